@@ -1,0 +1,61 @@
+// The core libraries must build and run without a display: no file in them may
+// include a Qt header or a header of the GUI kit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kCoreFolders = {"src/kit/base", "src/model", "src/pycurves",
+                                               "src/solver", "src/runs", "src/cpt"};
+
+bool IsUiPath(const fs::path& p) {
+  for (const auto& part : p)
+    if (part == "ui") return true;
+  return false;
+}
+
+std::vector<std::string> ForbiddenIncludes(const fs::path& root) {
+  static const std::regex kBad(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>"]*|kit/gui/[^>"]*)[>"])");
+  std::vector<std::string> hits;
+  for (const auto& folder : kCoreFolders) {
+    fs::path dir = root / folder;
+    if (!fs::exists(dir)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file() || IsUiPath(fs::relative(e.path(), dir))) continue;
+      std::ifstream in(e.path());
+      std::string line;
+      while (std::getline(in, line))
+        if (std::regex_search(line, kBad)) hits.push_back(e.path().string() + ": " + line);
+    }
+  }
+  return hits;
+}
+
+TEST(Layout, CoreFilesIncludeNoQtOrGuiKitHeader) {
+  auto hits = ForbiddenIncludes(QUELMAR_SOURCE_DIR);
+  std::string all;
+  for (const auto& h : hits) all += h + "\n";
+  EXPECT_TRUE(hits.empty()) << all;
+}
+
+TEST(Layout, CheckCatchesAForbiddenInclude) {
+  fs::path root = fs::temp_directory_path() / "quelmar_layout_probe";
+  fs::remove_all(root);
+  fs::create_directories(root / "src/solver");
+  fs::create_directories(root / "src/runs/ui");
+  std::ofstream(root / "src/runs/ui/ok.cpp") << "#include <QWidget>\n";
+  std::ofstream(root / "src/solver/bad.cpp") << "#include \"kit/gui/dialogs.h\"\n";
+  std::ofstream(root / "src/solver/bad2.h") << "#include <QtCore/QString>\n";
+  auto hits = ForbiddenIncludes(root);
+  fs::remove_all(root);
+  EXPECT_EQ(hits.size(), 2u);
+}
+
+}  // namespace
