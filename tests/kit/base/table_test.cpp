@@ -41,3 +41,24 @@ TEST(FixedText, PadsCutsAndTrims) {
 
 }  // namespace
 }  // namespace quelmar
+
+#include "kit/base/min_max.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quelmar {
+namespace {
+
+TEST(TakeSmaller, NanFirstYieldsTheSecondValue) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(TakeSmaller(nan, 2.0), 2.0);
+  EXPECT_EQ(TakeLarger(nan, 2.0), 2.0);
+  EXPECT_EQ(TakeSmaller(1.0, 2.0), 1.0);
+  EXPECT_EQ(TakeSmaller(3.0, 2.0), 2.0);
+  EXPECT_EQ(TakeLarger(3.0, 2.0), 3.0);
+  EXPECT_TRUE(std::isnan(TakeSmaller(1.0, nan)));  // a <= NaN is false, so the second value
+}
+
+}  // namespace
+}  // namespace quelmar
