@@ -1,0 +1,56 @@
+#pragma once
+// The pile mesh: node depths from the pile head down, either generated from
+// the section and layer boundaries or evenly spaced, and which pile section
+// each element belongs to.
+#include "model/model_store.h"
+
+namespace quelmar {
+
+// Fraction of the pile length that sets the element length scale of the
+// automatic mesh, by MeshDensity 1..5; 0.0 for any other density.
+double MeshTargetFraction(int meshDensity);
+
+// The automatic mesh of a pile. Nodes are placed on depth 0, every layer
+// boundary and every section bottom within the pile, and each interval
+// between them is divided into equal elements no shorter than the length
+// scale h (the larger of the density's fraction of the pile length and a
+// tenth of the head section's first dimension), unless the interval itself
+// is shorter. Writes the element count and all 301 node depths (those
+// beyond the count are 0). Zero elements when fewer than two boundaries lie
+// within the pile or the density is outside 1..5. Section and layer counts
+// beyond their tables' bounds are held to the bounds.
+void GenerateAutomaticMesh(const PileSectionTable& sections,
+                           const SoilLayerTable& layers, int meshDensity,
+                           int& elementCount, NodeTable& nodeDepths);
+
+// Refreshes the store's mesh after the sections or layers changed. With
+// MeshGenerationMode 1 the automatic mesh sets PileElementCount and
+// NodeDepths; otherwise PileLength becomes the sum of the section lengths
+// and the PileElementCount elements are spaced evenly. Sets MinElementLength
+// and MaxElementLength (the largest finite double and its negative when
+// there is no element).
+void ComputeNodeCoordinates(ModelStore& store);
+
+// The mesh of a trial pile of length trialLength (one section, the model's
+// layers, mode and density) for the pile length variation run, into
+// store.LengthVariationNodeDepths. Returns the element count. The rest of
+// the model is left unchanged.
+int ComputeTrialLengthNodes(ModelStore& store, double trialLength);
+
+// The pile section that holds depth z: the first section, from the head,
+// whose top lies above z and whose bottom lies below it; a depth exactly on
+// the boundary of two sections belongs to the section above it. 0 when no
+// section holds z (above the head, below the tip, or no sections).
+int FindSectionAtDepth(const PileSectionTable& sections, double z);
+
+// The section of every element 1..elementCount, by the element's mid-depth
+// as FindSectionAtDepth gives it. An element whose mid-depth lies in no
+// section (below the tip) keeps the section of the element above it, and
+// the first element then takes section 1, so no element is left without a
+// section while the pile has one. Returns false, writing 0 for every
+// element, when the pile has no section.
+bool AssignElementSections(const PileSectionTable& sections,
+                           const NodeTable& nodeDepths, int elementCount,
+                           Table1<int, kMaxElements>& sectionOfElement);
+
+}  // namespace quelmar

@@ -1,0 +1,290 @@
+// Pile meshes: the automatic mesh on section and layer boundaries, the even
+// mesh, the trial-length mesh and the section of every element. Expected
+// element counts are worked by hand from the rule "h = larger of fraction x
+// pile length and 0.1 x head width; an interval of length D gets 1 element
+// when D <= h, else floor(D / h)", with the numbers chosen well away from a
+// whole quotient so that rounding cannot move the floor.
+#include "model/pile_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+
+namespace quelmar {
+namespace {
+
+class PileMesh : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store = std::make_unique<ModelStore>();
+    store->Options.MeshGenerationMode = kMeshAutomatic;
+    store->Options.MeshDensity = kMeshMedium;
+  }
+  void Sections(std::initializer_list<double> lengths, double headWidth) {
+    store->Sections.Count = 0;
+    for (double l : lengths) {
+      PileSection& s = store->Sections(++store->Sections.Count);
+      s.Kind = 1;
+      s.Dimensions(1) = headWidth;
+      s.Length = l;
+    }
+  }
+  void Layers(std::initializer_list<double> thicknesses) {
+    store->Layers.Count = 0;
+    for (double t : thicknesses) store->Layers(++store->Layers.Count).Thickness = t;
+  }
+  int Mesh() {
+    int n = -1;
+    GenerateAutomaticMesh(store->Sections, store->Layers, store->Options.MeshDensity, n,
+                          store->NodeDepths);
+    return n;
+  }
+  double Depth(int node) const { return store->NodeDepths(node); }
+
+  std::unique_ptr<ModelStore> store;
+};
+
+TEST_F(PileMesh, TargetFractionsOfTheDensities) {
+  // Densities 2 and 4 are the doubles just below 0.02 and 0.01.
+  EXPECT_EQ(MeshTargetFraction(1), 0.03);
+  EXPECT_EQ(MeshTargetFraction(2), std::nextafter(0.02, 0.0));
+  EXPECT_EQ(MeshTargetFraction(3), 0.015);
+  EXPECT_EQ(MeshTargetFraction(4), std::nextafter(0.01, 0.0));
+  EXPECT_EQ(MeshTargetFraction(5), 0.0075);
+  EXPECT_EQ(MeshTargetFraction(0), 0.0);
+  EXPECT_EQ(MeshTargetFraction(6), 0.0);
+}
+
+TEST_F(PileMesh, SingleIntervalElementCounts) {
+  // One section over one layer; the layer bottom lies below the tip or on it.
+  struct Case {
+    double length, width, layer;
+    int density;
+    int elements;
+  };
+  const Case cases[] = {
+      // h = max(0.015 x 25, 0.12) = 0.375; 25 / 0.375 = 66.7 -> 66.
+      {25.0, 1.2, 30.0, 3, 66},
+      // A layer bottom exactly at the tip is the tip: still 66, no extra interval.
+      {25.0, 1.2, 25.0, 3, 66},
+      // h = max(0.0075 x 25, 0.12) = 0.1875; 25 / 0.1875 = 133.3 -> 133.
+      {25.0, 1.2, 30.0, 5, 133},
+      // h = max(0.0075 x 10, 0.2) = 0.2 (the head width wins); 1 / 0.2 rounds
+      // to exactly 5, so 10 x 5 = 50 elements of 0.2.
+      {10.0, 2.0, 30.0, 5, 50},
+  };
+  for (const Case& c : cases) {
+    Sections({c.length}, c.width);
+    Layers({c.layer});
+    store->Options.MeshDensity = c.density;
+    const int n = Mesh();
+    ASSERT_EQ(n, c.elements) << c.length << " " << c.density;
+    EXPECT_EQ(Depth(0), 0.0);
+    const double step = c.length / c.elements;
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(Depth(i) - Depth(i - 1), step, 1e-12);
+    EXPECT_NEAR(Depth(n), c.length, 1e-11);
+    EXPECT_EQ(Depth(n + 1), 0.0);
+  }
+}
+
+TEST_F(PileMesh, NodesOnEveryBoundaryWithIntervalsDividedSeparately) {
+  // P = 25, width 0.1 -> h = 0.375. Layers 1 m and 2 m: intervals 0-1
+  // (1 / 0.375 = 2.7 -> 2 elements of 0.5), 1-3 (2 / 0.375 = 5.3 -> 5 of
+  // 0.4) and 3-25 (22 / 0.375 = 58.7 -> 58).
+  Sections({25.0}, 0.1);
+  Layers({1.0, 2.0, 40.0});
+  ASSERT_EQ(Mesh(), 2 + 5 + 58);
+  EXPECT_DOUBLE_EQ(Depth(1), 0.5);
+  EXPECT_DOUBLE_EQ(Depth(2), 1.0);
+  EXPECT_NEAR(Depth(3), 1.4, 1e-14);
+  EXPECT_NEAR(Depth(7), 3.0, 1e-14);
+  EXPECT_NEAR(Depth(65), 25.0, 1e-12);
+}
+
+TEST_F(PileMesh, IntervalShorterThanTheScaleIsOneElement) {
+  // A 0.3 m top layer with h = 0.375: one element of 0.3, then 24.7 / 0.375
+  // = 65.9 -> 65 elements.
+  Sections({25.0}, 1.2);
+  Layers({0.3, 40.0});
+  ASSERT_EQ(Mesh(), 66);
+  EXPECT_DOUBLE_EQ(Depth(1), 0.3);
+  EXPECT_NEAR(Depth(66), 25.0, 1e-12);
+}
+
+TEST_F(PileMesh, NearlyCoincidentBoundariesMergeIntoOneNode) {
+  // Section bottom at 12 m and a layer bottom at 12.000000005 m: one node at
+  // 12 m. P = 21, h = 0.315: 12 / 0.315 = 38.1 -> 38, 9 / 0.315 = 28.6 -> 28.
+  Sections({12.0, 9.0}, 0.5);
+  Layers({12.000000005, 30.0});
+  const int n = Mesh();
+  ASSERT_EQ(n, 38 + 28);
+  int near12 = 0;
+  for (int i = 0; i <= n; ++i) near12 += std::fabs(Depth(i) - 12.0) < 1e-6;
+  EXPECT_EQ(near12, 1);
+  EXPECT_NEAR(Depth(38), 12.0, 1e-12);
+}
+
+TEST_F(PileMesh, EveryBoundaryOfFullTablesIsMeshed) {
+  // 100 sections of 0.3 m (P = 30) and 50 layers of 0.5 m give 100 section
+  // bottoms and 51 layer boundaries, 16 of them shared (the multiples of
+  // 1.5 m up to 24 m): 135 boundaries, far more than 50. Density 1 with
+  // h = max(0.9, 0.05) = 0.9 above every interval: one element each, 134.
+  store->Sections.Count = 0;
+  for (int s = 1; s <= kMaxSections; ++s) {
+    store->Sections(s).Length = 0.3;
+    store->Sections(s).Dimensions(1) = 0.5;
+  }
+  store->Sections.Count = kMaxSections;
+  store->Layers.Count = kMaxLayers;
+  for (int l = 1; l <= kMaxLayers; ++l) store->Layers(l).Thickness = 0.5;
+  store->Options.MeshDensity = 1;
+  const int n = Mesh();
+  ASSERT_EQ(n, 134);
+  EXPECT_NEAR(Depth(n), 30.0, 1e-9);
+  for (int i = 1; i <= n; ++i) {
+    const double length = Depth(i) - Depth(i - 1);
+    EXPECT_GT(length, 0.09);  // the smallest gap is 0.1 (e.g. 0.5 to 0.6)
+    EXPECT_LT(length, 0.31);
+  }
+}
+
+TEST_F(PileMesh, NoMeshWithoutTwoBoundariesOrWithAnUnknownDensity) {
+  store->NodeDepths.Fill(7.0);  // stale depths must go
+  Sections({}, 0.0);
+  Layers({10.0});
+  EXPECT_EQ(Mesh(), 0);  // only depth 0 lies within a pile of length 0
+  for (int i = 0; i <= kMaxElements; ++i) ASSERT_EQ(Depth(i), 0.0);
+
+  Sections({10.0}, 1.0);
+  store->Options.MeshDensity = 0;
+  EXPECT_EQ(Mesh(), 0);
+  store->Options.MeshDensity = 6;
+  EXPECT_EQ(Mesh(), 0);
+}
+
+TEST_F(PileMesh, ZeroThicknessTopLayerGivesNoZeroLengthElement) {
+  // Layer boundaries 0, 0 and 20: the two zeros do not merge (depth 0
+  // removes nothing), but they make no element. h = 0.15 x ... = 0.15:
+  // 10 / 0.15 = 66.7 -> 66.
+  Sections({10.0}, 0.1);
+  Layers({0.0, 20.0});
+  const int n = Mesh();
+  ASSERT_EQ(n, 66);
+  for (int i = 1; i <= n; ++i) EXPECT_GT(Depth(i) - Depth(i - 1), 0.15);
+}
+
+TEST_F(PileMesh, ComputeNodeCoordinatesAutomaticSetsCountAndElementRange) {
+  Sections({25.0}, 1.2);
+  Layers({30.0});
+  store->Options.PileElementCount = 100;
+  store->PileLength = -1.0;
+  ComputeNodeCoordinates(*store);
+  EXPECT_EQ(store->Options.PileElementCount, 66);
+  EXPECT_NEAR(store->MinElementLength, 25.0 / 66, 1e-12);
+  EXPECT_NEAR(store->MaxElementLength, 25.0 / 66, 1e-12);
+  EXPECT_LE(store->MinElementLength, store->MaxElementLength);
+  EXPECT_EQ(store->PileLength, -1.0);  // the automatic mode leaves it alone
+
+  // No element: the range is empty.
+  Sections({}, 0.0);
+  ComputeNodeCoordinates(*store);
+  EXPECT_EQ(store->Options.PileElementCount, 0);
+  EXPECT_EQ(store->MinElementLength, std::numeric_limits<double>::max());
+  EXPECT_EQ(store->MaxElementLength, -std::numeric_limits<double>::max());
+}
+
+TEST_F(PileMesh, ComputeNodeCoordinatesUniform) {
+  // 25 m in 100 elements: 0.25 m each, node 101 (entry 100) at 25 m.
+  Sections({10.0, 15.0}, 1.2);
+  Layers({3.0, 40.0});
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 100;
+  ComputeNodeCoordinates(*store);
+  EXPECT_EQ(store->Options.PileElementCount, 100);
+  EXPECT_EQ(store->PileLength, 25.0);
+  EXPECT_EQ(Depth(0), 0.0);
+  EXPECT_EQ(Depth(1), 0.25);
+  EXPECT_EQ(Depth(100), 25.0);
+  EXPECT_EQ(store->MinElementLength, 0.25);
+  EXPECT_EQ(store->MaxElementLength, 0.25);
+
+  // An element count no even mesh can have leaves no stale depths and an
+  // empty range instead of dividing by zero or writing past node 300.
+  for (int bad : {0, -4, 301}) {
+    store->NodeDepths.Fill(3.0);
+    store->Options.PileElementCount = bad;
+    ComputeNodeCoordinates(*store);
+    EXPECT_EQ(store->Options.PileElementCount, bad);
+    EXPECT_EQ(Depth(0), 0.0);
+    EXPECT_EQ(Depth(kMaxElements), 0.0);
+    EXPECT_EQ(store->MinElementLength, std::numeric_limits<double>::max());
+  }
+}
+
+TEST_F(PileMesh, TrialLengthMeshes) {
+  // Automatic: a single 18 m section without dimensions, layers at 10 and
+  // 20 m. Boundaries 0, 10, 18 (20 lies below the tip). h = 0.015 x 18 =
+  // 0.27: 10 / 0.27 = 37.04 -> 37, 8 / 0.27 = 29.6 -> 29.
+  Sections({25.0}, 1.2);
+  Layers({10.0, 10.0});
+  store->PileLength = 25.0;
+  store->NodeDepths(5) = 1.25;
+  const int n = ComputeTrialLengthNodes(*store, 18.0);
+  ASSERT_EQ(n, 66);
+  const NodeTable& trial = store->LengthVariationNodeDepths;
+  EXPECT_NEAR(trial(37), 10.0, 1e-12);
+  EXPECT_NEAR(trial(66), 18.0, 1e-12);
+  EXPECT_EQ(trial(67), 0.0);
+  // The model's own mesh and length stay.
+  EXPECT_EQ(store->PileLength, 25.0);
+  EXPECT_EQ(store->NodeDepths(5), 1.25);
+
+  // Uniform: 20 elements over 18 m, node i at i x 18 / 20.
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 20;
+  ASSERT_EQ(ComputeTrialLengthNodes(*store, 18.0), 20);
+  EXPECT_DOUBLE_EQ(trial(1), 0.9);
+  EXPECT_DOUBLE_EQ(trial(20), 18.0);
+  EXPECT_EQ(trial(21), 0.0);
+  EXPECT_EQ(store->PileLength, 25.0);
+}
+
+TEST_F(PileMesh, ElementSectionsByMidDepth) {
+  // A 12 m pile of a 5 m and a 7 m section in 6 even elements of 2 m:
+  // element 3 (4 to 6 m) has its mid-depth on the 5 m boundary and takes the
+  // section above it; elements 4 to 6 lie in section 2.
+  Sections({5.0, 7.0}, 1.0);
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 6;
+  ComputeNodeCoordinates(*store);
+  Table1<int, kMaxElements> section;
+  ASSERT_TRUE(AssignElementSections(store->Sections, store->NodeDepths, 6, section));
+  const int expected[] = {1, 1, 1, 2, 2, 2};
+  for (int e = 1; e <= 6; ++e) EXPECT_EQ(section(e), expected[e - 1]) << e;
+
+  // A head element centred on the bottom of a short first section takes
+  // that section; one below the tip keeps the section above it.
+  Sections({0.5, 0.5, 11.0}, 1.0);
+  store->NodeDepths(0) = 0.0;
+  store->NodeDepths(1) = 1.0;   // mid 0.5: bottom of section 1
+  store->NodeDepths(2) = 12.0;  // mid 6.5: section 3
+  store->NodeDepths(3) = 14.0;  // mid 13: below the 12 m tip
+  ASSERT_TRUE(AssignElementSections(store->Sections, store->NodeDepths, 3, section));
+  EXPECT_EQ(section(1), 1);
+  EXPECT_EQ(section(2), 3);
+  EXPECT_EQ(section(3), 3);
+
+  EXPECT_EQ(FindSectionAtDepth(store->Sections, 0.0), 0);   // the head itself
+  EXPECT_EQ(FindSectionAtDepth(store->Sections, 1.0), 2);   // boundary 2|3
+  EXPECT_EQ(FindSectionAtDepth(store->Sections, 12.5), 0);  // below the tip
+
+  Sections({}, 0.0);
+  EXPECT_FALSE(AssignElementSections(store->Sections, store->NodeDepths, 3, section));
+  EXPECT_EQ(section(1), 0);
+}
+
+}  // namespace
+}  // namespace quelmar
