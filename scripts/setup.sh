@@ -3,7 +3,8 @@
 # it asks apt only for what is missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache libgtest-dev libgmock-dev libbenchmark-dev
-      zlib1g-dev libjpeg-dev)
+      zlib1g-dev libjpeg-dev qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+      libgl-dev libglu1-mesa-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
