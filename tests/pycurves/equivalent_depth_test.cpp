@@ -1,0 +1,212 @@
+#include "pycurves/equivalent_depth.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <initializer_list>
+
+namespace quelmar {
+namespace {
+
+struct LayerRow {
+  int model;
+  double gamma, thickness;
+  double p1 = 0, p2 = 0, p3 = 0, p4 = 0, rate1 = 0, rate3 = 0;
+};
+
+PySoilProfile Profile(std::initializer_list<LayerRow> rows) {
+  PySoilProfile p;
+  for (const LayerRow& s : rows) {
+    const int k = ++p.LayerCount;
+    p.Parameters(k) = {s.gamma, s.p1, s.p2, s.p3, s.p4, double(s.model), s.rate1, s.rate3};
+    p.Thickness(k) = s.thickness;
+  }
+  return p;
+}
+
+// API clay, D = 1, water deep, level ground: Pu = (3 + γ'z/c + J z/D) c D =
+// 3c + γ'z + J c z, linear in z below the cap 9 c, so the trapezoids are exact.
+//   layer 1: c = 20, γ = 18, J = 0.5: Pu = 60 + 28 z (cap 180 at 4.29 m);
+//            over its 2 m: 60*2 + 14*4 = 176 kN.
+//   layer 2: c = 40: Pu = 120 + 38 z; F(x) = 120 x + 19 x².
+//   120 x + 19 x² = 176: x = (-120 + sqrt(120² + 4*19*176)) / 38
+//                          = 1.2279298223157178 (python).
+const LayerRow kClay20 = {2, 18.0, 2.0, 20.0, 0.01, 0.5};
+const LayerRow kClay40 = {2, 18.0, 3.0, 40.0, 0.01, 0.5};
+constexpr double kTwoLayerDepth = 1.2279298223157178;
+
+struct DepthRun {
+  EquivalentDepthTable t;
+  int polls = 0;
+};
+
+struct CountingPoller final : EventPoller {
+  int count = 0;
+  void Poll() override { ++count; }
+};
+
+DepthRun Compute(const PySoilProfile& p, int option, double slope = 0.0, double water = 100.0) {
+  DepthRun r;
+  for (int i = 1; i <= kMaxLayers; ++i) r.t(i) = {-9.0, -9.0, -9};
+  CountingPoller poller;
+  ComputeEquivalentLayerDepths(p, 1.0, 0.0, slope, 1, water, option, r.t, &poller);
+  r.polls = poller.count;
+  return r;
+}
+
+TEST(EquivalentDepth, TwoClayLayersAgainstTheHandSolution) {
+  const DepthRun r = Compute(Profile({kClay20, kClay40}), 1);
+  EXPECT_EQ(r.t(1).PositiveDepth, 0.0);
+  EXPECT_EQ(r.t(1).NegativeDepth, 0.0);
+  EXPECT_EQ(r.t(1).CorrectionFlag, 2);
+  EXPECT_NEAR(r.t(2).PositiveDepth, kTwoLayerDepth, 1e-6);
+  EXPECT_NEAR(r.t(2).NegativeDepth, kTwoLayerDepth, 1e-6);
+  EXPECT_EQ(r.t(2).CorrectionFlag, 1);
+  EXPECT_EQ(r.polls, 2);
+  // Entries beyond the layer count are not touched.
+  EXPECT_EQ(r.t(3).CorrectionFlag, -9);
+  // Option 2 solves the same pair: the models are the same, so the second
+  // layer keeps its real depth (0 + 2), flag 2.
+  const DepthRun same = Compute(Profile({kClay20, kClay40}), 2);
+  EXPECT_EQ(same.t(2).PositiveDepth, 2.0);
+  EXPECT_EQ(same.t(2).CorrectionFlag, 2);
+  // On a 10 degree slope the factors scale both layers' shallow resistance
+  // alike (no cap is reached), so both directions give the level solution.
+  const DepthRun sloped = Compute(Profile({kClay20, kClay40}), 1, 10.0);
+  EXPECT_NEAR(sloped.t(2).PositiveDepth, kTwoLayerDepth, 1e-6);
+  EXPECT_NEAR(sloped.t(2).NegativeDepth, kTwoLayerDepth, 1e-6);
+}
+
+TEST(EquivalentDepth, SameSoilBelowKeepsItsRealDepthWithoutANewtonStep) {
+  // The same clay twice: the cumulative resistance at the real depth is the
+  // target itself.
+  LayerRow second = kClay20;
+  second.thickness = 4.0;
+  const DepthRun r = Compute(Profile({kClay20, second}), 1);
+  EXPECT_EQ(r.t(2).PositiveDepth, 2.0);
+  EXPECT_EQ(r.t(2).CorrectionFlag, 1);
+}
+
+TEST(EquivalentDepth, RuleTable) {
+  const LayerRow null = {1, 0.0, 2.0};
+  const LayerRow sand = {8, 19.0, 3.0, 35.0, 0, 0, 1.0e4};
+  const LayerRow rock = {14, 22.0, 3.0, 5000.0, 0.0005, 1.0e5, 50.0};
+  const LayerRow cphi = {20, 19.0, 3.0, 10.0, 30.0, 2.0e4};
+  struct Case {
+    const char* what;
+    PySoilProfile p;
+    int option;
+    double depth2;  // expected depths of layer 2 (both directions), -1: solved
+    int flag1, flag2;
+  };
+  const Case cases[] = {
+      {"below null, option 1", Profile({null, kClay40}), 1, 0.0, 2, 2},
+      {"below null, option 2", Profile({null, kClay40}), 2, 0.0, 2, 2},
+      {"below null, option 3", Profile({null, kClay40}), 3, 0.0, 0, 2},
+      {"null below null, option 2", Profile({null, null}), 2, 0.0, 2, 2},
+      {"sand below rock", Profile({rock, sand}), 1, 3.0, 2, 2},
+      {"rock below clay", Profile({kClay20, rock}), 1, 2.0, 2, 2},
+      {"rock below clay, option 2", Profile({kClay20, rock}), 2, 2.0, 2, 2},
+      {"clay below c-phi", Profile({cphi, kClay40}), 1, -1.0, 2, 1},
+      {"c-phi below clay", Profile({kClay20, cphi}), 1, 2.0, 2, 2},
+      {"option 3", Profile({kClay20, kClay40}), 3, 2.0, 0, 2},
+      {"option outside", Profile({kClay20, kClay40}), 4, 0.0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DepthRun r = Compute(c.p, c.option);
+    EXPECT_EQ(r.t(1).CorrectionFlag, c.flag1);
+    EXPECT_EQ(r.t(2).CorrectionFlag, c.flag2);
+    EXPECT_EQ(r.t(1).PositiveDepth, 0.0);
+    if (c.depth2 >= 0.0) {
+      EXPECT_EQ(r.t(2).PositiveDepth, c.depth2);
+      EXPECT_EQ(r.t(2).NegativeDepth, c.depth2);
+    } else {
+      EXPECT_GT(r.t(2).PositiveDepth, 0.0);
+    }
+  }
+  // One layer: flag 2 under options 1 and 2, 0 under option 3.
+  EXPECT_EQ(Compute(Profile({kClay20}), 1).t(1).CorrectionFlag, 2);
+  EXPECT_EQ(Compute(Profile({kClay20}), 2).t(1).CorrectionFlag, 2);
+  EXPECT_EQ(Compute(Profile({kClay20}), 3).t(1).CorrectionFlag, 0);
+  // No layers: nothing written.
+  EXPECT_EQ(Compute(PySoilProfile{}, 1).t(1).CorrectionFlag, -9);
+}
+
+TEST(EquivalentDepth, CumulativeResistance) {
+  LayerSoilColumn soil;
+  soil.D = 1.0;
+  soil.WaterDepth = 100.0;
+  soil.Parameters = {18.0, 20.0, 0.01, 0.5, 0.0, 2.0, 0.0, 0.0};
+  // Pu = 60 + 28 z: 176 kN over 2 m.
+  DirectionalResistance r = IntegrateUltimateResistance(soil, 2.0);
+  EXPECT_NEAR(r.Positive, 176.0, 1e-9);
+  EXPECT_NEAR(r.Negative, 176.0, 1e-9);
+  // Water table at the layer top: γ' = 18 - 10 below it, Pu = 60 + 18 z:
+  // 120 + 36 = 156 kN.
+  soil.WaterDepth = 0.0;
+  EXPECT_NEAR(IntegrateUltimateResistance(soil, 2.0).Positive, 156.0, 1e-9);
+  // Water 1 m below the top: γ' = 18 - 10 (z - 1)/z below it, so γ'z =
+  // 8 z + 10 and Pu = 70 + 18 z beyond 1 m, 60 + 28 z above:
+  // (60 + 14) + (70 + 9 * (4 - 1)) = 74 + 97 = 171 kN.
+  soil.WaterDepth = 1.0;
+  EXPECT_NEAR(IntegrateUltimateResistance(soil, 2.0).Positive, 171.0, 1e-9);
+  // A strength growing 100 kPa/m makes Pu quadratic:
+  // Pu = 3(20 + 100z) + 18z + 0.5(20 + 100z)z = 60 + 328 z + 50 z².
+  soil.WaterDepth = 100.0;
+  soil.Parameters[6] = 100.0;
+  // x <= 0.1: one trapezoid, (60 + 73.2)/2 * 0.04 = 2.664 (exact 2.66347).
+  EXPECT_NEAR(IntegrateUltimateResistance(soil, 0.04).Positive, 2.664, 1e-12);
+  // x = 0.2: four trapezoids of 0.05 m, each h³/12 * 100 above the exact
+  // 12 + 6.56 + 0.1333: 18.693333 + 4 * 0.00104167 = 18.6975.
+  EXPECT_NEAR(IntegrateUltimateResistance(soil, 0.2).Positive, 18.6975, 1e-9);
+  // The null material carries nothing.
+  soil.Parameters[5] = 1.0;
+  EXPECT_EQ(IntegrateUltimateResistance(soil, 2.0).Positive, 0.0);
+  // Models that never serve as a reference are not integrated.
+  soil.Parameters[5] = 14.0;
+  EXPECT_EQ(ComputeLayerPuAtDepth(soil, 18.0, 1.0).Positive, 0.0);
+}
+
+TEST(EquivalentDepth, IterationEndsOnADegenerateLayer) {
+  // A clay of no strength and no weight below a clay: its cumulative
+  // resistance stays 0, the five-point slope is 0 and the Newton step is
+  // not finite. The search widens to its limit and ends there.
+  const LayerRow empty = {2, 0.0, 3.0, 0.0, 0.01, 0.5};
+  const auto start = std::chrono::steady_clock::now();
+  const DepthRun r = Compute(Profile({kClay20, empty}), 1);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.t(2).CorrectionFlag, 1);
+  EXPECT_EQ(r.t(2).PositiveDepth, kMaxEquivalentDepth);
+  EXPECT_EQ(r.t(2).NegativeDepth, kMaxEquivalentDepth);
+  EXPECT_LT(seconds, 20.0);
+  // A strength that is not a number gives no usable resistance: the layer
+  // keeps its real depth.
+  LayerRow bad = kClay40;
+  bad.p1 = std::nan("");
+  const DepthRun nan = Compute(Profile({kClay20, bad}), 1);
+  EXPECT_TRUE(std::isfinite(nan.t(2).PositiveDepth));
+  EXPECT_GE(nan.t(2).PositiveDepth, 0.0);
+}
+
+TEST(EquivalentDepth, WeakLayerUnderAStrongOneSolvesFarBelowItsTop) {
+  // A very strong clay over a very weak one: the equivalent depth of the
+  // weak clay lies far below its real top (the search is not bounded by the
+  // layer's own thickness).
+  // Layer 1: c = 400, 2 m: Pu = 1200 + 218 z, 2400 + 436 = 2836 kN.
+  // Layer 2: c = 2: Pu = 6 + 19 z up to the cap 9 c D = 18 at zc = 12/19,
+  // then 18: F(x) = 6 zc + 9.5 zc² + 18 (x - zc), about 157.6 m at 2836 kN.
+  const LayerRow strong = {2, 18.0, 2.0, 400.0, 0.01, 0.5};
+  const LayerRow weak = {2, 18.0, 3.0, 2.0, 0.01, 0.5};
+  const DepthRun r = Compute(Profile({strong, weak}), 1);
+  EXPECT_EQ(r.t(2).CorrectionFlag, 1);
+  // zc where 6 + 19 z = 18: 12/19; F(zc) = 6 zc + 9.5 zc²; x = zc + (2836 - F(zc)) / 18.
+  const double zc = 12.0 / 19.0;
+  const double x = zc + (2836.0 - (6.0 * zc + 9.5 * zc * zc)) / 18.0;
+  EXPECT_NEAR(r.t(2).PositiveDepth, x, 1e-3);
+}
+
+}  // namespace
+}  // namespace quelmar
