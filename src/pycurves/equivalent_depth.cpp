@@ -1,5 +1,7 @@
 #include "pycurves/equivalent_depth.h"
 
+#include "pycurves/pu_trace.h"
+
 #include <cmath>
 #include <limits>
 
@@ -150,10 +152,8 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
 
 DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double gammaAvg,
                                             double z) {
-  // The traces of these evaluations are not shown; SI units serve.
-  UnitTable si;
-  SetUnitTable(kUnitsSI, si);
-  return LayerPuAtDepth(soil, gammaAvg, z, si);
+  // The traces of these evaluations are never shown.
+  return LayerPuAtDepth(soil, gammaAvg, z, NoTraceUnits());
 }
 
 DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, double x) {

@@ -1,5 +1,7 @@
 #include "pycurves/node_setup.h"
 
+#include "pycurves/pu_trace.h"
+
 #include <string>
 #include <string_view>
 
@@ -220,7 +222,7 @@ void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
     const double gammaArg = (model == 1) ? 0.0 : gammaAvg;
     ComputeUltimateResistance(D, gammaArg, in.P1, in.P2, in.P3, in.P4, model,
                               layers.Surcharge(L), loadCycleNumber, groundSlope, pileBatter,
-                              zc, result, units);
+                              zc, result, texts != nullptr ? units : NoTraceUnits());
     const bool negative = direction < 0.0;
     set.UltimateResistance = negative ? result.PuMinus : result.PuPlus;
     set.SecondResistance = negative ? result.SMinus : result.SPlus;

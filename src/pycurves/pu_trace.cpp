@@ -12,8 +12,15 @@ constexpr char kLineBreak = '\r';
 constexpr int kScratchLength = 256;
 }  // namespace
 
+const UnitTable& NoTraceUnits() {
+  static const UnitTable kNoTrace{};
+  return kNoTrace;
+}
+
 PuTraceBuilder::PuTraceBuilder(const UnitTable& units, std::string_view heading)
-    : units_(units), text_(heading) {
+    : units_(units), enabled_(&units != &NoTraceUnits()) {
+  if (!enabled_) return;
+  text_ = heading;
   text_ += kLineBreak;
   text_ += kLineBreak;
 }
@@ -56,6 +63,7 @@ void PuTraceBuilder::AddValue(std::string_view label, TraceQuantity quantity,
 void PuTraceBuilder::AddValueClosed(std::string_view label, TraceQuantity quantity,
                                     std::string_view closing, double siValue,
                                     std::string_view format) {
+  if (!enabled_) return;
   StartLine();
   text_ += label;
   text_ += Label(quantity);
@@ -65,6 +73,7 @@ void PuTraceBuilder::AddValueClosed(std::string_view label, TraceQuantity quanti
 
 void PuTraceBuilder::AddNumber(std::string_view label, double value,
                                std::string_view format) {
+  if (!enabled_) return;
   StartLine();
   text_ += label;
   text_ += FormatReal(value, format);
@@ -76,12 +85,14 @@ void PuTraceBuilder::AddConvertedNumber(std::string_view label, TraceQuantity qu
 }
 
 void PuTraceBuilder::AddInteger(std::string_view label, int value) {
+  if (!enabled_) return;
   StartLine();
   text_ += label;
   text_ += TrimBlanks(IntegerToString(value, "(I5)", kScratchLength));
 }
 
 void PuTraceBuilder::AddText(std::string_view text) {
+  if (!enabled_) return;
   StartLine();
   text_ += text;
 }

@@ -12,6 +12,12 @@ namespace quelmar {
 
 struct UnitTable;
 
+// A unit table that tells the trace builder to write nothing. The node
+// set-up of a run and the equivalent-depth search need only the numbers of
+// an ultimate-resistance call, and formatting the trace costs far more than
+// the arithmetic; passing this table keeps the numbers and skips the text.
+const UnitTable& NoTraceUnits();
+
 // The quantity of a trace value: its unit label and to-display factor.
 enum class TraceQuantity { Length, UnitWeight, Stress, ForcePerLength };
 
@@ -51,6 +57,7 @@ class PuTraceBuilder {
   static std::string FormatReal(double value, std::string_view format);
 
   const UnitTable& units_;
+  bool enabled_;
   std::string text_;
   bool firstLine_ = true;
 };
