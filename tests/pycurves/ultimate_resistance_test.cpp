@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "model/unit_table.h"
@@ -282,6 +283,34 @@ TEST(UltimateResistance, LoadCycleNumberBelowOneIsStatic) {
       const UltimateResistanceResult cy = Dispatch(c);
       EXPECT_TRUE(cy.PuPlus != st.PuPlus || cy.SPlus != st.SPlus) << "id " << c.id << " cyclic";
     }
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
+
+#include "pycurves/pu_trace.h"
+
+namespace quelmar {
+namespace {
+
+TEST(UltimateResistance, SkippingTheTraceKeepsEveryNumber) {
+  // Every model id, on a slope and cyclic so that the slope and cycle
+  // branches run: the numbers must not depend on whether a trace is written.
+  for (int id = 1; id <= 33; ++id) {
+    const Call c{id, 0.8, 9.0, 35.0, 0.01, 0.5, 20.0, 5.0, 3, 10.0, 2.0, 4.0};
+    const UltimateResistanceResult withTrace = Dispatch(c);
+    UltimateResistanceResult without;
+    ComputeUltimateResistance(c.D, c.gamma, c.p1, c.p2, c.p3, c.p4, c.id, c.q, c.n, c.slope,
+                              c.batter, c.z, without, NoTraceUnits());
+    SCOPED_TRACE(id);
+    EXPECT_EQ(std::memcmp(&withTrace.PuPlus, &without.PuPlus, sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(&withTrace.PuMinus, &without.PuMinus, sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(&withTrace.SPlus, &without.SPlus, sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(&withTrace.SMinus, &without.SMinus, sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(&withTrace.Yref, &without.Yref, sizeof(double)), 0);
+    EXPECT_TRUE(without.Trace.IsBlank());
+    if (id >= 2) EXPECT_FALSE(withTrace.Trace.IsBlank());
   }
 }
 
