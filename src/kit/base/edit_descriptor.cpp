@@ -12,6 +12,7 @@ namespace {
 // them keeps a garbled format text from asking for huge fields.
 constexpr int kMaxWidth = 10000;
 constexpr int kMaxDigits = 1000;
+constexpr std::size_t kMaxListItems = 10000;  // a format list, groups expanded
 
 // ---------------------------------------------------------------------------
 // Exact decimal value of a double.
@@ -272,12 +273,16 @@ class FormatParser {
   bool Item(std::vector<EditDescriptor>& out, int depth) {
     int count = Number();
     char c = Peek();
+    lastWasSlash_ = c == '/';
+    if (count > 0 && out.size() + static_cast<std::size_t>(count) > kMaxListItems) return false;
     if (c == '(') {
       if (depth > 8) return false;
       ++pos_;
       std::vector<EditDescriptor> group;
       if (!List(group, depth + 1)) return false;
-      for (int i = 0; i < (count < 0 ? 1 : count); ++i) out.insert(out.end(), group.begin(), group.end());
+      std::size_t times = count < 0 ? 1 : static_cast<std::size_t>(count);
+      if (out.size() + times * group.size() > kMaxListItems) return false;
+      for (std::size_t i = 0; i < times; ++i) out.insert(out.end(), group.begin(), group.end());
       return count != 0;
     }
     if (c == '/') {
@@ -316,7 +321,7 @@ class FormatParser {
       if (Take(')')) return true;
       if (Take(',')) continue;
       if (Peek() == '/') continue;  // "A/A": the slash separates by itself
-      if (out.back().kind == EditKind::kNewRecord) continue;
+      if (lastWasSlash_) continue;
       return false;
     }
   }
@@ -398,6 +403,7 @@ class FormatParser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  bool lastWasSlash_ = false;
 };
 
 bool IsDataKind(EditKind k) {

@@ -3,9 +3,11 @@
 // an optional sign, digits with an optional point ("-.5", "3.", "+3"), and an
 // optional exponent with E or D ("1.5E+03", "1.5D3").
 //
-// Error codes (kit_error.h): 10 no number in the text, 12 a character that
-// cannot belong to a number, 13 number characters that do not form one
-// ("1.2.3", "1E", "--1"), 14 a magnitude beyond the range of a double.
+// Error codes (kit_error.h): 10 no token left (INextDouble), 12 a character
+// that cannot belong to a number (a blank text given to IStringToDouble counts
+// as such), 13 number characters that do not form one ("1.2.3", "1E", "--1"),
+// 14 a magnitude beyond the range of a double. A magnitude below the smallest
+// double reads as 0.
 // Both routines clear the recorded error first, so InfoError() right after a
 // call tells exactly how that call went, whatever happened before.
 #include <cstddef>

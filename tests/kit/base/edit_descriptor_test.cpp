@@ -223,6 +223,13 @@ TEST(FormattedWrite, BlanksRecordsAndReversion) {
   EXPECT_EQ(FormattedWrite("(F5.1,/)").Real(2.5).Finish(), (std::vector<std::string>{"  2.5", ""}));
   // Overflow fills the descriptor's field.
   EXPECT_EQ(FormattedWrite("(F5.1,I2)").Real(1.0e6).Integer(100).Finish(), std::vector<std::string>{"*******"});
+  // Malformed or absurd lists are refused, not expanded.
+  std::vector<EditDescriptor> items;
+  EXPECT_TRUE(ParseFormatList("(3(I2,1X),2/,A)", items));
+  EXPECT_EQ(items.size(), 9u);
+  EXPECT_FALSE(ParseFormatList("(()I3,)", items));
+  EXPECT_FALSE(ParseFormatList("(1000(1000(1000X)))", items));
+  EXPECT_FALSE(ParseFormatList("('open", items));
   FormattedWrite bad("(F5.1");
   EXPECT_FALSE(bad.Valid());
   EXPECT_EQ(bad.Real(1.0).Finish(), std::vector<std::string>{"*"});

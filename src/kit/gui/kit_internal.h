@@ -1,0 +1,333 @@
+#pragma once
+// The kit's own state, shared by its implementation files. Qt appears here
+// and in the kit's .cpp files only; no header the program includes pulls it
+// in.
+#include <QAction>
+#include <QColor>
+#include <QDateTime>
+#include <QDialog>
+#include <QMainWindow>
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/gui/kit_test.h"
+#include "kit/gui/window_message.h"
+
+class QApplication;
+class QButtonGroup;
+class QLabel;
+class QSplitter;
+class QTextEdit;
+class QTreeWidgetItem;
+
+namespace quelmar::kit {
+
+class KitDialog;
+class KitGrid;
+class KitWindow;
+struct EditorState;
+
+// ---- Text and colour at the Qt boundary ------------------------------------
+
+// Windows-1252 bytes <-> Qt text.
+QString ToQ(std::string_view text);
+std::string FromQ(const QString& text);
+// CR LF (and a lone CR) become the line feed Qt widgets use, and back.
+QString ToQLines(std::string_view text);
+std::string FromQLines(const QString& text);
+// A path from a kit text: blanks around it trimmed, "\" taken as "/".
+QString ToQPath(std::string_view text);
+std::string TrimmedText(std::string_view text);
+QColor ColourOf(int rgb);
+int RgbOf(const QColor& colour);
+
+// ---- Events -----------------------------------------------------------------
+
+struct QueuedEvent {
+  int kind = 0;
+  WindowMessage msg;
+};
+
+// Queues an event when its kind is switched on. Resize events of one target
+// still waiting replace each other, so a drag yields only its last size.
+void Raise(int kind, const WindowMessage& msg);
+bool KindOn(int kind);
+
+// Put routines change widgets without raising events: while one of these
+// lives, widget signals are not turned into kit events.
+class QuietPut {
+ public:
+  QuietPut();
+  ~QuietPut();
+  QuietPut(const QuietPut&) = delete;
+  QuietPut& operator=(const QuietPut&) = delete;
+};
+bool Quiet();
+
+// ---- Resources ---------------------------------------------------------------
+
+// The bytes of a resource file ("dialogs/dlg105.ui", "menus.json"): from the
+// resource folder when one is set and holds it, else from the compiled-in
+// resources. False when neither has it.
+bool ReadResource(const QString& relative, QByteArray& bytes);
+
+struct MenuItemSpec {
+  int id = 0;              // 0 for a popup or separator
+  QString text;
+  bool separator = false;
+  bool enabled = true;
+  bool checked = false;
+  std::vector<MenuItemSpec> items;  // a popup's items
+};
+struct ToolButtonSpec {
+  int id = 0;
+  int icon = 0;
+  bool separator = false;
+};
+// Menus by resource id (a menu bar's popups, or a floating menu's items).
+const std::vector<MenuItemSpec>* MenuResource(int id);
+const std::vector<ToolButtonSpec>* ToolbarResource(int id);
+QString StringResource(int id);
+bool IconResource(int id, QIcon& icon);
+bool CursorResource(int id, QCursor& cursor);
+void ForgetResources();
+
+// ---- Windows ------------------------------------------------------------------
+
+enum class WindowRole { kFrame, kPane, kChild };
+
+class KitWindow : public QMainWindow {
+ public:
+  KitWindow(int number, WindowRole role, QWidget* parent);
+  ~KitWindow() override;
+
+  int number;
+  WindowRole role;
+  bool closing = false;  // the kit itself closes it: no kind 9
+  QWidget* content = nullptr;  // the area events report on (central widget)
+  QPointer<KitDialog> paneDialog;
+  QSplitter* split = nullptr;
+  // Command id -> the menu-bar items and toolbar buttons with it.
+  std::multimap<int, QPointer<QAction>> menuItems;
+  std::multimap<int, QPointer<QAction>> toolButtons;
+  std::vector<int> statusWidths;  // 1/10000 of the width, -1 the rest
+  std::vector<QLabel*> statusLabels;
+  std::vector<int> statusPixels;
+  int cursorShape = 0;
+  int menuId = 0;
+  std::unique_ptr<EditorState> editor;
+  QSize lastReportedSize;
+
+  void SetContent(QWidget* widget);
+  void EnsureStatusBar();
+  void LayoutStatusParts();
+  QAction* AddMenuAction(QMenu* menu, const MenuItemSpec& spec);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+KitWindow* FindWindow(int number);
+KitWindow* CurrentWindow();  // records error 36 when there is none
+KitWindow* MainFrame();
+
+// Enables or disables a top-level widget on behalf of semi-modeless dialogs:
+// a widget stays disabled while any of them holds it.
+void HoldDisabled(QWidget* widget);
+void ReleaseDisabled(QWidget* widget);
+// The program's top-level windows now shown (frame, children, dialogs).
+std::vector<QWidget*> ShownTopLevels();
+
+// ---- Dialogs -------------------------------------------------------------------
+
+enum class CtlKind {
+  kLabel,
+  kEdit,
+  kMultiEdit,
+  kButton,
+  kCheck,
+  kRadio,
+  kCombo,
+  kList,
+  kSpin,
+  kDoubleSpin,
+  kGroup,
+  kProgress,
+  kTab,
+  kTree,
+  kGrid,
+  kPicture,
+  kOther,
+};
+
+enum class FieldType { kText, kInteger, kReal };
+
+struct Control {
+  int id = 0;
+  CtlKind kind = CtlKind::kOther;
+  QWidget* widget = nullptr;
+  FieldType type = FieldType::kText;
+  std::string format;  // edit descriptor of the extra settings
+  bool hasRange = false;
+  double lo = 0.0;
+  double hi = 0.0;
+  int state = 1;
+  QLabel* buddy = nullptr;  // the label that names this control
+  QPalette palette;         // the template's look, for colour -1
+  QPalette buddyPalette;
+  int fg = -1;
+  int bg = -1;
+  // The text last put or committed: an edit that leaves it unchanged is not
+  // a change, and a refused edit reverts to it.
+  QString committed;
+  // Exact values of the last put, returned until the user edits the field.
+  bool hasBytes = false;
+  std::string bytes;
+  QString bytesShown;
+  bool hasExact = false;
+  double exact = 0.0;
+  QString exactShown;
+  // Radio buttons: the group's first control id and this button's place.
+  int groupFirst = 0;
+  QButtonGroup* group = nullptr;
+  // Trees: item by id.
+  std::map<int, QTreeWidgetItem*> treeItems;
+  // Tab controls: page dialog ids in tab order.
+  std::vector<int> pages;
+  KitGrid* grid = nullptr;
+};
+
+struct ExtraSettings;
+
+class KitDialog : public QDialog {
+ public:
+  explicit KitDialog(int id);
+  ~KitDialog() override;
+
+  int id;
+  bool embedded = false;   // a pane's content or a tab page
+  bool unloaded = false;
+  int holder = 0;          // the dialog whose tab control shows this page
+  int holderTab = 0;
+  int showType = 0;
+  int listDoubleClickButton = 0;
+  int graphicsField = 0;
+  std::map<int, Control> controls;
+  std::vector<int> order;  // controls in template order
+  std::vector<QPointer<QWidget>> heldDisabled;  // what showing it semi-modeless disabled
+  QString templateTitle;
+
+  Control* Find(int ctl);  // records error 34 when missing
+  void Embed(QWidget* parent);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ public:
+  void reject() override;
+};
+
+KitDialog* FindDialog(int id);
+KitDialog* CurrentDialog();  // records error 33 when there is none
+// The control `ctl` of the current dialog; records 33 or 34 when missing.
+Control* CurrentControl(int ctl, KitDialog** dialog = nullptr);
+// Loads dialog id when it is not loaded (without changing the current
+// dialog); null when it cannot be built.
+KitDialog* EnsureDialogLoaded(int id);
+void UnloadDialog(KitDialog* dialog);
+void HideDialog(KitDialog* dialog);
+void ApplyFieldState(Control& c, int state);
+
+// Field-changed event of a dialog's control.
+void RaiseFieldChanged(KitDialog* dialog, int ctl);
+
+// ---- Editor ----------------------------------------------------------------------
+
+struct EditorState {
+  QTextEdit* widget = nullptr;
+  std::string text;   // the text, CR LF line breaks, exactly as put
+  bool stale = false; // the user edited the widget since the text was taken
+  bool hasPending = false;
+  int pendingStart = 0;  // 1-based position from which the pending format applies
+  int pendingBold = -1, pendingUnderline = -1, pendingItalic = -1, pendingFg = -1,
+      pendingBg = -1;
+};
+
+// ---- The kit's state --------------------------------------------------------------
+
+struct TestState {
+  bool active = false;
+  std::function<void(const std::string&)> failureHandler;
+  std::vector<std::string> failures;
+  std::deque<int> messageAnswers;
+  struct FileAnswer {
+    bool confirm = false;
+    std::string name;
+  };
+  std::deque<FileAnswer> fileAnswers;
+  struct ColourAnswer {
+    bool confirm = false;
+    int rgb = 0;
+  };
+  std::deque<ColourAnswer> colourAnswers;
+  std::deque<int> floatingAnswers;
+  std::vector<KitTest::MessageBoxRecord> messageBoxes;
+  std::vector<KitTest::FileChooserRecord> fileChoosers;
+  std::vector<std::string> colourChoosers;
+  std::vector<int> floatingMenus;
+  std::vector<KitTest::OpenedRecord> opened;
+  std::vector<std::vector<std::string>> commands;
+  std::vector<KitTest::WindowText> titles;
+  std::vector<KitTest::WindowText> statusTexts;
+  std::vector<KitTest::MenuStateRecord> menuStates;
+  std::vector<std::pair<int, int>> cursors;
+  int beeps = 0;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  QDateTime clock;
+  long long waited = 0;
+};
+
+struct KitState {
+  QApplication* app = nullptr;
+  bool ownsApp = false;
+  std::vector<std::string> args;
+  std::deque<QueuedEvent> queue;
+  bool kindOn[32] = {};
+  int quiet = 0;
+  std::map<int, QPointer<KitWindow>> windows;
+  int currentWindow = 0;
+  int nextPane = 1;
+  int nextChild = 1001;
+  std::map<int, QPointer<KitDialog>> dialogs;
+  int currentDialog = 0;
+  std::vector<QPointer<KitDialog>> semiModeless;
+  bool treeRefuse = true;
+  int exitCode = 0;
+  QString resourceFolder;
+  TestState test;
+};
+
+KitState& State();
+// Starts the kit when needed; false when no application object exists.
+bool EnsureKit();
+void ResetEventKinds();
+bool TestMode();
+void TestFailure(const std::string& what);
+// Let the window system deliver what is pending.
+void DispatchPending();
+
+}  // namespace quelmar::kit

@@ -1,0 +1,184 @@
+#pragma once
+// Test support. After KitTest::Begin() the kit runs for tests:
+// - message boxes, the file and colour choosers and floating menus take
+//   scripted answers from queues instead of showing themselves; one shown
+//   with its queue empty is a test failure that names it (it then answers
+//   as if cancelled);
+// - what the program shows or starts is recorded: message boxes, choosers,
+//   documents, folders and addresses opened (and not opened), commands
+//   started (and not started), titles, status texts, menu states, cursors,
+//   beeps;
+// - the screen size and the clock are the test's, and IOsWait does not
+//   sleep but moves the clock on;
+// - EventWait on an empty queue is a failure instead of blocking for ever.
+// Widget drivers act on the real widgets, so the translation of what the
+// user does into events is what is tested.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/gui/window_message.h"
+
+namespace quelmar {
+
+class KitTest {
+ public:
+  // --- Mode ---------------------------------------------------------------
+  static void Begin();
+  static bool Active();
+  // Closes every window, unloads every dialog, empties the event queue, the
+  // answer queues and the recorders, restores the event-kind switches, the
+  // tree refusal, the screen size and the clock.
+  static void Reset();
+  // Where failures go (a test framework's failure call); without a handler
+  // they are written to stderr. Failures() keeps them all since Reset().
+  static void SetFailureHandler(std::function<void(const std::string&)> handler);
+  static const std::vector<std::string>& Failures();
+
+  // --- Scripted answers ---------------------------------------------------
+  // A message box's exit code (1 OK/Yes/first, 2 No/second, 3 Ignore, 0
+  // Cancel/Abort/close box).
+  static void AnswerMessageBox(int exitCode);
+  // The file chooser: confirmed with this name, or cancelled.
+  static void AnswerFile(std::string_view name);
+  static void CancelFile();
+  static void AnswerColour(int rgb);
+  static void CancelColour();
+  // A floating menu: the command chosen, 0 for none.
+  static void AnswerFloatingMenu(int command);
+  // Answers scripted and not yet used, named ("message box", ...).
+  static std::vector<std::string> UnusedAnswers();
+
+  // --- Recorders ----------------------------------------------------------
+  struct MessageBoxRecord {
+    int buttons = 0;
+    int icon = 0;
+    int defaultButton = 0;
+    std::string text;
+    std::string title;
+  };
+  struct FileChooserRecord {
+    std::string filter;
+    int flags = 0;
+    std::string name;  // the name proposed
+    std::string title;
+  };
+  struct OpenedRecord {
+    std::string how;  // "document", "folder", "help"
+    std::string target;
+  };
+  struct WindowText {
+    int window = 0;
+    int part = 0;  // status bar part; 0 for a title
+    std::string text;
+  };
+  struct MenuStateRecord {
+    int window = 0;
+    int id = 0;
+    int what = 0;
+    int value = 0;
+  };
+  static const std::vector<MessageBoxRecord>& MessageBoxes();
+  static const std::vector<FileChooserRecord>& FileChoosers();
+  static const std::vector<std::string>& ColourChoosers();  // their titles
+  static const std::vector<int>& FloatingMenus();
+  static const std::vector<OpenedRecord>& Opened();
+  static const std::vector<std::vector<std::string>>& Commands();  // argument words
+  static const std::vector<WindowText>& Titles();
+  static const std::vector<WindowText>& StatusTexts();
+  static const std::vector<MenuStateRecord>& MenuStates();
+  static const std::vector<std::pair<int, int>>& Cursors();  // window, shape
+  static int Beeps();
+
+  // --- Inspection of what is on the screen --------------------------------
+  // A menu item's or toolbar button's state in window n (what 1 enabled, 2
+  // ticked): 1 or 0, -1 when the window has no such id.
+  static int MenuState(int window, int id, int what);
+  static std::string MenuText(int window, int id);        // "" when absent
+  static std::string ToolbarTip(int window, int id);      // "" when absent
+  static std::vector<int> MenuBarIds(int window);         // every command id of the menu bar, in order
+  static std::string Title(int window);
+  static std::string StatusText(int window, int part);
+  static std::vector<int> StatusPartWidths(int window);   // in pixels
+  static int Cursor(int window);
+  static bool WindowOpenNow(int window);
+  static bool WindowEnabled(int window);
+  static int WindowWidth(int window);
+  static int WindowHeight(int window);
+  static int CurrentWindow();
+  static int CurrentDialog();
+  static bool DialogLoaded(int id);
+  static bool DialogShown(int id);
+  static bool DialogEnabled(int id);  // usable: not disabled by a semi-modeless dialog
+  static std::string DialogTitle(int id);
+  // The field state 0-3 as the widget shows it; -1 for an unknown control.
+  static int FieldState(int dialog, int ctl);
+  static std::string FieldText(int dialog, int ctl);  // what the widget shows (CR LF line breaks)
+  static int FieldColour(int dialog, int ctl, int which);  // which 1 text, 2 background; -1 default
+  static std::string FieldTooltip(int dialog, int ctl);
+  static int FocusField(int dialog);  // the control that has the focus, 0 none
+  struct TreeItem {
+    int id = 0;
+    int parent = 0;
+    std::string text;
+  };
+  // Depth first, in the order shown.
+  static std::vector<TreeItem> TreeItems(int dialog, int ctl);
+  static bool TreeItemExpanded(int dialog, int ctl, int id);
+  static int CurrentTab(int dialog, int ctl);  // the page dialog shown
+  static bool TabEnabled(int dialog, int ctl, int page);
+  static int ProgressValue(int dialog, int ctl);
+  static std::vector<std::string> MenuItems(int dialog, int ctl);  // a list's or combo's items
+  // Grids: a cell as shown, its state and colours.
+  static std::string CellText(int dialog, int grid, int col, int row);
+  static int CellState(int dialog, int grid, int col, int row);
+  static int CellColour(int dialog, int grid, int col, int row, int which);  // 1 text, 2 background
+  static std::string RowLabel(int dialog, int grid, int row);
+  static std::string ColumnHeading(int dialog, int grid, int col);
+  static int GridColumnCount(int dialog, int grid);
+  // The editor window of window n: its whole text (CR LF), and the format
+  // at a position (1-based): bit 1 bold, 2 underline, 4 italic.
+  static std::string EditorText(int window);
+  static int EditorFormat(int window, int pos);
+  static int EditorColour(int window, int pos, int which);  // 1 text, 2 background
+
+  // --- Injection and widget drivers ---------------------------------------
+  // Queues an event directly.
+  static void Post(int kind, const WindowMessage& msg);
+  // Lets the window system deliver what is pending, then takes every queued
+  // event out and gives them, oldest first.
+  struct Event {
+    int kind = 0;
+    WindowMessage msg;
+  };
+  static std::vector<Event> Drain();
+  // Each driver returns false when the control is missing, hidden or cannot
+  // take the action (a disabled or read-only control ignores the user).
+  static bool Press(int dialog, int button);                  // clicks a push button
+  static bool Type(int dialog, int ctl, std::string_view text);  // replaces an edit's text and commits it
+  static bool Click(int dialog, int ctl);                     // check box toggled, radio set
+  static bool Choose(int dialog, int ctl, int item);          // list or combo item (1-based)
+  static bool ChooseTreeItem(int dialog, int ctl, int id);
+  static bool ChooseTab(int dialog, int ctl, int page);
+  static bool DoubleClickItem(int dialog, int ctl, int item);  // a list row
+  static bool CloseBox(int dialog);                           // the dialog's close box
+  static bool Escape(int dialog);
+  static bool Enter(int dialog);
+  static bool CloseWindow(int window);                        // a window's close box
+  static bool ChooseMenu(int window, int id);                 // a menu item or toolbar button
+  static bool Key(int dialog, int ctl, int key);              // a key in a pane dialog (ctl 0) or picture
+  static bool ResizeWindow(int window, int width, int height);
+  // Grids.
+  static bool EditCell(int dialog, int grid, int col, int row, std::string_view text);
+  static bool ClickCell(int dialog, int grid, int col, int row);  // focus; toggles a check box; presses a button
+  static bool ChooseCell(int dialog, int grid, int col, int row, int item);
+  static bool ClickHeader(int dialog, int grid, int col, int row, bool shift);
+
+  // --- Replaceable environment ---------------------------------------------
+  static void SetScreenSize(int width, int height);
+  static void SetClock(int year, int month, int day, int hour, int minute, int second);
+  static long long WaitedCentiseconds();  // the sum of IOsWait times
+};
+
+}  // namespace quelmar

@@ -1,0 +1,132 @@
+#pragma once
+// The project file (".kvx"): one whole model in SI units. The program writes
+// only the current version 2.6.3 and reads it and eleven earlier versions,
+// recognised by the 256-character header.
+//
+// Reading never leaves a half-read model: the file is read into a scratch
+// copy of the store, which replaces the caller's store only when the whole
+// file was read. A file that cannot be opened, is shorter than its header,
+// has an unknown header, ends inside an item or holds a count or row number
+// outside its table is refused, and the caller's store is left exactly as it
+// was (the opening of a project resets it to the new-project defaults first).
+//
+// Writing builds the whole file in memory and saves it through a temporary
+// file beside the target, which replaces the target only when every byte
+// was written; a failed save leaves the previous file as it was.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/model_defaults.h"
+#include "model/model_store.h"
+
+namespace quelmar {
+
+// The header text of the current version; a header is this text padded with
+// blanks to 256 characters.
+inline constexpr std::string_view kProjectFileVersionText = "Nuvex Version 2.6.3";
+inline constexpr int kProjectFileHeaderLength = 256;
+
+// The versions in the order in which they appeared.
+enum class ProjectFileVersion {
+  kUnknown,
+  kV20,
+  kV23,
+  kV231,
+  kV232,
+  kV24,
+  kV25,
+  kV251,
+  kV252,
+  kV253,
+  kV26,
+  kV261,
+  kV263,
+};
+
+// The version a 256-byte header names: the version text followed only by
+// blanks; case and every other character count. kUnknown otherwise (also
+// for a header shorter than 256 bytes).
+ProjectFileVersion RecogniseProjectFileHeader(std::string_view header);
+
+// The messages of opening a project file.
+enum class ProjectFileMessage {
+  kNone,
+  kCannotOpen,         // "Error in opening the input file. ..." (stop icon)
+  kResultsDeleted,     // version 2.0: "All the analysis results will be deleted. ..."
+  kCannotReadVersion,  // unknown header or damaged file: "Failed to open the selected file. ..."
+};
+
+enum class ProjectReadStatus {
+  kDone,        // the store holds the file's model
+  kCannotOpen,  // refused with kCannotOpen; the store is unchanged
+  kRefused,     // refused with kCannotReadVersion; the store is unchanged
+};
+
+struct ProjectReadResult {
+  ProjectReadStatus Status = ProjectReadStatus::kRefused;
+  ProjectFileVersion Version = ProjectFileVersion::kUnknown;
+  // A notice to show the user whatever the outcome: kResultsDeleted for a
+  // version-2.0 file (shown before the model is used), else kNone.
+  ProjectFileMessage Notice = ProjectFileMessage::kNone;
+  // The message of a refused file, kNone when the file was read.
+  ProjectFileMessage Refusal = ProjectFileMessage::kNone;
+  // Files up to version 2.4 carry no result axis levels: after a successful
+  // read the caller derives them from the results (load-case levels, then
+  // the default entry).
+  bool NeedsResultAxisLevels = false;
+  // What was wrong with a refused file and where; for logs and tests, the
+  // user sees only the message.
+  std::string Reason;
+};
+
+// Opens `path` (a kit text, blanks around it ignored) and reads it into
+// `store`, with the conversions that older versions need: element-end forces
+// to node values (versions 2.3 to 2.5.1), Poisson's ratio 0.25 of every pile
+// section and English values to SI (version 2.0).
+ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store);
+
+// The same for the bytes of a whole file.
+ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store);
+
+enum class ProjectWriteStatus {
+  kDone,
+  kCannotCreate,  // no file could be created beside the target (bad path, no folder, no right)
+  kWriteFailed,   // writing or replacing the target failed; the previous file is unchanged
+};
+
+// Writes the whole store as a version-2.6.3 file at `path` (a kit text,
+// blanks around it ignored), replacing any file of that name. The title
+// block's date becomes `today` as "dd/mm/yyyy", whatever the outcome.
+ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store, const LocalDateTime& today);
+// The same with today's date from the local clock.
+ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store);
+
+// The bytes of the version-2.6.3 file of `store`, as WriteProjectFile writes
+// them (with the date the store holds).
+std::vector<unsigned char> EncodeProjectFile(const ModelStore& store);
+
+// "dd/mm/yyyy", the form of the date a save stores.
+std::string FormatSaveDate(const LocalDateTime& today);
+
+// A message box of opening a project file, ready to show with an OK button.
+struct ProjectFileMessageBox {
+  std::string Title;
+  int Icon = 0;  // 1 stop, 3 exclamation
+  std::string Text;
+};
+
+// The body text of a message exactly as the program words it (without the
+// identity and contact blocks); empty for kNone.
+std::string_view ProjectFileMessageBody(ProjectFileMessage message);
+
+// The whole box: title, icon and text. The version messages put the
+// identity block (program name, notice line, a rule of 55 underscores) before
+// the body and the contact line after it; the texts come from the program's
+// identity and are trimmed here.
+ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message, std::string_view programName,
+                                                std::string_view noticeLine, std::string_view contactLine);
+
+}  // namespace quelmar

@@ -1,0 +1,83 @@
+#pragma once
+// Item-level access to a project file held in memory: little-endian int32
+// and float64, and blank-padded single-byte texts, with no alignment or
+// padding between items.
+//
+// The reader trusts nothing. The first problem it meets (an item that runs
+// past the end of the bytes, a count outside its table, a row number outside
+// its table) is kept with what it was and where; from then on every item
+// reads as zero and every count as 0, so a caller can finish its loops
+// without ever leaving its tables and asks Failed() once at the end.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/base/fixed_text.h"
+
+namespace quelmar {
+
+class ProjectByteReader {
+ public:
+  explicit ProjectByteReader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+
+  std::int32_t Int();
+  double Real();
+  // n characters into text[0..n); blanks after a failure.
+  void Text(char* text, int n);
+  template <int N>
+  void Text(FixedText<N>& text) {
+    Text(text.chars.data(), N);
+  }
+
+  // Moves over a section tag (its bytes are never compared).
+  void Skip(std::size_t n);
+  // Moves to an offset from the start of the bytes.
+  void SeekTo(std::size_t offset);
+
+  // A row count read from the file: 0 .. capacity, else the file is refused.
+  int Count(int capacity, std::string_view what);
+  // An int read from the file that names a row of a table: lo .. hi.
+  int RowNumber(int lo, int hi, std::string_view what);
+  // Refuses the file for a reason of the caller's (kept only if it is the
+  // first problem).
+  void Refuse(std::string_view what, long long value);
+
+  bool Failed() const { return failed_; }
+  const std::string& FailureReason() const { return reason_; }
+  std::size_t Position() const { return position_; }
+
+ private:
+  // True when n more bytes are there; otherwise refuses the file.
+  bool Take(std::size_t n);
+  void RefuseEnd(std::size_t n);
+
+  std::span<const unsigned char> bytes_;
+  std::size_t position_ = 0;
+  bool failed_ = false;
+  std::string reason_;
+};
+
+// Appends the items of a project file to a byte buffer.
+class ProjectByteWriter {
+ public:
+  explicit ProjectByteWriter(std::vector<unsigned char>& out) : out_(out) {}
+
+  void Int(std::int32_t value);
+  void Real(double value);
+  // text cut or blank-padded to n characters.
+  void Text(std::string_view text, int n);
+  template <int N>
+  void Text(const FixedText<N>& text) {
+    Text(text.View(), N);
+  }
+  // A section tag: its characters alone, no length, no terminator.
+  void Tag(std::string_view tag);
+
+ private:
+  std::vector<unsigned char>& out_;
+};
+
+}  // namespace quelmar

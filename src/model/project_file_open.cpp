@@ -1,0 +1,157 @@
+// Opening a project file: the header picks the reader; the file is read
+// into a scratch store that replaces the caller's only when all went well.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "kit/base/binary_file.h"
+#include "kit/base/kit_error.h"
+#include "model/project_file.h"
+#include "model/project_file_readers.h"
+
+namespace quelmar {
+
+namespace {
+
+using V = ProjectFileVersion;
+
+struct VersionText {
+  std::string_view text;
+  V version;
+};
+
+constexpr std::array<VersionText, 12> kVersionTexts = {{
+    {"Nuvex Version 2.0", V::kV20},
+    {"Nuvex Version 2.3", V::kV23},
+    {"Nuvex Version 2.3.1", V::kV231},
+    {"Nuvex Version 2.3.2", V::kV232},
+    {"Nuvex Version 2.4", V::kV24},
+    {"Nuvex Version 2.5", V::kV25},
+    {"Nuvex Version 2.5.1", V::kV251},
+    {"Nuvex Version 2.5.2", V::kV252},
+    {"Nuvex Version 2.5.3", V::kV253},
+    {"Nuvex Version 2.6", V::kV26},
+    {"Nuvex Version 2.6.1", V::kV261},
+    {"Nuvex Version 2.6.3", V::kV263},
+}};
+
+// The largest file the tables can give is about 10 MB (ten full CPT
+// soundings, full results, 1500 load steps of 100 load cases); nothing
+// beyond this many bytes can ever be read, so a larger file is read only
+// this far.
+constexpr std::size_t kMaxProjectFileBytes = std::size_t{64} << 20;
+
+// The whole file, up to kMaxProjectFileBytes, in large reads; the kit reads
+// all or nothing, so near the end the read size halves until the last byte
+// is in. False when the file could not be read for a reason other than its
+// end.
+bool ReadWholeFile(int handle, std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  std::size_t chunk = std::size_t{1} << 20;
+  while (chunk > 0 && bytes.size() < kMaxProjectFileBytes) {
+    const std::size_t want = std::min(chunk, kMaxProjectFileBytes - bytes.size());
+    const std::size_t old = bytes.size();
+    bytes.resize(old + want);
+    InfoError();
+    if (IFileReadChar(handle, reinterpret_cast<char*>(bytes.data() + old), static_cast<int>(want))) continue;
+    bytes.resize(old);
+    if (InfoError() != kErrFileEnd) return false;
+    chunk /= 2;
+  }
+  return true;
+}
+
+ProjectReadResult Refused(ProjectReadResult result, ProjectReadStatus status, ProjectFileMessage message,
+                          std::string reason) {
+  result.Status = status;
+  result.Refusal = message;
+  result.NeedsResultAxisLevels = false;
+  result.Reason = std::move(reason);
+  return result;
+}
+
+}  // namespace
+
+ProjectFileVersion RecogniseProjectFileHeader(std::string_view header) {
+  if (header.size() != static_cast<std::size_t>(kProjectFileHeaderLength)) return V::kUnknown;
+  for (const VersionText& known : kVersionTexts) {
+    if (header.substr(0, known.text.size()) != known.text) continue;
+    if (header.find_first_not_of(' ', known.text.size()) == std::string_view::npos) return known.version;
+  }
+  return V::kUnknown;
+}
+
+ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store) {
+  ProjectReadResult result;
+  if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderLength)) {
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
+                   "the file is shorter than its header");
+  }
+  const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
+                                static_cast<std::size_t>(kProjectFileHeaderLength));
+  const V version = RecogniseProjectFileHeader(header);
+  result.Version = version;
+  if (version == V::kUnknown) {
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
+                   "the header names no known version");
+  }
+  if (version == V::kV20) result.Notice = ProjectFileMessage::kResultsDeleted;
+
+  // Fields the file does not hold keep the caller's values, so the scratch
+  // store starts as a copy of the caller's.
+  auto scratch = std::make_unique<ModelStore>(store);
+  std::unique_ptr<ElementEndForceBuffer> ends;
+  if (version >= V::kV23 && version <= V::kV251) ends = std::make_unique<ElementEndForceBuffer>();
+
+  ProjectByteReader r(bytes);
+  r.SeekTo(static_cast<std::size_t>(kProjectFileHeaderLength));
+  switch (version) {
+    case V::kV263: ReadProjectFileV263(r, *scratch); break;
+    case V::kV261: ReadProjectFileV261(r, *scratch); break;
+    case V::kV26: ReadProjectFileV26(r, *scratch); break;
+    case V::kV253: ReadProjectFileV253(r, *scratch); break;
+    case V::kV252: ReadProjectFileV252(r, *scratch); break;
+    case V::kV251: ReadProjectFileV251(r, *scratch, *ends); break;
+    case V::kV25: ReadProjectFileV25(r, *scratch, *ends); break;
+    case V::kV24: ReadProjectFileV24(r, *scratch, *ends); break;
+    case V::kV232: ReadProjectFileV232(r, *scratch, *ends); break;
+    case V::kV23:
+    case V::kV231: ReadProjectFileV23(r, *scratch, *ends, header); break;
+    case V::kV20: ReadProjectFileV20(r, *scratch); break;
+    case V::kUnknown: break;
+  }
+  if (r.Failed()) {
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
+                   r.FailureReason());
+  }
+
+  if (ends) ConvertElementEndForces(*ends, *scratch);
+  if (version >= V::kV23 && version <= V::kV24) result.NeedsResultAxisLevels = true;
+  if (version == V::kV20) {
+    for (int k = 1; k <= kMaxSections; ++k) scratch->Sections(k).PoissonsRatio = 0.25;
+  }
+
+  store = std::move(*scratch);
+  result.Status = ProjectReadStatus::kDone;
+  return result;
+}
+
+ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
+  int handle = -1;
+  IFileOpen(path, kFileAccessRead, handle);
+  if (handle == -1) {
+    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
+                   "the file cannot be opened");
+  }
+  std::vector<unsigned char> bytes;
+  const bool read = ReadWholeFile(handle, bytes);
+  IFileClose(handle);
+  if (!read) {
+    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
+                   "the file cannot be read");
+  }
+  return ReadProjectFileBytes(bytes, store);
+}
+
+}  // namespace quelmar

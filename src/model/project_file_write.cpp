@@ -1,0 +1,415 @@
+// Writing the current version 2.6.3 of the project file: built in memory
+// item by item, then saved through a temporary file beside the target.
+#include <algorithm>
+#include <cstdio>
+
+#include "kit/base/binary_file.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/safe_save.h"
+#include "kit/base/trim_text.h"
+#include "model/project_file.h"
+#include "model/project_file_bytes.h"
+#include "model/project_file_layout.h"
+
+namespace quelmar {
+
+namespace {
+
+namespace tags = project_tags;
+
+// Every count is written as it will be read back: held to its table, so a
+// loop never runs past the table and the reader never refuses the file.
+int RowsToWrite(int count, int capacity) {
+  if (count < 0) return 0;
+  return count > capacity ? capacity : count;
+}
+
+void WriteTitle(ProjectByteWriter& w, const ProjectTitleBlock& t) {
+  w.Tag(tags::kTitle);
+  w.Text(t.Title);
+  w.Text(t.JobNumber);
+  w.Text(t.DesignEngineer);
+  w.Text(t.Client);
+  w.Text(t.Date);
+  w.Text(t.Description);
+}
+
+void WriteOptions(ProjectByteWriter& w, const AnalysisOptions& o) {
+  w.Tag(tags::kOption);
+  w.Int(o.SoilDataSource);
+  w.Int(o.MaxLoadSteps);
+  w.Int(o.MaxIterationsPerStep);
+  w.Real(o.MaxDeflection);
+  w.Real(o.ConvergenceTolerance);
+  w.Real(o.InitialLoadStep);
+  w.Int(o.MeshGenerationMode);
+  w.Int(o.MeshDensity);
+  w.Int(RowsToWrite(o.PileElementCount, kMaxElements));
+  w.Int(o.UnitSystem);
+}
+
+void WritePile(ProjectByteWriter& w, const ModelStore& s) {
+  w.Tag(tags::kPile);
+  const int count = RowsToWrite(s.Sections.Count, kMaxSections);
+  w.Int(count);
+  w.Int(s.PileType);
+  for (int i = 1; i <= count; ++i) {
+    const PileSection& p = s.Sections(i);
+    w.Int(p.Kind);
+    w.Real(p.ElasticModulus);
+    for (int d = 1; d <= 4; ++d) w.Real(p.Dimensions(d));
+    w.Real(p.Length);
+    w.Real(p.PoissonsRatio);
+    w.Int(p.BendingStiffnessOption);
+    if (p.BendingStiffnessOption == kBendingPlasticMoment) w.Real(p.PlasticMoment);
+    if (p.BendingStiffnessOption == kBendingMomentCurvature) {
+      const int pairs = RowsToWrite(p.MomentCurvaturePairCount, kMaxMomentCurvaturePairs);
+      w.Int(pairs);
+      for (int k = 1; k <= pairs; ++k) {
+        w.Real(p.MomentCurvatureCurvature(k));
+        w.Real(p.MomentCurvatureMoment(k));
+      }
+    }
+    w.Int(p.LineThickness);
+    w.Int(p.Colour);
+  }
+}
+
+void WriteSoil(ProjectByteWriter& w, const ModelStore& s) {
+  w.Tag(tags::kSoil);
+  const int sets = RowsToWrite(s.MaterialSets.Count, kMaxMaterialSets);
+  w.Int(sets);
+  for (int i = 1; i <= sets; ++i) {
+    const PyMaterialSet& m = s.MaterialSets(i);
+    w.Text(m.Name);
+    for (double p : m.Parameters) w.Real(p);
+    if (PyModelIdOf(m.Parameters) == tags::kUserDefinedPyModel) {
+      const int points = RowsToWrite(m.UserPointCount, kMaxUserPyPoints);
+      w.Int(points);
+      w.Real(m.UserUltimateResistanceTop);
+      w.Real(m.UserUltimateResistanceRate);
+      for (int k = 1; k <= points; ++k) {
+        w.Real(m.UserDeflection(k));
+        w.Real(m.UserResistance(k));
+      }
+    }
+    w.Int(m.Colour);
+  }
+
+  const int layers = RowsToWrite(s.Layers.Count, kMaxLayers);
+  w.Int(layers);
+  for (int i = 1; i <= layers; ++i) {
+    const SoilLayer& l = s.Layers(i);
+    w.Real(l.Thickness);
+    w.Int(l.MaterialSet);
+    w.Real(l.UltimateShaftResistance);
+    w.Real(l.UltimateEndBearingResistance);
+  }
+  w.Real(s.Site.WaterTableDepth);
+  w.Real(s.Site.PileHeadElevation);
+  w.Int(s.Site.SoilLayeringCorrection);
+  w.Real(s.Settlement.FlexibilityFactorMs);
+  w.Real(s.Settlement.EffectiveLengthCoefficientKe);
+  w.Real(s.Settlement.BaseStiffnessEb);
+
+  w.Tag(tags::kSurcharge);
+  for (int i = 1; i <= layers; ++i) w.Real(s.Layers(i).Surcharge);
+
+  w.Tag(tags::kGroupEffect);
+  w.Int(s.Site.GroupEffectOption);
+  for (int i = 1; i <= layers; ++i) w.Real(s.Layers(i).PMultiplier);
+  w.Real(s.Site.PileTopLevel);
+  w.Real(s.Site.PileBatter);
+  w.Real(s.Site.GroundSlope);
+}
+
+void WriteCpt(ProjectByteWriter& w, const ModelStore& s) {
+  w.Tag(tags::kCpt);
+  const int count = RowsToWrite(s.CptSoundings.Count, kMaxCptSoundings);
+  w.Int(count);
+  if (count == 0) return;  // the count alone
+  for (int i = 1; i <= count; ++i) {
+    const CptSounding& c = s.CptSoundings(i);
+    w.Text(c.FileName);
+    const int readings = RowsToWrite(c.ReadingCount, kMaxCptReadings);
+    w.Int(readings);
+    for (int k = 1; k <= readings; ++k) {
+      w.Real(c.Depth(k));
+      w.Real(c.Qc(k));
+      w.Real(c.Fs(k));
+      w.Real(c.U2(k));
+    }
+    const CptSoundingSetting& set = s.CptSettings(i);
+    w.Real(set.SoilUnitWeight);
+    w.Real(set.WaterUnitWeight);
+    w.Real(set.AtmosphericPressure);
+    w.Real(set.Nkt);
+    w.Int(set.Averaging);
+    w.Int(set.PlotLevels);
+    w.Real(set.DrillOutDepth);
+  }
+  w.Int(s.CptProfile.Selection);
+  w.Real(s.CptProfile.TopDepth);
+}
+
+void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
+  w.Tag(tags::kPileRestraints);
+  const int restraints = RowsToWrite(s.Restraints.Count, kMaxNodeLoadRows);
+  w.Int(restraints);
+  for (int i = 1; i <= restraints; ++i) {
+    const PileRestraint& row = s.Restraints(i);
+    w.Int(row.Node);
+    w.Real(row.StrutStiffness);
+    w.Real(row.RotationalStiffness);
+  }
+
+  w.Tag(tags::kPileHeadLoad);
+  const int cases = RowsToWrite(s.LoadCases.Count, kMaxLoadCases);
+  w.Int(cases);
+  for (int i = 1; i <= cases; ++i) {
+    const LoadCase& lc = s.LoadCases(i);
+    w.Int(lc.Condition);
+    switch (lc.Condition) {
+      case kHeadFree:
+      case kHeadDeflectionAndMoment:
+      case kHeadDeflectionAndRotation:
+        w.Real(lc.AxialLoad);
+        w.Real(lc.ShearOrDeflection);
+        w.Real(lc.MomentOrRotation);
+        break;
+      case kHeadRotationFixed:
+        w.Real(lc.AxialLoad);
+        w.Real(lc.ShearOrDeflection);
+        break;
+      case kHeadRotationalSpring:
+        w.Real(lc.AxialLoad);
+        w.Real(lc.ShearOrDeflection);
+        w.Real(lc.MomentOrRotation);
+        w.Real(lc.RotationalSpring);
+        break;
+      default:
+        break;
+    }
+    w.Int(lc.LoadCycleNumber);
+    w.Int(lc.PointLoadIncluded);
+    w.Int(lc.LineLoadIncluded);
+    w.Int(lc.DisplacementLoadIncluded);
+  }
+
+  w.Tag(tags::kPilePointLoad);
+  const int points = RowsToWrite(s.PointLoads.Count, kMaxNodeLoadRows);
+  w.Int(points);
+  for (int i = 1; i <= points; ++i) {
+    w.Int(s.PointLoads(i).Node);
+    w.Real(s.PointLoads(i).Force);
+    w.Real(s.PointLoads(i).Moment);
+  }
+
+  w.Tag(tags::kPileDisplacementLoad);
+  const int displacements = RowsToWrite(s.DisplacementLoads.Count, kMaxNodeLoadRows);
+  w.Int(displacements);
+  for (int i = 1; i <= displacements; ++i) {
+    w.Int(s.DisplacementLoads(i).Node);
+    w.Real(s.DisplacementLoads(i).Displacement);
+  }
+
+  w.Tag(tags::kPileLineLoad);
+  const int lines = RowsToWrite(s.LineLoads.Count, kMaxNodeLoadRows);
+  w.Int(lines);
+  for (int i = 1; i <= lines; ++i) {
+    w.Int(s.LineLoads(i).Node);
+    w.Real(s.LineLoads(i).Intensity);
+  }
+}
+
+void WriteRunResults(ProjectByteWriter& w, const ModelStore& s) {
+  const int cases = RowsToWrite(s.LoadCases.Count, kMaxLoadCases);
+  const int elements = RowsToWrite(s.Options.PileElementCount, kMaxElements);
+  const ResultStore& res = s.Results;
+  for (int c = 1; c <= cases; ++c) {
+    for (int k = 0; k <= elements; ++k) {
+      w.Real(res.Deflection(c)(k));
+      w.Real(res.Rotation(c)(k));
+      w.Real(res.SoilReaction(c)(k));
+      w.Real(res.SpringStiffness(c)(k));
+      w.Real(res.UltimateResistance(c)(k));
+      w.Real(s.NodeDepths(k));
+    }
+    for (int j = 1; j <= elements; ++j) w.Real(res.BendingStiffness(c)(j - 1));
+    for (int k = 0; k <= elements; ++k) {
+      w.Real(res.BendingMoment(c)(k));
+      w.Real(res.ShearForce(c)(k));
+    }
+  }
+
+  // Each load-step count fills an 8-byte field whose second half readers
+  // discard; it has always carried the count held for the next load case,
+  // and after the last table row the results switch (1 here).
+  for (int c = 1; c <= cases; ++c) {
+    w.Int(s.StepHistory.StepsUsed(c));
+    w.Int(c < kMaxLoadCases ? s.StepHistory.StepsUsed(c + 1) : s.ResultsAvailable);
+  }
+  const int steps = BoundedMaxLoadSteps(s.Options);
+  for (int step = 1; step <= steps; ++step) {
+    for (int c = 1; c <= cases; ++c) {
+      for (int j = 1; j <= 3; ++j) w.Real(s.StepHistory.StepValues(c)(step, j));
+    }
+  }
+
+  const LoadSettlementCurve& curve = s.SettlementCurve;
+  const int points = RowsToWrite(curve.PointCount, kMaxSettlementPoints);
+  w.Int(points);
+  for (int k = 1; k <= points; ++k) {
+    w.Real(curve.Load(k));
+    w.Real(curve.Settlement(k));
+  }
+  w.Real(curve.UltimateEndBearingResistance);
+  w.Real(curve.UltimateShaftResistance);
+
+  for (int k = 0; k <= elements; ++k) {
+    w.Real(res.TotalVerticalStress(k));
+    w.Real(res.EffectiveVerticalStress(k));
+    w.Real(res.PorePressure(k));
+    w.Real(res.AverageUnitWeight(k));
+  }
+}
+
+void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
+  const SpecialAnalysisSettings& sp = s.Special;
+  const SpecialAnalysisResults& sr = s.SpecialResults;
+  w.Int(sp.RunStrengthReduction);
+  w.Int(sp.RunPushover);
+  w.Int(sp.RunLengthVariation);
+  w.Int(sp.RunPileHeadStiffness);
+
+  if (sp.RunStrengthReduction == 1) {
+    const int steps = RowsToWrite(sp.StrengthReductionSteps, kMaxSpecialSteps);
+    w.Int(steps);
+    w.Real(sp.StrengthReductionMinimum);
+    w.Real(sp.StrengthReductionMaximum);
+    for (int k = 1; k <= steps; ++k) {
+      w.Int(sr.StrengthReduction.Status(k));
+      w.Real(sr.StrengthReduction.Factor(k));
+      w.Real(sr.StrengthReduction.MaxUx(k));
+    }
+  }
+  if (sp.RunPushover == 1) {
+    const int steps = RowsToWrite(sp.PushoverSteps, kMaxSpecialSteps);
+    w.Int(steps);
+    w.Real(sp.PushoverMinimum);
+    w.Real(sp.PushoverMaximum);
+    for (int k = 1; k <= steps; ++k) {
+      w.Int(sr.Pushover.Status(k));
+      w.Real(sr.Pushover.Multiplier(k));
+      w.Real(sr.Pushover.TopUx(k));
+      w.Real(sr.Pushover.MaxBM(k));
+      w.Real(sr.Pushover.MaxSF(k));
+    }
+  }
+  if (sp.RunLengthVariation == 1) {
+    const int steps = RowsToWrite(sp.LengthVariationSteps, kMaxSpecialSteps);
+    w.Int(steps);
+    w.Real(sp.LengthVariationMinimum);
+    w.Real(sp.LengthVariationMaximum);
+    for (int k = 1; k <= steps; ++k) {
+      w.Int(sr.LengthVariation.Status(k));
+      w.Real(sr.LengthVariation.Length(k));
+      w.Real(sr.LengthVariation.MaxUx(k));
+    }
+  }
+  const int steps = RowsToWrite(sp.PileHeadStiffnessSteps, kMaxSpecialSteps);
+  w.Int(steps);
+  for (int k = 1; k <= steps; ++k) {
+    w.Int(sr.PileHeadStiffness.Status(k));
+    w.Real(sr.PileHeadStiffness.HeadShear(k));
+    w.Real(sr.PileHeadStiffness.HeadMoment(k));
+    w.Real(sr.PileHeadStiffness.HeadRotation(k));
+    w.Real(sr.PileHeadStiffness.HeadDeflection(k));
+  }
+}
+
+void WriteAxisLevels(ProjectByteWriter& w, const ResultAxisLevels& levels) {
+  for (int q = 1; q <= kResultQuantityCount; ++q) {
+    for (int l = 1; l <= kAxisLevelCount; ++l) w.Real(levels(q, l));
+  }
+}
+
+void WriteResults(ProjectByteWriter& w, const ModelStore& s) {
+  w.Tag(tags::kResults);
+  w.Int(s.ResultsAvailable);
+  if (s.ResultsAvailable == 1) WriteRunResults(w, s);
+  WriteSpecialAnalyses(w, s);
+
+  const int cases = RowsToWrite(s.LoadCases.Count, kMaxLoadCases);
+  w.Int(s.DesignApproaches.DesignApproachEnabled);
+  for (int c = 1; c <= cases; ++c) {
+    const DesignApproach& a = s.DesignApproaches(c);
+    for (int k = 1; k <= 4; ++k) w.Real(a.LoadFactors(k));
+    for (int k = 1; k <= 5; ++k) w.Real(a.MaterialFactors(k));
+    w.Text(a.ApproachName);
+    w.Int(a.LoadType);
+  }
+
+  for (int c = 1; c <= cases; ++c) WriteAxisLevels(w, s.AxisLevels(c));
+  WriteAxisLevels(w, s.AxisLevels(0));
+
+  const int layers = RowsToWrite(s.Layers.Count, kMaxLayers);
+  for (int layer = 1; layer <= layers; ++layer) {
+    for (int c = 1; c <= cases; ++c) {
+      const EquivalentDepthEntry& e = s.EquivalentDepths(c, layer);
+      w.Real(e.PositiveDepth);
+      w.Real(e.NegativeDepth);
+      w.Int(e.CorrectionFlag);
+    }
+  }
+}
+
+}  // namespace
+
+std::string FormatSaveDate(const LocalDateTime& today) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.Day, today.Month, today.Year);
+  return text;
+}
+
+std::vector<unsigned char> EncodeProjectFile(const ModelStore& store) {
+  std::vector<unsigned char> bytes;
+  ProjectByteWriter w(bytes);
+  w.Text(kProjectFileVersionText, kProjectFileHeaderLength);
+  WriteTitle(w, store.TitleBlock);
+  WriteOptions(w, store.Options);
+  WritePile(w, store);
+  WriteSoil(w, store);
+  WriteCpt(w, store);
+  WriteNodeLoads(w, store);
+  WriteResults(w, store);
+  return bytes;
+}
+
+ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store, const LocalDateTime& today) {
+  store.TitleBlock.Date = FormatSaveDate(today);
+  const std::string_view trimmed = TrimBlanks(path);
+  if (trimmed.empty()) return ProjectWriteStatus::kCannotCreate;
+
+  const std::vector<unsigned char> bytes = EncodeProjectFile(store);
+  SafeSave save(PathFromKitText(trimmed));
+  const int handle = save.Open();
+  if (handle == -1) return ProjectWriteStatus::kCannotCreate;
+  // The kit takes an int count per call; write in pieces well below it.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+    const std::size_t n = std::min(kPiece, bytes.size() - at);
+    const std::string_view piece(reinterpret_cast<const char*>(bytes.data() + at), n);
+    if (!IFileWriteChar(handle, piece, static_cast<int>(n))) {
+      save.Abandon();
+      return ProjectWriteStatus::kWriteFailed;
+    }
+  }
+  return save.Commit() ? ProjectWriteStatus::kDone : ProjectWriteStatus::kWriteFailed;
+}
+
+ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store) {
+  return WriteProjectFile(path, store, ReadLocalClock());
+}
+
+}  // namespace quelmar

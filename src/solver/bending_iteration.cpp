@@ -1,0 +1,144 @@
+#include "solver/bending_iteration.h"
+
+#include <cmath>
+
+#include "solver/load_vector.h"
+#include "solver/spring_forces.h"
+
+namespace quelmar {
+
+namespace {
+
+inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+double Norm(const double* v, int count) {
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) sum = sum + v[k] * v[k];
+  return std::sqrt(sum);
+}
+
+double NormOfDifference(const double* a, const double* b, int count) {
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const double d = a[k] - b[k];
+    sum = sum + d * d;
+  }
+  return std::sqrt(sum);
+}
+
+// change / reference; a zero reference (all stiffnesses zero, or no
+// displacement at all) gives 0 when nothing changed and 1 otherwise.
+double RelativeChange(double change, double reference) {
+  if (reference > 0.0) return change / reference;
+  return change == 0.0 ? 0.0 : 1.0;
+}
+
+void SecantBendingStiffness(const LoadCaseInput& in, std::span<const double> displacement,
+                            std::span<double> result) {
+  const PileBendingSections& s = in.Sections;
+  ComputeSecantBendingStiffness(in.Pile.ElementCount, in.Pile.NodeDepth, s.ElasticEI,
+                                s.BendingOption, s.PlasticMoment, s.MomentCurvatureCount,
+                                s.Curvature, s.Moment, s.RowLength, displacement, result);
+}
+
+}  // namespace
+
+void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out,
+                             LoadCaseWorkspace& work, SolverProgress& progress) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+  for (int r = 0; r < count; ++r) {
+    out.Displacement[At(r)] = 0.0;
+    work.Latest[At(r)] = 0.0;
+    work.Previous[At(r)] = 0.0;
+  }
+  for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
+  for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = 0.0;
+  out.Steps.Clear();
+  out.Status = kRunStatusNone;
+  out.StepCount = 1;
+  out.Solve = EquationSolveResult{};
+
+  const std::span<double> ei = out.BendingStiffness.first(At(n));
+  const std::span<double> latest(work.Latest.data(), At(count));
+  const std::span<double> newEi(work.NewStiffness.data(), At(n));
+  // Stiffnesses at zero curvature: elastic EI, or the initial slope of the
+  // moment-curvature curve.
+  SecantBendingStiffness(in, out.Displacement.first(At(count)), ei);
+
+  const std::span<double> applied(work.AppliedLoads.data(), At(count));
+  BuildAppliedLoads(n, in.PileHeadCondition, in.NodeForce, in.NodeMoment, in.HeadValue1,
+                    in.HeadValue2, applied);
+  const std::span<double> movement(work.SoilMovement.data(), At(count));
+  for (int i = 0; i < nodes; ++i) {
+    movement[At(2 * i)] = in.SoilMovement[At(i)];
+    movement[At(2 * i + 1)] = 0.0;
+  }
+
+  LoadStepInput step;
+  step.Pile = in.Pile;
+  step.ElementDiameter = in.ElementDiameter;
+  step.BendingStiffness = ei;
+  step.Curves = in.Curves;
+  step.PileHeadCondition = in.PileHeadCondition;
+  step.HeadValue1 = in.HeadValue1;
+  step.HeadValue2 = in.HeadValue2;
+  step.AppliedLoads = applied;
+  step.SoilMovement = movement;
+  step.Limits = in.Limits;
+
+  LoadStepOutput stepOut;
+  stepOut.SecantModulus = out.SecantModulus;
+  stepOut.Steps = out.Steps;
+
+  if (in.AllElastic == 1) {
+    stepOut.Displacement = out.Displacement;
+    IterateLoadStep(step, stepOut, work.Step);
+    out.StepCount = stepOut.StepCount;
+    out.Status = stepOut.Status;
+    out.Solve = stepOut.Solve;
+    return;
+  }
+
+  stepOut.Displacement = latest;
+  const int limit = in.Limits.MaxLoadSteps;
+  if (limit <= 0) {
+    out.Status = kRunStatusBendingNotConverged;
+    return;
+  }
+  double rhoU = 1.0;
+  for (int k = 1;; ++k) {
+    IterateLoadStep(step, stepOut, work.Step);
+    out.StepCount = stepOut.StepCount;
+    SecantBendingStiffness(in, latest, newEi);
+    const double rhoEi = RelativeChange(NormOfDifference(newEi.data(), ei.data(), n),
+                                        Norm(newEi.data(), n));
+    if (k >= 2) {
+      rhoU = RelativeChange(NormOfDifference(latest.data(), work.Previous.data(), count),
+                            Norm(work.Previous.data(), count));
+    }
+    // Stiffnesses taken from a pile that did not carry its load prove
+    // nothing: the failure of the load step is the failure of the case.
+    if (stepOut.Status != kRunStatusLoadStepConverged) {
+      out.Status = stepOut.Status;
+      out.Solve = stepOut.Solve;
+      return;
+    }
+    if (rhoEi <= in.Limits.ConvergenceTolerance || rhoU <= in.Limits.ConvergenceTolerance) {
+      for (int r = 0; r < count; ++r) out.Displacement[At(r)] = latest[At(r)];
+      for (int e = 0; e < n; ++e) ei[At(e)] = newEi[At(e)];
+      out.Status = kRunStatusSuccessful;
+      return;
+    }
+    if (k >= limit) {
+      out.Status = kRunStatusBendingNotConverged;
+      return;
+    }
+    progress.ShowNonlinearBendingProgress(in.LoadCaseNumber, k, rhoEi, limit);
+    for (int e = 0; e < n; ++e) ei[At(e)] = newEi[At(e)];
+    for (int r = 0; r < count; ++r) work.Previous[At(r)] = latest[At(r)];
+  }
+}
+
+}  // namespace quelmar

@@ -1,0 +1,252 @@
+#include "solver/load_step_iteration.h"
+
+#include <cmath>
+#include <utility>
+
+#include "model/codes.h"
+#include "solver/load_vector.h"
+#include "solver/spring_forces.h"
+#include "solver/spring_moduli.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr double kNegligibleNorm = 1e-8;
+constexpr double kStageFraction = 0.002;  // 1 / kSoilMovementStageCount
+
+inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+double Norm(const double* v, int count) {
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) sum = sum + v[k] * v[k];
+  return std::sqrt(sum);
+}
+
+double NormOfDifference(const double* a, const double* b, int count) {
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const double d = a[k] - b[k];
+    sum = sum + d * d;
+  }
+  return std::sqrt(sum);
+}
+
+// change / reference; a zero reference gives 0 when nothing changed and 1
+// (not converged) otherwise, never 0/0.
+double RelativeChange(double change, double reference) {
+  if (reference > 0.0) return change / reference;
+  return change == 0.0 ? 0.0 : 1.0;
+}
+
+bool PrescribesHeadDeflection(int pileHeadCondition) {
+  return pileHeadCondition == kHeadDeflectionAndMoment ||
+         pileHeadCondition == kHeadDeflectionAndRotation;
+}
+
+// The matrix at the given spring moduli and the load vector that goes with
+// it: the coupling of a prescribed head comes from this very matrix.
+void AssembleSystem(const LoadStepInput& in, std::span<const double> springModulus,
+                    LoadStepWorkspace& work) {
+  HeadCoupling coupling;
+  AssembleStiffnessAndHeadCoupling(in.Pile, in.BendingStiffness, springModulus,
+                                   in.PileHeadCondition, in.HeadValue1, in.HeadValue2,
+                                   work.Stiffness, coupling);
+  AddHeadCoupling(in.Pile.ElementCount, in.AppliedLoads, coupling, work.LoadVector);
+}
+
+void BeginLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  for (int k = 0; k < count; ++k) {
+    out.Displacement[At(k)] = 0.0;
+    work.Previous[At(k)] = 0.0;
+    work.Solution[At(k)] = 0.0;
+  }
+  for (int i = 0; i <= n; ++i) {
+    out.SecantModulus[At(i)] = 0.0;
+    work.Deflection[At(i)] = 0.0;
+  }
+  out.Steps.Clear();
+  out.Status = kRunStatusNone;
+  out.StepCount = 1;
+  out.Solve = EquationSolveResult{};
+}
+
+bool Solve(std::span<const double> rhs, std::span<double> result, LoadStepOutput& out,
+           LoadStepWorkspace& work, int elementCount) {
+  const EquationSolveResult solved =
+      SolveSkylineSystem(work.Stiffness, rhs, result, elementCount, work.Solve);
+  if (solved.Solved()) return true;
+  out.Solve = solved;
+  out.Status = kRunStatusStructuralInstability;
+  return false;
+}
+
+// The secant iteration on the whole load. The first solution uses the
+// tangent springs at zero deflection (equal to the secants there), every
+// later one the secant springs of the solution before it.
+void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
+                  PyCurveSetSoilCurves& curves) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+  const std::span<double> u = out.Displacement.first(At(count));
+  const std::span<double> secant = out.SecantModulus.first(At(nodes));
+  const std::span<double> x(work.Solution.data(), At(count));
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  const std::span<double> tangent(work.Tangent.data(), At(nodes));
+  const std::span<const double> rhs(work.LoadVector.data(), At(count));
+
+  // No iteration allowed is no convergence shown.
+  if (in.Limits.MaxLoadSteps <= 0) {
+    out.Status = kRunStatusToleranceNotMet;
+    return;
+  }
+  for (int k = 1;; ++k) {
+    curves.SelectDirections(u, 2);
+    if (k == 1) {
+      EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
+                              secant);
+      AssembleSystem(in, tangent, work);
+    } else {
+      for (int r = 0; r < count; ++r) work.Previous[At(r)] = u[At(r)];
+    }
+    if (!Solve(rhs, x, out, work, n)) return;
+
+    for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)];
+    EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
+    AssembleSystem(in, secant, work);
+
+    for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
+    const double size = Norm(u.data(), count);
+    const double rho =
+        size <= kNegligibleNorm ? 0.0 : NormOfDifference(u.data(), work.Previous.data(), count) / size;
+    // The bound is on deflections; rotations are slopes, not lengths.
+    double largest = 0.0;
+    for (int i = 0; i < nodes; ++i) {
+      const double d = std::fabs(u[At(2 * i)]);
+      if (d > largest) largest = d;
+    }
+
+    if (rho <= in.Limits.ConvergenceTolerance) {
+      out.Status = kRunStatusLoadStepConverged;
+      out.StepCount = k;
+      return;
+    }
+    if (k == kLoadStepIterationCap) {
+      out.Status = kRunStatusToleranceNotMet;
+      return;
+    }
+    if (largest >= in.Limits.MaxDeflection) {
+      out.Status = kRunStatusMaxDeflectionExceeded;
+      return;
+    }
+    if (k >= in.Limits.MaxLoadSteps) {
+      out.Status = kRunStatusToleranceNotMet;
+      return;
+    }
+  }
+}
+
+// Carries the converged pile through the prescribed soil movement in equal
+// stages. Each stage is solved incrementally on tangent springs at the
+// deflection of the pile relative to the moved soil, until the secant
+// springs of the stage settle.
+void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
+                          PyCurveSetSoilCurves& curves) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+  const std::span<double> u = out.Displacement.first(At(count));
+  const std::span<double> secant = out.SecantModulus.first(At(nodes));
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  std::span<double> tangent(work.Tangent.data(), At(nodes));
+  std::span<double> trialTangent(work.TrialTangent.data(), At(nodes));
+  const std::span<double> trialSecant(work.TrialSecant.data(), At(nodes));
+  const std::span<double> stageMovement(work.StageMovement.data(), At(count));
+  const std::span<double> dys(work.MovementIncrement.data(), At(nodes));
+  const std::span<double> pu(work.UltimateResistance.data(), At(nodes));
+  const std::span<double> forces(work.StageForces.data(), At(count));
+  const std::span<double> du(work.Increment.data(), At(count));
+  const bool fixedHeadDeflection = PrescribesHeadDeflection(in.PileHeadCondition);
+
+  for (int s = 1; s <= kSoilMovementStageCount; ++s) {
+    const double fraction = kStageFraction * s;
+    for (int r = 0; r < count; ++r) stageMovement[At(r)] = fraction * in.SoilMovement[At(r)];
+    for (int i = 0; i < nodes; ++i) {
+      dys[At(i)] = kStageFraction * in.SoilMovement[At(2 * i)];
+      y[At(i)] = u[At(2 * i)] - stageMovement[At(2 * i)];
+    }
+    // The springs act on the pile's deflection relative to the moved soil;
+    // so does the choice of curve direction.
+    curves.SelectDirections(y, 1);
+    for (int i = 0; i < nodes; ++i) pu[At(i)] = curves.Set(i + 1).UltimateResistance;
+    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
+                            secant);
+
+    for (int j = 1;; ++j) {
+      ComputeSpringForces(n, in.Pile.NodeDepth, tangent, pu, dys, forces);
+      // A prescribed head deflection is already met: its increment is zero.
+      if (fixedHeadDeflection) forces[0] = 0.0;
+      AssembleGlobalStiffness(in.Pile, in.BendingStiffness, tangent, in.PileHeadCondition,
+                              work.Stiffness);
+      if (!Solve(forces, du, out, work, n)) return;
+      for (int i = 0; i < nodes; ++i) {
+        y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];
+      }
+      EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y,
+                              trialTangent, trialSecant);
+      const double rho = RelativeChange(
+          NormOfDifference(trialSecant.data(), secant.data(), nodes), Norm(secant.data(), nodes));
+      if (rho <= kSoilMovementStageTolerance) {
+        for (int r = 0; r < count; ++r) u[At(r)] = u[At(r)] + du[At(r)];
+        for (int i = 0; i < nodes; ++i) secant[At(i)] = trialSecant[At(i)];
+        break;
+      }
+      if (j == kSoilMovementPassLimit) {
+        out.Status = kRunStatusToleranceNotMet;
+        return;
+      }
+      for (int i = 0; i < nodes; ++i) secant[At(i)] = trialSecant[At(i)];
+      std::swap(tangent, trialTangent);
+    }
+  }
+}
+
+}  // namespace
+
+void StepArrays::Clear() const {
+  for (double& v : Step1) v = 0.0;
+  for (double& v : Step2) v = 0.0;
+  for (double& v : Step3) v = 0.0;
+}
+
+void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work) {
+  BeginLoadStep(in, out, work);
+  const int n = in.Pile.ElementCount;
+  double movementSize = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double ys = in.SoilMovement[At(2 * i)];
+    movementSize = movementSize + ys * ys;
+  }
+  movementSize = std::sqrt(movementSize);
+
+  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
+                              in.Curves.PMultiplier);
+  RunLoadPhase(in, out, work, curves);
+  // The soil can only be moved under a pile that carries its load.
+  if (out.Status != kRunStatusLoadStepConverged) return;
+  if (movementSize <= kNegligibleNorm) return;
+  RunSoilMovementPhase(in, out, work, curves);
+}
+
+void IterateLoadStepWithoutSoilMovement(const LoadStepInput& in, LoadStepOutput& out,
+                                        LoadStepWorkspace& work) {
+  BeginLoadStep(in, out, work);
+  PyCurveSetSoilCurves curves(in.Pile.ElementCount, in.Curves.LoadCycle, in.Curves.Positive,
+                              in.Curves.Negative, in.Curves.PMultiplier);
+  RunLoadPhase(in, out, work, curves);
+}
+
+}  // namespace quelmar

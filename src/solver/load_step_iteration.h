@@ -1,0 +1,110 @@
+#pragma once
+// The load-step iteration: the pile model under the whole load of a case,
+// for a fixed set of element bending stiffnesses, iterated on secant soil
+// springs until the displacements stop changing. What the analysis options
+// call a load step is one iteration; MaxLoadSteps bounds their number.
+//
+// When the case prescribes a soil movement, a second phase then carries the
+// converged pile through that movement in 500 equal stages, each iterated on
+// tangent springs at the deflection of the pile relative to the moved soil.
+//
+// Nothing is allocated here: every array lives in the caller's
+// LoadStepWorkspace (fixed capacity, one per load case or per run).
+#include <array>
+#include <span>
+
+#include "model/model_store.h"
+#include "pycurves/node_py_curve_set.h"
+#include "solver/banded_solver.h"
+#include "solver/run_status.h"
+#include "solver/stiffness_assembly.h"
+
+namespace quelmar {
+
+// The numerical options of the iterations (AnalysisOptions).
+struct IterationLimits {
+  int MaxLoadSteps = 1500;              // limit of the load-step and the outer bending iterations
+  double ConvergenceTolerance = 0.00001;  // of their relative-change tests
+  double MaxDeflection = 5.0;           // m, bound on the largest pile deflection
+};
+
+// The p-y data of every node (n+1 entries each) in both directions of
+// movement, as the runs set them up for one load case.
+struct PileNodeCurves {
+  std::span<const NodePyCurveSet> Positive;
+  std::span<const NodePyCurveSet> Negative;
+  std::span<const double> PMultiplier;
+  int LoadCycle = 1;  // 1 = static
+};
+
+// The three per-step arrays of the load-step history of a case. The solver
+// clears them whole and records nothing in them.
+struct StepArrays {
+  std::span<double> Step1;
+  std::span<double> Step2;
+  std::span<double> Step3;
+  void Clear() const;
+};
+
+struct LoadStepInput {
+  PileStructure Pile;                        // geometry, node springs, axial force, formulation
+  std::span<const double> ElementDiameter;   // n, width facing the soil
+  std::span<const double> BendingStiffness;  // n, EI in use
+  PileNodeCurves Curves;
+  int PileHeadCondition = 1;
+  double HeadValue1 = 0.0;  // lateral load, or the prescribed deflection (conditions 4, 5)
+  double HeadValue2 = 0.0;  // moment, or the prescribed rotation (condition 5)
+  // The applied loads of the case (BuildAppliedLoads), 2n+2 entries. The
+  // coupling of a prescribed head is added from the matrix of every iteration.
+  std::span<const double> AppliedLoads;
+  // The prescribed soil movement as a displacement vector: entry 2i-1 the
+  // lateral movement of node i, rotation entries 0 (2n+2 entries).
+  std::span<const double> SoilMovement;
+  IterationLimits Limits;
+};
+
+struct LoadStepOutput {
+  std::span<double> Displacement;   // 2n+2, the DisplacementVector
+  std::span<double> SecantModulus;  // n+1, as last computed
+  StepArrays Steps;
+  int StepCount = 1;  // iterations of the converged load phase; 1 otherwise
+  RunStatus Status = kRunStatusNone;
+  EquationSolveResult Solve;  // which pivot failed when the status is 112
+};
+
+// Fixed-capacity work storage of the load-step iteration.
+struct LoadStepWorkspace {
+  GlobalStiffnessMatrix Stiffness;
+  BandedSolveWork Solve;
+  std::array<double, kEquationBound> Solution{};      // x
+  std::array<double, kEquationBound> Previous{};      // u of the previous iteration
+  std::array<double, kEquationBound> LoadVector{};    // applied loads plus head coupling
+  std::array<double, kEquationBound> StageMovement{};  // soil movement of the stage
+  std::array<double, kEquationBound> StageForces{};   // spring forces of a stage increment
+  std::array<double, kEquationBound> Increment{};     // du
+  std::array<double, kMaxNodes> Deflection{};         // y handed to the spring routines
+  std::array<double, kMaxNodes> Tangent{};
+  std::array<double, kMaxNodes> TrialTangent{};
+  std::array<double, kMaxNodes> TrialSecant{};
+  std::array<double, kMaxNodes> MovementIncrement{};  // dys per node
+  std::array<double, kMaxNodes> UltimateResistance{};  // of each node's chosen set
+};
+
+inline constexpr int kLoadStepIterationCap = 1000;
+inline constexpr int kSoilMovementStageCount = 500;
+inline constexpr int kSoilMovementPassLimit = 100;
+inline constexpr double kSoilMovementStageTolerance = 1e-4;
+
+// Status on return: 104 converged (with the step count); 105 the iteration
+// cap (1000) or the MaxLoadSteps limit passed without convergence, or a
+// soil-movement stage did not settle in 100 passes; 106 the largest pile
+// deflection reached MaxDeflection; 112 the matrix could not be factored.
+// The outputs hold the last state reached.
+void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work);
+
+// The same iteration without the soil-movement phase: the soil movement of
+// the input is not used.
+void IterateLoadStepWithoutSoilMovement(const LoadStepInput& in, LoadStepOutput& out,
+                                        LoadStepWorkspace& work);
+
+}  // namespace quelmar

@@ -1,0 +1,138 @@
+#include "solver/spring_moduli.h"
+
+#include <cmath>
+
+#include "kit/base/min_max.h"
+#include "pycurves/py_curve_evaluation.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kPyModelStiffClayWithoutWater = 5;
+constexpr int kPyModelWeakRock = 14;
+constexpr int kPyModelStrongRock = 15;
+
+// The secant routine's (and the fallback) linear range of model 14.
+double WeakRockLinearRange(double diameter) { return TakeSmaller(0.0000125 * diameter, 0.0000125); }
+
+// Reference deflection of the linear range, common to both routines but
+// for model 14.
+double LinearRange(int model, double diameter) {
+  if (model == kPyModelStiffClayWithoutWater) return 0.0005;
+  if (model == kPyModelStrongRock) return TakeSmaller(0.000375 * diameter, 0.000375);
+  return 0.001;
+}
+
+inline std::size_t ElementOfNode(int node, int elementCount) {
+  return static_cast<std::size_t>((node <= elementCount ? node : elementCount) - 1);
+}
+
+}  // namespace
+
+PyCurveSetSoilCurves::PyCurveSetSoilCurves(int elementCount, int loadCycleNumber,
+                                           std::span<const NodePyCurveSet> positiveSets,
+                                           std::span<const NodePyCurveSet> negativeSets,
+                                           std::span<const double> pMultiplier)
+    : elementCount_(elementCount),
+      loadCycleNumber_(loadCycleNumber),
+      positiveSets_(positiveSets),
+      negativeSets_(negativeSets),
+      pMultiplier_(pMultiplier) {}
+
+void PyCurveSetSoilCurves::SelectDirections(std::span<const double> deflection, int stride) {
+  for (int i = 0; i <= elementCount_; ++i) {
+    const double y = deflection[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
+    useNegative_[static_cast<std::size_t>(i)] = y < 0.0;
+  }
+}
+
+const NodePyCurveSet& PyCurveSetSoilCurves::Set(int node) const {
+  const std::size_t i = static_cast<std::size_t>(node - 1);
+  return useNegative_[i] ? negativeSets_[i] : positiveSets_[i];
+}
+
+int PyCurveSetSoilCurves::ModelId(int node) const { return PyModelIdOf(Set(node).Parameters); }
+
+double PyCurveSetSoilCurves::ReferenceDeflection(int node) const {
+  return Set(node).ReferenceDeflection;
+}
+
+double PyCurveSetSoilCurves::Resistance(int node, double diameter, double bendingStiffness,
+                                        double y) const {
+  return EvaluateNodePyCurve(loadCycleNumber_, diameter, bendingStiffness, Set(node),
+                             pMultiplier_[static_cast<std::size_t>(node - 1)], y);
+}
+
+void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
+                             std::span<const double> diameter,
+                             std::span<const double> bendingStiffness,
+                             std::span<const double> deflection, std::span<double> tangent,
+                             std::span<double> secant) {
+  const int nodes = elementCount + 1;
+  for (int i = 0; i < nodes; ++i) {
+    tangent[static_cast<std::size_t>(i)] = 0.0;
+    secant[static_cast<std::size_t>(i)] = 0.0;
+  }
+  for (int node = 1; node <= nodes; ++node) {
+    const std::size_t i = static_cast<std::size_t>(node - 1);
+    const int model = curves.ModelId(node);
+    if (model == kPyModelNullMaterial) continue;
+    const std::size_t e = ElementOfNode(node, elementCount);
+    const double d = diameter[e];
+    const double ei = bendingStiffness[e];
+    double yr = LinearRange(model, d);
+    if (model == kPyModelWeakRock) {
+      yr = curves.ReferenceDeflection(node);
+      // A p-y set without a usable reference deflection must not give p/0.
+      if (!(yr > 0.0)) yr = WeakRockLinearRange(d);
+    }
+    const double pr = curves.Resistance(node, d, ei, yr);
+    const double y = std::fabs(deflection[i]);
+    if (y <= yr) {
+      secant[i] = pr / yr;
+      tangent[i] = pr / yr;
+      continue;
+    }
+    const double h = TakeSmaller(0.1 * curves.ReferenceDeflection(node), TakeSmaller(0.001 * d, 0.001));
+    const double p0 = curves.Resistance(node, d, ei, y);
+    secant[i] = p0 / y;
+    if (!(h > 0.0)) {
+      // No forward step is possible without a positive reference deflection:
+      // the secant is the best slope known.
+      tangent[i] = secant[i];
+      continue;
+    }
+    const double p1 = curves.Resistance(node, d, ei, y + h);
+    const double p2 = curves.Resistance(node, d, ei, y + 2.0 * h);
+    const double p3 = curves.Resistance(node, d, ei, y + 3.0 * h);
+    const double p4 = curves.Resistance(node, d, ei, y + 4.0 * h);
+    tangent[i] = (-25.0 * p0 + 48.0 * p1 - 36.0 * p2 + 16.0 * p3 - 3.0 * p4) / (12.0 * h);
+  }
+}
+
+void EvaluateNodeSoilSecants(int elementCount, const NodeSoilCurves& curves,
+                             std::span<const double> diameter,
+                             std::span<const double> bendingStiffness,
+                             std::span<const double> deflection, std::span<double> secant) {
+  const int nodes = elementCount + 1;
+  for (int i = 0; i < nodes; ++i) secant[static_cast<std::size_t>(i)] = 0.0;
+  for (int node = 1; node <= nodes; ++node) {
+    const std::size_t i = static_cast<std::size_t>(node - 1);
+    const int model = curves.ModelId(node);
+    if (model == kPyModelNullMaterial) continue;
+    const std::size_t e = ElementOfNode(node, elementCount);
+    const double d = diameter[e];
+    const double ei = bendingStiffness[e];
+    const double yr = model == kPyModelWeakRock ? WeakRockLinearRange(d) : LinearRange(model, d);
+    const double pr = curves.Resistance(node, d, ei, yr);
+    const double y = std::fabs(deflection[i]);
+    if (y <= yr) {
+      secant[i] = pr / yr;
+      continue;
+    }
+    secant[i] = curves.Resistance(node, d, ei, y) / y;
+  }
+}
+
+}  // namespace quelmar

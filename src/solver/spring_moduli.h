@@ -1,0 +1,85 @@
+#pragma once
+// Soil spring moduli of the pile nodes at their current deflection: the
+// secant p/y and the tangent dp/dy, both per unit pile length and with the
+// p-multiplier already in p (NodeSpringState). p comes from the node's p-y
+// curve; these routines never compute a curve themselves.
+//
+// The spring is linear up to a reference deflection y_r (model 5: 0.0005;
+// model 14: the node's reference deflection for the tangent routine and
+// min(0.0000125 D, 0.0000125) for the secant routine; model 15:
+// min(0.000375 D, 0.000375); others 0.001). Beyond it the tangent is a
+// five-point forward difference. Null-material nodes (model 1) have zero
+// moduli. The moduli depend on |y| only: the caller carries the direction
+// of movement by the curves it hands in.
+#include <array>
+#include <span>
+
+#include "model/model_store.h"
+#include "pycurves/node_py_curve_set.h"
+
+namespace quelmar {
+
+inline constexpr int kPyModelNullMaterial = 1;
+
+// The p-y curves of the pile nodes as the spring routines see them. Nodes
+// are 1-based. The width and bending stiffness of a node are those of the
+// element below it (the last node: the last element).
+class NodeSoilCurves {
+ public:
+  virtual ~NodeSoilCurves() = default;
+  // PyModelId of the node (the sixth material value, truncated toward zero).
+  virtual int ModelId(int node) const = 0;
+  // The node's reference deflection (m) of its p-y data.
+  virtual double ReferenceDeflection(int node) const = 0;
+  // p(y) at y >= 0, force per unit pile length, p-multiplier applied.
+  virtual double Resistance(int node, double diameter, double bendingStiffness,
+                            double y) const = 0;
+};
+
+// The nodes' p-y curves from their NodePyCurveSet of each direction of
+// movement (EvaluateNodePyCurve). Every node starts on its positive set;
+// SelectDirections switches each node by the sign of its deflection (zero or
+// more: positive). The sets are viewed, not copied: they must outlive this.
+class PyCurveSetSoilCurves final : public NodeSoilCurves {
+ public:
+  PyCurveSetSoilCurves(int elementCount, int loadCycleNumber,
+                       std::span<const NodePyCurveSet> positiveSets,
+                       std::span<const NodePyCurveSet> negativeSets,
+                       std::span<const double> pMultiplier);
+
+  // deflection: n+1 node deflections (or a displacement vector read at its
+  // deflection entries when stride is 2).
+  void SelectDirections(std::span<const double> deflection, int stride = 1);
+  // The set node i (1-based) now uses.
+  const NodePyCurveSet& Set(int node) const;
+  bool UsesNegativeSet(int node) const { return useNegative_[static_cast<std::size_t>(node - 1)]; }
+
+  int ModelId(int node) const override;
+  double ReferenceDeflection(int node) const override;
+  double Resistance(int node, double diameter, double bendingStiffness, double y) const override;
+
+ private:
+  int elementCount_;
+  int loadCycleNumber_;
+  std::span<const NodePyCurveSet> positiveSets_;
+  std::span<const NodePyCurveSet> negativeSets_;
+  std::span<const double> pMultiplier_;
+  std::array<bool, kMaxNodes> useNegative_{};
+};
+
+// Tangent and secant moduli of all n+1 nodes at the deflection y per node.
+// diameter and bendingStiffness have n entries (per element); both results
+// are set whole.
+void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
+                             std::span<const double> diameter,
+                             std::span<const double> bendingStiffness,
+                             std::span<const double> deflection, std::span<double> tangent,
+                             std::span<double> secant);
+
+// The secant moduli alone (one or two curve evaluations per node).
+void EvaluateNodeSoilSecants(int elementCount, const NodeSoilCurves& curves,
+                             std::span<const double> diameter,
+                             std::span<const double> bendingStiffness,
+                             std::span<const double> deflection, std::span<double> secant);
+
+}  // namespace quelmar

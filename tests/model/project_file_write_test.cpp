@@ -1,0 +1,240 @@
+// Writing the current version: what a save puts on disk, read -> write ->
+// read -> write giving identical bytes, the explicit four bytes after each
+// load-step count, bounded counts, and a save that never loses the old file.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/kvx_bytes.h"
+#include "model/program_start.h"
+#include "model/project_file.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+LocalDateTime FixedClock() { return {2024, 3, 5, 7, 8, 9}; }
+
+std::unique_ptr<ModelStore> StartedStore() {
+  auto store = std::make_unique<ModelStore>();
+  NewProjectServices services;
+  services.Clock = FixedClock;
+  ResetModelToProgramStart(*store, services);
+  return store;
+}
+
+std::vector<unsigned char> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Offset of the first occurrence of the int32 sequence `values`.
+std::size_t FindInts(const std::vector<unsigned char>& bytes, const std::vector<std::int32_t>& values) {
+  kvx::Bytes pattern;
+  for (std::int32_t v : values) pattern.Int(v);
+  auto at = std::search(bytes.begin(), bytes.end(), pattern.data.begin(), pattern.data.end());
+  return at == bytes.end() ? std::string::npos : static_cast<std::size_t>(at - bytes.begin());
+}
+
+TEST(ProjectFileWrite, CurrentVersionFixtureIsWrittenBackByteForByte) {
+  // The fixture follows the published layout item by item, so the writer
+  // must give exactly its bytes for the model it holds.
+  const kvx::Bytes fixture = kvx::LaterFile(kvx::RichModel(), kvx::kV263);
+  auto store = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(fixture.data, *store).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(EncodeProjectFile(*store), fixture.data);
+}
+
+class RoundTrip : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(RoundTrip, ReadWriteReadWriteGivesIdenticalBytes) {
+  // A model with every conditional item: bending options 1 to 3, a
+  // user-defined p-y set, every head condition, CPT soundings, results and
+  // every special analysis; read from each version.
+  auto first = StartedStore();
+  const ProjectReadResult r1 = ReadProjectFileBytes(kvx::LaterFile(kvx::RichModel(), GetParam()).data, *first);
+  ASSERT_EQ(r1.Status, ProjectReadStatus::kDone) << r1.Reason;
+  const std::vector<unsigned char> written = EncodeProjectFile(*first);
+  EXPECT_TRUE(std::equal(written.begin(), written.begin() + 256,
+                         (std::string(kvx::kV263) + std::string(237, ' ')).begin()));
+
+  auto second = StartedStore();
+  const ProjectReadResult r2 = ReadProjectFileBytes(written, *second);
+  ASSERT_EQ(r2.Status, ProjectReadStatus::kDone) << r2.Reason;
+  EXPECT_EQ(r2.Version, ProjectFileVersion::kV263);
+  EXPECT_EQ(EncodeProjectFile(*second), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEveryLaterVersion, RoundTrip,
+                         ::testing::Values(kvx::kV23, kvx::kV231, kvx::kV232, kvx::kV24, kvx::kV25, kvx::kV251,
+                                           kvx::kV252, kvx::kV253, kvx::kV26, kvx::kV261, kvx::kV263));
+
+TEST(ProjectFileWrite, VersionTwoPointZeroRoundTrips) {
+  auto first = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(kvx::V20File(kvx::SampleV20Model()).data, *first).Status, ProjectReadStatus::kDone);
+  const std::vector<unsigned char> written = EncodeProjectFile(*first);
+  auto second = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(written, *second).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(EncodeProjectFile(*second), written);
+}
+
+TEST(ProjectFileWrite, SecondHalfOfEachStepCountComesFromTheTables) {
+  // Six load cases with 11..16 steps: each count is followed by the next
+  // case's count, the sixth by the count the store holds for case 7.
+  auto store = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(kvx::LaterFile(kvx::RichModel(), kvx::kV263).data, *store).Status,
+            ProjectReadStatus::kDone);
+  store->StepHistory.StepsUsed(7) = 77;
+  const std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+  EXPECT_NE(FindInts(bytes, {11, 12, 12, 13, 13, 14, 14, 15, 15, 16, 16, 77}), std::string::npos);
+
+  // With all 100 load cases the last count is followed by the results
+  // switch, 1, not by a value from past the table.
+  store->LoadCases.Count = 100;
+  for (int c = 1; c <= 100; ++c) {
+    store->LoadCases(c).Condition = 1;
+    store->StepHistory.StepsUsed(c) = 1000 + c;
+  }
+  store->Options.MaxLoadSteps = 1;
+  const std::vector<unsigned char> full = EncodeProjectFile(*store);
+  EXPECT_NE(FindInts(full, {1001, 1002, 1002, 1003}), std::string::npos);
+  EXPECT_NE(FindInts(full, {1099, 1100, 1100, 1}), std::string::npos);
+}
+
+TEST(ProjectFileWrite, CountsBeyondTheirTablesAreWrittenAtTheBound) {
+  // Whatever a store holds, the writer never reads past a table and its
+  // file reads back.
+  auto store = StartedStore();
+  store->Sections.Count = 150;
+  store->LoadCases.Count = 120;
+  store->Options.PileElementCount = 400;
+  store->Options.MaxLoadSteps = 5000;
+  store->ResultsAvailable = 1;
+  store->CptSoundings.Count = 11;
+  store->Special.RunPushover = 1;
+  store->Special.PushoverSteps = 2000;
+  const std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+  auto back = StartedStore();
+  const ProjectReadResult result = ReadProjectFileBytes(bytes, *back);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+  EXPECT_EQ(back->Sections.Count, 100);
+  EXPECT_EQ(back->LoadCases.Count, 100);
+  EXPECT_EQ(back->Options.PileElementCount, 300);
+  EXPECT_EQ(back->Options.MaxLoadSteps, 5000);
+  EXPECT_EQ(back->CptSoundings.Count, 10);
+  EXPECT_EQ(back->Special.PushoverSteps, 1000);
+}
+
+TEST(ProjectFileWrite, NewProjectRoundTrips) {
+  // The defaults of a new project: no soundings, no results, 5 material
+  // sets, one load case; items 7 to 14 of the results are there anyway.
+  auto store = StartedStore();
+  const std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+  auto back = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(bytes, *back).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(EncodeProjectFile(*back), bytes);
+  EXPECT_EQ(back->ResultsAvailable, 0);
+  EXPECT_EQ(back->Special.PileHeadStiffnessSteps, 10);
+}
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("quelmar_kvx_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    target_ = folder_ / "project.kvx";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::size_t FilesInFolder() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+  }
+  fs::path folder_;
+  fs::path target_;
+};
+
+TEST_F(SaveTest, SaveWritesTheModelWithTheDayOfSaving) {
+  auto store = StartedStore();
+  const ProjectWriteStatus status = WriteProjectFile("  " + target_.string() + "  ", *store, {2031, 1, 9, 0, 0, 0});
+  ASSERT_EQ(status, ProjectWriteStatus::kDone);
+  EXPECT_EQ(store->TitleBlock.Date.Trimmed(), "09/01/2031");
+  const std::vector<unsigned char> onDisk = FileBytes(target_);
+  EXPECT_EQ(onDisk, EncodeProjectFile(*store));
+  EXPECT_EQ(std::string(onDisk.begin() + 709, onDisk.begin() + 719), "09/01/2031");
+  EXPECT_EQ(FilesInFolder(), 1u);  // no temporary file left behind
+
+  auto back = StartedStore();
+  const ProjectReadResult result = ReadProjectFile(target_.string(), *back);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+  EXPECT_EQ(back->TitleBlock.Date.Trimmed(), "09/01/2031");
+}
+
+TEST_F(SaveTest, SaveThatCannotCreateSaysSo) {
+  auto store = StartedStore();
+  EXPECT_EQ(WriteProjectFile((folder_ / "no such folder" / "p.kvx").string(), *store, FixedClock()),
+            ProjectWriteStatus::kCannotCreate);
+  EXPECT_EQ(WriteProjectFile("   ", *store, FixedClock()), ProjectWriteStatus::kCannotCreate);
+  EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(SaveTest, FailedWriteKeepsThePreviousFile) {
+  // A file-size limit makes the write fail part-way, as a full disk would.
+  std::ofstream(target_, std::ios::binary) << "previous project";
+  auto store = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(kvx::LaterFile(kvx::RichModel(), kvx::kV263).data, *store).Status,
+            ProjectReadStatus::kDone);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const ProjectWriteStatus status = WriteProjectFile(target_.string(), *store, FixedClock());
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(status, ProjectWriteStatus::kWriteFailed);
+  const std::vector<unsigned char> kept = FileBytes(target_);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "previous project");
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SaveTest, OpeningAMissingFileIsMessageA) {
+  auto store = StartedStore();
+  const ProjectReadResult result = ReadProjectFile((folder_ / "missing.kvx").string(), *store);
+  EXPECT_EQ(result.Status, ProjectReadStatus::kCannotOpen);
+  EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotOpen);
+}
+
+TEST_F(SaveTest, LargeFileIsReadWhole) {
+  // A file of several megabytes (full step history of 100 load cases) goes
+  // through the kit's reads in pieces and comes back whole.
+  auto store = StartedStore();
+  store->ResultsAvailable = 1;
+  store->LoadCases.Count = 100;
+  for (int c = 1; c <= 100; ++c) store->LoadCases(c).Condition = 1;
+  store->Options.MaxLoadSteps = 1500;
+  store->StepHistory.StepValues(100)(1500, 3) = 42.5;
+  ASSERT_EQ(WriteProjectFile(target_.string(), *store, FixedClock()), ProjectWriteStatus::kDone);
+  EXPECT_GT(fs::file_size(target_), 3'600'000u);
+  auto back = StartedStore();
+  const ProjectReadResult result = ReadProjectFile(target_.string(), *back);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+  EXPECT_EQ(back->StepHistory.StepValues(100)(1500, 3), 42.5);
+  EXPECT_EQ(EncodeProjectFile(*back), FileBytes(target_));
+}
+
+}  // namespace
+}  // namespace quelmar

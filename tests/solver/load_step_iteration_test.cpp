@@ -1,0 +1,357 @@
+#include "solver/load_step_iteration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/codes.h"
+#include "solver/element_forces.h"
+#include "solver/load_vector.h"
+
+namespace quelmar {
+namespace {
+
+// Elastic subgrade (model 21): p = Kh D y, a spring modulus Kh D per unit
+// length, whatever the deflection.
+NodePyCurveSet LinearSet(double modulus) {
+  NodePyCurveSet s;
+  s.Parameters[kParamPyModelId] = 21;
+  s.Parameters[6] = modulus;  // D = 1 m
+  s.UltimateResistance = 0.1 * modulus;
+  s.SecondResistance = s.UltimateResistance;
+  s.ReferenceDeflection = 3.0 / 80.0;
+  return s;
+}
+
+// Matlock soft clay, static: p = 0.5 Pu (y/y50)^(1/3) up to 8 y50, then Pu,
+// with y50 = 2.5 eps50 D.
+NodePyCurveSet SoftClaySet(double pu, double eps50) {
+  NodePyCurveSet s;
+  s.Parameters[kParamPyModelId] = 3;
+  s.Parameters[2] = eps50;
+  s.UltimateResistance = pu;
+  s.SecondResistance = pu;
+  s.ReferenceDeflection = 2.5 * eps50;
+  return s;
+}
+
+NodePyCurveSet NullSet() {
+  NodePyCurveSet s;
+  s.Parameters[kParamPyModelId] = 1;
+  return s;
+}
+
+// A pile of n equal elements (D = 1 m) and everything IterateLoadStep reads.
+struct StepPile {
+  int n;
+  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
+  std::vector<NodePyCurveSet> positive, negative;
+  std::vector<double> pMultiplier, nodeForce, nodeMoment, movement;
+  int formulation = kFormulationBernoulliLumped;
+  int condition = kHeadFree;
+  double value1 = 0.0, value2 = 0.0;
+  IterationLimits limits;
+  std::vector<double> applied, u, secant, step1, step2, step3;
+  std::unique_ptr<LoadStepWorkspace> work = std::make_unique<LoadStepWorkspace>();
+
+  StepPile(int elements, double length, double bendingStiffness) : n(elements) {
+    const int nodes = n + 1;
+    for (int i = 0; i < nodes; ++i) depth.push_back(length * i / n);
+    e.assign(n, 3.0e7);
+    poisson.assign(n, 0.3);
+    as.assign(n, 1.0e4);
+    kappa.assign(n, 1.0);
+    lateral.assign(nodes, 0.0);
+    rotational.assign(nodes, 0.0);
+    diameter.assign(n, 1.0);
+    ei.assign(n, bendingStiffness);
+    positive.assign(nodes, NodePyCurveSet{});
+    negative.assign(nodes, NodePyCurveSet{});
+    pMultiplier.assign(nodes, 1.0);
+    nodeForce.assign(nodes, 0.0);
+    nodeMoment.assign(nodes, 0.0);
+    movement.assign(2 * nodes, 0.0);
+    applied.assign(2 * nodes, 0.0);
+    u.assign(2 * nodes, 7.0);
+    secant.assign(nodes, 7.0);
+    step1.assign(20, 7.0);
+    step2.assign(20, 7.0);
+    step3.assign(20, 7.0);
+  }
+
+  void SetSoil(const std::function<NodePyCurveSet(double)>& set) {
+    for (int i = 0; i <= n; ++i) {
+      positive[i] = set(depth[i]);
+      positive[i].CalculationDepth = depth[i];
+      negative[i] = positive[i];
+    }
+  }
+
+  PileStructure Structure() const {
+    PileStructure p;
+    p.ElementCount = n;
+    p.NodeDepth = depth;
+    p.ElementE = e;
+    p.ElementPoisson = poisson;
+    p.ElementAs = as;
+    p.ElementShearCoefficient = kappa;
+    p.NodeLateralSpring = lateral;
+    p.NodeRotationalSpring = rotational;
+    p.ElementFormulation = formulation;
+    return p;
+  }
+
+  LoadStepInput Input() {
+    BuildAppliedLoads(n, condition, nodeForce, nodeMoment, value1, value2, applied);
+    LoadStepInput in;
+    in.Pile = Structure();
+    in.ElementDiameter = diameter;
+    in.BendingStiffness = ei;
+    in.Curves = PileNodeCurves{positive, negative, pMultiplier, 1};
+    in.PileHeadCondition = condition;
+    in.HeadValue1 = value1;
+    in.HeadValue2 = value2;
+    in.AppliedLoads = applied;
+    in.SoilMovement = movement;
+    in.Limits = limits;
+    return in;
+  }
+
+  LoadStepOutput Output() {
+    LoadStepOutput out;
+    out.Displacement = u;
+    out.SecantModulus = secant;
+    out.Steps = StepArrays{step1, step2, step3};
+    return out;
+  }
+
+  LoadStepOutput Iterate() {
+    LoadStepOutput out = Output();
+    IterateLoadStep(Input(), out, *work);
+    return out;
+  }
+
+  void SetUniformMovement(double ys) {
+    for (int i = 0; i <= n; ++i) movement[2 * i] = ys;
+  }
+};
+
+bool AllFinite(const std::vector<double>& v) {
+  for (double x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+double LargestAbs(const std::vector<double>& v) {
+  double m = 0.0;
+  for (double x : v) m = std::fabs(x) > m ? std::fabs(x) : m;
+  return m;
+}
+
+// How the load phase ends. Base: 10 m pile of 200 elements, EI = 1e4 kN m²
+// on k = 2e4 kN/m² (lambda = (2e4 / 4e4)^(1/4) = 0.841 /m, lambda L = 8.4)
+// with a head moment
+// M0 = 10 kN m only. Hetényi: y0 = -2 M0 lambda² / k = -7.07e-4 m and
+// theta0 = 4 lambda³ M0 / k = 1.19e-3: the rotation exceeds the deflection.
+TEST(LoadStepIterationTest, HowTheLoadPhaseEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(StepPile&)> change;
+    RunStatus status;
+    int stepCount;
+  };
+  const Case cases[] = {
+      // Linear springs: iteration 2 solves with the same matrix as iteration 1.
+      {"linear springs", [](StepPile&) {}, kRunStatusLoadStepConverged, 2},
+      {"no load", [](StepPile& p) { p.value2 = 0.0; }, kRunStatusLoadStepConverged, 1},
+      // Bound between |y0| = 7.1e-4 and theta0 = 1.2e-3: rotations are not
+      // deflections.
+      {"rotation above the maximum deflection",
+       [](StepPile& p) { p.limits.MaxDeflection = 1.0e-3; }, kRunStatusLoadStepConverged, 2},
+      {"deflection above the maximum deflection",
+       [](StepPile& p) { p.limits.MaxDeflection = 5.0e-4; }, kRunStatusMaxDeflectionExceeded, 1},
+      {"limit 1 before convergence", [](StepPile& p) { p.limits.MaxLoadSteps = 1; },
+       kRunStatusToleranceNotMet, 1},
+      {"no iteration allowed", [](StepPile& p) { p.limits.MaxLoadSteps = 0; },
+       kRunStatusToleranceNotMet, 1},
+      // A tolerance nothing can meet runs into the cap of 1000 iterations,
+      // which comes before the larger limit.
+      {"iteration cap", [](StepPile& p) { p.limits.ConvergenceTolerance = -1.0; },
+       kRunStatusToleranceNotMet, 1},
+      {"unsupported pile",
+       [](StepPile& p) { p.SetSoil([](double) { return NullSet(); }); },
+       kRunStatusStructuralInstability, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepPile pile(200, 10.0, 1.0e4);
+    pile.SetSoil([](double) { return LinearSet(2.0e4); });
+    pile.value2 = 10.0;
+    c.change(pile);
+    const LoadStepOutput out = pile.Iterate();
+    EXPECT_EQ(out.Status, c.status);
+    EXPECT_EQ(out.StepCount, c.stepCount);
+    EXPECT_EQ(LargestAbs(pile.step1) + LargestAbs(pile.step2) + LargestAbs(pile.step3), 0.0);
+    EXPECT_TRUE(AllFinite(pile.u));
+    if (c.status == kRunStatusLoadStepConverged && pile.value2 != 0.0) {
+      EXPECT_NEAR(pile.u[0], -7.07e-4, 0.01 * 7.07e-4);
+      EXPECT_NEAR(pile.u[1], 1.19e-3, 0.01 * 1.19e-3);
+    }
+    if (c.status == kRunStatusStructuralInstability) {
+      EXPECT_GE(out.Solve.PivotEquation, 1);
+    }
+  }
+}
+
+// A uniform soil movement ys under a pile on linear lumped springs carries
+// the pile along rigidly: a rigid translation strains no element, and each
+// spring force k t dys is met by k t du with du = dys. With a head load as
+// well the response adds to that of the load alone (linear springs).
+TEST(LoadStepIterationTest, UniformSoilMovementTranslatesThePile) {
+  for (int formulation : {kFormulationBernoulliLumped, kFormulationShearLumped}) {
+    SCOPED_TRACE("formulation " + std::to_string(formulation));
+    StepPile loaded(30, 15.0, 1.0e5);
+    loaded.formulation = formulation;
+    loaded.SetSoil([](double z) { return LinearSet(5.0e3 + 1.0e3 * z); });
+    loaded.value1 = 50.0;
+    ASSERT_EQ(loaded.Iterate().Status, kRunStatusLoadStepConverged);
+
+    StepPile moved(30, 15.0, 1.0e5);
+    moved.formulation = formulation;
+    moved.SetSoil([](double z) { return LinearSet(5.0e3 + 1.0e3 * z); });
+    moved.value1 = 50.0;
+    moved.SetUniformMovement(0.02);
+    const LoadStepOutput out = moved.Iterate();
+    ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
+    for (int i = 0; i <= 30; ++i) {
+      EXPECT_NEAR(moved.u[2 * i], loaded.u[2 * i] + 0.02, 1e-9) << "node " << i + 1;
+      EXPECT_NEAR(moved.u[2 * i + 1], loaded.u[2 * i + 1], 1e-9) << "node " << i + 1;
+    }
+    // The soil movement leaves the step count of the load phase alone.
+    EXPECT_EQ(out.StepCount, 2);
+  }
+}
+
+// The soil movement is applied only to a pile that carried its load: after
+// a failed load phase the result is that of the load phase alone.
+TEST(LoadStepIterationTest, SoilMovementFollowsOnlyAConvergedLoadPhase) {
+  StepPile plain(30, 15.0, 1.0e5);
+  plain.SetSoil([](double) { return SoftClaySet(80.0, 0.02); });
+  plain.value1 = 60.0;
+  plain.limits.MaxDeflection = 1.0e-4;
+  ASSERT_EQ(plain.Iterate().Status, kRunStatusMaxDeflectionExceeded);
+
+  StepPile moved(30, 15.0, 1.0e5);
+  moved.SetSoil([](double) { return SoftClaySet(80.0, 0.02); });
+  moved.value1 = 60.0;
+  moved.limits.MaxDeflection = 1.0e-4;
+  moved.SetUniformMovement(0.05);
+  EXPECT_EQ(moved.Iterate().Status, kRunStatusMaxDeflectionExceeded);
+  EXPECT_EQ(moved.u, plain.u);
+  EXPECT_EQ(moved.secant, plain.secant);
+}
+
+// The springs push on the pile by its deflection relative to the moved soil,
+// so that is what picks a node's curve direction. A 10 m pile clamped at its
+// head (deflection and rotation held at 0) stands in soil that moves +0.05 m
+// everywhere; positive curves are 2.5 times stiffer than negative ones. On
+// the negative curves (k = 4e3 kN/m², EI = 1e7 kN m², lambda L = 1) the pile
+// bends like a short cantilever under the pull of the soil: it deflects
+// positively, but by less than half the soil movement (uniform load
+// k ys gives a tip deflection below k ys L^4 / (8 EI) = 0.5 ys). Every node
+// thus lags behind the soil through every stage, and the negative curves must
+// act throughout, although the pile itself moves in the positive direction:
+// the result must be that of a pile with negative curves in both directions.
+TEST(LoadStepIterationTest, SoilMovementChoosesCurvesByRelativeDeflection) {
+  auto clampedPile = [](const NodePyCurveSet& positive, const NodePyCurveSet& negative) {
+    auto pile = std::make_unique<StepPile>(40, 10.0, 1.0e7);
+    pile->positive.assign(41, positive);
+    pile->negative.assign(41, negative);
+    pile->condition = kHeadDeflectionAndRotation;
+    pile->SetUniformMovement(0.05);
+    return pile;
+  };
+  const auto pile = clampedPile(LinearSet(1.0e4), LinearSet(4.0e3));
+  ASSERT_EQ(pile->Iterate().Status, kRunStatusLoadStepConverged);
+  EXPECT_EQ(pile->u[0], 0.0);  // the held head stays where it is held
+  EXPECT_EQ(pile->u[1], 0.0);
+  for (int i = 1; i <= 40; ++i) {
+    ASSERT_GT(pile->u[2 * i], 0.0) << "node " << i + 1;
+    ASSERT_LT(pile->u[2 * i], 0.5 * 0.05) << "node " << i + 1;
+  }
+  const auto negativeOnly = clampedPile(LinearSet(4.0e3), LinearSet(4.0e3));
+  ASSERT_EQ(negativeOnly->Iterate().Status, kRunStatusLoadStepConverged);
+  for (int r = 0; r < 82; ++r) {
+    EXPECT_NEAR(pile->u[r], negativeOnly->u[r], 1e-12) << "entry " << r + 1;
+  }
+  EXPECT_EQ(pile->secant, negativeOnly->secant);
+}
+
+// A pile whose nodes have no soil spring (held only by strut springs) cannot
+// be moved by the soil: the soil-movement stages find a zero spring norm and
+// must end without a 0/0, leaving the pile where the load put it.
+TEST(LoadStepIterationTest, SoilMovementWithoutSpringsEndsCleanly) {
+  StepPile pile(10, 10.0, 1.0e5);
+  pile.SetSoil([](double) { return NullSet(); });
+  pile.lateral.assign(11, 1.0e3);
+  pile.SetUniformMovement(0.1);
+  const LoadStepOutput out = pile.Iterate();
+  EXPECT_EQ(out.Status, kRunStatusLoadStepConverged);
+  EXPECT_TRUE(AllFinite(pile.u));
+  EXPECT_EQ(LargestAbs(pile.u), 0.0);
+  EXPECT_EQ(LargestAbs(pile.secant), 0.0);
+}
+
+// Without its soil-movement phase the iteration gives, for any movement, the
+// result of the full iteration with no movement.
+TEST(LoadStepIterationTest, WithoutSoilMovementIgnoresTheMovement) {
+  StepPile reference(30, 15.0, 1.0e5);
+  reference.SetSoil([](double) { return SoftClaySet(80.0, 0.02); });
+  reference.value1 = 60.0;
+  ASSERT_EQ(reference.Iterate().Status, kRunStatusLoadStepConverged);
+
+  StepPile pile(30, 15.0, 1.0e5);
+  pile.SetSoil([](double) { return SoftClaySet(80.0, 0.02); });
+  pile.value1 = 60.0;
+  pile.SetUniformMovement(0.3);
+  LoadStepOutput out = pile.Output();
+  IterateLoadStepWithoutSoilMovement(pile.Input(), out, *pile.work);
+  EXPECT_EQ(out.Status, kRunStatusLoadStepConverged);
+  EXPECT_EQ(pile.u, reference.u);
+  EXPECT_EQ(pile.secant, reference.secant);
+}
+
+// A prescribed head deflection y0 with a head moment M0: the head row of the
+// pile model is the moment equation of node 1, so the converged pile must
+// carry exactly M0 into its first element (reported moment -F2 = -M0). With
+// consistent soil terms the coupling of y0 to that row depends on the soil
+// springs of the first element; taking it from the starting springs instead
+// of the converged ones leaves the head out of balance. Soft clay makes the
+// springs soften strongly from their start; coarse 2 m elements make the
+// soil terms of the first element large.
+TEST(LoadStepIterationTest, PrescribedHeadIsInBalanceWithTheConvergedSprings) {
+  for (int formulation : {kFormulationBernoulliMean, kFormulationBernoulliLinear,
+                          kFormulationShearMean, kFormulationBernoulliLumped}) {
+    SCOPED_TRACE("formulation " + std::to_string(formulation));
+    StepPile pile(10, 20.0, 2.0e5);
+    pile.formulation = formulation;
+    pile.SetSoil([](double z) { return SoftClaySet(50.0 + 30.0 * z, 0.01); });
+    pile.condition = kHeadDeflectionAndMoment;
+    pile.value1 = 0.08;
+    pile.value2 = 25.0;
+    pile.limits.ConvergenceTolerance = 1e-12;
+    ASSERT_EQ(pile.Iterate().Status, kRunStatusLoadStepConverged);
+    EXPECT_EQ(pile.u[0], 0.08);
+    std::vector<double> y(11), theta(11), m(11), v(11), p(11), none(11, 0.0);
+    ComputeElementEndForces(pile.Structure(), pile.u, none, pile.secant, pile.ei,
+                            NodeResultProfiles{y, theta, m, v, p});
+    EXPECT_NEAR(m[0], -25.0, 1e-6 * 25.0);
+  }
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,53 @@
+#include "solver/run_status.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quelmar {
+namespace {
+
+// What one load case records for each outcome of its iterations. Only a
+// converged load step (104) and a success (107) may become a success; every
+// failure, and "no outcome yet", must survive the mapping.
+TEST(RunStatusTest, LoadCaseMappingNeverTurnsAFailureIntoSuccess) {
+  struct Case {
+    RunStatus from;
+    RunStatus to;
+  };
+  const Case cases[] = {
+      {104, 107}, {107, 107},                                  // the two successes
+      {105, 105}, {106, 106}, {109, 109}, {111, 111}, {112, 112},  // failures kept
+      {0, 0},                                                  // nothing ran: not a success
+      {100, 100}, {101, 101}, {102, 102}, {103, 103},          // arc-length codes
+      {108, 108}, {110, 110}, {-1, -1}, {999, 999},            // odd codes
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MapLoadCaseStatus(c.from), c.to) << "from " << c.from;
+    EXPECT_EQ(IsSuccessfulStatus(MapLoadCaseStatus(c.from)), c.to == 107) << "from " << c.from;
+  }
+}
+
+TEST(RunStatusTest, SummaryTextsByCode) {
+  struct Case {
+    RunStatus code;
+    const char* text;
+  };
+  const char* general = ": Analysis failed to converge.";
+  const Case cases[] = {
+      {105, ": Analysis failed to converge within the specified tolerance."},
+      {106, ": Analysis failed to converge within the specified maximum deflection."},
+      {107, ": Analysis is successful."},
+      {109, ": Analysis failed to converge due to nonlinear bending stiffness."},
+      {111, ": Analysis failed to converge due to load advance issue."},
+      {112, ": Analysis failed to converge due to structural instability."},
+      {0, general},   {100, general}, {101, general}, {102, general}, {103, general},
+      {104, general}, {108, general}, {110, general}, {-7, general},  {5000, general},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::string(RunStatusText(c.code)), c.text) << "code " << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace quelmar

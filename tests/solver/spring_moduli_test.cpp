@@ -1,0 +1,229 @@
+#include "solver/spring_moduli.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace quelmar {
+namespace {
+
+// A test double of the nodes' p-y curves: a model id, a reference deflection
+// and a function p(y) per node; it records every evaluation.
+class CurveDouble : public NodeSoilCurves {
+ public:
+  struct Call {
+    int node;
+    double diameter, ei, y;
+  };
+  std::vector<int> model;
+  std::vector<double> reference;
+  std::function<double(int, double)> p;
+  mutable std::vector<Call> calls;
+
+  int ModelId(int node) const override { return model[node - 1]; }
+  double ReferenceDeflection(int node) const override { return reference[node - 1]; }
+  double Resistance(int node, double diameter, double ei, double y) const override {
+    calls.push_back({node, diameter, ei, y});
+    EXPECT_GE(y, 0.0);
+    return p(node, y);
+  }
+};
+
+// p = a y + b y^2 + c y^4: the five-point forward difference is exact for
+// polynomials up to degree 4, so the tangent beyond the linear range is
+// p'(|y|) = a + 2 b |y| + 4 c |y|^3, and the secant p(|y|) / |y|.
+double Quartic(double y) { return 4000.0 * y - 9000.0 * y * y + 2.0e5 * y * y * y * y; }
+double QuarticSlope(double y) { return 4000.0 - 18000.0 * y + 8.0e5 * y * y * y; }
+
+TEST(SpringModuliTest, LinearSpringHasItsModulusEverywhere) {
+  CurveDouble curves;
+  curves.model = {3, 3, 3};
+  curves.reference = {0.01, 0.01, 0.01};
+  curves.p = [](int, double y) { return 2500.0 * y; };
+  const std::vector<double> d = {0.8, 0.8}, ei = {1e5, 1e5};
+  for (double y : {0.0, 0.0004, 0.001, 0.05, -0.05}) {
+    const std::vector<double> deflection(3, y);
+    std::vector<double> tangent(3, -1.0), secant(3, -1.0), secantOnly(3, -1.0);
+    EvaluateNodeSoilSprings(2, curves, d, ei, deflection, tangent, secant);
+    EvaluateNodeSoilSecants(2, curves, d, ei, deflection, secantOnly);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(tangent[i], 2500.0, 1e-7) << y;
+      EXPECT_NEAR(secant[i], 2500.0, 1e-9) << y;
+      EXPECT_NEAR(secantOnly[i], 2500.0, 1e-9) << y;
+    }
+  }
+}
+
+TEST(SpringModuliTest, NonlinearCurveBeyondAndWithinTheLinearRange) {
+  // Model 2 (y_r = 0.001); node reference deflection 0.02, D = 0.5: the step
+  // is h = min(0.1 x 0.02, min(0.001 x 0.5, 0.001)) = 0.0005.
+  CurveDouble curves;
+  curves.model = {2, 2};
+  curves.reference = {0.02, 0.02};
+  curves.p = [](int, double y) { return Quartic(y); };
+  const std::vector<double> d = {0.5}, ei = {2e5};
+  struct Case {
+    double y;
+    double tangent, secant;
+    std::size_t calls;
+  };
+  const double linear = Quartic(0.001) / 0.001;
+  const Case cases[] = {
+      {0.0, linear, linear, 1},        // initial modulus p(y_r)/y_r, no 0/0
+      {0.001, linear, linear, 1},      // exactly y_r: still the linear branch
+      {-0.0007, linear, linear, 1},
+      {0.03, QuarticSlope(0.03), Quartic(0.03) / 0.03, 6},
+      {-0.03, QuarticSlope(0.03), Quartic(0.03) / 0.03, 6},  // |y| only
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> y(2, c.y);
+    std::vector<double> tangent(2), secant(2);
+    curves.calls.clear();
+    EvaluateNodeSoilSprings(1, curves, d, ei, y, tangent, secant);
+    EXPECT_NEAR(tangent[0], c.tangent, 1e-6 * std::fabs(c.tangent)) << c.y;
+    EXPECT_NEAR(secant[0], c.secant, 1e-12 * c.secant) << c.y;
+    EXPECT_EQ(curves.calls.size(), 2 * c.calls) << c.y;
+    if (c.calls == 6) {
+      // p(y_r), then p0..p4 at |y| + 0, h, 2h, 3h, 4h.
+      EXPECT_EQ(curves.calls[0].y, 0.001);
+      EXPECT_NEAR(curves.calls[5].y, 0.03 + 4 * 0.0005, 1e-15);
+    }
+    curves.calls.clear();
+    EvaluateNodeSoilSecants(1, curves, d, ei, y, secant);
+    EXPECT_NEAR(secant[0], c.secant, 1e-12 * c.secant) << c.y;
+    EXPECT_EQ(curves.calls.size(), 2 * (c.calls == 6 ? 2u : 1u)) << c.y;
+  }
+}
+
+TEST(SpringModuliTest, LinearRangeByModelAndNullMaterial) {
+  // p = 1000 y^2 (secant 1000 y) makes the linear range visible:
+  // below y_r both moduli are 1000 y_r.
+  //   model 5: y_r = 0.0005; model 15: min(0.000375 D, 0.000375) with
+  //   D = 0.4 -> 0.00015; model 14: springs use the node's reference
+  //   deflection 0.0002, secants min(0.0000125 D, 0.0000125) = 0.000005;
+  //   model 1 (null): 0 and no evaluation.
+  CurveDouble curves;
+  curves.model = {5, 15, 14, 1};
+  curves.reference = {0.01, 0.01, 0.0002, 0.01};
+  curves.p = [](int, double y) { return 1000.0 * y * y; };
+  const std::vector<double> d = {0.4, 0.4, 0.4}, ei = {1e5, 1e5, 1e5};
+  const std::vector<double> y(4, 0.0);
+  std::vector<double> tangent(4, -1.0), secant(4, -1.0), secantOnly(4, -1.0);
+  EvaluateNodeSoilSprings(3, curves, d, ei, y, tangent, secant);
+  EvaluateNodeSoilSecants(3, curves, d, ei, y, secantOnly);
+  EXPECT_NEAR(secant[0], 0.5, 1e-12);
+  EXPECT_NEAR(secant[1], 0.15, 1e-12);
+  EXPECT_NEAR(secant[2], 0.2, 1e-12);
+  EXPECT_NEAR(secantOnly[2], 0.005, 1e-12);
+  EXPECT_EQ(tangent[2], secant[2]);
+  EXPECT_EQ(secant[3], 0.0);
+  EXPECT_EQ(tangent[3], 0.0);
+  EXPECT_EQ(secantOnly[3], 0.0);
+  for (const auto& call : curves.calls) EXPECT_NE(call.node, 4);
+}
+
+TEST(SpringModuliTest, NodesTakeWidthAndStiffnessOfTheElementBelow) {
+  // Node i takes element i; the last node the last element.
+  CurveDouble curves;
+  curves.model = {2, 2, 2};
+  curves.reference = {0.01, 0.01, 0.01};
+  curves.p = [](int, double y) { return y; };
+  const std::vector<double> d = {0.6, 0.9}, ei = {11.0, 22.0}, y(3, 0.0);
+  std::vector<double> tangent(3), secant(3);
+  EvaluateNodeSoilSprings(2, curves, d, ei, y, tangent, secant);
+  ASSERT_EQ(curves.calls.size(), 3u);
+  EXPECT_EQ(curves.calls[0].diameter, 0.6);
+  EXPECT_EQ(curves.calls[1].ei, 22.0);
+  EXPECT_EQ(curves.calls[2].diameter, 0.9);
+  EXPECT_EQ(curves.calls[2].ei, 22.0);
+}
+
+TEST(SpringModuliTest, MissingReferenceDeflectionGivesNoNaN) {
+  // A weak-rock node whose set has no positive reference deflection: the
+  // linear range falls back on the secant routine's one, and beyond it the
+  // tangent (no usable step) is the secant.
+  CurveDouble curves;
+  curves.model = {14, 2};
+  curves.reference = {0.0, -1.0};
+  curves.p = [](int, double y) { return Quartic(y); };
+  const std::vector<double> d = {0.5}, ei = {1e5};
+  for (double yv : {0.0, 0.02}) {
+    const std::vector<double> y(2, yv);
+    std::vector<double> tangent(2), secant(2);
+    EvaluateNodeSoilSprings(1, curves, d, ei, y, tangent, secant);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(std::isfinite(tangent[i]) && std::isfinite(secant[i])) << yv;
+    }
+    if (yv > 0.0) {
+      EXPECT_EQ(tangent[1], secant[1]);
+    }
+  }
+}
+
+// ------------------------------------------------------- the real p-y curves
+
+NodePyCurveSet MakeSet(int model, double pu) {
+  NodePyCurveSet set;
+  set.CalculationDepth = 3.0;
+  set.AverageUnitWeight = 9.0;
+  set.Parameters = {18.0, 35.0, 0.0, 0.0, 0.0, static_cast<double>(model), 0.0, 0.0};
+  set.UltimateResistance = pu;
+  set.SecondResistance = pu;
+  set.ReferenceDeflection = 0.01;
+  return set;
+}
+
+TEST(SpringModuliTest, RealCurvesGiveTheClosedFormModuli) {
+  // Model 21 (elastic subgrade): p = k_s D y with k_s the seventh value:
+  // both moduli k_s D times the p-multiplier at any deflection.
+  // Model 8 (API sand): p = Pu tanh(E y / Pu), E = k z (fifth value x depth):
+  // tangent E / cosh^2(E y / Pu), secant Pu tanh(E y / Pu) / y. The forward
+  // difference step h = min(0.1 x 0.01, 0.001 x 0.6) = 0.0006 is small against
+  // the curve's length scale Pu / E (0.019 to 0.031 m here): its O(h^4) error
+  // stays far below the 1e-4 allowed.
+  std::vector<NodePyCurveSet> positive(3), negative(3);
+  positive[0] = MakeSet(21, 0.0);
+  positive[0].Parameters[6] = 12000.0;
+  positive[1] = MakeSet(8, 1500.0);
+  positive[1].Parameters[4] = 16000.0;
+  positive[2] = MakeSet(1, 0.0);
+  negative = positive;
+  negative[1].UltimateResistance = 900.0;  // a different curve for negative movement
+  negative[1].SecondResistance = 900.0;
+  const std::vector<double> multiplier = {0.8, 0.7, 1.0};
+  PyCurveSetSoilCurves curves(2, 1, positive, negative, multiplier);
+  const std::vector<double> d = {0.6, 0.6}, ei = {2e5, 2e5};
+  const double e = 16000.0 * 3.0;
+  for (double y : {0.0, 0.004, -0.004, 0.02}) {
+    const std::vector<double> deflection(3, y);
+    curves.SelectDirections(deflection);
+    EXPECT_EQ(curves.UsesNegativeSet(2), y < 0.0);
+    std::vector<double> tangent(3), secant(3);
+    EvaluateNodeSoilSprings(2, curves, d, ei, deflection, tangent, secant);
+    EXPECT_NEAR(secant[0], 0.8 * 12000.0 * 0.6, 1e-9) << y;
+    EXPECT_NEAR(tangent[0], 0.8 * 12000.0 * 0.6, 1e-6) << y;
+    const double pu = y < 0.0 ? 900.0 : 1500.0;
+    const double a = std::fabs(y) <= 0.001 ? 0.001 : std::fabs(y);
+    const double sec = 0.7 * pu * std::tanh(e * a / pu) / a;
+    EXPECT_NEAR(secant[1], sec, 1e-9 * sec) << y;
+    if (std::fabs(y) > 0.001) {
+      const double tan = 0.7 * e / std::pow(std::cosh(e * a / pu), 2);
+      EXPECT_NEAR(tangent[1], tan, 1e-4 * tan) << y;
+    } else {
+      EXPECT_EQ(tangent[1], secant[1]);
+    }
+    EXPECT_EQ(secant[2], 0.0);
+    EXPECT_EQ(tangent[2], 0.0);
+  }
+  // Read from a displacement vector: deflections at every second entry.
+  const std::vector<double> u = {0.01, -5.0, -0.01, 5.0, 0.0, 1.0};
+  curves.SelectDirections(u, 2);
+  EXPECT_FALSE(curves.UsesNegativeSet(1));
+  EXPECT_TRUE(curves.UsesNegativeSet(2));
+  EXPECT_FALSE(curves.UsesNegativeSet(3));
+}
+
+}  // namespace
+}  // namespace quelmar
