@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "runs/segment_positions.h"
 #include "solver/solver_model.h"
 
 namespace quelmar {
@@ -278,6 +279,34 @@ TEST(LoadSettlementCurveTest, FreeLengthCountsNullLayersAlongThePile) {
   EXPECT_DOUBLE_EQ(ComputeFreeLength(30.0, t, nulls), 12.0);
   EXPECT_DOUBLE_EQ(ComputeFreeLength(1.0, t, nulls), 1.0);
   EXPECT_DOUBLE_EQ(ComputeFreeLength(0.0, t, nulls), 0.0);
+}
+
+// Running positions of segment division points (they share this test
+// executable: the positions serve the same pile geometry).
+TEST(SegmentPositionsTest, AccumulatesCountsAndIncrements) {
+  struct Case {
+    const char* what;
+    std::vector<int> counts;
+    std::vector<double> increments;
+    int n;
+    std::vector<double> expected;
+  };
+  const Case cases[] = {
+      {"no segments", {}, {}, 3, {0, 0, 0, 0}},
+      {"two segments", {2, 3}, {1.0, 0.5}, 5, {0, 1, 2, 2.5, 3, 3.5}},
+      {"empty segment between", {2, 0, 1}, {1.0, 9.0, 0.25}, 3, {0, 1, 2, 2.25}},
+      {"empty first segment", {0, 2}, {9.0, 0.5}, 2, {0, 0.5, 1.0}},
+      {"negative count skipped", {-2, 1}, {9.0, 0.5}, 1, {0, 0.5}},
+      {"fewer points than room", {1}, {2.0}, 3, {0, 2, 0, 0}},
+      {"more points than room stop at the last", {2, 3}, {1.0, 1.0}, 3, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<double> positions(c.expected.size(), 7.0);
+    AccumulateSegmentPositions(static_cast<int>(c.counts.size()), c.n, c.counts, c.increments,
+                               positions);
+    EXPECT_EQ(positions, c.expected);
+  }
 }
 
 }  // namespace
