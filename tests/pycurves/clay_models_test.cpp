@@ -11,6 +11,8 @@
 // with a short python evaluation of the same formulas).
 #include <gtest/gtest.h>
 
+#include "pu_test_support.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -21,27 +23,12 @@
 namespace quelmar {
 namespace {
 
-UnitTable Units(int system) {
-  UnitTable t;
-  SetUnitTable(system, t);
-  return t;
-}
+using namespace pu_test;
 
 // The common inputs as the dispatch prepares them.
 UltimateResistanceInputs Common(double D, double z, double gamma, double q, int n,
                                 double slope = 0.0, double batter = 0.0) {
-  UltimateResistanceInputs in;
-  in.D = D;
-  in.z = z;
-  in.GammaAvg = gamma;
-  in.Surcharge = q;
-  in.SigmaV = gamma * z + q;
-  in.N = n;
-  in.GroundSlope = slope;
-  in.PileBatter = batter;
-  in.Beta = slope + batter;
-  in.b = std::fabs(in.Beta) * 0.017453292519943295;
-  return in;
+  return MakeInputs(D, z, gamma, q, slope, batter, n);
 }
 
 void ExpectResult(const UltimateResistanceResult& r, double puPlus, double puMinus,

@@ -11,6 +11,8 @@
 //     held from y = 0.0375 D on, i.e. 0.00811202838423086 Esi D².
 #include <gtest/gtest.h>
 
+#include "pu_test_support.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,34 +24,7 @@
 namespace quelmar {
 namespace {
 
-UltimateResistanceInputs MakeInputs(double D, double z, double gamma, double q = 0.0,
-                                    int N = 1, double slope = 0.0) {
-  UltimateResistanceInputs in;
-  in.D = D;
-  in.z = z;
-  in.GammaAvg = gamma;
-  in.Surcharge = q;
-  in.SigmaV = gamma * z + q;
-  in.N = N;
-  in.GroundSlope = slope;
-  in.Beta = slope;
-  in.b = std::fabs(slope) * 0.017453292519943295;
-  return in;
-}
-
-double Tol(double expected) { return 1e-9 * std::max(1.0, std::fabs(expected)); }
-
-std::string Padded(std::string text) {
-  text.resize(1024, ' ');
-  return text;
-}
-
-void ExpectAllFour(const UltimateResistanceResult& out, double pu) {
-  EXPECT_NEAR(out.PuPlus, pu, Tol(pu));
-  EXPECT_EQ(out.PuMinus, out.PuPlus);
-  EXPECT_EQ(out.SPlus, out.PuPlus);
-  EXPECT_EQ(out.SMinus, out.PuPlus);
-}
+using namespace pu_test;
 
 class ConeModelsTest : public ::testing::Test {
  protected:
@@ -68,7 +43,7 @@ TEST_F(ConeModelsTest, NovelloTable) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "z=" << k.z << " q=" << k.q);
-    UltimateResistanceInputs in = MakeInputs(k.D, k.z, k.gamma, k.q, 1, 10.0);
+    UltimateResistanceInputs in = MakeInputs(k.D, k.z, k.gamma, k.q, 10.0, 0.0, 1);
     in.Qc = k.qc;
     UltimateResistanceResult out;
     ComputePuCalcareousNovello(in, out, si_);
@@ -135,7 +110,7 @@ TEST_F(ConeModelsTest, LoessTable) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "N=" << k.N);
-    UltimateResistanceInputs in = MakeInputs(k.D, 2.0, 9.0, 0.0, k.N);
+    UltimateResistanceInputs in = MakeInputs(k.D, 2.0, 9.0, 0.0, 0.0, 0.0, k.N);
     in.Qc = k.qc;
     UltimateResistanceResult out;
     ComputePuLoessSoil(in, out, si_);
@@ -155,7 +130,7 @@ TEST_F(ConeModelsTest, PiedmontTable) {
 }
 
 TEST_F(ConeModelsTest, LoessTraceWhole) {
-  UltimateResistanceInputs in = MakeInputs(0.6, 2.0, 9.0, 0.0, 10);
+  UltimateResistanceInputs in = MakeInputs(0.6, 2.0, 9.0, 0.0, 0.0, 0.0, 10);
   in.Qc = 2000.0;
   UltimateResistanceResult out;
   ComputePuLoessSoil(in, out, si_);

@@ -19,6 +19,8 @@
 //   and A = 2 (Pu = 259.603, m = 235.236, n = 64.965, yk = 0.00627249).
 #include <gtest/gtest.h>
 
+#include "pu_test_support.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -30,28 +32,7 @@
 namespace quelmar {
 namespace {
 
-UltimateResistanceInputs MakeInputs(double D, double z, double gamma, double q = 0.0,
-                                    double slope = 0.0, double batter = 0.0, int N = 1) {
-  UltimateResistanceInputs in;
-  in.D = D;
-  in.z = z;
-  in.GammaAvg = gamma;
-  in.Surcharge = q;
-  in.SigmaV = gamma * z + q;
-  in.N = N;
-  in.GroundSlope = slope;
-  in.PileBatter = batter;
-  in.Beta = batter + slope;
-  in.b = std::fabs(in.Beta) * 0.017453292519943295;
-  return in;
-}
-
-double Tol(double expected) { return 1e-9 * std::max(1.0, std::fabs(expected)); }
-
-std::string Padded(std::string text) {
-  text.resize(1024, ' ');
-  return text;
-}
+using namespace pu_test;
 
 UltimateResistanceInputs SandInputs(double phiDeg, double D, double z, double gamma,
                                     double q, double slope, double batter = 0.0,

@@ -12,6 +12,8 @@
 //   liquefied Sr αL D.
 #include <gtest/gtest.h>
 
+#include "pu_test_support.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -24,27 +26,7 @@
 namespace quelmar {
 namespace {
 
-UltimateResistanceInputs MakeInputs(double D, double z, double gamma, double q = 0.0,
-                                    double slope = 0.0, double batter = 0.0) {
-  UltimateResistanceInputs in;
-  in.D = D;
-  in.z = z;
-  in.GammaAvg = gamma;
-  in.Surcharge = q;
-  in.SigmaV = gamma * z + q;
-  in.GroundSlope = slope;
-  in.PileBatter = batter;
-  in.Beta = batter + slope;
-  in.b = std::fabs(in.Beta) * 0.017453292519943295;
-  return in;
-}
-
-double Tol(double expected) { return 1e-9 * std::max(1.0, std::fabs(expected)); }
-
-std::string Padded(std::string text) {
-  text.resize(1024, ' ');
-  return text;
-}
+using namespace pu_test;
 
 class LiquefiedModelsTest : public ::testing::Test {
  protected:

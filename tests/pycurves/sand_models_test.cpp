@@ -14,6 +14,8 @@
 // Psd = 1075.869066, Pu = 1.4·187.201546 = 262.082165.
 #include <gtest/gtest.h>
 
+#include "pu_test_support.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -24,26 +26,12 @@
 namespace quelmar {
 namespace {
 
-UnitTable Units(int system) {
-  UnitTable t;
-  SetUnitTable(system, t);
-  return t;
-}
+using namespace pu_test;
 
 UltimateResistanceInputs SandInputs(double D, double z, double gamma, double q, int n,
                                     double phiDeg, double slope = 0.0,
                                     double batter = 0.0) {
-  UltimateResistanceInputs in;
-  in.D = D;
-  in.z = z;
-  in.GammaAvg = gamma;
-  in.Surcharge = q;
-  in.SigmaV = gamma * z + q;
-  in.N = n;
-  in.GroundSlope = slope;
-  in.PileBatter = batter;
-  in.Beta = slope + batter;
-  in.b = std::fabs(in.Beta) * 0.017453292519943295;
+  UltimateResistanceInputs in = MakeInputs(D, z, gamma, q, slope, batter, n);
   in.PhiDeg = phiDeg;
   in.Phi = phiDeg * 0.017453292519943295;
   return in;
