@@ -49,12 +49,21 @@ namespace {
 // Mean of values over the window of reading i: the readings k, scanned from
 // the first, whose relative depth lies within lo..hi; the scan ends at the
 // first reading below hi. A window that the scan finds empty (depths out of
-// order) takes the reading's own value.
+// order) takes the reading's own value. With depths in order the members are
+// the run of readings from the first at lo or below it to the last at hi, so
+// the scan can start and end there and sums the same readings in the same
+// order.
 double WindowMean(int n, std::span<const double> r, std::span<const double> values, int i,
-                  double lo, double hi) {
+                  double lo, double hi, bool inOrder) {
+  int first = 0;
+  int last = n;
+  if (inOrder) {
+    first = static_cast<int>(std::lower_bound(r.begin(), r.begin() + n, lo) - r.begin());
+    last = static_cast<int>(std::upper_bound(r.begin(), r.begin() + n, hi) - r.begin());
+  }
   double sum = 0.0;
   int members = 0;
-  for (int k = 0; k < n; ++k) {
+  for (int k = first; k < last; ++k) {
     if (r[k] > hi) break;
     if (lo <= r[k]) {
       sum += values[k];
@@ -74,14 +83,18 @@ void ComputeEquivalentConeResistance(int n, std::span<const double> qc,
                 static_cast<int>(out.size())});
   if (n <= 0) return;
   std::vector<double> r(n);
-  for (int i = 0; i < n; ++i) r[i] = depth[i] - depth[0];
+  bool inOrder = true;
+  for (int i = 0; i < n; ++i) {
+    r[i] = depth[i] - depth[0];
+    if (i > 0 && !(r[i] >= r[i - 1])) inOrder = false;
+  }
   const double h = 1.5 * pileWidth;
 
   std::vector<double> held(n);
   for (int i = 0; i < n; ++i) {
     const double lo = TakeLarger(r[i] - h, 0.0);
     const double hi = r[i] + h;
-    const double m = WindowMean(n, r, qc, i, lo, hi);
+    const double m = WindowMean(n, r, qc, i, lo, hi, inOrder);
     if (m >= 1.3 * qc[i]) {
       held[i] = 1.3 * qc[i];
     } else if (0.7 * qc[i] >= m) {
@@ -93,7 +106,7 @@ void ComputeEquivalentConeResistance(int n, std::span<const double> qc,
   for (int i = 0; i < n; ++i) {
     const double lo = TakeLarger(r[i] - h, 0.0);
     const double hi = r[i] + h;
-    out[i] = WindowMean(n, r, held, i, lo, hi);
+    out[i] = WindowMean(n, r, held, i, lo, hi, inOrder);
   }
 }
 

@@ -121,6 +121,7 @@ void NormaliseCptReading(CptWorkingTable& w, const CurrentCptSettings& c, int i)
   }
   w.Fr(i) = fr;
 
+  // Without a positive net resistance the reading stays at Qtn = 1, n = 1.
   double qtn = 1.0;
   double ic = kCptIcOfNoResistance;
   double n = 1.0;

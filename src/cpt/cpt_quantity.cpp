@@ -129,9 +129,10 @@ void GetCptQuantityForPlot(const CptWorkingTable& w, const CurrentCptSettings& c
     case kCptQcMeasured:
     case kCptFsMeasured:
     case kCptU2Measured: {
-      const CptColumn& averaged = code == kCptQcMeasured ? w.Qc : code == kCptFsMeasured ? w.Fs : w.U2;
-      const CptColumn& measured =
-          code == kCptQcMeasured ? w.QcMeasured : code == kCptFsMeasured ? w.FsMeasured : w.U2Measured;
+      const bool qc = code == kCptQcMeasured;
+      const bool fs = code == kCptFsMeasured;
+      const CptColumn& averaged = qc ? w.Qc : fs ? w.Fs : w.U2;
+      const CptColumn& measured = qc ? w.QcMeasured : fs ? w.FsMeasured : w.U2Measured;
       const double floor = code == kCptU2Measured ? -1000.0 : 0.0;
       for (int i = 1; i <= n; ++i) {
         values[i - 1] = averaged(i) >= floor ? static_cast<float>(measured(i) * factor) : 0.0f;

@@ -1,5 +1,7 @@
 #include "cpt/cpt_settings_check.h"
 
+#include <algorithm>
+
 #include "kit/base/min_max.h"
 
 namespace quelmar {
@@ -27,6 +29,18 @@ CptStatus CheckCptSoundingSetting(const CptSoundingSetting& setting, double grou
     return Refused(kCptSoilWeightMessage);
   }
   return {};
+}
+
+CptStatus CheckCptSettingForSounding(const ModelStore& store, int s,
+                                     const CptSoundingSetting& setting) {
+  if (s < 1 || s > store.CptSoundings.Count || s > kMaxCptSoundings) {
+    return {CptStatusCode::kNoSuchSounding, {}};
+  }
+  const CptSounding& sounding = store.CptSoundings(s);
+  const int n = std::clamp(sounding.ReadingCount, 0, kMaxCptReadings);
+  double deepest = 0.0;
+  for (int i = 1; i <= n; ++i) deepest = TakeLarger(deepest, sounding.Depth(i));
+  return CheckCptSoundingSetting(setting, store.Site.WaterTableDepth, deepest);
 }
 
 }  // namespace quelmar

@@ -25,4 +25,9 @@ inline constexpr const char* kCptSoilWeightMessage =
 CptStatus CheckCptSoundingSetting(const CptSoundingSetting& setting, double groundwaterDepth,
                                   double deepestDepth);
 
+// The same check for `setting` given to sounding s (1..count) of the store,
+// with the site's water table depth and the sounding's deepest reading.
+CptStatus CheckCptSettingForSounding(const ModelStore& store, int s,
+                                     const CptSoundingSetting& setting);
+
 }  // namespace quelmar

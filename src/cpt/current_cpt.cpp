@@ -4,7 +4,6 @@
 
 #include "cpt/cpt_interpretation.h"
 #include "cpt/cpt_settings_check.h"
-#include "kit/base/min_max.h"
 
 namespace quelmar {
 
@@ -61,9 +60,7 @@ CptStatus ProcessCpt(ModelStore& store, CptWorkingTable& working, int s) {
   CptSoundingSetting setting = store.CptSettings(s);
   setting.GroundwaterDepth = store.Site.WaterTableDepth;
   setting.GroundLevel = store.Site.PileHeadElevation;
-  double deepest = 0.0;
-  for (int i = 1; i <= n; ++i) deepest = TakeLarger(deepest, sounding.Depth(i));
-  CptStatus status = CheckCptSoundingSetting(setting, setting.GroundwaterDepth, deepest);
+  const CptStatus status = CheckCptSettingForSounding(store, s, setting);
   if (!status.Ok()) return status;
   store.CptSettings(s) = setting;
 

@@ -13,15 +13,15 @@ namespace quelmar {
 
 namespace {
 
-// zone 1: 30 vertices, Fr 0.100000001..1.69998002, Qtn 1..10.0975456, area in log units 0.9224
-// zone 2: 21 vertices, Fr 1.66719997..10, Qtn 1..7.85128927, area in log units 0.3275
-// zone 3: 56 vertices, Fr 0.699552..10, Qtn 1.10537004..63.6865005, area in log units 0.9524
-// zone 4: 58 vertices, Fr 0.295538008..6.16984987, Qtn 4.66990995..102.915001, area in log units 0.5105
-// zone 5: 61 vertices, Fr 0.100000001..3.89291, Qtn 8.29312992..233.414993, area in log units 0.9037
-// zone 6: 57 vertices, Fr 0.100000001..2.52168989, Qtn 27.2106304..1000, area in log units 1.1131
-// zone 7: 23 vertices, Fr 0.100000001..1.01076734, Qtn 156.167953..1000, area in log units 0.5530
-// zone 8: 26 vertices, Fr 1.38698542..4.9368062, Qtn 102.915001..1000, area in log units 0.2897
-// zone 9: 23 vertices, Fr 3.89291..10, Qtn 56.1577606..1000, area in log units 0.4276
+// zone 1: 30 vertices, Fr 0.1..1.69998, Qtn 1..10.0975, log area 0.9224
+// zone 2: 21 vertices, Fr 1.6672..10, Qtn 1..7.85129, log area 0.3275
+// zone 3: 56 vertices, Fr 0.699552..10, Qtn 1.10537..63.6865, log area 0.9524
+// zone 4: 58 vertices, Fr 0.295538..6.16985, Qtn 4.66991..102.915, log area 0.5105
+// zone 5: 61 vertices, Fr 0.1..3.89291, Qtn 8.29313..233.415, log area 0.9037
+// zone 6: 57 vertices, Fr 0.1..2.52169, Qtn 27.2106..1000, log area 1.1131
+// zone 7: 23 vertices, Fr 0.1..1.01077, Qtn 156.168..1000, log area 0.5530
+// zone 8: 26 vertices, Fr 1.38699..4.93681, Qtn 102.915..1000, log area 0.2897
+// zone 9: 23 vertices, Fr 3.89291..10, Qtn 56.1578..1000, log area 0.4276
 // grid points not in exactly one zone: 0
 constexpr ChartVertex kZone1[] = {
     {0.100000001f, 1.0f}, {1.69998002f, 1.0f}, {1.66719997f, 1.10537004f},

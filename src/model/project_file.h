@@ -14,6 +14,7 @@
 // file beside the target, which replaces the target only when every byte
 // was written; a failed save leaves the previous file as it was.
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,26 @@ ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store);
 
 // The same for the bytes of a whole file.
 ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store);
+
+struct ElementEndForceBuffer;
+
+// The readers above with their scratch storage (a store and the element-end
+// forces of older versions, about 11 MB) kept between reads, for a caller
+// that reads many files.
+class ProjectFileReader {
+ public:
+  ProjectFileReader();
+  ~ProjectFileReader();
+  ProjectFileReader(const ProjectFileReader&) = delete;
+  ProjectFileReader& operator=(const ProjectFileReader&) = delete;
+
+  ProjectReadResult ReadFile(std::string_view path, ModelStore& store);
+  ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, ModelStore& store);
+
+ private:
+  std::unique_ptr<ModelStore> scratch_;
+  std::unique_ptr<ElementEndForceBuffer> ends_;
+};
 
 enum class ProjectWriteStatus {
   kDone,

@@ -82,7 +82,10 @@ ProjectFileVersion RecogniseProjectFileHeader(std::string_view header) {
   return V::kUnknown;
 }
 
-ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store) {
+ProjectFileReader::ProjectFileReader() = default;
+ProjectFileReader::~ProjectFileReader() = default;
+
+ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes, ModelStore& store) {
   ProjectReadResult result;
   if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderLength)) {
     return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
@@ -100,25 +103,39 @@ ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, Mod
 
   // Fields the file does not hold keep the caller's values, so the scratch
   // store starts as a copy of the caller's.
-  auto scratch = std::make_unique<ModelStore>(store);
-  std::unique_ptr<ElementEndForceBuffer> ends;
-  if (version >= V::kV23 && version <= V::kV251) ends = std::make_unique<ElementEndForceBuffer>();
+  if (!scratch_) {
+    scratch_ = std::make_unique<ModelStore>(store);
+  } else {
+    *scratch_ = store;
+  }
+  ModelStore& scratch = *scratch_;
+  ElementEndForceBuffer* ends = nullptr;
+  if (version >= V::kV23 && version <= V::kV251) {
+    // Cleared for every file: one without results must not take another's.
+    if (!ends_) {
+      ends_ = std::make_unique<ElementEndForceBuffer>();
+    } else {
+      ends_->BendingMoment.Fill(0.0);
+      ends_->ShearForce.Fill(0.0);
+    }
+    ends = ends_.get();
+  }
 
   ProjectByteReader r(bytes);
   r.SeekTo(static_cast<std::size_t>(kProjectFileHeaderLength));
   switch (version) {
-    case V::kV263: ReadProjectFileV263(r, *scratch); break;
-    case V::kV261: ReadProjectFileV261(r, *scratch); break;
-    case V::kV26: ReadProjectFileV26(r, *scratch); break;
-    case V::kV253: ReadProjectFileV253(r, *scratch); break;
-    case V::kV252: ReadProjectFileV252(r, *scratch); break;
-    case V::kV251: ReadProjectFileV251(r, *scratch, *ends); break;
-    case V::kV25: ReadProjectFileV25(r, *scratch, *ends); break;
-    case V::kV24: ReadProjectFileV24(r, *scratch, *ends); break;
-    case V::kV232: ReadProjectFileV232(r, *scratch, *ends); break;
+    case V::kV263: ReadProjectFileV263(r, scratch); break;
+    case V::kV261: ReadProjectFileV261(r, scratch); break;
+    case V::kV26: ReadProjectFileV26(r, scratch); break;
+    case V::kV253: ReadProjectFileV253(r, scratch); break;
+    case V::kV252: ReadProjectFileV252(r, scratch); break;
+    case V::kV251: ReadProjectFileV251(r, scratch, *ends); break;
+    case V::kV25: ReadProjectFileV25(r, scratch, *ends); break;
+    case V::kV24: ReadProjectFileV24(r, scratch, *ends); break;
+    case V::kV232: ReadProjectFileV232(r, scratch, *ends); break;
     case V::kV23:
-    case V::kV231: ReadProjectFileV23(r, *scratch, *ends, header); break;
-    case V::kV20: ReadProjectFileV20(r, *scratch); break;
+    case V::kV231: ReadProjectFileV23(r, scratch, *ends, header); break;
+    case V::kV20: ReadProjectFileV20(r, scratch); break;
     case V::kUnknown: break;
   }
   if (r.Failed()) {
@@ -126,18 +143,18 @@ ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, Mod
                    r.FailureReason());
   }
 
-  if (ends) ConvertElementEndForces(*ends, *scratch);
+  if (ends != nullptr) ConvertElementEndForces(*ends, scratch);
   if (version >= V::kV23 && version <= V::kV24) result.NeedsResultAxisLevels = true;
   if (version == V::kV20) {
-    for (int k = 1; k <= kMaxSections; ++k) scratch->Sections(k).PoissonsRatio = 0.25;
+    for (int k = 1; k <= kMaxSections; ++k) scratch.Sections(k).PoissonsRatio = 0.25;
   }
 
-  store = std::move(*scratch);
+  store = scratch;
   result.Status = ProjectReadStatus::kDone;
   return result;
 }
 
-ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
+ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, ModelStore& store) {
   int handle = -1;
   IFileOpen(path, kFileAccessRead, handle);
   if (handle == -1) {
@@ -151,7 +168,15 @@ ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
     return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
                    "the file cannot be read");
   }
-  return ReadProjectFileBytes(bytes, store);
+  return ReadBytes(bytes, store);
+}
+
+ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store) {
+  return ProjectFileReader().ReadBytes(bytes, store);
+}
+
+ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
+  return ProjectFileReader().ReadFile(path, store);
 }
 
 }  // namespace quelmar

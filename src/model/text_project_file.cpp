@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "kit/base/binary_file.h"
 #include "kit/base/cp1252.h"

@@ -118,9 +118,9 @@ def zone_of(fr, qtn):
     import importlib.util
     import os
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'soil_behaviour_chart_trace.py')
-    spec = importlib.util.spec_from_file_location('trace', path)
-    trace = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(trace)
+    found = importlib.util.spec_from_file_location('trace', path)
+    trace = importlib.util.module_from_spec(found)
+    found.loader.exec_module(trace)
 
     def find(x, y):
         for k in range(1, 10):

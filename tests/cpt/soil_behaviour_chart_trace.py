@@ -17,7 +17,7 @@ or four zones meet or where a boundary meets the chart frame:
 Curves between them:
   * zone 1 (sensitive fine grained) boundary: monotone cubic (Fritsch-Carlson)
     through its five points in (Fr, ln Qtn), the exponential form of the
-    published boundary; its last short piece to the bottom edge is straight.
+    published boundary; its last short stretch to the bottom edge is straight.
   * boundaries 2/3, 3/4, 4/5, 5/6 and 6/7: arcs about the chart's Ic centre
     (log Fr, log Qtn) = (-1.22, 3.47), angle and radius interpolated linearly
     between the end points: the shape of the published boundaries, which the
@@ -87,7 +87,7 @@ b1 = pchip([p[0] for p in b1_anchor] + [BOTTOM12[0]],
            [math.log(p[1]) for p in b1_anchor] + [0.0])
 
 
-def b1_piece(a, b, count):
+def b1_segment(a, b, count):
     pts = []
     for k in range(count):
         x = a[0] + (b[0] - a[0]) * k / (count - 1)
@@ -95,9 +95,9 @@ def b1_piece(a, b, count):
     return pin(pts, a, b)
 
 
-B1a = b1_piece(LEFT15, P145, 6)
-B1b = b1_piece(P145, P134, 10)
-B1c = b1_piece(P134, P123, 14)
+B1a = b1_segment(LEFT15, P145, 6)
+B1b = b1_segment(P145, P134, 10)
+B1c = b1_segment(P134, P123, 14)
 B1d = pin([P123, BOTTOM12], P123, BOTTOM12)
 
 # Overconsolidated boundary, from the top edge down to the right edge.
@@ -105,7 +105,7 @@ oc_anchor = [TOP68, P568, P4589, P349, RIGHT39]
 oc = pchip([L(p[0]) for p in oc_anchor], [L(p[1]) for p in oc_anchor])
 
 
-def oc_piece(a, b, count):
+def oc_segment(a, b, count):
     pts = []
     for k in range(count):
         lx = L(a[0]) + (L(b[0]) - L(a[0])) * k / (count - 1)
@@ -113,10 +113,10 @@ def oc_piece(a, b, count):
     return pin(pts, a, b)
 
 
-OCa = oc_piece(TOP68, P568, 12)
-OCb = oc_piece(P568, P4589, 10)
-OCc = oc_piece(P4589, P349, 10)
-OCd = oc_piece(P349, RIGHT39, 8)
+OCa = oc_segment(TOP68, P568, 12)
+OCb = oc_segment(P568, P4589, 10)
+OCc = oc_segment(P4589, P349, 10)
+OCd = oc_segment(P349, RIGHT39, 8)
 
 CX, CY = -1.22, 3.47
 
@@ -157,10 +157,10 @@ def rev(p):
     return list(reversed(p))
 
 
-def join(*pieces):
+def join(*segments):
     out = []
-    for piece in pieces:
-        for p in piece:
+    for segment in segments:
+        for p in segment:
             if not out or out[-1] != p:
                 out.append(p)
     if out[0] == out[-1]:
@@ -237,7 +237,7 @@ if __name__ == '__main__':
     for z, p in zones.items():
         xs = [q[0] for q in p]
         ys = [q[1] for q in p]
-        print('// zone %d: %d vertices, Fr %.9g..%.9g, Qtn %.9g..%.9g, area in log units %.4f'
+        print('// zone %d: %d vertices, Fr %.6g..%.6g, Qtn %.6g..%.6g, log area %.4f'
               % (z, len(p), min(xs), max(xs), min(ys), max(ys), abs(area(p))))
     print('// grid points not in exactly one zone: %d' % check())
     for z, p in zones.items():

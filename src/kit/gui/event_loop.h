@@ -56,7 +56,7 @@ void EventPeek(int& kind, WindowMessage& msg);
 // start; the others are off until switched on.
 void EnableEventKind(int kind, int on);
 
-// Argument n of the command line (1 = the first after the program name),
+// Argument n of the command line (0 the program, 1 the first after it),
 // blank when there is none: the text filled to its length (an empty string
 // receives the bare argument).
 void ReadCommandLineArgument(int n, std::string& text);

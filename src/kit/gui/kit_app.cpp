@@ -13,6 +13,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_internal.h"
+#include "kit/gui/kit_texts.h"
 
 namespace quelmar {
 namespace kit {
@@ -231,7 +232,7 @@ void ReadCommandLineArgument(int n, std::string& text) {
   kit::EnsureKit();
   const auto& args = kit::State().args;
   std::string arg;
-  if (n >= 1 && n < static_cast<int>(args.size())) arg = args[static_cast<std::size_t>(n)];
+  if (n >= 0 && n < static_cast<int>(args.size())) arg = args[static_cast<std::size_t>(n)];
   kit_detail::FillKitText(text, arg);
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/gui/extra_settings.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/window_message.h"
 
@@ -100,6 +102,8 @@ QString StringResource(int id);
 bool IconResource(int id, QIcon& icon);
 bool CursorResource(int id, QCursor& cursor);
 void ForgetResources();
+// Why menus.json could not be read, empty when it was (or is absent).
+std::vector<std::string> MenuResourceErrors();
 
 // ---- Windows ------------------------------------------------------------------
 
@@ -206,6 +210,10 @@ struct Control {
   // Tab controls: page dialog ids in tab order.
   std::vector<int> pages;
   KitGrid* grid = nullptr;
+  QRect designRect;  // the template's geometry, for the resize rules
+  // Column-template dialogs: the heading of the column this control makes.
+  bool hasHeading = false;
+  QString heading;
 };
 
 struct ExtraSettings;
@@ -221,8 +229,10 @@ class KitDialog : public QDialog {
   int holder = 0;          // the dialog whose tab control shows this page
   int holderTab = 0;
   int showType = 0;
-  int listDoubleClickButton = 0;
   int graphicsField = 0;
+  std::map<int, int> doubleClickButtons;  // list -> the button a double click presses
+  std::map<int, ResizeSettings> resizeRules;
+  QSize designSize;
   std::map<int, Control> controls;
   std::vector<int> order;  // controls in template order
   std::vector<QPointer<QWidget>> heldDisabled;  // what showing it semi-modeless disabled
@@ -234,7 +244,8 @@ class KitDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  public:
   void reject() override;
@@ -250,6 +261,18 @@ KitDialog* EnsureDialogLoaded(int id);
 void UnloadDialog(KitDialog* dialog);
 void HideDialog(KitDialog* dialog);
 void ApplyFieldState(Control& c, int state);
+// Text and background colours of a control (and of its buddy label); -1
+// the template's.
+void ApplyColour(Control& c, int fg, int bg);
+// Builds dialog id from its template, or null with the reason. problems
+// (when given) receives what the template and its settings hold that the
+// kit does not understand.
+KitDialog* BuildDialog(int id, QString& why, std::vector<std::string>* problems = nullptr);
+// Shows a loaded dialog as WDialogShow does.
+void ShowDialog(KitDialog* d, bool placed, int x, int y, int focus, int type);
+// Whether an entry the user typed may stand in the field (type and range).
+bool AcceptEntry(const Control& c, const QString& text);
+void TabChanged(KitDialog* d, int ctl, int index);
 
 // Field-changed event of a dialog's control.
 void RaiseFieldChanged(KitDialog* dialog, int ctl);
@@ -261,7 +284,8 @@ struct EditorState {
   std::string text;   // the text, CR LF line breaks, exactly as put
   bool stale = false; // the user edited the widget since the text was taken
   bool hasPending = false;
-  int pendingStart = 0;  // 1-based position from which the pending format applies
+  int pendingStart = 0;  // 1-based positions the pending format covers
+  int pendingEnd = 0;
   int pendingBold = -1, pendingUnderline = -1, pendingItalic = -1, pendingFg = -1,
       pendingBg = -1;
 };
@@ -329,5 +353,8 @@ bool TestMode();
 void TestFailure(const std::string& what);
 // Let the window system deliver what is pending.
 void DispatchPending();
+// The per-user app-data folder: KIT_APPDATA, else the user's configuration
+// folder.
+std::filesystem::path AppDataFolder();
 
 }  // namespace quelmar::kit

@@ -175,6 +175,14 @@ class KitTest {
   static bool ChooseCell(int dialog, int grid, int col, int row, int item);
   static bool ClickHeader(int dialog, int grid, int col, int row, bool shift);
 
+  // --- Resources -------------------------------------------------------------
+  // What dialog template id and its settings hold that the kit does not
+  // understand (unknown classes, settings naming no control, lines not
+  // understood), or why it cannot be built; empty when it is sound.
+  static std::vector<std::string> TemplateProblems(int id);
+  // What menus.json holds that the kit cannot read; empty when it is sound.
+  static std::vector<std::string> MenuResourceProblems();
+
   // --- Replaceable environment ---------------------------------------------
   static void SetScreenSize(int width, int height);
   static void SetClock(int year, int month, int day, int hour, int minute, int second);

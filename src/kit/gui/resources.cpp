@@ -29,6 +29,7 @@ struct MenuResources {
   std::map<int, std::vector<ToolButtonSpec>> toolbars;
   std::map<int, QString> strings;
   std::map<int, CursorSpot> cursors;
+  std::vector<std::string> errors;
 };
 
 MenuResources& Menus() {
@@ -67,7 +68,14 @@ void LoadMenus() {
   r.loaded = true;
   QByteArray bytes;
   if (!ReadResource("menus.json", bytes)) return;
-  QJsonObject root = QJsonDocument::fromJson(bytes).object();
+  QJsonParseError error;
+  QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    r.errors.push_back("menus.json at offset " + std::to_string(error.offset) + ": " +
+                       error.errorString().toStdString());
+    return;
+  }
+  QJsonObject root = doc.object();
   QJsonObject menus = root.value("menus").toObject();
   for (auto it = menus.begin(); it != menus.end(); ++it)
     r.menus[it.key().toInt()] = ParseItems(it.value().toArray());
@@ -156,5 +164,16 @@ bool CursorResource(int id, QCursor& cursor) {
 }
 
 void ForgetResources() { Menus() = MenuResources{}; }
+
+std::vector<std::string> MenuResourceErrors() {
+  LoadMenus();
+  std::vector<std::string> out = Menus().errors;
+  for (const auto& [id, buttons] : Menus().toolbars)
+    for (const ToolButtonSpec& b : buttons)
+      if (!b.separator && Menus().strings.count(b.id) == 0)
+        out.push_back("toolbar " + std::to_string(id) + ": button " + std::to_string(b.id) +
+                      " has no tip string");
+  return out;
+}
 
 }  // namespace quelmar::kit

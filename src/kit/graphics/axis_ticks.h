@@ -1,0 +1,28 @@
+#pragma once
+// Tick positions and labels of chart axes: our own choice, so that no chart
+// library decides the scales the program shows.
+#include <string>
+#include <vector>
+
+namespace quelmar {
+
+// The step of about six ticks over [lo, hi]: 1, 2, 2.5 or 5 times a power of
+// ten, the one nearest (on a log scale) to a fifth of the range. 0 when the
+// range is empty or not finite.
+double NiceTickStep(double lo, double hi);
+
+// The multiples of NiceTickStep within [lo, hi] (either order), ascending.
+std::vector<double> LinearTicks(double lo, double hi);
+
+// The powers of ten within [lo, hi] (lo, hi > 0); when fewer than two fit,
+// 1, 2 and 5 times the powers of ten within it.
+std::vector<double> LogTicks(double lo, double hi);
+
+// The fewest decimals (0..9) that write every tick exactly and keep the
+// labels distinct.
+int ShortestTickDecimals(const std::vector<double>& ticks);
+
+// A tick label with d decimals (0: a whole number without a point).
+std::string TickLabel(double v, int decimals);
+
+}  // namespace quelmar

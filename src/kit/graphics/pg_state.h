@@ -1,0 +1,63 @@
+#pragma once
+// The chart layer's state of one target: the plot being built and the
+// geometry of the last one drawn (for PgToArea and PgFromArea).
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quelmar::graphics {
+
+struct PgSetStyle {
+  int lineType = 0;
+  int markMode = 0;
+  int code3 = 0;
+  int lineRgb = 0;
+  int markRgb = 0;
+  int thickness = 1;
+  int markKind = 14;
+  int markSpacing1 = 1;
+  int markSpacing2 = 1;
+};
+
+struct PgAxisState {
+  bool log = false;
+  bool hasCrossing = false;
+  double crossing = 0.0;
+  bool hasUserTicks = false;
+  std::vector<double> userTicks;
+  int decimals = -1;
+  double numberAngle = 0.0;
+  double numberOffset = 0.0;
+  std::vector<double> settings;  // PgAxisSetting values, stored
+};
+
+struct PgPlot {
+  bool exists = false;
+  int type = 6;
+  int sets = 1;
+  int points = 0;
+  int option1 = 0;
+  int option2 = 0;
+  std::string plotOption;
+  bool missingOn = false;
+  double missing = 1.0e36;
+  std::vector<PgSetStyle> styles;  // 1-based through Style()
+  // Plot area and key area as fractions of the graphics area.
+  double ax1 = 0.1, ay1 = 0.1, ax2 = 0.9, ay2 = 0.9;
+  double kx1 = 0.0, ky1 = 0.0, kx2 = 0.0, ky2 = 0.0;
+  // Plot units: left, bottom, right, top.
+  double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  int width1 = 1;
+  int width2 = 1;
+  PgAxisState axes[2];
+  int currentSet = 1;
+  std::vector<std::vector<std::string>> tableTexts;  // per set (column)
+
+  PgSetStyle& Style(int set) {
+    if (set < 1) set = 1;
+    if (static_cast<std::size_t>(set) > styles.size()) styles.resize(static_cast<std::size_t>(set));
+    return styles[static_cast<std::size_t>(set - 1)];
+  }
+};
+
+}  // namespace quelmar::graphics

@@ -1,0 +1,182 @@
+// Message boxes and the file and colour choosers, with their exit codes.
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <set>
+
+#include "kit/base/kit_error.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/file_filter.h"
+#include "kit/gui/gui_errors.h"
+#include "kit/gui/kit_internal.h"
+#include "kit/gui/kit_texts.h"
+
+namespace quelmar {
+
+namespace {
+
+struct ButtonSet {
+  std::vector<QMessageBox::StandardButton> buttons;
+  std::vector<int> codes;  // exit code of each button
+};
+
+bool SetOf(int buttons, ButtonSet& set) {
+  using B = QMessageBox;
+  switch (buttons) {
+    case 0: set = {{B::Ok}, {1}}; return true;
+    case 1: set = {{B::Ok, B::Cancel}, {1, 0}}; return true;
+    case 2: set = {{B::Retry, B::Cancel}, {1, 0}}; return true;
+    case 3: set = {{B::Yes, B::No}, {1, 2}}; return true;
+    case 4: set = {{B::Yes, B::No, B::Cancel}, {1, 2, 0}}; return true;
+    case 5: set = {{B::Abort, B::Retry, B::Ignore}, {0, 2, 3}}; return true;
+    default: return false;
+  }
+}
+
+std::string Shorten(const std::string& text) {
+  std::string one;
+  for (char c : text) one.push_back(c == '\r' || c == '\n' ? ' ' : c);
+  return one.size() > 80 ? one.substr(0, 77) + "..." : one;
+}
+
+}  // namespace
+
+void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
+                 std::string_view title) {
+  if (!kit::EnsureKit()) return;
+  kit::KitState& s = kit::State();
+  s.exitCode = 0;
+  ButtonSet set;
+  if (!SetOf(buttons, set)) {
+    RecordKitError(kErrBadArgument);
+    return;
+  }
+  std::string textBytes(TrimTrailingBlanks(text));
+  std::string titleBytes(TrimBlanks(title));
+  if (s.test.active) {
+    s.test.messageBoxes.push_back({buttons, icon, default_button, textBytes, titleBytes});
+    std::string name = "message box \"" + titleBytes + "\" (" + Shorten(textBytes) + ")";
+    if (s.test.messageAnswers.empty()) {
+      kit::TestFailure(name + " shown with no scripted answer");
+      RecordKitError(kErrNoAnswer);
+      return;
+    }
+    int answer = s.test.messageAnswers.front();
+    s.test.messageAnswers.pop_front();
+    std::set<int> possible(set.codes.begin(), set.codes.end());
+    possible.insert(0);  // the close box
+    if (possible.count(answer) == 0) {
+      kit::TestFailure(name + " cannot answer " + std::to_string(answer));
+      return;
+    }
+    s.exitCode = answer;
+    return;
+  }
+  QMessageBox box;
+  box.setWindowTitle(kit::ToQ(titleBytes));
+  box.setText(kit::ToQLines(textBytes));
+  switch (icon) {
+    case 1: box.setIcon(QMessageBox::Critical); break;
+    case 2: box.setIcon(QMessageBox::Question); break;
+    case 3: box.setIcon(QMessageBox::Warning); break;
+    case 4: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  std::vector<QAbstractButton*> made;
+  for (auto b : set.buttons) made.push_back(box.addButton(b));
+  if (default_button >= 1 && default_button <= static_cast<int>(made.size()))
+    box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<std::size_t>(default_button - 1)]));
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (made[i] == clicked) s.exitCode = set.codes[i];
+}
+
+void WSelectFile(std::string_view filter, int flags, std::string& name, std::string_view title) {
+  if (!kit::EnsureKit()) return;
+  kit::KitState& s = kit::State();
+  s.exitCode = 0;
+  std::vector<kit::FileFilter> filters = kit::ParseFileFilter(filter);
+  std::string titleBytes(TrimBlanks(title));
+  std::string chosen;
+  kit::FileFilter used = filters.empty() ? kit::FileFilter{} : filters.front();
+  if (s.test.active) {
+    s.test.fileChoosers.push_back({std::string(TrimTrailingBlanks(filter)), flags,
+                                   std::string(TrimBlanks(name)), titleBytes});
+    if (s.test.fileAnswers.empty()) {
+      kit::TestFailure("file chooser \"" + titleBytes + "\" shown with no scripted answer");
+      RecordKitError(kErrNoAnswer);
+      return;
+    }
+    kit::TestState::FileAnswer a = s.test.fileAnswers.front();
+    s.test.fileAnswers.pop_front();
+    if (!a.confirm) return;
+    // What the user typed, as the chooser gives it back: a full path.
+    QString typed = kit::ToQPath(a.name);
+    chosen = kit::FromQ(QFileInfo(typed).absoluteFilePath());
+  } else {
+    QFileDialog dialog(nullptr, kit::ToQ(titleBytes), QDir::currentPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    bool save = (flags & kFileSave) != 0;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags & kFileAskOverwrite) == 0);
+    QStringList qtFilters;
+    for (const kit::FileFilter& f : filters) {
+      QStringList pats;
+      for (const std::string& p : f.patterns) pats << QString::fromStdString(kit::CaseFreePattern(p));
+      QString description = kit::ToQ(f.description);
+      int paren = static_cast<int>(description.lastIndexOf('('));
+      if (paren > 0 && description.endsWith(')')) description = description.left(paren).trimmed();
+      qtFilters << QString("%1 (%2)").arg(description, pats.join(' '));
+    }
+    if (!qtFilters.isEmpty()) dialog.setNameFilters(qtFilters);
+    QString proposed = kit::ToQPath(name);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    int which = static_cast<int>(qtFilters.indexOf(dialog.selectedNameFilter()));
+    if (which >= 0 && which < static_cast<int>(filters.size()))
+      used = filters[static_cast<std::size_t>(which)];
+    chosen = kit::FromQ(dialog.selectedFiles().front());
+  }
+  if ((flags & kFileAppendExt) != 0) chosen = kit::WithFilterExtension(chosen, used);
+  if ((flags & kFileFollowFolder) != 0) {
+    QString folder = QFileInfo(kit::ToQ(chosen)).absolutePath();
+    QDir::setCurrent(folder);
+  }
+  kit_detail::FillKitText(name, chosen);
+  s.exitCode = 1;
+}
+
+void WSelectColour(int& rgb, std::string_view title) {
+  if (!kit::EnsureKit()) return;
+  kit::KitState& s = kit::State();
+  s.exitCode = 0;
+  std::string titleBytes(TrimBlanks(title));
+  if (s.test.active) {
+    s.test.colourChoosers.push_back(titleBytes);
+    if (s.test.colourAnswers.empty()) {
+      kit::TestFailure("colour chooser \"" + titleBytes + "\" shown with no scripted answer");
+      RecordKitError(kErrNoAnswer);
+      return;
+    }
+    kit::TestState::ColourAnswer a = s.test.colourAnswers.front();
+    s.test.colourAnswers.pop_front();
+    if (!a.confirm) return;
+    rgb = a.rgb;
+    s.exitCode = 1;
+    return;
+  }
+  QColor c = QColorDialog::getColor(kit::ColourOf(std::max(rgb, 0)), nullptr, kit::ToQ(titleBytes));
+  if (!c.isValid()) return;
+  rgb = kit::RgbOf(c);
+  s.exitCode = 1;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,96 @@
+#include "kit/gui/file_filter.h"
+
+#include "kit/base/trim_text.h"
+
+namespace quelmar::kit {
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool Match(std::string_view s, std::string_view p) {
+  // Iterative wildcard match with one back-tracking point for the last '*'.
+  std::size_t si = 0, pi = 0, star = std::string_view::npos, mark = 0;
+  while (si < s.size()) {
+    if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(s[si]))) {
+      ++si;
+      ++pi;
+    } else if (pi < p.size() && p[pi] == '*') {
+      star = pi++;
+      mark = si;
+    } else if (star != std::string_view::npos) {
+      pi = star + 1;
+      si = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
+}
+
+}  // namespace
+
+std::vector<FileFilter> ParseFileFilter(std::string_view filter) {
+  std::vector<std::string_view> fields;
+  filter = TrimBlanks(filter);
+  while (!filter.empty()) {
+    std::size_t bar = filter.find('|');
+    fields.push_back(filter.substr(0, bar));
+    if (bar == std::string_view::npos) break;
+    filter.remove_prefix(bar + 1);
+  }
+  std::vector<FileFilter> out;
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+    FileFilter f;
+    f.description = std::string(TrimBlanks(fields[i]));
+    std::string_view pats = fields[i + 1];
+    while (!pats.empty()) {
+      std::size_t semi = pats.find(';');
+      std::string_view p = TrimBlanks(pats.substr(0, semi));
+      if (!p.empty()) f.patterns.emplace_back(p);
+      if (semi == std::string_view::npos) break;
+      pats.remove_prefix(semi + 1);
+    }
+    if (!f.patterns.empty()) out.push_back(std::move(f));
+  }
+  return out;
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) { return Match(name, pattern); }
+
+std::string CaseFreePattern(std::string_view pattern) {
+  std::string out;
+  for (char c : pattern) {
+    if (Lower(c) != Upper(c)) {
+      out.push_back('[');
+      out.push_back(Lower(c));
+      out.push_back(Upper(c));
+      out.push_back(']');
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string FilterExtension(const FileFilter& filter) {
+  if (filter.patterns.empty()) return {};
+  const std::string& p = filter.patterns.front();
+  if (p.size() < 3 || p[0] != '*' || p[1] != '.') return {};
+  std::string_view ext = std::string_view(p).substr(1);
+  if (ext.find_first_of("*?") != std::string_view::npos) return {};
+  return std::string(ext);
+}
+
+std::string WithFilterExtension(std::string_view path, const FileFilter& filter) {
+  std::string out(path);
+  std::size_t slash = out.find_last_of("/\\");
+  std::string_view name = slash == std::string::npos ? std::string_view(out)
+                                                     : std::string_view(out).substr(slash + 1);
+  if (name.empty() || name.find('.') != std::string_view::npos) return out;
+  return out + FilterExtension(filter);
+}
+
+}  // namespace quelmar::kit

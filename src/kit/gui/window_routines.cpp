@@ -1,0 +1,396 @@
+// Windows: the main frame, panes, child windows, their status bars, titles
+// and cursors.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+
+#include "kit/base/kit_error.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/gui_errors.h"
+#include "kit/gui/kit_internal.h"
+#include "kit/gui/windows.h"
+
+namespace quelmar {
+namespace kit {
+
+KitWindow::KitWindow(int number, WindowRole role, QWidget* parent)
+    : QMainWindow(parent, role == WindowRole::kPane ? Qt::Widget : Qt::Window),
+      number(number),
+      role(role) {
+  SetContent(new QWidget);
+}
+
+KitWindow::~KitWindow() = default;
+
+void KitWindow::SetContent(QWidget* widget) {
+  if (content != nullptr) content->removeEventFilter(this);
+  content = widget;
+  setCentralWidget(widget);  // the old content goes with it
+  widget->installEventFilter(this);
+  widget->show();
+}
+
+void KitWindow::EnsureStatusBar() {
+  QStatusBar* bar = statusBar();  // created on first use
+  bar->setSizeGripEnabled(role != WindowRole::kPane);
+}
+
+void KitWindow::LayoutStatusParts() {
+  if (statusWidths.empty()) return;
+  QStatusBar* bar = statusBar();
+  int total = bar->width() > 0 && bar->isVisible() ? bar->width() : width();
+  if (bar->isSizeGripEnabled()) total -= 16;  // the grip's corner
+  total = std::max(0, total);
+  statusPixels.assign(statusWidths.size(), 0);
+  int fixed = 0;
+  int rest = 0;
+  for (std::size_t i = 0; i < statusWidths.size(); ++i) {
+    if (statusWidths[i] < 0) {
+      ++rest;
+    } else {
+      statusPixels[i] = static_cast<int>(static_cast<long long>(total) * statusWidths[i] / 10000);
+      fixed += statusPixels[i];
+    }
+  }
+  int left = std::max(0, total - fixed);
+  for (std::size_t i = 0; i < statusWidths.size(); ++i)
+    if (statusWidths[i] < 0) statusPixels[i] = rest > 0 ? left / rest : 0;
+  for (std::size_t i = 0; i < statusLabels.size() && i < statusPixels.size(); ++i)
+    statusLabels[i]->setFixedWidth(statusPixels[i]);
+}
+
+void KitWindow::closeEvent(QCloseEvent* event) {
+  if (closing || role == WindowRole::kPane) {
+    event->accept();
+    return;
+  }
+  // The close box asks; the program decides.
+  event->ignore();
+  WindowMessage m;
+  m.win = number;
+  Raise(9, m);
+}
+
+void KitWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutStatusParts();
+}
+
+bool KitWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content && !closing) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      WindowMessage m;
+      m.win = number;
+      Raise(7, m);
+    } else if (event->type() == QEvent::Resize && content->isVisible() &&
+               content->size() != lastReportedSize) {
+      lastReportedSize = content->size();
+      WindowMessage m;
+      m.win = number;
+      m.x = content->width();
+      m.y = content->height();
+      Raise(8, m);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+KitWindow* FindWindow(int number) {
+  auto& windows = State().windows;
+  auto it = windows.find(number);
+  if (it == windows.end() || it->second.isNull() || it->second->closing) return nullptr;
+  return it->second.data();
+}
+
+KitWindow* CurrentWindow() {
+  if (!EnsureKit()) return nullptr;
+  KitWindow* w = FindWindow(State().currentWindow);
+  if (w == nullptr) RecordKitError(kErrNoWindow);
+  return w;
+}
+
+KitWindow* MainFrame() { return FindWindow(0); }
+
+namespace {
+
+void SetBackground(QWidget* w, int rgb) {
+  if (rgb < 0) return;
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ColourOf(rgb));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void DropWindow(KitWindow* w) {
+  KitState& s = State();
+  w->closing = true;
+  for (auto it = s.windows.begin(); it != s.windows.end();) {
+    if (it->second.isNull() || it->second == w) it = s.windows.erase(it);
+    else ++it;
+  }
+  w->close();
+  w->deleteLater();
+}
+
+}  // namespace
+
+void InstallMenuBar(KitWindow* w, int menu);
+void InstallToolbar(KitWindow* w, int toolbar);
+
+}  // namespace kit
+
+using kit::KitWindow;
+using kit::WindowRole;
+
+void WindowOpen(int flags, int x, int y, int width, int height, int menu, int toolbar,
+                std::string_view title, int background) {
+  if (!kit::EnsureKit()) return;
+  kit::KitState& s = kit::State();
+  if (KitWindow* old = kit::FindWindow(0)) kit::DropWindow(old);
+  auto* w = new KitWindow(0, WindowRole::kFrame, nullptr);
+  s.windows[0] = w;
+  s.currentWindow = 0;
+  kit::SetBackground(w->content, background);
+  if ((flags & kWindowStatusBar) != 0) w->EnsureStatusBar();
+  if (menu > 0) kit::InstallMenuBar(w, menu);
+  if (toolbar > 0) kit::InstallToolbar(w, toolbar);
+  w->setWindowTitle(kit::ToQ(TrimBlanks(title)));
+  w->resize(width > 0 ? width : 800, height > 0 ? height : 600);
+  if (x >= 0 && y >= 0) {
+    w->move(x, y);
+  } else {
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
+  }
+  w->show();
+  if (s.test.active) s.test.titles.push_back({0, 0, kit::TrimmedText(title)});
+}
+
+namespace {
+
+void OpenChild(int& handle, int flags, bool placed, int x, int y, int width, int height,
+               std::string_view title, int menu, int toolbar, int background) {
+  if (!kit::EnsureKit()) return;
+  kit::KitState& s = kit::State();
+  int number = s.nextChild++;
+  auto* w = new KitWindow(number, WindowRole::kChild, nullptr);
+  s.windows[number] = w;
+  kit::SetBackground(w->content, background);
+  if ((flags & kWindowStatusBar) != 0) w->EnsureStatusBar();
+  if (menu > 0) kit::InstallMenuBar(w, menu);
+  if (toolbar > 0) kit::InstallToolbar(w, toolbar);
+  w->setWindowTitle(kit::ToQ(TrimBlanks(title)));
+  // width and height are the client area's: add what the bars take.
+  w->resize(width, height);
+  if (w->layout() != nullptr) w->layout()->activate();
+  QSize extra = w->size() - w->content->size();
+  w->resize(width + std::max(0, extra.width()), height + std::max(0, extra.height()));
+  if (placed) {
+    w->move(x, y);
+  } else {
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
+  }
+  w->show();
+  s.currentWindow = number;
+  handle = number;
+  if (s.test.active) s.test.titles.push_back({number, 0, kit::TrimmedText(title)});
+}
+
+}  // namespace
+
+void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height,
+                     std::string_view title, int menu, int toolbar, int background) {
+  OpenChild(handle, flags, true, x, y, width, height, title, menu, toolbar, background);
+}
+
+void WindowOpenChild(int& handle, int flags, int width, int height, std::string_view title,
+                     int menu, int toolbar, int background) {
+  OpenChild(handle, flags, false, 0, 0, width, height, title, menu, toolbar, background);
+}
+
+void WindowCloseChild(int handle) {
+  if (!kit::EnsureKit()) return;
+  KitWindow* w = kit::FindWindow(handle);
+  if (w == nullptr || w->role != WindowRole::kChild) {
+    RecordKitError(kErrNoWindow);
+    return;
+  }
+  kit::KitState& s = kit::State();
+  kit::DropWindow(w);
+  if (s.currentWindow == handle || kit::FindWindow(s.currentWindow) == nullptr) s.currentWindow = 0;
+}
+
+void CloseAllWindows() {
+  if (!kit::EnsureKit()) return;
+  kit::KitState& s = kit::State();
+  std::vector<kit::KitDialog*> dialogs;
+  for (auto& [id, d] : s.dialogs)
+    if (!d.isNull()) dialogs.push_back(d.data());
+  for (kit::KitDialog* d : dialogs) kit::UnloadDialog(d);
+  std::vector<KitWindow*> windows;
+  for (auto& [n, w] : s.windows)
+    if (!w.isNull() && w->role != WindowRole::kPane) windows.push_back(w.data());
+  for (KitWindow* w : windows) kit::DropWindow(w);
+  s.windows.clear();
+  s.semiModeless.clear();
+  s.currentWindow = 0;
+  s.currentDialog = 0;
+}
+
+void SelectWindow(int n) {
+  if (!kit::EnsureKit()) return;
+  if (kit::FindWindow(n) == nullptr) {
+    RecordKitError(kErrNoWindow);
+    return;
+  }
+  kit::State().currentWindow = n;
+}
+
+void WindowTitle(std::string_view title) {
+  KitWindow* w = kit::CurrentWindow();
+  if (w == nullptr) return;
+  w->window()->setWindowTitle(kit::ToQ(TrimBlanks(title)));
+  kit::KitState& s = kit::State();
+  if (s.test.active) s.test.titles.push_back({w->number, 0, kit::TrimmedText(title)});
+}
+
+void WindowSplit(int orient, int pos, int styleA, int styleB, int dlgA, int dlgB, int& paneA,
+                 int& paneB) {
+  KitWindow* w = kit::CurrentWindow();
+  if (w == nullptr) return;
+  if (orient != 1 && orient != 2) {
+    RecordKitError(kErrBadArgument);
+    return;
+  }
+  kit::KitState& s = kit::State();
+  auto* splitter = new QSplitter(orient == 1 ? Qt::Horizontal : Qt::Vertical);
+  splitter->setChildrenCollapsible(false);
+  KitWindow* panes[2] = {nullptr, nullptr};
+  const int styles[2] = {styleA, styleB};
+  const int dialogs[2] = {dlgA, dlgB};
+  for (int k = 0; k < 2; ++k) {
+    int number = s.nextPane++;
+    auto* pane = new KitWindow(number, WindowRole::kPane, splitter);
+    s.windows[number] = pane;
+    if ((styles[k] & kPaneStatusBar) != 0) pane->EnsureStatusBar();
+    if (dialogs[k] > 0) {
+      if (kit::KitDialog* d = kit::EnsureDialogLoaded(dialogs[k])) {
+        d->Embed(pane);
+        pane->SetContent(d);
+        pane->paneDialog = d;
+        d->show();
+      }
+    }
+    splitter->addWidget(pane);
+    pane->show();  // shown with the window that holds it
+    panes[k] = pane;
+  }
+  int divider = pos < 0 || pos > 9999 ? 5000 : pos;
+  splitter->setSizes({divider, 10000 - divider});
+  w->split = splitter;
+  w->SetContent(splitter);
+  paneA = panes[0]->number;
+  paneB = panes[1]->number;
+  s.currentWindow = paneA;
+}
+
+void WindowSize(int width, int height, int x, int y) {
+  KitWindow* w = kit::CurrentWindow();
+  if (w == nullptr) return;
+  if (w->role == WindowRole::kPane) {
+    auto* splitter = qobject_cast<QSplitter*>(w->parentWidget());
+    if (splitter == nullptr || splitter->count() != 2) return;
+    int value = splitter->orientation() == Qt::Horizontal ? width : height;
+    if (value <= 0 || value > 9999) return;
+    int i = splitter->indexOf(w);
+    QList<int> sizes = {value, 10000 - value};
+    if (i == 1) std::swap(sizes[0], sizes[1]);
+    splitter->setSizes(sizes);
+    return;
+  }
+  w->resize(width > 0 ? width : w->width(), height > 0 ? height : w->height());
+  if (x != 0 || y != 0) w->move(x != 0 ? x : w->x(), y != 0 ? y : w->y());
+}
+
+void WindowStatusBarParts(int n, std::span<const int> widths) {
+  KitWindow* w = kit::CurrentWindow();
+  if (w == nullptr) return;
+  if (n < 1 || n > static_cast<int>(widths.size())) {
+    RecordKitError(kErrBadArgument);
+    return;
+  }
+  w->EnsureStatusBar();
+  QStatusBar* bar = w->statusBar();
+  w->statusWidths.assign(widths.begin(), widths.begin() + n);
+  while (static_cast<int>(w->statusLabels.size()) < n) {
+    auto* label = new QLabel;
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(label);
+    w->statusLabels.push_back(label);
+  }
+  while (static_cast<int>(w->statusLabels.size()) > n) {
+    delete w->statusLabels.back();
+    w->statusLabels.pop_back();
+  }
+  w->LayoutStatusParts();
+}
+
+void WindowOutStatusBar(int part, std::string_view text) {
+  KitWindow* w = kit::CurrentWindow();
+  if (w == nullptr) return;
+  if (w->statusLabels.empty() && part == 1) {
+    const int whole[1] = {-1};
+    WindowStatusBarParts(1, whole);
+  }
+  if (part < 1 || part > static_cast<int>(w->statusLabels.size())) {
+    RecordKitError(kErrBadArgument);
+    return;
+  }
+  w->statusLabels[static_cast<std::size_t>(part - 1)]->setText(kit::ToQ(TrimTrailingBlanks(text)));
+  kit::KitState& s = kit::State();
+  if (s.test.active) s.test.statusTexts.push_back({w->number, part, kit::TrimmedText(text)});
+}
+
+void WCursorShape(int shape) {
+  KitWindow* w = kit::CurrentWindow();
+  if (w == nullptr) return;
+  QCursor cursor(Qt::ArrowCursor);
+  if (shape == 1) {
+    cursor = QCursor(Qt::WaitCursor);
+  } else if (shape == 2) {
+    cursor = QCursor(Qt::CrossCursor);
+  } else if (shape >= 2000) {
+    if (!kit::CursorResource(shape, cursor)) {
+      RecordKitError(kErrResource);
+      cursor = QCursor(Qt::ArrowCursor);
+    }
+  } else if (shape != 0) {
+    RecordKitError(kErrBadArgument);
+    return;
+  }
+  w->setCursor(cursor);
+  w->cursorShape = shape;
+  kit::KitState& s = kit::State();
+  if (s.test.active) s.test.cursors.emplace_back(w->number, shape);
+}
+
+int WInfoScreen(int code) {
+  if (!kit::EnsureKit()) return 0;
+  kit::KitState& s = kit::State();
+  QSize size = s.test.active ? QSize(s.test.screenWidth, s.test.screenHeight)
+                             : QGuiApplication::primaryScreen()->size();
+  if (code == 1) return size.width();
+  if (code == 2) return size.height();
+  RecordKitError(kErrBadArgument);
+  return 0;
+}
+
+}  // namespace quelmar

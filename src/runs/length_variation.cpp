@@ -1,0 +1,114 @@
+#include "runs/length_variation.h"
+
+#include <memory>
+
+#include "kit/base/trim_text.h"
+#include "model/pile_mesh.h"
+#include "solver/trial_length_model.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr SpecialAnalysisTexts kTexts{
+    "Pile Length Variation Analysis",
+    kIconNone,
+    "Please wait. Pile length variation analysis is being carried out.",
+    "Pile Length Variation Analysis",
+    "The calculated pile length is ",
+    "The maximum pile length is calculated to be ",
+    "No candidate pile length has converged.",
+};
+
+}  // namespace
+
+SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunState& state,
+                                                      RunObserver& observer,
+                                                      const SpecialAnalysisPass& pass) {
+  SpecialAnalysisOutcome outcome;
+  if (!AcceptSpecialAnalysis(store, SpecialAnalysisKind::LengthVariation, kTexts.Title, observer))
+    return outcome;
+  outcome.Ran = true;
+  const SpecialAnalysisSettings& settings = store.Special;
+  const int N = settings.LengthVariationSteps;
+  const double minimum = settings.LengthVariationMinimum;
+  const double maximum = settings.LengthVariationMaximum;
+  const int loadCase = settings.LengthVariationLoadCase;
+
+  store.ResultsAvailable = 0;
+  SetSoilDataSource(store);
+  // No interim input file, log name or date: the solver input changes with
+  // every candidate pile.
+  observer.LoadAnalyzeDialog();
+  observer.SetProgressRange(1, N + 1);
+  // The bar is shown: an earlier standard run may have left it hidden.
+  observer.SetFieldState(kAnalyzeProgressBar, kFieldEnabled);
+  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
+  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
+  observer.SetAnalyzeTitle(kTexts.Title, kTexts.Icon);
+  observer.PutText(kAnalyzeFileNameField,
+                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
+  observer.PutText(kAnalyzeFinalLineField, " ");
+  observer.PutText(kAnalyzeMessageField, kTexts.PleaseWait);
+  observer.ShowAnalyzeDialog();
+  SetRunKind(state, observer, kRunKindSpecial);
+
+  auto data = std::make_unique<SolverModelData>();
+  LoadCaseRunWorkspace work;
+  LoadCaseRunResults results;
+  const RunNumericalOptions options = NumericalOptionsOf(store);
+  const SpecialAnalysisPass& analyse = PassOrDefault(pass);
+
+  LengthVariationResults& table = store.SpecialResults.LengthVariation;
+  bool reported = false;
+  for (int k = 1; k <= N + 1; ++k) {
+    const double length = SteppedValue(k - 1, N, minimum, maximum);
+    const int n = ComputeTrialLengthNodes(store, length);
+    RunStatus status = kRunStatusNone;
+    if (n >= 1) {
+      BuildSolverModelDataForLength(store, n, store.Layers.Count, loadCase, *data);
+      SelectSingleLoadCase(*data, loadCase);
+      results.Allocate(n, data->LayerCount, 1, options.MaxLoadSteps);
+      analyse(*data, options, results, observer, work);
+      ++outcome.Steps;
+      status = results.Status[0];
+    }
+    // A candidate that cannot be meshed is recorded as not analysed (0).
+    table.Status(k) = status;
+    observer.SetProgress(k);
+
+    const bool converged = status == kRunStatusSuccessful;
+    if (converged) {
+      ++outcome.ConvergedSteps;
+      table.Length(k) = length;
+      reported = true;
+    } else {
+      table.Length(k) = k == 1 ? minimum : table.Length(k - 1);
+    }
+    const std::string valueLine =
+        reported ? std::string(kTexts.ValueSentence) + ReportedValueText(table.Length(k))
+                 : std::string(kTexts.NoResultSentence);
+    observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
+    observer.PollEvents();
+
+    if (converged) {
+      const StepExtremes x = ExtremesOfPass(results);
+      table.MaxUx(k) = x.MaxUx;
+      table.MaxBM(k) = x.MaxBM;
+      table.MaxSF(k) = x.MaxSF;
+      table.MinUx(k) = x.MinUx;
+      table.MinBM(k) = x.MinBM;
+      table.MinSF(k) = x.MinSF;
+    } else {
+      for (StepTable<double>* f : {&table.MaxUx, &table.MaxBM, &table.MaxSF, &table.MinUx,
+                                   &table.MinBM, &table.MinSF})
+        (*f)(k) = k == 1 ? 0.0 : (*f)(k - 1);
+    }
+  }
+  observer.PutText(kAnalyzeFinalLineField,
+                   reported ? std::string(kTexts.FinalSentence) + ReportedValueText(table.Length(N + 1))
+                            : std::string(kTexts.NoResultSentence));
+  return outcome;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,95 @@
+#include "runs/pile_head_stiffness.h"
+
+#include <memory>
+
+#include "kit/base/trim_text.h"
+#include "model/unit_conversion.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::string_view kTitle = "Pile Head Stiffness Matrix Analysis";
+constexpr std::string_view kPleaseWait =
+    "Please wait. Stiffness matrix analysis is being carried out.";
+
+std::string IncrementMessage(int s) {
+  std::string text = "Calculating.....Pile Head Stiffness Matrix Analysis";
+  text += "\r\n\r\n";
+  text += "Calculation step of " + StepNumberText(s);
+  return text;
+}
+
+}  // namespace
+
+SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState& state,
+                                                    RunObserver& observer,
+                                                    const SpecialAnalysisPass& pass) {
+  SpecialAnalysisOutcome outcome;
+  if (!AcceptSpecialAnalysis(store, SpecialAnalysisKind::PileHeadStiffness, kTitle, observer))
+    return outcome;
+  outcome.Ran = true;
+  const int N = store.Special.PileHeadStiffnessSteps;
+
+  auto data = std::make_unique<SolverModelData>();
+  LoadCaseRunWorkspace work;
+  LoadCaseRunResults results;
+  store.ResultsAvailable = 0;
+  BuildSpecialAnalysisData(store, store.Special.PileHeadStiffnessLoadCase, *data);
+  SetSoilDataSource(store);
+  WriteInterimInputFile(store, *data, observer);
+  const SpecialAnalysisTexts texts{kTitle, kIconPileHeadStiffness, kPleaseWait, kTitle, {}, {}, {}};
+  OpenSpecialAnalysisDialog(store, state, observer, texts, /*barAtOne=*/true);
+  const RunNumericalOptions options = NumericalOptionsOf(store);
+  results.Allocate(data->ElementCount, data->LayerCount, 1, options.MaxLoadSteps);
+  const SpecialAnalysisPass& analyse = PassOrDefault(pass);
+
+  const double vertical = data->CaseVerticalLoad(1);
+  const double value1 = data->CaseHeadValue1(1);
+  const double value2 = data->CaseHeadValue2(1);
+
+  PileHeadStiffnessResults& table = store.SpecialResults.PileHeadStiffness;
+  for (int s = 1; s <= N; ++s) {
+    const double f = static_cast<double>(s) / static_cast<double>(N);
+    data->CaseVerticalLoad(1) = vertical * f;
+    data->CaseHeadValue1(1) = value1 * f;
+    data->CaseHeadValue2(1) = value2 * f;
+    table.HeadShear(s) = data->CaseHeadValue1(1);
+    table.HeadMoment(s) = data->CaseHeadValue2(1);
+    analyse(*data, options, results, observer, work);
+    ++outcome.Steps;
+    const RunStatus status = results.Status[0];
+    table.Status(s) = status;
+    observer.SelectAnalyzeDialog();
+    observer.PutText(kAnalyzeFileNameField, IncrementMessage(s));
+    observer.SetProgress(ProgressPercent(s, N));
+    observer.PollEvents();
+    if (status == kRunStatusSuccessful) {
+      ++outcome.ConvergedSteps;
+      table.HeadDeflection(s) = results.NodeRow(results.Deflection, 1)[0];
+      table.HeadRotation(s) = results.NodeRow(results.Rotation, 1)[0];
+    } else {
+      table.HeadDeflection(s) = 0.0;
+      table.HeadRotation(s) = 0.0;
+    }
+  }
+  return outcome;
+}
+
+PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessResults& table,
+                                                      int step, int pileHeadCondition,
+                                                      int unitSystem) {
+  PileHeadStiffnessEntry e{table.HeadShear(step), table.HeadMoment(step), table.HeadRotation(step),
+                           table.HeadDeflection(step)};
+  if (unitSystem == kUnitsSI) return e;
+  using U = UnitConversionConstants;
+  const bool deflectionGiven =
+      pileHeadCondition == kHeadDeflectionAndMoment || pileHeadCondition == kHeadDeflectionAndRotation;
+  const bool rotationGiven = pileHeadCondition == kHeadDeflectionAndRotation;
+  e.HeadShear = deflectionGiven ? e.HeadShear / U::Foot : e.HeadShear / U::Kip;
+  if (!rotationGiven) e.HeadMoment = e.HeadMoment / U::KipFoot;
+  e.HeadDeflection = e.HeadDeflection / U::Foot;
+  return e;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,40 @@
+#pragma once
+// The pile-head stiffness matrix analysis: the pile-head values of one load
+// case are applied in N equal increments (fractions 1/N .. 1) and the pile
+// is analysed once per increment; every increment records the applied
+// horizontal value and moment and the resulting head deflection and
+// rotation, from which the result windows derive secant stiffness terms.
+// The table is held in SI; the display converts it by the pile-head
+// condition (PileHeadStiffnessDisplayValues).
+#include "model/model_store.h"
+#include "runs/run_observer.h"
+#include "runs/special_analysis.h"
+
+namespace quelmar {
+
+// Writes PileHeadStiffnessResults entries 1..N: HeadShear the second head
+// value (kN, or m for a prescribed deflection), HeadMoment the third as the
+// solver holds it, sign reversed (kN.m, or rad for a prescribed rotation),
+// HeadDeflection (m) and HeadRotation (rad) of the head node, both 0 for an
+// increment that did not converge. Refused, with a message and nothing
+// changed, for settings outside their bounds.
+SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState& state,
+                                                    RunObserver& observer,
+                                                    const SpecialAnalysisPass& pass = {});
+
+// One entry of the table in display units. Under the English unit system a
+// force is in kip, a moment in kip.ft and a deflection in ft; the second
+// head value is a deflection under pile-head conditions 4 and 5 and the
+// third a rotation under condition 5, which, like HeadRotation, is never
+// converted.
+struct PileHeadStiffnessEntry {
+  double HeadShear = 0.0;
+  double HeadMoment = 0.0;
+  double HeadRotation = 0.0;
+  double HeadDeflection = 0.0;
+};
+PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessResults& table,
+                                                      int step, int pileHeadCondition,
+                                                      int unitSystem);
+
+}  // namespace quelmar

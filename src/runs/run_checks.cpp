@@ -1,0 +1,115 @@
+#include "runs/run_checks.h"
+
+#include <string_view>
+
+#include "kit/base/edit_descriptor.h"
+#include "kit/base/min_max.h"
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
+#include "solver/design_factors.h"
+#include "solver/stiffness_assembly.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::string_view kNotCarriedOut = " The analysis will not be carried out.";
+
+RunInputCheck Refuse(std::string message) {
+  return RunInputCheck{false, std::move(message)};
+}
+
+// "<what> is <value>; it must lie between <low> and <high>. ..."
+RunInputCheck CheckRange(std::string_view what, long long value, long long low, long long high) {
+  if (value >= low && value <= high) return {};
+  std::string text(what);
+  text += " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) +
+          " and " + std::to_string(high) + ".";
+  text += kNotCarriedOut;
+  return Refuse(std::move(text));
+}
+
+struct SpecialSettings {
+  const char* name;
+  int steps;
+  int maxSteps;
+  int loadCase;
+};
+
+SpecialSettings SettingsOf(const ModelStore& store, SpecialAnalysisKind kind) {
+  const SpecialAnalysisSettings& s = store.Special;
+  switch (kind) {
+    case SpecialAnalysisKind::StrengthReduction:
+      return {"strength reduction", s.StrengthReductionSteps, kMaxSpecialSteps,
+              s.StrengthReductionLoadCase};
+    case SpecialAnalysisKind::Pushover:
+      return {"pushover", s.PushoverSteps, kMaxSpecialSteps, s.PushoverLoadCase};
+    case SpecialAnalysisKind::LengthVariation:
+      return {"pile length variation", s.LengthVariationSteps, kMaxLengthVariationSteps,
+              s.LengthVariationLoadCase};
+    case SpecialAnalysisKind::PileHeadStiffness:
+      return {"pile-head stiffness matrix", s.PileHeadStiffnessSteps, kMaxSpecialSteps,
+              s.PileHeadStiffnessLoadCase};
+  }
+  return {"", 0, 0, 0};
+}
+
+std::string MetresText(double value) {
+  return std::string(TrimBlanks(IDoubleToString(value, "(F10.2)", 15)));
+}
+
+}  // namespace
+
+RunInputCheck CheckRunInputs(const ModelStore& store) {
+  const RunInputCheck checks[] = {
+      CheckRange("The number of pile elements", store.Options.PileElementCount, 1, kMaxElements),
+      CheckRange("The number of soil layers", store.Layers.Count, 0, kMaxLayers),
+      CheckRange("The number of load cases", store.LoadCases.Count, 0, kMaxLoadCases),
+      CheckRange("The number of pile sections", store.Sections.Count, 0, kMaxSections),
+      CheckRange("The maximum number of load steps", store.Options.MaxLoadSteps, 1, kMaxLoadSteps),
+      CheckRange("The stiffness matrix option", store.Options.StiffnessMatrixOption,
+                 kFormulationBernoulliLumped, kFormulationShearMean),
+  };
+  for (const RunInputCheck& c : checks)
+    if (!c.Valid) return c;
+  return {};
+}
+
+RunInputCheck CheckStandardRunInputs(const ModelStore& store) {
+  RunInputCheck check = CheckRunInputs(store);
+  if (!check.Valid) return check;
+  const MaterialFactorCheck factors =
+      CheckMaterialFactors(store.DesignApproaches, store.LoadCases.Count);
+  if (!factors.Valid) return Refuse(DescribeMaterialFactorCheck(factors) + std::string(kNotCarriedOut));
+  return {};
+}
+
+RunInputCheck CheckSpecialAnalysisInputs(const ModelStore& store, SpecialAnalysisKind kind) {
+  RunInputCheck check = CheckRunInputs(store);
+  if (!check.Valid) return check;
+  const SpecialSettings s = SettingsOf(store, kind);
+  check = CheckRange(std::string("The number of steps of the ") + s.name + " analysis", s.steps, 1,
+                     s.maxSteps);
+  if (!check.Valid) return check;
+  return CheckRange(std::string("The load case of the ") + s.name + " analysis", s.loadCase, 1,
+                    store.LoadCases.Count);
+}
+
+RunInputCheck CheckLengthVariationLengths(const ModelStore& store) {
+  const SpecialAnalysisSettings& s = store.Special;
+  const double shorter = TakeSmaller(s.LengthVariationMinimum, s.LengthVariationMaximum);
+  const double nullThickness = s.LengthVariationNullThickness;
+  if (nullThickness > shorter) {
+    return Refuse("The total null soil layer thickness of " + MetresText(nullThickness) +
+                  " is greater than the varying pile length starting from " + MetresText(shorter) +
+                  ". Pile length variation analysis will not be carried out.");
+  }
+  if (s.LengthVariationMinimum >= s.LengthVariationMaximum) {
+    return Refuse(
+        "The minimum pile length is greater than the maximum pile length. Pile length variation "
+        "analysis will not be carried out.");
+  }
+  return {};
+}
+
+}  // namespace quelmar

@@ -1,0 +1,137 @@
+#include "runs/special_analysis.h"
+
+#include "kit/base/min_max.h"
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
+#include "runs/interim_input_file.h"
+#include "solver/run_status.h"
+
+namespace quelmar {
+
+bool AcceptSpecialAnalysis(const ModelStore& store, SpecialAnalysisKind kind,
+                           std::string_view title, RunObserver& observer) {
+  const RunInputCheck check = CheckSpecialAnalysisInputs(store, kind);
+  if (check.Valid) return true;
+  observer.ShowMessage(MessageIcon::Stop, title, check.Message);
+  return false;
+}
+
+void SelectSingleLoadCase(SolverModelData& data, int c) {
+  if (c != 1) {
+    data.CaseHeadCondition(1) = data.CaseHeadCondition(c);
+    data.CaseVerticalLoad(1) = data.CaseVerticalLoad(c);
+    data.CaseHeadValue1(1) = data.CaseHeadValue1(c);
+    data.CaseHeadValue2(1) = data.CaseHeadValue2(c);
+    data.CaseHeadRotationalSpring(1) = data.CaseHeadRotationalSpring(c);
+    data.CaseLoadCycle(1) = data.CaseLoadCycle(c);
+    data.CasePointLoadFlag(1) = data.CasePointLoadFlag(c);
+    data.CaseLineLoadFlag(1) = data.CaseLineLoadFlag(c);
+    data.CaseDisplacementLoadFlag(1) = data.CaseDisplacementLoadFlag(c);
+    for (int i = 1; i <= kMaxNodes; ++i) {
+      data.CaseNodeForce(1, i) = data.CaseNodeForce(c, i);
+      data.CaseNodeMoment(1, i) = data.CaseNodeMoment(c, i);
+      data.CaseNodeDisplacement(1, i) = data.CaseNodeDisplacement(c, i);
+    }
+  }
+  data.LoadCaseCount = 1;
+}
+
+void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModelData& data) {
+  // Cases 1..c are prepared (each with its own load factor) and c kept.
+  BuildSolverModelData(store, store.Options.PileElementCount, store.Layers.Count, loadCase, data);
+  SelectSingleLoadCase(data, loadCase);
+}
+
+void SetSoilDataSource(ModelStore& store) {
+  store.Options.SoilDataSource =
+      store.CptProfile.Selection <= 0 ? kSoilDataFromLayers : kSoilDataFromCpt;
+}
+
+void WriteInterimInputFile(const ModelStore& store, const SolverModelData& data,
+                           RunObserver& observer) {
+  const std::filesystem::path path = ProjectFileWithSuffix(store, ".INP");
+  if (WriteSolverInputFile(path, data, SolverInputSettingsOf(store))) return;
+  observer.ShowMessage(MessageIcon::Exclamation, "Interim Input File",
+                       "The interim input file " + path.string() +
+                           " could not be written. The analysis goes on without it.");
+}
+
+void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& observer,
+                               const SpecialAnalysisTexts& texts, bool barAtOne) {
+  state.RunLogPath = ProjectFileWithSuffix(store, ".SRA");
+  store.TitleBlock.Date = observer.DateText();
+  observer.LoadAnalyzeDialog();
+  observer.SetFieldState(kAnalyzeProgressBar, kFieldEnabled);
+  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
+  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
+  observer.SetAnalyzeTitle(texts.Title, texts.Icon);
+  observer.PutText(kAnalyzeFileNameField,
+                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
+  observer.PutText(kAnalyzeFinalLineField, " ");
+  observer.PutText(kAnalyzeMessageField, texts.PleaseWait);
+  observer.ShowAnalyzeDialog();
+  if (barAtOne) observer.SetProgress(1);
+  SetRunKind(state, observer, kRunKindSpecial);
+  state.TraceStepCounter = 0;
+}
+
+double SteppedValue(int k, int n, double a, double b) {
+  return static_cast<double>(k) * (b - a) / static_cast<double>(n) + a;
+}
+
+int ProgressPercent(int k, int n) {
+  if (n <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(k) * 100 / n);
+}
+
+std::string StepNumberText(int k) {
+  // Four columns, so that step 1000 shows as a number.
+  return std::string(TrimBlanks(IntegerToString(k, "(I4)")));
+}
+
+std::string ReportedValueText(double value) {
+  return std::string(TrimBlanks(IDoubleToString(value, "(F10.4)")));
+}
+
+std::string StepMessage(std::string_view name, int k, std::string_view valueLine) {
+  std::string text = "Calculating.....";
+  text += name;
+  text += "\r\n";
+  text += "Calculation step of " + StepNumberText(k);
+  text += "\r\n";
+  text += valueLine;
+  return std::string(TrimTrailingBlanks(text));
+}
+
+StepExtremes ExtremesOfPass(const LoadCaseRunResults& results) {
+  StepExtremes x;
+  const std::span<const double> y = results.NodeRow(results.Deflection, 1);
+  const std::span<const double> m = results.NodeRow(results.BendingMoment, 1);
+  const std::span<const double> v = results.NodeRow(results.ShearForce, 1);
+  x.TopUx = y[0];
+  x.MaxUx = x.MinUx = y[0];
+  x.MaxBM = x.MinBM = m[0];
+  x.MaxSF = x.MinSF = v[0];
+  for (std::size_t i = 1; i < y.size(); ++i) {
+    x.MaxUx = TakeLarger(x.MaxUx, y[i]);
+    x.MinUx = TakeSmaller(x.MinUx, y[i]);
+    x.MaxBM = TakeLarger(x.MaxBM, m[i]);
+    x.MinBM = TakeSmaller(x.MinBM, m[i]);
+    x.MaxSF = TakeLarger(x.MaxSF, v[i]);
+    x.MinSF = TakeSmaller(x.MinSF, v[i]);
+  }
+  return x;
+}
+
+const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass) {
+  static const SpecialAnalysisPass standard = [](const SolverModelData& data,
+                                                 const RunNumericalOptions& options,
+                                                 LoadCaseRunResults& results,
+                                                 SolverProgress& progress,
+                                                 LoadCaseRunWorkspace& work) {
+    RunSpecialAnalysisPass(data, options, results, progress, work);
+  };
+  return pass ? pass : standard;
+}
+
+}  // namespace quelmar

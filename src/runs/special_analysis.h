@@ -1,0 +1,102 @@
+#pragma once
+// The frame the four special analyses share (strength reduction, pushover,
+// pile length variation, pile-head stiffness matrix): each repeats a full
+// analysis of one load case N times while it steps one parameter, shows its
+// progress in the "Analyze" dialog, polls the event queue between steps and
+// keeps a table of results per step. Only converged steps give results:
+// a step that fails carries the previous step's reported value and extremes
+// forward (the start value and zeros at step 1), and when no step converged
+// the closing text says so instead of naming the start value.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/model_store.h"
+#include "runs/load_case_runs.h"
+#include "runs/run_checks.h"
+#include "runs/run_observer.h"
+#include "solver/solver_model.h"
+
+namespace quelmar {
+
+// The analysis of one step. Every analysis calls RunSpecialAnalysisPass
+// unless it is handed another function (tests script failures with it).
+using SpecialAnalysisPass =
+    std::function<void(const SolverModelData& data, const RunNumericalOptions& options,
+                       LoadCaseRunResults& results, SolverProgress& progress,
+                       LoadCaseRunWorkspace& work)>;
+
+struct SpecialAnalysisOutcome {
+  bool Ran = false;        // false: refused before it started
+  int Steps = 0;           // passes made
+  int ConvergedSteps = 0;  // passes with status 107
+};
+
+// The texts of one analysis in the dialog.
+struct SpecialAnalysisTexts {
+  std::string_view Title;
+  int Icon = kIconNone;
+  std::string_view PleaseWait;       // field 1225
+  std::string_view Name;             // after "Calculating....."
+  std::string_view ValueSentence;    // before the reported value of a step
+  std::string_view FinalSentence;    // field 1274, before the final value
+  std::string_view NoResultSentence; // in place of both while no step has converged
+};
+
+// ----- pieces of the frame, shared by the analyses -----
+
+// Checks the settings; on refusal shows the message (stop box titled with
+// the analysis's title) and returns false, changing nothing.
+bool AcceptSpecialAnalysis(const ModelStore& store, SpecialAnalysisKind kind,
+                           std::string_view title, RunObserver& observer);
+
+// Makes case `loadCase` of `data` its only case (entry 1, count 1).
+void SelectSingleLoadCase(SolverModelData& data, int loadCase);
+
+// Builds the solver input of the model's pile for the selected load case as
+// the single case, with its design-approach load factor.
+void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModelData& data);
+
+// SoilDataSource := 1 without a CPT sounding chosen for the analysis, else 0.
+void SetSoilDataSource(ModelStore& store);
+
+// Writes the interim input file of `data` beside the project; a failed write
+// is reported through the observer and the run goes on.
+void WriteInterimInputFile(const ModelStore& store, const SolverModelData& data,
+                           RunObserver& observer);
+
+// The frame's start after the solver input: RunLogPath (".SRA"), the title
+// block's date, the dialog (progress bar shown, "View Log" hidden, "OK"
+// disabled, title and icon, "File Name: ...", please-wait text, shown; the
+// progress bar at 1 when barAtOne), then RunKind 2 and the arc-length step
+// counter reset.
+void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& observer,
+                               const SpecialAnalysisTexts& texts, bool barAtOne = false);
+
+// The value of step k of N between a start value a (step 0) and an end
+// value b (step N): k (b - a), divided by N, plus a.
+double SteppedValue(int k, int n, double a, double b);
+
+// Progress bar position of step k of N on 0..100: k x 100 / N.
+int ProgressPercent(int k, int n);
+
+// Step number and reported value as the texts show them, without blanks.
+std::string StepNumberText(int k);
+std::string ReportedValueText(double value);
+
+// "Calculating.....<name>", CR LF, "Calculation step of <k>", CR LF, and the
+// value line.
+std::string StepMessage(std::string_view name, int k, std::string_view valueLine);
+
+// Signed extremes of deflection, bending moment and shear force over the
+// nodes of case 1 of a pass, and the deflection of the head node.
+struct StepExtremes {
+  double MaxUx = 0.0, MinUx = 0.0, MaxBM = 0.0, MinBM = 0.0, MaxSF = 0.0, MinSF = 0.0;
+  double TopUx = 0.0;
+};
+StepExtremes ExtremesOfPass(const LoadCaseRunResults& results);
+
+// The pass to use: `pass` when given, else RunSpecialAnalysisPass.
+const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass);
+
+}  // namespace quelmar

@@ -1,0 +1,167 @@
+#include "runs/standard_run.h"
+
+#include <memory>
+#include <string>
+
+#include "kit/base/trim_text.h"
+#include "pycurves/vertical_stresses.h"
+#include "runs/interim_input_file.h"
+#include "runs/length_variation.h"
+#include "runs/load_case_runs.h"
+#include "runs/load_settlement.h"
+#include "runs/pile_head_stiffness.h"
+#include "runs/pushover.h"
+#include "runs/run_checks.h"
+#include "runs/special_analysis.h"
+#include "runs/strength_reduction.h"
+#include "solver/design_factors.h"
+#include "solver/solver_model.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::string_view kRunTitle = "Run Analysis";
+
+std::size_t Size(int n) { return static_cast<std::size_t>(n); }
+
+void OpenAnalyzeDialog(const ModelStore& store, RunObserver& observer) {
+  observer.LoadAnalyzeDialog();
+  observer.SetFieldState(kAnalyzeProgressBar, kFieldHidden);
+  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
+  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
+  observer.SetAnalyzeTitle("Analyze", kIconStandardRun);
+  observer.PutText(kAnalyzeFileNameField,
+                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
+  observer.PutText(kAnalyzeFinalLineField, " ");
+  observer.PutText(kAnalyzeMessageField, " ");
+  observer.ShowAnalyzeDialog();
+}
+
+// Results of every case into the store; entries beyond the model's counts
+// keep what they held.
+void CopyResults(const LoadCaseRunResults& r, int steps, ModelStore& store) {
+  const int n = r.ElementCount;
+  ResultStore& rs = store.Results;
+  for (int c = 1; c <= r.LoadCaseCount; ++c) {
+    const auto y = r.NodeRow(r.Deflection, c);
+    const auto theta = r.NodeRow(r.Rotation, c);
+    const auto m = r.NodeRow(r.BendingMoment, c);
+    const auto v = r.NodeRow(r.ShearForce, c);
+    const auto p = r.NodeRow(r.SoilReaction, c);
+    const auto k = r.NodeRow(r.SpringStiffness, c);
+    const auto pu = r.NodeRow(r.UltimateResistance, c);
+    const auto ei = r.ElementRow(c);
+    for (int i = 1; i <= n + 1; ++i) {
+      const std::size_t at = Size(i - 1);
+      rs.Deflection(c)(i - 1) = y[at];
+      rs.Rotation(c)(i - 1) = theta[at];
+      rs.BendingMoment(c)(i - 1) = m[at];
+      rs.ShearForce(c)(i - 1) = v[at];
+      rs.SoilReaction(c)(i - 1) = p[at];
+      rs.SpringStiffness(c)(i - 1) = k[at];
+      rs.UltimateResistance(c)(i - 1) = pu[at];
+      // A node carries the element below it; the tip the last element.
+      rs.BendingStiffness(c)(i - 1) = ei[Size((i <= n ? i : n) - 1)];
+    }
+  }
+  LoadStepHistory& h = store.StepHistory;
+  for (int c = 1; c <= r.LoadCaseCount; ++c) h.StepsUsed(c) = r.StepCount[Size(c - 1)];
+  for (int c = 1; c <= r.LoadCaseCount; ++c) {
+    const auto s1 = r.StepRow(r.Step1, c);
+    const auto s2 = r.StepRow(r.Step2, c);
+    const auto s3 = r.StepRow(r.Step3, c);
+    for (int k = 1; k <= steps; ++k) {
+      h.StepValues(c)(k, 1) = s1[Size(k - 1)];
+      h.StepValues(c)(k, 2) = s2[Size(k - 1)];
+      h.StepValues(c)(k, 3) = s3[Size(k - 1)];
+    }
+  }
+  for (int c = 1; c <= r.LoadCaseCount; ++c) {
+    const auto row = r.EquivalentDepthRow(c);
+    for (int l = 1; l <= r.LayerCount; ++l) store.EquivalentDepths(c, l) = row[Size(l - 1)];
+  }
+}
+
+void StoreNodeStresses(const SolverModelData& data, ModelStore& store) {
+  auto profile = std::make_unique<PySoilProfile>();
+  FillPySoilProfile(data, *profile);
+  for (int i = 1; i <= data.ElementCount + 1; ++i) {
+    const VerticalStresses s =
+        ComputeVerticalStresses(data.Nodes.NodeDepth(i), *profile, data.WaterTableDepth);
+    store.Results.TotalVerticalStress(i - 1) = s.Total;
+    store.Results.EffectiveVerticalStress(i - 1) = s.Effective;
+    store.Results.PorePressure(i - 1) = s.PorePressure;
+    store.Results.AverageUnitWeight(i - 1) = s.AverageUnitWeight;
+  }
+}
+
+}  // namespace
+
+StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer) {
+  store.ResultsAvailable = 0;
+  const RunInputCheck check = CheckStandardRunInputs(store);
+  if (!check.Valid) {
+    observer.ShowMessage(MessageIcon::Stop, kRunTitle, check.Message);
+    return StandardRunOutcome::Refused;
+  }
+  const int E = store.Options.PileElementCount;
+  const int L = store.Layers.Count;
+  const int C = store.LoadCases.Count;
+  const int S = store.Options.MaxLoadSteps;
+
+  auto data = std::make_unique<SolverModelData>();
+  LoadCaseRunResults results;
+  results.Allocate(E, L, C, S);
+  LoadCaseRunWorkspace work;
+
+  BuildSolverModelData(store, E, L, C, *data);
+  for (int i = 1; i <= E + 1; ++i) state.NodePMultiplier(i - 1) = data->Nodes.NodePMultiplier(i);
+  SetSoilDataSource(store);
+  WriteInterimInputFile(store, *data, observer);
+  state.RunLogPath = ProjectFileWithSuffix(store, ".DAT");
+  store.TitleBlock.Date = observer.DateText();
+  OpenAnalyzeDialog(store, observer);
+  SetRunKind(state, observer, kRunKindStandard);
+  state.TraceStepCounter = 0;
+
+  CaseLayerParameters factored;
+  // The factors were checked above, so this cannot refuse.
+  ApplyDesignApproachFactors(L, C, data->LayerParameters, store.DesignApproaches, factored);
+  RunLoadCases(*data, factored, NumericalOptionsOf(store), results, observer, work);
+
+  CopyResults(results, S, store);
+  UpdateLoadSettlementCurve(*data, store);
+  StoreNodeStresses(*data, store);
+
+  bool allSucceeded = true;
+  for (const RunStatus status : results.Status)
+    if (status != kRunStatusSuccessful) allSucceeded = false;
+  if (allSucceeded) {
+    observer.Beep();
+    observer.SetInputEditingEnabled(kInputEditingLockedWithResults);
+    store.ResultsAvailable = 1;
+  }
+  observer.ShowRunSummary(results.Status);
+  return allSucceeded ? StandardRunOutcome::AllSucceeded : StandardRunOutcome::CasesFailed;
+}
+
+StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer) {
+  const SpecialAnalysisSettings& s = store.Special;
+  if (s.RunStrengthReduction == 1) RunStrengthReductionAnalysis(store, state, observer);
+  if (s.RunPushover == 1) RunPushoverAnalysis(store, state, observer);
+  if (s.RunLengthVariation == 1) {
+    const RunInputCheck lengths = CheckLengthVariationLengths(store);
+    if (lengths.Valid) {
+      RunPileLengthVariationAnalysis(store, state, observer);
+    } else {
+      observer.ShowMessage(MessageIcon::Stop, kLengthVariationInputTitle, lengths.Message);
+    }
+  }
+  if (s.RunPileHeadStiffness == 1) RunPileHeadStiffnessAnalysis(store, state, observer);
+  const StandardRunOutcome outcome = RunStandardAnalysis(store, state, observer);
+  observer.SaveProject();
+  return outcome;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,33 @@
+#pragma once
+// The standard analysis run: every load case of the model on the
+// beam-on-nonlinear-springs model, the results copied into the model store,
+// the load-settlement curve and the node stresses computed, and the results
+// made available only when every load case converged.
+#include "model/model_store.h"
+#include "runs/run_observer.h"
+
+namespace quelmar {
+
+enum class StandardRunOutcome {
+  Refused,       // the inputs were refused before the run (message shown)
+  CasesFailed,   // ran; at least one load case did not converge
+  AllSucceeded,  // ran; every load case converged, results available
+};
+
+// Writes the interim input file (".INP"), RunLogPath (".DAT"), the title
+// block's date, SoilDataSource, the result store for load cases 1..C and
+// nodes 1..E+1 (zeros for a case that did not converge), the load-step
+// history, the equivalent depths of every case, the load-settlement curve,
+// the node stresses and the node p-multipliers of `state`. ResultsAvailable
+// is 0 from the start and becomes 1 only when every case converged; then
+// the beep sounds and input editing is switched off with the result menus
+// on. A refused run sets ResultsAvailable to 0 and changes nothing else.
+StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer);
+
+// The body of "Run Analysis" once the project is on disk: each special
+// analysis whose switch is on (the pile length variation only after its
+// length checks, a refusal shown in a stop box), then the standard run,
+// then the save of the project through the observer.
+StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer);
+
+}  // namespace quelmar

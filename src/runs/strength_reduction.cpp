@@ -1,0 +1,93 @@
+#include "runs/strength_reduction.h"
+
+#include <memory>
+
+namespace quelmar {
+
+namespace {
+
+constexpr SpecialAnalysisTexts kTexts{
+    "SRA Analysis",
+    kIconStrengthReduction,
+    "Please wait. Strength reduction analysis is being carried out.",
+    "Strength Reduction Analysis",
+    "The calculated strength reduction factor is ",
+    "The strength reduction factor is calculated to be ",
+    "No strength reduction factor has converged.",
+};
+
+}  // namespace
+
+SpecialAnalysisOutcome RunStrengthReductionAnalysis(ModelStore& store, RunState& state,
+                                                    RunObserver& observer,
+                                                    const SpecialAnalysisPass& pass) {
+  SpecialAnalysisOutcome outcome;
+  if (!AcceptSpecialAnalysis(store, SpecialAnalysisKind::StrengthReduction, kTexts.Title, observer))
+    return outcome;
+  outcome.Ran = true;
+  const SpecialAnalysisSettings& settings = store.Special;
+  const int N = settings.StrengthReductionSteps;
+  const double A = settings.StrengthReductionMaximum;
+  const double B = settings.StrengthReductionMinimum;
+
+  auto data = std::make_unique<SolverModelData>();
+  LoadCaseRunWorkspace work;
+  LoadCaseRunResults results;
+  store.ResultsAvailable = 0;
+  BuildSpecialAnalysisData(store, settings.StrengthReductionLoadCase, *data);
+  SetSoilDataSource(store);
+  WriteInterimInputFile(store, *data, observer);
+  OpenSpecialAnalysisDialog(store, state, observer, kTexts);
+  const RunNumericalOptions options = NumericalOptionsOf(store);
+  results.Allocate(data->ElementCount, data->LayerCount, 1, options.MaxLoadSteps);
+  const SpecialAnalysisPass& analyse = PassOrDefault(pass);
+
+  StrengthReductionResults& table = store.SpecialResults.StrengthReduction;
+  const int nodes = data->ElementCount + 1;
+  bool unbroken = true;  // every step so far converged
+  bool reported = false; // a converged factor has been reported
+  std::string valueLine;
+  for (int k = 1; k <= N; ++k) {
+    const double factor = SteppedValue(k, N, A, B);
+    for (int i = 1; i <= nodes; ++i) data->Nodes.NodePMultiplier(i) = factor;
+    analyse(*data, options, results, observer, work);
+    ++outcome.Steps;
+    const RunStatus status = results.Status[0];
+    table.Status(k) = status;
+    observer.SetProgress(ProgressPercent(k, N));
+
+    const bool converged = status == kRunStatusSuccessful;
+    if (converged) ++outcome.ConvergedSteps;
+    if (converged && unbroken) {
+      table.Factor(k) = factor;
+      reported = true;
+    } else {
+      table.Factor(k) = k == 1 ? A : table.Factor(k - 1);
+    }
+    if (!converged) unbroken = false;
+    valueLine = reported ? std::string(kTexts.ValueSentence) + ReportedValueText(table.Factor(k))
+                         : std::string(kTexts.NoResultSentence);
+    observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
+    observer.PollEvents();
+
+    if (converged) {
+      const StepExtremes x = ExtremesOfPass(results);
+      table.MaxUx(k) = x.MaxUx;
+      table.MaxBM(k) = x.MaxBM;
+      table.MaxSF(k) = x.MaxSF;
+      table.MinUx(k) = x.MinUx;
+      table.MinBM(k) = x.MinBM;
+      table.MinSF(k) = x.MinSF;
+    } else {
+      for (StepTable<double>* f : {&table.MaxUx, &table.MaxBM, &table.MaxSF, &table.MinUx,
+                                   &table.MinBM, &table.MinSF})
+        (*f)(k) = k == 1 ? 0.0 : (*f)(k - 1);
+    }
+  }
+  observer.PutText(kAnalyzeFinalLineField,
+                   reported ? std::string(kTexts.FinalSentence) + ReportedValueText(table.Factor(N))
+                            : std::string(kTexts.NoResultSentence));
+  return outcome;
+}
+
+}  // namespace quelmar

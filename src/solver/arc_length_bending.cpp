@@ -1,0 +1,246 @@
+#include "solver/arc_length_bending.h"
+
+#include <cmath>
+
+#include "solver/spring_forces.h"
+#include "solver/vector_utils.h"
+
+namespace quelmar {
+
+namespace {
+
+inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+void Record(std::span<double> values, int step, double value) {
+  if (step >= 1 && At(step - 1) < values.size()) values[At(step - 1)] = value;
+}
+
+double LargestDeflection(std::span<const double> u, int nodes) {
+  double largest = 0.0;
+  for (int i = 0; i < nodes; ++i) {
+    const double d = std::fabs(u[At(2 * i)]);
+    if (d > largest) largest = d;
+  }
+  return largest;
+}
+
+// |a - b| / |b| over count entries; a zero reference gives 0 when nothing
+// changed and 1 otherwise, never 0/0.
+double RelativeChange(std::span<const double> a, std::span<const double> b, int count) {
+  double change = 0.0;
+  double reference = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const double d = a[At(k)] - b[At(k)];
+    change = change + d * d;
+    reference = reference + b[At(k)] * b[At(k)];
+  }
+  if (reference > 0.0) return std::sqrt(change) / std::sqrt(reference);
+  return change == 0.0 ? 0.0 : 1.0;
+}
+
+void SecantBendingStiffness(const NonlinearBendingLoadStepInput& in,
+                            std::span<const double> displacement, std::span<double> result) {
+  const PileBendingSections& s = in.Sections;
+  ComputeSecantBendingStiffness(in.Pile.ElementCount, in.Pile.NodeDepth, s.ElasticEI,
+                                s.BendingOption, s.PlasticMoment, s.MomentCurvatureCount,
+                                s.Curvature, s.Moment, s.RowLength, displacement, result);
+}
+
+}  // namespace
+
+void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
+                                  NonlinearBendingLoadStepOutput& out,
+                                  NonlinearBendingLoadStepWorkspace& work,
+                                  LoadStepSequenceProgress& progress) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+  for (double& v : out.LoadFactor) v = 0.0;
+  for (double& v : out.HeadDeflection) v = 0.0;
+  for (double& v : out.HeadRotation) v = 0.0;
+  // Work copies first: the caller may hand an output as an input too.
+  for (int r = 0; r < count; ++r) {
+    work.BaseDisplacement[At(r)] = in.BaseDisplacement[At(r)];
+    work.PreviousIncrement[At(r)] = in.PreviousIncrement[At(r)];
+    work.Displacement[At(r)] = 0.0;
+  }
+  for (int r = 0; r < count; ++r) {
+    out.Displacement[At(r)] = 0.0;
+    out.LastIncrement[At(r)] = 0.0;
+  }
+  for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = 0.0;
+  for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
+  out.Status = kRunStatusNone;
+  out.StepsUsed = 1;
+  out.Solve = EquationSolveResult{};
+
+  const std::span<double> u(work.Displacement.data(), At(count));
+  const std::span<const double> base(work.BaseDisplacement.data(), At(count));
+  if (!(VectorNorm(in.ReferenceLoad, count) > 0.0)) {
+    // Nothing to carry: the pile stays where it is.
+    for (int r = 0; r < count; ++r) out.Displacement[At(r)] = base[At(r)];
+    out.Status = kRunStatusLoadStepConverged;
+    return;
+  }
+
+  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
+                              in.Curves.PMultiplier);
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
+  const std::span<double> internal(work.InternalForce.data(), At(count));
+  const std::span<double> scratch(work.Work.data(), At(count));
+  const std::span<double> total(work.Total.data(), At(count));
+  const std::span<double> eiStep = out.BendingStiffness.first(At(n));
+  const std::span<double> eiCurrent(work.CurrentStiffness.data(), At(n));
+  const std::span<double> eiNew(work.NewStiffness.data(), At(n));
+  const std::span<const double> elasticEi = in.Sections.ElasticEI;
+
+  ArcLengthStepInput arc;
+  arc.Pile = in.Pile;
+  arc.ElementDiameter = in.ElementDiameter;
+  arc.SpringStiffness = elasticEi;
+  arc.Curves = &curves;
+  arc.PileHeadCondition = in.PileHeadCondition;
+  arc.Tolerance = in.ArcTolerance;
+  arc.IterationLimit = in.ArcIterationLimit;
+  arc.ReferenceLoad = in.ReferenceLoad;
+  arc.BaseDisplacement = base;
+  arc.SoilDisplacement = in.SoilDisplacement;
+  arc.StartDisplacement = u;
+  arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
+  arc.StartTangent = &work.Tangent;
+
+  ArcLengthStepOutput step;
+  step.Displacement = std::span<double>(work.StepDisplacement.data(), At(count));
+  step.Increment = std::span<double>(work.StepIncrement.data(), At(count));
+  step.Tangent = &work.EndTangent;
+  step.TangentModulus = std::span<double>(work.StepTangent.data(), At(nodes));
+  step.SecantModulus = std::span<double>(work.StepSecant.data(), At(nodes));
+  step.InternalForce = internal;
+
+  double lambda = 0.0;
+  double arcLength = 0.0;
+  double maxArcLength = 0.0;
+  int falling = 0;  // steps in a row whose load factor fell
+  int passes = 0;   // bending passes of the current step
+  for (int j = 1;; ++j) {
+    for (int i = 0; i < nodes; ++i)
+      y[At(i)] = u[At(2 * i)] + base[At(2 * i)] - in.DirectionDisplacement[At(2 * i)];
+    curves.SelectDirections(y, 1);
+    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, elasticEi, y, kt, out.SecantModulus);
+    // The stiffness the step starts from: at first that of the curvature of
+    // the total displacement d_b + u; afterwards the stiffness of the last
+    // accepted pass, with which u is in equilibrium.
+    if (j == 1) {
+      for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + u[At(r)];
+      SecantBendingStiffness(in, total, eiStep);
+    }
+    AssembleGlobalStiffness(in.Pile, eiStep, kt, in.PileHeadCondition, work.Stiffness);
+    if (j == 1) {
+      const std::span<double> first(work.FirstSolution.data(), At(count));
+      const EquationSolveResult solved =
+          SolveSkylineSystem(work.Stiffness, in.ReferenceLoad, first, n, work.Solve);
+      if (!solved.Solved()) {
+        out.Solve = solved;
+        out.Status = kRunStatusStructuralInstability;
+        return;
+      }
+      arcLength = VectorNorm(first, count) * in.InitialStepFactor;
+      maxArcLength = in.ArcLengthLimitFactor * arcLength;
+    }
+    arc.StartLoadFactor = lambda;
+    arc.ArcLength = arcLength;
+    arc.MaxArcLength = maxArcLength;
+
+    if (in.AllElastic == 1) {
+      work.Tangent = work.Stiffness;
+      arc.AssemblyStiffness = eiStep;
+      IterateArcLengthStep(arc, step, work.Arc);
+    } else {
+      for (int e = 0; e < n; ++e) eiCurrent[At(e)] = eiStep[At(e)];
+      arc.AssemblyStiffness = eiCurrent;
+      for (passes = 1;; ++passes) {
+        // Every pass starts from the same step-start state.
+        AssembleGlobalStiffness(in.Pile, eiCurrent, kt, in.PileHeadCondition, work.Tangent);
+        IterateArcLengthStep(arc, step, work.Arc);
+        // A refused step hands back its start: there is no new curvature to
+        // learn from, and the next step tries again with half the arc length.
+        if (step.Status != kRunStatusArcLengthStepConverged) break;
+        for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + step.Displacement[At(r)];
+        SecantBendingStiffness(in, total, eiNew);
+        const double rhoBending = RelativeChange(eiNew, eiCurrent, n);
+        if (rhoBending <= kBendingPassTolerance) {
+          for (int e = 0; e < n; ++e) eiStep[At(e)] = eiCurrent[At(e)];
+          break;
+        }
+        if (passes >= in.BendingIterationLimit) {
+          out.Status = kRunStatusBendingNotConverged;
+          return;
+        }
+        progress.ShowNonlinearBendingProgress(in.LoadCaseNumber, passes, rhoBending,
+                                              in.BendingIterationLimit);
+        // Under-relaxed: a convex mix of two positive stiffnesses.
+        for (int e = 0; e < n; ++e)
+          eiCurrent[At(e)] = RelaxBendingStiffness(eiCurrent[At(e)], eiNew[At(e)]);
+      }
+    }
+    out.Status = step.Status;
+    if (step.Status == kRunStatusStructuralInstability) {
+      out.Solve = step.Solve;
+      return;
+    }
+
+    const double lambdaStart = lambda;
+    lambda = step.LoadFactor;
+    arcLength = step.NextArcLength;
+    for (int r = 0; r < count; ++r) {
+      u[At(r)] = step.Displacement[At(r)];
+      work.PreviousIncrement[At(r)] = step.Increment[At(r)];
+    }
+    for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = step.SecantModulus[At(i)];
+    if (step.LoadFell == 1) {
+      falling = falling + 1;
+    } else if (lambda > lambdaStart) {
+      falling = 0;
+    }
+
+    Record(out.LoadFactor, j, lambda);
+    Record(out.HeadDeflection, j, u[0]);
+    Record(out.HeadRotation, j, u[1]);
+    progress.ShowLoadCaseProgress(in.LoadCaseNumber, in.StageNumber, passes, j, lambda,
+                                  out.Status, in.AllElastic);
+    double rho = 0.0;
+    ComputeResidualRatio(n, internal, in.ReferenceLoad, scratch, 1.0, rho);
+    const double largest = LargestDeflection(u, nodes);
+    progress.ShowRunningSummary(largest, lambda);
+
+    if (rho <= in.Tolerance) {
+      out.Status = kRunStatusLoadStepConverged;
+      for (int r = 0; r < count; ++r) {
+        out.Displacement[At(r)] = base[At(r)] + u[At(r)];
+        out.LastIncrement[At(r)] = work.PreviousIncrement[At(r)];
+      }
+      out.StepsUsed = j;
+      return;
+    }
+    if (j >= in.MaxLoadSteps) {
+      out.Status = kRunStatusToleranceNotMet;
+      return;
+    }
+    if (falling > kFallingStepLimit) {
+      out.Status = kRunStatusLoadAdvanceProblem;
+      return;
+    }
+    if (largest >= in.MaxDeflection) {
+      out.Status = kRunStatusMaxDeflectionExceeded;
+      return;
+    }
+    // No convergence in the longest sequence a call may make.
+    if (j >= kLoadStepSequenceCap) {
+      out.Status = kRunStatusToleranceNotMet;
+      return;
+    }
+  }
+}
+
+}  // namespace quelmar

@@ -1,0 +1,121 @@
+#include "solver/secant_spring_iteration.h"
+
+#include <cmath>
+
+#include "solver/load_vector.h"
+#include "solver/spring_moduli.h"
+
+namespace quelmar {
+
+namespace {
+
+inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+// The code of an iteration that its caller's limit stopped before it
+// converged (shared with a converged arc-length step).
+constexpr RunStatus kStoppedByCallerLimit = kRunStatusArcLengthStepConverged;
+
+// |a - b| / |b| over count entries; a zero reference gives 0 when nothing
+// changed and 1 otherwise, never 0/0.
+double RelativeChange(const double* a, const double* b, int count) {
+  double change = 0.0;
+  double reference = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const double d = a[k] - b[k];
+    change = change + d * d;
+    reference = reference + b[k] * b[k];
+  }
+  if (reference > 0.0) return std::sqrt(change) / std::sqrt(reference);
+  return change == 0.0 ? 0.0 : 1.0;
+}
+
+// The matrix at the given moduli and the load vector with the coupling of a
+// prescribed head taken from that very matrix.
+void AssembleSystem(const LoadStepInput& in, std::span<const double> springModulus,
+                    LoadStepWorkspace& work) {
+  HeadCoupling coupling;
+  AssembleStiffnessAndHeadCoupling(in.Pile, in.BendingStiffness, springModulus,
+                                   in.PileHeadCondition, in.HeadValue1, in.HeadValue2,
+                                   work.Stiffness, coupling);
+  AddHeadCoupling(in.Pile.ElementCount, in.AppliedLoads, coupling, work.LoadVector);
+}
+
+}  // namespace
+
+void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+  const std::span<double> u = out.Displacement.first(At(count));
+  const std::span<double> secant = out.SecantModulus.first(At(nodes));
+  const std::span<double> x(work.Solution.data(), At(count));
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  const std::span<double> tangent(work.Tangent.data(), At(nodes));
+  const std::span<double> oldSecant(work.TrialSecant.data(), At(nodes));
+  const std::span<double> relative(work.Previous.data(), At(count));  // u - d
+  const std::span<const double> d = in.SoilMovement;
+  for (int r = 0; r < count; ++r) {
+    u[At(r)] = 0.0;
+    x[At(r)] = 0.0;
+  }
+  for (int i = 0; i < nodes; ++i) {
+    secant[At(i)] = 0.0;
+    y[At(i)] = 0.0;
+  }
+  out.Steps.Clear();
+  out.Status = kRunStatusNone;
+  out.StepCount = 1;
+  out.Solve = EquationSolveResult{};
+  if (in.Limits.MaxLoadSteps <= 0) return;
+
+  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
+                              in.Curves.PMultiplier);
+  for (int k = 1;; ++k) {
+    // The side of each curve follows the pile's deflection less d.
+    for (int r = 0; r < count; ++r) relative[At(r)] = u[At(r)] - d[At(r)];
+    curves.SelectDirections(relative, 2);
+    // The moduli the iteration starts from (at the previous solution).
+    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
+                            oldSecant);
+    // The first solution uses the tangent springs; every later one the
+    // secant matrix assembled at the end of the iteration before.
+    if (k == 1) AssembleSystem(in, tangent, work);
+    const EquationSolveResult solved = SolveSkylineSystem(
+        work.Stiffness, std::span<const double>(work.LoadVector.data(), At(count)), x, n,
+        work.Solve);
+    if (!solved.Solved()) {
+      out.Solve = solved;
+      out.Status = kRunStatusStructuralInstability;
+      return;
+    }
+    for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)] - d[At(2 * i)];
+    EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
+    AssembleSystem(in, secant, work);
+    for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
+
+    out.Status = kStoppedByCallerLimit;
+    const double rho = RelativeChange(secant.data(), oldSecant.data(), nodes);
+    // The bound is on deflections, as in the load-step iteration.
+    double largest = 0.0;
+    for (int i = 0; i < nodes; ++i) {
+      const double v = std::fabs(u[At(2 * i)]);
+      if (v > largest) largest = v;
+    }
+    if (rho <= in.Limits.ConvergenceTolerance) {
+      out.Status = kRunStatusLoadStepConverged;
+      out.StepCount = k;
+      return;
+    }
+    if (k == kLoadStepIterationCap) {
+      out.Status = kRunStatusToleranceNotMet;
+      return;
+    }
+    if (largest >= in.Limits.MaxDeflection) {
+      out.Status = kRunStatusMaxDeflectionExceeded;
+      return;
+    }
+    if (k >= in.Limits.MaxLoadSteps) return;
+  }
+}
+
+}  // namespace quelmar

@@ -1,0 +1,307 @@
+// Grids: dialog 904 holds grid 1201, whose columns come from the column
+// template 905: Depth (real, "(F8.2)", 0..1000), Count (integer), Name (text),
+// Use (check box), Kind (combo: Clay, Sand), More (button "Edit"); at most 20
+// rows, 3 at the start, row- and column-header clicks on (flags 0x6).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/base/kit_error.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "kit/gui/grids.h"
+#include "kit/gui/gui_errors.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/kit_test_environment.h"
+
+namespace quelmar {
+namespace {
+
+constexpr int kDlg = 904;
+constexpr int kGrid = 1201;
+enum Col { kDepth = 1, kCount, kName, kUse, kKind, kMore };
+
+class GridTest : public KitGuiTest {
+ protected:
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    SetKitResourceFolder(QUELMAR_SOURCE_DIR "/tests/kit/gui/data");
+    WDialogLoad(kDlg);
+    WDialogShow(kDialogModeless);
+    KitTest::Drain();
+    InfoError();
+  }
+  static std::string Text(int col, int row) { return KitTest::CellText(kDlg, kGrid, col, row); }
+  static std::string Name(int row) {
+    std::string s;
+    WGridGetCellString(kGrid, kName, row, s);
+    return s;
+  }
+};
+
+TEST_F(GridTest, ColumnsComeFromTheTemplate) {
+  EXPECT_EQ(KitTest::GridColumnCount(kDlg, kGrid), 6);  // the label makes no column
+  const char* headings[] = {"Depth\rm", "Count", "Name", "Use", "Kind", "More"};
+  for (int c = 1; c <= 6; ++c)
+    EXPECT_EQ(KitTest::ColumnHeading(kDlg, kGrid, c), headings[c - 1]) << c;
+  EXPECT_EQ(KitTest::ColumnHeading(kDlg, kGrid, 0), "No");
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
+  EXPECT_EQ(KitTest::RowLabel(kDlg, kGrid, 3), "3");
+  EXPECT_EQ(Text(kMore, 2), "");  // a button shows its label as a button
+  std::string label;
+  WGridGetCellString(kGrid, kMore, 2, label);
+  EXPECT_EQ(label, "Edit");
+  WGridLabelColumn(kGrid, kName, "Layer name");
+  WGridLabelRow(kGrid, 2, "B");
+  EXPECT_EQ(KitTest::ColumnHeading(kDlg, kGrid, kName), "Layer name");
+  EXPECT_EQ(KitTest::RowLabel(kDlg, kGrid, 2), "B");
+  // Codes do not override the template's kinds; the count grows and the
+  // headings stay.
+  const int types[] = {1, 1, 1, 1, 1, 1, 3};
+  const int widths[] = {0, 0, 0, 0, 0, 0, 50};
+  WGridColumns(kGrid, 7, types, widths);
+  EXPECT_EQ(KitTest::GridColumnCount(kDlg, kGrid), 7);
+  EXPECT_EQ(KitTest::ColumnHeading(kDlg, kGrid, kDepth), "Depth\rm");
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kDepth, 2, "abc"));
+  EXPECT_EQ(Text(kDepth, 2), "");  // still a real column: a text is refused
+}
+
+TEST_F(GridTest, CellsComeBackAsPut) {
+  // 2.125 is exact in binary; "(F8.2)" rounds its tie away from zero: 2.13.
+  WGridPutCellDouble(kGrid, kDepth, 1, 2.125);
+  EXPECT_EQ(Text(kDepth, 1), "2.13");
+  double x = 0.0;
+  WGridGetCellDouble(kGrid, kDepth, 1, x);
+  EXPECT_EQ(x, 2.125);
+  WGridPutCellDouble(kGrid, kDepth, 2, 1.0 / 3.0, "(F8.3)");
+  EXPECT_EQ(Text(kDepth, 2), "0.333");
+  WGridGetCellDouble(kGrid, kDepth, 2, x);
+  EXPECT_EQ(x, 1.0 / 3.0);
+  WGridPutCellInteger(kGrid, kCount, 1, 7);
+  EXPECT_EQ(Text(kCount, 1), "7");
+  WGridPutCellString(kGrid, kName, 1, "Pile \"A\"   ");
+  EXPECT_EQ(Name(1), "Pile \"A\"");
+  int on = -1;
+  WGridPutCellCheckBox(kGrid, kUse, 1, 1);
+  WGridGetCellCheckBox(kGrid, kUse, 1, on);
+  EXPECT_EQ(on, 1);
+  std::vector<std::string> kinds = {"Clay  ", "Sand", "Rock"};
+  const int perRow[] = {2, 0, 3};
+  WGridPutMenu(kGrid, kKind, kinds, 3, perRow);
+  int choice = -1;
+  WGridGetCellMenu(kGrid, kKind, 1, choice);
+  EXPECT_EQ(choice, 2);
+  EXPECT_EQ(Text(kKind, 1), "Sand");
+  EXPECT_EQ(Text(kKind, 3), "Rock");
+  WGridPutCellOption(kGrid, kKind, 2, 1);
+  EXPECT_EQ(Text(kKind, 2), "Clay");  // items shown trimmed
+  WGridPutCellString(kGrid, kMore, 1, "Curve");
+  WGridGetCellString(kGrid, kMore, 1, kinds[0]);
+  EXPECT_EQ(kinds[0], "Curve ");  // filled to the text's length
+  const double depths[] = {1.5, 2.5, 3.5};
+  WGridPutDouble(kGrid, kDepth, depths, 3);
+  EXPECT_EQ(Text(kDepth, 3), "3.50");
+  WGridClearCell(kGrid, kDepth, 3);
+  EXPECT_EQ(Text(kDepth, 3), "");
+  WGridGetCellDouble(kGrid, kDepth, 3, x);
+  EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(InfoError(), 0);
+  WGridPutCellDouble(kGrid, kDepth, 4, 1.0);  // row 4 does not exist
+  EXPECT_EQ(InfoError(), kErrGridCell);
+}
+
+TEST_F(GridTest, ColoursAndStates) {
+  // A cell colour beats a row colour, which beats a column colour.
+  const int red = 255, green = 256 * 255, blue = 65536 * 255;
+  WGridColourColumn(kGrid, kCount, -1, red);
+  WGridColourRow(kGrid, 2, -1, green);
+  WGridColourCell(kGrid, kCount, 2, 0, blue);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kCount, 1, 2), red);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kName, 2, 2), green);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kCount, 2, 2), blue);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kCount, 2, 1), 0);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kName, 3, 2), -1);
+  WGridColourCell(kGrid, kCount, 2, -1, -1);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kCount, 2, 2), green);
+  // Read-only and disabled cells refuse the user; hidden ones show nothing.
+  WGridPutCellDouble(kGrid, kDepth, 1, 5.0);
+  for (int state : {0, 2, 3}) {
+    WGridStateCell(kGrid, kDepth, 1, state);
+    EXPECT_EQ(KitTest::CellState(kDlg, kGrid, kDepth, 1), state);
+    EXPECT_FALSE(KitTest::EditCell(kDlg, kGrid, kDepth, 1, "9"));
+  }
+  EXPECT_EQ(Text(kDepth, 1), "");  // hidden
+  WGridStateCell(kGrid, kDepth, 1, 1);
+  EXPECT_EQ(Text(kDepth, 1), "5.00");
+  EXPECT_TRUE(KitTest::EditCell(kDlg, kGrid, kDepth, 1, "9"));
+  // A read-only button or check box is inert.
+  WGridStateCell(kGrid, kUse, 1, 2);
+  EXPECT_FALSE(KitTest::ClickCell(kDlg, kGrid, kUse, 1));
+}
+
+TEST_F(GridTest, EditsRaisePackedFieldChanges) {
+  EnableEventKind(kEventFieldChanged, 1);
+  WGridSetCell(kGrid, kDepth, 1);  // the program's choice raises nothing
+  EXPECT_TRUE(KitTest::Drain().empty());
+  EXPECT_EQ(WInfoGrid(kGrid, 1), 1);
+  EXPECT_EQ(WInfoGrid(kGrid, 2), 1);
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kDepth, 2, "250.5"));
+  auto events = KitTest::Drain();
+  // A packed cell is column * 262144 + row: (1,1) is 262145, (1,2) 262146.
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, kEventFieldChanged);
+  EXPECT_EQ(events[0].msg.win, kDlg);
+  EXPECT_EQ(events[0].msg.value2, kGrid);
+  EXPECT_EQ(events[0].msg.value3, kGridSubFocusMoved);
+  EXPECT_EQ(events[0].msg.x, 262145);
+  EXPECT_EQ(events[0].msg.y, 262146);
+  EXPECT_EQ(events[1].msg.value3, kGridSubCommitted);
+  EXPECT_EQ(events[1].msg.x, 262146);
+  EXPECT_EQ(events[1].msg.y, 262146);
+  double x = 0.0;
+  WGridGetCellDouble(kGrid, kDepth, 2, x);
+  EXPECT_EQ(x, 250.5);
+  // Refused entries revert without a commit: out of range, a fraction in
+  // an integer column.
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kDepth, 2, "2000"));
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kCount, 2, "1.5"));
+  for (const auto& e : KitTest::Drain()) EXPECT_NE(e.msg.value3, kGridSubCommitted);
+  EXPECT_EQ(Text(kDepth, 2), "250.5");
+  EXPECT_EQ(Text(kCount, 2), "");
+  // Combo, check box and text commits.
+  ASSERT_TRUE(KitTest::ChooseCell(kDlg, kGrid, kKind, 3, 2));
+  ASSERT_TRUE(KitTest::ClickCell(kDlg, kGrid, kUse, 3));
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kName, 3, "Sand layer"));
+  std::vector<int> committed;
+  for (const auto& e : KitTest::Drain())
+    if (e.msg.value3 == kGridSubCommitted) committed.push_back(e.msg.x);
+  EXPECT_EQ(committed, (std::vector<int>{kKind * 262144 + 3, kUse * 262144 + 3, kName * 262144 + 3}));
+  int choice = 0, on = 0;
+  WGridGetCellMenu(kGrid, kKind, 3, choice);
+  WGridGetCellCheckBox(kGrid, kUse, 3, on);
+  EXPECT_EQ(choice, 2);
+  EXPECT_EQ(on, 1);
+  EXPECT_EQ(Name(3), "Sand layer");
+  int col = 0, row = 0;
+  WGridPosDecode(6 * 262144 + 262143, col, row);  // the largest row a packed cell holds
+  EXPECT_EQ(col, 6);
+  EXPECT_EQ(row, 262143);
+}
+
+TEST_F(GridTest, ButtonCellsAndHeaderClicksAreGridEvents) {
+  ASSERT_TRUE(KitTest::ClickCell(kDlg, kGrid, kMore, 2));
+  ASSERT_TRUE(KitTest::ClickHeader(kDlg, kGrid, 0, 3, false));
+  ASSERT_TRUE(KitTest::ClickHeader(kDlg, kGrid, 0, 1, true));
+  ASSERT_TRUE(KitTest::ClickHeader(kDlg, kGrid, kName, 0, false));
+  struct Expect {
+    int x, y, value2;
+  } expected[] = {{kMore, 2, 0}, {0, 3, 0}, {0, 1, 2}, {kName, 0, 0}};
+  std::vector<KitTest::Event> grid;
+  for (const auto& e : KitTest::Drain())
+    if (e.kind == kEventGrid) grid.push_back(e);
+  ASSERT_EQ(grid.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(grid[k].msg.win, kDlg);
+    EXPECT_EQ(grid[k].msg.value1, kGrid);
+    EXPECT_EQ(grid[k].msg.x, expected[k].x) << k;
+    EXPECT_EQ(grid[k].msg.y, expected[k].y) << k;
+    EXPECT_EQ(grid[k].msg.value2, expected[k].value2) << k;
+  }
+}
+
+TEST_F(GridTest, RowsMoveWhole) {
+  const double depths[] = {3.0, 1.0 / 3.0, 2.0};
+  WGridPutDouble(kGrid, kDepth, depths, 3);
+  const char* names[] = {"c", "a", "b"};
+  for (int r = 1; r <= 3; ++r) WGridPutCellString(kGrid, kName, r, names[r - 1]);
+  WGridColourCell(kGrid, kName, 2, -1, 4242);
+  WGridStateCell(kGrid, kCount, 2, 2);
+  WGridSort(kGrid, kDepth, 1);
+  // Ascending by depth: 1/3 ("a"), 2 ("b"), 3 ("c"); the cell's colour, its
+  // row's state and the exact 1/3 travel with it.
+  EXPECT_EQ(Name(1), "a");
+  EXPECT_EQ(Name(2), "b");
+  EXPECT_EQ(Name(3), "c");
+  double x = 0.0;
+  WGridGetCellDouble(kGrid, kDepth, 1, x);
+  EXPECT_EQ(x, 1.0 / 3.0);
+  EXPECT_EQ(KitTest::CellColour(kDlg, kGrid, kName, 1, 2), 4242);
+  EXPECT_EQ(KitTest::CellState(kDlg, kGrid, kCount, 1), 2);
+  // By text, stably: equal names keep their order (told apart by depth).
+  WGridPutCellString(kGrid, kName, 3, "a");
+  WGridSort(kGrid, kName, 1);
+  WGridGetCellDouble(kGrid, kDepth, 2, x);
+  EXPECT_EQ(Name(1), "a");
+  EXPECT_EQ(Name(2), "a");
+  EXPECT_EQ(x, 3.0);
+  EXPECT_EQ(Name(3), "b");
+  // Insert two rows before row 2: rows 2-3 are blank, old row 2 is row 4,
+  // the labels count on.
+  WGridInsertRows(kGrid, 2, 2);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 5);
+  EXPECT_EQ(Name(2), "");
+  EXPECT_EQ(Name(4), "a");
+  EXPECT_EQ(KitTest::RowLabel(kDlg, kGrid, 5), "5");
+  WGridDeleteRows(kGrid, 2, 2);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
+  EXPECT_EQ(Name(2), "a");
+  // The count is capped at the maximum of 20.
+  WGridRows(kGrid, 25);
+  EXPECT_EQ(InfoError(), kErrGridCell);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 20);
+  WGridInsertRows(kGrid, 1, 1);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 20);
+  WGridRows(kGrid, 2);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 2);
+  EXPECT_EQ(Name(2), "a");  // cells kept
+}
+
+TEST_F(GridTest, SelectionAndCurrentCell) {
+  WGridSetCell(kGrid, kName, 3);
+  EXPECT_EQ(WInfoGrid(kGrid, 1), 3);
+  EXPECT_EQ(WInfoGrid(kGrid, 2), kName);
+  WGridSetSelection(kGrid, 1, 1, 2, 2);
+  EXPECT_EQ(InfoError(), 0);
+  WGridSetCell(kGrid, 9, 1);
+  EXPECT_EQ(InfoError(), kErrGridCell);
+  EXPECT_EQ(WInfoGrid(4242, 3), 0);
+  EXPECT_EQ(InfoError(), kErrNoControl);
+}
+
+TEST_F(GridTest, CsvLayout) {
+  WGridPutCellDouble(kGrid, kDepth, 1, 2.125);
+  WGridPutCellInteger(kGrid, kCount, 1, 7);
+  WGridPutCellString(kGrid, kName, 1, "Pile \"A\", east");
+  WGridPutCellCheckBox(kGrid, kUse, 1, 1);
+  std::vector<std::string> kinds = {"Clay", "Sand"};
+  WGridPutMenu(kGrid, kKind, kinds, 2);
+  WGridPutCellOption(kGrid, kKind, 1, 2);
+  WGridPutCellDouble(kGrid, kDepth, 2, 250.5);
+  WGridLabelRow(kGrid, 1, "Top");  // row labels are not written
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kit_gui_csv";
+  std::filesystem::create_directories(dir);
+  std::string file = (dir / "grid.csv").string();
+  WGridSave(kGrid, file, 2);
+  EXPECT_EQ(InfoError(), 0);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  // The heading's line break becomes a blank; numbers as shown; texts and
+  // combo items quoted with inner quotes doubled; check boxes 0 or 1; blank
+  // cells empty; CR LF after every line.
+  EXPECT_EQ(all.str(),
+            "\"Depth m\",\"Count\",\"Name\",\"Use\",\"Kind\",\"More\"\r\n"
+            "2.13,7,\"Pile \"\"A\"\", east\",1,\"Sand\",\"Edit\"\r\n"
+            "250.50,,,0,,\"Edit\"\r\n"
+            ",,,0,,\"Edit\"\r\n");
+  WGridSave(kGrid, (dir / "no such folder" / "grid.csv").string(), 2);
+  EXPECT_EQ(InfoError(), kErrWrite);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,450 @@
+#include "runs/standard_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
+#include "model/section_properties.h"
+#include "pycurves/equivalent_depth.h"
+#include "runs/load_case_runs.h"
+#include "solver/design_factors.h"
+#include "solver/solver_model.h"
+
+namespace quelmar {
+namespace {
+
+// Records every call of the run, one line each, in order.
+struct RecordingObserver : RunObserver {
+  std::vector<std::string> calls;
+  std::vector<RunStatus> summary;
+  int beeps = 0;
+  int saves = 0;
+
+  void Add(std::string s) { calls.push_back(std::move(s)); }
+  void LoadAnalyzeDialog() override { Add("LoadAnalyzeDialog"); }
+  void SelectAnalyzeDialog() override { Add("SelectAnalyzeDialog"); }
+  void ShowAnalyzeDialog() override { Add("ShowAnalyzeDialog"); }
+  void SetAnalyzeTitle(std::string_view title, int icon) override {
+    Add("SetAnalyzeTitle " + std::string(title) + " " + std::to_string(icon));
+  }
+  void SetFieldState(int field, int state) override {
+    Add("SetFieldState " + std::to_string(field) + " " + std::to_string(state));
+  }
+  void SetFieldColour(int field, int text, int background) override {
+    Add("SetFieldColour " + std::to_string(field) + " " + std::to_string(text) + " " +
+        std::to_string(background));
+  }
+  void PutText(int field, std::string_view text) override {
+    Add("PutText " + std::to_string(field) + " " + std::string(text));
+  }
+  void SetProgressRange(int low, int high) override {
+    Add("SetProgressRange " + std::to_string(low) + " " + std::to_string(high));
+  }
+  void SetProgress(int value) override { Add("SetProgress " + std::to_string(value)); }
+  void ShowRunSummary(std::span<const RunStatus> statuses) override {
+    summary.assign(statuses.begin(), statuses.end());
+    std::string s = "ShowRunSummary";
+    for (RunStatus st : statuses) s += " " + std::to_string(st);
+    Add(s);
+  }
+  void PollEvents() override { Add("PollEvents"); }
+  void RunKindChanged(int kind) override { Add("RunKindChanged " + std::to_string(kind)); }
+  void Beep() override {
+    ++beeps;
+    Add("Beep");
+  }
+  void SetInputEditingEnabled(int state) override {
+    Add("SetInputEditingEnabled " + std::to_string(state));
+  }
+  void ShowMessage(MessageIcon icon, std::string_view title, std::string_view text) override {
+    Add("ShowMessage " + std::to_string(static_cast<int>(icon)) + " " + std::string(title) + ": " +
+        std::string(text));
+  }
+  std::string DateText() override { return "05 Mar 2024"; }
+  bool SaveProject() override {
+    ++saves;
+    Add("SaveProject");
+    return true;
+  }
+  void ShowLoadCaseProgress(int loadCase, int iteration, int, int, double, RunStatus status,
+                            int flag) override {
+    Add("ShowLoadCaseProgress " + std::to_string(loadCase) + " " + std::to_string(iteration) +
+        " " + std::to_string(status) + " " + std::to_string(flag));
+  }
+  void ShowNonlinearBendingProgress(int loadCase, int iteration, double, int limit) override {
+    Add("ShowNonlinearBendingProgress " + std::to_string(loadCase) + " " +
+        std::to_string(iteration) + " " + std::to_string(limit));
+  }
+};
+
+// A folder of its own for the files a run writes.
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string& name) {
+    path = std::filesystem::temp_directory_path() /
+           ("quelmar_runs_" + name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+// The pile and soil of the closed-form checks: a 40 m solid circular pile,
+// D = 1 m, E = 3e7 kPa (EI = 3e7 pi / 64 = 1472621.556 kN m2), in 200 equal
+// elements, through two layers of the elastic subgrade model (p-y model 21,
+// p = Kh D y) with the same Kh = 20000 kN/m3, so the spring modulus is
+// k = Kh D = 20000 kN/m2 all along the pile: lambda = (k / 4EI)^(1/4) =
+// 0.24138 /m, lambda L = 9.66 (a long pile, e^-9.66 = 6e-5), lambda h =
+// 0.048. The layers differ only in unit weight. The springs stay linear
+// below Pu = 0.1 Kh D^2, i.e. for deflections under 0.1 m.
+constexpr double kKh = 20000.0;
+constexpr double kE = 3.0e7;
+constexpr double kLength = 40.0;
+constexpr int kElements = 200;
+
+double BendingStiffness() { return kE * 3.14159265358979323846 / 64.0; }
+double Lambda() { return std::pow(kKh / (4.0 * BendingStiffness()), 0.25); }
+
+void SetLinearMaterial(PyMaterialSet& set, double unitWeight) {
+  set.Parameters = PyMaterialParameters{unitWeight, 0.0, 0.0, kKh, 0.0, 21.0, 0.0, 0.0};
+}
+
+std::unique_ptr<ModelStore> MakeLinearModel(const std::filesystem::path& folder) {
+  auto store = std::make_unique<ModelStore>();
+  NewProjectServices services;
+  services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
+  ResetModelToProgramStart(*store, services);
+  const std::string project = (folder / "linear.kvx").string();
+  store->ProjectFilePath = project;
+  store->OpenedProjectPath = project;
+
+  SetLinearMaterial(store->MaterialSets(1), 18.0);
+  SetLinearMaterial(store->MaterialSets(2), 20.0);
+  store->Layers.Count = 2;
+  store->Layers(1).Thickness = 10.0;
+  store->Layers(1).MaterialSet = 1;
+  store->Layers(2).Thickness = 40.0;
+  store->Layers(2).MaterialSet = 2;
+  store->Site.WaterTableDepth = 100.0;
+
+  store->Sections.Count = 1;
+  PileSection& s = store->Sections(1);
+  s.Kind = kSectionCircular;
+  s.ElasticModulus = kE;
+  s.Dimensions(1) = 1.0;
+  s.Length = kLength;
+  s.BendingStiffnessOption = kBendingElastic;
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = kElements;
+  ComputeNodeCoordinates(*store);
+
+  // Case 1 free head, H = 100 kN and M = 50 kN.m; case 2 fixed head,
+  // H = 150 kN; case 3 free head, H = 80 kN, cyclic (cycle 2), which the
+  // linear springs ignore. No vertical load: the pile bends as a beam.
+  store->LoadCases.Count = 3;
+  const LoadCase cases[] = {
+      {kHeadFree, 0.0, 100.0, 50.0, 0.0, 1, 0, 0, 0},
+      {kHeadRotationFixed, 0.0, 150.0, 0.0, 0.0, 1, 0, 0, 0},
+      {kHeadFree, 0.0, 80.0, 0.0, 0.0, 2, 0, 0, 0},
+  };
+  for (int c = 1; c <= 3; ++c) store->LoadCases(c) = cases[c - 1];
+  return store;
+}
+
+// Semi-infinite beam on springs k (Hetenyi), EI y'''' + k y = 0, with the
+// solver's conventions (rotation dy/dz, head load H along +y, the head value
+// M0 = -M of the entered moment M, reported moment EI y''):
+//   y = e^-a (C1 cos a + C2 sin a), a = lambda z, k = 4 EI lambda^4.
+// Free head: EI y'''(0) = H and -EI y''(0) = M0 give C2 = M0 / (2 EI l^2),
+// C1 = H / (2 EI l^3) - C2, so y(0) = 2 H l / k - 2 M0 l^2 / k and the head
+// moment EI y''(0) = -2 EI l^2 C2 = -M0 = M.
+// Fixed head: y'(0) = 0 gives C1 = C2 = H / (4 EI l^3): y(0) = H l / k and
+// the head moment -2 EI l^2 C1 = -H / (2 l).
+double FreeHeadDeflection(double h, double m) {
+  const double l = Lambda();
+  const double m0 = -m;
+  return 2.0 * h * l / kKh - 2.0 * m0 * l * l / kKh;
+}
+double FixedHeadDeflection(double h) { return h * Lambda() / kKh; }
+
+TEST(StandardRunTest, TwoLayerModelWithThreeLoadCasesMatchesHetenyi) {
+  TempFolder folder("three_cases");
+  auto store = MakeLinearModel(folder.path);
+  RunState state;
+  RecordingObserver observer;
+  const StandardRunOutcome outcome = RunStandardAnalysis(*store, state, observer);
+
+  ASSERT_EQ(outcome, StandardRunOutcome::AllSucceeded);
+  EXPECT_EQ(store->ResultsAvailable, 1);
+  EXPECT_EQ(observer.summary, (std::vector<RunStatus>{107, 107, 107}));
+  EXPECT_EQ(observer.beeps, 1);
+  EXPECT_EQ(state.RunKind, kRunKindStandard);
+  EXPECT_EQ(state.RunLogPath, folder.path / "linear.DAT");
+  EXPECT_TRUE(std::filesystem::exists(folder.path / "linear.INP"));
+  EXPECT_EQ(store->TitleBlock.Date.Trimmed(), "05 Mar 2024");
+
+  const ResultStore& r = store->Results;
+  const double y1 = FreeHeadDeflection(100.0, 50.0);
+  const double y2 = FixedHeadDeflection(150.0);
+  const double y3 = FreeHeadDeflection(80.0, 0.0);
+  EXPECT_NEAR(r.Deflection(1)(0), y1, 0.01 * y1);
+  EXPECT_NEAR(r.Deflection(2)(0), y2, 0.01 * y2);
+  EXPECT_NEAR(r.Deflection(3)(0), y3, 0.01 * y3);
+  // Head moments: M of the free head, -H / (2 lambda) of the fixed head.
+  EXPECT_NEAR(r.BendingMoment(1)(0), 50.0, 0.01 * 50.0);
+  EXPECT_NEAR(r.BendingMoment(2)(0), -150.0 / (2.0 * Lambda()), 0.01 * 150.0 / (2.0 * Lambda()));
+  // The tip, 9.7 / lambda down, does not move.
+  EXPECT_LT(std::fabs(r.Deflection(1)(kElements)), 1e-3 * y1);
+
+  // The springs are linear: the secant modulus (per unit length) is
+  // Kh D at every node; Pu of a moving node is 0.1 Kh D^2.
+  EXPECT_NEAR(r.SpringStiffness(1)(50), kKh, 1e-9 * kKh);
+  EXPECT_DOUBLE_EQ(r.UltimateResistance(1)(0), 0.1 * kKh);
+  // Every node carries the element below it; the tip the last element.
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_DOUBLE_EQ(r.BendingStiffness(c)(0), BendingStiffness());
+    EXPECT_DOUBLE_EQ(r.BendingStiffness(c)(kElements), BendingStiffness());
+  }
+  // Node stresses: 18 kN/m3 in the top 10 m, 20 below; water 100 m down.
+  EXPECT_NEAR(r.TotalVerticalStress(25), 18.0 * 5.0, 1e-9);
+  EXPECT_NEAR(r.EffectiveVerticalStress(100), 18.0 * 10.0 + 20.0 * 10.0, 1e-9);
+  EXPECT_EQ(r.PorePressure(100), 0.0);
+  // The step histories are kept at zero; a linear case needs few steps.
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_GE(store->StepHistory.StepsUsed(c), 1);
+    EXPECT_EQ(store->StepHistory.StepValues(c)(1, 1), 0.0);
+  }
+  // The load-settlement curve comes with every run.
+  EXPECT_EQ(store->SettlementCurve.PointCount, 41);
+  // Node p-multipliers of the layers (1 here) kept for the program.
+  EXPECT_EQ(state.NodePMultiplier(0), 1.0);
+}
+
+TEST(StandardRunTest, RecordingObserverSeesTheCallsInOrder) {
+  TempFolder folder("sequence");
+  auto store = MakeLinearModel(folder.path);
+  store->LoadCases.Count = 1;
+  RunState state;
+  RecordingObserver observer;
+  ASSERT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::AllSucceeded);
+  const std::string file = "File Name: " + (folder.path / "linear.kvx").string();
+  const std::string wait =
+      "Please wait.\r\n            \r\nThe p-y curve information is being calculated ... ";
+  ASSERT_EQ(wait.size(), 78u);
+  // The linear, all-elastic case converges in its load-step iteration (104),
+  // which its progress text shows before the case records 107.
+  const std::vector<std::string> expected = {
+      "LoadAnalyzeDialog",
+      "SetFieldState 1223 3",
+      "SetFieldState 1582 3",
+      "SetFieldState 1032 0",
+      "SetAnalyzeTitle Analyze 2060",
+      "PutText 1530 " + file,
+      "PutText 1274  ",
+      "PutText 1225  ",
+      "ShowAnalyzeDialog",
+      "RunKindChanged 1",
+      "SelectAnalyzeDialog",
+      "SetFieldColour 1225 16711680 -1",
+      "PutText 1225 " + wait,
+      "ShowLoadCaseProgress 1 0 104 1",
+      "Beep",
+      "SetInputEditingEnabled 2",
+      "ShowRunSummary 107",
+  };
+  EXPECT_EQ(observer.calls, expected);
+}
+
+// A third case pushed beyond the maximum deflection (H = 1e6 kN gives a
+// linear head deflection of about 24 m, over the 5 m allowed) fails with 106.
+TEST(StandardRunTest, FailedCaseLeavesZeroRowsAndNoResults) {
+  TempFolder folder("failed_case");
+  auto store = MakeLinearModel(folder.path);
+  RunState state;
+  RecordingObserver good;
+  ASSERT_EQ(RunStandardAnalysis(*store, state, good), StandardRunOutcome::AllSucceeded);
+  ASSERT_EQ(store->ResultsAvailable, 1);
+  ASSERT_NE(store->Results.Deflection(3)(0), 0.0);
+
+  // The same model run again with case 3 failing: its rows must not keep
+  // the good run's values, and nothing is marked available.
+  store->LoadCases(3).ShearOrDeflection = 1.0e6;
+  RecordingObserver observer;
+  EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::CasesFailed);
+  EXPECT_EQ(store->ResultsAvailable, 0);
+  EXPECT_EQ(observer.summary, (std::vector<RunStatus>{107, 107, kRunStatusMaxDeflectionExceeded}));
+  EXPECT_EQ(observer.beeps, 0);
+  for (const std::string& call : observer.calls) EXPECT_NE(call, "SetInputEditingEnabled 2");
+  const ResultStore& r = store->Results;
+  for (int i = 0; i <= kElements; ++i) {
+    for (const CaseNodeTable* q : {&r.Deflection, &r.Rotation, &r.BendingMoment, &r.ShearForce,
+                                   &r.SoilReaction, &r.SpringStiffness, &r.BendingStiffness,
+                                   &r.UltimateResistance}) {
+      ASSERT_EQ((*q)(3)(i), 0.0) << "node " << i;
+    }
+  }
+  // The cases that converged keep their results.
+  EXPECT_NEAR(r.Deflection(1)(0), FreeHeadDeflection(100.0, 50.0), 0.01 * FreeHeadDeflection(100.0, 50.0));
+}
+
+struct RefusalCase {
+  const char* name;
+  void (*change)(ModelStore&);
+  const char* named;  // the value the message must name
+};
+
+TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
+  const RefusalCase cases[] = {
+      {"MaxLoadSteps above 1500", [](ModelStore& s) { s.Options.MaxLoadSteps = 1501; }, "1501"},
+      {"element count above 300", [](ModelStore& s) { s.Options.PileElementCount = 301; }, "301"},
+      {"load cases above 100", [](ModelStore& s) { s.LoadCases.Count = 101; }, "101"},
+      {"layers above 50", [](ModelStore& s) { s.Layers.Count = 51; }, "51"},
+      {"material factor 0", [](ModelStore& s) { s.DesignApproaches(2).MaterialFactors(3) = 0.0; },
+       "is 0"},
+      {"material factor negative",
+       [](ModelStore& s) { s.DesignApproaches(1).MaterialFactors(4) = -1.5; }, "-1.5"},
+  };
+  TempFolder folder("refusals");
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = MakeLinearModel(folder.path);
+    store->ResultsAvailable = 1;  // as after an earlier good run
+    store->Results.Deflection(1)(0) = 0.123;
+    c.change(*store);
+    RunState state;
+    RecordingObserver observer;
+    EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::Refused);
+    EXPECT_EQ(store->ResultsAvailable, 0);
+    EXPECT_EQ(store->Results.Deflection(1)(0), 0.123);  // nothing ran
+    ASSERT_EQ(observer.calls.size(), 1u);
+    EXPECT_EQ(observer.calls[0].rfind("ShowMessage 0 Run Analysis: ", 0), 0u) << observer.calls[0];
+    EXPECT_NE(observer.calls[0].find(c.named), std::string::npos) << observer.calls[0];
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "linear.INP"));
+  }
+}
+
+// The soil of the equivalent-depth checks: Matlock soft clay over stiff
+// clay, whose cumulative resistances differ between static and cyclic
+// loading, so the equivalent depths of layer 2 depend on the cycle number.
+void SetClayProfile(ModelStore& store) {
+  store.MaterialSets(1).Parameters = PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
+  store.MaterialSets(2).Parameters = PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
+  store.Site.WaterTableDepth = 0.0;
+  store.Site.SoilLayeringCorrection = kLayeringCorrectionAll;
+}
+
+EquivalentDepthTable DepthsFor(const ModelStore& store, int cycle) {
+  auto data = std::make_unique<SolverModelData>();
+  BuildSolverModelData(store, store.Options.PileElementCount, store.Layers.Count, 1, *data);
+  PySoilProfile profile;
+  FillPySoilProfile(*data, profile);
+  EquivalentDepthTable depths;
+  ComputeEquivalentLayerDepths(profile, 1.0, 0.0, 0.0, cycle, 0.0, kLayeringCorrectionAll, depths);
+  return depths;
+}
+
+// The standard run computes one table of equivalent depths from case 1 with
+// load cycle number 1, whatever case 1's own cycle is, and stores it for
+// every case.
+TEST(StandardRunTest, EquivalentDepthsComeFromCaseOneWithStaticLoading) {
+  TempFolder folder("depths");
+  auto store = MakeLinearModel(folder.path);
+  SetClayProfile(*store);
+  store->LoadCases(1).LoadCycleNumber = 2;
+  store->LoadCases(3).LoadCycleNumber = 5;
+  for (int c = 1; c <= 3; ++c) store->LoadCases(c).ShearOrDeflection = 50.0;
+  const EquivalentDepthTable statik = DepthsFor(*store, 1);
+  const EquivalentDepthTable cyclic = DepthsFor(*store, 2);
+  ASSERT_NE(statik(2).PositiveDepth, cyclic(2).PositiveDepth);  // the check can tell them apart
+
+  RunState state;
+  RecordingObserver observer;
+  RunStandardAnalysis(*store, state, observer);
+  for (int c = 1; c <= 3; ++c) {
+    for (int l = 1; l <= 2; ++l) {
+      EXPECT_EQ(store->EquivalentDepths(c, l).PositiveDepth, statik(l).PositiveDepth);
+      EXPECT_EQ(store->EquivalentDepths(c, l).NegativeDepth, statik(l).NegativeDepth);
+      EXPECT_EQ(store->EquivalentDepths(c, l).CorrectionFlag, statik(l).CorrectionFlag);
+    }
+  }
+}
+
+// The special-analysis pass computes each case's equivalent depths with its
+// own cycle: on a case of cycle 1 the two loops agree exactly, on a case of
+// cycle 2 only the pass changes its depths, so the results differ.
+TEST(StandardRunTest, SpecialPassUsesEachCasesOwnCycleForItsDepths) {
+  TempFolder folder("pass_cycle");
+  auto store = MakeLinearModel(folder.path);
+  SetClayProfile(*store);
+  store->LoadCases.Count = 1;
+  store->LoadCases(1).ShearOrDeflection = 200.0;
+  for (const int cycle : {1, 2}) {
+    SCOPED_TRACE(cycle);
+    store->LoadCases(1).LoadCycleNumber = cycle;
+    auto data = std::make_unique<SolverModelData>();
+    BuildSolverModelData(*store, kElements, 2, 1, *data);
+    CaseLayerParameters unfactored;
+    ASSERT_TRUE(ApplyDesignApproachFactors(2, 1, data->LayerParameters, store->DesignApproaches,
+                                           unfactored));
+    const RunNumericalOptions options = NumericalOptionsOf(*store);
+    LoadCaseRunWorkspace work;
+    LoadCaseRunResults standard, pass;
+    standard.Allocate(kElements, 2, 1, options.MaxLoadSteps);
+    pass.Allocate(kElements, 2, 1, options.MaxLoadSteps);
+    RunObserver silent;
+    RunLoadCases(*data, unfactored, options, standard, silent, work);
+    RunSpecialAnalysisPass(*data, options, pass, silent, work);
+    ASSERT_EQ(standard.Status[0], kRunStatusSuccessful);
+    ASSERT_EQ(pass.Status[0], kRunStatusSuccessful);
+    if (cycle == 1) {
+      EXPECT_EQ(pass.Deflection, standard.Deflection);
+    } else {
+      EXPECT_NE(pass.Deflection[0], standard.Deflection[0]);
+    }
+  }
+}
+
+// "Run Analysis": the switched-on special analyses, the standard run and the
+// save, in this order; the length checks refuse the pile length variation
+// with its own stop box and the command goes on.
+TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
+  TempFolder folder("all");
+  auto store = MakeLinearModel(folder.path);
+  store->Special.RunPushover = 1;
+  store->Special.PushoverSteps = 2;
+  store->Special.RunLengthVariation = 1;
+  store->Special.LengthVariationMinimum = 30.0;
+  store->Special.LengthVariationMaximum = 20.0;
+  RunState state;
+  RecordingObserver observer;
+  EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
+  std::vector<std::string> milestones;
+  for (const std::string& call : observer.calls) {
+    if (call.rfind("SetAnalyzeTitle", 0) == 0 || call.rfind("ShowMessage", 0) == 0 ||
+        call == "SaveProject")
+      milestones.push_back(call);
+  }
+  const std::vector<std::string> expected = {
+      "SetAnalyzeTitle Pushover Analysis 2051",
+      "ShowMessage 0 Pile Length Variation Input: The minimum pile length is greater than the "
+      "maximum pile length. Pile length variation analysis will not be carried out.",
+      "SetAnalyzeTitle Analyze 2060",
+      "SaveProject",
+  };
+  EXPECT_EQ(milestones, expected);
+  EXPECT_EQ(store->SpecialResults.Pushover.Status(2), kRunStatusSuccessful);
+  EXPECT_EQ(store->ResultsAvailable, 1);
+}
+
+}  // namespace
+}  // namespace quelmar
