@@ -306,7 +306,7 @@ struct LengthVariationResults {
   StepTable<int> Status;
   StepTable<double> Length, MaxUx, MaxBM, MaxSF, MinUx, MinBM, MinSF;
 };
-// Held in the display units of the run that wrote it.
+// Held in SI like the rest of the store; shown through the display factors.
 struct PileHeadStiffnessResults {
   StepTable<int> Status;
   StepTable<double> HeadShear, HeadMoment, HeadRotation, HeadDeflection;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/code_tables.h"
+#include "model/project_file_layout.h"
 #include "model/project_file_readers.h"
 #include "model/section_properties.h"
 #include "model/unit_conversion.h"
@@ -56,7 +57,7 @@ class Units {
 };
 
 void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
-  r.SeekTo(261);
+  r.SeekTo(project_tags::kFirstTitleItem);
   // Title and description are 64 characters here; the rest stays blank.
   char text[64];
   r.Text(text, 64);

@@ -128,13 +128,10 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
       y[At(i)] = u[At(2 * i)] + base[At(2 * i)] - in.DirectionDisplacement[At(2 * i)];
     curves.SelectDirections(y, 1);
     EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, elasticEi, y, kt, out.SecantModulus);
-    // The stiffness the step starts from: at first that of the curvature of
-    // the total displacement d_b + u; afterwards the stiffness of the last
-    // accepted pass, with which u is in equilibrium.
-    if (j == 1) {
-      for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + u[At(r)];
-      SecantBendingStiffness(in, total, eiStep);
-    }
+    // The pile bends by its total displacement d_b + u, not by what this
+    // call adds to it.
+    for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + u[At(r)];
+    SecantBendingStiffness(in, total, eiStep);
     AssembleGlobalStiffness(in.Pile, eiStep, kt, in.PileHeadCondition, work.Stiffness);
     if (j == 1) {
       const std::span<double> first(work.FirstSolution.data(), At(count));

@@ -8,8 +8,9 @@
 // negative.
 //
 // Displacements: u is what this call adds to a base displacement d_b; the
-// springs of the arc-length step see u + d_b - d_g, and each node's curve
-// side is chosen at the step start by the sign of u + d_b - d_c.
+// springs of the arc-length step see u + d_b - d_g, each node's curve side
+// is chosen at the step start by the sign of u + d_b - d_c, and the element
+// bending stiffness follows the curvature of the whole displacement d_b + u.
 #include <span>
 
 #include "solver/arc_length_iteration.h"
@@ -91,6 +92,10 @@ inline double RelaxBendingStiffness(double current, double updated) {
 inline constexpr double kBendingPassTolerance = 1e-5;
 inline constexpr int kLoadStepSequenceCap = 1000;
 
+// A pass whose arc-length step is refused ends the bending iteration of the
+// step: the step is recorded with its start state and tried again with half
+// the arc length.
+//
 // Status on return: 104 converged (Displacement = d_b + u, LastIncrement,
 // StepsUsed); 105 the maximum number of steps (or 1000 steps) passed; 111
 // more than 9 steps in a row in which the load factor fell; 106 the largest

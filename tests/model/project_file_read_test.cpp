@@ -490,6 +490,24 @@ TEST(ProjectFileRead, Version24CarriesBlocksWhatever2Point51DoesNot) {
   EXPECT_EQ(newer->Special.PushoverSteps, 20);  // the program-start value
 }
 
+TEST(ProjectFileRead, ReusedReaderStartsEveryFileAfresh) {
+  // Element-end forces of one file must not turn into node values of the
+  // next, which has no results.
+  kvx::Model bare = kvx::RichModel();
+  bare.results = 0;
+  ProjectFileReader reader;
+  auto first = StartedStore();
+  ASSERT_EQ(reader.ReadBytes(kvx::LaterFile(kvx::RichModel(), kvx::kV251).data, *first).Status,
+            ProjectReadStatus::kDone);
+  EXPECT_EQ(first->Results.BendingMoment(1)(0), kvx::EndMoment(1, 1));
+  auto second = StartedStore();
+  ASSERT_EQ(reader.ReadBytes(kvx::LaterFile(bare, kvx::kV251).data, *second).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(second->Results.BendingMoment(1)(0), 0.0);
+  auto alone = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(kvx::LaterFile(bare, kvx::kV251).data, *alone).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(EncodeProjectFile(*second), EncodeProjectFile(*alone));
+}
+
 TEST(ProjectFileHeader, OnlyTheExactTextFollowedByBlanks) {
   auto header = [](std::string text) {
     text.resize(256, ' ');

@@ -9,6 +9,7 @@
 #include "model/codes.h"
 #include "solver/banded_solver.h"
 #include "solver/load_vector.h"
+#include "solver/spring_forces.h"
 
 namespace quelmar {
 namespace {
@@ -198,9 +199,11 @@ TEST(ArcLengthBendingTest, BaseDisplacementIsPartOfTheTotal) {
 TEST(ArcLengthBendingTest, PlasticPileEndsWhereTheBendingIterationEnds) {
   BendingPile pile;
   pile.SetPlasticMoment(150.0);
+  // Passes are accepted at a change of 1e-5 in the stiffnesses, which bounds
+  // how closely the load can match: 1e-4 is within reach.
+  pile.in.Tolerance = 1e-4;
   CountingProgress progress;
   const NonlinearBendingLoadStepOutput out = pile.Run(progress);
-  for (int j = 0; j < 200; ++j) printf("LAM %d %.12f %g\n", j, pile.lambda[j], progress.stages.size() > (size_t)j ? 0.0 : -1.0);
   ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
   EXPECT_GT(progress.bendingTexts, 0);
 
@@ -218,7 +221,7 @@ TEST(ArcLengthBendingTest, PlasticPileEndsWhereTheBendingIterationEnds) {
   in.NodeForce = nodeForce;
   in.NodeMoment = nodeMoment;
   in.SoilMovement = movement;
-  in.Limits.ConvergenceTolerance = 1e-9;
+  in.Limits.ConvergenceTolerance = 1e-6;
   std::vector<double> u(BendingPile::kCount), ei(BendingPile::kN), k(BendingPile::kN + 1);
   std::vector<double> s1(10), s2(10), s3(10);
   LoadCaseOutput direct;
@@ -231,7 +234,19 @@ TEST(ArcLengthBendingTest, PlasticPileEndsWhereTheBendingIterationEnds) {
 
   EXPECT_GT(pile.u[0], pile.Direct()[0] * 1.01);  // softer than elastic
   for (int r = 0; r < BendingPile::kCount; r += 2) EXPECT_NEAR(pile.u[r], u[r], 2e-3 * u[0]);
-  for (int e = 0; e < BendingPile::kN; ++e) EXPECT_NEAR(pile.eiOut[e], ei[e], 5e-3 * 1.0e5);
+  // The element moments EI x curvature agree, and none exceeds Mp.
+  std::vector<double> c1(BendingPile::kN), c2(BendingPile::kN);
+  ComputeElementCurvatures(BendingPile::kN, pile.depth, pile.u, c1);
+  ComputeElementCurvatures(BendingPile::kN, pile.depth, u, c2);
+  double largest = 0.0;
+  for (int e = 0; e < BendingPile::kN; ++e) {
+    const double m1 = pile.eiOut[e] * std::fabs(c1[e]);
+    const double m2 = ei[e] * std::fabs(c2[e]);
+    EXPECT_NEAR(m1, m2, 1.5) << "element " << e + 1;
+    EXPECT_LE(m1, 150.0 * (1.0 + 1e-3));
+    if (m1 > largest) largest = m1;
+  }
+  EXPECT_GT(largest, 149.0);
 }
 
 TEST(ArcLengthBendingTest, HowTheSequenceEnds) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/graphics/display_list.h"
+#include "kit/graphics/graphics_errors.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/pg_state.h"
@@ -18,16 +19,6 @@
 namespace quelmar::graphics {
 
 inline constexpr int kBitmapSlots = 50;
-
-// Error codes of the graphics layer (InfoError); they follow the codes of
-// the kit base and the kit's windows and dialogs without overlapping them.
-inline constexpr int kErrNoTarget = 60;      // no such bitmap, or no current target
-inline constexpr int kErrGrArgument = 61;    // an argument outside what the routine takes
-inline constexpr int kErrNoBitmapSlot = 62;  // all 50 bitmap slots are taken
-inline constexpr int kErrPictureFile = 63;   // a picture file could not be written or read
-inline constexpr int kErrHardcopy = 64;      // no driver chosen, no document open, or writing failed
-inline constexpr int kErrPgRange = 65;       // a chart range with equal ends
-inline constexpr int kErrClipboard = 66;     // no clipboard (no application) or an empty image
 
 struct DrawState {
   double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;  // area, fractions of the target
@@ -38,7 +29,7 @@ struct DrawState {
   int rgb = 0;
   int lineType = 0;
   int width = 1;
-  int hardcopyWidth = 1;
+  int hardcopyWidth = 5;  // 0.5 pt: about a screen pixel's weight on paper
   int fillStyle = 0;
   int fillDensity = 1;
   int fillDirection = 1;

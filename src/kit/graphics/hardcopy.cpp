@@ -311,6 +311,19 @@ void IGrPrintImage(std::string_view title) {
   h.last = std::move(doc);
 }
 
+PageGeometry CurrentPageGeometry() { return PageFromOptions(TheWorld().hardcopy.options); }
+
+bool PrintDisplayPages(const HardcopyChoice& choice, std::string_view title,
+                       std::vector<DisplayList> pages) {
+  HardcopyRecord doc = NewDocument(choice, title);
+  doc.pages = std::move(pages);
+  doc.written = WriteDocument(doc);
+  if (!doc.written) RecordKitError(kErrHardcopy);
+  const bool ok = doc.written;
+  TheWorld().hardcopy.last = std::move(doc);
+  return ok;
+}
+
 void IGrHardcopyTextFile(std::string_view file) {
   HardcopyState& h = TheWorld().hardcopy;
   if (!h.chosen || h.open) {

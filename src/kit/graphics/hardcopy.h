@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/graphics/display_list.h"
 #include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 
 namespace quelmar {
 
@@ -40,5 +42,15 @@ int WPrintImageOptions();
 void IGrPrintImage(std::string_view title);
 // Prints a text file in a fixed-pitch font through the chosen driver.
 void IGrHardcopyTextFile(std::string_view file);
+
+// --- For the kit's own printing (grids) -------------------------------------
+
+// The page the hard-copy options give now (A4 less the margins).
+PageGeometry CurrentPageGeometry();
+// Writes pages drawn by the caller (units 0..1 over the printable part)
+// through `choice`, recorded as the last hard copy; false (error recorded)
+// when a file could not be written.
+bool PrintDisplayPages(const HardcopyChoice& choice, std::string_view title,
+                       std::vector<DisplayList> pages);
 
 }  // namespace quelmar

@@ -170,15 +170,16 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
   const double h = std::fabs(t.state.fontH);
   const bool turned = justification.find('9') != std::string_view::npos;
   double fx, fy;
-  // Our own layout: the main title one cell above the plot, the x title
-  // below the numbers of an x axis at the bottom, the y title in the left
-  // margin.
+  // Our own layout: the main title in the middle of the space above the
+  // plot, the x title low in the space below it (under the numbers of an x
+  // axis at the bottom), the y title likewise in the space to its left.
   if (which == 3) {
-    fx = std::min(0.35 * p.ax1, p.ax1 - h);
+    fx = p.ax1 > 0.0 ? 0.3 * p.ax1 : p.ax1 - 3.0 * h;
     fy = p.ay1 + place * (p.ay2 - p.ay1);
   } else {
     fx = p.ax1 + place * (p.ax2 - p.ax1);
-    fy = which == 1 ? p.ay2 + h : p.ay1 - 2.5 * h;
+    if (which == 1) fy = p.ay2 < 1.0 ? (p.ay2 + 1.0) / 2.0 : p.ay2 + h;
+    else fy = p.ay1 > 0.0 ? 0.3 * p.ay1 : p.ay1 - 3.0 * h;
   }
   t.record.titles.push_back({which, std::string(TrimBlanks(text)), std::string(TrimBlanks(justification)), place});
   const std::string_view shown = TrimTrailingBlanks(text);
@@ -282,7 +283,7 @@ void PgNextSet(std::span<const float> xs, std::span<const float> ys, int n) {
 }
 
 void PgLegendEntry(int set, double x, double y, std::string_view label) {
-  if (set < 1 || !std::isfinite(x) || !std::isfinite(y)) {
+  if (set < 1 || set > PgPlot::kMaxSets || !std::isfinite(x) || !std::isfinite(y)) {
     RecordKitError(kErrGrArgument);
     return;
   }

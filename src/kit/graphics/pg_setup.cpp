@@ -122,7 +122,9 @@ namespace quelmar {
 using namespace graphics;
 
 void PgNewPlot(int type, int sets, int points, int option1, int option2) {
-  if (sets < 1 || points < 0) {
+  // Charts hold at most a few hundred sets and some thousands of points; a
+  // count far beyond that is a fault, not a chart.
+  if (sets < 1 || sets > PgPlot::kMaxSets || points < 0 || points > 1000000) {
     RecordKitError(kErrGrArgument);
     return;
   }
@@ -154,7 +156,7 @@ void PgMissingValue(double value, int on) {
 
 void PgDataStyle(int set, int lineType, int markMode, int code3, int lineRgb, int markRgb,
                  int thickness) {
-  if (set < 1) {
+  if (set < 1 || set > PgPlot::kMaxSets) {
     RecordKitError(kErrGrArgument);
     return;
   }
@@ -168,7 +170,7 @@ void PgDataStyle(int set, int lineType, int markMode, int code3, int lineRgb, in
 }
 
 void PgMarkerStyle(int set, int kind, int spacing1, int spacing2) {
-  if (set < 1) {
+  if (set < 1 || set > PgPlot::kMaxSets) {
     RecordKitError(kErrGrArgument);
     return;
   }
@@ -263,7 +265,7 @@ void PgAxisSetting(int axis, double value) {
 }
 
 void PgDrawSet(int set) {
-  if (set < 1) {
+  if (set < 1 || set > PgPlot::kMaxSets) {
     RecordKitError(kErrGrArgument);
     return;
   }

@@ -53,8 +53,11 @@ struct PgPlot {
   int currentSet = 1;
   std::vector<std::vector<std::string>> tableTexts;  // per set (column)
 
+  static constexpr int kMaxSets = 10000;
+
   PgSetStyle& Style(int set) {
     if (set < 1) set = 1;
+    if (set > kMaxSets) set = kMaxSets;
     if (static_cast<std::size_t>(set) > styles.size()) styles.resize(static_cast<std::size_t>(set));
     return styles[static_cast<std::size_t>(set - 1)];
   }

@@ -124,7 +124,7 @@ void UnloadDialog(KitDialog* d) {
   d->unloaded = true;
   s.dialogs.erase(d->id);
   if (s.currentDialog == d->id) s.currentDialog = 0;
-  d->deleteLater();
+  delete d;  // outside the window system's dispatch: safe at once
 }
 
 void ShowDialog(KitDialog* d, bool placed, int x, int y, int focus, int type) {

@@ -117,7 +117,7 @@ class KitWindow : public QMainWindow {
   int number;
   WindowRole role;
   bool closing = false;  // the kit itself closes it: no kind 9
-  QWidget* content = nullptr;  // the area events report on (central widget)
+  QPointer<QWidget> content;  // the area events report on (central widget)
   QPointer<KitDialog> paneDialog;
   QSplitter* split = nullptr;
   // Command id -> the menu-bar items and toolbar buttons with it.
@@ -318,6 +318,7 @@ struct TestState {
   std::vector<KitTest::WindowText> statusTexts;
   std::vector<KitTest::MenuStateRecord> menuStates;
   std::vector<std::pair<int, int>> cursors;
+  std::vector<std::string> traceLines;
   int beeps = 0;
   int screenWidth = 1920;
   int screenHeight = 1080;

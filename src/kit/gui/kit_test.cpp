@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -199,6 +200,7 @@ const std::vector<KitTest::WindowText>& KitTest::Titles() { return T().titles; }
 const std::vector<KitTest::WindowText>& KitTest::StatusTexts() { return T().statusTexts; }
 const std::vector<KitTest::MenuStateRecord>& KitTest::MenuStates() { return T().menuStates; }
 const std::vector<std::pair<int, int>>& KitTest::Cursors() { return T().cursors; }
+const std::vector<std::string>& KitTest::TraceLines() { return T().traceLines; }
 int KitTest::Beeps() { return T().beeps; }
 
 // ---- Inspection ------------------------------------------------------------------------------
@@ -667,6 +669,65 @@ bool KitTest::ResizeWindow(int window, int width, int height) {
 
 namespace {
 
+QWidget* Picture(int dialog, int picture) {
+  Control* c = Usable(dialog, picture);
+  return c != nullptr && c->kind == CtlKind::kPicture ? c->widget : nullptr;
+}
+
+Qt::MouseButton QtButton(int button) {
+  switch (button) {
+    case 1: return Qt::LeftButton;
+    case 2: return Qt::MiddleButton;
+    case 3: return Qt::RightButton;
+    default: return Qt::NoButton;
+  }
+}
+
+bool SendMouse(int dialog, int picture, QEvent::Type type, int button, Qt::MouseButtons held,
+               int px, int py, Qt::KeyboardModifiers mods) {
+  QWidget* w = Picture(dialog, picture);
+  if (w == nullptr) return false;
+  QPointF local(px, py);
+  QMouseEvent e(type, local, QPointF(w->mapToGlobal(QPoint(px, py))), QtButton(button), held, mods);
+  QCoreApplication::sendEvent(w, &e);
+  return true;
+}
+
+}  // namespace
+
+bool KitTest::MousePress(int dialog, int picture, int button, int px, int py) {
+  return SendMouse(dialog, picture, QEvent::MouseButtonPress, button, QtButton(button), px, py,
+                   Qt::NoModifier);
+}
+
+bool KitTest::MouseRelease(int dialog, int picture, int button, int px, int py) {
+  return SendMouse(dialog, picture, QEvent::MouseButtonRelease, button, Qt::NoButton, px, py,
+                   Qt::NoModifier);
+}
+
+bool KitTest::MouseMove(int dialog, int picture, int held, int px, int py, bool ctrl, bool shift) {
+  Qt::MouseButtons buttons;
+  if (held & 1) buttons |= Qt::LeftButton;
+  if (held & 2) buttons |= Qt::MiddleButton;
+  if (held & 4) buttons |= Qt::RightButton;
+  Qt::KeyboardModifiers mods;
+  if (ctrl) mods |= Qt::ControlModifier;
+  if (shift) mods |= Qt::ShiftModifier;
+  return SendMouse(dialog, picture, QEvent::MouseMove, 0, buttons, px, py, mods);
+}
+
+bool KitTest::Wheel(int dialog, int picture, bool away, int px, int py) {
+  QWidget* w = Picture(dialog, picture);
+  if (w == nullptr) return false;
+  QPointF local(px, py);
+  QWheelEvent e(local, QPointF(w->mapToGlobal(QPoint(px, py))), QPoint(), QPoint(0, away ? 120 : -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(w, &e);
+  return true;
+}
+
+namespace {
+
 // The grid cell as the user reaches it: the grid usable, the cell inside.
 KitGrid* UsableGrid(int dialog, int grid, int col, int row) {
   Control* c = Usable(dialog, grid);
@@ -773,6 +834,12 @@ std::vector<std::string> KitTest::TemplateProblems(int id) {
 std::vector<std::string> KitTest::MenuResourceProblems() {
   if (!kit::EnsureKit()) return {"no kit"};
   return kit::MenuResourceErrors();
+}
+
+bool KitTest::ResourceExists(std::string_view relative) {
+  if (!kit::EnsureKit()) return false;
+  QByteArray bytes;
+  return kit::ReadResource(QString::fromStdString(std::string(relative)), bytes);
 }
 
 // ---- Environment ---------------------------------------------------------------------------------

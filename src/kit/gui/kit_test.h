@@ -89,6 +89,7 @@ class KitTest {
   static const std::vector<WindowText>& StatusTexts();
   static const std::vector<MenuStateRecord>& MenuStates();
   static const std::vector<std::pair<int, int>>& Cursors();  // window, shape
+  static const std::vector<std::string>& TraceLines();       // the debug trace
   static int Beeps();
 
   // --- Inspection of what is on the screen --------------------------------
@@ -169,6 +170,14 @@ class KitTest {
   static bool ChooseMenu(int window, int id);                 // a menu item or toolbar button
   static bool Key(int dialog, int ctl, int key);              // a key in a pane dialog (ctl 0) or picture
   static bool ResizeWindow(int window, int width, int height);
+  // The mouse over a picture, at a pixel inside it: button 1 left, 2 middle,
+  // 3 right; a move with the buttons held (bits 1 left, 2 middle, 4 right);
+  // the wheel turned away from the user or towards them.
+  static bool MousePress(int dialog, int picture, int button, int px, int py);
+  static bool MouseRelease(int dialog, int picture, int button, int px, int py);
+  static bool MouseMove(int dialog, int picture, int held, int px, int py, bool ctrl = false,
+                        bool shift = false);
+  static bool Wheel(int dialog, int picture, bool away, int px, int py);
   // Grids.
   static bool EditCell(int dialog, int grid, int col, int row, std::string_view text);
   static bool ClickCell(int dialog, int grid, int col, int row);  // focus; toggles a check box; presses a button
@@ -182,6 +191,8 @@ class KitTest {
   static std::vector<std::string> TemplateProblems(int id);
   // What menus.json holds that the kit cannot read; empty when it is sound.
   static std::vector<std::string> MenuResourceProblems();
+  // Whether a resource file ("menus.json", "dialogs/dlg105.ui") is found.
+  static bool ResourceExists(std::string_view relative);
 
   // --- Replaceable environment ---------------------------------------------
   static void SetScreenSize(int width, int height);

@@ -215,9 +215,12 @@ void WMenuItemDelete(int id) {
     QAction* a = it->second.data();
     for (QObject* o : a->associatedObjects())
       if (auto* widget = qobject_cast<QWidget*>(o)) widget->removeAction(a);
-    a->deleteLater();
   }
+  std::vector<QAction*> doomed;
+  for (auto it = range.first; it != range.second; ++it)
+    if (!it->second.isNull()) doomed.push_back(it->second.data());
   w->menuItems.erase(id);
+  for (QAction* a : doomed) delete a;
 }
 
 void WMenuFloating(int menu, int x, int y) {

@@ -29,7 +29,7 @@ KitWindow::KitWindow(int number, WindowRole role, QWidget* parent)
 KitWindow::~KitWindow() = default;
 
 void KitWindow::SetContent(QWidget* widget) {
-  if (content != nullptr) content->removeEventFilter(this);
+  if (!content.isNull()) content->removeEventFilter(this);
   content = widget;
   setCentralWidget(widget);  // the old content goes with it
   widget->installEventFilter(this);
@@ -83,7 +83,7 @@ void KitWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool KitWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content && !closing) {
+  if (!content.isNull() && watched == content.data() && !closing) {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
       WindowMessage m;
       m.win = number;
@@ -135,7 +135,9 @@ void DropWindow(KitWindow* w) {
     else ++it;
   }
   w->close();
-  w->deleteLater();
+  // Program code runs outside the window system's dispatch: the window can
+  // go at once (a deferred deletion would wait for a loop that never ends).
+  delete w;
 }
 
 }  // namespace
@@ -230,10 +232,11 @@ void WindowCloseChild(int handle) {
 void CloseAllWindows() {
   if (!kit::EnsureKit()) return;
   kit::KitState& s = kit::State();
-  std::vector<kit::KitDialog*> dialogs;
-  for (auto& [id, d] : s.dialogs)
-    if (!d.isNull()) dialogs.push_back(d.data());
-  for (kit::KitDialog* d : dialogs) kit::UnloadDialog(d);
+  std::vector<int> ids;
+  for (auto& [id, d] : s.dialogs) ids.push_back(id);
+  // Unloading a dialog unloads its tab pages: look each one up afresh.
+  for (int id : ids)
+    if (kit::KitDialog* d = kit::FindDialog(id)) kit::UnloadDialog(d);
   std::vector<KitWindow*> windows;
   for (auto& [n, w] : s.windows)
     if (!w.isNull() && w->role != WindowRole::kPane) windows.push_back(w.data());

@@ -3,6 +3,7 @@
 // Use (check box), Kind (combo: Clay, Sand), More (button "Edit"); at most 20
 // rows, 3 at the start, row- and column-header clicks on (flags 0x6).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -282,7 +283,7 @@ TEST_F(GridTest, CsvLayout) {
   WGridPutCellOption(kGrid, kKind, 1, 2);
   WGridPutCellDouble(kGrid, kDepth, 2, 250.5);
   WGridLabelRow(kGrid, 1, "Top");  // row labels are not written
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kit_gui_csv";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kit_gui_csv_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::string file = (dir / "grid.csv").string();
   WGridSave(kGrid, file, 2);

@@ -242,3 +242,70 @@ TEST_F(WindowTest, ResizeSendsOnlyTheLastSize) {
 
 }  // namespace
 }  // namespace quelmar
+
+namespace quelmar {
+namespace {
+
+TEST_F(WindowTest, PaneAreasAreExposedAndFollowTheirSize) {
+  int a = 0, b = 0;
+  WindowSplit(1, 5000, 0, 0, 909, 0, a, b);
+  KitTest::Drain();
+  ASSERT_TRUE(KitTest::ResizeWindow(kMainWindow, 1000, 700));
+  // The tree follows the pane dialog's size (its resize rule); the picture
+  // keeps the template's 50 x 50.
+  WDialogSelect(909);
+  int x = 0, y = 0, w = 0, h = 0;
+  WDialogFieldPos(1601, x, y, w, h);
+  EXPECT_EQ(w, WInfoDialog(8));
+  EXPECT_EQ(h, WInfoDialog(9));
+  WDialogFieldPos(1602, x, y, w, h);
+  EXPECT_EQ(w, 50);
+  // A resized pane reports its own size with its number.
+  bool paneResized = false;
+  for (const auto& e : KitTest::Drain())
+    if (e.kind == kEventResize && e.msg.win == a && e.msg.x > 0) paneResized = true;
+  EXPECT_TRUE(paneResized);
+  // Opening a window exposes its area.
+  int child = 0;
+  WindowOpenChild(child, 0, 300, 200, "Child");
+  bool exposed = false;
+  for (const auto& e : KitTest::Drain())
+    if (e.kind == kEventExpose && e.msg.win == child && e.msg.value4 == 0) exposed = true;
+  EXPECT_TRUE(exposed);
+}
+
+TEST_F(WindowTest, MouseOverAPicture) {
+  int a = 0, b = 0;
+  WindowSplit(1, 5000, 0, 0, 909, 0, a, b);
+  KitTest::Drain();
+  ASSERT_TRUE(KitTest::MouseMove(909, 1602, 1, 10, 10));
+  ASSERT_TRUE(KitTest::MouseRelease(909, 1602, 1, 10, 10));
+  EXPECT_TRUE(KitTest::Drain().empty());  // moves and releases are off at the start
+  EnableEventKind(kEventMouseRelease, 1);
+  EnableEventKind(kEventMouseMove, 1);
+  ASSERT_TRUE(KitTest::MousePress(909, 1602, 3, 10, 40));
+  ASSERT_TRUE(KitTest::MouseMove(909, 1602, 1, 25, 5, true, false));
+  ASSERT_TRUE(KitTest::MouseRelease(909, 1602, 3, 10, 40));
+  ASSERT_TRUE(KitTest::Wheel(909, 1602, true, 0, 0));
+  auto events = KitTest::Drain();
+  ASSERT_EQ(events.size(), 4u);
+  // The picture is 50 x 50 at the dialog's corner; without units set, the
+  // area runs 0..1 across and 0..1 upwards: pixel (10, 40) is (0.2, 0.2).
+  EXPECT_EQ(events[0].kind, kEventMousePress);
+  EXPECT_EQ(events[0].msg.win, 909);
+  EXPECT_EQ(events[0].msg.value1, 3);
+  EXPECT_EQ(events[0].msg.value4, 1602);
+  EXPECT_EQ(events[0].msg.px, 10);
+  EXPECT_EQ(events[0].msg.py, 40);
+  EXPECT_FLOAT_EQ(events[0].msg.gx, 0.2f);
+  EXPECT_FLOAT_EQ(events[0].msg.gy, 0.2f);
+  EXPECT_EQ(events[1].kind, kEventMouseMove);
+  EXPECT_EQ(events[1].msg.value2, 1 + 4);  // Ctrl, left held
+  EXPECT_EQ(events[2].kind, kEventMouseRelease);
+  EXPECT_EQ(events[2].msg.value1, 3);
+  EXPECT_EQ(events[3].kind, kEventMousePress);
+  EXPECT_EQ(events[3].msg.value1, 4);  // the wheel turned away
+}
+
+}  // namespace
+}  // namespace quelmar

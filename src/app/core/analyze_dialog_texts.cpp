@@ -1,0 +1,165 @@
+#include "app/core/analyze_dialog_texts.h"
+
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::size_t kSummaryLength = 2048;
+constexpr std::size_t kLineLength = 256;
+constexpr const char* kCrLf = "\r\n";
+
+AnalyzeDialogAction Op(AnalyzeDialogOperation operation) { return {operation, 0, 0, 0, kColourDefault, {}}; }
+
+AnalyzeDialogAction State(int field, int state) {
+  AnalyzeDialogAction a = Op(AnalyzeDialogOperation::FieldState);
+  a.Field = field;
+  a.State = state;
+  return a;
+}
+
+AnalyzeDialogAction Colour(int field, int textColour) {
+  AnalyzeDialogAction a = Op(AnalyzeDialogOperation::Colour);
+  a.Field = field;
+  a.TextColour = textColour;
+  a.BackgroundColour = kColourDefault;
+  return a;
+}
+
+AnalyzeDialogAction Put(int field, std::string text) {
+  AnalyzeDialogAction a = Op(AnalyzeDialogOperation::PutText);
+  a.Field = field;
+  a.Text = std::move(text);
+  return a;
+}
+
+std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)); }
+
+// An integer in a text as wide as its field ("(I4)": four characters, four
+// asterisks when it does not fit).
+std::string IntegerField(int value, const char* descriptor, int width) {
+  return IntegerToString(value, descriptor, width);
+}
+
+// An iteration number in three columns; a number too wide for them is
+// written whole instead of as asterisks.
+std::string IterationColumns(int iteration) {
+  std::string text = IntegerField(iteration, "(I3)", 3);
+  if (text.find('*') != std::string::npos) text = Trimmed(IntegerToString(iteration, "(I11)"));
+  return text;
+}
+
+// A limit without leading blanks up to 9999.
+std::string LimitText(int limit) {
+  if (limit < 10) return Trimmed(IntegerField(limit, "(I1)", 1));
+  if (limit <= 99) return Trimmed(IntegerField(limit, "(I2)", 2));
+  return Trimmed(IntegerField(limit, "(I4)", 4));
+}
+
+}  // namespace
+
+std::string RunSummaryText(std::span<const RunStatus> statuses) {
+  std::string summary = std::string(" Analysis Summary:") + kCrLf;
+  int c = 0;
+  for (const RunStatus status : statuses) {
+    ++c;
+    std::string line = " Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status);
+    if (line.size() > kLineLength) line.resize(kLineLength);
+    // The text lives in a buffer of 2048 characters: what does not fit is cut.
+    summary = std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
+    if (summary.size() > kSummaryLength) summary.resize(kSummaryLength);
+  }
+  return summary;
+}
+
+AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses) {
+  bool allSuccessful = true;
+  for (const RunStatus status : statuses)
+    if (status != kRunStatusSuccessful) allSuccessful = false;
+
+  AnalyzeDialogUpdate update;
+  update.push_back(Op(AnalyzeDialogOperation::Select));
+  update.push_back(Op(AnalyzeDialogOperation::Show));
+  update.push_back(Put(kAnalyzeMessageField, RunSummaryText(statuses)));
+  update.push_back(State(kAnalyzeProgressBar, kFieldHidden));
+  update.push_back(State(kAnalyzeOkButton, kFieldEnabled));
+  if (allSuccessful) {
+    update.push_back(Colour(kAnalyzeFinalLineField, kColourBlue));
+    update.push_back(Put(kAnalyzeFinalLineField, std::string(kAllAnalysesSuccessful)));
+  } else {
+    update.push_back(Colour(kAnalyzeFinalLineField, kColourRed));
+    update.push_back(Put(kAnalyzeFinalLineField, std::string(kNotAllAnalysesSuccessful)));
+  }
+  return update;
+}
+
+AnalyzeDialogUpdate AnalyzeProgressTexts::LoadCaseProgress(int loadCase, int iteration, int flag) {
+  AnalyzeDialogUpdate update;
+  if (runKind_ != kRunKindStandard) return update;
+  const std::string caseText = IntegerField(loadCase, "(I4)", 4);
+  if (loadCase == 1) {
+    update.push_back(Op(AnalyzeDialogOperation::Load));
+    update.push_back(Op(AnalyzeDialogOperation::Select));
+    update.push_back(Op(AnalyzeDialogOperation::Show));
+    update.push_back(State(kAnalyzeViewLogButton, kFieldHidden));
+  } else {
+    update.push_back(Op(AnalyzeDialogOperation::Select));
+  }
+  update.push_back(Put(kAnalyzeMessageField, " "));
+  update.push_back(Colour(kAnalyzeMessageField, kColourBlue));
+  if (iteration >= 2) {
+    const std::string secondLine(TrimTrailingBlanks(
+        "Calculating.....Soil Movement Loading Iteration " + IterationColumns(iteration)));
+    if (flag == 1) {
+      update.push_back(Put(kAnalyzeMessageField,
+                           "Load Case " + caseText + " " + kCrLf + kCrLf + secondLine));
+    } else {
+      update.push_back(Put(kAnalyzeFinalLineField, secondLine));
+    }
+    return update;
+  }
+  update.push_back(Put(kAnalyzeMessageField, std::string(" Analysis Summary:") + kCrLf + kCrLf +
+                                                 " Load Case " + Trimmed(caseText) +
+                                                 ".....calculating"));
+  return update;
+}
+
+AnalyzeDialogUpdate AnalyzeProgressTexts::NonlinearBendingProgress(int loadCase, int iteration,
+                                                                   double relativeChange,
+                                                                   int limit) {
+  const std::string caseText = IntegerField(loadCase, "(I4)", 4);
+  AnalyzeDialogUpdate update;
+  update.push_back(Op(AnalyzeDialogOperation::Select));
+  update.push_back(Op(AnalyzeDialogOperation::Show));
+  update.push_back(Colour(kAnalyzeMessageField, kColourBlue));
+  if (iteration >= 2) {
+    bendingSecondLine_ = "Calculating.....Load Step with Nonlinear Bending " +
+                         Trimmed(IntegerField(iteration, "(I4)", 4)) + " of " + LimitText(limit) +
+                         "  Error = " + Trimmed(IDoubleToString(relativeChange, "(ES12.4)"));
+  } else {
+    bendingSecondLine_.clear();
+  }
+  update.push_back(Put(kAnalyzeMessageField, "Load Case " + caseText + " " + kCrLf + kCrLf +
+                                                 std::string(TrimTrailingBlanks(bendingSecondLine_))));
+  return update;
+}
+
+AnalyzeDialogUpdate AnalyzeProgressTexts::RunningSummary(double maxDisplacement, double loadStage,
+                                                         int unitSystem) {
+  AnalyzeDialogUpdate update;
+  if (runKind_ != kRunKindStandard) return update;
+  const bool si = unitSystem == 1;
+  const double shown = si ? maxDisplacement * 1000.0 : maxDisplacement * 39.37007874;
+  std::string text = std::string("Running Summary:") + kCrLf +
+                     (si ? "Max Displacement (mm)   =" : "Max Displacement (inch)   =") +
+                     IDoubleToString(shown, "(F15.5)") + "     " + "Load Stage    =" +
+                     Trimmed(IDoubleToString(loadStage, "(ES20.8)"));
+  update.push_back(Op(AnalyzeDialogOperation::Select));
+  update.push_back(Colour(kAnalyzeFinalLineField, kColourBlue));
+  update.push_back(Put(kAnalyzeFinalLineField, std::string(TrimTrailingBlanks(text))));
+  return update;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,568 @@
+#include "views/ground_profile.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kit/base/number_text.h"
+#include "kit/gui/dialogs.h"
+#include "solver/solver_model.h"
+#include "views/drawing_helpers.h"
+#include "views/ground_profile_symbols.h"
+#include "views/ground_profile_texts.h"
+
+namespace quelmar {
+
+using namespace views;
+
+namespace {
+
+// Where one drawing goes and how it differs from the pane's.
+struct ProfileOutput {
+  bool selectPane = false;   // the pane's picture is selected first
+  bool printed = false;      // page area, outlined heads, hard-copy width 3
+  int highlightedLayer = 0;
+  int loadCase = 0;          // the load case whose loads are drawn
+};
+
+int Bounded(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+int ElementCount(const ModelStore& s) { return Bounded(s.Options.PileElementCount, 0, kMaxElements); }
+int LayerCount(const ModelStore& s) { return Bounded(s.Layers.Count, 0, kMaxLayers); }
+int SectionCount(const ModelStore& s) { return Bounded(s.Sections.Count, 0, kMaxSections); }
+int RowCount(int count) { return Bounded(count, 0, kMaxNodeLoadRows); }
+
+// The depth of pile node `node` (1 at the head) in display units; false for
+// a node outside the mesh in use.
+bool NodeDepth(const ModelStore& s, int node, float lengthFactor, float& depth) {
+  if (node < 1 || node > ElementCount(s) + 1) return false;
+  depth = static_cast<float>(s.NodeDepths(node - 1)) * lengthFactor;
+  return true;
+}
+
+template <class Table, class Value>
+float LargestMagnitude(const Table& table, Value value) {
+  float largest = 0.0f;
+  for (int r = 1; r <= RowCount(table.Count); ++r) {
+    const float v = std::fabs(static_cast<float>(value(table(r))));
+    if (v > largest) largest = v;
+  }
+  return largest;
+}
+
+// The material set of a layer; null when its number names no set in use.
+const PyMaterialSet* LayerMaterial(const ModelStore& s, const SoilLayer& layer) {
+  const int sets = Bounded(s.MaterialSets.Count, 0, kMaxMaterialSets);
+  if (layer.MaterialSet < 1 || layer.MaterialSet > sets) return nullptr;
+  return &s.MaterialSets(layer.MaterialSet);
+}
+
+void StandardFont(const GroundProfileFrame& f) {
+  ArialFont(kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor);
+}
+
+// The top and bottom of layer i's band: the last band reaches y0 - D.
+void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor, int i,
+               float& top, float& bottom) {
+  float above = 0.0f;
+  for (int j = 1; j < i; ++j) above += static_cast<float>(s.Layers(j).Thickness) * lengthFactor;
+  top = f.TopLevel - above;
+  bottom = top - static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
+  if (i == LayerCount(s)) bottom = f.TopLevel - f.DepthExtent;
+}
+
+void DrawRulerBar(const GroundProfileFrame& f) {
+  const float H = f.HalfWidth, W = f.BandUnit;
+  UseColour(kRulerBarGrey);
+  IGrFillPattern(kFillSolid, 3, 1);
+  IGrRectangle(-H + 0.15f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
+  UseColour(kBlack);
+  OutlineRectangle(-H + 0.15f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
+}
+
+void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
+                    int highlightedLayer) {
+  const ModelStore& s = v.Store;
+  const ModelViewDisplayOptions& o = v.Options;
+  const float H = f.HalfWidth, W = f.BandUnit;
+  // A model outside 1..33 keeps the lines of the layer drawn before it.
+  std::string strengthLine;
+  std::string modelLine;
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
+    const int model = set != nullptr ? PyModelIdOf(set->Parameters) : 0;
+    const bool banded = set != nullptr && model != 1;
+    if (banded) {
+      UseColour(set->Colour);
+      if (i == highlightedLayer)
+        IGrFillPattern(kFillCrossHatch, 4, 1);
+      else
+        IGrFillPattern(kFillSolid, 4, 1);
+      IGrRectangle(-H + W, bottom, H - 0.1f * H, top);
+    }
+
+    if (set != nullptr) {
+      PyModelStrengthLine(model, set->Parameters, v.Units, strengthLine);
+      if (model >= 1 && model <= 33) modelLine = "P-Y Model: " + std::string(PyModelName(model));
+    }
+    std::string block;
+    const auto add = [&](const std::string& line) {
+      if (!block.empty()) block += kTextLineBreak;
+      block += line;
+    };
+    if (FlagOn(o.ShowLayerName)) add("Name: " + (set != nullptr ? set->Name.Trimmed() : std::string()));
+    if (FlagOn(o.ShowSoilStrength)) add(strengthLine);
+    if (FlagOn(o.ShowMaterialModel)) add(modelLine);
+    const float boxTop = top - 0.005f * f.Span;
+    const float boxBottom = top - 0.015f * f.Span;
+    UseColour(kBlack);
+    StandardFont(f);
+    IGrTextAlign(0);
+    if (FlagOn(o.ShowLayerName) || FlagOn(o.ShowSoilStrength) || FlagOn(o.ShowMaterialModel))
+      IGrTextBlock(0.75f * -H, boxTop, 0.15f * -H, boxBottom, block, 2);
+    if (FlagOn(o.ShowLayerName))
+      IGrTextBlock(0.675f * H, boxTop, 0.9f * H, boxBottom,
+                   "Layer No " + IntegerToString(i, "(I3)") + " #", 2);
+
+    if (banded) {
+      UseColour(kDarkGrey);
+      Line(-H + W, top, H - 0.1f * H, top);
+      Line(-H + W, top, -H + W, bottom);
+      Line(-H + W, bottom, H - 0.1f * H, bottom);
+      Line(H - 0.1f * H, top, H - 0.1f * H, bottom);
+    }
+  }
+}
+
+float MinorRulerStep(float hundredth) {
+  if (hundredth < 0.2f) return 0.1f;
+  if (hundredth < 0.5f) return 0.2f;
+  if (hundredth < 1.0f) return 0.5f;
+  if (hundredth < 2.0f) return 1.0f;
+  if (hundredth < 5.0f) return 2.0f;
+  return 5.0f;
+}
+
+// The elevations of the ticks of one series of the ruler.
+std::vector<float> RulerTicks(float y0, float D, float step) {
+  const float quotient = y0 / step;
+  std::vector<float> ticks;
+  if (!std::isfinite(quotient) || std::fabs(quotient) > 1.0e9f || !(D / step < 1.0e6f)) return ticks;
+  const int t = static_cast<int>(quotient);
+  int count = static_cast<int>(D / step);
+  if (y0 >= 0.0f && std::fabs(y0 - static_cast<float>(t) * step) < 1e-6f) count += 1;
+  for (int k = 1; k <= count; ++k)
+    ticks.push_back(static_cast<float>(y0 >= 0.0f ? t - (k - 1) : t - k) * step);
+  return ticks;
+}
+
+void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f) {
+  const float H = f.HalfWidth, W = f.BandUnit;
+  const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
+  UseColour(kDarkGrey);
+  IGrLineWidth(1);
+  IGrLineType(0);
+  const auto series = [&](float step, float firstStart, float firstLength, float start,
+                          float length) {
+    const std::vector<float> ticks = RulerTicks(f.TopLevel, f.DepthExtent, step);
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+      const float x = k == 0 ? firstStart : start;
+      Line(x, ticks[k], x + (k == 0 ? firstLength : length), ticks[k]);
+    }
+    return ticks;
+  };
+  series(s1, -H + 0.7f * W, 0.1f * W, -H + 0.7f * W, 0.1f * W);
+  series(5.0f * s1, -H + 0.7f * W, 0.1f * W, -H + 0.6f * W, 0.2f * W);
+  const std::vector<float> major = series(10.0f * s1, -H + 0.6f * W, 0.2f * W, -H + 0.3f * W, 0.5f * W);
+
+  StandardFont(f);
+  IGrTextAlign(1);
+  for (float y : major) IGrNumber(-H + 0.4f * W, y + 2.0f * s1, y, "(F8.2)");
+
+  const ModelStore& s = v.Store;
+  if (s.CptProfile.Selection > 0 && FlagOn(v.Options.ShowCptProfile)) {
+    UseColour(kLightGrey);
+    IGrLineType(4);
+    for (std::size_t k = 1; k + 1 < major.size(); ++k) Line(0.0, major[k], 0.5f * H, major[k]);
+    IGrLineType(0);
+  }
+  UseColour(kDarkGrey);
+  Line(-H + 0.8f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
+  UseColour(kBlack);
+  TextAt(-H + W, f.TopLevel + 2.0f * s1, "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")", 0);
+}
+
+void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
+  float top = f.TopLevel;
+  for (int i = 1; i <= SectionCount(s); ++i) {
+    const PileSection& section = s.Sections(i);
+    const float bottom = top - static_cast<float>(section.Length) * lengthFactor;
+    UseColour(section.Colour);
+    IGrLineWidth(section.LineThickness > 0 ? section.LineThickness : 1);
+    IGrLineType(0);
+    Line(0.0, top, 0.0, bottom);
+    IGrLineWidth(1);
+    const float w = 0.1f * static_cast<float>(section.LineThickness);
+    SolidRectangle(-w, top, w, bottom);
+    top = bottom;
+  }
+}
+
+void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& f,
+                           float lengthFactor) {
+  const ModelStore& s = v.Store;
+  const float H = f.HalfWidth;
+  float top = f.TopLevel;
+  for (int i = 1; i <= SectionCount(s); ++i) {
+    const PileSection& section = s.Sections(i);
+    const float bottom = top - static_cast<float>(section.Length) * lengthFactor;
+    const float middle = 0.5f * (top + bottom);
+    UseColour(kDarkRed);
+    IGrLineType(0);
+    IGrLineWidth(2);
+    Line(-0.135f * H, top, -0.135f * H - 1.5f, top);
+    Line(-0.135f * H, bottom, -0.135f * H - 1.5f, bottom);
+    IGrLineWidth(1);
+    Line(-0.15f * H, bottom, -0.15f * H, top);
+    SolidCircle(-0.15f * H, bottom, 0.0025f * H);
+    SolidCircle(-0.15f * H, top, 0.0025f * H);
+
+    UseColour(kDarkGrey);
+    StandardFont(f);
+    IGrTextAngle(90.0);
+    TextAt(-0.127f * H, middle,
+           FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel), 1);
+    IGrTextAngle(0.0);
+
+    const std::string text = PileSectionText(section, v.Units);
+    if (!text.empty()) {
+      UseColour(section.Colour);
+      IGrTextAlign(0);
+      IGrTextBlock(0.05f * H, middle, 0.55f * H, middle - 0.01f * f.Span, text, 2);
+    }
+    top = bottom;
+  }
+}
+
+void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f,
+                        float lengthFactor, float toe) {
+  const ModelStore& s = v.Store;
+  const float H = f.HalfWidth;
+  const float x = 0.65f * H;
+  const float pileLength = f.TopLevel - toe;
+  UseColour(kDarkRed);
+  IGrLineType(0);
+  IGrLineWidth(1);
+  IGrTextAngle(90.0);
+  IGrTextAlign(1);
+  StandardFont(f);
+  float above = 0.0f;
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const float thickness = static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
+    if (bottom >= toe) {
+      SolidCircle(x, bottom, 0.0025f * H);
+      if (thickness > 1.0f)
+        StandardFont(f);
+      else
+        ArialFont(kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor);
+      IGrTextAngle(90.0);
+      IGrTextAlign(1);
+      IGrNumber(0.635f * H, 0.5f * (top + bottom), thickness, "(F15.2)");
+    } else if (top >= toe) {
+      IGrNumber(0.635f * H, 0.5f * (top + toe), pileLength - above, "(F15.2)");
+    }
+    Line(x, toe, x, f.TopLevel);
+    SolidCircle(x, toe, 0.0025f * H);
+    SolidCircle(x, f.TopLevel, 0.0025f * H);
+    above += thickness;
+  }
+  IGrTextAngle(0.0);
+  IGrLineWidth(2);
+  Line(0.635f * H, toe, 0.635f * H + 1.5f, toe);
+  Line(0.635f * H, f.TopLevel, 0.635f * H + 1.5f, f.TopLevel);
+  IGrLineWidth(1);
+}
+
+void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
+                       bool printed) {
+  const ModelStore& s = v.Store;
+  const UnitTable& u = v.Units;
+  const LoadCase& lc = s.LoadCases(loadCase);
+  const float V = static_cast<float>(lc.AxialLoad);
+  const float Hl = static_cast<float>(lc.ShearOrDeflection);
+  const float M = static_cast<float>(lc.MomentOrRotation);
+  const int condition = lc.Condition;
+  const float y0 = f.TopLevel, span = f.Span, W = f.BandUnit, H = f.HalfWidth;
+  UseColour(kDarkGrey);
+  IGrLineWidth(1);
+  IGrLineType(0);
+  StandardFont(f);
+  IGrTextAlign(0);
+  if (V != 0.0f) {
+    Line(0.0, y0 + 0.01f * span, 0.0, y0 + 0.01f * span + 0.1f * span);
+    if (printed) IGrLineWidth(1, 3);
+    SolidTriangle(0.0, y0 + 0.01f * span, -0.045f * W, y0 + 0.03f * span, 0.045f * W,
+                  y0 + 0.03f * span, printed);
+    TextAt(0.0, y0 + 0.135f * span,
+           "Axial Force = " + FormatTrimmed(V * u.ForceToDisplay, "(F11.2)") + " " +
+               KitUnitLabel(u.ForceLabel));
+  }
+  if (Hl != 0.0f) {
+    const float yl = y0 + 0.01f * span;
+    Line(-0.7f * W, yl, 0.7f * W, yl);
+    SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span, printed);
+    const bool deflection = condition == kHeadDeflectionAndMoment || condition == kHeadDeflectionAndRotation;
+    const std::string text =
+        deflection ? "Deflection = " + FormatTrimmed(Hl * u.LengthToDisplay, "(F12.4)") + " " +
+                         KitUnitLabel(u.LengthLabel)
+                   : "Shear Force = " + FormatTrimmed(Hl * u.ForceToDisplay, "(F12.3)") + " " +
+                         KitUnitLabel(u.ForceLabel);
+    TextAt(0.75f * W, y0 + 0.015f * span, text);
+  }
+  if (M != 0.0f && condition != kHeadRotationFixed) {
+    const float yc = y0 + 0.035f * span;
+    OutlineArc(0.0, yc, 0.4f * W, 0.0, 180.0);
+    SolidTriangle(0.4f * W + 0.045f * W, yc, 0.4f * W - 0.045f * W, yc, 0.4f * W, y0 + 0.02f * span,
+                  printed);
+    const std::string text =
+        condition == kHeadDeflectionAndRotation
+            ? "Rotation = " + FormatTrimmed(M, "(F9.5)") + " rad"
+            : "Bending Moment = " + FormatTrimmed(M * u.MomentToDisplay, "(F11.2)") + " " +
+                  KitUnitLabel(u.MomentLabel);
+    TextAt(0.065f * H, y0 + 0.06f * span, text);
+  }
+}
+
+void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
+  const float yw = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
+  const float W = f.BandUnit, H = f.HalfWidth;
+  const float xc = -25.0f;
+  UseColour(kWaterBlue);
+  IGrLineType(2);
+  IGrLineWidth(2);
+  Line(-H + W, yw, H - 0.1f * H, yw);
+  IGrLineType(0);
+  IGrLineWidth(1);
+  SolidTriangle(xc + W, yw, xc + 0.905f * W, yw + 0.015f * f.Span, xc + 1.095f * W, yw + 0.015f * f.Span);
+  Line(xc + 0.805f * W, yw - 0.005f * f.Span, xc + 1.195f * W, yw - 0.005f * f.Span);
+  Line(xc + 0.9f * W, yw - 0.01f * f.Span, xc + 1.1f * W, yw - 0.01f * f.Span);
+}
+
+void DrawPileMesh(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
+  const int nodes = ElementCount(s) + 1;
+  std::vector<double> xs(static_cast<std::size_t>(nodes), 0.0);
+  std::vector<double> ys(static_cast<std::size_t>(nodes), 0.0);
+  UseColour(kMeshRed);
+  ArialFont(kProfileMeshTextWidth * f.TextFactor, kProfileMeshTextHeight * f.TextFactor);
+  IGrFillPattern(kFillSolid, 3, 1);
+  for (int k = 1; k <= nodes; ++k) {
+    float depth = 0.0f;
+    NodeDepth(s, k, lengthFactor, depth);
+    ys[static_cast<std::size_t>(k - 1)] = f.TopLevel - depth;
+    IGrMarker(0.0, ys[static_cast<std::size_t>(k - 1)], 14);
+  }
+  if (nodes >= 2) IGrPolyLine(xs, ys, nodes);
+  IGrLineType(0);
+}
+
+void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
+                        ArrowHeads heads) {
+  const ModelStore& s = v.Store;
+  const ModelViewDisplayOptions& o = v.Options;
+  float depth = 0.0f;
+  if (FlagOn(o.ShowPointLoad)) {
+    const float largest = LargestMagnitude(s.PointLoads, [](const PointLoad& r) { return r.Force; });
+    for (int r = 1; r <= RowCount(s.PointLoads.Count); ++r) {
+      const PointLoad& row = s.PointLoads(r);
+      if (!NodeDepth(s, row.Node, lengthFactor, depth)) continue;
+      if (row.Force != 0.0) DrawPointLoadSymbols(f, depth, static_cast<float>(row.Force), largest, heads);
+      if (row.Moment != 0.0) DrawPointMomentSymbols(f, depth, heads);
+    }
+  }
+  if (FlagOn(o.ShowSurcharge)) {
+    float above = 0.0f;
+    for (int i = 1; i <= LayerCount(s); ++i) {
+      if (s.Layers(i).Surcharge > 0.0) DrawSurchargeSymbols(f, above, heads);
+      above += static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
+    }
+  }
+  if (FlagOn(o.ShowDisplacementLoad)) {
+    const float largest =
+        LargestMagnitude(s.DisplacementLoads, [](const DisplacementLoad& r) { return r.Displacement; });
+    for (int r = 1; r <= RowCount(s.DisplacementLoads.Count); ++r) {
+      const DisplacementLoad& row = s.DisplacementLoads(r);
+      if (row.Displacement == 0.0 || !NodeDepth(s, row.Node, lengthFactor, depth)) continue;
+      DrawDisplacementLoadSymbols(f, depth, static_cast<float>(row.Displacement), largest, heads);
+    }
+  }
+  if (FlagOn(o.ShowStrutAndRotationalSpring)) {
+    for (int r = 1; r <= RowCount(s.Restraints.Count); ++r) {
+      const PileRestraint& row = s.Restraints(r);
+      if (!NodeDepth(s, row.Node, lengthFactor, depth)) continue;
+      if (row.StrutStiffness != 0.0) DrawStrutSymbols(f, depth);
+      if (row.RotationalStiffness != 0.0) DrawRotationalSpringSymbols(f, depth);
+    }
+  }
+  if (FlagOn(o.ShowSoilSpring)) {
+    for (int k = 1; k <= ElementCount(s) + 1; ++k) {
+      NodeDepth(s, k, lengthFactor, depth);
+      DrawSoilSpringSymbols(f, depth);
+    }
+  }
+  if (FlagOn(o.ShowLineLoad)) {
+    const int n = ElementCount(s);
+    std::array<double, kMaxNodes> q{};
+    ComputeNodeLineLoads(s, n, q);
+    const float largest = LargestMagnitude(s.LineLoads, [](const LineLoad& r) { return r.Intensity; });
+    for (int k = 1; k <= n; ++k) {
+      const float upper = static_cast<float>(q[static_cast<std::size_t>(k - 1)]);
+      const float lower = static_cast<float>(q[static_cast<std::size_t>(k)]);
+      if (upper == 0.0f && lower == 0.0f) continue;
+      float upperDepth = 0.0f, lowerDepth = 0.0f;
+      NodeDepth(s, k, lengthFactor, upperDepth);
+      NodeDepth(s, k + 1, lengthFactor, lowerDepth);
+      DrawLineLoadSymbols(f, upperDepth, upper, lowerDepth, lower, largest, heads);
+    }
+  }
+}
+
+void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
+  const ModelStore& s = v.Store;
+  const ModelViewDisplayOptions& o = v.Options;
+  const UnitTable& u = v.Units;
+
+  // 1. Target.
+  const int savedSetting = IGrInfo(103);
+  IGrSetting(3, 3);
+  if (out.selectPane) {
+    WDialogSelect(kGroundProfileDialog);
+    IGrSelect(kTargetPicture, kGroundProfilePicture);
+  }
+
+  // 2. Extent.
+  const float lengthFactor = static_cast<float>(u.LengthToDisplay);
+  const GroundProfileFrame f = ComputeGroundProfileFrame(s, u, v.ProfileTextScale);
+  const float pileLength = DisplayedPileLength(s, u);
+  const float toe = f.TopLevel - pileLength;
+
+  // 3. Background.
+  if (out.printed)
+    IGrArea(0.1, 0.1, 0.95, 0.95);
+  else
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrPaletteRGB(0, 255, 255, 255);
+  IGrColourModel(kColourModelRgb);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+
+  // 4. Window.
+  if (!out.printed) IGrArea(0.025, 0.025, 0.975, 0.975);
+  IGrUnits(-f.HalfWidth, f.WindowBottom, f.HalfWidth, f.WindowTop);
+  UseColour(kDarkGrey);
+  IGrLineWidth(1);
+  IGrLineType(0);
+
+  // 5. Ruler bar.
+  if (FlagOn(o.ShowLevelAndDepth)) DrawRulerBar(f);
+  // 6. Soil layers.
+  DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer);
+  // 7. Ruler ticks and labels.
+  if (FlagOn(o.ShowLevelAndDepth)) DrawRulerTicks(v, f);
+  // 8. CPT profile.
+  if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile))
+    DrawCptProfileInView(f, s, u, o.CptProfileColour);
+  // 9. Pile.
+  DrawPile(s, f, lengthFactor);
+  // 10. Toe level.
+  if (FlagOn(o.ShowToeLevel)) {
+    UseColour(kPureBlue);
+    StandardFont(f);
+    IGrTextAlign(0);
+    IGrNumber(-0.065f * f.HalfWidth, toe + 0.02267f, toe, "(F8.2)");
+  }
+  // 11. Section dimensions and texts.
+  if (FlagOn(o.ShowPileLength)) DrawSectionDimensions(v, f, lengthFactor);
+  // 12. Layer thickness.
+  if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe);
+  // 13. Pile-head loads.
+  if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading)) DrawPileHeadLoads(v, f, out.loadCase, out.printed);
+  // 14. Model summary.
+  if (FlagOn(o.ShowPileSection)) {
+    UseColour(kBlack);
+    StandardFont(f);
+    IGrTextAlign(0);
+    const float top = f.TopLevel + 0.135f * f.Span;
+    IGrTextBlock(-f.HalfWidth + f.BandUnit, top, 0.0, top - 0.01f * f.Span,
+                 ModelSummaryText(s, out.loadCase), 2);
+  }
+  // 15. Water table.
+  if (FlagOn(o.ShowWaterTable)) DrawWaterTable(s, f, lengthFactor);
+  IGrLineType(1);
+  // 16. Pile mesh.
+  if (FlagOn(o.ShowPileMesh)) DrawPileMesh(s, f, lengthFactor);
+  // 17-22. Loads, supports and springs.
+  DrawElementSymbols(v, f, lengthFactor, out.printed ? ArrowHeads::kOutlined : ArrowHeads::kSolid);
+  // 23. End.
+  IGrLineType(0);
+  IGrSetting(3, savedSetting);
+}
+
+}  // namespace
+
+float DisplayedPileLength(const ModelStore& store, const UnitTable& units) {
+  float length = 0.0f;
+  for (int i = 1; i <= SectionCount(store); ++i) length += static_cast<float>(store.Sections(i).Length);
+  return length * static_cast<float>(units.LengthToDisplay);
+}
+
+GroundProfileFrame ComputeGroundProfileFrame(const ModelStore& store, const UnitTable& units,
+                                             int profileTextScale) {
+  GroundProfileFrame f;
+  const float lengthFactor = static_cast<float>(units.LengthToDisplay);
+  f.TopLevel = static_cast<float>(store.Site.PileHeadElevation) * lengthFactor;
+  float soil = 0.0f;
+  for (int i = 1; i <= LayerCount(store); ++i) soil += static_cast<float>(store.Layers(i).Thickness);
+  float cpt = static_cast<float>(store.CptProfile.TopDepth);
+  const int points = Bounded(store.CptProfile.PointCount, 0, kMaxCptReadings);
+  if (points >= 1) cpt += static_cast<float>(store.CptProfile.Depth(points));
+  float extent = (soil >= cpt ? soil : cpt) * lengthFactor;
+  const float pileLength = DisplayedPileLength(store, units);
+  float D = extent >= pileLength ? extent : 1.5f * pileLength;
+  // Nothing to draw keeps a window of one display unit.
+  if (!(D > 0.0f) || !std::isfinite(D)) D = 1.0f;
+  f.DepthExtent = D;
+  f.WindowTop = f.TopLevel + 0.2f * D;
+  f.WindowBottom = f.TopLevel - 1.05f * D;
+  f.Span = f.WindowTop - f.WindowBottom;
+  f.TextFactor = static_cast<float>(profileTextScale) * 0.0825f;
+  return f;
+}
+
+void DrawGroundProfile(const ModelViewContext& view, int highlightedLayer) {
+  ProfileOutput out;
+  out.selectPane = true;
+  out.highlightedLayer = highlightedLayer;
+  out.loadCase = ShownLoadCase(view.Options.ViewLoadCase, view.Store.LoadCases.Count);
+  DrawProfile(view, out);
+}
+
+void DrawGroundProfileForClipboard(const ModelViewContext& view, int highlightedLayer) {
+  ProfileOutput out;
+  out.highlightedLayer = highlightedLayer;
+  out.loadCase = ShownLoadCase(view.Options.ViewLoadCase, view.Store.LoadCases.Count);
+  DrawProfile(view, out);
+}
+
+void DrawGroundProfileForPrint(const ModelViewContext& view, int loadCase) {
+  ProfileOutput out;
+  out.printed = true;
+  out.loadCase = ShownLoadCase(loadCase, view.Store.LoadCases.Count);
+  DrawProfile(view, out);
+}
+
+}  // namespace quelmar

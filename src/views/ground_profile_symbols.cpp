@@ -1,0 +1,215 @@
+#include "views/ground_profile_symbols.h"
+
+#include <cmath>
+#include <vector>
+
+#include "kit/base/trim_text.h"
+#include "views/drawing_helpers.h"
+#include "views/ground_profile_texts.h"
+
+namespace quelmar {
+
+using namespace views;
+
+namespace {
+
+constexpr int kLoadBlue = KitRgb(0, 128, 255);
+constexpr int kMagenta = KitRgb(255, 0, 255);
+constexpr int kStrutGreen = KitRgb(0, 128, 0);
+constexpr int kLineLoadBlue = KitRgb(0, 102, 204);
+
+// 0.1 H x value / largest; 0 when there is no largest to scale by.
+float ArrowLength(const GroundProfileFrame& f, float value, float largest) {
+  if (!(largest > 0.0f) || !std::isfinite(largest) || !std::isfinite(value)) return 0.0f;
+  return 0.1f * f.HalfWidth * value / largest;
+}
+
+void SymbolStyle(int rgb, int width) {
+  UseColour(rgb);
+  IGrLineWidth(width);
+  IGrLineType(0);
+}
+
+}  // namespace
+
+void DrawPointLoadSymbols(const GroundProfileFrame& f, float depth, float force, float largest,
+                          ArrowHeads heads) {
+  const float L = ArrowLength(f, force, largest);
+  if (L == 0.0f) return;
+  const float y = f.TopLevel - depth;
+  SymbolStyle(kLoadBlue, 1);
+  SolidTriangle(0.0, y, -0.3f * L, y + 0.005f * f.Span, -0.3f * L, y - 0.005f * f.Span,
+                heads == ArrowHeads::kOutlined);
+  Line(-0.3f * L, y, -1.3f * L, y);
+}
+
+void DrawPointMomentSymbols(const GroundProfileFrame& f, float depth, ArrowHeads heads) {
+  const float y = f.TopLevel - depth;
+  const float r = 0.15f * f.BandUnit;
+  SymbolStyle(kLoadBlue, 1);
+  OutlineArc(0.0, y, r, 0.0, 225.0);
+  SolidTriangle(1.2f * r, y, r, y - 0.3f * r, 0.8f * r, y, heads == ArrowHeads::kOutlined);
+}
+
+void DrawSurchargeSymbols(const GroundProfileFrame& f, float depth, ArrowHeads heads) {
+  static constexpr float kPositions[11] = {-0.85f, -0.675f, -0.5f, -0.325f, -0.15f, 0.025f,
+                                           0.2f,   0.375f,  0.55f, 0.725f,  0.9f};
+  const float y = f.TopLevel - depth;
+  const float half = 0.035f * f.BandUnit;
+  SymbolStyle(kLoadBlue, 1);
+  for (float m : kPositions) {
+    const float x = f.HalfWidth * m;
+    Line(x, y, x, y + 0.025f * f.Span);
+    SolidTriangle(x, y, x - half, y + 0.01f * f.Span, x + half, y + 0.01f * f.Span,
+                  heads == ArrowHeads::kOutlined);
+  }
+  Line(-0.85f * f.HalfWidth, y + 0.025f * f.Span, 0.9f * f.HalfWidth, y + 0.025f * f.Span);
+}
+
+void DrawDisplacementLoadSymbols(const GroundProfileFrame& f, float depth, float displacement,
+                                 float largest, ArrowHeads heads) {
+  const float L = ArrowLength(f, displacement, largest);
+  if (L == 0.0f) return;
+  const float y = f.TopLevel - depth;
+  SymbolStyle(kMagenta, 1);
+  SolidTriangle(0.0, y, -0.4f * L, y + 0.006f * f.Span, -0.4f * L, y - 0.006f * f.Span,
+                heads == ArrowHeads::kOutlined);
+  Line(-0.4f * L, y - 0.0015f * f.Span, -1.4f * L, y - 0.0015f * f.Span);
+  Line(-0.4f * L, y + 0.0015f * f.Span, -1.4f * L, y + 0.0015f * f.Span);
+}
+
+void DrawStrutSymbols(const GroundProfileFrame& f, float depth) {
+  const float y = f.TopLevel - depth;
+  const float x = 0.1f * f.HalfWidth;
+  SymbolStyle(kStrutGreen, 2);
+  Line(0.0, y, x, y);
+  Line(x, y + 0.015f * f.Span, x, y - 0.015f * f.Span);
+  IGrLineWidth(1);
+}
+
+void DrawRotationalSpringSymbols(const GroundProfileFrame& f, float depth) {
+  const float y = f.TopLevel - depth;
+  SymbolStyle(kStrutGreen, 1);
+  // A spiral of half circles, each radius 0.75 of the one before: the
+  // first is the lower half left of the pile, and each next one turns back
+  // from the end the one before reached.
+  float r = 0.015f * f.HalfWidth;
+  float cx = -2.0f * r;
+  float start = 180.0f;
+  for (int i = 0; i < 4; ++i) {
+    OutlineArc(cx, y, r, start, 180.0);
+    const float next = 0.75f * r;
+    if (start == 180.0f) {
+      cx = (cx - r) + next;
+      start = 0.0f;
+    } else {
+      cx = (cx + r) - next;
+      start = 180.0f;
+    }
+    r = next;
+  }
+  Line(-0.015f * f.HalfWidth, y, 0.0, y);
+}
+
+void DrawSoilSpringSymbols(const GroundProfileFrame& f, float depth) {
+  const float y = f.TopLevel - depth;
+  const float a = 0.005f * f.HalfWidth;
+  SymbolStyle(kBlack, 1);
+  const float dx[] = {2 * a, a, 2 * a, 2 * a, 2 * a, 2 * a, a, 2 * a};
+  const float dy[] = {0, a, -2 * a, 2 * a, -2 * a, 2 * a, -a, 0};
+  float x = 0.0f;
+  float yy = y;
+  IGrMoveTo(x, yy);
+  for (int i = 0; i < 8; ++i) {
+    x += dx[i];
+    yy += dy[i];
+    IGrLineTo(x, yy);
+  }
+  IGrLineWidth(2);
+  Line(x, yy + 0.5f * a, x, yy - 0.5f * a);
+  IGrLineWidth(1);
+}
+
+void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float upperIntensity,
+                         float lowerDepth, float lowerIntensity, float largest, ArrowHeads heads) {
+  const float Lu = ArrowLength(f, upperIntensity, largest);
+  const float Ll = ArrowLength(f, lowerIntensity, largest);
+  if (Lu == 0.0f && Ll == 0.0f) return;
+  const float yu = f.TopLevel - upperDepth;
+  const float yl = f.TopLevel - lowerDepth;
+  SymbolStyle(kLineLoadBlue, 1);
+  const auto arrow = [&](float L, float y, bool outlined) {
+    if (L == 0.0f) return;
+    SolidTriangle(0.0, y, -0.2f * L, y + 0.004f * f.Span, -0.2f * L, y - 0.004f * f.Span, outlined);
+    Line(-0.2f * L, y, -1.2f * L, y);
+  };
+  arrow(Lu, yu, heads == ArrowHeads::kOutlined);
+  arrow(Ll, yl, false);
+  Line(-1.2f * Lu, yu, -1.2f * Ll, yl);
+}
+
+float CptAxisLabelStep(float qmax) {
+  static constexpr float kBounds[][2] = {
+      {1, 0.2f}, {5, 1},    {10, 2},   {15, 3},   {20, 4},   {25, 5},   {30, 6},
+      {35, 7},   {40, 8},   {45, 9},   {50, 10},  {100, 20}, {150, 30}, {200, 40},
+      {250, 50}, {300, 60}, {350, 70}, {400, 80}, {450, 90}, {500, 100}};
+  for (const auto& b : kBounds)
+    if (qmax <= b[0]) return b[1];
+  return 200.0f;
+}
+
+void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
+                          const UnitTable& units, int profileColour) {
+  const CptAnalysisProfile& cpt = store.CptProfile;
+  const float factor = static_cast<float>(units.ConeResistanceToDisplay);
+  const float qmax = static_cast<float>(cpt.MaxQc) * factor;
+  const float step = CptAxisLabelStep(qmax);
+  const float D = f.DepthExtent;
+  const float yb = f.TopLevel - D;
+
+  IGrLineWidth(1);
+  ArialFont(kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor);
+  for (int k = 0; k <= 5; ++k) {
+    const float x = 0.1f * static_cast<float>(k) * f.HalfWidth;
+    UseColour(kBlack);
+    IGrLineType(0);
+    IGrTextAlign(1);
+    IGrNumber(x, yb - 0.0275f * D, static_cast<float>(k) * step, "(F11.1)");
+    Line(x, yb, x, yb - 0.015f * D);
+    UseColour(kLightGrey);
+    IGrLineType(k == 0 || k == 5 ? 0 : 4);
+    Line(x, yb, x, yb + D);
+  }
+  IGrLineType(0);
+  UseColour(kBlack);
+  TextAt(-0.05f * f.HalfWidth, yb - 0.025f * D,
+         "Cone tip resistance, qc (" + KitUnitLabel(units.ConeResistanceLabel) + ")", 2);
+
+  int n = cpt.PointCount;
+  if (n > kMaxCptReadings) n = kMaxCptReadings;
+  if (n < 0) n = 0;
+  std::vector<double> xs(static_cast<std::size_t>(n));
+  std::vector<double> ys(static_cast<std::size_t>(n));
+  const float length = static_cast<float>(units.LengthToDisplay);
+  for (int i = 1; i <= n; ++i) {
+    float q = static_cast<float>(cpt.Qc(i)) * factor;
+    if (!(q > 0.0f)) q = 0.0f;
+    if (q > qmax) q = qmax;
+    xs[static_cast<std::size_t>(i - 1)] = 0.1f * f.HalfWidth * q / step;
+    ys[static_cast<std::size_t>(i - 1)] =
+        f.TopLevel - static_cast<float>(cpt.Depth(i) + cpt.TopDepth) * length;
+  }
+  UseColour(profileColour);
+  if (n >= 2) IGrPolyLine(xs, ys, n);
+
+  const float yl = f.TopLevel + 0.05f * f.Span;
+  Line(0.45f * f.HalfWidth, yl, 0.6f * f.HalfWidth, yl);
+  UseColour(kBlack);
+  std::string name;
+  if (cpt.Selection >= 1 && cpt.Selection <= store.CptSoundings.Count &&
+      cpt.Selection <= kMaxCptSoundings)
+    name = std::string(TrimBlanks(store.CptSoundings(cpt.Selection).FileName.View()));
+  TextAt(0.625f * f.HalfWidth, yl, name, 0);
+}
+
+}  // namespace quelmar

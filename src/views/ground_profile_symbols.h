@@ -1,0 +1,43 @@
+#pragma once
+// The symbols of loads, supports and springs in the ground-profile view and
+// the CPT qc profile beside the soil column. A depth is a distance below the
+// top level in the display length unit; the symbol is drawn at y = y0 -
+// depth. Load arrows are 0.1 H x value / largest long, the largest being the
+// largest magnitude among the rows in use of the load's table; a positive
+// value comes from the left.
+#include "model/model_store.h"
+#include "model/unit_table.h"
+#include "views/ground_profile_frame.h"
+
+namespace quelmar {
+
+// On a printed page every solid arrow head is also outlined.
+enum class ArrowHeads { kSolid, kOutlined };
+
+void DrawPointLoadSymbols(const GroundProfileFrame& f, float depth, float force, float largest,
+                          ArrowHeads heads = ArrowHeads::kSolid);
+void DrawPointMomentSymbols(const GroundProfileFrame& f, float depth,
+                            ArrowHeads heads = ArrowHeads::kSolid);
+void DrawSurchargeSymbols(const GroundProfileFrame& f, float depth,
+                          ArrowHeads heads = ArrowHeads::kSolid);
+void DrawDisplacementLoadSymbols(const GroundProfileFrame& f, float depth, float displacement,
+                                 float largest, ArrowHeads heads = ArrowHeads::kSolid);
+void DrawStrutSymbols(const GroundProfileFrame& f, float depth);
+void DrawRotationalSpringSymbols(const GroundProfileFrame& f, float depth);
+void DrawSoilSpringSymbols(const GroundProfileFrame& f, float depth);
+// One element of a line load; an end of intensity 0 gets no arrow, the line
+// through the arrow tails still reaches it. Printed, only the head at the
+// upper end is outlined.
+void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float upperIntensity,
+                         float lowerDepth, float lowerIntensity, float largest,
+                         ArrowHeads heads = ArrowHeads::kSolid);
+
+// The qc profile of the CPT chosen for the analysis, its axis along the
+// bottom of the soil column, its title and its legend.
+void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
+                          const UnitTable& units, int profileColour);
+
+// The label step of the qc axis for the largest qc shown.
+float CptAxisLabelStep(float qmax);
+
+}  // namespace quelmar

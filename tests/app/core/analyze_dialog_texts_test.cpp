@@ -1,0 +1,223 @@
+#include "app/core/analyze_dialog_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelmar {
+namespace {
+
+using Op = AnalyzeDialogOperation;
+
+// The last text put into a field by an update, if any.
+std::optional<std::string> TextOf(const AnalyzeDialogUpdate& update, int field) {
+  std::optional<std::string> text;
+  for (const AnalyzeDialogAction& a : update)
+    if (a.Operation == Op::PutText && a.Field == field) text = a.Text;
+  return text;
+}
+
+std::optional<int> StateOf(const AnalyzeDialogUpdate& update, int field) {
+  std::optional<int> state;
+  for (const AnalyzeDialogAction& a : update)
+    if (a.Operation == Op::FieldState && a.Field == field) state = a.State;
+  return state;
+}
+
+std::optional<int> ColourOf(const AnalyzeDialogUpdate& update, int field) {
+  std::optional<int> colour;
+  for (const AnalyzeDialogAction& a : update) {
+    if (a.Operation == Op::Colour && a.Field == field) {
+      EXPECT_EQ(a.BackgroundColour, -1);
+      colour = a.TextColour;
+    }
+  }
+  return colour;
+}
+
+std::vector<Op> Operations(const AnalyzeDialogUpdate& update) {
+  std::vector<Op> ops;
+  for (const AnalyzeDialogAction& a : update) ops.push_back(a.Operation);
+  return ops;
+}
+
+constexpr int kBlue = 255 * 65536;  // red + 256 green + 65536 blue
+constexpr int kRed = 255;
+
+// ---------------------------------------------------------------- summary
+
+TEST(RunSummary, TextsPerStatus) {
+  struct Case {
+    std::vector<RunStatus> statuses;
+    std::string summary;
+    bool allSuccessful;
+  };
+  const Case cases[] = {
+      {{107}, " Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.", true},
+      // 105 + 109 = 2 x 107: the test is per case, not on a sum.
+      {{105, 109},
+       " Analysis Summary:\r\n\r\n"
+       " Load Case 1: Analysis failed to converge within the specified tolerance.\r\n"
+       " Load Case 2: Analysis failed to converge due to nonlinear bending stiffness.",
+       false},
+      {{106, 111, 112},
+       " Analysis Summary:\r\n\r\n"
+       " Load Case 1: Analysis failed to converge within the specified maximum deflection.\r\n"
+       " Load Case 2: Analysis failed to converge due to load advance issue.\r\n"
+       " Load Case 3: Analysis failed to converge due to structural instability.",
+       false},
+      // Codes without a text of their own, "no outcome" among them.
+      {{108, 110, 0},
+       " Analysis Summary:\r\n\r\n Load Case 1: Analysis failed to converge.\r\n"
+       " Load Case 2: Analysis failed to converge.\r\n Load Case 3: Analysis failed to converge.",
+       false},
+      // No load case: the heading alone, and no case failed.
+      {{}, " Analysis Summary:\r\n", true},
+  };
+  for (const Case& c : cases) {
+    const AnalyzeDialogUpdate update = RunSummaryUpdate(c.statuses);
+    EXPECT_EQ(TextOf(update, 1225), c.summary);
+    EXPECT_EQ(StateOf(update, 1223), 3);  // progress bar hidden
+    EXPECT_EQ(StateOf(update, 1032), 1);  // "OK" enabled
+    EXPECT_EQ(StateOf(update, 1582), std::nullopt);  // "View Log" untouched
+    EXPECT_EQ(ColourOf(update, 1274), c.allSuccessful ? kBlue : kRed);
+    EXPECT_EQ(TextOf(update, 1274),
+              c.allSuccessful
+                  ? "All analyses are successful. Open the output window to view the results."
+                  : "Warning: Not all analyses are successful. No results are available for "
+                    "viewing.Please check the inputs for the related load cases without "
+                    "convergence.");
+    EXPECT_EQ(Operations(update).front(), Op::Select);
+    EXPECT_EQ(Operations(update)[1], Op::Show);
+  }
+  EXPECT_EQ(kAllAnalysesSuccessful.size(), 72u);
+  EXPECT_EQ(kNotAllAnalysesSuccessful.size(), 150u);
+}
+
+TEST(RunSummary, CaseNumbersStandWithoutLeadingBlanks) {
+  const std::vector<RunStatus> statuses(12, 107);
+  const std::string text = RunSummaryText(statuses);
+  EXPECT_NE(text.find("\r\n Load Case 9: Analysis is successful.\r\n Load Case 10: Analysis"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("\r\n Load Case 12: Analysis is successful."));
+}
+
+TEST(RunSummary, HundredCasesAreCutAt2048CharactersButAllJudged) {
+  // The heading and its CR LF take 20 characters. A successful line is
+  // " Load Case " (11), the number and ": Analysis is successful." (25),
+  // each joined by CR LF: 39 characters for cases 1-9, 40 for 10-99. After
+  // case 50: 20 + 9 x 39 + 41 x 40 = 2011; the 37 characters left hold CR
+  // LF and the first 35 of case 51's line.
+  std::vector<RunStatus> statuses(100, 107);
+  statuses[99] = 105;  // case 100, whose line is cut off
+  const AnalyzeDialogUpdate update = RunSummaryUpdate(statuses);
+  const std::string text = *TextOf(update, 1225);
+  EXPECT_EQ(text.size(), 2048u);
+  EXPECT_NE(text.find(" Load Case 50: Analysis is successful.\r\n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("\r\n Load Case 51: Analysis is successf"));
+  EXPECT_EQ(ColourOf(update, 1274), kRed);
+}
+
+// ---------------------------------------------------------------- progress
+
+TEST(AnalyzeProgress, LoadCaseProgressDuringTheStandardRun) {
+  AnalyzeProgressTexts texts;
+  texts.SetRunKind(1);
+
+  // Case 7, after its nonlinear-bending loop.
+  AnalyzeDialogUpdate update = texts.LoadCaseProgress(7, 0, 0);
+  EXPECT_EQ(Operations(update),
+            (std::vector<Op>{Op::Select, Op::PutText, Op::Colour, Op::PutText}));
+  EXPECT_EQ(update[1].Text, " ");
+  EXPECT_EQ(ColourOf(update, 1225), kBlue);
+  EXPECT_EQ(TextOf(update, 1225), " Analysis Summary:\r\n\r\n Load Case 7.....calculating");
+  EXPECT_EQ(TextOf(update, 1274), std::nullopt);
+
+  // Case 1 loads and shows the dialog afresh and hides "View Log".
+  update = texts.LoadCaseProgress(1, 0, 1);
+  EXPECT_EQ(Operations(update),
+            (std::vector<Op>{Op::Load, Op::Select, Op::Show, Op::FieldState, Op::PutText,
+                             Op::Colour, Op::PutText}));
+  EXPECT_EQ(StateOf(update, 1582), 3);
+  EXPECT_EQ(TextOf(update, 1225), " Analysis Summary:\r\n\r\n Load Case 1.....calculating");
+}
+
+TEST(AnalyzeProgress, SoilMovementIterations) {
+  AnalyzeProgressTexts texts;
+  texts.SetRunKind(1);
+  // Flag 1: in the message field, the case in four columns, k in three.
+  AnalyzeDialogUpdate update = texts.LoadCaseProgress(2, 5, 1);
+  EXPECT_EQ(TextOf(update, 1225),
+            "Load Case    2 \r\n\r\nCalculating.....Soil Movement Loading Iteration   5");
+  // Another flag: the line goes to the final-line field, the message field
+  // keeps its blank.
+  update = texts.LoadCaseProgress(2, 12, 0);
+  EXPECT_EQ(TextOf(update, 1225), " ");
+  EXPECT_EQ(TextOf(update, 1274), "Calculating.....Soil Movement Loading Iteration  12");
+  // An iteration number of 1000 shows as a number, not as asterisks.
+  update = texts.LoadCaseProgress(2, 1000, 1);
+  EXPECT_EQ(TextOf(update, 1225),
+            "Load Case    2 \r\n\r\nCalculating.....Soil Movement Loading Iteration 1000");
+}
+
+TEST(AnalyzeProgress, SpecialAnalysesShowOnlyTheBendingProgress) {
+  AnalyzeProgressTexts texts;
+  texts.SetRunKind(2);
+  EXPECT_TRUE(texts.LoadCaseProgress(1, 0, 0).empty());
+  EXPECT_TRUE(texts.RunningSummary(0.01, 1.0, 1).empty());
+  EXPECT_EQ(TextOf(texts.NonlinearBendingProgress(1, 3, 0.5, 100), 1225),
+            "Load Case    1 \r\n\r\nCalculating.....Load Step with Nonlinear Bending 3 of 100  "
+            "Error = 5.0000E-01");
+  // Before any run nothing is the standard run either.
+  AnalyzeProgressTexts idle;
+  EXPECT_TRUE(idle.LoadCaseProgress(1, 0, 0).empty());
+}
+
+TEST(AnalyzeProgress, NonlinearBendingProgress) {
+  AnalyzeProgressTexts texts;
+  texts.SetRunKind(1);
+  // 0.00123456 with (ES12.4): 1.2346E-03 (rounded at the fifth digit).
+  AnalyzeDialogUpdate update = texts.NonlinearBendingProgress(1, 3, 0.00123456, 1500);
+  EXPECT_EQ(Operations(update), (std::vector<Op>{Op::Select, Op::Show, Op::Colour, Op::PutText}));
+  EXPECT_EQ(ColourOf(update, 1225), kBlue);
+  EXPECT_EQ(TextOf(update, 1225),
+            "Load Case    1 \r\n\r\nCalculating.....Load Step with Nonlinear Bending 3 of 1500  "
+            "Error = 1.2346E-03");
+
+  // The limit without leading blanks: I1 below 10, I2 to 99, I4 from 100.
+  const std::pair<int, const char*> limits[] = {
+      {5, "5"}, {50, "50"}, {100, "100"}, {9999, "9999"}, {10000, "****"}};
+  for (const auto& [limit, shown] : limits) {
+    const std::string text = *TextOf(texts.NonlinearBendingProgress(4, 2, 0.25, limit), 1225);
+    EXPECT_EQ(text, std::string("Load Case    4 \r\n\r\nCalculating.....Load Step with Nonlinear "
+                                "Bending 2 of ") +
+                        shown + "  Error = 2.5000E-01")
+        << limit;
+  }
+
+  // The first iteration of the next case shows no line of the last one.
+  update = texts.NonlinearBendingProgress(5, 1, 0.0, 1500);
+  EXPECT_EQ(TextOf(update, 1225), "Load Case    5 \r\n\r\n");
+}
+
+TEST(AnalyzeProgress, RunningSummary) {
+  AnalyzeProgressTexts texts;
+  texts.SetRunKind(1);
+  // 0.0123 m = 12.3 mm, right-aligned in fifteen columns; the load stage
+  // 0.75 with (ES20.8) is 7.50000000E-01.
+  AnalyzeDialogUpdate update = texts.RunningSummary(0.0123, 0.75, 1);
+  EXPECT_EQ(ColourOf(update, 1274), kBlue);
+  EXPECT_EQ(TextOf(update, 1274),
+            "Running Summary:\r\nMax Displacement (mm)   =       12.30000     Load Stage    "
+            "=7.50000000E-01");
+  // English units: 0.0123 x 39.37007874 = 0.484252 in.
+  update = texts.RunningSummary(0.0123, 0.75, 2);
+  EXPECT_EQ(TextOf(update, 1274),
+            "Running Summary:\r\nMax Displacement (inch)   =        0.48425     Load Stage    "
+            "=7.50000000E-01");
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,70 @@
+// The kit's own tick choice: about six ticks at 1, 2, 2.5 or 5 times a power
+// of ten, and the fewest decimals that write them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "kit/graphics/axis_ticks.h"
+
+namespace quelmar {
+namespace {
+
+TEST(AutomaticTicks, NiceStepNearestAFifthOfTheRange) {
+  // raw = range / 5 = m 10^k; the candidate nearest m on a log scale (the
+  // thresholds are the geometric means 1.414, 2.236, 3.536, 7.071).
+  struct Case {
+    double lo, hi;
+    std::vector<double> ticks;
+    int decimals;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {0, 1, {0, 0.2, 0.4, 0.6, 0.8, 1.0}, 1},          // raw 0.2: m 2
+      {0, 10, {0, 2, 4, 6, 8, 10}, 0},                   // raw 2
+      {0, 7, {0, 1, 2, 3, 4, 5, 6, 7}, 0},               // raw 1.4 < 1.414: step 1
+      {0, 7.5, {0, 2, 4, 6}, 0},                         // raw 1.5: step 2
+      {0, 12, {0, 2.5, 5, 7.5, 10}, 1},                  // raw 2.4: step 2.5
+      {-3, 42, {0, 10, 20, 30, 40}, 0},                  // raw 9: step 10
+      {0.0012, 0.0047, {0.0015, 0.002, 0.0025, 0.003, 0.0035, 0.004, 0.0045}, 4},  // raw 7e-4: 5e-4
+      {100, 0, {0, 20, 40, 60, 80, 100}, 0},             // reversed: the same
+      {-1, 1, {-1, -0.5, 0, 0.5, 1}, 1},                 // raw 0.4: m 4 -> 5
+      {5, 5, {}, 0},                                     // no range
+      {0, nan, {}, 0},
+  };
+  for (const Case& c : cases) {
+    const auto ticks = LinearTicks(c.lo, c.hi);
+    ASSERT_EQ(ticks.size(), c.ticks.size()) << c.lo << ".." << c.hi;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+      EXPECT_DOUBLE_EQ(ticks[i], c.ticks[i]) << c.lo << ".." << c.hi << " tick " << i;
+    if (!ticks.empty()) {
+      EXPECT_EQ(ShortestTickDecimals(ticks), c.decimals) << c.lo << ".." << c.hi;
+    }
+  }
+  EXPECT_DOUBLE_EQ(NiceTickStep(0, 12), 2.5);
+  EXPECT_DOUBLE_EQ(NiceTickStep(0, 1e6), 2e5);
+}
+
+TEST(AutomaticTicks, LogarithmicAxesTickTheDecades) {
+  EXPECT_EQ(LogTicks(1, 1000), (std::vector<double>{1, 10, 100, 1000}));
+  EXPECT_EQ(LogTicks(0.5, 20), (std::vector<double>{1, 10}));
+  // Less than two decades: 1, 2 and 5 times the powers of ten inside.
+  EXPECT_EQ(LogTicks(3, 40), (std::vector<double>{5, 10, 20}));
+  EXPECT_EQ(LogTicks(2, 9), (std::vector<double>{2, 5}));
+  EXPECT_TRUE(LogTicks(-1, 10).empty());
+  EXPECT_EQ(ShortestTickDecimals({0.01, 0.1, 1, 10}), 2);
+}
+
+TEST(TickLabels, WholeNumbersHaveNoPointAndDecimalsArePadded) {
+  EXPECT_EQ(TickLabel(10, 0), "10");
+  EXPECT_EQ(TickLabel(2.5, 1), "2.5");
+  EXPECT_EQ(TickLabel(0, 1), "0.0");
+  EXPECT_EQ(TickLabel(-0.5, 1), "-0.5");
+  EXPECT_EQ(TickLabel(1.5, 2), "1.50");
+  EXPECT_EQ(TickLabel(0.0015, 4), "0.0015");
+  EXPECT_EQ(TickLabel(2.5, 0), "3");  // ties away from zero
+  EXPECT_EQ(ShortestTickDecimals({0, 0.25, 0.5}), 2);
+}
+
+}  // namespace
+}  // namespace quelmar

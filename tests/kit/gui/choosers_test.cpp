@@ -1,0 +1,138 @@
+// Message boxes and choosers in test mode: scripted answers, the exit code,
+// the record of what was shown, and the failure of an unanswered one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/base/fixed_text.h"
+#include "kit/base/kit_error.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/gui_errors.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/kit_test_environment.h"
+#include "kit/gui/os_services.h"
+
+namespace quelmar {
+namespace {
+
+class ChooserTest : public KitGuiTest {
+ protected:
+  // Runs f with failures collected instead of failing the test.
+  template <class F>
+  std::vector<std::string> Failures(F f) {
+    std::vector<std::string> seen;
+    KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
+    f();
+    KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    return seen;
+  }
+};
+
+TEST_F(ChooserTest, MessageBoxesTakeScriptedExitCodes) {
+  KitTest::AnswerMessageBox(2);
+  WMessageBox(kMessageYesNoCancel, kMessageQuestion, 1, "Save changes?\r\nThe model changed.",
+              "Warning");
+  EXPECT_EQ(WInfoDialog(15), 2);
+  KitTest::AnswerMessageBox(1);
+  WMessageBox(kMessageOk, kMessageInformation, 1, "Done", "Information");
+  EXPECT_EQ(WInfoDialog(15), 1);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 2u);
+  const auto& first = KitTest::MessageBoxes()[0];
+  EXPECT_EQ(first.buttons, kMessageYesNoCancel);
+  EXPECT_EQ(first.icon, kMessageQuestion);
+  EXPECT_EQ(first.defaultButton, 1);
+  EXPECT_EQ(first.text, "Save changes?\r\nThe model changed.");
+  EXPECT_EQ(first.title, "Warning");
+}
+
+TEST_F(ChooserTest, AnUnansweredMessageBoxFailsTheTestNamingIt) {
+  auto seen = Failures([] {
+    WMessageBox(kMessageOkCancel, kMessageStop, 1, "Undrained shear strength must be greater than zero",
+                "Warning");
+  });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("\"Warning\""), std::string::npos);
+  EXPECT_NE(seen[0].find("Undrained shear strength"), std::string::npos);
+  EXPECT_EQ(WInfoDialog(15), 0);  // as if cancelled
+  EXPECT_EQ(InfoError(), kErrNoAnswer);
+  // An answer the box cannot give is the test's mistake too.
+  KitTest::AnswerMessageBox(2);
+  seen = Failures([] { WMessageBox(kMessageOk, kMessageStop, 1, "Only OK", "Error"); });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("cannot answer 2"), std::string::npos);
+}
+
+TEST_F(ChooserTest, TheFileChooserWritesTheNameOnlyWhenConfirmed) {
+  namespace fs = std::filesystem;
+  fs::path start = fs::current_path();
+  fs::path dir = fs::temp_directory_path() / ("kit_gui_chooser_" + std::to_string(getpid()));
+  fs::create_directories(dir / "sub");
+  fs::current_path(dir);
+  FixedText<256> name("old.kvx");
+  KitTest::CancelFile();
+  WSelectFile("Quelmar file (*.kvx)|*.kvx|", kFileFollowFolder + kFileAppendExt, name, "Open file");
+  EXPECT_EQ(WInfoDialog(15), 0);
+  EXPECT_EQ(name.Trimmed(), "old.kvx");
+  // A name typed without an extension gets the filter's; the current folder
+  // follows the chosen file; the name comes back as a full path.
+  KitTest::AnswerFile("sub\\pile");
+  WSelectFile("Quelmar file (*.kvx)|*.kvx|", kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt,
+              name, "Save file as");
+  EXPECT_EQ(WInfoDialog(15), 1);
+  EXPECT_EQ(name.Trimmed(), (dir / "sub" / "pile.kvx").string());
+  EXPECT_EQ(fs::current_path(), dir / "sub");
+  // A typed extension stays, whatever its case; without flag 32 nothing is
+  // added.
+  std::string plain(64, ' ');
+  KitTest::AnswerFile("PILE.KVX");
+  WSelectFile("Quelmar file (*.kvx)|*.kvx|", kFileAppendExt, plain, "Open file");
+  EXPECT_EQ(plain.substr(0, plain.find(' ')), (dir / "sub" / "PILE.KVX").string());
+  KitTest::AnswerFile("table");
+  std::string csv;
+  WSelectFile("CSV file|*.CSV|", 0, csv, "Save file");
+  EXPECT_EQ(csv, (dir / "sub" / "table").string());
+  ASSERT_EQ(KitTest::FileChoosers().size(), 4u);
+  EXPECT_EQ(KitTest::FileChoosers()[1].title, "Save file as");
+  EXPECT_EQ(KitTest::FileChoosers()[1].flags, 43);
+  EXPECT_EQ(KitTest::FileChoosers()[1].name, "old.kvx");
+  fs::current_path(start);
+  fs::remove_all(dir);
+  auto seen = Failures([] {
+    std::string n;
+    WSelectFile("CSV file|*.CSV|", 0, n, "Save file");
+  });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("file chooser \"Save file\""), std::string::npos);
+}
+
+TEST_F(ChooserTest, TheColourChooserWritesBackOnlyWhenConfirmed) {
+  int rgb = 123;
+  KitTest::CancelColour();
+  WSelectColour(rgb, "Line colour");
+  EXPECT_EQ(rgb, 123);
+  EXPECT_EQ(WInfoDialog(15), 0);
+  KitTest::AnswerColour(255 + 256 * 128);
+  WSelectColour(rgb, "Line colour");
+  EXPECT_EQ(rgb, 255 + 256 * 128);
+  EXPECT_EQ(WInfoDialog(15), 1);
+  EXPECT_EQ(KitTest::ColourChoosers(), (std::vector<std::string>{"Line colour", "Line colour"}));
+  auto seen = Failures([&] { WSelectColour(rgb, "Fill colour"); });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("Fill colour"), std::string::npos);
+}
+
+TEST_F(ChooserTest, UnusedAnswersAreListed) {
+  KitTest::AnswerMessageBox(1);
+  KitTest::AnswerFile("a.kvx");
+  EXPECT_EQ(KitTest::UnusedAnswers(),
+            (std::vector<std::string>{"message box answer 1", "file chooser answer \"a.kvx\""}));
+  KitTest::Reset();  // the fixture would fail the test otherwise
+  EXPECT_TRUE(KitTest::UnusedAnswers().empty());
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,407 @@
+// The ground-profile view of the default model read from its display list:
+// bands, texts, pile, dimensions, loads, water table, ruler and mesh at
+// their user coordinates in SI and English units; and the drawing's rules:
+// it never writes the model, reads node depths as the store holds them,
+// scales arrows by the rows in use, and holds the load case to those that
+// exist.
+#include <cmath>
+#include <string>
+
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/hardcopy.h"
+#include "views/ground_profile.h"
+#include "views/views_test_support.h"
+
+namespace quelmar::testing {
+namespace {
+
+constexpr double kTol = 1e-4;  // 1e-6 of the x range of 100
+constexpr int kSandColour = KitRgb(236, 232, 156);  // "API Soft Clay" of the library
+constexpr int kDarkGrey = KitRgb(60, 60, 60);
+constexpr int kDarkRed = KitRgb(131, 0, 0);
+constexpr int kBlue = KitRgb(0, 0, 255);
+constexpr int kWaterBlue = KitRgb(0, 0, 239);
+constexpr int kMeshRed = KitRgb(213, 0, 0);
+constexpr int kLoadBlue = KitRgb(0, 128, 255);
+constexpr int kLineLoadBlue = KitRgb(0, 102, 204);
+
+class GroundProfileTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    UsePicture(kGroundProfileDialog, kGroundProfilePicture, 800, 600);
+  }
+  void Draw(int highlighted = 0) {
+    DrawGroundProfile(ModelViewContext{*store, units, options, 10}, highlighted);
+  }
+  const DisplayList& List() const { return PictureList(kGroundProfileDialog, kGroundProfilePicture); }
+
+  std::unique_ptr<ModelStore> store = NewProjectModel();
+  UnitTable units = UnitsOf(kUnitsSI);
+  ModelViewDisplayOptions options;
+};
+
+// The default model: one 30 m layer of "API Soft Clay" (set 2), one 25 m
+// circular pile section of 1.2 m, load case 1 free-headed with V 1500 kN,
+// H 1000 kN, M 50 kN.m, water table at the head, ground level 0.
+// Frame: y0 = 0; soil 30 >= pile 25, so D = 30; window top 0.2 D = 6,
+// bottom -1.05 D = -31.5, span 37.5.
+TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
+  options.ShowPileMesh = 1;
+  Draw();
+  const DisplayList& list = List();
+  ASSERT_FALSE(list.items.empty());
+  EXPECT_EQ(list.items.front().kind, GrKind::kClear);
+
+  // The band: x -H + W = -42.5 to H - 0.1 H = 45, the only layer down to y0 - D.
+  const auto bands = OfKindAndColour(list, GrKind::kRectangle, kSandColour);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_NEAR(bands[0]->user[0].x, -42.5, kTol);
+  EXPECT_NEAR(bands[0]->user[0].y, -30.0, kTol);
+  EXPECT_NEAR(bands[0]->user[2].x, 45.0, kTol);
+  EXPECT_NEAR(bands[0]->user[2].y, 0.0, kTol);
+  EXPECT_EQ(bands[0]->style.fillStyle, kFillSolid);
+  EXPECT_NE(LineBetween(list, -42.5, -30.0, 45.0, -30.0), nullptr);  // outline, bottom side
+
+  // The layer's text block from x = 0.75 (-H), top edge 0.005 span below the layer top.
+  EXPECT_EQ(BlockTextAt(list, -37.5, -0.005 * 37.5),
+            "Name: API Soft Clay Undrained Shear Strength, Su = 30.000 kPa P-Y Model: API Soft Clay");
+  EXPECT_EQ(BlockTextAt(list, 33.75, -0.005 * 37.5), "Layer No 1 #");
+
+  // The pile: a line of width 3 along the axis and a rectangle of half
+  // width 0.1 x 3, both in the section colour.
+  const auto pileLines = OfKindAndColour(list, GrKind::kPolyline, kBlue);
+  ASSERT_FALSE(pileLines.empty());
+  EXPECT_NEAR(pileLines[0]->user[0].y, 0.0, kTol);
+  EXPECT_NEAR(pileLines[0]->user[1].y, -25.0, kTol);
+  EXPECT_EQ(pileLines[0]->style.width, 3);
+  const auto pileBody = OfKindAndColour(list, GrKind::kRectangle, kBlue);
+  ASSERT_EQ(pileBody.size(), 1u);
+  EXPECT_NEAR(pileBody[0]->user[0].x, -0.3, kTol);
+  EXPECT_NEAR(pileBody[0]->user[2].x, 0.3, kTol);
+  EXPECT_NEAR(pileBody[0]->user[2].y, -25.0, kTol);
+
+  // Section dimension: ticks at x -6.75 .. -8.25, the length text turned 90
+  // degrees at (-0.127 H, middle), the section text at x = 0.05 H.
+  EXPECT_NE(LineBetween(list, -6.75, 0.0, -8.25, 0.0), nullptr);
+  EXPECT_NE(LineBetween(list, -6.75, -25.0, -8.25, -25.0), nullptr);
+  const GrPrimitive* length = TextNamed(list, "25.00 m");
+  ASSERT_NE(length, nullptr);
+  EXPECT_NEAR(length->user[0].x, -6.35, kTol);
+  EXPECT_NEAR(length->user[0].y, -12.5, kTol);
+  EXPECT_EQ(length->angleDegrees, 90.0);
+  EXPECT_EQ(length->align, 1);
+  EXPECT_EQ(BlockTextAt(list, 2.5, -12.5), "Section: Circular Section Pile Diameter: 1.200 m");
+
+  // Toe level -25 at (-0.065 H, toe + 0.02267), blue.
+  const GrPrimitive* toe = TextNamed(list, "-25.00");
+  ASSERT_NE(toe, nullptr);
+  EXPECT_NEAR(toe->user[0].x, -3.25, kTol);
+  EXPECT_NEAR(toe->user[0].y, -25.0 + 0.02267, kTol);
+  EXPECT_EQ(toe->style.rgb, kBlue);
+
+  // Layer thickness: the only layer holds the toe, so it shows the 25 m of
+  // pile inside it, halfway between its top and the toe.
+  const GrPrimitive* inside = TextNamed(list, "25.00");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_NEAR(inside->user[0].x, 31.75, kTol);
+  EXPECT_NEAR(inside->user[0].y, -12.5, kTol);
+  EXPECT_EQ(inside->style.rgb, kDarkRed);
+  EXPECT_NE(LineBetween(list, 32.5, -25.0, 32.5, 0.0), nullptr);
+
+  // Head loads of load case 1.
+  const GrPrimitive* axial = TextNamed(list, "Axial Force = 1500.00 kN");
+  ASSERT_NE(axial, nullptr);
+  EXPECT_NEAR(axial->user[0].x, 0.0, kTol);
+  EXPECT_NEAR(axial->user[0].y, 0.135 * 37.5, kTol);
+  const GrPrimitive* shear = TextNamed(list, "Shear Force = 1000.000 kN");
+  ASSERT_NE(shear, nullptr);
+  EXPECT_NEAR(shear->user[0].x, 5.625, kTol);
+  EXPECT_NEAR(shear->user[0].y, 0.015 * 37.5, kTol);
+  const GrPrimitive* moment = TextNamed(list, "Bending Moment = 50.00 kN.m");
+  ASSERT_NE(moment, nullptr);
+  EXPECT_NEAR(moment->user[0].x, 3.25, kTol);
+  EXPECT_NEAR(moment->user[0].y, 0.06 * 37.5, kTol);
+  EXPECT_EQ(axial->style.rgb, kDarkGrey);
+  const auto arcs = OfKindAndColour(list, GrKind::kArc, kDarkGrey);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0]->radius, 3.0, kTol);
+  EXPECT_EQ(arcs[0]->sweepDegrees, 180.0);
+
+  // Model summary from x = -42.5.
+  const std::string summary = BlockTextAt(list, -42.5, 0.135 * 37.5);
+  EXPECT_NE(summary.find("Load Name: Load Case"), std::string::npos) << summary;
+  EXPECT_NE(TextNamed(list, "Static"), nullptr);
+  EXPECT_NE(TextNamed(list, "Free Pile Head"), nullptr);
+
+  // Water table at the head: dashed (type 2), width 2, from -42.5 to 45.
+  const GrPrimitive* water = LineBetween(list, -42.5, 0.0, 45.0, 0.0);
+  ASSERT_NE(water, nullptr);
+  const auto waterLines = OfKindAndColour(list, GrKind::kPolyline, kWaterBlue);
+  ASSERT_FALSE(waterLines.empty());
+  EXPECT_EQ(waterLines[0]->style.lineType, 2);
+  EXPECT_EQ(waterLines[0]->style.width, 2);
+
+  // Ruler: 0.01 D = 0.3, minor step 0.2, labels every 2 from 0 to -30 (16),
+  // centred at x = -47 two minor steps above their ticks.
+  for (int k = 0; k <= 15; ++k) {
+    const double y = -2.0 * k;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", y == 0.0 ? 0.0 : y);
+    const GrPrimitive* label = TextNamed(list, text);
+    ASSERT_NE(label, nullptr) << text;
+    EXPECT_NEAR(label->user[0].x, -47.0, kTol);
+    EXPECT_NEAR(label->user[0].y, y + 0.4, kTol);
+  }
+  EXPECT_EQ(TextNamed(list, "-32.00"), nullptr);
+  const GrPrimitive* title = TextNamed(list, "Elevation (m)");
+  ASSERT_NE(title, nullptr);
+  EXPECT_NEAR(title->user[0].x, -42.5, kTol);
+  EXPECT_NEAR(title->user[0].y, 0.4, kTol);
+
+  // Mesh: a marker 14 at every node, node k at NodeDepths(k - 1) below y0,
+  // and a dotted line through them.
+  const int nodes = store->Options.PileElementCount + 1;
+  ASSERT_GT(nodes, 2);
+  const auto markers = OfKindAndColour(list, GrKind::kMarker, kMeshRed);
+  ASSERT_EQ(static_cast<int>(markers.size()), nodes);
+  for (int k = 1; k <= nodes; ++k) {
+    EXPECT_NEAR(markers[k - 1]->user[0].x, 0.0, kTol);
+    EXPECT_NEAR(markers[k - 1]->user[0].y, -store->NodeDepths(k - 1), kTol);
+    EXPECT_EQ(markers[k - 1]->marker, 14);
+  }
+  EXPECT_NEAR(markers.back()->user[0].y, -25.0, kTol);
+  const auto meshLine = OfKindAndColour(list, GrKind::kPolyline, kMeshRed);
+  ASSERT_EQ(meshLine.size(), 1u);
+  EXPECT_EQ(static_cast<int>(meshLine[0]->user.size()), nodes);
+  EXPECT_EQ(meshLine[0]->style.lineType, 1);
+}
+
+// The same model with English units: lengths x 1/0.3048 (ft), the pile
+// diameter x 1/0.0254 (in), forces / 4.4482216152605 (kip), moments
+// / (4.4482216152605 x 0.3048) (kip.ft), Su x 20.88543423315013 (lbf/ft2).
+// D = 30 / 0.3048 = 98.4252, so 0.01 D = 0.984 gives the minor step 0.5 and
+// labels every 5 from 0 to -95 (trunc(98.43 / 5) + 1 = 20 of them).
+TEST_F(GroundProfileTest, DefaultModelInEnglishUnits) {
+  store->Options.UnitSystem = kUnitsEnglish;
+  units = UnitsOf(kUnitsEnglish);
+  options.ShowPileMesh = 1;
+  Draw();
+  const DisplayList& list = List();
+  const double D = 30.0 / 0.3048;
+  const double pile = 25.0 / 0.3048;  // 82.021
+  const double span = 1.25 * D;
+
+  const auto bands = OfKindAndColour(list, GrKind::kRectangle, kSandColour);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_NEAR(bands[0]->user[0].y, -D, kTol);
+  EXPECT_EQ(BlockTextAt(list, -37.5, -0.005 * span),
+            "Name: API Soft Clay Undrained Shear Strength, Su = 626.563 lbf/ft\xB2 P-Y Model: API Soft Clay");
+  const GrPrimitive* length = TextNamed(list, "82.02 ft");
+  ASSERT_NE(length, nullptr);
+  EXPECT_NEAR(length->user[0].y, -pile / 2, kTol);
+  EXPECT_EQ(BlockTextAt(list, 2.5, -pile / 2), "Section: Circular Section Pile Diameter: 47.244 in");
+  ASSERT_NE(TextNamed(list, "-82.02"), nullptr);  // toe level
+  ASSERT_NE(TextNamed(list, "Axial Force = 337.21 kip"), nullptr);      // 1500 / 4.44822
+  ASSERT_NE(TextNamed(list, "Shear Force = 224.809 kip"), nullptr);     // 1000 / 4.44822
+  ASSERT_NE(TextNamed(list, "Bending Moment = 36.88 kip.ft"), nullptr); // 50 / 1.355818
+  const GrPrimitive* axial = TextNamed(list, "Axial Force = 337.21 kip");
+  EXPECT_NEAR(axial->user[0].y, 0.135 * span, kTol);
+  ASSERT_NE(TextNamed(list, "Elevation (ft)"), nullptr);
+  for (int k = 0; k <= 19; ++k) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", k == 0 ? 0.0 : -5.0 * k);
+    const GrPrimitive* label = TextNamed(list, text);
+    ASSERT_NE(label, nullptr) << text;
+    EXPECT_NEAR(label->user[0].y, -5.0 * k + 1.0, kTol);
+  }
+  EXPECT_EQ(TextNamed(list, "-100.00"), nullptr);
+  const auto markers = OfKindAndColour(list, GrKind::kMarker, kMeshRed);
+  ASSERT_EQ(static_cast<int>(markers.size()), store->Options.PileElementCount + 1);
+  for (std::size_t k = 0; k < markers.size(); ++k)
+    EXPECT_NEAR(markers[k]->user[0].y, -store->NodeDepths(static_cast<int>(k)) / 0.3048, kTol);
+  EXPECT_NEAR(OfKindAndColour(list, GrKind::kPolyline, kWaterBlue)[0]->user[1].x, 45.0, kTol);
+}
+
+TEST_F(GroundProfileTest, TheDrawingWritesNothingIntoTheModel) {
+  store->LoadCases.Count = 2;
+  store->LoadCases(2) = store->LoadCases(1);
+  store->LoadCases(2).AxialLoad = 77.0;
+  store->LoadCases(2).Condition = kHeadRotationFixed;
+  store->Site.PileHeadElevation = 3.0;
+  store->MaterialSets(1).SoilCategory = kSoilNull;
+  store->Layers(1).MaterialSet = 1;  // a null-material layer
+  options.ViewLoadCase = 2;
+  const auto before = Snapshot(*store);
+  Draw();
+  DrawGroundProfileForClipboard(ModelViewContext{*store, units, options, 10}, 1);
+  EXPECT_TRUE(Unchanged(*store, before));
+  units = UnitsOf(kUnitsEnglish);
+  Draw();
+  EXPECT_TRUE(Unchanged(*store, before));
+}
+
+TEST_F(GroundProfileTest, LoadSymbolsAtTheirNodesScaledByTheRowsInUse) {
+  const int n = store->Options.PileElementCount;
+  // Point loads 100 and 50 at the head (node 1) and the toe (node n + 1);
+  // a third row beyond the count holds 1000 and must not set the scale;
+  // a row naming a node past the mesh is left out.
+  store->PointLoads.Count = 3;
+  store->PointLoads(1) = {1, 100.0, 0.0};
+  store->PointLoads(2) = {n + 1, -50.0, 10.0};
+  store->PointLoads(3) = {n + 2, 80.0, 0.0};
+  store->PointLoads(4) = {2, 1000.0, 0.0};
+  Draw();
+  const DisplayList& list = List();
+  // L = 0.1 H x value / largest = 5 x 100 / 100 = 5 and 5 x -50 / 100 = -2.5;
+  // the shaft runs from -0.3 L to -1.3 L.
+  EXPECT_NE(LineBetween(list, -1.5, 0.0, -6.5, 0.0), nullptr);
+  const double toeDepth = store->NodeDepths(n);
+  EXPECT_NE(LineBetween(list, 0.75, -toeDepth, 3.25, -toeDepth), nullptr);
+  const auto heads = OfKindAndColour(list, GrKind::kPolygon, kLoadBlue);
+  ASSERT_EQ(heads.size(), 3u);  // two force heads and the moment's
+  // The moment at the toe: an arc of radius 0.15 W = 1.125 sweeping 225 degrees.
+  const auto arcs = OfKindAndColour(list, GrKind::kArc, kLoadBlue);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0]->user[0].y, -toeDepth, kTol);
+  EXPECT_EQ(arcs[0]->sweepDegrees, 225.0);
+}
+
+TEST_F(GroundProfileTest, ALineLoadOnOneEndOfAnElementIsDrawn) {
+  const int n = store->Options.PileElementCount;
+  ASSERT_GE(n, 4);
+  // Rows at nodes 2 and 3 with 0 and 20 kN/m: the element of nodes 1-2 has
+  // q = (0, 0) and is skipped; 2-3 has (0, 20) and is drawn with one arrow;
+  // 3-4 has (20, 0) as the load ends at the last row, drawn too.
+  store->LineLoads.Count = 2;
+  store->LineLoads(1) = {2, 0.0};
+  store->LineLoads(2) = {3, 20.0};
+  Draw();
+  const DisplayList& list = List();
+  const double y2 = -store->NodeDepths(1), y3 = -store->NodeDepths(2), y4 = -store->NodeDepths(3);
+  // L = 5 x 20 / 20 = 5: the arrow at node 3 from -0.2 L = -1 to -1.2 L = -6.
+  EXPECT_NE(LineBetween(list, -1.0, y3, -6.0, y3), nullptr);
+  // The tails joined to the unloaded ends on the axis.
+  EXPECT_NE(LineBetween(list, 0.0, y2, -6.0, y3), nullptr);
+  EXPECT_NE(LineBetween(list, -6.0, y3, 0.0, y4), nullptr);
+  EXPECT_EQ(OfKindAndColour(list, GrKind::kPolygon, kLineLoadBlue).size(), 2u);
+}
+
+TEST_F(GroundProfileTest, TheLoadCaseShownIsHeldToThoseThatExist) {
+  store->LoadCases.Count = 2;
+  store->LoadCases(2) = store->LoadCases(1);
+  store->LoadCases(2).AxialLoad = 200.0;
+  store->LoadCases(2).ShearOrDeflection = 0.02;
+  store->LoadCases(2).MomentOrRotation = 0.001;
+  store->LoadCases(2).Condition = kHeadDeflectionAndRotation;
+  store->LoadCases(2).LoadCycleNumber = 2;
+  options.ViewLoadCase = 7;
+  Draw();
+  const DisplayList& list = List();
+  EXPECT_NE(TextNamed(list, "Axial Force = 200.00 kN"), nullptr);
+  EXPECT_NE(TextNamed(list, "Deflection = 0.0200 m"), nullptr);
+  EXPECT_NE(TextNamed(list, "Rotation = 0.00100 rad"), nullptr);
+  EXPECT_NE(TextNamed(list, "Cyclic Number = 2"), nullptr);
+  EXPECT_NE(BlockTextAt(list, -42.5, 0.135 * 37.5).find("Specified Deflection and Rotation"),
+            std::string::npos);
+  for (const GrPrimitive& p : list.items) if (p.kind == GrKind::kText) printf("TXT [%s] %g %g\n", p.text.c_str(), p.user[0].x, p.user[0].y);
+
+  CleanKit();
+  UsePicture(kGroundProfileDialog, kGroundProfilePicture, 800, 600);
+  store->LoadCases(1).Condition = kHeadRotationFixed;
+  options.ViewLoadCase = 0;
+  Draw();
+  // A rigid head shows no moment, whatever its value.
+  EXPECT_NE(TextNamed(List(), "Axial Force = 1500.00 kN"), nullptr);
+  EXPECT_EQ(TextsStartingWith(List(), "Bending Moment").size(), 0u);
+  EXPECT_EQ(OfKindAndColour(List(), GrKind::kArc, kDarkGrey).size(), 0u);
+
+  CleanKit();
+  UsePicture(kGroundProfileDialog, kGroundProfilePicture, 800, 600);
+  store->LoadCases.Count = 0;
+  Draw();
+  EXPECT_EQ(TextsStartingWith(List(), "Axial Force").size(), 0u);
+  EXPECT_EQ(TextsStartingWith(List(), "Load Name").size(), 0u);
+  EXPECT_NE(TextsStartingWith(List(), "Surface slope").size(), 0u);
+}
+
+TEST_F(GroundProfileTest, AModelWithNothingToDrawKeepsAWindow) {
+  store->Layers.Count = 0;
+  store->Sections.Count = 0;
+  store->Options.PileElementCount = 0;
+  Draw();
+  EXPECT_EQ(InfoError() == 61, false);  // no refused user window
+  const DisplayList& list = List();
+  // D = 1: the water table and the summary still find their places.
+  const GrPrimitive* water = LineBetween(list, -42.5, 0.0, 45.0, 0.0);
+  EXPECT_NE(water, nullptr);
+  for (const GrPrimitive& p : list.items)
+    for (const GrPoint& d : p.device) ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y));
+}
+
+TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
+  // Three layers of 4, 1 and 30 m over a 25 m pile: D = 35, span 43.75.
+  store->Layers.Count = 3;
+  store->Layers(1).Thickness = 4.0;
+  store->Layers(1).MaterialSet = 20;  // c-phi soil: two strength lines
+  store->MaterialSets.Count = 22;
+  store->Layers(2).Thickness = 1.0;
+  store->Layers(2).MaterialSet = 1;   // null material: no band, texts drawn
+  store->Layers(3).Thickness = 30.0;
+  store->Layers(3).MaterialSet = 8;   // API Sand
+  store->Layers(3).Surcharge = 0.0;
+  store->Layers(2).Surcharge = 12.0;
+  Draw(3);
+  const DisplayList& list = List();
+  const double span = 1.25 * 35.0;
+  EXPECT_EQ(BlockTextAt(list, -37.5, -0.005 * span, 1e-3).substr(0, 128),
+            std::string("Name: c-phi soil Effective Cohesion, c' = 5.000 kPa Effective Friction Angle, "
+                        "Phi' = 35.000 (deg) P-Y Model: C-phi Soil Name: Null Material No Strength "
+                        "P-Y Model: Null Material Name: API Sand Effective Friction Angle, Phi = 35.000 "
+                        "(deg) P-Y Model: API Sand")
+                .substr(0, 128));
+  // No band for the null layer; the highlighted third band is cross-hatched
+  // and reaches y0 - D.
+  EXPECT_EQ(OfKindAndColour(list, GrKind::kRectangle, KitRgb(255, 255, 255)).size(), 0u);
+  const auto sand = OfKindAndColour(list, GrKind::kRectangle, KitRgb(224, 244, 246));
+  ASSERT_EQ(sand.size(), 1u);
+  EXPECT_EQ(sand[0]->style.fillStyle, kFillCrossHatch);
+  EXPECT_NEAR(sand[0]->user[0].y, -35.0, kTol);
+  // Thicknesses: 4 in the standard size at the middle of its band; 1 (not
+  // above 1) in the small size; the third holds the toe: 25 - 5 = 20 of
+  // pile, halfway between its top (-5) and the toe (-25).
+  const GrPrimitive* four = TextNamed(list, "4.00");
+  ASSERT_NE(four, nullptr);
+  EXPECT_NEAR(four->user[0].y, -2.0, kTol);
+  EXPECT_NEAR(four->font.cellHeight / TextNamed(list, "1.00")->font.cellHeight, 0.02267 / 0.0170025, 1e-6);
+  const GrPrimitive* twenty = TextNamed(list, "20.00");
+  ASSERT_NE(twenty, nullptr);
+  EXPECT_NEAR(twenty->user[0].y, -15.0, kTol);
+  // The surcharge on layer 2's top (depth 4): eleven arrows and the line
+  // joining their tails at y = -4 + 0.025 span.
+  EXPECT_EQ(OfKindAndColour(list, GrKind::kPolygon, kLoadBlue).size(), 11u);
+  EXPECT_NE(LineBetween(list, -42.5, -4.0 + 0.025 * span, 45.0, -4.0 + 0.025 * span), nullptr);
+}
+
+TEST_F(GroundProfileTest, TheClipboardCopyDrawsIntoTheCurrentBitmap) {
+  int bitmap = 0;
+  WBitmapCreate(bitmap, 1800, 1250);
+  ASSERT_GT(bitmap, 0);
+  IGrSelect(kTargetBitmap, bitmap);
+  DrawGroundProfileForClipboard(ModelViewContext{*store, units, options, 10}, 0);
+  const DisplayList* list = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(TextNamed(*list, "Axial Force = 1500.00 kN"), nullptr);
+  EXPECT_EQ(GraphicsDisplayList(kTargetPicture, kGroundProfileDialog, kGroundProfilePicture), nullptr);
+  // The background over the whole bitmap, the picture within 0.025..0.975.
+  EXPECT_NEAR(list->items.front().device[1].x, 1.0, 1e-9);
+  const auto bands = OfKindAndColour(*list, GrKind::kRectangle, kSandColour);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0]->style.fillStyle, kFillSolid);
+  // x -42.5 of -50..50 lies at 0.025 + 0.95 x 7.5 / 100.
+  EXPECT_NEAR(bands[0]->device[0].x, 0.025 + 0.95 * 0.075, 1e-9);
+  WBitmapDestroy(bitmap);
+}
+
+}  // namespace
+}  // namespace quelmar::testing
