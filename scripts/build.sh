@@ -2,6 +2,8 @@
 # Configures (once) and builds everything into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Cache hits across clones in other folders (CI builds a fresh clone).
+export CCACHE_BASEDIR="$PWD"
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -4,21 +4,6 @@
 
 namespace quelmar {
 
-CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth) {
-  CptSoundingSetting c;
-  c.AreaRatio = 0.8;
-  c.SoilUnitWeight = 19.0;
-  c.WaterUnitWeight = 9.81;
-  c.Nkt = 14.0;
-  c.GroundwaterDepth = waterTableDepth;
-  c.AtmosphericPressure = 100.0;
-  c.GroundLevel = 0.0;
-  c.DrillOutDepth = 0.0;
-  c.Averaging = 2;
-  c.PlotLevels = 0;
-  return c;
-}
-
 CptStatus AppendCptSounding(ModelStore& store, CptSoundingNames& names, std::string_view name,
                             std::string_view sourcePath, const CptReadingColumns& readings) {
   CptSoundingTable& table = store.CptSoundings;

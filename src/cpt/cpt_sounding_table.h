@@ -9,6 +9,7 @@
 #include "cpt/cpt_status.h"
 #include "kit/base/fixed_text.h"
 #include "kit/base/table.h"
+#include "model/model_defaults.h"
 #include "model/model_store.h"
 
 namespace quelmar {
@@ -20,9 +21,8 @@ struct CptSoundingNames {
   Table1<FixedText<256>, kMaxCptSoundings> Name;
 };
 
-// The settings a slot has in a new project; the groundwater depth is the
-// site's water table depth.
-CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth);
+// DefaultCptSoundingSetting (model/model_defaults.h) gives the settings a
+// slot has in a new project.
 
 // The readings of one sounding, reading i at index i - 1 of each column.
 struct CptReadingColumns {

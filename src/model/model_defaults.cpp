@@ -217,19 +217,8 @@ void ResetCpt(ModelStore& store) {
   store.CptSoundings.Count = 0;
   for (int s = 1; s <= kMaxCptSoundings; ++s) store.CptSoundings(s).FileName = "";
   const double groundwater = store.Site.WaterTableDepth;
-  for (int s = 1; s <= kMaxCptSoundings; ++s) {
-    CptSoundingSetting& c = store.CptSettings(s);
-    c.AreaRatio = 0.8;
-    c.SoilUnitWeight = 19.0;
-    c.WaterUnitWeight = 9.81;
-    c.Nkt = 14.0;
-    c.GroundwaterDepth = groundwater;
-    c.AtmosphericPressure = 100.0;
-    c.GroundLevel = 0.0;
-    c.DrillOutDepth = 0.0;
-    c.Averaging = 2;
-    c.PlotLevels = 0;
-  }
+  for (int s = 1; s <= kMaxCptSoundings; ++s)
+    store.CptSettings(s) = DefaultCptSoundingSetting(groundwater);
   CurrentCptSettings& current = store.CurrentCpt;
   current.AreaRatio = 0.8;
   current.SoilUnitWeight = 19.0;
@@ -308,6 +297,21 @@ void ResetLegacyData(LegacyModelData& legacy) {
 }
 
 }  // namespace
+
+CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth) {
+  CptSoundingSetting c;
+  c.AreaRatio = 0.8;
+  c.SoilUnitWeight = 19.0;
+  c.WaterUnitWeight = 9.81;
+  c.Nkt = 14.0;
+  c.GroundwaterDepth = waterTableDepth;
+  c.AtmosphericPressure = 100.0;
+  c.GroundLevel = 0.0;
+  c.DrillOutDepth = 0.0;
+  c.Averaging = 2;
+  c.PlotLevels = 0;
+  return c;
+}
 
 LocalDateTime ReadLocalClock() {
   const std::time_t now = std::time(nullptr);

@@ -42,6 +42,10 @@ struct NewProjectServices {
   std::function<void()> ResetResultsPlotSettings;
 };
 
+// The settings a CPT sounding slot has in a new project; the groundwater
+// depth is the site's water table depth.
+CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth);
+
 // Puts the store into the state of a new project; cannot fail. Its last
 // step re-meshes the default pile (ComputeNodeCoordinates).
 void ResetModelToDefaults(ModelStore& store, const NewProjectServices& services = {});

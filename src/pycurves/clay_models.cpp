@@ -13,13 +13,6 @@ namespace {
 
 constexpr double kLevelGroundAngle = 1e-8;  // degrees
 
-// The lines every clay trace opens with: depth, unit weight, vertical stress.
-void AddCommonLines(PuTraceBuilder& t, const UltimateResistanceInputs& in) {
-  t.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
-  t.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight, in.GammaAvg);
-  t.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
-}
-
 void AddAngleLines(PuTraceBuilder& t, const UltimateResistanceInputs& in) {
   t.AddNumber("Ground Surface Slope Angle (deg) = ", in.GroundSlope);
   t.AddNumber("Pile Batter Angle (deg) = ", in.PileBatter);
@@ -29,6 +22,22 @@ void AddAngleLines(PuTraceBuilder& t, const UltimateResistanceInputs& in) {
 void AddSlopeFactorLines(PuTraceBuilder& t, double fPlus, double fMinus) {
   t.AddNumber("Positive Movement Sloping Ground Factor = ", fPlus);
   t.AddNumber("Negative Movement Sloping Ground Factor = ", fMinus);
+}
+
+// The opening lines of both stiff-clay traces.
+void AddStiffClayOpeningLines(PuTraceBuilder& t, const UltimateResistanceInputs& in, double ca,
+                              double c) {
+  AddCommonTraceLines(t, in);
+  t.AddValue("Average Undrained Shear Strength (", TraceQuantity::Stress, ca);
+  t.AddValue("Undrained Shear Strength (", TraceQuantity::Stress, c);
+  AddAngleLines(t, in);
+}
+
+// "<what> - Positive/Negative Movement Direction (<unit>) = <value>".
+void AddDirectionLines(PuTraceBuilder& t, std::string_view positive, std::string_view negative,
+                       double plus, double minus) {
+  t.AddValue(positive, TraceQuantity::ForcePerLength, plus);
+  t.AddValue(negative, TraceQuantity::ForcePerLength, minus);
 }
 
 // The soft-clay resistance shared by the API and Matlock models.
@@ -62,7 +71,7 @@ void ComputeSoftClay(const UltimateResistanceInputs& in, UltimateResistanceResul
   out.SMinus = sMinus;
 
   PuTraceBuilder t(units, heading);
-  AddCommonLines(t, in);
+  AddCommonTraceLines(t, in);
   t.AddValue("Undrained Shear Strength (", TraceQuantity::Stress, c);
   AddAngleLines(t, in);
   t.AddNumber("J Parameter = ", J);
@@ -70,8 +79,8 @@ void ComputeSoftClay(const UltimateResistanceInputs& in, UltimateResistanceResul
   t.AddValue("Pus (", TraceQuantity::ForcePerLength, pus);
   t.AddValue("Pud (", TraceQuantity::ForcePerLength, pud);
   AddSlopeFactorLines(t, fPlus, fMinus);
-  t.AddValue("Pu - Positive Movement Direction (", TraceQuantity::ForcePerLength, puPlus);
-  t.AddValue("Pu - Negative Movement Direction (", TraceQuantity::ForcePerLength, puMinus);
+  AddDirectionLines(t, "Pu - Positive Movement Direction (", "Pu - Negative Movement Direction (",
+                    puPlus, puMinus);
   t.AddInteger("Load Cycle Number = ", in.N);
   if (showYref) t.AddValue("Yref (", TraceQuantity::Length, out.Yref);
   t.WriteTo(out.Trace);
@@ -136,16 +145,13 @@ void ComputePuStiffClayWithoutWater(const UltimateResistanceInputs& in,
   out.SMinus = out.PuMinus;
 
   PuTraceBuilder t(units, "Stiff Clay with No Water - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(t, in);
-  t.AddValue("Average Undrained Shear Strength (", TraceQuantity::Stress, ca);
-  t.AddValue("Undrained Shear Strength (", TraceQuantity::Stress, c);
-  AddAngleLines(t, in);
+  AddStiffClayOpeningLines(t, in, ca, c);
   t.AddNumber("J Parameter = ", J);
   t.AddValue("Pus (", TraceQuantity::ForcePerLength, pus);
   t.AddValue("Pud (", TraceQuantity::ForcePerLength, pud);
   AddSlopeFactorLines(t, fPlus, fMinus);
-  t.AddValue("Pu - Positive Movement Direction (", TraceQuantity::ForcePerLength, out.PuPlus);
-  t.AddValue("Pu - Negative Movement Direction (", TraceQuantity::ForcePerLength, out.PuMinus);
+  AddDirectionLines(t, "Pu - Positive Movement Direction (", "Pu - Negative Movement Direction (",
+                    out.PuPlus, out.PuMinus);
   t.WriteTo(out.Trace);
 }
 
@@ -183,18 +189,15 @@ void ComputePuStiffClayWithWater(const UltimateResistanceInputs& in,
   out.SMinus = r * pcMinus;
 
   PuTraceBuilder t(units, "Stiff Clay with Water - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(t, in);
-  t.AddValue("Average Undrained Shear Strength (", TraceQuantity::Stress, ca);
-  t.AddValue("Undrained Shear Strength (", TraceQuantity::Stress, c);
-  AddAngleLines(t, in);
+  AddStiffClayOpeningLines(t, in, ca, c);
   t.AddNumber("As or Ac = ", a);
   t.AddValue("Pct (", TraceQuantity::ForcePerLength, pct);
   t.AddValue("Pcd (", TraceQuantity::ForcePerLength, pcd);
   AddSlopeFactorLines(t, fPlus, fMinus);
-  t.AddValue("Pc - Positive Movement Direction (", TraceQuantity::ForcePerLength, pcPlus);
-  t.AddValue("Pc - Negative Movement Direction (", TraceQuantity::ForcePerLength, pcMinus);
-  t.AddValue("Pu - Positive Movement Direction (", TraceQuantity::ForcePerLength, out.SPlus);
-  t.AddValue("Pu - Negative Movement Direction (", TraceQuantity::ForcePerLength, out.SMinus);
+  AddDirectionLines(t, "Pc - Positive Movement Direction (", "Pc - Negative Movement Direction (",
+                    pcPlus, pcMinus);
+  AddDirectionLines(t, "Pu - Positive Movement Direction (", "Pu - Negative Movement Direction (",
+                    out.SPlus, out.SMinus);
   t.AddInteger("Load Cycle Number = ", in.N);
   t.WriteTo(out.Trace);
 }

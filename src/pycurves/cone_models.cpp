@@ -8,26 +8,12 @@ namespace quelmar {
 
 namespace {
 
-void AddCommonLines(PuTraceBuilder& trace, const UltimateResistanceInputs& in) {
-  trace.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
-  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight,
-                 in.GammaAvg);
-  trace.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
-}
-
-void WriteAllFour(UltimateResistanceResult& out, double pu) {
-  out.PuPlus = pu;
-  out.PuMinus = pu;
-  out.SPlus = pu;
-  out.SMinus = pu;
-}
-
 // The power-law models have no limit of their own; their resistance is the
 // curve's value at a deflection of a tenth of the diameter.
 void WriteConeTrace(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
                     const UnitTable& units, std::string_view heading, double pu) {
   PuTraceBuilder trace(units, heading);
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Qc (", TraceQuantity::Stress, in.Qc);
   trace.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ",
                        pu);
@@ -41,7 +27,7 @@ void ComputePuCalcareousNovello(const UltimateResistanceInputs& in,
   // 2 D qc^0.67 (γ'z)^0.33 (y/D)^0.5 at y = 0.1 D; γ'z without the surcharge.
   const double pu = 0.6324555320336759 * in.D * std::pow(in.Qc, 0.67) *
                     std::pow(in.GammaAvg * in.z, 0.33);
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
   WriteConeTrace(in, out, units,
                  "calcareous sand of Novello (1999) - Ultimate Lateral Resistance "
                  "Calculation",
@@ -58,7 +44,7 @@ void ComputePuCalcareousDysonRandolph(const UltimateResistanceInputs& in,
     pu = in.R * in.D * std::pow(0.1, in.ExponentM) * in.GammaAvg * in.D *
          std::pow(in.Qc / (in.GammaAvg * in.D), in.ExponentN);
   }
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
   WriteConeTrace(in, out, units,
                  "Calcareous Soil - Dyson and Randolph (2001) - Ultimate Lateral "
                  "Resistance Calculation",
@@ -74,7 +60,7 @@ void ComputePuSandSuryasentanaLehane(const UltimateResistanceInputs& in,
   if (std::fabs(s) > 1e-8) {
     pu = 1.1567760554020299 * in.D * s * std::pow(in.Qc / s, 0.68);
   }
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
   WriteConeTrace(in, out, units,
                  "Sand - Suryasentana and Lehane (2014) - Ultimate Lateral Resistance "
                  "Calculation",
@@ -85,11 +71,11 @@ void ComputePuPiedmontResidualSoil(const UltimateResistanceInputs& in,
                                    UltimateResistanceResult& out, const UnitTable& units) {
   // The value the curve holds from y = 0.0375 D on.
   const double pu = 0.00811202838423086 * (in.D * in.D) * in.Kh;
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units,
                        "Piedmont Residual Soils - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Elastic subgrade modulus (", TraceQuantity::UnitWeight, in.Kh);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, pu);
   trace.WriteTo(out.Trace);
@@ -100,12 +86,12 @@ void ComputePuLoessSoil(const UltimateResistanceInputs& in, UltimateResistanceRe
   // A cycle number below 1 is static loading: ln N never sees a number <= 0.
   const int n = EffectiveLoadCycleNumber(in.N);
   const double pu = 0.409 * in.Qc * in.D / (1.0 + 0.24 * std::log(static_cast<double>(n)));
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units,
                        "Loess Soil - Johnson et al. (2006) - Ultimate Lateral Resistance "
                        "Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Qc (", TraceQuantity::Stress, in.Qc);
   trace.AddInteger("Load Cycle Number = ", n);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, pu);

@@ -11,20 +11,6 @@ namespace quelmar {
 
 namespace {
 
-void AddCommonLines(PuTraceBuilder& trace, const UltimateResistanceInputs& in) {
-  trace.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
-  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight,
-                 in.GammaAvg);
-  trace.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
-}
-
-void WriteAllFour(UltimateResistanceResult& out, double pu) {
-  out.PuPlus = pu;
-  out.PuMinus = pu;
-  out.SPlus = pu;
-  out.SMinus = pu;
-}
-
 double Power4(double x) {
   const double x2 = x * x;
   return x2 * x2;
@@ -99,7 +85,7 @@ void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
 
   PuTraceBuilder trace(units,
                        "Elastic-Plastic Sand - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddNumber("Effective Friction Angle (deg) = ", in.PhiDeg);
   trace.AddNumber("Ground Surface Slope Angle (deg) = ", in.GroundSlope);
   trace.AddNumber("Pile Batter Angle (deg) = ", in.PileBatter);
@@ -110,7 +96,7 @@ void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
 
   if (level) {
     const double pc = TakeSmaller(pst, psd);
-    WriteAllFour(out, a * pc);
+    SetAllResistances(out, a * pc);
     trace.AddValue("Pst (", TraceQuantity::ForcePerLength, pst);
     trace.AddValue("Psd (", TraceQuantity::ForcePerLength, psd);
     trace.AddValue("Pc (", TraceQuantity::ForcePerLength, pc);
@@ -220,7 +206,7 @@ void ComputePuCphiSoil(const UltimateResistanceInputs& in, UltimateResistanceRes
   out.Yref = yk;
 
   PuTraceBuilder trace(units, "c-phi soils - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Effective cohesion (", TraceQuantity::Stress, c);
   trace.AddNumber("Residual Friction Angle (deg) = ", phi * 180.0 / pi);
   trace.AddValue("Puc,s (", TraceQuantity::ForcePerLength, pucShallow);
@@ -246,10 +232,10 @@ void ComputePuElasticSubgrade(const UltimateResistanceInputs& in,
                               UltimateResistanceResult& out, const UnitTable& units) {
   // The resistance of p = Kh D y at a deflection of a tenth of the diameter.
   const double pu = 0.1 * in.Kh * (in.D * in.D);
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units, "Elastic Soils - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Elastic subgrade modulus (", TraceQuantity::UnitWeight, in.Kh);
   trace.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ",
                        pu);
@@ -258,11 +244,11 @@ void ComputePuElasticSubgrade(const UltimateResistanceInputs& in,
 
 void ComputePuUserCurve(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
                         const UnitTable& units) {
-  WriteAllFour(out, in.PuUser);
+  SetAllResistances(out, in.PuUser);
 
   PuTraceBuilder trace(units,
                        "User-defined p-y curves - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, in.PuUser);
   trace.WriteTo(out.Trace);
 }

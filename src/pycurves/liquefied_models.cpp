@@ -63,21 +63,6 @@ void AddRollinsBody(PuTraceBuilder& trace, const UltimateResistanceInputs& in,
   trace.AddNumber("Pd - Pile diameter correction = ", r.Pd);
 }
 
-// The three lines the NZTA 553 traces begin with.
-void AddCommonLines(PuTraceBuilder& trace, const UltimateResistanceInputs& in) {
-  trace.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
-  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight,
-                 in.GammaAvg);
-  trace.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
-}
-
-void WriteAllFour(UltimateResistanceResult& out, double pu) {
-  out.PuPlus = pu;
-  out.PuMinus = pu;
-  out.SPlus = pu;
-  out.SMinus = pu;
-}
-
 void HandBackRollins(UltimateResistanceResult& out, const RollinsValues& r) {
   out.RollinsA = r.A;
   out.RollinsB = r.B;
@@ -89,7 +74,7 @@ void HandBackRollins(UltimateResistanceResult& out, const RollinsValues& r) {
 void ComputePuLiquefiedSand(const UltimateResistanceInputs& in,
                             UltimateResistanceResult& out, const UnitTable& units) {
   const RollinsValues r = ComputeRollinsValues(in);
-  WriteAllFour(out, r.Pu);
+  SetAllResistances(out, r.Pu);
   HandBackRollins(out, r);
 
   PuTraceBuilder trace(units, "Liquefied Sand - Ultimate Lateral Resistance Calculation");
@@ -133,12 +118,12 @@ void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in,
 void ComputePuNonLiquefiedCrust(const UltimateResistanceInputs& in,
                                 UltimateResistanceResult& out, const UnitTable& units) {
   const double pu = 9.0 * in.Su * in.D;
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units,
                        "Non-liquefied Crust for Cohesive Soils (NZTA 553) - Ultimate "
                        "Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Undrained Shear Strength (", TraceQuantity::Stress, in.Su);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, pu);
   trace.WriteTo(out.Trace);
@@ -153,12 +138,12 @@ void ComputePuNonLiquefiedCohesionless(const UltimateResistanceInputs& in,
   const double ka = (1.0 - sinPhi) / (1.0 + sinPhi);
   const double kp = 1.0 / ka;
   const double pu = in.AlphaC * in.SigmaV * kp * in.D;
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units,
                        "Non-liquefied Cohesionless Soils (NZTA 553) - Ultimate Lateral "
                        "Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddNumber("Effective Friction Angle (deg) = ", in.PhiDeg);
   trace.AddNumber("Kp = ", kp);
   trace.AddNumber("Scaling Factor, Alpha-c = ", in.AlphaC);
@@ -169,12 +154,12 @@ void ComputePuNonLiquefiedCohesionless(const UltimateResistanceInputs& in,
 void ComputePuLiquefiedSoils(const UltimateResistanceInputs& in,
                              UltimateResistanceResult& out, const UnitTable& units) {
   const double pu = in.Sr * in.AlphaL * in.D;
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units,
                        "Liquefied Soils (NZTA 553) - Ultimate Lateral Resistance "
                        "Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("Residual Strength (", TraceQuantity::Stress, in.Sr);
   trace.AddNumber("Scaling Factor, Alpha-L = ", in.AlphaL);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, pu);

@@ -102,4 +102,10 @@ void PuTraceBuilder::WriteTo(PyCalculationTrace& trace) const {
   trace.Assign(text_);
 }
 
+void AddCommonTraceLines(PuTraceBuilder& trace, const UltimateResistanceInputs& in) {
+  trace.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
+  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight, in.GammaAvg);
+  trace.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
+}
+
 }  // namespace quelmar

@@ -62,4 +62,8 @@ class PuTraceBuilder {
   bool firstLine_ = true;
 };
 
+// The three lines most traces open with: calculation depth, average
+// effective unit weight, effective vertical stress.
+void AddCommonTraceLines(PuTraceBuilder& trace, const UltimateResistanceInputs& in);
+
 }  // namespace quelmar

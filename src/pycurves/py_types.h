@@ -90,4 +90,12 @@ struct UltimateResistanceResult {
   double RollinsC = 0.0;
 };
 
+// One resistance for both directions and both pairs.
+inline void SetAllResistances(UltimateResistanceResult& out, double pu) {
+  out.PuPlus = pu;
+  out.PuMinus = pu;
+  out.SPlus = pu;
+  out.SMinus = pu;
+}
+
 }  // namespace quelmar

@@ -7,24 +7,6 @@
 
 namespace quelmar {
 
-namespace {
-
-void AddCommonLines(PuTraceBuilder& trace, const UltimateResistanceInputs& in) {
-  trace.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
-  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight,
-                 in.GammaAvg);
-  trace.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
-}
-
-void WriteAllFour(UltimateResistanceResult& out, double pu) {
-  out.PuPlus = pu;
-  out.PuMinus = pu;
-  out.SPlus = pu;
-  out.SMinus = pu;
-}
-
-}  // namespace
-
 void ComputePuWeakRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
                        const UnitTable& units) {
   const double zr = in.z;  // depth below the rock surface
@@ -42,11 +24,11 @@ void ComputePuWeakRock(const UltimateResistanceInputs& in, UltimateResistanceRes
   const double yA =
       std::pow(pu / (2.0 * in.Eir * kir * std::sqrt(std::sqrt(in.Krm * in.D))),
                1.3333333333333333);
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
   out.Yref = yA;
 
   PuTraceBuilder trace(units, "Weak Rock Reese - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("UCS (", TraceQuantity::Stress, 1000.0 * in.Qu);
   trace.AddNumber("RQD = ", in.Rqd);
   trace.AddNumber("Alpha - strength reduction factor = ", alpha);
@@ -62,10 +44,10 @@ void ComputePuStrongRock(const UltimateResistanceInputs& in,
                          UltimateResistanceResult& out, const UnitTable& units) {
   // Half the strength in kPa over the diameter.
   const double pu = 500.0 * in.Qu * in.D;
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units, "Strong Rock - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("UCS (", TraceQuantity::Stress, 1000.0 * in.Qu);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, pu);
   trace.WriteTo(out.Trace);
@@ -129,10 +111,10 @@ void ComputePuMassiveRock(const UltimateResistanceInputs& in,
   const double pud = (300.0 * std::sqrt(in.Qu) + pl * pi * 0.25 - sigmaA) * in.D;
 
   const double pu = TakeSmaller(pus, pud);
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units, "Massive Rock - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("UCS (", TraceQuantity::Stress, 1000.0 * in.Qu);
   trace.AddNumber("GSI = ", in.Gsi);
   trace.AddNumber("mb = ", mb);
@@ -161,10 +143,10 @@ void ComputePuWeakCalcareousRock(const UltimateResistanceInputs& in,
   const double pus = (100.0 * in.Qu * in.z / in.D + 300.00000000000006 * in.Qu) * in.D;
   const double pud = 900.0 * in.Qu * in.D;
   const double pu = TakeSmaller(pus, pud);
-  WriteAllFour(out, pu);
+  SetAllResistances(out, pu);
 
   PuTraceBuilder trace(units, "Fragio Weak Rock - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("UCS (", TraceQuantity::Stress, 1000.0 * in.Qu);
   trace.AddValue("Pus (", TraceQuantity::ForcePerLength, pus);
   trace.AddValue("Pud (", TraceQuantity::ForcePerLength, pud);
@@ -215,7 +197,7 @@ void ComputePuWeakCarbonateRock(const UltimateResistanceInputs& in,
 
   PuTraceBuilder trace(units,
                        "Carbonate Weak Rock (ABBs) - Ultimate Lateral Resistance Calculation");
-  AddCommonLines(trace, in);
+  AddCommonTraceLines(trace, in);
   trace.AddValue("UCS (", TraceQuantity::Stress, 2.0 * in.c);
   trace.AddNumber("Residual Friction Angle (deg) = ", phi * 180.0 / pi);
   trace.AddValue("Pct (", TraceQuantity::ForcePerLength, pct);

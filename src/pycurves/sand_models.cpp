@@ -17,9 +17,7 @@ bool IsLevel(double beta) { return std::fabs(beta) <= kLevelGroundAngle; }
 // Lines 1 to 10 of both sand traces.
 void AddOpeningLines(PuTraceBuilder& t, const UltimateResistanceInputs& in,
                      const SandResistanceComponents& p) {
-  t.AddValue("Calculation Depth (", TraceQuantity::Length, in.z);
-  t.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight, in.GammaAvg);
-  t.AddValue("Effective Vertical Stress (", TraceQuantity::Stress, in.SigmaV);
+  AddCommonTraceLines(t, in);
   t.AddNumber("Effective Friction Angle (deg) = ", in.PhiDeg);
   t.AddNumber("Ground Surface Slope Angle (deg) = ", in.GroundSlope);
   t.AddNumber("Pile Batter Angle (deg) = ", in.PileBatter);

@@ -86,28 +86,15 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
       table.Length(k) = k == 1 ? minimum : table.Length(k - 1);
     }
     const std::string valueLine =
-        reported ? std::string(kTexts.ValueSentence) + ReportedValueText(table.Length(k))
-                 : std::string(kTexts.NoResultSentence);
+        ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Length, k);
     observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
     observer.PollEvents();
 
-    if (converged) {
-      const StepExtremes x = ExtremesOfPass(results);
-      table.MaxUx(k) = x.MaxUx;
-      table.MaxBM(k) = x.MaxBM;
-      table.MaxSF(k) = x.MaxSF;
-      table.MinUx(k) = x.MinUx;
-      table.MinBM(k) = x.MinBM;
-      table.MinSF(k) = x.MinSF;
-    } else {
-      for (StepTable<double>* f : {&table.MaxUx, &table.MaxBM, &table.MaxSF, &table.MinUx,
-                                   &table.MinBM, &table.MinSF})
-        (*f)(k) = k == 1 ? 0.0 : (*f)(k - 1);
-    }
+    RecordStepExtremes(k, converged, results, false, table.MaxUx, table.MaxBM, table.MaxSF,
+                       table.MinUx, table.MinBM, table.MinSF);
   }
   observer.PutText(kAnalyzeFinalLineField,
-                   reported ? std::string(kTexts.FinalSentence) + ReportedValueText(table.Length(N + 1))
-                            : std::string(kTexts.NoResultSentence));
+                   ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Length, N + 1));
   return outcome;
 }
 

@@ -34,14 +34,10 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
   auto data = std::make_unique<SolverModelData>();
   LoadCaseRunWorkspace work;
   LoadCaseRunResults results;
-  store.ResultsAvailable = 0;
-  BuildSpecialAnalysisData(store, store.Special.PileHeadStiffnessLoadCase, *data);
-  SetSoilDataSource(store);
-  WriteInterimInputFile(store, *data, observer);
   const SpecialAnalysisTexts texts{kTitle, kIconPileHeadStiffness, kPleaseWait, kTitle, {}, {}, {}};
-  OpenSpecialAnalysisDialog(store, state, observer, texts, /*barAtOne=*/true);
-  const RunNumericalOptions options = NumericalOptionsOf(store);
-  results.Allocate(data->ElementCount, data->LayerCount, 1, options.MaxLoadSteps);
+  const RunNumericalOptions options =
+      PrepareSpecialAnalysis(store, state, observer, texts, store.Special.PileHeadStiffnessLoadCase,
+                             *data, results, /*barAtOne=*/true);
   const SpecialAnalysisPass& analyse = PassOrDefault(pass);
 
   const double vertical = data->CaseVerticalLoad(1);

@@ -33,13 +33,8 @@ SpecialAnalysisOutcome RunPushoverAnalysis(ModelStore& store, RunState& state,
   auto data = std::make_unique<SolverModelData>();
   LoadCaseRunWorkspace work;
   LoadCaseRunResults results;
-  store.ResultsAvailable = 0;
-  BuildSpecialAnalysisData(store, settings.PushoverLoadCase, *data);
-  SetSoilDataSource(store);
-  WriteInterimInputFile(store, *data, observer);
-  OpenSpecialAnalysisDialog(store, state, observer, kTexts);
-  const RunNumericalOptions options = NumericalOptionsOf(store);
-  results.Allocate(data->ElementCount, data->LayerCount, 1, options.MaxLoadSteps);
+  const RunNumericalOptions options = PrepareSpecialAnalysis(
+      store, state, observer, kTexts, settings.PushoverLoadCase, *data, results);
   const SpecialAnalysisPass& analyse = PassOrDefault(pass);
 
   // Every step scales the prepared actions, not the previous step's.
@@ -69,29 +64,16 @@ SpecialAnalysisOutcome RunPushoverAnalysis(ModelStore& store, RunState& state,
       table.Multiplier(k) = k == 1 ? A : table.Multiplier(k - 1);
     }
     const std::string valueLine =
-        reported ? std::string(kTexts.ValueSentence) + ReportedValueText(table.Multiplier(k))
-                 : std::string(kTexts.NoResultSentence);
+        ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Multiplier, k);
     observer.SetFieldColour(kAnalyzeMessageField, kColourBlue, kColourDefault);
     observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
     observer.PollEvents();
 
-    if (converged) {
-      const StepExtremes x = ExtremesOfPass(results);
-      table.TopUx(k) = x.TopUx;
-      table.MaxBM(k) = x.MaxBM;
-      table.MaxSF(k) = x.MaxSF;
-      table.MinUx(k) = x.MinUx;
-      table.MinBM(k) = x.MinBM;
-      table.MinSF(k) = x.MinSF;
-    } else {
-      for (StepTable<double>* f : {&table.TopUx, &table.MaxBM, &table.MaxSF, &table.MinUx,
-                                   &table.MinBM, &table.MinSF})
-        (*f)(k) = k == 1 ? 0.0 : (*f)(k - 1);
-    }
+    RecordStepExtremes(k, converged, results, true, table.TopUx, table.MaxBM, table.MaxSF,
+                       table.MinUx, table.MinBM, table.MinSF);
   }
   observer.PutText(kAnalyzeFinalLineField,
-                   reported ? std::string(kTexts.FinalSentence) + ReportedValueText(table.Multiplier(N))
-                            : std::string(kTexts.NoResultSentence));
+                   ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Multiplier, N));
   return outcome;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/base/field_states.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "solver/run_status.h"
@@ -32,11 +33,6 @@ inline constexpr int kAnalyzeFinalLineField = 1274;  // the verdict, in colour
 inline constexpr int kAnalyzeFileNameField = 1530;   // "File Name: ..." or the step text
 inline constexpr int kAnalyzeViewLogButton = 1582;
 
-// Field states of the kit.
-inline constexpr int kFieldDisabled = 0;
-inline constexpr int kFieldEnabled = 1;
-inline constexpr int kFieldReadOnly = 2;
-inline constexpr int kFieldHidden = 3;
 
 // Colours: red + 256 green + 65536 blue; -1 keeps the field's background.
 inline constexpr int kColourBlue = 16711680;

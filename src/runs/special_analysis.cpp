@@ -75,6 +75,20 @@ void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& 
   state.TraceStepCounter = 0;
 }
 
+RunNumericalOptions PrepareSpecialAnalysis(ModelStore& store, RunState& state,
+                                           RunObserver& observer, const SpecialAnalysisTexts& texts,
+                                           int loadCase, SolverModelData& data,
+                                           LoadCaseRunResults& results, bool barAtOne) {
+  store.ResultsAvailable = 0;
+  BuildSpecialAnalysisData(store, loadCase, data);
+  SetSoilDataSource(store);
+  WriteInterimInputFile(store, data, observer);
+  OpenSpecialAnalysisDialog(store, state, observer, texts, barAtOne);
+  const RunNumericalOptions options = NumericalOptionsOf(store);
+  results.Allocate(data.ElementCount, data.LayerCount, 1, options.MaxLoadSteps);
+  return options;
+}
+
 double SteppedValue(int k, int n, double a, double b) {
   return static_cast<double>(k) * (b - a) / static_cast<double>(n) + a;
 }
@@ -121,6 +135,31 @@ StepExtremes ExtremesOfPass(const LoadCaseRunResults& results) {
     x.MinSF = TakeSmaller(x.MinSF, v[i]);
   }
   return x;
+}
+
+void RecordStepExtremes(int k, bool converged, const LoadCaseRunResults& results,
+                        bool headDeflection, StepTable<double>& deflection,
+                        StepTable<double>& maxBM, StepTable<double>& maxSF,
+                        StepTable<double>& minUx, StepTable<double>& minBM,
+                        StepTable<double>& minSF) {
+  if (converged) {
+    const StepExtremes x = ExtremesOfPass(results);
+    deflection(k) = headDeflection ? x.TopUx : x.MaxUx;
+    maxBM(k) = x.MaxBM;
+    maxSF(k) = x.MaxSF;
+    minUx(k) = x.MinUx;
+    minBM(k) = x.MinBM;
+    minSF(k) = x.MinSF;
+    return;
+  }
+  for (StepTable<double>* f : {&deflection, &maxBM, &maxSF, &minUx, &minBM, &minSF})
+    (*f)(k) = k == 1 ? 0.0 : (*f)(k - 1);
+}
+
+std::string ReportedValueLine(std::string_view sentence, const SpecialAnalysisTexts& texts,
+                              bool reported, const StepTable<double>& values, int k) {
+  return reported ? std::string(sentence) + ReportedValueText(values(k))
+                  : std::string(texts.NoResultSentence);
 }
 
 const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass) {

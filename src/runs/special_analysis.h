@@ -73,6 +73,15 @@ void WriteInterimInputFile(const ModelStore& store, const SolverModelData& data,
 void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& observer,
                                const SpecialAnalysisTexts& texts, bool barAtOne = false);
 
+// The start every analysis on the model's own pile shares: no results
+// available, the solver input of `loadCase` as the single case, the soil data
+// source, the interim input file, the dialog, and the results sized for that
+// input. Returns the numerical options of the passes.
+RunNumericalOptions PrepareSpecialAnalysis(ModelStore& store, RunState& state,
+                                           RunObserver& observer, const SpecialAnalysisTexts& texts,
+                                           int loadCase, SolverModelData& data,
+                                           LoadCaseRunResults& results, bool barAtOne = false);
+
 // The value of step k of N between a start value a (step 0) and an end
 // value b (step N): k (b - a), divided by N, plus a.
 double SteppedValue(int k, int n, double a, double b);
@@ -95,6 +104,21 @@ struct StepExtremes {
   double TopUx = 0.0;
 };
 StepExtremes ExtremesOfPass(const LoadCaseRunResults& results);
+
+// Step k's entries of the six extreme tables: the extremes of the pass when
+// it converged, else the previous step's (zeros at step 1). `deflection`
+// takes the head deflection when headDeflection is set, else the largest.
+void RecordStepExtremes(int k, bool converged, const LoadCaseRunResults& results,
+                        bool headDeflection, StepTable<double>& deflection,
+                        StepTable<double>& maxBM, StepTable<double>& maxSF,
+                        StepTable<double>& minUx, StepTable<double>& minBM,
+                        StepTable<double>& minSF);
+
+// `sentence` followed by the value reported at step k once a step has
+// reported one, else the analysis's no-result sentence (the table is then
+// not read).
+std::string ReportedValueLine(std::string_view sentence, const SpecialAnalysisTexts& texts,
+                              bool reported, const StepTable<double>& values, int k);
 
 // The pass to use: `pass` when given, else RunSpecialAnalysisPass.
 const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass);

@@ -33,13 +33,8 @@ SpecialAnalysisOutcome RunStrengthReductionAnalysis(ModelStore& store, RunState&
   auto data = std::make_unique<SolverModelData>();
   LoadCaseRunWorkspace work;
   LoadCaseRunResults results;
-  store.ResultsAvailable = 0;
-  BuildSpecialAnalysisData(store, settings.StrengthReductionLoadCase, *data);
-  SetSoilDataSource(store);
-  WriteInterimInputFile(store, *data, observer);
-  OpenSpecialAnalysisDialog(store, state, observer, kTexts);
-  const RunNumericalOptions options = NumericalOptionsOf(store);
-  results.Allocate(data->ElementCount, data->LayerCount, 1, options.MaxLoadSteps);
+  const RunNumericalOptions options = PrepareSpecialAnalysis(
+      store, state, observer, kTexts, settings.StrengthReductionLoadCase, *data, results);
   const SpecialAnalysisPass& analyse = PassOrDefault(pass);
 
   StrengthReductionResults& table = store.SpecialResults.StrengthReduction;
@@ -65,28 +60,15 @@ SpecialAnalysisOutcome RunStrengthReductionAnalysis(ModelStore& store, RunState&
       table.Factor(k) = k == 1 ? A : table.Factor(k - 1);
     }
     if (!converged) unbroken = false;
-    valueLine = reported ? std::string(kTexts.ValueSentence) + ReportedValueText(table.Factor(k))
-                         : std::string(kTexts.NoResultSentence);
+    valueLine = ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Factor, k);
     observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
     observer.PollEvents();
 
-    if (converged) {
-      const StepExtremes x = ExtremesOfPass(results);
-      table.MaxUx(k) = x.MaxUx;
-      table.MaxBM(k) = x.MaxBM;
-      table.MaxSF(k) = x.MaxSF;
-      table.MinUx(k) = x.MinUx;
-      table.MinBM(k) = x.MinBM;
-      table.MinSF(k) = x.MinSF;
-    } else {
-      for (StepTable<double>* f : {&table.MaxUx, &table.MaxBM, &table.MaxSF, &table.MinUx,
-                                   &table.MinBM, &table.MinSF})
-        (*f)(k) = k == 1 ? 0.0 : (*f)(k - 1);
-    }
+    RecordStepExtremes(k, converged, results, false, table.MaxUx, table.MaxBM, table.MaxSF,
+                       table.MinUx, table.MinBM, table.MinSF);
   }
   observer.PutText(kAnalyzeFinalLineField,
-                   reported ? std::string(kTexts.FinalSentence) + ReportedValueText(table.Factor(N))
-                            : std::string(kTexts.NoResultSentence));
+                   ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Factor, N));
   return outcome;
 }
 

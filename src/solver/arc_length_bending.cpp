@@ -1,7 +1,6 @@
 #include "solver/arc_length_bending.h"
 
-#include <cmath>
-
+#include "solver/arc_length_sequence.h"
 #include "solver/spring_forces.h"
 #include "solver/vector_utils.h"
 
@@ -10,41 +9,6 @@ namespace quelmar {
 namespace {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
-
-void Record(std::span<double> values, int step, double value) {
-  if (step >= 1 && At(step - 1) < values.size()) values[At(step - 1)] = value;
-}
-
-double LargestDeflection(std::span<const double> u, int nodes) {
-  double largest = 0.0;
-  for (int i = 0; i < nodes; ++i) {
-    const double d = std::fabs(u[At(2 * i)]);
-    if (d > largest) largest = d;
-  }
-  return largest;
-}
-
-// |a - b| / |b| over count entries; a zero reference gives 0 when nothing
-// changed and 1 otherwise, never 0/0.
-double RelativeChange(std::span<const double> a, std::span<const double> b, int count) {
-  double change = 0.0;
-  double reference = 0.0;
-  for (int k = 0; k < count; ++k) {
-    const double d = a[At(k)] - b[At(k)];
-    change = change + d * d;
-    reference = reference + b[At(k)] * b[At(k)];
-  }
-  if (reference > 0.0) return std::sqrt(change) / std::sqrt(reference);
-  return change == 0.0 ? 0.0 : 1.0;
-}
-
-void SecantBendingStiffness(const NonlinearBendingLoadStepInput& in,
-                            std::span<const double> displacement, std::span<double> result) {
-  const PileBendingSections& s = in.Sections;
-  ComputeSecantBendingStiffness(in.Pile.ElementCount, in.Pile.NodeDepth, s.ElasticEI,
-                                s.BendingOption, s.PlasticMoment, s.MomentCurvatureCount,
-                                s.Curvature, s.Moment, s.RowLength, displacement, result);
-}
 
 }  // namespace
 
@@ -55,9 +19,7 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   const int n = in.Pile.ElementCount;
   const int count = 2 * n + 2;
   const int nodes = n + 1;
-  for (double& v : out.LoadFactor) v = 0.0;
-  for (double& v : out.HeadDeflection) v = 0.0;
-  for (double& v : out.HeadRotation) v = 0.0;
+  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
   // Work copies first: the caller may hand an output as an input too.
   for (int r = 0; r < count; ++r) {
     work.BaseDisplacement[At(r)] = in.BaseDisplacement[At(r)];
@@ -110,13 +72,7 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
   arc.StartTangent = &work.Tangent;
 
-  ArcLengthStepOutput step;
-  step.Displacement = std::span<double>(work.StepDisplacement.data(), At(count));
-  step.Increment = std::span<double>(work.StepIncrement.data(), At(count));
-  step.Tangent = &work.EndTangent;
-  step.TangentModulus = std::span<double>(work.StepTangent.data(), At(nodes));
-  step.SecantModulus = std::span<double>(work.StepSecant.data(), At(nodes));
-  step.InternalForce = internal;
+  ArcLengthStepOutput step = BindArcLengthStepOutput(work, internal, count, nodes);
 
   double lambda = 0.0;
   double arcLength = 0.0;
@@ -131,19 +87,18 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     // The pile bends by its total displacement d_b + u, not by what this
     // call adds to it.
     for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + u[At(r)];
-    SecantBendingStiffness(in, total, eiStep);
+    ComputePileSecantBendingStiffness(in.Pile, in.Sections, total, eiStep);
     AssembleGlobalStiffness(in.Pile, eiStep, kt, in.PileHeadCondition, work.Stiffness);
     if (j == 1) {
       const std::span<double> first(work.FirstSolution.data(), At(count));
       const EquationSolveResult solved =
-          SolveSkylineSystem(work.Stiffness, in.ReferenceLoad, first, n, work.Solve);
+          StartArcLength(work.Stiffness, in.ReferenceLoad, first, n, work.Solve,
+                         in.InitialStepFactor, in.ArcLengthLimitFactor, arcLength, maxArcLength);
       if (!solved.Solved()) {
         out.Solve = solved;
         out.Status = kRunStatusStructuralInstability;
         return;
       }
-      arcLength = VectorNorm(first, count) * in.InitialStepFactor;
-      maxArcLength = in.ArcLengthLimitFactor * arcLength;
     }
     arc.StartLoadFactor = lambda;
     arc.ArcLength = arcLength;
@@ -164,7 +119,7 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
         // learn from, and the next step tries again with half the arc length.
         if (step.Status != kRunStatusArcLengthStepConverged) break;
         for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + step.Displacement[At(r)];
-        SecantBendingStiffness(in, total, eiNew);
+        ComputePileSecantBendingStiffness(in.Pile, in.Sections, total, eiNew);
         const double rhoBending = RelativeChange(eiNew, eiCurrent, n);
         if (rhoBending <= kBendingPassTolerance) {
           for (int e = 0; e < n; ++e) eiStep[At(e)] = eiCurrent[At(e)];
@@ -190,20 +145,10 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     const double lambdaStart = lambda;
     lambda = step.LoadFactor;
     arcLength = step.NextArcLength;
-    for (int r = 0; r < count; ++r) {
-      u[At(r)] = step.Displacement[At(r)];
-      work.PreviousIncrement[At(r)] = step.Increment[At(r)];
-    }
-    for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = step.SecantModulus[At(i)];
-    if (step.LoadFell == 1) {
-      falling = falling + 1;
-    } else if (lambda > lambdaStart) {
-      falling = 0;
-    }
+    TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count,
+                      nodes, falling);
 
-    Record(out.LoadFactor, j, lambda);
-    Record(out.HeadDeflection, j, u[0]);
-    Record(out.HeadRotation, j, u[1]);
+    RecordStep(out.LoadFactor, out.HeadDeflection, out.HeadRotation, j, lambda, u);
     progress.ShowLoadCaseProgress(in.LoadCaseNumber, in.StageNumber, passes, j, lambda,
                                   out.Status, in.AllElastic);
     double rho = 0.0;

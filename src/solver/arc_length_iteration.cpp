@@ -12,11 +12,6 @@ namespace {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-inline std::size_t BandIndex(int r, int c) {
-  return static_cast<std::size_t>(kHalfBandwidth + 1) * static_cast<std::size_t>(c - 1) +
-         static_cast<std::size_t>(c - r);
-}
-
 double Dot(const double* a, const double* b, int count) {
   double sum = 0.0;
   for (int k = 0; k < count; ++k) sum = sum + a[k] * b[k];
@@ -56,44 +51,6 @@ void RejectStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
 }
 
 }  // namespace
-
-EquationSolveResult FactorIndefiniteSkylineSystem(const GlobalStiffnessMatrix& k,
-                                                  BandedSolveWork& work) {
-  EquationSolveResult result;
-  const int count = k.EquationCount;
-  const double* kb = k.band.data();
-  work.Factor.EquationCount = count;
-  double* fb = work.Factor.band.data();
-  auto usable = [](double d) { return d != 0.0 && std::isfinite(d); };
-  auto fail = [&](int j, double d) {
-    result.Status = kRunStatusStructuralInstability;
-    result.PivotEquation = j;
-    result.PivotValue = d;
-    return result;
-  };
-  const double d1 = kb[BandIndex(1, 1)];
-  if (!usable(d1)) return fail(1, d1);
-  fb[BandIndex(1, 1)] = d1;
-  for (int j = 2; j <= count; ++j) {
-    const int h = PileProfileFirstRow(j);
-    double g[kHalfBandwidth + 1];  // G(r, j) for r = h..j-1
-    for (int i = h; i <= j - 1; ++i) {
-      const int hi = PileProfileFirstRow(i);
-      const int lo = hi > h ? hi : h;
-      double sum = 0.0;
-      for (int r = lo; r <= i - 1; ++r) sum = sum + fb[BandIndex(r, i)] * g[r - h];
-      const double gij = (i == h) ? kb[BandIndex(i, j)] : kb[BandIndex(i, j)] - sum;
-      g[i - h] = gij;
-      fb[BandIndex(i, j)] = gij / fb[BandIndex(i, i)];
-    }
-    double sum = 0.0;
-    for (int r = h; r <= j - 1; ++r) sum = sum + g[r - h] * fb[BandIndex(r, j)];
-    const double dj = kb[BandIndex(j, j)] - sum;
-    if (!usable(dj)) return fail(j, dj);
-    fb[BandIndex(j, j)] = dj;
-  }
-  return result;
-}
 
 void MultiplyStiffnessVector(const GlobalStiffnessMatrix& k, std::span<const double> x,
                              std::span<double> y, int elementCount) {

@@ -127,13 +127,6 @@ inline constexpr int kQuadraticNoRoot = 2;
 void SolveQuadraticRoots(double a, double b, double c, double& x1, double& x2, double& x3,
                          int& kind);
 
-// The factorization of SolveSkylineSystem for a matrix that need not be
-// positive definite: beyond a peak of the load path the tangent matrix has
-// negative pivots, which are used as they are. Only a zero or non-finite
-// pivot fails (status 112). Substitute with SubstituteSkylineSystem.
-EquationSolveResult FactorIndefiniteSkylineSystem(const GlobalStiffnessMatrix& k,
-                                                  BandedSolveWork& work);
-
 // One iteration of an arc-length step as text cells.
 struct ArcLengthTraceRow {
   FixedText<15> Step;

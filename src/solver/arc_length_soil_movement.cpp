@@ -1,7 +1,6 @@
 #include "solver/arc_length_soil_movement.h"
 
-#include <cmath>
-
+#include "solver/arc_length_sequence.h"
 #include "solver/vector_utils.h"
 
 namespace quelmar {
@@ -9,21 +8,6 @@ namespace quelmar {
 namespace {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
-
-void Record(std::span<double> values, int step, double value) {
-  if (step >= 1 && At(step - 1) < values.size()) values[At(step - 1)] = value;
-}
-
-// The bound is on deflections, as in the load-step iteration: rotations are
-// slopes, not lengths.
-double LargestDeflection(std::span<const double> u, int nodes) {
-  double largest = 0.0;
-  for (int i = 0; i < nodes; ++i) {
-    const double d = std::fabs(u[At(2 * i)]);
-    if (d > largest) largest = d;
-  }
-  return largest;
-}
 
 }  // namespace
 
@@ -35,9 +19,7 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
   const int count = 2 * n + 2;
   const int nodes = n + 1;
   const std::span<double> u = out.Displacement.first(At(count));
-  for (double& v : out.LoadFactor) v = 0.0;
-  for (double& v : out.HeadDeflection) v = 0.0;
-  for (double& v : out.HeadRotation) v = 0.0;
+  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
   for (int r = 0; r < count; ++r) {
     u[At(r)] = 0.0;
     work.BaseDisplacement[At(r)] = 0.0;
@@ -79,13 +61,7 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
   arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
   arc.StartTangent = &work.Stiffness;
 
-  ArcLengthStepOutput step;
-  step.Displacement = std::span<double>(work.StepDisplacement.data(), At(count));
-  step.Increment = std::span<double>(work.StepIncrement.data(), At(count));
-  step.Tangent = &work.EndTangent;
-  step.TangentModulus = std::span<double>(work.StepTangent.data(), At(nodes));
-  step.SecantModulus = std::span<double>(work.StepSecant.data(), At(nodes));
-  step.InternalForce = internal;
+  ArcLengthStepOutput step = BindArcLengthStepOutput(work, internal, count, nodes);
 
   double lambda = 0.0;
   double arcLength = 0.0;
@@ -107,14 +83,13 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
     if (j == 1) {
       const std::span<double> first(work.FirstSolution.data(), At(count));
       const EquationSolveResult solved =
-          SolveSkylineSystem(work.Stiffness, in.ReferenceLoad, first, n, work.Solve);
+          StartArcLength(work.Stiffness, in.ReferenceLoad, first, n, work.Solve,
+                         in.InitialStepFactor, in.ArcLengthLimitFactor, arcLength, maxArcLength);
       if (!solved.Solved()) {
         out.Solve = solved;
         out.Status = kRunStatusStructuralInstability;
         return;
       }
-      arcLength = VectorNorm(first, count) * in.InitialStepFactor;
-      maxArcLength = in.ArcLengthLimitFactor * arcLength;
     }
     // The start tangent of the step is the matrix just assembled.
     arc.StartLoadFactor = lambda;
@@ -129,24 +104,13 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
 
     const double lambdaStart = lambda;
     lambda = step.LoadFactor;
-    for (int r = 0; r < count; ++r) {
-      u[At(r)] = step.Displacement[At(r)];
-      work.PreviousIncrement[At(r)] = step.Increment[At(r)];
-    }
-    for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = step.SecantModulus[At(i)];
-
+    TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count,
+                      nodes, falling);
     if (lambda <= lambdaStart) stalled = stalled + 1;
-    if (step.LoadFell == 1) {
-      falling = falling + 1;
-    } else if (lambda > lambdaStart) {
-      falling = 0;
-    }
     arcLength = stalled >= kStalledStepsBeforeHalving ? step.NextArcLength / 2.0
                                                       : step.NextArcLength;
 
-    Record(out.LoadFactor, j, lambda);
-    Record(out.HeadDeflection, j, u[0]);
-    Record(out.HeadRotation, j, u[1]);
+    RecordStep(out.LoadFactor, out.HeadDeflection, out.HeadRotation, j, lambda, u);
     if (in.AllElastic == 1)
       progress.ShowLoadCaseProgress(in.LoadCaseNumber, in.StageNumber, 0, j, lambda, out.Status,
                                     in.AllElastic);

@@ -15,15 +15,18 @@ inline std::size_t BandIndex(int r, int c) {
 // A pivot the elimination may divide by: positive and finite. Zero, negative
 // or NaN pivots mean a singular or indefinite matrix.
 inline bool PivotUsable(double d) { return d > 0.0 && std::isfinite(d); }
+// Beyond a peak of the load path negative pivots are used as they are.
+inline bool IndefinitePivotUsable(double d) { return d != 0.0 && std::isfinite(d); }
 
 // Profile of the pile model (two unknowns per node) and of the one-unknown
 // model (each column reaching one row above the diagonal).
 inline int PileFirstRow(int j) { return PileProfileFirstRow(j); }
 inline int TridiagonalFirstRow(int j) { return j <= 2 ? 1 : j - 1; }
 
-template <class FirstRow>
+template <class FirstRow, class PivotTest = bool (*)(double)>
 EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, FirstRow firstRow,
-                           int unknownsPerNode, BandedSolveWork& work) {
+                           int unknownsPerNode, BandedSolveWork& work,
+                           PivotTest usable = PivotUsable) {
   EquationSolveResult result;
   const double* kb = k.band.data();
   GlobalStiffnessMatrix& factor = work.Factor;
@@ -38,7 +41,7 @@ EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, Fi
   };
 
   const double d1 = kb[BandIndex(1, 1)];
-  if (!PivotUsable(d1)) return fail(1, d1);
+  if (!usable(d1)) return fail(1, d1);
   fb[BandIndex(1, 1)] = d1;
   for (int j = 2; j <= equationCount; ++j) {
     const int h = firstRow(j);
@@ -55,7 +58,7 @@ EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, Fi
     double sum = 0.0;
     for (int r = h; r <= j - 1; ++r) sum = sum + g[r - h] * fb[BandIndex(r, j)];
     const double dj = kb[BandIndex(j, j)] - sum;
-    if (!PivotUsable(dj)) return fail(j, dj);
+    if (!usable(dj)) return fail(j, dj);
     fb[BandIndex(j, j)] = dj;
   }
   return result;
@@ -132,6 +135,11 @@ std::string DescribeSolveFailure(const EquationSolveResult& result) {
 
 EquationSolveResult FactorSkylineSystem(const GlobalStiffnessMatrix& k, BandedSolveWork& work) {
   return Factor(k, k.EquationCount, PileFirstRow, 2, work);
+}
+
+EquationSolveResult FactorIndefiniteSkylineSystem(const GlobalStiffnessMatrix& k,
+                                                  BandedSolveWork& work) {
+  return Factor(k, k.EquationCount, PileFirstRow, 2, work, IndefinitePivotUsable);
 }
 
 void SubstituteSkylineSystem(const BandedSolveWork& work, std::span<const double> b,

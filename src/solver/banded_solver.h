@@ -44,7 +44,15 @@ constexpr int PileProfileFirstRow(int j) { return j <= 4 ? 1 : 2 * ((j + 1) / 2)
 // Factors K (order 2n+2, upper band read only) into work.Factor.
 EquationSolveResult FactorSkylineSystem(const GlobalStiffnessMatrix& k, BandedSolveWork& work);
 
-// Substitutions with a factor from FactorSkylineSystem. u may be b itself.
+// The same factorization for a matrix that need not be positive definite:
+// beyond a peak of the load path the tangent matrix has negative pivots,
+// which are used as they are. Only a zero or non-finite pivot fails (status
+// 112). Substitute with SubstituteSkylineSystem.
+EquationSolveResult FactorIndefiniteSkylineSystem(const GlobalStiffnessMatrix& k,
+                                                  BandedSolveWork& work);
+
+// Substitutions with a factor from FactorSkylineSystem or
+// FactorIndefiniteSkylineSystem. u may be b itself.
 void SubstituteSkylineSystem(const BandedSolveWork& work, std::span<const double> b,
                              std::span<double> u);
 

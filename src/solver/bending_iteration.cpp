@@ -4,6 +4,7 @@
 
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
+#include "solver/vector_utils.h"
 
 namespace quelmar {
 
@@ -11,37 +12,15 @@ namespace {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-double Norm(const double* v, int count) {
-  double sum = 0.0;
-  for (int k = 0; k < count; ++k) sum = sum + v[k] * v[k];
-  return std::sqrt(sum);
-}
-
-double NormOfDifference(const double* a, const double* b, int count) {
-  double sum = 0.0;
-  for (int k = 0; k < count; ++k) {
-    const double d = a[k] - b[k];
-    sum = sum + d * d;
-  }
-  return std::sqrt(sum);
-}
-
-// change / reference; a zero reference (all stiffnesses zero, or no
-// displacement at all) gives 0 when nothing changed and 1 otherwise.
-double RelativeChange(double change, double reference) {
-  if (reference > 0.0) return change / reference;
-  return change == 0.0 ? 0.0 : 1.0;
-}
-
-void SecantBendingStiffness(const LoadCaseInput& in, std::span<const double> displacement,
-                            std::span<double> result) {
-  const PileBendingSections& s = in.Sections;
-  ComputeSecantBendingStiffness(in.Pile.ElementCount, in.Pile.NodeDepth, s.ElasticEI,
-                                s.BendingOption, s.PlasticMoment, s.MomentCurvatureCount,
-                                s.Curvature, s.Moment, s.RowLength, displacement, result);
-}
-
 }  // namespace
+
+void ComputePileSecantBendingStiffness(const PileStructure& pile, const PileBendingSections& s,
+                                       std::span<const double> displacement,
+                                       std::span<double> result) {
+  ComputeSecantBendingStiffness(pile.ElementCount, pile.NodeDepth, s.ElasticEI, s.BendingOption,
+                                s.PlasticMoment, s.MomentCurvatureCount, s.Curvature, s.Moment,
+                                s.RowLength, displacement, result);
+}
 
 void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out,
                              LoadCaseWorkspace& work, SolverProgress& progress) {
@@ -65,7 +44,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out,
   const std::span<double> newEi(work.NewStiffness.data(), At(n));
   // Stiffnesses at zero curvature: elastic EI, or the initial slope of the
   // moment-curvature curve.
-  SecantBendingStiffness(in, out.Displacement.first(At(count)), ei);
+  ComputePileSecantBendingStiffness(in.Pile, in.Sections, out.Displacement.first(At(count)), ei);
 
   const std::span<double> applied(work.AppliedLoads.data(), At(count));
   BuildAppliedLoads(n, in.PileHeadCondition, in.NodeForce, in.NodeMoment, in.HeadValue1,
@@ -111,12 +90,12 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out,
   for (int k = 1;; ++k) {
     IterateLoadStep(step, stepOut, work.Step);
     out.StepCount = stepOut.StepCount;
-    SecantBendingStiffness(in, latest, newEi);
-    const double rhoEi = RelativeChange(NormOfDifference(newEi.data(), ei.data(), n),
-                                        Norm(newEi.data(), n));
+    ComputePileSecantBendingStiffness(in.Pile, in.Sections, latest, newEi);
+    // Measured against the new stiffnesses (a zero reference: all
+    // stiffnesses zero, or no displacement at all).
+    const double rhoEi = RelativeChange(NormOfDifference(newEi, ei, n), VectorNorm(newEi, n));
     if (k >= 2) {
-      rhoU = RelativeChange(NormOfDifference(latest.data(), work.Previous.data(), count),
-                            Norm(work.Previous.data(), count));
+      rhoU = RelativeChange(latest, work.Previous, count);
     }
     // Stiffnesses taken from a pile that did not carry its load prove
     // nothing: the failure of the load step is the failure of the case.

@@ -26,6 +26,12 @@ struct PileBendingSections {
   int RowLength = 150;                          // R
 };
 
+// The secant bending stiffness of every element of the pile at the given
+// displacement (ComputeSecantBendingStiffness on the sections).
+void ComputePileSecantBendingStiffness(const PileStructure& pile, const PileBendingSections& s,
+                                       std::span<const double> displacement,
+                                       std::span<double> result);
+
 // Everything one load case is analysed from: the pile, its sections, the
 // p-y data of its nodes, the loads of the case and the numerical options.
 struct LoadCaseInput {

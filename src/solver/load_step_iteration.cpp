@@ -7,6 +7,7 @@
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
 #include "solver/spring_moduli.h"
+#include "solver/vector_utils.h"
 
 namespace quelmar {
 
@@ -17,42 +18,9 @@ constexpr double kStageFraction = 0.002;  // 1 / kSoilMovementStageCount
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-double Norm(const double* v, int count) {
-  double sum = 0.0;
-  for (int k = 0; k < count; ++k) sum = sum + v[k] * v[k];
-  return std::sqrt(sum);
-}
-
-double NormOfDifference(const double* a, const double* b, int count) {
-  double sum = 0.0;
-  for (int k = 0; k < count; ++k) {
-    const double d = a[k] - b[k];
-    sum = sum + d * d;
-  }
-  return std::sqrt(sum);
-}
-
-// change / reference; a zero reference gives 0 when nothing changed and 1
-// (not converged) otherwise, never 0/0.
-double RelativeChange(double change, double reference) {
-  if (reference > 0.0) return change / reference;
-  return change == 0.0 ? 0.0 : 1.0;
-}
-
 bool PrescribesHeadDeflection(int pileHeadCondition) {
   return pileHeadCondition == kHeadDeflectionAndMoment ||
          pileHeadCondition == kHeadDeflectionAndRotation;
-}
-
-// The matrix at the given spring moduli and the load vector that goes with
-// it: the coupling of a prescribed head comes from this very matrix.
-void AssembleSystem(const LoadStepInput& in, std::span<const double> springModulus,
-                    LoadStepWorkspace& work) {
-  HeadCoupling coupling;
-  AssembleStiffnessAndHeadCoupling(in.Pile, in.BendingStiffness, springModulus,
-                                   in.PileHeadCondition, in.HeadValue1, in.HeadValue2,
-                                   work.Stiffness, coupling);
-  AddHeadCoupling(in.Pile.ElementCount, in.AppliedLoads, coupling, work.LoadVector);
 }
 
 void BeginLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work) {
@@ -108,7 +76,7 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
     if (k == 1) {
       EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
                               secant);
-      AssembleSystem(in, tangent, work);
+      AssembleLoadStepSystem(in, tangent, work);
     } else {
       for (int r = 0; r < count; ++r) work.Previous[At(r)] = u[At(r)];
     }
@@ -116,18 +84,13 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
 
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)];
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
-    AssembleSystem(in, secant, work);
+    AssembleLoadStepSystem(in, secant, work);
 
     for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
-    const double size = Norm(u.data(), count);
+    const double size = VectorNorm(u, count);
     const double rho =
-        size <= kNegligibleNorm ? 0.0 : NormOfDifference(u.data(), work.Previous.data(), count) / size;
-    // The bound is on deflections; rotations are slopes, not lengths.
-    double largest = 0.0;
-    for (int i = 0; i < nodes; ++i) {
-      const double d = std::fabs(u[At(2 * i)]);
-      if (d > largest) largest = d;
-    }
+        size <= kNegligibleNorm ? 0.0 : NormOfDifference(u, work.Previous, count) / size;
+    const double largest = LargestDeflection(u, nodes);
 
     if (rho <= in.Limits.ConvergenceTolerance) {
       out.Status = kRunStatusLoadStepConverged;
@@ -197,8 +160,7 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
       }
       EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y,
                               trialTangent, trialSecant);
-      const double rho = RelativeChange(
-          NormOfDifference(trialSecant.data(), secant.data(), nodes), Norm(secant.data(), nodes));
+      const double rho = RelativeChange(trialSecant, secant, nodes);
       if (rho <= kSoilMovementStageTolerance) {
         for (int r = 0; r < count; ++r) u[At(r)] = u[At(r)] + du[At(r)];
         for (int i = 0; i < nodes; ++i) secant[At(i)] = trialSecant[At(i)];
@@ -215,6 +177,15 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
 }
 
 }  // namespace
+
+void AssembleLoadStepSystem(const LoadStepInput& in, std::span<const double> springModulus,
+                            LoadStepWorkspace& work) {
+  HeadCoupling coupling;
+  AssembleStiffnessAndHeadCoupling(in.Pile, in.BendingStiffness, springModulus,
+                                   in.PileHeadCondition, in.HeadValue1, in.HeadValue2,
+                                   work.Stiffness, coupling);
+  AddHeadCoupling(in.Pile.ElementCount, in.AppliedLoads, coupling, work.LoadVector);
+}
 
 void StepArrays::Clear() const {
   for (double& v : Step1) v = 0.0;

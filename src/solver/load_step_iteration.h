@@ -107,4 +107,10 @@ void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorks
 void IterateLoadStepWithoutSoilMovement(const LoadStepInput& in, LoadStepOutput& out,
                                         LoadStepWorkspace& work);
 
+// The matrix at the given spring moduli (into work.Stiffness) and the load
+// vector that goes with it (work.LoadVector): the coupling of a prescribed
+// head comes from this very matrix.
+void AssembleLoadStepSystem(const LoadStepInput& in, std::span<const double> springModulus,
+                            LoadStepWorkspace& work);
+
 }  // namespace quelmar

@@ -4,6 +4,7 @@
 
 #include "solver/load_vector.h"
 #include "solver/spring_moduli.h"
+#include "solver/vector_utils.h"
 
 namespace quelmar {
 
@@ -14,31 +15,6 @@ inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 // The code of an iteration that its caller's limit stopped before it
 // converged (shared with a converged arc-length step).
 constexpr RunStatus kStoppedByCallerLimit = kRunStatusArcLengthStepConverged;
-
-// |a - b| / |b| over count entries; a zero reference gives 0 when nothing
-// changed and 1 otherwise, never 0/0.
-double RelativeChange(const double* a, const double* b, int count) {
-  double change = 0.0;
-  double reference = 0.0;
-  for (int k = 0; k < count; ++k) {
-    const double d = a[k] - b[k];
-    change = change + d * d;
-    reference = reference + b[k] * b[k];
-  }
-  if (reference > 0.0) return std::sqrt(change) / std::sqrt(reference);
-  return change == 0.0 ? 0.0 : 1.0;
-}
-
-// The matrix at the given moduli and the load vector with the coupling of a
-// prescribed head taken from that very matrix.
-void AssembleSystem(const LoadStepInput& in, std::span<const double> springModulus,
-                    LoadStepWorkspace& work) {
-  HeadCoupling coupling;
-  AssembleStiffnessAndHeadCoupling(in.Pile, in.BendingStiffness, springModulus,
-                                   in.PileHeadCondition, in.HeadValue1, in.HeadValue2,
-                                   work.Stiffness, coupling);
-  AddHeadCoupling(in.Pile.ElementCount, in.AppliedLoads, coupling, work.LoadVector);
-}
 
 }  // namespace
 
@@ -79,7 +55,7 @@ void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadSte
                             oldSecant);
     // The first solution uses the tangent springs; every later one the
     // secant matrix assembled at the end of the iteration before.
-    if (k == 1) AssembleSystem(in, tangent, work);
+    if (k == 1) AssembleLoadStepSystem(in, tangent, work);
     const EquationSolveResult solved = SolveSkylineSystem(
         work.Stiffness, std::span<const double>(work.LoadVector.data(), At(count)), x, n,
         work.Solve);
@@ -90,17 +66,12 @@ void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     }
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)] - d[At(2 * i)];
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
-    AssembleSystem(in, secant, work);
+    AssembleLoadStepSystem(in, secant, work);
     for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
 
     out.Status = kStoppedByCallerLimit;
-    const double rho = RelativeChange(secant.data(), oldSecant.data(), nodes);
-    // The bound is on deflections, as in the load-step iteration.
-    double largest = 0.0;
-    for (int i = 0; i < nodes; ++i) {
-      const double v = std::fabs(u[At(2 * i)]);
-      if (v > largest) largest = v;
-    }
+    const double rho = RelativeChange(secant, oldSecant, nodes);
+    const double largest = LargestDeflection(u, nodes);
     if (rho <= in.Limits.ConvergenceTolerance) {
       out.Status = kRunStatusLoadStepConverged;
       out.StepCount = k;

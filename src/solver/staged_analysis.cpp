@@ -1,5 +1,6 @@
 #include "solver/staged_analysis.h"
 
+#include "solver/arc_length_sequence.h"
 #include "solver/load_vector.h"
 #include "solver/vector_utils.h"
 
@@ -19,9 +20,7 @@ void AnalyzeLoadCaseInStages(const LoadCaseInput& in, const StagedAnalysisSettin
   const int n = in.Pile.ElementCount;
   const int count = 2 * n + 2;
   const int nodes = n + 1;
-  for (double& v : out.LoadFactor) v = 0.0;
-  for (double& v : out.HeadDeflection) v = 0.0;
-  for (double& v : out.HeadRotation) v = 0.0;
+  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
   for (int r = 0; r < count; ++r) {
     out.Displacement[At(r)] = 0.0;
     work.AccumulatedLoad[At(r)] = 0.0;

@@ -61,4 +61,31 @@ double VectorNorm(std::span<const double> v, int count) {
   return std::sqrt(sum);
 }
 
+double NormOfDifference(std::span<const double> a, std::span<const double> b, int count) {
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const double d = a[static_cast<std::size_t>(k)] - b[static_cast<std::size_t>(k)];
+    sum = sum + d * d;
+  }
+  return std::sqrt(sum);
+}
+
+double RelativeChange(double change, double reference) {
+  if (reference > 0.0) return change / reference;
+  return change == 0.0 ? 0.0 : 1.0;
+}
+
+double RelativeChange(std::span<const double> a, std::span<const double> b, int count) {
+  return RelativeChange(NormOfDifference(a, b, count), VectorNorm(b, count));
+}
+
+double LargestDeflection(std::span<const double> u, int nodes) {
+  double largest = 0.0;
+  for (int i = 0; i < nodes; ++i) {
+    const double d = std::fabs(u[static_cast<std::size_t>(2 * i)]);
+    if (d > largest) largest = d;
+  }
+  return largest;
+}
+
 }  // namespace quelmar

@@ -27,4 +27,18 @@ void AddVectors(std::span<const double> a, std::span<const double> b, std::span<
 // Euclidean norm of the first count entries.
 double VectorNorm(std::span<const double> v, int count);
 
+// |a - b| over the first count entries.
+double NormOfDifference(std::span<const double> a, std::span<const double> b, int count);
+
+// change / reference; a zero reference gives 0 when nothing changed and 1
+// (not converged) otherwise, never 0/0.
+double RelativeChange(double change, double reference);
+
+// |a - b| / |b| over the first count entries, by the rule above.
+double RelativeChange(std::span<const double> a, std::span<const double> b, int count);
+
+// The largest |deflection| over the nodes of a vector of two unknowns per
+// node. Bounds are on deflections: rotations are slopes, not lengths.
+double LargestDeflection(std::span<const double> u, int nodes);
+
 }  // namespace quelmar

@@ -474,8 +474,14 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // 7. Ruler ticks and labels.
   if (FlagOn(o.ShowLevelAndDepth)) DrawRulerTicks(v, f);
   // 8. CPT profile.
-  if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile))
-    DrawCptProfileInView(f, s, u, o.CptProfileColour);
+  if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile)) {
+    const int selection = s.CptProfile.Selection;
+    std::string name;
+    if (v.SoundingNames != nullptr && selection <= kMaxCptSoundings &&
+        selection <= s.CptSoundings.Count)
+      name = v.SoundingNames->Name(selection).Trimmed();
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name);
+  }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);
   // 10. Toe level.
@@ -525,6 +531,7 @@ GroundProfileFrame ComputeGroundProfileFrame(const ModelStore& store, const Unit
   GroundProfileFrame f;
   const float lengthFactor = static_cast<float>(units.LengthToDisplay);
   f.TopLevel = static_cast<float>(store.Site.PileHeadElevation) * lengthFactor;
+  if (!std::isfinite(f.TopLevel)) f.TopLevel = 0.0f;
   float soil = 0.0f;
   for (int i = 1; i <= LayerCount(store); ++i) soil += static_cast<float>(store.Layers(i).Thickness);
   float cpt = static_cast<float>(store.CptProfile.TopDepth);

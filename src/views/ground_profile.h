@@ -5,6 +5,7 @@
 // picture from the model and the display options; a drawing reads the model
 // and never writes it (pile length, top level and diameter are derived where
 // they are needed).
+#include "cpt/cpt_sounding_table.h"
 #include "model/model_store.h"
 #include "model/unit_table.h"
 #include "views/ground_profile_frame.h"
@@ -21,6 +22,9 @@ struct ModelViewContext {
   const UnitTable& Units;
   const ModelViewDisplayOptions& Options;
   int ProfileTextScale = 10;  // ten times the text-size factor of the pane
+  // The names of the soundings, for the legend of the qc profile (none
+  // without them).
+  const CptSoundingNames* SoundingNames = nullptr;
 };
 
 // The frame of the picture: y0 the ground surface level, D the larger of the

@@ -159,7 +159,7 @@ float CptAxisLabelStep(float qmax) {
 }
 
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
-                          const UnitTable& units, int profileColour) {
+                          const UnitTable& units, int profileColour, std::string_view soundingName) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -205,11 +205,7 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   const float yl = f.TopLevel + 0.05f * f.Span;
   Line(0.45f * f.HalfWidth, yl, 0.6f * f.HalfWidth, yl);
   UseColour(kBlack);
-  std::string name;
-  if (cpt.Selection >= 1 && cpt.Selection <= store.CptSoundings.Count &&
-      cpt.Selection <= kMaxCptSoundings)
-    name = std::string(TrimBlanks(store.CptSoundings(cpt.Selection).FileName.View()));
-  TextAt(0.625f * f.HalfWidth, yl, name, 0);
+  TextAt(0.625f * f.HalfWidth, yl, TrimBlanks(soundingName), 0);
 }
 
 }  // namespace quelmar

@@ -5,6 +5,8 @@
 // depth. Load arrows are 0.1 H x value / largest long, the largest being the
 // largest magnitude among the rows in use of the load's table; a positive
 // value comes from the left.
+#include <string_view>
+
 #include "model/model_store.h"
 #include "model/unit_table.h"
 #include "views/ground_profile_frame.h"
@@ -33,9 +35,10 @@ void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float up
                          ArrowHeads heads = ArrowHeads::kSolid);
 
 // The qc profile of the CPT chosen for the analysis, its axis along the
-// bottom of the soil column, its title and its legend.
+// bottom of the soil column, its title and its legend with the sounding's
+// name.
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
-                          const UnitTable& units, int profileColour);
+                          const UnitTable& units, int profileColour, std::string_view soundingName);
 
 // The label step of the qc axis for the largest qc shown.
 float CptAxisLabelStep(float qmax);

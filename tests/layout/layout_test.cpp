@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> kCoreFolders = {"src/kit/base", "src/model", "src/pycurves",
-                                               "src/solver", "src/runs", "src/cpt"};
+                                               "src/solver",   "src/runs",  "src/cpt",
+                                               "src/app/core"};
 
 bool IsUiPath(const fs::path& p) {
   for (const auto& part : p)

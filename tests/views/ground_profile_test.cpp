@@ -29,7 +29,7 @@ class GroundProfileTest : public DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    UsePicture(kGroundProfileDialog, kGroundProfilePicture, 800, 600);
+    UsePicture(kGroundProfileDialog);
   }
   void Draw(int highlighted = 0) {
     DrawGroundProfile(ModelViewContext{*store, units, options, 10}, highlighted);
@@ -287,6 +287,45 @@ TEST_F(GroundProfileTest, ALineLoadOnOneEndOfAnElementIsDrawn) {
   EXPECT_EQ(OfKindAndColour(list, GrKind::kPolygon, kLineLoadBlue).size(), 2u);
 }
 
+TEST_F(GroundProfileTest, SupportsAndSpringsAtTheirNodes) {
+  const int n = store->Options.PileElementCount;
+  options.ShowSoilSpring = 1;
+  store->Restraints.Count = 2;
+  store->Restraints(1) = {1, 500.0, 800.0};
+  store->Restraints(2) = {3, 0.0, 0.0};  // both 0: no symbol
+  Draw();
+  const DisplayList& list = List();
+  constexpr int kGreen = KitRgb(0, 128, 0);
+  // The strut at the head: 0.1 H = 5 long, width 2, and its end bar.
+  const GrPrimitive* strut = LineBetween(list, 0.0, 0.0, 5.0, 0.0);
+  ASSERT_NE(strut, nullptr);
+  EXPECT_EQ(strut->style.rgb, kGreen);
+  EXPECT_EQ(strut->style.width, 2);
+  EXPECT_NE(LineBetween(list, 5.0, 0.015 * 37.5, 5.0, -0.015 * 37.5), nullptr);
+  // The rotational spring: four half circles, radii 0.75, 0.5625, 0.421875,
+  // 0.31640625, centres -1.5, -1.6875, -1.546875, -1.65234375, alternately
+  // from 180 and from 0 degrees.
+  const auto arcs = OfKindAndColour(list, GrKind::kArc, kGreen);
+  ASSERT_EQ(arcs.size(), 4u);
+  const double cx[] = {-1.5, -1.6875, -1.546875, -1.65234375};
+  const double r[] = {0.75, 0.5625, 0.421875, 0.31640625};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(arcs[i]->user[0].x, cx[i], 1e-6);
+    EXPECT_NEAR(arcs[i]->radius, r[i], 1e-6);
+    EXPECT_EQ(arcs[i]->startDegrees, i % 2 == 0 ? 180.0 : 0.0);
+    EXPECT_EQ(arcs[i]->sweepDegrees, 180.0);
+  }
+  EXPECT_NE(LineBetween(list, -0.75, 0.0, 0.0, 0.0), nullptr);
+  // A soil spring at every node, ending at x = 3.5 with a bar of +-0.125.
+  int bars = 0;
+  for (int k = 1; k <= n + 1; ++k) {
+    const double y = -store->NodeDepths(k - 1);
+    if (LineBetween(list, 3.0, y, 3.5, y) != nullptr && LineBetween(list, 3.5, y + 0.125, 3.5, y - 0.125) != nullptr)
+      ++bars;
+  }
+  EXPECT_EQ(bars, n + 1);
+}
+
 TEST_F(GroundProfileTest, TheLoadCaseShownIsHeldToThoseThatExist) {
   store->LoadCases.Count = 2;
   store->LoadCases(2) = store->LoadCases(1);
@@ -302,12 +341,10 @@ TEST_F(GroundProfileTest, TheLoadCaseShownIsHeldToThoseThatExist) {
   EXPECT_NE(TextNamed(list, "Deflection = 0.0200 m"), nullptr);
   EXPECT_NE(TextNamed(list, "Rotation = 0.00100 rad"), nullptr);
   EXPECT_NE(TextNamed(list, "Cyclic Number = 2"), nullptr);
-  EXPECT_NE(BlockTextAt(list, -42.5, 0.135 * 37.5).find("Specified Deflection and Rotation"),
-            std::string::npos);
-  for (const GrPrimitive& p : list.items) if (p.kind == GrKind::kText) printf("TXT [%s] %g %g\n", p.text.c_str(), p.user[0].x, p.user[0].y);
+  EXPECT_NE(AllTexts(list).find("Top Boundary: Specified Deflection and Rotation"), std::string::npos);
 
   CleanKit();
-  UsePicture(kGroundProfileDialog, kGroundProfilePicture, 800, 600);
+  UsePicture(kGroundProfileDialog);
   store->LoadCases(1).Condition = kHeadRotationFixed;
   options.ViewLoadCase = 0;
   Draw();
@@ -317,7 +354,7 @@ TEST_F(GroundProfileTest, TheLoadCaseShownIsHeldToThoseThatExist) {
   EXPECT_EQ(OfKindAndColour(List(), GrKind::kArc, kDarkGrey).size(), 0u);
 
   CleanKit();
-  UsePicture(kGroundProfileDialog, kGroundProfilePicture, 800, 600);
+  UsePicture(kGroundProfileDialog);
   store->LoadCases.Count = 0;
   Draw();
   EXPECT_EQ(TextsStartingWith(List(), "Axial Force").size(), 0u);

@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the drawing tests: a clean graphics kit per test with picture
-// targets of fixed sizes, the model of a new project, the unit tables, and
-// helpers that pick primitives out of a display list.
+// Shared by the drawing tests: a clean kit per test with the test dialogs
+// whose pictures the drawings select, the model of a new project, the unit
+// tables, and helpers that pick primitives out of a display list.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,10 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/kit_test_environment.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "model/program_start.h"
@@ -37,35 +41,26 @@ inline UnitTable UnitsOf(int system) {
   return units;
 }
 
-class DrawingTest : public ::testing::Test {
+// Drawing tests run in the kit's test mode: the pictures are the kit's own
+// picture controls of small test dialogs (tests/views/data/dialogs) with the
+// ids and sizes of the program's, so the drawings select them as they do in
+// the program.
+class DrawingTest : public KitGuiTest {
  protected:
   void SetUp() override { CleanKit(); }
-  // A clean graphics kit whose current dialog is the one the test names.
-  void CleanKit() {
-    ResetGraphics();
+  // A clean kit: no dialog loaded, nothing drawn.
+  static void CleanKit() {
+    KitTest::Reset();
+    SetKitResourceFolder(QUELMAR_SOURCE_DIR "/tests/views/data");
     InfoError();
-    SetGraphicsContext([] { return 0; }, [this] { return currentDialog_; });
   }
-  void TearDown() override { ResetGraphics(); }
-
-  // Registers picture `picture` of dialog `dialog` with a size in pixels;
-  // pictures are looked up in the dialog the test names current.
-  void UsePicture(int dialog, int picture, int width, int height) {
-    currentDialog_ = dialog;
-    RegisterGraphicsTarget(kTargetPicture, dialog, picture,
-                           {[width, height](int& w, int& h) {
-                              w = width;
-                              h = height;
-                            },
-                            {}});
-  }
+  // Loads the test dialog that holds the picture (it stays hidden).
+  static void UsePicture(int dialog) { WDialogLoad(dialog); }
   static const DisplayList& PictureList(int dialog, int picture) {
     static const DisplayList empty;
     const DisplayList* list = GraphicsDisplayList(kTargetPicture, dialog, picture);
     return list != nullptr ? *list : empty;
   }
-
-  int currentDialog_ = 0;
 };
 
 inline std::vector<const GrPrimitive*> OfKind(const DisplayList& list, GrKind kind) {
@@ -103,6 +98,17 @@ inline std::string BlockTextAt(const DisplayList& list, double x, double yTop, d
   for (const GrPrimitive& p : list.items) {
     if (p.kind != GrKind::kText || p.user.empty()) continue;
     if (std::fabs(p.user[0].x - x) > tol || p.user[0].y > yTop + tol) continue;
+    if (!out.empty()) out += ' ';
+    out += p.text;
+  }
+  return out;
+}
+
+// Every text of the list in drawing order, joined by single blanks.
+inline std::string AllTexts(const DisplayList& list) {
+  std::string out;
+  for (const GrPrimitive& p : list.items) {
+    if (p.kind != GrKind::kText) continue;
     if (!out.empty()) out += ' ';
     out += p.text;
   }

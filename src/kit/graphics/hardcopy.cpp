@@ -315,7 +315,13 @@ PageGeometry CurrentPageGeometry() { return PageFromOptions(TheWorld().hardcopy.
 
 bool PrintDisplayPages(const HardcopyChoice& choice, std::string_view title,
                        std::vector<DisplayList> pages) {
+  return PrintDisplayPages(choice, title, std::move(pages), CurrentPageGeometry());
+}
+
+bool PrintDisplayPages(const HardcopyChoice& choice, std::string_view title,
+                       std::vector<DisplayList> pages, const PageGeometry& page) {
   HardcopyRecord doc = NewDocument(choice, title);
+  doc.page = page;
   doc.pages = std::move(pages);
   doc.written = WriteDocument(doc);
   if (!doc.written) RecordKitError(kErrHardcopy);

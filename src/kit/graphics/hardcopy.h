@@ -52,5 +52,8 @@ PageGeometry CurrentPageGeometry();
 // when a file could not be written.
 bool PrintDisplayPages(const HardcopyChoice& choice, std::string_view title,
                        std::vector<DisplayList> pages);
+// The same on a page of the caller's (a landscape one, say).
+bool PrintDisplayPages(const HardcopyChoice& choice, std::string_view title,
+                       std::vector<DisplayList> pages, const PageGeometry& page);
 
 }  // namespace quelmar

@@ -150,7 +150,9 @@ void WSelectFile(std::string_view filter, int flags, std::string& name, std::str
     QString folder = QFileInfo(kit::ToQ(chosen)).absolutePath();
     QDir::setCurrent(folder);
   }
-  kit_detail::FillKitText(name, chosen);
+  // The chosen path replaces the proposal whole: cutting it to the length of
+  // the proposed name would save to, or open, another file.
+  name = chosen;
   s.exitCode = 1;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/base/field_states.h"
 #include "kit/base/fixed_text.h"
 #include "kit/gui/kit_texts.h"
 
@@ -22,10 +23,6 @@ inline constexpr int kDialogModal = 1;         // runs a nested loop until hidde
 inline constexpr int kDialogModeless = 2;      // returns at once
 inline constexpr int kDialogSemiModeless = 3;  // returns at once; the other windows are disabled
 
-inline constexpr int kFieldDisabled = 0;
-inline constexpr int kFieldEnabled = 1;
-inline constexpr int kFieldReadOnly = 2;
-inline constexpr int kFieldHidden = 3;
 
 // --- Load, show and size -------------------------------------------------
 

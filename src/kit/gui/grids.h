@@ -105,4 +105,14 @@ void WGridSort(int g, int col, int order = 1);
 // cannot be written records error 40 and leaves any old file as it was.
 void WGridSave(int g, std::string_view file, int mode = 2);
 
+// The grid print options dialog: 1 when confirmed (WInfoDialog(15) tells
+// it too); a cancel keeps the earlier choice.
+int WPrintGridOptions();
+// Option 5 value 1 prints landscape (0 portrait); other codes are stored.
+void WGridPrintOption(int code, int value);
+// Prints the headings and the cells of grid g (the row labels first) over
+// as many pages as they need, through the driver the print options chose,
+// with title1 and title2 (when not blank) at the top of each page.
+void WGridPrint(int g, std::string_view title1, std::string_view title2 = {});
+
 }  // namespace quelmar

@@ -72,6 +72,7 @@ bool EnsureKit() {
     for (const QString& a : QCoreApplication::arguments()) s.args.push_back(FromQ(a));
   }
   ResetEventKinds();
+  InstallGraphicsHooks();
   return true;
 }
 

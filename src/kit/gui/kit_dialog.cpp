@@ -79,6 +79,10 @@ void KitDialog::reject() {
 }
 
 void KitDialog::keyPressEvent(QKeyEvent* event) {
+  if (embedded && event->key() == Qt::Key_Escape) {
+    event->ignore();  // Esc in a tab page is the holding dialog's
+    return;
+  }
   if (embedded) {
     int code = KitKeyCode(event);
     if (code != 0) {

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/graphics/display_list.h"
+#include "kit/graphics/graphics_hosts.h"
 #include "kit/gui/extra_settings.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/window_message.h"
@@ -290,6 +292,22 @@ struct EditorState {
       pendingBg = -1;
 };
 
+// ---- Graphics ---------------------------------------------------------------------
+
+// Gives the graphics layer the kit's current window and dialog, its options
+// dialogs (scripted in test mode), the exit codes WInfoDialog(15) reports
+// and the clipboard recorder. The graphics layer forgets its hooks when it
+// is reset, so a test reset installs them again.
+void InstallGraphicsHooks();
+// A widget hosting a graphics target. Unhosting is ignored unless `host`
+// is the widget registered last under that key, so a widget that was
+// replaced cannot take its successor's target with it.
+void HostGraphicsTarget(int kind, int owner, int id, const void* host, GraphicsSurface surface);
+void UnhostGraphicsTarget(int kind, int owner, int id, const void* host);
+// The print options dialog (image and grid printing): true when confirmed,
+// with `choice` (in: the last choice, out: the new one).
+bool AskPrintOptions(HardcopyChoice& choice);
+
 // ---- The kit's state --------------------------------------------------------------
 
 struct TestState {
@@ -308,6 +326,14 @@ struct TestState {
   };
   std::deque<ColourAnswer> colourAnswers;
   std::deque<int> floatingAnswers;
+  struct PrintAnswer {
+    bool confirm = false;
+    int driver = 0;
+    std::string file;
+  };
+  std::deque<PrintAnswer> hardcopyAnswers;
+  std::deque<PrintAnswer> printAnswers;
+  std::vector<RasterImage> clipboardImages;
   std::vector<KitTest::MessageBoxRecord> messageBoxes;
   std::vector<KitTest::FileChooserRecord> fileChoosers;
   std::vector<std::string> colourChoosers;
@@ -342,6 +368,10 @@ struct KitState {
   std::vector<QPointer<KitDialog>> semiModeless;
   bool treeRefuse = true;
   int exitCode = 0;
+  // Grid printing: the print options confirmed last and the options set.
+  bool gridPrintChosen = false;
+  HardcopyChoice gridPrintChoice;
+  std::map<int, int> gridPrintOptions;
   QString resourceFolder;
   TestState test;
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "kit/graphics/qt_replay.h"
 #include "kit/gui/event_loop.h"
 
 namespace quelmar::kit {
@@ -29,16 +30,32 @@ int KitKeyCode(QKeyEvent* event) {
 }
 
 KitPicture::KitPicture(KitDialog* dialog, int id, QWidget* parent)
-    : QWidget(parent), id(id), dialog(dialog) {
+    : QWidget(parent), id(id), dialog(dialog), owner_(dialog != nullptr ? dialog->id : 0) {
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QPointer<KitPicture> self(this);
+  GraphicsSurface surface;
+  surface.size = [self](int& w, int& h) {
+    w = self.isNull() ? 0 : self->width();
+    h = self.isNull() ? 0 : self->height();
+  };
+  surface.repaint = [self] {
+    if (!self.isNull()) self->update();
+  };
+  HostGraphicsTarget(kTargetPicture, owner_, id, this, std::move(surface));
 }
+
+KitPicture::~KitPicture() { UnhostGraphicsTarget(kTargetPicture, owner_, id, this); }
 
 void KitPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  if (painter) painter(p);
+  if (painter) {
+    p.fillRect(rect(), Qt::white);
+    painter(p);
+    return;
+  }
+  PaintGraphicsTarget(p, kTargetPicture, owner_, id, width(), height());
 }
 
 void KitPicture::showEvent(QShowEvent* event) {
@@ -76,7 +93,7 @@ WindowMessage KitPicture::MouseMessage(const QPointF& pos) const {
   float gx = 0.0f, gy = 0.0f;
   if (toUser) {
     toUser(px, py, gx, gy);
-  } else {
+  } else if (!GraphicsPixelToUser(kTargetPicture, owner_, id, px, py, gx, gy)) {
     gx = width() > 0 ? static_cast<float>(pos.x() / width()) : 0.0f;
     gy = height() > 0 ? static_cast<float>(1.0 - pos.y() / height()) : 0.0f;
   }

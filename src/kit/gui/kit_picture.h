@@ -1,8 +1,10 @@
 #pragma once
 // The picture control: an area that graphics draw into. The kit raises
-// expose, resize, mouse and key events for it; the graphics layer paints it
-// through `painter` and maps pixels to user units through `toUser` (by
-// default the whole area as 0..1 across and 0..1 upwards).
+// expose, resize, mouse and key events for it. It hosts the graphics target
+// (3, its dialog, its id): it paints that target's display list and reports
+// mouse positions in the units last set on it (0..1 across and 0..1
+// upwards before anything was drawn). `painter` and `toUser`, when set,
+// replace the painting and the mapping.
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,7 @@ namespace quelmar::kit {
 class KitPicture : public QWidget {
  public:
   KitPicture(KitDialog* dialog, int id, QWidget* parent);
+  ~KitPicture() override;
 
   int id;
   QPointer<KitDialog> dialog;
@@ -33,6 +36,7 @@ class KitPicture : public QWidget {
  private:
   WindowMessage MouseMessage(const QPointF& pos) const;
   QSize lastSize_;
+  int owner_ = 0;  // the dialog id, kept for the destructor
 };
 
 // The kit key code of a Qt key event, 0 when it has none.

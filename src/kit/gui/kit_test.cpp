@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/editor_text.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_grid.h"
@@ -150,6 +151,9 @@ void KitTest::Reset() {
   s.quiet = 0;
   s.treeRefuse = true;
   s.exitCode = 0;
+  s.gridPrintChosen = false;
+  s.gridPrintChoice = HardcopyChoice{};
+  s.gridPrintOptions.clear();
   s.nextPane = 1;
   s.nextChild = kFirstChildWindow;
   s.currentWindow = 0;
@@ -160,6 +164,10 @@ void KitTest::Reset() {
   s.test.failureHandler = std::move(handler);
   s.test.active = active;
   s.test.clock = QDateTime(QDate(2026, 1, 15), QTime(10, 30, 0));
+  // Every target went with its window or dialog; bitmaps, the palette and
+  // the hard-copy choices go too, and the reset takes the layer's hooks.
+  ResetGraphics();
+  kit::InstallGraphicsHooks();
 }
 
 void KitTest::SetFailureHandler(std::function<void(const std::string&)> handler) {
@@ -176,6 +184,14 @@ void KitTest::CancelFile() { T().fileAnswers.push_back({false, {}}); }
 void KitTest::AnswerColour(int rgb) { T().colourAnswers.push_back({true, rgb}); }
 void KitTest::CancelColour() { T().colourAnswers.push_back({false, 0}); }
 void KitTest::AnswerFloatingMenu(int command) { T().floatingAnswers.push_back(command); }
+void KitTest::AnswerHardcopyOptions(int driver, std::string_view file) {
+  T().hardcopyAnswers.push_back({true, driver, std::string(file)});
+}
+void KitTest::CancelHardcopyOptions() { T().hardcopyAnswers.push_back({false, 0, {}}); }
+void KitTest::AnswerPrintOptions(int driver, std::string_view file) {
+  T().printAnswers.push_back({true, driver, std::string(file)});
+}
+void KitTest::CancelPrintOptions() { T().printAnswers.push_back({false, 0, {}}); }
 
 std::vector<std::string> KitTest::UnusedAnswers() {
   std::vector<std::string> out;
@@ -185,6 +201,10 @@ std::vector<std::string> KitTest::UnusedAnswers() {
   for (const auto& a : T().colourAnswers)
     out.push_back(a.confirm ? "colour chooser answer " + std::to_string(a.rgb) : "colour chooser cancel");
   for (int a : T().floatingAnswers) out.push_back("floating menu answer " + std::to_string(a));
+  for (const auto& a : T().hardcopyAnswers)
+    out.push_back(a.confirm ? "hard-copy options answer \"" + a.file + "\"" : "hard-copy options cancel");
+  for (const auto& a : T().printAnswers)
+    out.push_back(a.confirm ? "print options answer \"" + a.file + "\"" : "print options cancel");
   return out;
 }
 
@@ -202,6 +222,7 @@ const std::vector<KitTest::MenuStateRecord>& KitTest::MenuStates() { return T().
 const std::vector<std::pair<int, int>>& KitTest::Cursors() { return T().cursors; }
 const std::vector<std::string>& KitTest::TraceLines() { return T().traceLines; }
 int KitTest::Beeps() { return T().beeps; }
+const std::vector<RasterImage>& KitTest::ClipboardImages() { return T().clipboardImages; }
 
 // ---- Inspection ------------------------------------------------------------------------------
 

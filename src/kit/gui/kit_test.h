@@ -1,23 +1,26 @@
 #pragma once
 // Test support. After KitTest::Begin() the kit runs for tests:
-// - message boxes, the file and colour choosers and floating menus take
+// - message boxes, the file and colour choosers, floating menus and the
+//   hard-copy and print options dialogs take
 //   scripted answers from queues instead of showing themselves; one shown
 //   with its queue empty is a test failure that names it (it then answers
 //   as if cancelled);
 // - what the program shows or starts is recorded: message boxes, choosers,
 //   documents, folders and addresses opened (and not opened), commands
 //   started (and not started), titles, status texts, menu states, cursors,
-//   beeps;
+//   beeps, clipboard images;
 // - the screen size and the clock are the test's, and IOsWait does not
 //   sleep but moves the clock on;
 // - EventWait on an empty queue is a failure instead of blocking for ever.
 // Widget drivers act on the real widgets, so the translation of what the
 // user does into events is what is tested.
 #include <functional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/graphics/display_list.h"
 #include "kit/gui/window_message.h"
 
 namespace quelmar {
@@ -47,6 +50,14 @@ class KitTest {
   static void CancelColour();
   // A floating menu: the command chosen, 0 for none.
   static void AnswerFloatingMenu(int command);
+  // The hard-copy options dialog: confirmed with a driver (kDriverPrinter
+  // ... kDriverCgm of kit/graphics/graphics_hosts.h) and the file it
+  // writes, or cancelled.
+  static void AnswerHardcopyOptions(int driver, std::string_view file);
+  static void CancelHardcopyOptions();
+  // The print options dialogs (WPrintImageOptions, WPrintGridOptions).
+  static void AnswerPrintOptions(int driver, std::string_view file);
+  static void CancelPrintOptions();
   // Answers scripted and not yet used, named ("message box", ...).
   static std::vector<std::string> UnusedAnswers();
 
@@ -91,6 +102,8 @@ class KitTest {
   static const std::vector<std::pair<int, int>>& Cursors();  // window, shape
   static const std::vector<std::string>& TraceLines();       // the debug trace
   static int Beeps();
+  // Every image put on the clipboard, oldest first.
+  static const std::vector<RasterImage>& ClipboardImages();
 
   // --- Inspection of what is on the screen --------------------------------
   // A menu item's or toolbar button's state in window n (what 1 enabled, 2

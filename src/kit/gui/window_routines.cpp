@@ -6,12 +6,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/graphics/qt_replay.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_internal.h"
 #include "kit/gui/windows.h"
@@ -19,14 +22,47 @@
 namespace quelmar {
 namespace kit {
 
+namespace {
+
+// A window's own area: it shows what was drawn on the window's graphics
+// target, over its background until something is.
+class WindowArea : public QWidget {
+ public:
+  explicit WindowArea(int number) : number_(number) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (GraphicsDisplayList(kTargetWindow, number_, 0) == nullptr) return;
+    QPainter p(this);
+    PaintGraphicsTarget(p, kTargetWindow, number_, 0, width(), height());
+  }
+
+ private:
+  int number_;
+};
+
+}  // namespace
+
 KitWindow::KitWindow(int number, WindowRole role, QWidget* parent)
     : QMainWindow(parent, role == WindowRole::kPane ? Qt::Widget : Qt::Window),
       number(number),
       role(role) {
-  SetContent(new QWidget);
+  SetContent(new WindowArea(number));
+  // The area is the content, whatever the content is now.
+  QPointer<KitWindow> self(this);
+  GraphicsSurface surface;
+  surface.size = [self](int& w, int& h) {
+    QWidget* area = self.isNull() ? nullptr : self->content.data();
+    w = area != nullptr ? area->width() : 0;
+    h = area != nullptr ? area->height() : 0;
+  };
+  surface.repaint = [self] {
+    if (!self.isNull() && !self->content.isNull()) self->content->update();
+  };
+  HostGraphicsTarget(kTargetWindow, number, 0, this, std::move(surface));
 }
 
-KitWindow::~KitWindow() = default;
+KitWindow::~KitWindow() { UnhostGraphicsTarget(kTargetWindow, number, 0, this); }
 
 void KitWindow::SetContent(QWidget* widget) {
   if (!content.isNull()) content->removeEventFilter(this);

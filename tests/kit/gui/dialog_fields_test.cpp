@@ -367,6 +367,12 @@ TEST_F(DialogTest, CloseBoxEscAndCancelAreButtonTwo) {
   }
   // None of them hid the dialog: the program decides.
   EXPECT_TRUE(KitTest::DialogShown(kDlg));
+  // Esc on a tab page closes the dialog that holds it.
+  ASSERT_TRUE(KitTest::Escape(902));
+  events = KitTest::Drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].msg.win, kDlg);
+  EXPECT_EQ(events[0].msg.value1, 2);
   // Enter presses the default button.
   ASSERT_TRUE(KitTest::Enter(kDlg));
   events = KitTest::Drain();

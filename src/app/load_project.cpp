@@ -1,0 +1,209 @@
+#include "app/load_project.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/kit_preferences.h"
+#include "app/program_identity.h"
+#include "app/project_commands.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/menus.h"
+#include "kit/gui/os_services.h"
+#include "kit/gui/windows.h"
+#include "model/model_defaults.h"
+#include "model/project_file.h"
+#include "model/unit_table.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kMenuSave = 40040;
+constexpr int kToolbarSave = 40117;
+constexpr int kMenuSaveAs = 40045;
+constexpr int kMenuDesignApproach = 40157;
+constexpr int kMenuSiUnits = 40043;
+constexpr int kMenuEnglishUnits = 40047;
+
+constexpr std::string_view kContactLine =
+    "Support and updates: support@quelmar.example, https://quelmar.example";
+
+void ShowFileMessage(ProjectFileMessage message) {
+  if (message == ProjectFileMessage::kNone) return;
+  const ProjectFileMessageBox box =
+      ComposeProjectFileMessage(message, kProgramName, kProgramNotice, kContactLine);
+  WMessageBox(kMessageOk, box.Icon, 1, box.Text, box.Title);
+}
+
+// Total thickness of the layers whose material set is the null material
+// (PyModelId 1), in layer order.
+double NullMaterialThickness(const ModelStore& store) {
+  double total = 0.0;
+  for (int i = 1; i <= store.Layers.Count; ++i) {
+    const SoilLayer& layer = store.Layers(i);
+    if (layer.MaterialSet < 1 || layer.MaterialSet > PyMaterialSetTable::kCapacity) continue;
+    if (PyModelIdOf(store.MaterialSets(layer.MaterialSet).Parameters) == 1) total += layer.Thickness;
+  }
+  return total;
+}
+
+void MenuState(int id, int what, int value) {
+  SelectWindow(kMainWindow);
+  WMenuSetState(id, what, value);
+}
+
+std::string TitleStart() { return std::string(TrimBlanks(kProgramName)) + "  -  "; }
+
+}  // namespace
+
+ProjectSession& Session() {
+  static ProjectSession session;
+  return session;
+}
+
+std::string CurrentProjectFilePath() {
+  return std::string(TrimBlanks(App().Store->ProjectFilePath.View()));
+}
+std::string CurrentOpenedProjectPath() {
+  return std::string(TrimBlanks(App().Store->OpenedProjectPath.View()));
+}
+
+void SetProjectTitle(std::string_view path) {
+  SelectWindow(kMainWindow);
+  WindowTitle(TitleStart() + std::string(TrimBlanks(path)));
+}
+
+void SetBracketedProjectTitle(std::string_view path) {
+  SelectWindow(kMainWindow);
+  WindowTitle(TitleStart() + "[" + std::string(TrimBlanks(path)) + "]");
+}
+
+void ShowProjectPathInStatusBar(std::string_view path) {
+  SelectWindow(kMainWindow);
+  WindowOutStatusBar(3, TrimBlanks(path));
+}
+
+void ReportResultsAvailable() {
+  if (Session().Hooks != nullptr) Session().Hooks->SetResultCommandsEnabled(App().Store->ResultsAvailable == 1);
+}
+
+void UpdateRecentFilesMenu() {
+  KitPreferences preferences;
+  RecentProjects& recent = ProgramRecentProjects();
+  ReadRecentFiles(recent, preferences);
+  for (const RecentFileMenuItem& item : RecentFilesMenuItems(recent)) {
+    SelectWindow(kMainWindow);
+    WMenuSetString(item.CommandId, item.Text);
+    WMenuSetState(item.CommandId, kMenuEnable, 1);
+  }
+}
+
+void AddRecentProject(const std::string& path) {
+  KitPreferences preferences;
+  AddRecentFile(ProgramRecentProjects(), preferences, path, IOsCaseSensitive());
+  UpdateRecentFilesMenu();
+}
+
+bool SaveProjectTo(const std::string& path) {
+  const std::string trimmed(TrimBlanks(path));
+  if (trimmed.empty()) return false;  // a project without a file is never written
+  const ProjectWriteStatus status = WriteProjectFile(trimmed, *App().Store);
+  if (status == ProjectWriteStatus::kDone) {
+    App().ModelChanged = false;
+    return true;
+  }
+  const std::string reason =
+      status == ProjectWriteStatus::kCannotCreate
+          ? "The file cannot be created. Please check that the folder exists and that you have the "
+            "right to write there."
+          : "Writing the file failed; the file on disk was left as it was.";
+  WMessageBox(kMessageOk, kMessageStop, 1,
+              "The project could not be saved to the file:\r\n" + trimmed + "\r\n \r\n" + reason,
+              TrimBlanks(kProgramName));
+  return false;
+}
+
+bool LoadProject(int mode, std::string_view path) {
+  AppState& app = App();
+  ModelStore& store = *app.Store;
+  ProjectWindowHooks* hooks = Session().Hooks;
+  store.ResultsAvailable = 0;
+  ResetModelToDefaults(store);
+
+  bool read = true;
+  if (mode == kLoadNewProject) {
+    if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
+    MenuState(kMenuSave, kMenuEnable, 0);
+    MenuState(kToolbarSave, kMenuEnable, 0);
+    MenuState(kMenuSaveAs, kMenuEnable, 1);
+    SelectWindow(kMainWindow);
+    WindowTitle(TitleStart() + "Untitled");
+  } else {
+    const std::string trimmed(TrimBlanks(path));
+    const ProjectReadResult result = ReadProjectFile(trimmed, store);
+    ShowFileMessage(result.Notice);
+    ShowFileMessage(result.Refusal);
+    read = result.Status == ProjectReadStatus::kDone;
+    if (read) {
+      store.OpenedProjectPath = trimmed;
+      store.ProjectFilePath = trimmed;
+      SetBracketedProjectTitle(trimmed);
+      if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
+      KitPreferences preferences;
+      AddRecentFile(ProgramRecentProjects(), preferences, trimmed, IOsCaseSensitive());
+      MenuState(kMenuSave, kMenuEnable, 1);
+      MenuState(kToolbarSave, kMenuEnable, 1);
+      MenuState(kMenuSaveAs, kMenuEnable, 1);
+    } else {
+      // A refused file must never be written over by a later save or run:
+      // the project becomes new and untitled.
+      ResetModelToDefaults(store);
+      store.ResultsAvailable = 0;
+      store.ProjectFilePath = "";
+      store.OpenedProjectPath = "";
+      if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
+      MenuState(kMenuSave, kMenuEnable, 0);
+      MenuState(kToolbarSave, kMenuEnable, 0);
+      MenuState(kMenuSaveAs, kMenuEnable, 1);
+      SelectWindow(kMainWindow);
+      WindowTitle(TitleStart() + "Untitled");
+    }
+  }
+  UpdateRecentFilesMenu();
+
+  SetUnitTable(store.Options.UnitSystem, app.Units);
+
+  // Status bar: parts in proportion to the window's width so that all three
+  // show on a 1366-pixel window; part 1 belongs to the views.
+  SelectWindow(kMainWindow);
+  const std::array<int, 3> parts = {3000, 2000, -1};
+  WindowStatusBarParts(3, std::span<const int>(parts));
+  WindowOutStatusBar(2, std::string(TrimBlanks(kProgramName)) + " " +
+                            std::string(TrimBlanks(kProgramVersion)));
+  WindowOutStatusBar(3, TrimBlanks(store.OpenedProjectPath.View()));
+
+  MenuState(kMenuDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
+  const bool si = store.Options.UnitSystem == 1;
+  MenuState(kMenuSiUnits, kMenuTick, si ? 1 : 0);
+  MenuState(kMenuEnglishUnits, kMenuTick, si ? 0 : 1);
+
+  const double nullThickness = NullMaterialThickness(store);
+  store.Site.NullLayerThickness = nullThickness;
+  store.Special.LengthVariationNullThickness = nullThickness;
+
+  if (hooks != nullptr) {
+    hooks->RebuildInputTree();
+    SelectWindow(kMainWindow);
+    hooks->DrawGroundProfile(0);
+    hooks->RefreshModelViews();
+  }
+  ReportResultsAvailable();
+  Session().ModelLoaded = true;
+  app.ModelChanged = false;
+  return read;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,57 @@
+#pragma once
+// Making a project the current one (a new default project or a project
+// file) and bringing the main window into line with it; the project paths,
+// the recent projects and the save of the current project that the File
+// commands share.
+#include <string>
+#include <string_view>
+
+
+namespace quelmar {
+
+class ProjectWindowHooks;
+
+// The paths themselves are the store's ProjectFilePath (the file Save
+// writes, blank for a project without a file) and OpenedProjectPath (shown
+// in the title and the status bar).
+struct ProjectSession {
+  bool ModelLoaded = false;       // a project (new or opened) is in place
+  ProjectWindowHooks* Hooks = nullptr;
+};
+
+ProjectSession& Session();
+
+// The store's paths without the blanks around them.
+std::string CurrentProjectFilePath();
+std::string CurrentOpenedProjectPath();
+
+inline constexpr int kLoadNewProject = 1;
+inline constexpr int kLoadProjectFile = 0;
+
+// Mode 1: a new default project (the paths stay as they were). Any other
+// mode: opens `path`. A file that is refused (its message shown) leaves a
+// new untitled project without a path, and is not added to the recent
+// list. Returns false for a refused file.
+bool LoadProject(int mode, std::string_view path);
+
+// The two forms of the main window's title: "Quelmar  -  <path>" and
+// "Quelmar  -  [<path>]".
+void SetProjectTitle(std::string_view path);
+void SetBracketedProjectTitle(std::string_view path);
+// Part 3 of the status bar: the project path.
+void ShowProjectPathInStatusBar(std::string_view path);
+
+// Writes the current project to `path`; a failure is reported in a stop box
+// that names the file and the reason, and false is returned. An empty path
+// is never written. A good save clears App().ModelChanged.
+bool SaveProjectTo(const std::string& path);
+
+// Puts `path` at the top of the recent list (and its file), then shows the
+// list in the File menu.
+void AddRecentProject(const std::string& path);
+void UpdateRecentFilesMenu();
+
+// Tells the hooks (when there are any) whether results are available.
+void ReportResultsAvailable();
+
+}  // namespace quelmar

@@ -1,0 +1,260 @@
+#include "app/project_commands.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/kit_preferences.h"
+#include "app/load_project.h"
+#include "app/program_identity.h"
+#include "app/run_analysis_command.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/menus.h"
+#include "kit/gui/os_services.h"
+#include "kit/gui/windows.h"
+#include "model/unit_table.h"
+#include "runs/run_observer.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::string_view kProjectFilter = "Quelmar file (*.kvx)|*.kvx|";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kWebAddress = "https://quelmar.example";
+
+// Yes/No/Cancel exit codes, and OK of an OK/Cancel box.
+constexpr int kAnswerYes = 1;
+constexpr int kAnswerNo = 2;
+constexpr int kAnswerOk = 1;
+
+enum Command {
+  kExit = 40001, kExitAlt = 40061,
+  kRun = 40026, kRunToolbar = 40108,
+  kOpen = 40039, kOpenAlt = 40060, kOpenToolbar = 40115,
+  kSave = 40040, kSaveToolbar = 40117,
+  kNew = 40041, kNewToolbar = 40118,
+  kSiUnits = 40043, kEnglishUnits = 40047,
+  kSaveAs = 40045, kSaveAsToolbar = 40116,
+  kNewQuiet = 40059, kNewQuietToolbar = 40136,
+  kLock = 40078, kLockAlt = 40127,
+};
+
+ProjectWindowHooks* Hooks() { return Session().Hooks; }
+
+void MenuState(int id, int what, int value) {
+  SelectWindow(kMainWindow);
+  WMenuSetState(id, what, value);
+}
+
+bool Confirmed() { return WInfoDialog(15) == 1; }
+
+// Title and status bar after a project was written to or read from `path`.
+void ShowSavedProject(const std::string& path) {
+  SetProjectTitle(path);
+  ShowProjectPathInStatusBar(path);
+}
+
+void SaveCommand() {
+  const std::string path = CurrentProjectFilePath();
+  if (path.empty()) {
+    const std::string text = std::string(kProgramName) + std::string(kCrLf) + std::string(kProgramNotice) +
+                             std::string(kCrLf) + std::string(55, '_') + std::string(kCrLf) + " " +
+                             std::string(kCrLf) +
+                             "No existing file can be found. Please use Save As to save into a new file." +
+                             std::string(kCrLf) + " " + std::string(kCrLf) + std::string(kWebAddress);
+    WMessageBox(kMessageOk, kMessageExclamation, 1, text, TrimBlanks(kProgramName));
+    return;
+  }
+  if (!SaveProjectTo(path)) return;
+  ShowSavedProject(path);
+  AddRecentProject(path);
+}
+
+// Returns true when the project was written to a chosen file. A cancelled
+// chooser or a failed save leaves the paths, title and recent list alone.
+bool SaveAsCommand() {
+  std::string name = CurrentProjectFilePath();
+  WSelectFile(kProjectFilter, kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt, name,
+              "Save file as");
+  if (!Confirmed()) return false;
+  const std::string chosen(TrimBlanks(name));
+  if (!SaveProjectTo(chosen)) return false;
+  ModelStore& store = *App().Store;
+  store.ProjectFilePath = chosen;
+  // The name shown in headers: the part after the current folder, which
+  // follows the chosen file's folder.
+  std::string folder;
+  IOsDirName(folder);
+  const std::size_t m = TrimBlanks(folder).size();
+  store.OpenedProjectPath = m + 2 > chosen.size() ? std::string() : chosen.substr(m + 1);
+  ShowSavedProject(chosen);
+  MenuState(kSave, kMenuEnable, 1);
+  MenuState(kSaveToolbar, kMenuEnable, 1);
+  AddRecentProject(chosen);
+  return true;
+}
+
+// Saves the current project: to its file, or through Save As when it has
+// none. True when it was written.
+bool SaveCurrentProject() {
+  const std::string path = CurrentProjectFilePath();
+  if (path.empty()) return SaveAsCommand();
+  if (!SaveProjectTo(path)) return false;
+  ShowSavedProject(path);
+  AddRecentProject(path);
+  return true;
+}
+
+void NewProjectInformation() {
+  WMessageBox(kMessageOk, kMessageInformation, 1,
+              "A new default analysis input file for laterally loaded pile will be created.\r\n \r\n"
+              "Please click the OK button to start the new analysis file.",
+              "Create a new analysis file");
+}
+
+void LoadNewProject() {
+  App().Store->ProjectFilePath = "";
+  LoadProject(kLoadNewProject, "");
+}
+
+void NewCommand() {
+  // The question only when there is something to lose; Yes saves the
+  // project as it stands, results included.
+  if (!ConfirmDiscardChanges()) return;
+  NewProjectInformation();
+  LoadNewProject();
+  MenuState(kSave, kMenuEnable, 1);
+  MenuState(kSaveAs, kMenuEnable, 1);
+  if (Hooks() != nullptr) Hooks()->SetInputEditingEnabled(1);
+}
+
+void OpenCommand() {
+  if (!ConfirmDiscardChanges()) return;
+  std::string name;
+  WSelectFile(kProjectFilter, kFileFollowFolder + kFileAppendExt, name, "Open file");
+  if (!Confirmed()) return;
+  if (!LoadProject(kLoadProjectFile, name)) return;
+  ShowSavedProject(CurrentProjectFilePath());
+}
+
+void OpenRecentCommand(int slot) {
+  const std::string path(TrimBlanks(ProgramRecentProjects().RecentFileList(slot).View()));
+  if (!IOsExists(path)) {
+    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + path, "Not found");
+    return;
+  }
+  if (!ConfirmDiscardChanges()) return;
+  LoadProject(kLoadProjectFile, path);
+}
+
+void UnlockCommand() {
+  ProjectWindowHooks* hooks = Hooks();
+  if (hooks != nullptr && hooks->OutputWindowOpen()) {
+    WMessageBox(kMessageOk, kMessageInformation, 1,
+                "Quelmar Output Window is already open. Please close the output window first.", "Information");
+    return;
+  }
+  WMessageBox(kMessageOkCancel, kMessageInformation, 1,
+              "The analysis file will be unlocked and all existing results will be deleted.\r\n \r\n"
+              "Please press 'OK' Button to continue or 'Cancel' button to ignore.",
+              "Quelmar");
+  if (WInfoDialog(15) != kAnswerOk) return;
+  App().Store->ResultsAvailable = 0;
+  if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
+  ReportResultsAvailable();
+  App().ModelChanged = true;
+  SaveProjectTo(CurrentProjectFilePath());  // a project without a file is not written
+}
+
+void UnitCommand(int system) {
+  MenuState(kSiUnits, kMenuTick, system == 1 ? 1 : 0);
+  MenuState(kEnglishUnits, kMenuTick, system == 1 ? 0 : 1);
+  AppState& app = App();
+  if (app.Store->Options.UnitSystem == system) return;
+  app.Store->Options.UnitSystem = system;
+  SetUnitTable(system, app.Units);
+  app.ModelChanged = true;  // the unit system is saved with the project
+  if (Hooks() != nullptr) {
+    Hooks()->RebuildInputTree();
+    Hooks()->DrawGroundProfile(0);
+  }
+}
+
+void EndProgram() {
+  if (Hooks() != nullptr) {
+    Hooks()->EndProgram();
+  } else {
+    CloseAllWindows();
+  }
+}
+
+}  // namespace
+
+void SetProjectWindowHooks(ProjectWindowHooks* hooks) { Session().Hooks = hooks; }
+
+bool ConfirmDiscardChanges() {
+  if (!Session().ModelLoaded || !App().ModelChanged) return true;
+  WMessageBox(kMessageYesNoCancel, kMessageQuestion, 1, "Do you want to save the changes to the input file?",
+              "Saving File Confirm");
+  const int answer = WInfoDialog(15);
+  if (answer == kAnswerNo) return true;
+  if (answer != kAnswerYes) return false;
+  return SaveCurrentProject();
+}
+
+bool CloseMainWindow() {
+  if (!ConfirmDiscardChanges()) return false;
+  EndProgram();
+  return true;
+}
+
+bool HandleProjectCommand(int commandId) {
+  const int slot = RecentFileSlotOfCommand(commandId);
+  if (slot != 0) {
+    OpenRecentCommand(slot);
+    return true;
+  }
+  switch (commandId) {
+    case kExit: case kExitAlt: CloseMainWindow(); return true;
+    case kNew: case kNewToolbar: NewCommand(); return true;
+    case kNewQuiet: case kNewQuietToolbar: LoadNewProject(); return true;
+    case kOpen: case kOpenAlt: case kOpenToolbar: OpenCommand(); return true;
+    case kSave: case kSaveToolbar: SaveCommand(); return true;
+    case kSaveAs: case kSaveAsToolbar: SaveAsCommand(); return true;
+    case kRun: case kRunToolbar: RunAnalysisCommand(); return true;
+    case kLock: case kLockAlt: UnlockCommand(); return true;
+    case kSiUnits: UnitCommand(1); return true;
+    case kEnglishUnits: UnitCommand(2); return true;
+    default: return false;
+  }
+}
+
+bool HandleProjectButton(int dialogId, int buttonId) {
+  if (dialogId == kAnalyzeDialog) return HandleAnalyzeDialogButton(buttonId);
+  return false;
+}
+
+bool StartWithCommandLine(const std::string& pathOrEmpty) {
+  const std::string path(TrimBlanks(pathOrEmpty));
+  if (path.empty()) return false;
+  LoadProject(kLoadProjectFile, path);
+  return true;
+}
+
+void StartNewProject() { LoadNewProject(); }
+
+bool OpenProjectPath(std::string_view path) {
+  const std::string trimmed(TrimBlanks(path));
+  if (!IOsExists(trimmed)) {
+    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + trimmed, "Not found");
+    return false;
+  }
+  return LoadProject(kLoadProjectFile, trimmed);
+}
+
+std::string ProjectFilePath() { return CurrentProjectFilePath(); }
+std::string OpenedProjectPath() { return CurrentOpenedProjectPath(); }
+
+}  // namespace quelmar

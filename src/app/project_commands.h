@@ -1,0 +1,81 @@
+#pragma once
+// The project and run commands of the main window: New, Open, the recent
+// projects, Save, Save As, Run Analysis, Lock/Unlock, the unit switch and
+// Exit, the start-up opening of a project and the "save changes?" question.
+//
+// The main window's routers call in here; what has to change in the window
+// after an open, a run or an unlock that is not a title, status-bar or
+// project-menu matter (the input tree, the editing lock, the result
+// commands, the views) goes back out through ProjectWindowHooks, which the
+// main window implements.
+#include <string>
+#include <string_view>
+
+namespace quelmar {
+
+// What the main window brings into line when the project changes.
+class ProjectWindowHooks {
+ public:
+  virtual ~ProjectWindowHooks() = default;
+  // 1 editing on, 2 editing off (a project locked with results).
+  virtual void SetInputEditingEnabled(int mode) = 0;
+  // Rebuilds the input tree from the store in the current display units.
+  virtual void RebuildInputTree() = 0;
+  // Redraws the ground profile (0: no layer highlighted).
+  virtual void DrawGroundProfile(int highlightedLayer) = 0;
+  // The list pages, the analysis options, the 3D model view and the
+  // right-hand pane after a new or opened project (called once per
+  // LoadProject, after the input tree and the ground profile).
+  virtual void RefreshModelViews() = 0;
+  // The result commands (output window, result tables, ...) are enabled
+  // exactly while `resultsAvailable`; called whenever it may have changed.
+  virtual void SetResultCommandsEnabled(bool resultsAvailable) = 0;
+  // True while the results output window is open (Lock/Unlock refuses).
+  virtual bool OutputWindowOpen() const { return false; }
+  // "OK" of the "Analyze" dialog with results available and the output
+  // window closed: open the results output window.
+  virtual void OpenOutputWindow() {}
+  // The program is to end (Exit, or the close box after the question):
+  // close every window and leave the event loop.
+  virtual void EndProgram() = 0;
+};
+
+// The hooks to use from now on (not owned; nullptr: none).
+void SetProjectWindowHooks(ProjectWindowHooks* hooks);
+
+// True when `commandId` is one of the project and run commands (then it was
+// carried out); false for every other identifier, which is left alone.
+bool HandleProjectCommand(int commandId);
+
+// True when the push button belongs to one of this module's dialogs ("OK"
+// or the close box of the "Analyze" dialog 105) and was handled.
+bool HandleProjectButton(int dialogId, int buttonId);
+
+// Start-up: opens the project named on the command line and returns true;
+// with an empty name returns false and changes nothing (the caller shows the
+// start dialog). A refused file leaves a new untitled project and returns
+// true (the refusal was already shown).
+bool StartWithCommandLine(const std::string& pathOrEmpty);
+
+// The start dialog's choices: a new default project, and a project file
+// (a recent one or one chosen through "<<Open more files>>"). OpenProjectPath
+// shows "Not found" for a file that does not exist and returns false then.
+void StartNewProject();
+bool OpenProjectPath(std::string_view path);
+
+// The "save changes?" question, asked before the model is replaced or the
+// program ends. True when the caller may go on: nothing changed since the
+// last save, the user answered No, or answered Yes and the save succeeded.
+// False on Cancel or a failed save.
+bool ConfirmDiscardChanges();
+
+// The close box of the main window: asks ConfirmDiscardChanges, then ends
+// the program through the hooks. Returns false when the user cancelled.
+bool CloseMainWindow();
+
+// The path Save writes ("" for a project without a file), and the project
+// path shown in the title and the status bar.
+std::string ProjectFilePath();
+std::string OpenedProjectPath();
+
+}  // namespace quelmar

@@ -1,0 +1,104 @@
+#include "app/start_dialog.h"
+
+#include <string>
+
+#include "app/core/start_dialog_list.h"
+#include "app/kit_preferences.h"
+#include "app/main_window.h"
+#include "app/program_identity.h"
+#include "app/project_commands.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/windows.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kNoticeField = 1152;
+constexpr int kNameVersionField = 1180;
+constexpr std::string_view kProjectFilter = "Quelmar file (*.kvx)|*.kvx|";
+
+void ClearModelPicture() {
+  WDialogSelect(kModelView3DPane);
+  IGrSelect(3, kModelPicture);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrClearColour(255 + 256 * 255 + 65536 * 255);
+  IGrAreaClear();
+}
+
+void OpenFromStartDialog() {
+  WDialogSelect(kStartDialog);
+  int row = 0;
+  WDialogGetMenu(kStartProjectList, row);
+  std::string path;
+  if (row >= 2) {
+    RecentProjects& recent = ProgramRecentProjects();
+    if (row - 1 > kRecentFileSlots) return;
+    path = std::string(recent.RecentFileList(row - 1).Trimmed());
+  } else {
+    std::string name;
+    WSelectFile(kProjectFilter, kFileFollowFolder + kFileAppendExt, name, "Open file");
+    if (WInfoDialog(15) != 1) return;
+    const auto first = name.find_first_not_of(' ');
+    const auto last = name.find_last_not_of(' ');
+    if (first == std::string::npos) return;
+    path = name.substr(first, last - first + 1);
+  }
+  // The dialog stays up when the project cannot be opened, so the user can
+  // choose again.
+  if (!OpenProjectPath(path)) return;
+  WDialogSelect(kStartDialog);
+  WDialogHide();
+  SelectWindow(kMainWindow);
+}
+
+}  // namespace
+
+void ShowStartDialog() {
+  WDialogLoad(kStartDialog);
+  WDialogSelect(kStartDialog);
+  WDialogTitle(kProgramIcon);
+  WDialogPutString(kNoticeField, kProgramNotice);
+  WDialogPutString(kNameVersionField, std::string(kProgramName) + " " + std::string(kProgramVersion));
+  KitPreferences preferences;
+  const StartDialogList list = FillNewModelDialog(ProgramRecentProjects(), preferences);
+  WDialogPutMenu(kStartProjectList, list.Rows, static_cast<int>(list.Rows.size()),
+                 list.SelectedRow);
+  WDialogPutString(kStartFolderField, list.FolderText);
+  WDialogShow(kDialogModeless);
+}
+
+void HandleStartListSelection() {
+  WDialogSelect(kStartDialog);
+  int row = 0;
+  WDialogGetMenu(kStartProjectList, row);
+  KitPreferences preferences;
+  const std::string folder = HandleStartListSelection(ProgramRecentProjects(), preferences, row);
+  WDialogSelect(kStartDialog);
+  WDialogPutString(kStartFolderField, folder);
+}
+
+bool HandleStartDialogButton(int buttonId) {
+  if (buttonId == kStartNewButton) {
+    WDialogSelect(kStartDialog);
+    WDialogHide();
+    StartNewProject();
+    SelectWindow(kMainWindow);
+    return true;
+  }
+  if (buttonId == kStartOpenButton) {
+    OpenFromStartDialog();
+    return true;
+  }
+  if (buttonId == 2) {  // the close box
+    WDialogSelect(kStartDialog);
+    WDialogHide();
+    ClearModelPicture();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quelmar

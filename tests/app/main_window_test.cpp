@@ -1,0 +1,182 @@
+// The main window at start-up, driven offscreen through the kit's test mode:
+// with a project on the command line and without (the start dialog), the
+// input tree against the content it is built from, and the menus.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/core/input_tree.h"
+#include "app/core/start_dialog_list.h"
+#include "app/main_program.h"
+#include "app/main_window.h"
+#include "kit/gui/windows.h"
+#include "kit/gui/kit_test_environment.h"
+#include "model/model_defaults.h"
+#include "model/project_file.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public KitGuiTest {
+ protected:
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    folder_ = fs::path(::testing::TempDir()) /
+              ("mainwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "appdata");
+    setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
+    KitTest::SetScreenSize(1920, 1080);
+  }
+  // A two-layer, two-load-case project saved by the project-file writer.
+  std::string SaveProject(const std::string& name) {
+    auto store = std::make_unique<ModelStore>();
+    ResetModelToDefaults(*store);
+    store->Layers.Count = 2;
+    store->Layers(2) = store->Layers(1);
+    store->Layers(2).MaterialSet = 3;
+    store->LoadCases.Count = 2;
+    store->LoadCases(2) = store->LoadCases(1);
+    const std::string path = (folder_ / name).string();
+    EXPECT_EQ(WriteProjectFile(path, *store), ProjectWriteStatus::kDone);
+    return path;
+  }
+  fs::path folder_;
+};
+
+TEST_F(MainWindowTest, ProjectOnTheCommandLineOpensWithTitleStatusAndEditingOn) {
+  const std::string path = SaveProject("pile.kvx");
+  StartProgram(path);
+
+  EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  " + path);
+  EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), path);
+  EXPECT_EQ(KitTest::StatusText(MainWindowHandle, 2), "Quelmar Input Model");
+  EXPECT_FALSE(KitTest::DialogShown(kStartDialog));
+  EXPECT_EQ(App().Store->Layers.Count, 2);
+  // 1366 x 768 on a screen wider than 1365 pixels.
+  EXPECT_EQ(KitTest::WindowWidth(kMainWindow), 1366);
+  EXPECT_EQ(KitTest::WindowHeight(kMainWindow), 768);
+
+  // Editing on: the model commands enabled, Lock/Unlock greyed.
+  for (int id : {40040, 40045, 40026, 40049, 40007, 40008})
+    EXPECT_EQ(KitTest::MenuState(kMainWindow, id, 1), 1) << id;
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40078, 1), 0);
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40127, 1), 0);
+  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40112, 1), 1);
+  // No results yet: "View Analysis Results" stays greyed.
+  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40103, 1), 0);
+  EXPECT_TRUE(KitTest::TabEnabled(kMainViewTabs, kMainViewTabControl, kGroundProfilePane));
+  EXPECT_TRUE(KitTest::TabEnabled(kInputListTabs, kInputListTabControl, kLoadCaseListPage));
+}
+
+TEST_F(MainWindowTest, WithoutAProjectTheStartDialogOffersTheRecentProjects) {
+  const std::string path = SaveProject("recent one.kvx");
+  fs::create_directories(folder_ / "appdata" / "Quelmar");
+  std::ofstream(folder_ / "appdata" / "Quelmar" / "RecentFiles.cfg") << "Prev1 " << path << "\r\n";
+
+  StartProgram("");
+  ASSERT_TRUE(KitTest::DialogShown(kStartDialog));
+  EXPECT_EQ(KitTest::FieldText(kStartDialog, 1180), "Quelmar 2.6.3");
+  const std::vector<std::string> rows = KitTest::MenuItems(kStartDialog, kStartProjectList);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "<<Open more files>>");
+  EXPECT_EQ(rows[1], "1   recent one.kvx");
+  // The main window stays usable under the modeless dialog, editing off.
+  EXPECT_TRUE(KitTest::WindowEnabled(kMainWindow));
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40026, 1), 0);
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40041, 1), 1);
+
+  // Choosing the recent project shows its folder; row 1 clears it.
+  ASSERT_TRUE(KitTest::Choose(kStartDialog, kStartProjectList, 2));
+  for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
+  EXPECT_EQ(KitTest::FieldText(kStartDialog, kStartFolderField), folder_.string());
+  ASSERT_TRUE(KitTest::Choose(kStartDialog, kStartProjectList, 1));
+  for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
+  EXPECT_EQ(KitTest::FieldText(kStartDialog, kStartFolderField), "");
+}
+
+TEST_F(MainWindowTest, InputTreeShowsTheBuiltContent) {
+  const std::string path = SaveProject("tree.kvx");
+  StartProgram(path);
+  const InputTreeContent expected = BuildInputTree(*App().Store, App().Units);
+  const std::vector<KitTest::TreeItem> shown = KitTest::TreeItems(kInputTreePane, kInputTreeControl);
+  ASSERT_EQ(shown.size(), expected.Items.size());
+  // Every item of the content, with its parent and text, is shown once (the
+  // content lists items in insertion order, the tree depth first).
+  std::map<int, KitTest::TreeItem> byId;
+  for (const KitTest::TreeItem& item : shown) byId[item.id] = item;
+  ASSERT_EQ(byId.size(), shown.size());
+  for (const InputTreeItem& item : expected.Items) {
+    ASSERT_EQ(byId.count(item.Id), 1u) << item.Id;
+    EXPECT_EQ(byId[item.Id].parent, item.ParentId) << item.Id;
+    EXPECT_EQ(byId[item.Id].text, item.Text) << item.Id;
+  }
+  std::vector<int> topLevel;
+  for (const KitTest::TreeItem& item : shown)
+    if (item.parent == 0) topLevel.push_back(item.id);
+  EXPECT_EQ(topLevel, (std::vector<int>{1000, 2000, 30000, 4000, 5000, 6000, 7000}));
+  for (int top : {1000, 2000, 30000, 4000, 5000, 6000, 7000})
+    EXPECT_TRUE(KitTest::TreeItemExpanded(kInputTreePane, kInputTreeControl, top)) << top;
+  EXPECT_FALSE(KitTest::TreeItemExpanded(kInputTreePane, kInputTreeControl, 2001));
+}
+
+TEST_F(MainWindowTest, MenusHoldOnlyKnownCommandsAndResultCommandsFollowResults) {
+  StartProgram("");
+  const std::vector<int> ids = KitTest::MenuBarIds(kMainWindow);
+  const std::set<int> unique(ids.begin(), ids.end());
+  EXPECT_EQ(unique.size(), ids.size());
+  for (int id : ids) EXPECT_TRUE(id >= 40001 && id <= 40210) << id;
+  // The items not offered are gone; their neighbours are not.
+  for (int removed : {40146, 40149, 40152, 40046, 40200})
+    EXPECT_EQ(unique.count(removed), 0u) << removed;
+  for (int kept : {40041, 40039, 40010, 40187, 40026, 40043, 40047, 40063, 40001})
+    EXPECT_EQ(unique.count(kept), 1u) << kept;
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40043, 2), 1);
+  EXPECT_EQ(KitTest::ToolbarTip(kMainWindow, 40108), "Run");
+  EXPECT_EQ(KitTest::ToolbarTip(MainWindowHandle, 40103), "View Analysis Results");
+
+  App().Store->ResultsAvailable = 0;
+  SetInputEditingEnabled(2);
+  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40103, 1), 0);
+  App().Store->ResultsAvailable = 1;
+  SetInputEditingEnabled(2);
+  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40103, 1), 1);
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40040, 1), 0);  // Save greyed while locked
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40045, 1), 1);
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, 40078, 1), 1);
+  App().Store->ResultsAvailable = 0;
+}
+
+// Status-bar parts in proportion to the width: on 1366 pixels every part is
+// visible, and on a small screen the window is 80 % of it each way
+// (1280 x 1024 -> 8 * 1280 / 10 = 1024, 8 * 1024 / 10 = 819).
+TEST_F(MainWindowTest, WindowSizeAndStatusBarPartsFollowTheScreen) {
+  StartProgram("");
+  for (int window : {kMainWindow, MainWindowHandle}) {
+    const std::vector<int> widths = KitTest::StatusPartWidths(window);
+    ASSERT_EQ(widths.size(), 3u) << window;
+    int sum = 0;
+    for (std::size_t i = 1; i < widths.size(); ++i) {
+      EXPECT_GT(widths[i], 100) << window << " part " << i + 1;
+      sum += widths[i];
+    }
+    EXPECT_LE(sum + widths[0], KitTest::WindowWidth(window)) << window;
+  }
+  KitTest::Reset();
+  KitTest::SetScreenSize(1280, 1024);
+  StartProgram("");
+  EXPECT_EQ(KitTest::WindowWidth(kMainWindow), 1024);
+  EXPECT_EQ(KitTest::WindowHeight(kMainWindow), 819);
+}
+
+}  // namespace
+}  // namespace quelmar

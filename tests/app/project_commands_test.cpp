@@ -1,0 +1,210 @@
+// The File commands through the GUI, offscreen, with scripted chooser and
+// message-box answers: New, Save As and Open round trip, a refused file,
+// cancelled choosers, a failed save and the "save changes?" question.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "../kit/gui/kit_test_environment.h"
+#include "app/app_state.h"
+#include "app/kit_preferences.h"
+#include "app/load_project.h"
+#include "app/project_commands.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/windows.h"
+#include "model/model_defaults.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNew = 40041, kOpen = 40039, kSave = 40040, kSaveAs = 40045, kExit = 40001;
+
+struct RecordingHooks : ProjectWindowHooks {
+  int editing = 0, trees = 0, ends = 0;
+  int resultsEnabled = -1;
+  void SetInputEditingEnabled(int mode) override { editing = mode; }
+  void RebuildInputTree() override { ++trees; }
+  void DrawGroundProfile(int) override {}
+  void RefreshModelViews() override {}
+  void SetResultCommandsEnabled(bool on) override { resultsEnabled = on ? 1 : 0; }
+  void EndProgram() override { ++ends; }
+};
+
+class ProjectCommandsTest : public KitGuiTest {
+ protected:
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    dir_ = fs::temp_directory_path() / ("quelmar_projcmds_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "appdata");
+    setenv("KIT_APPDATA", (dir_ / "appdata").c_str(), 1);
+    ProgramRecentProjects() = RecentProjects{};
+    WindowOpen(kWindowStatusBar, -1, -1, 1366, 768, 30001, 30101, "Quelmar", -1);
+    SetProjectWindowHooks(&hooks_);
+    LoadProject(kLoadNewProject, "");
+  }
+  void TearDown() override {
+    SetProjectWindowHooks(nullptr);
+    KitGuiTest::TearDown();
+    fs::remove_all(dir_);
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  static std::string Title() { return KitTest::Title(kMainWindow); }
+  static std::string LastBoxText() {
+    return KitTest::MessageBoxes().empty() ? std::string() : KitTest::MessageBoxes().back().text;
+  }
+  static std::string Recent1() {
+    const RecentProjects& r = ProgramRecentProjects();
+    return r.RecentFileCount == 0 ? std::string() : std::string(TrimBlanks(r.RecentFileList(1).View()));
+  }
+  // Saves the new project under `name` through Save As.
+  std::string SaveAs(const char* name) {
+    const std::string path = Path(name);
+    KitTest::AnswerFile(path);
+    HandleProjectCommand(kSaveAs);
+    return path;
+  }
+
+  fs::path dir_;
+  RecordingHooks hooks_;
+};
+
+TEST_F(ProjectCommandsTest, NewGivesTheDefaultsAndAnUntitledWindow) {
+  ModelStore& store = *App().Store;
+  store.Layers(1).Thickness = 99.0;
+  store.LoadCases.Count = 3;
+  App().ModelChanged = false;  // nothing to save: no question, only the information box
+  KitTest::AnswerMessageBox(1);
+  EXPECT_TRUE(HandleProjectCommand(kNew));
+
+  auto fresh = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*fresh);
+  EXPECT_EQ(store.Layers(1).Thickness, fresh->Layers(1).Thickness);
+  EXPECT_EQ(store.LoadCases.Count, fresh->LoadCases.Count);
+  EXPECT_EQ(store.Sections.Count, fresh->Sections.Count);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Create a new analysis file");
+  EXPECT_EQ(Title(), "Quelmar  -  Untitled");
+  EXPECT_EQ(ProjectFilePath(), "");
+  EXPECT_EQ(hooks_.editing, 1);
+  EXPECT_EQ(hooks_.resultsEnabled, 0);
+  EXPECT_EQ(KitTest::StatusText(kMainWindow, 2), "Quelmar 2.6.3");
+}
+
+TEST_F(ProjectCommandsTest, SaveAsThenOpenRoundTripsTheModel) {
+  App().Store->Layers(1).Thickness = 12.5;
+  const std::string path = SaveAs("round.kvx");
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(ProjectFilePath(), path);
+  EXPECT_EQ(Title(), "Quelmar  -  " + path);
+  EXPECT_EQ(Recent1(), path);
+  EXPECT_FALSE(App().ModelChanged);
+
+  // Changed since: Open asks first; No drops the change.
+  App().Store->Layers(1).Thickness = 7.0;
+  App().ModelChanged = true;
+  KitTest::AnswerMessageBox(2);
+  KitTest::AnswerFile(path);
+  HandleProjectCommand(kOpen);
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Saving File Confirm");
+  EXPECT_EQ(App().Store->Layers(1).Thickness, 12.5);
+  EXPECT_EQ(Title(), "Quelmar  -  " + path);
+  EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), path);
+
+  // Save writes to the same file again.
+  App().Store->Layers(1).Thickness = 8.25;
+  HandleProjectCommand(kSave);
+  KitTest::AnswerFile(path);
+  HandleProjectCommand(kOpen);
+  EXPECT_EQ(App().Store->Layers(1).Thickness, 8.25);
+}
+
+TEST_F(ProjectCommandsTest, RefusedFileLeavesAnUntitledProjectAndNoRecentEntry) {
+  const std::string good = SaveAs("good.kvx");
+  const std::string bad = Path("bad.kvx");
+  { std::ofstream(bad) << "Not a project file at all"; }
+  App().Store->Layers(1).Thickness = 3.0;
+  App().ModelChanged = false;
+  KitTest::AnswerFile(bad);
+  KitTest::AnswerMessageBox(1);  // the refusal
+  HandleProjectCommand(kOpen);
+
+  EXPECT_NE(LastBoxText().find("Failed to open the selected file."), std::string::npos);
+  EXPECT_EQ(Title(), "Quelmar  -  Untitled");
+  EXPECT_EQ(ProjectFilePath(), "");
+  EXPECT_EQ(Recent1(), good);
+  auto fresh = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*fresh);
+  EXPECT_EQ(App().Store->Layers(1).Thickness, fresh->Layers(1).Thickness);
+  // Save now has no file to write over the refused one.
+  KitTest::AnswerMessageBox(1);
+  HandleProjectCommand(kSave);
+  EXPECT_NE(LastBoxText().find("Please use Save As"), std::string::npos);
+  std::ifstream in(bad);
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "Not a project file at all");
+}
+
+TEST_F(ProjectCommandsTest, CancelledChoosersChangeNothing) {
+  const std::string path = SaveAs("kept.kvx");
+  const std::string title = Title();
+  for (int command : {kOpen, kSaveAs}) {
+    SCOPED_TRACE(command);
+    KitTest::CancelFile();
+    HandleProjectCommand(command);
+    EXPECT_EQ(ProjectFilePath(), path);
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(Recent1(), path);
+    EXPECT_EQ(ProgramRecentProjects().RecentFileCount, 1);
+  }
+}
+
+TEST_F(ProjectCommandsTest, FailedSaveNamesTheFileAndKeepsThePath) {
+  const std::string path = SaveAs("first.kvx");
+  const std::string target = Path("no_such_folder/second.kvx");
+  KitTest::AnswerFile(target);
+  KitTest::AnswerMessageBox(1);
+  HandleProjectCommand(kSaveAs);
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+  EXPECT_NE(LastBoxText().find(target), std::string::npos);
+  EXPECT_EQ(ProjectFilePath(), path);
+  EXPECT_EQ(Recent1(), path);
+}
+
+TEST_F(ProjectCommandsTest, ChangedModelIsNotLostSilently) {
+  const std::string path = SaveAs("changed.kvx");
+  App().Store->Layers(1).Thickness = 4.5;
+  App().ModelChanged = true;
+
+  // Cancel keeps everything: New, Open (no chooser follows) and Exit.
+  for (int command : {kNew, kOpen, kExit}) {
+    SCOPED_TRACE(command);
+    KitTest::AnswerMessageBox(0);
+    HandleProjectCommand(command);
+    EXPECT_EQ(App().Store->Layers(1).Thickness, 4.5);
+    EXPECT_EQ(hooks_.ends, 0);
+  }
+  // Yes on Exit saves, then the program ends.
+  KitTest::AnswerMessageBox(1);
+  HandleProjectCommand(kExit);
+  EXPECT_EQ(hooks_.ends, 1);
+  EXPECT_FALSE(App().ModelChanged);
+  KitTest::AnswerFile(path);
+  HandleProjectCommand(kOpen);  // unchanged now: no question
+  EXPECT_EQ(App().Store->Layers(1).Thickness, 4.5);
+  // Unchanged: Exit ends without a question.
+  HandleProjectCommand(kExit);
+  EXPECT_EQ(hooks_.ends, 2);
+}
+
+}  // namespace
+}  // namespace quelmar

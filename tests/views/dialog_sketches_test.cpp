@@ -1,0 +1,242 @@
+// The sketches of the soil-layer, slope-and-batter and pile-head-load
+// dialogs read from their display lists.
+#include <cmath>
+#include <string>
+
+#include "views/dialog_sketches.h"
+#include "views/smooth_curve.h"
+#include "views/views_test_support.h"
+
+namespace quelmar::testing {
+namespace {
+
+constexpr double kTol = 1e-4;
+
+class SoilLayerSketchTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    UsePicture(kSoilLayersDialog);
+  }
+  const DisplayList& List() const { return PictureList(kSoilLayersDialog, kSoilLayersPicture); }
+  std::unique_ptr<ModelStore> store = NewProjectModel();
+};
+
+// The default model: one 30 m layer. T = 30, u = 0.013125 T = 0.39375, the
+// window +-40u = +-15.75, y0 = 38u = 14.9625, the column's bottom y0 - T.
+TEST_F(SoilLayerSketchTest, OneLayerFillsTheColumn) {
+  DrawSoilLayerSketch(*store, UnitsOf(kUnitsSI));
+  const DisplayList& list = List();
+  const double u = 0.39375, y0 = 38 * u;
+  const auto band = OfKindAndColour(list, GrKind::kRectangle, KitRgb(236, 232, 156));
+  ASSERT_EQ(band.size(), 1u);
+  EXPECT_NEAR(band[0]->user[0].x, -30 * u, kTol);
+  EXPECT_NEAR(band[0]->user[0].y, y0 - 30.0, kTol);
+  EXPECT_NEAR(band[0]->user[2].x, -15 * u, kTol);
+  EXPECT_NEAR(band[0]->user[2].y, y0, kTol);
+  // The background over the whole window.
+  const auto grey = OfKindAndColour(list, GrKind::kRectangle, KitRgb(240, 240, 240));
+  ASSERT_EQ(grey.size(), 1u);
+  EXPECT_NEAR(grey[0]->device[0].x, 0.0, 1e-9);
+  EXPECT_NEAR(grey[0]->device[2].y, 1.0, 1e-9);
+  // Levels: E = 0 at the top, E - T at the bottom, centred at -3u.
+  const GrPrimitive* top = TextNamed(list, "0.00");
+  ASSERT_NE(top, nullptr);
+  EXPECT_NEAR(top->user[0].x, -3 * u, kTol);
+  EXPECT_NEAR(top->user[0].y, y0, kTol);
+  EXPECT_EQ(top->font.style & 1, 1);
+  EXPECT_NEAR(top->font.cellWidth / top->font.cellHeight, 0.0374 / 0.0623425, 1e-9);
+  const GrPrimitive* bottom = TextNamed(list, "-30.00");
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_NEAR(bottom->user[0].y, y0 - 30.0, kTol);
+  const GrPrimitive* number = TextNamed(list, "1");
+  ASSERT_NE(number, nullptr);
+  EXPECT_NEAR(number->user[0].x, -35 * u, kTol);
+  EXPECT_NEAR(number->user[0].y, y0 - 15.0, kTol);
+  const GrPrimitive* name = TextNamed(list, "API Soft Clay");
+  ASSERT_NE(name, nullptr);
+  EXPECT_NEAR(name->user[0].x, -13 * u, kTol);
+  EXPECT_EQ(name->style.rgb, KitRgb(0, 0, 128));
+  // Water table at depth 0: the symbol at the top, no depth dimension.
+  EXPECT_NE(LineBetween(list, -30 * u, y0, -15 * u, y0), nullptr);
+  EXPECT_TRUE(OfKindAndColour(list, GrKind::kPolyline, KitRgb(191, 0, 191)).empty());
+}
+
+TEST_F(SoilLayerSketchTest, ManyLayersWaterDepthAndEnglishLabels) {
+  // Eleven layers of 2 m: the middle text sizes; layer 11 names set 40, past
+  // the five sets in use, so it takes the last set's colour and name.
+  store->Layers.Count = 11;
+  for (int i = 1; i <= 11; ++i) {
+    store->Layers(i).Thickness = 2.0;
+    store->Layers(i).MaterialSet = 3;
+  }
+  store->Layers(11).MaterialSet = 40;
+  store->Site.WaterTableDepth = 5.0;
+  store->Site.PileHeadElevation = 10.0;
+  const auto before = Snapshot(*store);
+  DrawSoilLayerSketch(*store, UnitsOf(kUnitsEnglish));
+  EXPECT_TRUE(Unchanged(*store, before));
+  const DisplayList& list = List();
+  const double T = 22.0, u = 0.013125 * T, y0 = 38 * u;
+  // Level of layer 2's top: (10 - 2) / 0.3048 = 26.25 ft, in the middle size.
+  const GrPrimitive* level = TextNamed(list, "26.25");
+  ASSERT_NE(level, nullptr);
+  EXPECT_NEAR(level->user[0].y, y0 - 2.0, kTol);
+  EXPECT_NEAR(level->font.cellWidth / level->font.cellHeight, 0.034 / 0.056675, 1e-9);
+  // The bottom: (10 - 22) / 0.3048 = -39.37.
+  EXPECT_NE(TextNamed(list, "-39.37"), nullptr);
+  const auto last = OfKindAndColour(list, GrKind::kRectangle, store->MaterialSets(5).Colour);
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_NEAR(last[0]->user[0].y, y0 - 22.0, kTol);
+  EXPECT_NE(TextNamed(list, store->MaterialSets(5).Name.Trimmed()), nullptr);
+  // The depth dimension: dashed (type 5) from y0 to y0 - 5, its text
+  // 5 / 0.3048 = 16.40 ft centred at (-15u, y0 - 2.5).
+  const auto dim = OfKindAndColour(list, GrKind::kPolyline, KitRgb(191, 0, 191));
+  ASSERT_EQ(dim.size(), 1u);
+  EXPECT_EQ(dim[0]->style.lineType, 5);
+  EXPECT_NEAR(dim[0]->user[1].y, y0 - 5.0, kTol);
+  const GrPrimitive* depth = TextNamed(list, "16.40");
+  ASSERT_NE(depth, nullptr);
+  EXPECT_NEAR(depth->user[0].x, -15 * u, kTol);
+  EXPECT_NEAR(depth->user[0].y, y0 - 2.5, kTol);
+  EXPECT_EQ(OfKindAndColour(list, GrKind::kPolyline, KitRgb(159, 0, 0)).size(), 2u);
+}
+
+TEST_F(SoilLayerSketchTest, NoLayersLeaveTheClearedPicture) {
+  store->Layers.Count = 0;
+  DrawSoilLayerSketch(*store, UnitsOf(kUnitsSI));
+  const DisplayList& list = List();
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_EQ(list.items[0].kind, GrKind::kClear);
+}
+
+class SlopeAndBatterSketchTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    UsePicture(kSlopeAndBatterDialog);
+  }
+  const DisplayList& List() const { return PictureList(kSlopeAndBatterDialog, kSlopeAndBatterPicture); }
+  std::unique_ptr<ModelStore> store = NewProjectModel();
+};
+
+TEST_F(SlopeAndBatterSketchTest, LevelGroundAndUprightPile) {
+  DrawSlopeAndBatterSketch(*store);
+  const DisplayList& list = List();
+  const auto ground = OfKindAndColour(list, GrKind::kPolygon, KitRgb(236, 232, 156));
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_NEAR(ground[0]->user[1].y, 8.4375, kTol);
+  EXPECT_NEAR(ground[0]->user[2].y, 8.4375, kTol);
+  // The head centre (0, 16.875): the free length on the right from it down
+  // to the ground line, the pile length on the left down to -14.0625.
+  EXPECT_NE(LineBetween(list, 11.0, 16.875, 11.0, 8.4375), nullptr);
+  EXPECT_NE(LineBetween(list, -11.0, 16.875, -11.0, -14.0625), nullptr);
+  EXPECT_NE(LineBetween(list, 0.0, 23.625, 0.0, 18.5625), nullptr);  // R(0, 15.1875) .. R(0, 10.125)
+  const GrPrimitive* axial = TextNamed(list, "Axial Force");
+  ASSERT_NE(axial, nullptr);
+  EXPECT_NEAR(axial->user[0].x, 0.5, kTol);
+  const GrPrimitive* lateral = TextNamed(list, "Lateral Force");
+  ASSERT_NE(lateral, nullptr);
+  EXPECT_NEAR(lateral->user[0].x, -8.0, kTol);
+  EXPECT_NEAR(lateral->user[0].y, 16.875 + 0.5625, kTol);
+  const GrPrimitive* pileLength = TextNamed(list, "Pile Length, L");
+  ASSERT_NE(pileLength, nullptr);
+  EXPECT_EQ(pileLength->angleDegrees, 90.0);
+  EXPECT_NEAR(pileLength->user[0].x, -12.0, kTol);
+  // The "Free Length Zone (Null)" text inside its box from x = 11.5.
+  EXPECT_EQ(BlockTextAt(list, 11.5, 0.75 * 16.875 + 2.109375), "Free Length Zone (Null)");
+  const auto arcs = OfKindAndColour(list, GrKind::kArc, KitRgb(131, 0, 0));
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0]->sweepDegrees, 145.0);
+}
+
+TEST_F(SlopeAndBatterSketchTest, BatterTurnsThePileAndNegativeSlopeMovesTheDimensions) {
+  store->Site.PileBatter = 30.0;
+  store->Site.GroundSlope = -10.0;
+  DrawSlopeAndBatterSketch(*store);
+  const DisplayList& list = List();
+  // The head centre: (0, 16.875) turned by 30 degrees about (0, 8.4375):
+  // (-8.4375 sin 30, 8.4375 + 8.4375 cos 30) = (-4.21875, 15.74445).
+  const double xt = -4.21875, yt = 8.4375 + 8.4375 * std::cos(M_PI / 6);
+  const auto lateral = TextNamed(list, "Lateral Force");
+  ASSERT_NE(lateral, nullptr);
+  EXPECT_NEAR(lateral->user[0].x, xt - 8.0, 1e-4);
+  EXPECT_NEAR(lateral->user[0].y, yt + 0.5625, 1e-4);
+  // A negative slope: free length on the left (x = -11), pile length right.
+  EXPECT_NE(LineBetween(list, -11.0, yt, -11.0, 8.4375, 1e-4), nullptr);
+  EXPECT_NE(BlockTextAt(list, -17.5, 0.75 * yt + 2.109375 + 1e-3).find("Free"), std::string::npos);
+  // Ground: 8.4375 + 17.5 tan(-10) on the left, lower than on the right.
+  const auto ground = OfKindAndColour(list, GrKind::kPolygon, KitRgb(236, 232, 156));
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_NEAR(ground[0]->user[1].y, 8.4375 + 17.5 * std::tan(-10.0 * M_PI / 180), 1e-4);
+}
+
+TEST_F(SlopeAndBatterSketchTest, ASlopeOfNinetyDegreesStaysFinite) {
+  store->Site.GroundSlope = 90.0;
+  store->Site.PileBatter = 90.0;
+  DrawSlopeAndBatterSketch(*store);
+  const DisplayList& list = List();
+  const auto ground = OfKindAndColour(list, GrKind::kPolygon, KitRgb(236, 232, 156));
+  ASSERT_EQ(ground.size(), 1u);
+  for (const GrPrimitive& p : list.items)
+    for (const GrPoint& d : p.user) ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y));
+  // Held at 89.9 degrees: 8.4375 + 17.5 tan 89.9 on the left.
+  EXPECT_NEAR(ground[0]->user[1].y, 8.4375 + 17.5 * std::tan(89.9 * M_PI / 180), 1.0);
+}
+
+TEST(SmoothCurve, PassesThroughItsPointsAndIsExactForAStraightLine) {
+  const double x[] = {-7.5, -2.75, 0.0, 2.75, 7.5};
+  const double y[] = {-17.5, -16.5, -17.5, -18.5, -17.5};
+  std::vector<double> cx, cy;
+  SmoothCurvePoints(x, y, 100, cx, cy);
+  ASSERT_EQ(cx.size(), 100u);
+  EXPECT_EQ(cx.front(), -7.5);
+  EXPECT_EQ(cy.front(), -17.5);
+  EXPECT_EQ(cx.back(), 7.5);
+  EXPECT_NEAR(cy.back(), -17.5, 1e-12);
+  // The points are odd-symmetric about (0, -17.5), so is the natural spline.
+  for (std::size_t i = 0; i < 100; ++i) EXPECT_NEAR(cy[i] + 17.5, -(cy[99 - i] + 17.5), 1e-9);
+  // A straight line stays straight (second derivatives all 0).
+  const double lx[] = {0.0, 1.0, 3.0};
+  const double ly[] = {1.0, 3.0, 7.0};
+  SmoothCurvePoints(lx, ly, 7, cx, cy);
+  for (std::size_t i = 0; i < cx.size(); ++i) EXPECT_NEAR(cy[i], 1.0 + 2.0 * cx[i], 1e-12);
+}
+
+class SignConventionTest : public DrawingTest {};
+
+TEST_F(SignConventionTest, FixedPicture) {
+  UsePicture(kPileHeadLoadsDialog);
+  DrawPileHeadSignConvention();
+  const DisplayList& list = PictureList(kPileHeadLoadsDialog, kPileHeadLoadsPicture);
+  struct Label {
+    const char* text;
+    double x, y;
+    int align, rgb;
+  };
+  const Label labels[] = {{"Axial Force (+)", 0, 17.5, 1, KitRgb(0, 0, 255)},
+                          {"Moment (+)", -20, 10, 0, KitRgb(0, 0, 255)},
+                          {"Shear (+)", 0, 2, 1, KitRgb(0, 0, 255)},
+                          {"Pile Head", 0, -2.5, 1, KitRgb(160, 0, 0)}};
+  for (const Label& l : labels) {
+    const GrPrimitive* t = TextNamed(list, l.text);
+    ASSERT_NE(t, nullptr) << l.text;
+    EXPECT_NEAR(t->user[0].x, l.x, kTol);
+    EXPECT_NEAR(t->user[0].y, l.y, kTol);
+    EXPECT_EQ(t->align, l.align);
+    EXPECT_EQ(t->style.rgb, l.rgb);
+  }
+  const auto heads = OfKindAndColour(list, GrKind::kPolygon, KitRgb(191, 0, 191));
+  ASSERT_EQ(heads.size(), 3u);
+  EXPECT_NEAR(heads[0]->user[1].x, 16.5, kTol);  // shear points right
+  EXPECT_NEAR(heads[1]->user[0].y, 5.0, kTol);   // axial points down
+  EXPECT_NEAR(heads[2]->user[2].y, 3.5, kTol);   // moment points down at the right: clockwise
+  const auto cuts = OfKindAndColour(list, GrKind::kPolyline, KitRgb(208, 0, 0));
+  ASSERT_EQ(cuts.size(), 2u);
+  EXPECT_EQ(cuts[0]->user.size(), 100u);
+  EXPECT_EQ(cuts[1]->user.size(), 60u);
+  EXPECT_NEAR(cuts[1]->user.back().x, 0.0, kTol);
+}
+
+}  // namespace
+}  // namespace quelmar::testing

@@ -1,0 +1,205 @@
+// The printed page of the ground profile (area 0.1..0.95, outlined arrow
+// heads, hard-copy width 3 after the axial-force head, the printed load
+// case), the qc profile of the chosen CPT and the ruler of a negative top
+// level.
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "kit/graphics/hardcopy.h"
+#include "views/ground_profile.h"
+#include "views/views_test_support.h"
+
+namespace quelmar::testing {
+namespace {
+
+constexpr double kTol = 1e-4;
+constexpr int kDarkGrey = KitRgb(60, 60, 60);
+
+class GroundProfileCopiesTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    folder = std::filesystem::temp_directory_path() / "quelmar_views_print";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    DrawingTest::TearDown();
+    std::filesystem::remove_all(folder);
+  }
+  // Prints load case `loadCase` as Print Current Graph does; the page's list.
+  const DisplayList& Print(int loadCase) {
+    KitTest::AnswerHardcopyOptions(kDriverSvg, (folder / "profile.svg").string());
+    EXPECT_EQ(WHardcopyOptions(), 1);
+    IGrInit("HP");
+    for (int code : {34, 36, 35, 37}) IGrHardcopyOption(code, 20);
+    IGrHardcopy("Quelmar Ground Profile");
+    DrawGroundProfileForPrint(ModelViewContext{*store, units, options, 10}, loadCase);
+    IGrEndPage();
+    IGrHardcopy("S");
+    IGrInit("P");
+    EXPECT_EQ(LastHardcopy().pages.size(), 1u);
+    return LastHardcopy().pages.front();
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<ModelStore> store = NewProjectModel();
+  UnitTable units = UnitsOf(kUnitsSI);
+  ModelViewDisplayOptions options;
+};
+
+TEST_F(GroundProfileCopiesTest, ThePrintedPageHoldsThePictureOfItsLoadCase) {
+  store->LoadCases.Count = 2;
+  store->LoadCases(2) = store->LoadCases(1);
+  store->LoadCases(2).Condition = kHeadRotationFixed;
+  store->LoadCases(2).AxialLoad = 300.0;
+  store->PointLoads.Count = 1;
+  store->PointLoads(1) = {1, 10.0, 0.0};
+  options.ViewLoadCase = 1;
+  const auto before = Snapshot(*store);
+  const DisplayList& page = Print(2);
+  EXPECT_TRUE(Unchanged(*store, before));
+
+  // The user window covers the page from 0.1 to 0.95: x = -42.5 at 0.1 + 0.85 x 0.075.
+  const auto bands = OfKindAndColour(page, GrKind::kRectangle, KitRgb(236, 232, 156));
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_NEAR(bands[0]->device[0].x, 0.1 + 0.85 * 0.075, 1e-9);
+  // y = 0 (the top level) lies 6 / 37.5 of the height below the top.
+  EXPECT_NEAR(bands[0]->device[2].y, 0.95 - 0.85 * 6.0 / 37.5, 1e-6);
+
+  // Load case 2: its axial force, rigid head so no moment, and its number in the summary.
+  EXPECT_NE(TextNamed(page, "Axial Force = 300.00 kN"), nullptr);
+  EXPECT_TRUE(TextsStartingWith(page, "Bending Moment").empty());
+  EXPECT_NE(AllTexts(page).find("Load Name: Load Case 2"), std::string::npos);
+
+  // The axial head: a solid triangle, then its three edges; from it on
+  // lines print with hard-copy width 3, before it with the width in force.
+  std::size_t head = page.items.size();
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
+    const GrPrimitive& p = page.items[i];
+    if (p.kind == GrKind::kPolygon && p.style.rgb == kDarkGrey && std::fabs(p.user[0].x) < kTol) {
+      head = i;
+      break;
+    }
+  }
+  ASSERT_LT(head + 3, page.items.size());
+  const GrPrimitive& triangle = page.items[head];
+  EXPECT_EQ(triangle.style.hardcopyWidth, 3);
+  for (int e = 0; e < 3; ++e) {
+    const GrPrimitive& edge = page.items[head + 1 + e];
+    ASSERT_EQ(edge.kind, GrKind::kPolyline);
+    EXPECT_NEAR(edge.user[0].x, triangle.user[e].x, kTol);
+    EXPECT_NEAR(edge.user[1].y, triangle.user[(e + 1) % 3].y, kTol);
+  }
+  EXPECT_NE(page.items[head - 1].style.hardcopyWidth, 3);  // the shaft, drawn before it
+  // The point load's head, drawn later, is outlined and printed with width 3.
+  const auto loadHeads = OfKindAndColour(page, GrKind::kPolygon, KitRgb(0, 128, 255));
+  ASSERT_EQ(loadHeads.size(), 1u);
+  EXPECT_EQ(loadHeads[0]->style.hardcopyWidth, 3);
+  const auto loadLines = OfKindAndColour(page, GrKind::kPolyline, KitRgb(0, 128, 255));
+  EXPECT_EQ(loadLines.size(), 4u);  // three edges and the shaft
+}
+
+TEST_F(GroundProfileCopiesTest, PrintedLineLoadsOutlineTheUpperHeadsOnly) {
+  ASSERT_GE(store->Options.PileElementCount, 5);
+  // 10 kN/m at nodes 2, 3 and 4: q = 0, 10, 10, 10, 0 at nodes 1..5. The
+  // four elements draw 1 + 2 + 2 + 1 = 6 heads, of which the three at an
+  // element's upper end are outlined (9 edges); each head has its shaft (6)
+  // and each element the line through its tails (4): 19 lines.
+  store->LineLoads.Count = 3;
+  for (int r = 1; r <= 3; ++r) store->LineLoads(r) = {r + 1, 10.0};
+  const DisplayList& page = Print(1);
+  constexpr int kLineLoadBlue = KitRgb(0, 102, 204);
+  EXPECT_EQ(OfKindAndColour(page, GrKind::kPolygon, kLineLoadBlue).size(), 6u);
+  EXPECT_EQ(OfKindAndColour(page, GrKind::kPolyline, kLineLoadBlue).size(), 19u);
+}
+
+TEST_F(GroundProfileCopiesTest, WithoutAnAxialForceThePrintKeepsItsWidth) {
+  store->LoadCases(1).AxialLoad = 0.0;
+  const DisplayList& page = Print(5);  // held to load case 1
+  for (const GrPrimitive& p : page.items) EXPECT_NE(p.style.hardcopyWidth, 3);
+  EXPECT_NE(AllTexts(page).find("Load Name: Load Case 1"), std::string::npos);
+}
+
+TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
+  UsePicture(kGroundProfileDialog);
+  // A sounding of four readings chosen for the analysis 2 m below the head.
+  store->CptSoundings.Count = 1;
+  store->CptSoundings(1).FileName = "/data/cpt/c01.txt";
+  CptSoundingNames names;
+  names.Name(1) = "  CPT-01 ";
+  store->CptProfile.Selection = 1;
+  store->CptProfile.TopDepth = 2.0;
+  store->CptProfile.PointCount = 4;
+  const double depth[] = {0.0, 10.0, 20.0, 40.0};
+  const double qc[] = {-1.0, 6.0, 12.0, 20.0};
+  for (int i = 1; i <= 4; ++i) {
+    store->CptProfile.Depth(i) = depth[i - 1];
+    store->CptProfile.Qc(i) = qc[i - 1];
+  }
+  store->CptProfile.MaxQc = 12.0;
+  options.CptProfileColour = KitRgb(128, 0, 255);
+  DrawGroundProfile(ModelViewContext{*store, units, options, 10, &names}, 0);
+  const DisplayList& list = PictureList(kGroundProfileDialog, kGroundProfilePicture);
+
+  // The CPT reaches 2 + 40 = 42 m, below the 30 m of soil: D = 42.
+  const double D = 42.0, yb = -42.0;
+  // qmax 12 -> label step 3: 0.0, 3.0, .., 15.0 at x = 0, 5, .., 25.
+  for (int k = 0; k <= 5; ++k) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 3.0 * k);
+    const GrPrimitive* label = TextNamed(list, text);
+    ASSERT_NE(label, nullptr) << text;
+    EXPECT_NEAR(label->user[0].x, 5.0 * k, kTol);
+    EXPECT_NEAR(label->user[0].y, yb - 0.0275 * D, kTol);
+  }
+  const GrPrimitive* title = TextNamed(list, "Cone tip resistance, qc (MPa)");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->align, 2);
+  // The profile: x = 5 q / 3 with q held to 0..qmax; y = -(depth + 2).
+  const auto profile = OfKindAndColour(list, GrKind::kPolyline, KitRgb(128, 0, 255));
+  ASSERT_EQ(profile.size(), 2u);  // the line and the legend sample
+  ASSERT_EQ(profile[0]->user.size(), 4u);
+  const double x[] = {0.0, 10.0, 20.0, 20.0};
+  const double y[] = {-2.0, -12.0, -22.0, -42.0};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(profile[0]->user[i].x, x[i], kTol);
+    EXPECT_NEAR(profile[0]->user[i].y, y[i], kTol);
+  }
+  EXPECT_NEAR(profile[1]->user[0].x, 22.5, kTol);
+  EXPECT_NEAR(profile[1]->user[1].x, 30.0, kTol);
+  const GrPrimitive* legend = TextNamed(list, "CPT-01");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_NEAR(legend->user[0].x, 31.25, kTol);
+  EXPECT_NEAR(legend->user[0].y, 0.05 * 1.25 * D, kTol);
+  // The CPT grid of the ruler: 0.01 D = 0.42 -> s1 = 0.2, labels every 2
+  // from 0 to -42 (22 ticks); all but the first and last get a light grey
+  // line from 0 to 25, dash-dot-dot (type 4).
+  int grid = 0;
+  for (const GrPrimitive* p : OfKindAndColour(list, GrKind::kPolyline, KitRgb(192, 192, 192)))
+    if (std::fabs(p->user[0].x) < kTol && std::fabs(p->user[1].x - 25.0) < kTol) ++grid;
+  EXPECT_EQ(grid, 20);
+}
+
+TEST_F(GroundProfileCopiesTest, RulerBelowZeroStartsOneStepDown) {
+  UsePicture(kGroundProfileDialog);
+  // Ground at -3.7 with 150 m of soil: 0.01 D = 1.5 -> s1 = 1, labels every
+  // 10. t = trunc(-0.37) = 0 so the first label tick is at (0 - 1) x 10 =
+  // -10; the first minor tick at trunc(-3.7) - 1 = -4.
+  store->Site.PileHeadElevation = -3.7;
+  store->Layers(1).Thickness = 150.0;
+  DrawGroundProfile(ModelViewContext{*store, units, options, 10}, 0);
+  const DisplayList& list = PictureList(kGroundProfileDialog, kGroundProfilePicture);
+  EXPECT_NE(TextNamed(list, "-10.00"), nullptr);
+  for (const GrPrimitive* p : TextsStartingWith(list, "0.00"))
+    EXPECT_GT(std::fabs(p->user[0].x + 47.0), 1.0);  // no ruler label at 0
+  // trunc(150 / 10) = 15 labels: -10 .. -150.
+  EXPECT_NE(TextNamed(list, "-150.00"), nullptr);
+  EXPECT_EQ(TextNamed(list, "-160.00"), nullptr);
+  // The first minor tick: from -H + 0.7 W = -44.75, 0.1 W = 0.75 long.
+  EXPECT_NE(LineBetween(list, -44.75, -4.0, -44.0, -4.0), nullptr);
+}
+
+}  // namespace
+}  // namespace quelmar::testing
