@@ -106,7 +106,7 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
 
     if (set != nullptr) {
       PyModelStrengthLine(model, set->Parameters, v.Units, strengthLine);
-      if (model >= 1 && model <= 33) modelLine = "P-Y Model: " + std::string(PyModelName(model));
+      if (model >= 1 && model <= 33) modelLine = "P-Y Model: " + std::string(GroundProfileModelName(model));
     }
     std::string block;
     const auto add = [&](const std::string& line) {

@@ -17,7 +17,7 @@ std::string FormatTrimmedInteger(long long v, std::string_view descriptor) {
 
 std::string KitUnitLabel(const UnitLabel& label) { return Utf8ToCp1252(label.Trimmed()); }
 
-std::string_view PyModelName(int pyModelId) {
+std::string_view GroundProfileModelName(int pyModelId) {
   static constexpr std::string_view kNames[33] = {
       "Null Material",
       "API Soft Clay",

@@ -22,7 +22,7 @@ std::string FormatTrimmedInteger(long long v, std::string_view descriptor);
 std::string KitUnitLabel(const UnitLabel& label);
 
 // "API Soft Clay", ...; empty outside 1..33.
-std::string_view PyModelName(int pyModelId);
+std::string_view GroundProfileModelName(int pyModelId);
 
 // The strength line of a material set of p-y model `pyModelId` (two parts
 // joined by a line break for some models). False, with `line` untouched,

@@ -57,11 +57,11 @@ TEST(GroundProfileTexts, StrengthLinesByModel) {
 }
 
 TEST(GroundProfileTexts, ModelAndSectionNames) {
-  EXPECT_EQ(PyModelName(1), "Null Material");
-  EXPECT_EQ(PyModelName(20), "C-phi Soil");
-  EXPECT_EQ(PyModelName(33), "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)");
-  EXPECT_TRUE(PyModelName(0).empty());
-  EXPECT_TRUE(PyModelName(34).empty());
+  EXPECT_EQ(GroundProfileModelName(1), "Null Material");
+  EXPECT_EQ(GroundProfileModelName(20), "C-phi Soil");
+  EXPECT_EQ(GroundProfileModelName(33), "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)");
+  EXPECT_TRUE(GroundProfileModelName(0).empty());
+  EXPECT_TRUE(GroundProfileModelName(34).empty());
   EXPECT_EQ(PileHeadConditionName(3), "Rotationally Restrained Pile Head");
   EXPECT_TRUE(PileHeadConditionName(6).empty());
 }
