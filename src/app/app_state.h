@@ -5,9 +5,11 @@
 // through App(); core routines receive the parts they need as parameters.
 #include <memory>
 
+#include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "model/unit_table.h"
 #include "runs/run_observer.h"
+#include "views/model_view_options.h"
 
 namespace quelmar {
 
@@ -17,9 +19,15 @@ struct AppState {
   RunState Run;               // kept between runs ("View Log", p-multipliers)
   bool ModelChanged = false;  // changed since it was last saved or opened
   bool InputLocked = false;   // "Lock" of the model menu
+  // What the ground-profile view shows; kept while the program runs.
+  ModelViewDisplayOptions ViewOptions;
 };
 
 // The one instance, created on first use.
 AppState& App();
+
+// What the program gives a new project beyond the model's own defaults:
+// the default line styles of the load cases.
+NewProjectServices ProgramNewProjectServices();
 
 }  // namespace quelmar

@@ -1,5 +1,7 @@
 #include "app/core/start_dialog_list.h"
 #include "app/event_routers.h"
+#include "app/ground_profile_page.h"
+#include "app/main_window.h"
 #include "app/start_dialog.h"
 
 namespace quelmar {
@@ -14,11 +16,23 @@ void HandleFieldChanged(const WindowMessage& msg) {
   }
 }
 
-// The grids, the pictures and the mouse belong to the input dialogs and the
-// views; until they exist these events change nothing.
+namespace {
+
+bool IsGroundProfilePicture(const WindowMessage& msg) {
+  return msg.win == kGroundProfilePane && msg.value4 == kGroundProfilePicture;
+}
+
+}  // namespace
+
+// The ground profile follows its picture; the grids, the other pictures and
+// the mouse belong to the input dialogs and the views still to come.
 void HandleGridEvent(const WindowMessage&) {}
-void HandleExpose(const WindowMessage&) {}
-void HandleResize(const WindowMessage&) {}
+void HandleExpose(const WindowMessage& msg) {
+  if (IsGroundProfilePicture(msg)) RedrawGroundProfilePage();
+}
+void HandleResize(const WindowMessage& msg) {
+  if (IsGroundProfilePicture(msg)) RedrawGroundProfilePage();
+}
 void HandleMouseButton(const WindowMessage&) {}
 void HandleMouseMove(const WindowMessage&) {}
 

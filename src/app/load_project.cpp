@@ -131,7 +131,7 @@ bool LoadProject(int mode, std::string_view path) {
   ModelStore& store = *app.Store;
   ProjectWindowHooks* hooks = Session().Hooks;
   store.ResultsAvailable = 0;
-  ResetModelToDefaults(store);
+  ResetModelToDefaults(store, ProgramNewProjectServices());
 
   bool read = true;
   if (mode == kLoadNewProject) {
@@ -160,7 +160,7 @@ bool LoadProject(int mode, std::string_view path) {
     } else {
       // A refused file must never be written over by a later save or run:
       // the project becomes new and untitled.
-      ResetModelToDefaults(store);
+      ResetModelToDefaults(store, ProgramNewProjectServices());
       store.ResultsAvailable = 0;
       store.ProjectFilePath = "";
       store.OpenedProjectPath = "";

@@ -7,6 +7,7 @@
 #include "app/program_identity.h"
 #include "app/project_commands.h"
 #include "app/event_routers.h"
+#include "app/ground_profile_page.h"
 #include "app/start_dialog.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
@@ -25,9 +26,7 @@ class MainWindowHooks final : public ProjectWindowHooks {
  public:
   void SetInputEditingEnabled(int mode) override { quelmar::SetInputEditingEnabled(mode); }
   void RebuildInputTree() override { quelmar::RebuildInputTree(); }
-  // The ground profile is drawn by the views, which come with their own
-  // work; until then the page stays blank.
-  void DrawGroundProfile(int) override {}
+  void DrawGroundProfile(int highlightedLayer) override { DrawGroundProfilePage(highlightedLayer); }
   void RefreshModelViews() override {
     WDialogSelect(kMainViewTabs);
     WDialogTabState(kMainViewTabControl, kModelView3DPane, 1);
@@ -60,9 +59,8 @@ void HandleCloseRequest(const WindowMessage& msg) {
 }
 
 void HandleTabChanged(const WindowMessage& msg) {
-  // The pages of the main view draw themselves once the views exist: the
-  // ground profile (130), the results plot (185) and the 3D model (276).
-  (void)msg;
+  // The results plot (185) and the 3D model (276) come with their own views.
+  if (msg.win == kMainViewTabs && msg.value2 == kGroundProfilePane) RedrawGroundProfilePage();
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ void StartProgram(const std::string& commandLinePath) {
   recent.RecentFileCount = 0;
   // Start-up values of the settings that a new project carries over (the
   // partial factors, the stiffness option, ...), then a new project.
-  ResetModelToProgramStart(*app.Store);
+  ResetModelToProgramStart(*app.Store, ProgramNewProjectServices());
 
   OpenMainWindow();
   SetProjectWindowHooks(&Hooks());

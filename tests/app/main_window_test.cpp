@@ -16,6 +16,9 @@
 #include "app/core/start_dialog_list.h"
 #include "app/main_program.h"
 #include "app/main_window.h"
+#include "kit/graphics/display_list.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/windows.h"
 #include "kit/gui/kit_test_environment.h"
 #include "model/model_defaults.h"
@@ -154,6 +157,43 @@ TEST_F(MainWindowTest, MenusHoldOnlyKnownCommandsAndResultCommandsFollowResults)
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40045, 1), 1);
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40078, 1), 1);
   App().Store->ResultsAvailable = 0;
+}
+
+// The ground profile is drawn as soon as a project opens: one "Layer No"
+// label for each of the project's two layers. Showing the page redraws it
+// from the model (the display list is made anew, not kept).
+TEST_F(MainWindowTest, GroundProfilePageShowsTheOpenProject) {
+  StartProgram(SaveProject("profile.kvx"));
+  const auto layerLabels = [] {
+    const DisplayList* list = GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
+    int n = 0;
+    if (list != nullptr)
+      for (const GrPrimitive& p : list->items)
+        if (p.kind == GrKind::kText && p.text.rfind("Layer No", 0) == 0) ++n;
+    return n;
+  };
+  EXPECT_EQ(layerLabels(), 2);
+  App().Store->Layers.Count = 1;
+  ASSERT_TRUE(KitTest::ChooseTab(kMainViewTabs, kMainViewTabControl, kGroundProfilePane));
+  for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
+  EXPECT_EQ(layerLabels(), 1);
+}
+
+// One window: the tree column and the tabbed pane, with their dialogs,
+// toolbar and status bar, are inside the frame, and nothing else stands on
+// its own but the start dialog when it is shown.
+TEST_F(MainWindowTest, TheMainWindowIsOneWindowHoldingBothPanes) {
+  for (const bool withProject : {true, false}) {
+    SCOPED_TRACE(withProject ? "with a project" : "with the start dialog");
+    KitTest::Reset();
+    KitTest::SetScreenSize(1920, 1080);
+    StartProgram(withProject ? SaveProject("one.kvx") : "");
+    EXPECT_EQ(KitTest::DialogShown(kStartDialog), !withProject);
+    for (const std::string& stray : KitTest::StrayWindows()) ADD_FAILURE() << stray;
+    // The main view tabs, the lists and the input tree (225) are on show.
+    for (int dialog : {kMainViewTabs, kInputListTabs, 225})
+      EXPECT_TRUE(KitTest::DialogShown(dialog)) << dialog;
+  }
 }
 
 // Status-bar parts in proportion to the width: on 1366 pixels every part is

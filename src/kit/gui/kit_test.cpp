@@ -286,6 +286,39 @@ int KitTest::Cursor(int window) {
 
 bool KitTest::WindowOpenNow(int window) { return kit::FindWindow(window) != nullptr; }
 
+std::vector<std::string> KitTest::StrayWindows() {
+  std::vector<std::string> out;
+  if (!kit::EnsureKit()) return out;
+  kit::KitState& s = kit::State();
+  // The windows that may stand on their own.
+  auto ownWindow = [&s](const QWidget* w) {
+    for (auto& [n, kw] : s.windows)
+      if (!kw.isNull() && kw.data() == w && kw->role != kit::WindowRole::kPane) return true;
+    for (auto& [id, d] : s.dialogs)
+      if (!d.isNull() && d.data() == w && !d->embedded) return true;
+    return false;
+  };
+  auto describe = [](const QWidget* w) {
+    return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() +
+           "\"";
+  };
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || ownWindow(w)) continue;
+    out.push_back("a window of its own: " + describe(w));
+  }
+  for (auto& [n, kw] : s.windows) {
+    if (kw.isNull() || kw->role != kit::WindowRole::kPane) continue;
+    if (kw->isWindow() || !ownWindow(kw->window()))
+      out.push_back("pane " + std::to_string(n) + " is not inside a window");
+  }
+  for (auto& [id, d] : s.dialogs) {
+    if (d.isNull() || !d->embedded) continue;
+    if (d->isWindow() || !ownWindow(d->window()))
+      out.push_back("dialog " + std::to_string(id) + " is embedded but not inside a window");
+  }
+  return out;
+}
+
 bool KitTest::WindowEnabled(int window) {
   KitWindow* w = kit::FindWindow(window);
   return w != nullptr && w->isEnabled();

@@ -117,6 +117,11 @@ class KitTest {
   static std::vector<int> StatusPartWidths(int window);   // in pixels
   static int Cursor(int window);
   static bool WindowOpenNow(int window);
+  // What is not where it belongs: every shown top-level widget other than
+  // the main frame, the child windows and the dialogs shown on their own,
+  // and every pane or embedded dialog that is not inside one of those.
+  // Empty when each window is whole.
+  static std::vector<std::string> StrayWindows();
   static bool WindowEnabled(int window);
   static int WindowWidth(int window);
   static int WindowHeight(int window);

@@ -47,6 +47,9 @@ KitWindow::KitWindow(int number, WindowRole role, QWidget* parent)
     : QMainWindow(parent, role == WindowRole::kPane ? Qt::Widget : Qt::Window),
       number(number),
       role(role) {
+  // A main window is always made a window of its own; a pane must be an
+  // ordinary widget or it shows outside the frame that holds it.
+  if (role == WindowRole::kPane) setWindowFlags(Qt::Widget);
   SetContent(new WindowArea(number));
   // The area is the content, whatever the content is now.
   QPointer<KitWindow> self(this);
@@ -309,7 +312,9 @@ void WindowSplit(int orient, int pos, int styleA, int styleB, int dlgA, int dlgB
     return;
   }
   kit::KitState& s = kit::State();
-  auto* splitter = new QSplitter(orient == 1 ? Qt::Horizontal : Qt::Vertical);
+  // Made inside the window it splits, so that no part of it is ever a
+  // window of its own.
+  auto* splitter = new QSplitter(orient == 1 ? Qt::Horizontal : Qt::Vertical, w);
   splitter->setChildrenCollapsible(false);
   KitWindow* panes[2] = {nullptr, nullptr};
   const int styles[2] = {styleA, styleB};

@@ -82,6 +82,34 @@ TEST_F(WindowTest, SplitsNumberPanesInOrderOfCreation) {
   EXPECT_EQ(KitTest::CurrentWindow(), upper);  // unchanged by the failed call
 }
 
+// The panes are parts of the frame, never windows of their own, whether
+// their dialogs were loaded before the split or by it, and however deep the
+// splits go; a child window and a dialog shown on its own stand alone.
+TEST_F(WindowTest, PanesAndTheirDialogsStayInsideTheFrame) {
+  EXPECT_TRUE(KitTest::StrayWindows().empty());
+  WDialogLoad(909);
+  int left = 0, right = 0;
+  WindowSplit(1, 1500, 1024, 1056, 0, 909, left, right);
+  SelectWindow(right);
+  WMenuToolbar(30102);
+  const int paneWidths[] = {1, 2499, -1};
+  WindowStatusBarParts(3, paneWidths);
+  SelectWindow(left);
+  WDialogLoad(906);
+  int upper = 0, lower = 0;
+  WindowSplit(2, -1, 1024, 1024, 906, 907, upper, lower);
+  int child = 0;
+  WindowOpenChild(child, 32, 400, 300, "Output");
+  WDialogLoad(901);
+  WDialogShow(-1, -1, 0, 2);
+  EXPECT_EQ(InfoError(), 0);
+  for (const std::string& stray : KitTest::StrayWindows()) ADD_FAILURE() << stray;
+  EXPECT_TRUE(KitTest::DialogShown(909));
+  EXPECT_TRUE(KitTest::DialogShown(906));
+  EXPECT_TRUE(KitTest::DialogShown(901));
+  EXPECT_EQ(KitTest::ToolbarTip(right, 40103), "Copy Graph");
+}
+
 TEST_F(WindowTest, StatusPartsAreShareOfTheWidth) {
   // Widths in 1/10000 of the bar; -1 takes the rest. On any width every
   // part is there and the parts fill the bar.
