@@ -194,7 +194,7 @@ int ComputeTrialLengthNodes(ModelStore& store, double trialLength) {
 int FindSectionAtDepth(const PileSectionTable& sections, double z) {
   const int count = BoundedCount(sections.Count, kMaxSections);
   double top = 0.0;
-  // First the sections that hold z strictly inside, as the design reads.
+  // First the sections that hold z strictly inside, as the rule reads.
   for (int s = 1; s <= count; ++s) {
     const double bottom = top + sections(s).Length;
     if (top < z && z < bottom) return s;

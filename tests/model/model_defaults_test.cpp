@@ -1,4 +1,4 @@
-// The model of a new project, field by field against the design's tables,
+// The model of a new project, field by field against the new-project tables,
 // and the start-up reset that leaves nothing of an earlier project behind.
 #include "model/model_defaults.h"
 

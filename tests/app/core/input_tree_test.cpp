@@ -22,7 +22,7 @@ using test::Units;
 #define SUP2 "\xB2"
 #define SUP3 "\xB3"
 
-// The design's worked example in SI, item by item from the top, as the
+// The reference worked example in SI, item by item from the top, as the
 // tree shows it: (identifier, parent, text). Numbers are the stored values
 // written with the line's edit descriptor: 25 with (F15.3) is 25.000,
 // 3.5e7 with (ES15.5) 3.50000E+07, 0.2 with (ES15.5) 2.00000E-01, 1e-5

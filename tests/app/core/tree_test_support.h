@@ -1,5 +1,5 @@
 #pragma once
-// Support of the input-tree tests: the model of the design's worked example,
+// Support of the input-tree tests: the model of the reference worked example,
 // and a stand-in for the kit's tree view that places items by reference and
 // relation exactly as the kit does, refusing duplicate identifiers, so that
 // a test reads the tree as the user sees it.
