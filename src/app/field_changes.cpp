@@ -24,8 +24,8 @@ bool IsGroundProfilePicture(const WindowMessage& msg) {
 
 }  // namespace
 
-// The ground profile follows its picture; the grids, the other pictures and
-// the mouse belong to the input dialogs and the views still to come.
+// The ground profile follows its picture; the grids and the other pictures
+// belong to the input dialogs and the views still to come.
 void HandleGridEvent(const WindowMessage&) {}
 void HandleExpose(const WindowMessage& msg) {
   if (IsGroundProfilePicture(msg)) RedrawGroundProfilePage();
@@ -33,7 +33,5 @@ void HandleExpose(const WindowMessage& msg) {
 void HandleResize(const WindowMessage& msg) {
   if (IsGroundProfilePicture(msg)) RedrawGroundProfilePage();
 }
-void HandleMouseButton(const WindowMessage&) {}
-void HandleMouseMove(const WindowMessage&) {}
 
 }  // namespace quelmar

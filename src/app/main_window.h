@@ -3,6 +3,8 @@
 // column of two panes (the section and load-case lists above, the input
 // tree below) and the right pane with the model views, toolbar 30102 and a
 // status bar of its own; and the enabled states of its commands.
+#include "views/ground_profile.h"  // kGroundProfilePicture, the page's picture
+
 namespace quelmar {
 
 // Pane dialogs.
@@ -15,7 +17,6 @@ inline constexpr int kGroundProfilePane = 130; // picture 1031, "Ground Profile"
 inline constexpr int kInputListTabControl = 1555;
 inline constexpr int kMainViewTabControl = 1745;
 inline constexpr int kModelPicture = 1746;
-inline constexpr int kGroundProfilePicture = 1031;
 
 // Resources of the main window.
 inline constexpr int kMainMenuBar = 30001;

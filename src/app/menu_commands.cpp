@@ -2,6 +2,8 @@
 
 #include "app/about_box.h"
 #include "app/event_routers.h"
+#include "app/ground_profile_commands.h"
+#include "app/main_window.h"
 #include "app/project_commands.h"
 
 namespace quelmar {
@@ -23,6 +25,22 @@ void HandleMenuCommand(const WindowMessage& msg) {
     case 40063:
     case 40090:
       ShowAboutBox();
+      return;
+    // The ground-profile view: its commands stand in the File menu, in the
+    // view's context menu and on the pane's toolbar.
+    case 40044:
+    case 40077:
+    case 40107:
+      CopyGroundProfileToClipboard(MainWindowHandle);
+      return;
+    case 40042:
+    case 40094:
+    case 40119:
+      PrintGroundProfile();
+      return;
+    case 40074:
+    case 40102:
+      OpenGroundProfileDisplayOptions();
       return;
     default:
       // The input dialogs, views and result windows bring their own

@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 #include "app/core/start_dialog_list.h"
 #include "app/event_routers.h"
+#include "app/ground_profile_commands.h"
 #include "app/project_commands.h"
 #include "app/start_dialog.h"
 #include "kit/gui/dialogs.h"
@@ -22,6 +23,7 @@ void HandlePushButton(const WindowMessage& msg) {
   const int dialog = msg.win;
   const int button = msg.value1;
   if (HandleProjectButton(dialog, button)) return;  // the "Analyze" dialog
+  if (HandleDisplayOptionsButton(dialog, button)) return;
   if (button == kCloseBox) {
     switch (dialog) {
       case kStartDialog:

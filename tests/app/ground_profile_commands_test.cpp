@@ -1,0 +1,226 @@
+// The commands of the ground-profile view, driven offscreen through the kit's
+// test mode as the user gives them: from the File menu, the pane's toolbar
+// and the view's context menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/main_program.h"
+#include "app/main_window.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/gui/kit_test_environment.h"
+#include "kit/gui/windows.h"
+#include "model/model_defaults.h"
+#include "model/project_file.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDisplayOptions = 161;
+constexpr int kCopyingNote = 162;
+
+class GroundProfileCommandsTest : public KitGuiTest {
+ protected:
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    folder_ = fs::path(::testing::TempDir()) /
+              ("gpcmds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "appdata");
+    setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
+    KitTest::SetScreenSize(1920, 1080);
+    // A two-layer, two-load-case project, opened from the command line.
+    auto store = std::make_unique<ModelStore>();
+    ResetModelToDefaults(*store);
+    store->Layers.Count = 2;
+    store->Layers(2) = store->Layers(1);
+    store->Layers(2).MaterialSet = 3;
+    store->LoadCases.Count = 2;
+    store->LoadCases(2) = store->LoadCases(1);
+    const std::string path = (folder_ / "profile.kvx").string();
+    ASSERT_EQ(WriteProjectFile(path, *store), ProjectWriteStatus::kDone);
+    StartProgram(path);
+  }
+  static void Dispatch() {
+    // A command can raise the next one (a context-menu item): run until quiet.
+    for (int round = 0; round < 4; ++round) {
+      const std::vector<KitTest::Event> events = KitTest::Drain();
+      if (events.empty()) return;
+      for (const KitTest::Event& e : events) DispatchEvent(e.kind, e.msg);
+    }
+  }
+  static int LayerLabels(const DisplayList* list) {
+    int n = 0;
+    if (list != nullptr)
+      for (const GrPrimitive& p : list->items)
+        if (p.kind == GrKind::kText && p.text.rfind("Layer No", 0) == 0) ++n;
+    return n;
+  }
+  static const DisplayList* PaneList() {
+    return GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
+  }
+  fs::path folder_;
+};
+
+// Copy Graph from the File menu, the context-menu twin and the pane's
+// toolbar: each shows the "Copying" note for 0.3 s and then puts one
+// 1800 x 1250 image of the profile on the clipboard.
+TEST_F(GroundProfileCommandsTest, CopyGraphPutsOneImageOfTheProfileOnTheClipboard) {
+  struct Route {
+    int window;
+    int id;
+  };
+  const Route routes[] = {{kMainWindow, 40044}, {MainWindowHandle, 40107}};
+  std::size_t copies = 0;
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.id);
+    const long long waitedBefore = KitTest::WaitedCentiseconds();
+    ASSERT_TRUE(KitTest::ChooseMenu(r.window, r.id));
+    Dispatch();
+    ++copies;
+    ASSERT_EQ(KitTest::ClipboardImages().size(), copies);
+    const RasterImage& image = KitTest::ClipboardImages().back();
+    EXPECT_EQ(image.width, 1800);
+    EXPECT_EQ(image.height, 1250);
+    // Something was drawn: not every pixel is the white of a new bitmap.
+    int drawn = 0;
+    for (std::uint32_t p : image.pixels)
+      if ((p & 0xFFFFFFu) != 0xFFFFFFu) ++drawn;
+    EXPECT_GT(drawn, 1000);
+    EXPECT_EQ(KitTest::WaitedCentiseconds() - waitedBefore, 30);
+    EXPECT_TRUE(KitTest::DialogLoaded(kCopyingNote));
+    EXPECT_FALSE(KitTest::DialogShown(kCopyingNote));
+  }
+}
+
+// Print Current Graph through the PDF driver: one page titled "Quelmar
+// Ground Profile", 20 pt margins, the profile of both layers on it; the file
+// holds one page. A cancelled options dialog writes nothing.
+TEST_F(GroundProfileCommandsTest, PrintCurrentGraphWritesOnePageAndCancelWritesNothing) {
+  const fs::path pdf = folder_ / "profile.pdf";
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, pdf.string());
+  ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, 40042));
+  Dispatch();
+  ASSERT_TRUE(fs::exists(pdf));
+  const HardcopyRecord& copy = LastHardcopy();
+  EXPECT_TRUE(copy.written);
+  EXPECT_EQ(copy.title, "Quelmar Ground Profile");
+  ASSERT_EQ(copy.pages.size(), 1u);
+  EXPECT_EQ(LayerLabels(&copy.pages.front()), 2);
+  EXPECT_DOUBLE_EQ(copy.page.leftPt, 20.0);
+  EXPECT_DOUBLE_EQ(copy.page.rightPt, 20.0);
+  EXPECT_DOUBLE_EQ(copy.page.topPt, 20.0);
+  EXPECT_DOUBLE_EQ(copy.page.bottomPt, 20.0);
+  // The file itself: page objects are "/Type /Page", the tree "/Type /Pages".
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex page("/Type\\s*/Page(?![a-zA-Z])");
+  EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                          std::sregex_iterator()),
+            1);
+
+  // Cancelled, from the toolbar button: no hard copy is started and the
+  // folder holds no new file.
+  const auto files = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = files();
+  KitTest::CancelHardcopyOptions();
+  ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, 40119));
+  Dispatch();
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(LastHardcopy().file, pdf.string());
+  EXPECT_EQ(LastHardcopy().pages.size(), 1u);
+}
+
+// A right release over the picture pops up the view's menu 30003, and the
+// item chosen in it runs as a command (here Copy Graph); other buttons pop
+// up nothing.
+TEST_F(GroundProfileCommandsTest, RightClickOverThePictureShowsTheContextMenu) {
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 1, 40, 60));
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 2, 40, 60));
+  Dispatch();
+  EXPECT_TRUE(KitTest::FloatingMenus().empty());
+
+  KitTest::AnswerFloatingMenu(40077);  // "Copy Graph"
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 3, 40, 60));
+  Dispatch();
+  EXPECT_EQ(KitTest::FloatingMenus(), std::vector<int>{30003});
+  EXPECT_EQ(KitTest::ClipboardImages().size(), 1u);
+
+  // Closed without a choice: nothing happens.
+  KitTest::AnswerFloatingMenu(0);
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 3, 200, 10));
+  Dispatch();
+  EXPECT_EQ(KitTest::FloatingMenus(), (std::vector<int>{30003, 30003}));
+  EXPECT_EQ(KitTest::ClipboardImages().size(), 1u);
+}
+
+// A move over the profile gives the arrow cursor; the view has no read-out
+// of its own, so no status text is written.
+TEST_F(GroundProfileCommandsTest, MouseMoveOverTheProfileKeepsTheArrowCursor) {
+  const std::size_t statusBefore = KitTest::StatusTexts().size();
+  const std::size_t cursorsBefore = KitTest::Cursors().size();
+  ASSERT_TRUE(KitTest::MouseMove(kGroundProfilePane, kGroundProfilePicture, 0, 120, 200));
+  Dispatch();
+  ASSERT_GT(KitTest::Cursors().size(), cursorsBefore);
+  EXPECT_EQ(KitTest::Cursors().back().second, 0);
+  EXPECT_EQ(KitTest::StatusTexts().size(), statusBefore);
+}
+
+// "Display Settings" opens dialog 161 filled from the view's options (one
+// item per load case); clearing "Soil Layer Name" and pressing OK hides the
+// dialog, stores the option and redraws the pane without the layer labels.
+// "Select All" brings the box back; closing the dialog applies it too.
+TEST_F(GroundProfileCommandsTest, DisplaySettingsDialogChangesWhatTheViewDraws) {
+  EXPECT_TRUE(KitTest::TemplateProblems(kDisplayOptions).empty());
+  EXPECT_TRUE(KitTest::TemplateProblems(kCopyingNote).empty());
+  EXPECT_EQ(LayerLabels(PaneList()), 2);
+
+  ASSERT_TRUE(KitTest::ChooseMenu(MainWindowHandle, 40102));
+  Dispatch();
+  ASSERT_TRUE(KitTest::DialogShown(kDisplayOptions));
+  EXPECT_EQ(KitTest::MenuItems(kDisplayOptions, 1510),
+            (std::vector<std::string>{"Load Case 1", "Load Case 2"}));
+  ASSERT_TRUE(KitTest::Click(kDisplayOptions, 1399));  // "Soil Layer Name" off
+  ASSERT_TRUE(KitTest::Choose(kDisplayOptions, 1510, 2));
+  ASSERT_TRUE(KitTest::Press(kDisplayOptions, 1390));
+  Dispatch();
+  EXPECT_FALSE(KitTest::DialogShown(kDisplayOptions));
+  EXPECT_EQ(App().ViewOptions.ShowLayerName, 0);
+  EXPECT_EQ(App().ViewOptions.ViewLoadCase, 2);
+  EXPECT_EQ(LayerLabels(PaneList()), 0);
+
+  // From the context menu's "View Setting": the dialog shows the stored
+  // options again; Select All, then the close box, applies them.
+  KitTest::AnswerFloatingMenu(40074);
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 3, 40, 60));
+  Dispatch();
+  ASSERT_TRUE(KitTest::DialogShown(kDisplayOptions));
+  ASSERT_TRUE(KitTest::Press(kDisplayOptions, 1402));
+  Dispatch();
+  EXPECT_EQ(App().ViewOptions.ShowLayerName, 0);  // not before the dialog is applied
+  ASSERT_TRUE(KitTest::CloseBox(kDisplayOptions));
+  Dispatch();
+  EXPECT_FALSE(KitTest::DialogShown(kDisplayOptions));
+  EXPECT_EQ(App().ViewOptions.ShowLayerName, 1);
+  EXPECT_EQ(LayerLabels(PaneList()), 2);
+}
+
+}  // namespace
+}  // namespace quelmar
