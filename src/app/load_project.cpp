@@ -13,6 +13,7 @@
 #include "kit/gui/menus.h"
 #include "kit/gui/os_services.h"
 #include "kit/gui/windows.h"
+#include "model/pile_mesh.h"
 #include "model/model_defaults.h"
 #include "model/project_file.h"
 #include "model/unit_table.h"
@@ -148,6 +149,9 @@ bool LoadProject(int mode, std::string_view path) {
     ShowFileMessage(result.Refusal);
     read = result.Status == ProjectReadStatus::kDone;
     if (read) {
+      // The analysis options dialog is filled while a project opens, and
+      // with it the mesh is made again (the file holds it only with results).
+      RefreshMeshAfterOpen(store);
       store.OpenedProjectPath = trimmed;
       store.ProjectFilePath = trimmed;
       SetBracketedProjectTitle(trimmed);

@@ -228,4 +228,12 @@ bool AssignElementSections(const PileSectionTable& sections,
   return true;
 }
 
+void RefreshMeshAfterOpen(ModelStore& store) {
+  const int n = store.Options.PileElementCount;
+  bool meshed = n >= 1 && n <= kMaxElements && store.NodeDepths(0) == 0.0;
+  for (int i = 1; meshed && i <= n; ++i)
+    meshed = std::isfinite(store.NodeDepths(i)) && store.NodeDepths(i) > store.NodeDepths(i - 1);
+  if (store.Options.MeshGenerationMode == 1 || !meshed) ComputeNodeCoordinates(store);
+}
+
 }  // namespace quelmar

@@ -31,6 +31,12 @@ void GenerateAutomaticMesh(const PileSectionTable& sections,
 // there is no element).
 void ComputeNodeCoordinates(ModelStore& store);
 
+// The mesh of a project just read from a file. The file holds NodeDepths
+// only with results, so the mesh is made again as the analysis options do
+// when they are filled: always with automatic meshing, and with manual
+// meshing when the stored depths do not make a mesh (nodes spaced evenly).
+void RefreshMeshAfterOpen(ModelStore& store);
+
 // The mesh of a trial pile of length trialLength (one section, the model's
 // layers, mode and density) for the pile length variation run, into
 // store.LengthVariationNodeDepths. Returns the element count. The rest of

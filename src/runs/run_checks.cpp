@@ -1,5 +1,6 @@
 #include "runs/run_checks.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "kit/base/edit_descriptor.h"
@@ -58,6 +59,22 @@ std::string MetresText(double value) {
   return std::string(TrimBlanks(IDoubleToString(value, "(F10.2)", 15)));
 }
 
+// The mesh the solver receives: node 0 at the head and every element of
+// positive length. A model whose node depths were never set (a project
+// opened without its mesh) would otherwise be solved on zero-length
+// elements and give numbers that mean nothing.
+RunInputCheck CheckPileMesh(const ModelStore& store) {
+  const int n = store.Options.PileElementCount;
+  bool valid = std::isfinite(store.NodeDepths(0)) && store.NodeDepths(0) == 0.0;
+  for (int i = 1; valid && i <= n; ++i) {
+    const double z = store.NodeDepths(i);
+    valid = std::isfinite(z) && z > store.NodeDepths(i - 1);
+  }
+  if (valid) return {};
+  return Refuse("The pile mesh is not valid: the node depths must increase from 0 at the pile head "
+                "along the " + std::to_string(n) + " elements." + std::string(kNotCarriedOut));
+}
+
 }  // namespace
 
 RunInputCheck CheckRunInputs(const ModelStore& store) {
@@ -72,7 +89,7 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
   };
   for (const RunInputCheck& c : checks)
     if (!c.Valid) return c;
-  return {};
+  return CheckPileMesh(store);
 }
 
 RunInputCheck CheckStandardRunInputs(const ModelStore& store) {

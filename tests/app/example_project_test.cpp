@@ -7,12 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runs/run_observer.h"
+#include "runs/standard_run.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "model/project_file.h"
@@ -28,7 +33,8 @@ std::unique_ptr<ModelStore> BuildExampleModel() {
   date.Year = 2026;
   NewProjectServices services;
   services.Clock = [date] { return date; };
-  ResetModelToDefaults(*store, services);
+  // Start-up values first (partial factors 1.0, ...), as the program starts.
+  ResetModelToProgramStart(*store, services);
   store->TitleBlock.Title = "Example: bored pile in sand over soft clay";
 
   PileSection& pile = store->Sections(1);
@@ -59,6 +65,8 @@ std::unique_ptr<ModelStore> BuildExampleModel() {
   store->LoadCases(2).AxialLoad = 2100.0;
   store->LoadCases(2).ShearOrDeflection = 450.0;
   store->LoadCases(2).MomentOrRotation = 300.0;
+  // The mesh follows the 24 m pile, as the section input leaves it.
+  ComputeNodeCoordinates(*store);
   return store;
 }
 
@@ -86,6 +94,32 @@ TEST(ExampleProject, BundledFileIsTheWritersOutputAndOpens) {
   EXPECT_EQ(opened->LoadCases.Count, 2);
   EXPECT_EQ(opened->MaterialSets(opened->Layers(1).MaterialSet).Name.Trimmed(), "API Sand");
   EXPECT_DOUBLE_EQ(opened->LoadCases(2).ShearOrDeflection, 450.0);
+}
+
+// The example is there to be run: every load case converges, and the
+// larger load moves the head further.
+TEST(ExampleProject, EveryLoadCaseConverges) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "example_run";
+  fs::create_directories(folder);
+  const fs::path copy = folder / "example.kvx";
+  fs::copy_file(kExamplePath, copy, fs::copy_options::overwrite_existing);
+
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  ASSERT_EQ(ReadProjectFile(copy.string(), *store).Status, ProjectReadStatus::kDone);
+  RefreshMeshAfterOpen(*store);  // as the program does when it opens a project
+  EXPECT_NEAR(store->NodeDepths(store->Options.PileElementCount), 24.0, 1e-9);
+  store->ProjectFilePath = copy.string();
+  RunState state;
+  RunObserver quiet;
+  ASSERT_EQ(RunStandardAnalysis(*store, state, quiet), StandardRunOutcome::AllSucceeded);
+  EXPECT_EQ(store->ResultsAvailable, 1);
+  const double service = store->Results.Deflection(1)(0);
+  const double ultimate = store->Results.Deflection(2)(0);
+  EXPECT_GT(service, 0.0);
+  EXPECT_GT(ultimate, service);
+  fs::remove_all(folder);
 }
 
 }  // namespace
