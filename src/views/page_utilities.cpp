@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "kit/base/min_max.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/debug_trace.h"
@@ -14,6 +18,12 @@
 namespace quelmar {
 
 using namespace views;
+
+namespace {
+
+int gPaperCode = 5;
+
+}  // namespace
 
 float PaperAspect(int paperCode, int longSideHorizontal) {
   float proportion = 1.4142857f;
@@ -44,13 +54,24 @@ bool PageAreaOf(int width, int height, float aspect, float& x1, float& y1, float
   return true;
 }
 
+float PageProportion(int paperCode, int longSideHorizontal) {
+  if (paperCode != 0 || !IGrHardcopyIsOpen()) return PaperAspect(paperCode == 0 ? 5 : paperCode, longSideHorizontal);
+  const PageGeometry page = IGrHardcopyPage();
+  const float w = static_cast<float>(page.widthPt), h = static_cast<float>(page.heightPt);
+  if (!(w > 0.0f) || !(h > 0.0f)) return PaperAspect(5, longSideHorizontal);
+  const float proportion = TakeLarger(w, h) / TakeSmaller(w, h);
+  return longSideHorizontal == 0 ? 1.0f / proportion : proportion;
+}
+
+int PaperCodeInUse() { return gPaperCode; }
+
 void SetUpPage(int drawFlag, int paperCode, int clearColour, int longSideHorizontal) {
+  gPaperCode = paperCode;
+  if (paperCode != 0 || IGrHardcopyIsOpen()) IGrHardcopyOption(kHardcopyOrientation, longSideHorizontal);
   const int width = IGrInfo(4);
   const int height = IGrInfo(5);
   float x1 = 0, y1 = 0, x2 = 1, y2 = 1;
-  if (!PageAreaOf(width, height, PaperAspect(paperCode == 0 ? 5 : paperCode, longSideHorizontal), x1,
-                  y1, x2, y2))
-    return;
+  if (!PageAreaOf(width, height, PageProportion(paperCode, longSideHorizontal), x1, y1, x2, y2)) return;
   IGrArea(0.0, 0.0, 1.0, 1.0);
   IGrClearColour(clearColour);
   IGrAreaClear();
@@ -58,10 +79,95 @@ void SetUpPage(int drawFlag, int paperCode, int clearColour, int longSideHorizon
   IGrClearColour(kWhite);
   IGrAreaClear();
   if (drawFlag >= 1) {
+    const int lineType = IGrLineTypeInfo();
+    const int lineWidth = IGrLineWidthInfo();
+    const int hardcopyWidth = IGrLineWidthHardcopyInfo();
+    const int colourModel = IGrColourModelInfo();
+    const int colour = IGrColourNInfo();
     IGrUnits(0.0, 0.0, 1.0, 1.0);
     UseColour(KitRgb(100, 100, 100));
     IGrLineType(0);
     OutlineRectangle(0.0, 0.0, 1.0, 1.0);
+    IGrLineType(lineType);
+    IGrLineWidth(lineWidth, hardcopyWidth);
+    IGrColourModel(colourModel);
+    IGrColourN(colour);
+  }
+}
+
+int AreaSpanInPixels(int axis) {
+  double xl, yb, xr, yt;
+  IGrUnitsInfo(xl, yb, xr, yt);
+  int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+  IGrToPixel(xl, yb, px1, py1);
+  IGrToPixel(xr, yt, px2, py2);
+  return axis == 1 ? std::abs(px2 - px1) : std::abs(py2 - py1);
+}
+
+double PlotAspect() {
+  const int width = IGrInfo(4), height = IGrInfo(5);
+  double ax1, ay1, ax2, ay2, px1, py1, px2, py2;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  PgAreaInfo(px1, py1, px2, py2);
+  const double below = std::fabs(ay2 - ay1) * (py2 - py1);
+  if (width <= 0 || height <= 0 || !(below > 0.0)) return 0.0;
+  const double areaAspect = static_cast<double>(width) / static_cast<double>(height);
+  return std::fabs(ax2 - ax1) * areaAspect * (px2 - px1) / below;
+}
+
+float Per30OfPlotHeight(float v) {
+  double x1, y1, x2, y2;
+  PgAreaInfo(x1, y1, x2, y2);
+  return Per30(v) * static_cast<float>(y2 - y1);
+}
+
+float Per75OfPlotWidth(float v) {
+  double x1, y1, x2, y2;
+  PgAreaInfo(x1, y1, x2, y2);
+  return Per75(v) * static_cast<float>(x2 - x1);
+}
+
+void KeepAxisTextProportions(double size) {
+  double a = PlotAspect();
+  // A plot area the device does not show has no proportions to keep.
+  if (!(a > 0.0) || !std::isfinite(a)) a = 1.0;
+  if (a >= 1.0) {
+    PgNumberSize(1, size);
+    PgNumberSize(2, size / a);
+  } else {
+    PgNumberSize(2, size);
+    PgNumberSize(1, a * size);
+  }
+}
+
+void SetCappedTitleSize(int which, double size) {
+  double xl, yb, xr, yt;
+  IGrUnitsInfo(xl, yb, xr, yt);
+  int side = 4;
+  double cap = 1.0;
+  double extent = std::fabs(yt - yb);
+  if (which == 2) {
+    side = 2;
+  } else if (which == 3) {
+    side = 1;
+    cap = 0.92;
+    extent = std::fabs(xr - xl);
+  } else if (which != 1) {
+    return;
+  }
+  const double scale = extent * 0.033333335f;
+  PgTitleSize(which, TakeSmaller(size * scale / PlotMargin(side), cap));
+}
+
+double PlotMargin(int side) {
+  double xl, yb, xr, yt;
+  IGrUnitsInfo(xl, yb, xr, yt);
+  switch (side) {
+    case 1: return std::fabs(PlotCorner(1) - xl);
+    case 2: return std::fabs(PlotCorner(2) - yb);
+    case 3: return std::fabs(xr - PlotCorner(3));
+    case 4: return std::fabs(yt - PlotCorner(4));
+    default: return 0.0;
   }
 }
 

@@ -80,8 +80,9 @@ TEST(ExampleProject, BundledFileIsTheWritersOutputAndOpens) {
   saved.Year = 2026;
   auto model = BuildExampleModel();
   const char* write = std::getenv("QUELMAR_WRITE_EXAMPLE");
-  if (write != nullptr && std::string(write) == "1")
+  if (write != nullptr && std::string(write) == "1") {
     ASSERT_EQ(WriteProjectFile(kExamplePath, *model, saved), ProjectWriteStatus::kDone);
+  }
 
   const std::string fresh = ::testing::TempDir() + "example_fresh.kvx";
   ASSERT_EQ(WriteProjectFile(fresh, *BuildExampleModel(), saved), ProjectWriteStatus::kDone);

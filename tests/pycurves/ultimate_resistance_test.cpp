@@ -310,7 +310,9 @@ TEST(UltimateResistance, SkippingTheTraceKeepsEveryNumber) {
     EXPECT_EQ(std::memcmp(&withTrace.SMinus, &without.SMinus, sizeof(double)), 0);
     EXPECT_EQ(std::memcmp(&withTrace.Yref, &without.Yref, sizeof(double)), 0);
     EXPECT_TRUE(without.Trace.IsBlank());
-    if (id >= 2) EXPECT_FALSE(withTrace.Trace.IsBlank());
+    if (id >= 2) {
+      EXPECT_FALSE(withTrace.Trace.IsBlank());
+    }
   }
 }
 

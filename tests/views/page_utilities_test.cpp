@@ -1,10 +1,14 @@
 // The page and graphics utilities: page proportions and the centred page
-// area, printer margins in points, plot corners, the date stamp, the value
-// trace, the centred dialog and the spare sketch.
+// area, printer margins in points, plot corners, the area in pixels, the
+// plot aspect, margins and text sizes, the date stamp, the value trace, the
+// centred dialog and the spare sketch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/dialogs.h"
@@ -65,6 +69,185 @@ TEST_F(PageUtilitiesDrawing, PageSetUpClearsAndBordersTheCentredPage) {
   ASSERT_EQ(border.size(), 1u);
   EXPECT_NEAR(border[0]->device[2].y, 0.88636, 1e-5);
   EXPECT_NEAR(border[0]->device[2].x, 1.0, 1e-9);
+}
+
+TEST_F(PageUtilitiesDrawing, PageSetUpRestoresTheLineStyleAndPassesTheOrientation) {
+  UsePicture(990);
+  IGrSelect(kTargetPicture, 1001);
+  IGrHardcopyOption(kHardcopyOrientation, 0);
+  IGrColourModel(kColourModelPalette);
+  IGrColourN(40);
+  IGrLineType(4);
+  IGrLineWidth(3, 12);
+  // Code 0 without a hard copy is code 5 (99/70) and leaves the printer as
+  // it was: a = 1 / 1.4142857 = 0.70707, y from 0.14646 to 0.85354.
+  SetUpPage(1, 0);
+  EXPECT_EQ(PaperCodeInUse(), 0);
+  double x1, y1, x2, y2;
+  IGrAreaInfo(x1, y1, x2, y2);
+  EXPECT_NEAR(y1, 0.5 - 0.5 / 1.4142857, 1e-6);
+  EXPECT_NEAR(y2, 0.5 + 0.5 / 1.4142857, 1e-6);
+  EXPECT_EQ(IGrHardcopyPage().widthPt, 595.0);
+  // The border is grey and solid; what was in use before is back.
+  const auto border = OfKindAndColour(CurrentDisplayList(), GrKind::kRectangle, KitRgb(100, 100, 100));
+  ASSERT_EQ(border.size(), 1u);
+  EXPECT_EQ(border[0]->style.lineType, 0);
+  EXPECT_EQ(IGrLineTypeInfo(), 4);
+  EXPECT_EQ(IGrLineWidthInfo(), 3);
+  EXPECT_EQ(IGrLineWidthHardcopyInfo(), 12);
+  EXPECT_EQ(IGrColourModelInfo(), kColourModelPalette);
+  EXPECT_EQ(IGrColourNInfo(), 40);
+  // A paper of its own code hands the orientation to the printer: long side
+  // horizontal turns the A4 page.
+  SetUpPage(0, 9, KitRgb(192, 192, 192), 1);
+  EXPECT_EQ(PaperCodeInUse(), 9);
+  EXPECT_EQ(IGrHardcopyPage().widthPt, 842.0);
+  SetUpPage(0, 9, KitRgb(192, 192, 192), 0);
+  EXPECT_EQ(IGrHardcopyPage().widthPt, 595.0);
+}
+
+TEST_F(PageUtilitiesDrawing, PageSetUpOnTheHardCopysOwnPaper) {
+  UsePicture(990);
+  IGrSelect(kTargetPicture, 1001);
+  IGrHardcopyOption(kHardcopyOrientation, 0);
+  const auto file = std::filesystem::temp_directory_path() / "quelmar_page_setup.svg";
+  KitTest::AnswerHardcopyOptions(kDriverSvg, file.string());
+  ASSERT_EQ(WHardcopyOptions(), 1);
+  IGrInit("HP");
+  IGrHardcopy("Page");
+  // The A4 page upright, 595 x 842 pt: proportion 842/595; with the long
+  // side horizontal a = (595/842) / (842/595) = 0.49936, so the page runs
+  // across the full width and y from 0.5 - 0.5 a = 0.25032 to 0.74968.
+  SetUpPage(0, 0);
+  double x1, y1, x2, y2;
+  IGrAreaInfo(x1, y1, x2, y2);
+  EXPECT_NEAR(x1, 0.0, 1e-9);
+  EXPECT_NEAR(x2, 1.0, 1e-9);
+  EXPECT_NEAR(y1, 0.25032, 1e-5);
+  EXPECT_NEAR(y2, 0.74968, 1e-5);
+  EXPECT_EQ(IGrHardcopyPage().widthPt, 595.0);  // the open page stays
+  IGrEndPage();
+  IGrHardcopy("S");
+  IGrInit("P");
+  EXPECT_EQ(IGrHardcopyPage().widthPt, 842.0);  // the orientation was handed on
+  std::filesystem::remove(file);
+}
+
+// Picture 1001 is 400 x 400 pixels.
+TEST_F(PageUtilitiesDrawing, AreaSpanPlotAspectAndPlotFractions) {
+  UsePicture(990);
+  IGrSelect(kTargetPicture, 1001);
+  IGrArea(0.1, 0.25, 0.6, 1.0);
+  IGrUnits(5.0, 0.0, -5.0, 3.0);  // reversed x changes nothing
+  EXPECT_EQ(AreaSpanInPixels(1), 200);  // 0.5 x 400
+  EXPECT_EQ(AreaSpanInPixels(2), 300);  // 0.75 x 400
+
+  // Area 400 x 200 px, plot 0.8 x 0.6 of it: 320 x 120 px, aspect 8/3.
+  IGrArea(0.0, 0.0, 1.0, 0.5);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  PgNewPlot(kPgLines, 1, 2);
+  PgArea(0.1, 0.2, 0.9, 0.8);
+  PgUnits(0.0, 0.0, 1.0, 1.0);
+  PgFrame();
+  EXPECT_NEAR(PlotAspect(), 8.0 / 3.0, 1e-12);
+  EXPECT_NEAR(Per30OfPlotHeight(30.0f), 0.6, 1e-6);  // 30/30 x 0.6
+  EXPECT_NEAR(Per75OfPlotWidth(15.0f), 0.16, 1e-6);  // 15/75 x 0.8
+}
+
+// Axis numbers of equal device height whatever the plot's shape: the axis
+// along the longer side gets the size, the other the size over the aspect.
+TEST_F(PageUtilitiesDrawing, AxisTextKeepsItsProportions) {
+  struct Case {
+    double areaX2, areaY2;  // area from (0, 0)
+    double xSize, ySize;    // expected sizes for 0.05
+    double heightPx;        // of every number
+  };
+  // Wide: area 400 x 200 px, plot 320 x 120 px, a = 8/3: x 0.05 x 120 = 6 px,
+  // y 0.05 x 3/8 = 0.01875 of 320 px = 6 px. Tall: area 200 x 400 px, plot
+  // 160 x 240 px, a = 2/3: y 0.05 x 160 = 8 px, x 0.05 x 2/3 of 240 = 8 px.
+  const Case cases[] = {{1.0, 0.5, 0.05, 0.01875, 6.0}, {0.5, 1.0, 0.05 * 2.0 / 3.0, 0.05, 8.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.areaX2);
+    CleanKit();
+    UsePicture(990);
+    IGrSelect(kTargetPicture, 1001);
+    IGrArea(0.0, 0.0, c.areaX2, c.areaY2);
+    IGrUnits(0.0, 0.0, 1.0, 1.0);
+    PgNewPlot(kPgLines, 1, 2);
+    PgArea(0.1, 0.2, 0.9, 0.8);
+    PgUnits(0.0, 0.0, 1.0, 1.0);
+    PgFrame();
+    KeepAxisTextProportions(0.05);
+    EXPECT_NEAR(PgNumberSizeInfo(1), c.xSize, 1e-12);
+    EXPECT_NEAR(PgNumberSizeInfo(2), c.ySize, 1e-12);
+    const std::vector<double> ticks = {0.0, 1.0};
+    PgUserTicks(1, ticks, 2);
+    PgUserTicks(2, ticks, 2);
+    PgDrawAxis(1, "NT");
+    PgDrawAxis(2, "NT");
+    int numbers = 0;
+    for (const GrPrimitive* p : OfKind(CurrentDisplayList(), GrKind::kText)) {
+      EXPECT_NEAR(p->font.cellHeight * 400.0, c.heightPx, 1e-9) << p->text;
+      ++numbers;
+    }
+    EXPECT_EQ(numbers, 4);
+  }
+}
+
+// Area the whole picture with units 0..10 both ways, plot area 0.1..0.9 by
+// 0.2..0.7: margins 1 (left, right), 2 (bottom) and 3 (top).
+TEST_F(PageUtilitiesDrawing, PlotMarginsAndCappedTitleSizes) {
+  UsePicture(990);
+  IGrSelect(kTargetPicture, 1001);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 10.0, 10.0);
+  PgNewPlot(kPgLines, 1, 2);
+  PgArea(0.1, 0.2, 0.9, 0.7);
+  PgUnits(0.0, 0.0, 1.0, 1.0);
+  PgFrame();
+  EXPECT_NEAR(PlotMargin(1), 1.0, 1e-9);
+  EXPECT_NEAR(PlotMargin(2), 2.0, 1e-9);
+  EXPECT_NEAR(PlotMargin(3), 1.0, 1e-9);
+  EXPECT_NEAR(PlotMargin(4), 3.0, 1e-9);
+  EXPECT_EQ(PlotMargin(5), 0.0);
+
+  // size x (extent / 30) / margin, capped: a character scale of 10/30.
+  struct Case {
+    int which;
+    double size, expected;
+  };
+  const Case cases[] = {
+      {2, 3.0, 3.0 / 3.0 / 2.0},  // bottom margin 2: 0.5
+      {2, 9.0, 1.0},              // 1.5 capped at 1
+      {1, 3.0, 3.0 / 3.0 / 3.0},  // top margin 3: 0.3333
+      {1, 12.0, 1.0},             // 1.3333 capped
+      {3, 2.0, 2.0 / 3.0 / 1.0},  // left margin 1: 0.6667
+      {3, 3.0, 0.92},             // 1 capped at 0.92
+  };
+  for (const Case& c : cases) {
+    SetCappedTitleSize(c.which, c.size);
+    EXPECT_NEAR(PgTitleSizeInfo(c.which), c.expected, 1e-6) << c.which << " " << c.size;
+  }
+  // The x title at 0.5 of its 2-unit margin is one unit high: 40 px.
+  SetCappedTitleSize(2, 3.0);
+  PgTitle(2, "Depth", "C", 0.5);
+  const GrPrimitive* title = nullptr;
+  for (const GrPrimitive* p : OfKind(CurrentDisplayList(), GrKind::kText))
+    if (p->text == "Depth") title = p;
+  ASSERT_NE(title, nullptr);
+  EXPECT_NEAR(title->font.cellHeight * 400.0, 40.0, 1e-4);
+
+  // Reversed units measure the same margins; a plot on the area's edge
+  // leaves no margin, and its title takes the cap.
+  IGrUnits(10.0, 10.0, 0.0, 0.0);
+  EXPECT_NEAR(PlotMargin(1), 1.0, 1e-9);
+  EXPECT_NEAR(PlotMargin(4), 3.0, 1e-9);
+  PgNewPlot(kPgLines, 1, 2);
+  PgArea(0.1, 0.0, 0.9, 0.7);
+  PgFrame();
+  EXPECT_EQ(PlotMargin(2), 0.0);
+  SetCappedTitleSize(2, 1.0);
+  EXPECT_EQ(PgTitleSizeInfo(2), 1.0);
 }
 
 TEST_F(PageUtilitiesDrawing, PlotCornersAndTheSpareSketch) {

@@ -12,10 +12,12 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/graphics_world.h"
 #include "kit/graphics/picture_files.h"
 #include "kit/graphics/plot_writers.h"
@@ -50,6 +52,9 @@ PageGeometry PageFromOptions(const std::map<int, int>& options) {
   g.rightPt = margin(kMarginRight);
   g.topPt = margin(kMarginTop);
   g.bottomPt = margin(kMarginBottom);
+  // The orientation option turns the page to its long side horizontal.
+  auto turned = options.find(kHardcopyOrientation);
+  if (turned != options.end() && turned->second == 1) std::swap(g.widthPt, g.heightPt);
   // Margins never leave less than a point to draw on.
   if (g.PrintableWidth() < 1.0) g.leftPt = g.rightPt = 0.0;
   if (g.PrintableHeight() < 1.0) g.topPt = g.bottomPt = 0.0;

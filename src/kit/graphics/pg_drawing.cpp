@@ -66,6 +66,50 @@ std::vector<GrPoint> PairsOf(std::span<const T> xs, std::span<const T> ys, int n
   return pts;
 }
 
+// While alive, the current font has the cell height `height` (a fraction
+// of the area's height) with the cell's proportions kept; a height that is
+// not above 0 changes nothing.
+class ChartFont {
+ public:
+  ChartFont(Target& t, double height) : t_(t), w_(t.state.fontW), h_(t.state.fontH) {
+    if (!(height > 0.0) || !std::isfinite(height)) return;
+    if (h_ != 0.0) t.state.fontW = w_ * height / std::fabs(h_);
+    t.state.fontH = height;
+  }
+  ~ChartFont() {
+    t_.state.fontW = w_;
+    t_.state.fontH = h_;
+  }
+  ChartFont(const ChartFont&) = delete;
+  ChartFont& operator=(const ChartFont&) = delete;
+
+ private:
+  Target& t_;
+  double w_, h_;
+};
+
+// The graphics area's width over its height on the device; 0 without pixels.
+double AreaDeviceAspect(const Target& t) {
+  int w = 0, h = 0;
+  DeviceSize(t, w, h);
+  const double dw = std::fabs(t.state.ax2 - t.state.ax1) * w;
+  const double dh = std::fabs(t.state.ay2 - t.state.ay1) * h;
+  return dw > 0.0 && dh > 0.0 ? dw / dh : 0.0;
+}
+
+// The chart's own character heights (fractions of the area's height), 0
+// where the current font applies.
+double NumberHeight(const Target& t, const PgPlot& p, int axis) {
+  if (axis == 1) return p.numberSize[0] * (p.ay2 - p.ay1);
+  return p.numberSize[1] * (p.ax2 - p.ax1) * AreaDeviceAspect(t);
+}
+
+double TitleHeight(const Target& t, const PgPlot& p, int which) {
+  if (which == 1) return p.titleSize[0] * (1.0 - p.ay2);
+  if (which == 2) return p.titleSize[1] * p.ay1;
+  return p.titleSize[2] * p.ax1 * AreaDeviceAspect(t);  // turned: its height runs along x
+}
+
 bool IsMissing(const PgPlot& p, double v) {
   if (!std::isfinite(v)) return true;
   // The program passes single-precision arrays too: 1.0e36f is not 1.0e36.
@@ -167,6 +211,7 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
   }
   Target& t = Current();
   const PgPlot& p = PgDrawing(t);
+  const ChartFont font(t, TitleHeight(t, p, which));
   const double h = std::fabs(t.state.fontH);
   const bool turned = justification.find('9') != std::string_view::npos;
   double fx, fy;
@@ -213,6 +258,7 @@ void PgDrawAxis(int axis, std::string_view option) {
 
   const GrStyle line = LineStyle(t, t.state.rgb, t.state.width, 0);
   const double at = AxisPosition(p, axis);
+  const ChartFont font(t, NumberHeight(t, p, axis));
   const double cellW = std::fabs(t.state.fontW), cellH = std::fabs(t.state.fontH);
   if (axis == 1) {
     EmitPolyline(t, Users(t, {{p.ax1, at}, {p.ax2, at}}), line);

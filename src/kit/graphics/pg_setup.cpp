@@ -142,6 +142,8 @@ void PgNewPlot(int type, int sets, int points, int option1, int option2) {
   p.axes[1] = PgAxisState();
   p.currentSet = 1;
   p.tableTexts.assign(static_cast<std::size_t>(sets), {});
+  p.numberSize[0] = p.numberSize[1] = 0.0;
+  p.titleSize[0] = p.titleSize[1] = p.titleSize[2] = 0.0;
   t.record = PgRecord();
   t.record.type = type;
 }

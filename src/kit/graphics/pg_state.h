@@ -52,6 +52,10 @@ struct PgPlot {
   PgAxisState axes[2];
   int currentSet = 1;
   std::vector<std::vector<std::string>> tableTexts;  // per set (column)
+  // Text sizes of the axis numbers (x, y) and titles (main, x, y); 0 writes
+  // in the current font (see PgNumberSize and PgTitleSize).
+  double numberSize[2] = {0.0, 0.0};
+  double titleSize[3] = {0.0, 0.0, 0.0};
 
   static constexpr int kMaxSets = 10000;
 
