@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "py_curve_sets.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -13,16 +15,8 @@
 namespace quelmar {
 namespace {
 
-// Elastic subgrade (model 21): p = Kh D y with D = 1 m.
-NodePyCurveSet LinearSet(double modulus) {
-  NodePyCurveSet s;
-  s.Parameters[kParamPyModelId] = 21;
-  s.Parameters[6] = modulus;
-  s.UltimateResistance = 0.1 * modulus;
-  s.SecondResistance = s.UltimateResistance;
-  s.ReferenceDeflection = 3.0 / 80.0;
-  return s;
-}
+using solver_test::LinearSet;
+using solver_test::SoftClaySet;
 
 // A user curve (model 22) that softens: p = 100 (y / 0.01) e^(1 - y/0.01)
 // kN/m through ten points, its peak of 100 kN/m at y = 0.01 m.

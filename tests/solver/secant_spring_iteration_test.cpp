@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "py_curve_sets.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -13,25 +15,8 @@
 namespace quelmar {
 namespace {
 
-NodePyCurveSet LinearSet(double modulus) {
-  NodePyCurveSet s;
-  s.Parameters[kParamPyModelId] = 21;
-  s.Parameters[6] = modulus;
-  s.UltimateResistance = 0.1 * modulus;
-  s.SecondResistance = s.UltimateResistance;
-  s.ReferenceDeflection = 3.0 / 80.0;
-  return s;
-}
-
-NodePyCurveSet SoftClaySet(double pu, double eps50) {
-  NodePyCurveSet s;
-  s.Parameters[kParamPyModelId] = 3;
-  s.Parameters[2] = eps50;
-  s.UltimateResistance = pu;
-  s.SecondResistance = pu;
-  s.ReferenceDeflection = 2.5 * eps50;
-  return s;
-}
+using solver_test::LinearSet;
+using solver_test::SoftClaySet;
 
 // A 15 m pile of 30 elements, EI = 2e5 kN m², D = 1 m, free head.
 struct SecantPile {

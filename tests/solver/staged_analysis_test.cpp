@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "py_curve_sets.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,28 +17,8 @@
 namespace quelmar {
 namespace {
 
-// Elastic subgrade (model 21): p = Kh D y with D = 1 m.
-NodePyCurveSet LinearSet(double modulus) {
-  NodePyCurveSet s;
-  s.Parameters[kParamPyModelId] = 21;
-  s.Parameters[6] = modulus;
-  s.UltimateResistance = 0.1 * modulus;
-  s.SecondResistance = s.UltimateResistance;
-  s.ReferenceDeflection = 3.0 / 80.0;
-  return s;
-}
-
-// Matlock soft clay, static: p = 0.5 Pu (y/y50)^(1/3) up to 8 y50, then Pu,
-// with y50 = 2.5 eps50 D.
-NodePyCurveSet SoftClaySet(double pu, double eps50) {
-  NodePyCurveSet s;
-  s.Parameters[kParamPyModelId] = 3;
-  s.Parameters[2] = eps50;
-  s.UltimateResistance = pu;
-  s.SecondResistance = pu;
-  s.ReferenceDeflection = 2.5 * eps50;
-  return s;
-}
+using solver_test::LinearSet;
+using solver_test::SoftClaySet;
 
 struct StagedPile {
   int n;
