@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,25 +23,14 @@
 namespace quelmar {
 namespace {
 
+using runs_test::TempFolder;
+
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string Golden() { return ReadBytes(std::filesystem::path(QUELMAR_TEST_DATA) / "interim_input_tiny.INP"); }
-
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name) {
-    path = std::filesystem::temp_directory_path() / ("quelmar_inp_" + name);
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 struct MessageObserver : RunObserver {
   std::vector<std::string> messages;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,18 +18,7 @@
 namespace quelmar {
 namespace {
 
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name) {
-    path = std::filesystem::temp_directory_path() / ("quelmar_listing_" + name);
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
+using runs_test::TempFolder;
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,8 @@
 
 namespace quelmar {
 namespace {
+
+using runs_test::TempFolder;
 
 struct RecordingObserver : RunObserver {
   std::vector<std::string> calls;
@@ -61,19 +65,6 @@ struct RecordingObserver : RunObserver {
     int n = 0;
     for (const std::string& c : calls) n += c == call ? 1 : 0;
     return n;
-  }
-};
-
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name) {
-    path = std::filesystem::temp_directory_path() / ("quelmar_special_" + name);
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,8 @@
 
 namespace quelmar {
 namespace {
+
+using runs_test::TempFolder;
 
 // Records every call of the run, one line each, in order.
 struct RecordingObserver : RunObserver {
@@ -81,21 +85,6 @@ struct RecordingObserver : RunObserver {
   void ShowNonlinearBendingProgress(int loadCase, int iteration, double, int limit) override {
     Add("ShowNonlinearBendingProgress " + std::to_string(loadCase) + " " +
         std::to_string(iteration) + " " + std::to_string(limit));
-  }
-};
-
-// A folder of its own for the files a run writes.
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name) {
-    path = std::filesystem::temp_directory_path() /
-           ("quelmar_runs_" + name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
   }
 };
 
