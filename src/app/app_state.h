@@ -9,7 +9,7 @@
 #include "model/model_store.h"
 #include "model/unit_table.h"
 #include "runs/run_observer.h"
-#include "views/model_view_options.h"
+#include "views/core/model_view_options.h"
 
 namespace quelmar {
 

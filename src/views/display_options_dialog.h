@@ -4,7 +4,7 @@
 // the largest qc of that profile (kept in the CPT analysis profile, in MPa).
 #include "model/model_store.h"
 #include "model/unit_table.h"
-#include "views/model_view_options.h"
+#include "views/core/model_view_options.h"
 
 namespace quelmar {
 
