@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace quelmar {
 
@@ -520,27 +523,51 @@ std::string FormatDefaultReal(double x) {
   return sign + digits.substr(0, intLength) + "." + digits.substr(intLength);
 }
 
-std::string FormatRealField(double x, std::string_view descriptor) {
+namespace {
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+constexpr std::size_t kMaxCompiledDescriptors = 512;
+
+}  // namespace
+
+const EditDescriptor* CompiledEditDescriptor(std::string_view text) {
+  thread_local std::unordered_map<std::string, EditDescriptor, TextHash, std::equal_to<>> compiled;
+  const auto found = compiled.find(text);
+  if (found != compiled.end()) return &found->second;
+  thread_local EditDescriptor uncached;
   EditDescriptor d;
+  if (!ParseEditDescriptor(text, d)) return nullptr;
+  if (compiled.size() >= kMaxCompiledDescriptors) {
+    uncached = d;
+    return &uncached;
+  }
+  return &compiled.emplace(std::string(text), d).first->second;
+}
+
+std::string FormatRealField(double x, std::string_view descriptor) {
   std::string field;
-  if (!ParseEditDescriptor(descriptor, d)) return "*";
-  FormatReal(x, d, field);
+  const EditDescriptor* d = CompiledEditDescriptor(descriptor);
+  if (d == nullptr) return "*";
+  FormatReal(x, *d, field);
   return field;
 }
 
 std::string FormatIntegerField(long long i, std::string_view descriptor) {
-  EditDescriptor d;
   std::string field;
-  if (!ParseEditDescriptor(descriptor, d)) return "*";
-  FormatInteger(i, d, field);
+  const EditDescriptor* d = CompiledEditDescriptor(descriptor);
+  if (d == nullptr) return "*";
+  FormatInteger(i, *d, field);
   return field;
 }
 
 std::string FormatTextField(std::string_view s, std::string_view descriptor) {
-  EditDescriptor d;
   std::string field;
-  if (!ParseEditDescriptor(descriptor, d)) return "*";
-  FormatText(s, d, field);
+  const EditDescriptor* d = CompiledEditDescriptor(descriptor);
+  if (d == nullptr) return "*";
+  FormatText(s, *d, field);
   return field;
 }
 

@@ -48,6 +48,14 @@ struct EditDescriptor {
 // is not a single descriptor of one of the kinds above.
 bool ParseEditDescriptor(std::string_view text, EditDescriptor& out);
 
+// The descriptor of a text as ParseEditDescriptor gives it, parsed once per
+// thread and kept: a program writes the same few descriptor texts over and
+// over (every number of the interim file, every listing column). Null when
+// the text is not a descriptor. Texts that do not parse are not kept and the
+// table stops growing at a bound, so odd input cannot make it large; the
+// pointer is good until the next call on the same thread.
+const EditDescriptor* CompiledEditDescriptor(std::string_view text);
+
 // A parenthesised format list ("(5X,A,1X,A)", "(2(F10.3,1X),I5,/,A20)"):
 // repeat counts and groups are expanded. False when the text is malformed.
 bool ParseFormatList(std::string_view text, std::vector<EditDescriptor>& out);

@@ -31,7 +31,9 @@ enum class ValueKind { kReal, kInteger };
 // Parses fmt for a value of the given kind; false (error 17 recorded by the
 // caller) when it is not a descriptor for such a value.
 bool DescriptorFor(std::string_view fmt, ValueKind kind, EditDescriptor& d) {
-  if (!ParseEditDescriptor(fmt, d)) return false;
+  const EditDescriptor* compiled = CompiledEditDescriptor(fmt);
+  if (compiled == nullptr) return false;
+  d = *compiled;
   if (kind == ValueKind::kInteger) return d.kind == EditKind::kInteger || d.kind == EditKind::kGeneral;
   return d.kind == EditKind::kFixed || d.kind == EditKind::kExponent || d.kind == EditKind::kScientific ||
          d.kind == EditKind::kGeneral;

@@ -206,6 +206,31 @@ TEST(EditDescriptor, ParsesDescriptorTexts) {
   }
 }
 
+// A compiled descriptor is the parsed one, kept: the same text gives the same
+// record again, bad texts give none (and are asked again, not remembered as
+// good), and fields written through it do not change from the first use on.
+TEST(EditDescriptor, CompiledDescriptorIsTheParsedOneKept) {
+  for (const char* text : {"(G15.5E2)", " ( es15.5 ) ", "A60", "(I3)", "F20.3", "ES20.10"}) {
+    EditDescriptor parsed;
+    ASSERT_TRUE(ParseEditDescriptor(text, parsed)) << text;
+    const EditDescriptor* first = CompiledEditDescriptor(text);
+    ASSERT_NE(first, nullptr) << text;
+    EXPECT_EQ(first->kind, parsed.kind) << text;
+    EXPECT_EQ(first->width, parsed.width) << text;
+    EXPECT_EQ(first->digits, parsed.digits) << text;
+    EXPECT_EQ(first->exponentDigits, parsed.exponentDigits) << text;
+    EXPECT_EQ(CompiledEditDescriptor(std::string(text)), first) << text;
+  }
+  for (const char* bad : {"", "(F15)", "(F15.5", "(Q5.1)", "(E10.0)"}) {
+    EXPECT_EQ(CompiledEditDescriptor(bad), nullptr) << bad;
+    EXPECT_EQ(CompiledEditDescriptor(bad), nullptr) << bad;
+    EXPECT_EQ(FormatRealField(1.0, bad), "*") << bad;
+  }
+  const std::string once = FormatRealField(-1234.5678e-3, "ES20.10");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(FormatRealField(-1234.5678e-3, "ES20.10"), once);
+  EXPECT_EQ(once, "   -1.2345678000E+00");
+}
+
 TEST(FormattedWrite, BlanksRecordsAndReversion) {
   // Checked against gfortran: write(s,'(5X,A,1X,A)') 'lab','piece'.
   EXPECT_EQ(FormattedWrite("(5X,A,1X,A)").Text("lab").Text("piece").Finish(),
