@@ -89,6 +89,10 @@ struct ProjectReadResult {
 // section and English values to SI (version 2.0).
 ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store);
 
+// The same for a caller that owns its store: the file is read into a
+// scratch store and a good one is handed over by swapping the pointers.
+ProjectReadResult ReadProjectFile(std::string_view path, std::unique_ptr<ModelStore>& store);
+
 // The same for the bytes of a whole file.
 ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store);
 
@@ -106,8 +110,17 @@ class ProjectFileReader {
 
   ProjectReadResult ReadFile(std::string_view path, ModelStore& store);
   ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, ModelStore& store);
+  // For a caller that owns its store: a good file is handed over by swap.
+  ProjectReadResult ReadFile(std::string_view path, std::unique_ptr<ModelStore>& store);
+  ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, std::unique_ptr<ModelStore>& store);
 
  private:
+  static ProjectReadResult CheckHeader(std::span<const unsigned char> bytes);
+  ProjectReadResult ReadOver(std::span<const unsigned char> bytes, ModelStore& target,
+                             ProjectReadResult result);
+
+  // The caller's model put aside while a file is read over it, or the
+  // scratch store a file is read into.
   std::unique_ptr<ModelStore> scratch_;
   std::unique_ptr<ElementEndForceBuffer> ends_;
 };

@@ -1,5 +1,6 @@
-// Opening a project file: the header picks the reader; the file is read
-// into a scratch store that replaces the caller's only when all went well.
+// Opening a project file: the header picks the reader; a refused file leaves
+// the caller's model as it was. The store is about 10 MB: it is never copied
+// to hand a good file over (see ReadBytes).
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -85,7 +86,8 @@ ProjectFileVersion RecogniseProjectFileHeader(std::string_view header) {
 ProjectFileReader::ProjectFileReader() = default;
 ProjectFileReader::~ProjectFileReader() = default;
 
-ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes, ModelStore& store) {
+// The header picks the version; nothing is read from a file it refuses.
+ProjectReadResult ProjectFileReader::CheckHeader(std::span<const unsigned char> bytes) {
   ProjectReadResult result;
   if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderLength)) {
     return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
@@ -93,22 +95,25 @@ ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> by
   }
   const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
                                 static_cast<std::size_t>(kProjectFileHeaderLength));
-  const V version = RecogniseProjectFileHeader(header);
-  result.Version = version;
-  if (version == V::kUnknown) {
+  result.Version = RecogniseProjectFileHeader(header);
+  if (result.Version == V::kUnknown) {
     return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
                    "the header names no known version");
   }
+  result.Status = ProjectReadStatus::kDone;
+  return result;
+}
+
+// Reads the file over `target`, which holds the caller's model: fields the
+// file does not hold keep the caller's values. On a refusal `target` is left
+// half read; the callers make sure nobody sees it.
+ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> bytes, ModelStore& target,
+                                              ProjectReadResult result) {
+  const V version = result.Version;
+  const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
+                                static_cast<std::size_t>(kProjectFileHeaderLength));
   if (version == V::kV20) result.Notice = ProjectFileMessage::kResultsDeleted;
 
-  // Fields the file does not hold keep the caller's values, so the scratch
-  // store starts as a copy of the caller's.
-  if (!scratch_) {
-    scratch_ = std::make_unique<ModelStore>(store);
-  } else {
-    *scratch_ = store;
-  }
-  ModelStore& scratch = *scratch_;
   ElementEndForceBuffer* ends = nullptr;
   if (version >= V::kV23 && version <= V::kV251) {
     // Cleared for every file: one without results must not take another's.
@@ -124,18 +129,18 @@ ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> by
   ProjectByteReader r(bytes);
   r.SeekTo(static_cast<std::size_t>(kProjectFileHeaderLength));
   switch (version) {
-    case V::kV263: ReadProjectFileV263(r, scratch); break;
-    case V::kV261: ReadProjectFileV261(r, scratch); break;
-    case V::kV26: ReadProjectFileV26(r, scratch); break;
-    case V::kV253: ReadProjectFileV253(r, scratch); break;
-    case V::kV252: ReadProjectFileV252(r, scratch); break;
-    case V::kV251: ReadProjectFileV251(r, scratch, *ends); break;
-    case V::kV25: ReadProjectFileV25(r, scratch, *ends); break;
-    case V::kV24: ReadProjectFileV24(r, scratch, *ends); break;
-    case V::kV232: ReadProjectFileV232(r, scratch, *ends); break;
+    case V::kV263: ReadProjectFileV263(r, target); break;
+    case V::kV261: ReadProjectFileV261(r, target); break;
+    case V::kV26: ReadProjectFileV26(r, target); break;
+    case V::kV253: ReadProjectFileV253(r, target); break;
+    case V::kV252: ReadProjectFileV252(r, target); break;
+    case V::kV251: ReadProjectFileV251(r, target, *ends); break;
+    case V::kV25: ReadProjectFileV25(r, target, *ends); break;
+    case V::kV24: ReadProjectFileV24(r, target, *ends); break;
+    case V::kV232: ReadProjectFileV232(r, target, *ends); break;
     case V::kV23:
-    case V::kV231: ReadProjectFileV23(r, scratch, *ends, header); break;
-    case V::kV20: ReadProjectFileV20(r, scratch); break;
+    case V::kV231: ReadProjectFileV23(r, target, *ends, header); break;
+    case V::kV20: ReadProjectFileV20(r, target); break;
     case V::kUnknown: break;
   }
   if (r.Failed()) {
@@ -143,31 +148,83 @@ ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> by
                    r.FailureReason());
   }
 
-  if (ends != nullptr) ConvertElementEndForces(*ends, scratch);
+  if (ends != nullptr) ConvertElementEndForces(*ends, target);
   if (version >= V::kV23 && version <= V::kV24) result.NeedsResultAxisLevels = true;
   if (version == V::kV20) {
-    for (int k = 1; k <= kMaxSections; ++k) scratch.Sections(k).PoissonsRatio = 0.25;
+    for (int k = 1; k <= kMaxSections; ++k) target.Sections(k).PoissonsRatio = 0.25;
   }
-
-  store = scratch;
   result.Status = ProjectReadStatus::kDone;
   return result;
 }
 
-ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, ModelStore& store) {
+ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes, ModelStore& store) {
+  const ProjectReadResult checked = CheckHeader(bytes);
+  if (checked.Status != ProjectReadStatus::kDone) return checked;
+  // The file is read over the caller's store itself, so a good file costs no
+  // hand-over; what it was is kept aside first and put back if the file is
+  // refused part way.
+  if (!scratch_) {
+    scratch_ = std::make_unique<ModelStore>(store);
+  } else {
+    *scratch_ = store;
+  }
+  const ProjectReadResult result = ReadOver(bytes, store, checked);
+  if (result.Status != ProjectReadStatus::kDone) store = *scratch_;
+  return result;
+}
+
+ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes,
+                                               std::unique_ptr<ModelStore>& store) {
+  const ProjectReadResult checked = CheckHeader(bytes);
+  if (checked.Status != ProjectReadStatus::kDone) return checked;
+  // Read into the scratch store, which starts as the caller's model; a good
+  // file is handed over by swapping the two, and the caller's old store
+  // becomes the scratch of the next read.
+  if (!scratch_) {
+    scratch_ = std::make_unique<ModelStore>(*store);
+  } else {
+    *scratch_ = *store;
+  }
+  const ProjectReadResult result = ReadOver(bytes, *scratch_, checked);
+  if (result.Status == ProjectReadStatus::kDone) store.swap(scratch_);
+  return result;
+}
+
+namespace {
+
+// The bytes of the file at `path`, or the refusal of a file that cannot be
+// opened or read.
+ProjectReadResult ReadFileBytes(std::string_view path, std::vector<unsigned char>& bytes) {
   int handle = -1;
   IFileOpen(path, kFileAccessRead, handle);
   if (handle == -1) {
     return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
                    "the file cannot be opened");
   }
-  std::vector<unsigned char> bytes;
   const bool read = ReadWholeFile(handle, bytes);
   IFileClose(handle);
   if (!read) {
     return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
                    "the file cannot be read");
   }
+  ProjectReadResult result;
+  result.Status = ProjectReadStatus::kDone;
+  return result;
+}
+
+}  // namespace
+
+ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, ModelStore& store) {
+  std::vector<unsigned char> bytes;
+  const ProjectReadResult opened = ReadFileBytes(path, bytes);
+  if (opened.Status != ProjectReadStatus::kDone) return opened;
+  return ReadBytes(bytes, store);
+}
+
+ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, std::unique_ptr<ModelStore>& store) {
+  std::vector<unsigned char> bytes;
+  const ProjectReadResult opened = ReadFileBytes(path, bytes);
+  if (opened.Status != ProjectReadStatus::kDone) return opened;
   return ReadBytes(bytes, store);
 }
 
@@ -176,6 +233,10 @@ ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, Mod
 }
 
 ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
+  return ProjectFileReader().ReadFile(path, store);
+}
+
+ProjectReadResult ReadProjectFile(std::string_view path, std::unique_ptr<ModelStore>& store) {
   return ProjectFileReader().ReadFile(path, store);
 }
 

@@ -260,6 +260,33 @@ std::vector<unsigned char> Mutate(const std::vector<unsigned char>& file, std::m
   return bytes;
 }
 
+// A caller that owns its store gets a good file by a swap of stores and
+// keeps its very store, untouched, when the file is refused; the model read
+// is the one the in-place read gives.
+TEST_F(DamagedFileTest, OwnedStoreIsSwappedOnlyForAGoodFile) {
+  const kvx::Bytes good = kvx::LaterFile(kvx::RichModel(), kvx::kV251);
+  ProjectFileReader reader;
+  for (std::size_t cut : {std::size_t{100}, std::size_t{300}, good.Size() - 1}) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    const ModelStore* before = store_.get();
+    EXPECT_EQ(reader.ReadBytes(Cut(good.data, cut), store_).Status, ProjectReadStatus::kRefused);
+    EXPECT_EQ(store_.get(), before);
+    EXPECT_TRUE(StoreUnchanged());
+  }
+  const ModelStore* before = store_.get();
+  ASSERT_EQ(reader.ReadBytes(good.data, store_).Status, ProjectReadStatus::kDone);
+  EXPECT_NE(store_.get(), before);
+  const std::vector<unsigned char> owned = EncodeProjectFile(*store_);
+
+  auto inPlace = std::make_unique<ModelStore>();
+  std::memcpy(static_cast<void*>(inPlace.get()), image_.data(), sizeof(ModelStore));
+  ASSERT_EQ(reader.ReadBytes(good.data, *inPlace).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(std::memcmp(static_cast<const void*>(inPlace.get()), static_cast<const void*>(store_.get()),
+                        sizeof(ModelStore)),
+            0);
+  EXPECT_EQ(EncodeProjectFile(*inPlace), owned);
+}
+
 TEST_F(DamagedFileTest, ThousandsOfMutatedFilesNeverCrashOrHalfRead) {
   kvx::Model noResults = kvx::RichModel();
   noResults.results = 0;
