@@ -156,18 +156,17 @@ DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double 
   return LayerPuAtDepth(soil, gammaAvg, z, NoTraceUnits());
 }
 
-DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, double x) {
+DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, double x,
+                                                  const UnitTable& traceUnits) {
   DirectionalResistance sum;
   if (PyModelIdOf(soil.Parameters) == 1) return sum;
   int n = 1;
   if (x > 0.05) n = static_cast<int>(TakeSmaller(20.0 * x, kMaxTrapezoids));
-  UnitTable si;
-  SetUnitTable(kUnitsSI, si);
   const double g = soil.Parameters[kParamUnitWeight];
   const double w = soil.WaterDepth;
   auto at = [&](double z) {
     const double gamma = (z <= w) ? g : ((w - z) * kWaterUnitWeight + g * z) / z;
-    return LayerPuAtDepth(soil, gamma, z, si);
+    return LayerPuAtDepth(soil, gamma, z, traceUnits);
   };
   DirectionalResistance previous = at(0.0);
   for (int j = 1; j <= n; ++j) {

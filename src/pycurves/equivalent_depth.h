@@ -8,6 +8,7 @@
 #include "model/model_store.h"
 #include "pycurves/event_poller.h"
 #include "pycurves/node_py_curve_set.h"
+#include "pycurves/pu_trace.h"
 
 namespace quelmar {
 
@@ -41,8 +42,11 @@ DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double 
 
 // The cumulative resistances from the imaginary surface down to depth x
 // (trapezoids at most 0.1 m apart; a single one for x of 0.05 m or less).
-// The null material gives 0.
-DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, double x);
+// The null material gives 0. Nobody reads the traces of the evaluations, and
+// building them costs far more than the numbers, so by default none is
+// built; the numbers are the same with any traceUnits.
+DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, double x,
+                                                  const UnitTable& traceUnits = NoTraceUnits());
 
 // Fills entries 1..LayerCount of `result` for the layering-correction option
 // (1 all layers, 2 where the layer type differs, 3 none). Flags: 1 corrected

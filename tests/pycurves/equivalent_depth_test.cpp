@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+
+#include "model/unit_table.h"
 
 namespace quelmar {
 namespace {
@@ -167,6 +170,34 @@ TEST(EquivalentDepth, CumulativeResistance) {
   // Models that never serve as a reference are not integrated.
   soil.Parameters[5] = 14.0;
   EXPECT_EQ(ComputeLayerPuAtDepth(soil, 18.0, 1.0).Positive, 0.0);
+}
+
+// The search integrates without a trace; the numbers are those of the
+// traced evaluation, bit for bit, for every model that can serve as a
+// reference, above and below the water table, on a slope and cyclic.
+TEST(EquivalentDepth, CumulativeResistanceIsTheSameWithoutTheTrace) {
+  UnitTable si;
+  SetUnitTable(kUnitsSI, si);
+  for (const int model : {2, 3, 4, 5, 6, 8, 9, 20, 23, 24, 25, 26, 27, 28, 30}) {
+    for (const double water : {0.0, 1.5, 100.0}) {
+      LayerSoilColumn soil;
+      soil.Parameters = {18.5, 32.0, 0.01, 0.5, 12000.0, double(model), 4.0, 0.0};
+      soil.D = 0.9;
+      soil.WaterDepth = water;
+      soil.Surcharge = 15.0;
+      soil.GroundSlope = 8.0;
+      soil.PileBatter = 3.0;
+      soil.LoadCycleNumber = 20;
+      for (const double x : {0.03, 2.37, 11.0}) {
+        SCOPED_TRACE(testing::Message() << "model " << model << " water " << water << " x " << x);
+        const DirectionalResistance quiet = IntegrateUltimateResistance(soil, x);
+        const DirectionalResistance traced = IntegrateUltimateResistance(soil, x, si);
+        EXPECT_GT(quiet.Positive, 0.0);
+        EXPECT_EQ(std::memcmp(&quiet.Positive, &traced.Positive, sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(&quiet.Negative, &traced.Negative, sizeof(double)), 0);
+      }
+    }
+  }
 }
 
 TEST(EquivalentDepth, IterationEndsOnADegenerateLayer) {
