@@ -12,26 +12,41 @@ inline std::size_t BandIndex(int r, int c) {
          static_cast<std::size_t>(c - r);
 }
 
+// The profile and the pivot test are types, not function pointers, so the
+// elimination loops are compiled for each with the first-row rule inlined:
+// no indirect call in the inner loops.
+
+// Profile of the pile model (two unknowns per node).
+struct PileProfile {
+  static int FirstRow(int j) { return PileProfileFirstRow(j); }
+};
+// Profile of the one-unknown model: each column reaches one row above the
+// diagonal.
+struct TridiagonalProfile {
+  static int FirstRow(int j) { return j <= 2 ? 1 : j - 1; }
+};
+
 // A pivot the elimination may divide by: positive and finite. Zero, negative
 // or NaN pivots mean a singular or indefinite matrix.
-inline bool PivotUsable(double d) { return d > 0.0 && std::isfinite(d); }
+struct PositivePivot {
+  static bool Usable(double d) { return d > 0.0 && std::isfinite(d); }
+};
 // Beyond a peak of the load path negative pivots are used as they are.
-inline bool IndefinitePivotUsable(double d) { return d != 0.0 && std::isfinite(d); }
+struct NonZeroPivot {
+  static bool Usable(double d) { return d != 0.0 && std::isfinite(d); }
+};
 
-// Profile of the pile model (two unknowns per node) and of the one-unknown
-// model (each column reaching one row above the diagonal).
-inline int PileFirstRow(int j) { return PileProfileFirstRow(j); }
-inline int TridiagonalFirstRow(int j) { return j <= 2 ? 1 : j - 1; }
-
-template <class FirstRow, class PivotTest = bool (*)(double)>
-EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, FirstRow firstRow,
-                           int unknownsPerNode, BandedSolveWork& work,
-                           PivotTest usable = PivotUsable) {
+// Crout elimination column by column. The operations and their order are
+// those of the straightforward form (G(i, j) by the rows above it, then
+// F(i, j) = G(i, j) / D(i), then D(j)), so the factor is the same to the bit.
+template <class Profile, class Pivot>
+EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, int unknownsPerNode,
+                           BandedSolveWork& work) {
   EquationSolveResult result;
-  const double* kb = k.band.data();
+  const double* const kb = k.band.data();
   GlobalStiffnessMatrix& factor = work.Factor;
   factor.EquationCount = equationCount;
-  double* fb = factor.band.data();
+  double* const fb = factor.band.data();
   auto fail = [&](int j, double d) {
     result.Status = kRunStatusStructuralInstability;
     result.PivotEquation = j;
@@ -41,52 +56,58 @@ EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, Fi
   };
 
   const double d1 = kb[BandIndex(1, 1)];
-  if (!usable(d1)) return fail(1, d1);
+  if (!Pivot::Usable(d1)) return fail(1, d1);
   fb[BandIndex(1, 1)] = d1;
   for (int j = 2; j <= equationCount; ++j) {
-    const int h = firstRow(j);
+    const int h = Profile::FirstRow(j);
+    // Column j of K and of the factor: entry (r, j) at col[j - r].
+    const double* const kcol = kb + BandIndex(j, j);
+    double* const fcol = fb + BandIndex(j, j);
     double g[kHalfBandwidth + 1];  // G(r, j) for r = h..j-1
     for (int i = h; i <= j - 1; ++i) {
-      const int hi = firstRow(i);
+      const int hi = Profile::FirstRow(i);
       const int lo = hi > h ? hi : h;
+      const double* const icol = fb + BandIndex(i, i);  // entry (r, i) at icol[i - r]
       double sum = 0.0;
-      for (int r = lo; r <= i - 1; ++r) sum = sum + fb[BandIndex(r, i)] * g[r - h];
-      const double gij = (i == h) ? kb[BandIndex(i, j)] : kb[BandIndex(i, j)] - sum;
+      for (int r = lo; r <= i - 1; ++r) sum = sum + icol[i - r] * g[r - h];
+      const double gij = (i == h) ? kcol[j - i] : kcol[j - i] - sum;
       g[i - h] = gij;
-      fb[BandIndex(i, j)] = gij / fb[BandIndex(i, i)];
+      fcol[j - i] = gij / icol[0];
     }
     double sum = 0.0;
-    for (int r = h; r <= j - 1; ++r) sum = sum + g[r - h] * fb[BandIndex(r, j)];
-    const double dj = kb[BandIndex(j, j)] - sum;
-    if (!usable(dj)) return fail(j, dj);
-    fb[BandIndex(j, j)] = dj;
+    for (int r = h; r <= j - 1; ++r) sum = sum + g[r - h] * fcol[j - r];
+    const double dj = kcol[0] - sum;
+    if (!Pivot::Usable(dj)) return fail(j, dj);
+    fcol[0] = dj;
   }
   return result;
 }
 
-template <class FirstRow>
-void Substitute(const BandedSolveWork& work, FirstRow firstRow, std::span<const double> b,
-                std::span<double> u, std::array<double, kEquationBound>& v) {
+template <class Profile>
+void Substitute(const BandedSolveWork& work, std::span<const double> b, std::span<double> u,
+                std::array<double, kEquationBound>& scratch) {
   const int count = work.Factor.EquationCount;
-  const double* fb = work.Factor.band.data();
+  const double* const fb = work.Factor.band.data();
+  double* const v = scratch.data();
+  const double* const bb = b.data();
   // Forward: F^T w = b.
-  v[0] = b[0];
+  v[0] = bb[0];
   for (int j = 2; j <= count; ++j) {
+    const double* const col = fb + BandIndex(j, j);
     double sum = 0.0;
-    for (int r = firstRow(j); r <= j - 1; ++r)
-      sum = sum + fb[BandIndex(r, j)] * v[static_cast<std::size_t>(r - 1)];
-    v[static_cast<std::size_t>(j - 1)] = b[static_cast<std::size_t>(j - 1)] - sum;
+    for (int r = Profile::FirstRow(j); r <= j - 1; ++r) sum = sum + col[j - r] * v[r - 1];
+    v[j - 1] = bb[j - 1] - sum;
   }
   // Scaling by D.
-  for (int j = 1; j <= count; ++j)
-    v[static_cast<std::size_t>(j - 1)] = v[static_cast<std::size_t>(j - 1)] / fb[BandIndex(j, j)];
+  for (int j = 1; j <= count; ++j) v[j - 1] = v[j - 1] / fb[BandIndex(j, j)];
   // Back: F u = v, column by column from the last.
   for (int j = count; j >= 2; --j) {
-    const double uj = v[static_cast<std::size_t>(j - 1)];
-    for (int r = firstRow(j); r <= j - 1; ++r)
-      v[static_cast<std::size_t>(r - 1)] = v[static_cast<std::size_t>(r - 1)] - fb[BandIndex(r, j)] * uj;
+    const double* const col = fb + BandIndex(j, j);
+    const double uj = v[j - 1];
+    for (int r = Profile::FirstRow(j); r <= j - 1; ++r) v[r - 1] = v[r - 1] - col[j - r] * uj;
   }
-  for (int j = 0; j < count; ++j) u[static_cast<std::size_t>(j)] = v[static_cast<std::size_t>(j)];
+  double* const uu = u.data();
+  for (int j = 0; j < count; ++j) uu[j] = v[j];
 }
 
 void ClearResult(std::span<double> u, int count) {
@@ -134,18 +155,18 @@ std::string DescribeSolveFailure(const EquationSolveResult& result) {
 }
 
 EquationSolveResult FactorSkylineSystem(const GlobalStiffnessMatrix& k, BandedSolveWork& work) {
-  return Factor(k, k.EquationCount, PileFirstRow, 2, work);
+  return Factor<PileProfile, PositivePivot>(k, k.EquationCount, 2, work);
 }
 
 EquationSolveResult FactorIndefiniteSkylineSystem(const GlobalStiffnessMatrix& k,
                                                   BandedSolveWork& work) {
-  return Factor(k, k.EquationCount, PileFirstRow, 2, work, IndefinitePivotUsable);
+  return Factor<PileProfile, NonZeroPivot>(k, k.EquationCount, 2, work);
 }
 
 void SubstituteSkylineSystem(const BandedSolveWork& work, std::span<const double> b,
                              std::span<double> u) {
   std::array<double, kEquationBound> v;
-  Substitute(work, PileFirstRow, b, u, v);
+  Substitute<PileProfile>(work, b, u, v);
 }
 
 EquationSolveResult SolveSkylineSystem(const GlobalStiffnessMatrix& k, std::span<const double> b,
@@ -153,12 +174,12 @@ EquationSolveResult SolveSkylineSystem(const GlobalStiffnessMatrix& k, std::span
                                        BandedSolveWork& work) {
   const int count = 2 * elementCount + 2;
   if (count != k.EquationCount) TableIndexFault(count, k.EquationCount, k.EquationCount);
-  const EquationSolveResult result = Factor(k, count, PileFirstRow, 2, work);
+  const EquationSolveResult result = Factor<PileProfile, PositivePivot>(k, count, 2, work);
   if (!result.Solved()) {
     ClearResult(u, count);
     return result;
   }
-  Substitute(work, PileFirstRow, b, u, work.Scratch);
+  Substitute<PileProfile>(work, b, u, work.Scratch);
   return result;
 }
 
@@ -167,12 +188,12 @@ EquationSolveResult SolveTridiagonalProfileSystem(const GlobalStiffnessMatrix& k
                                                   int m, BandedSolveWork& work) {
   const int count = m + 1;
   if (count < 1 || count > k.EquationCount) TableIndexFault(count, 1, k.EquationCount);
-  const EquationSolveResult result = Factor(k, count, TridiagonalFirstRow, 1, work);
+  const EquationSolveResult result = Factor<TridiagonalProfile, PositivePivot>(k, count, 1, work);
   if (!result.Solved()) {
     ClearResult(u, count);
     return result;
   }
-  Substitute(work, TridiagonalFirstRow, b, u, work.Scratch);
+  Substitute<TridiagonalProfile>(work, b, u, work.Scratch);
   return result;
 }
 

@@ -71,6 +71,10 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
     out.Status = kRunStatusToleranceNotMet;
     return;
   }
+  // The beam part is assembled once, in the first iteration; the later ones
+  // change the spring diagonal alone where the formulation allows it. The
+  // load vector's head coupling reads no spring entry, so it stays too.
+  PrepareSpringDiagonal(in.Pile, in.BendingStiffness, in.PileHeadCondition, work.Springs);
   for (int k = 1;; ++k) {
     curves.SelectDirections(u, 2);
     if (k == 1) {
@@ -84,7 +88,11 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
 
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)];
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
-    AssembleLoadStepSystem(in, secant, work);
+    if (work.Springs.Usable) {
+      UpdateSpringDiagonal(in.Pile, work.Springs, secant, work.Stiffness);
+    } else {
+      AssembleLoadStepSystem(in, secant, work);
+    }
 
     for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
     const double size = VectorNorm(u, count);
@@ -152,8 +160,14 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
       ComputeSpringForces(n, in.Pile.NodeDepth, tangent, pu, dys, forces);
       // A prescribed head deflection is already met: its increment is zero.
       if (fixedHeadDeflection) forces[0] = 0.0;
-      AssembleGlobalStiffness(in.Pile, in.BendingStiffness, tangent, in.PileHeadCondition,
-                              work.Stiffness);
+      // The matrix of the load phase, which this phase follows, has the
+      // same beam part: only the springs are new.
+      if (work.Springs.Usable) {
+        UpdateSpringDiagonal(in.Pile, work.Springs, tangent, work.Stiffness);
+      } else {
+        AssembleGlobalStiffness(in.Pile, in.BendingStiffness, tangent, in.PileHeadCondition,
+                                work.Stiffness);
+      }
       if (!Solve(forces, du, out, work, n)) return;
       for (int i = 0; i < nodes; ++i) {
         y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];

@@ -75,6 +75,10 @@ struct LoadStepOutput {
 // Fixed-capacity work storage of the load-step iteration.
 struct LoadStepWorkspace {
   GlobalStiffnessMatrix Stiffness;
+  // What the deflection diagonal of Stiffness is made of besides the soil
+  // springs, for the load step under way: with a lumped formulation an
+  // iteration rewrites that diagonal only.
+  SpringDiagonal Springs;
   BandedSolveWork Solve;
   std::array<double, kEquationBound> Solution{};      // x
   std::array<double, kEquationBound> Previous{};      // u of the previous iteration

@@ -225,4 +225,53 @@ void AssembleGlobalStiffness(const PileStructure& pile, std::span<const double> 
   ApplyPileHeadCondition(pileHeadCondition, pile.HeadRotationalSpring, result);
 }
 
+void PrepareSpringDiagonal(const PileStructure& pile, std::span<const double> ei,
+                           int pileHeadCondition, SpringDiagonal& result) {
+  const int n = pile.ElementCount;
+  result.Usable = false;
+  result.ElementCount = n;
+  result.KeepHead = pileHeadCondition == kHeadDeflectionAndMoment ||
+                    pileHeadCondition == kHeadDeflectionAndRotation;
+  if (n < 1 || n > kMaxElements) return;
+  if (pile.ElementFormulation != kFormulationBernoulliLumped &&
+      pile.ElementFormulation != kFormulationShearLumped)
+    return;
+  const std::span<const double> z = pile.NodeDepth;
+  UpperEntries upper{};
+  for (int e = 0; e < n; ++e) {
+    const std::size_t i0 = static_cast<std::size_t>(e);
+    const double length = z[i0 + 1] - z[i0];
+    // Without the lumped soil: the bending part plus the second-order part.
+    if (!FormElementUpper(pile.ElementFormulation, ei[i0], pile.ElementE[i0],
+                          pile.ElementPoisson[i0], pile.ElementAs[i0],
+                          pile.ElementShearCoefficient[i0], length, 0.0, 0.0, pile.AxialForce,
+                          false, upper))
+      return;
+    result.Top[i0] = upper[0];
+    result.Bottom[i0] = upper[7];
+    result.Length[i0] = length;
+  }
+  result.Usable = true;
+}
+
+void UpdateSpringDiagonal(const PileStructure& pile, const SpringDiagonal& diagonal,
+                          std::span<const double> springModulus, GlobalStiffnessMatrix& matrix) {
+  const int n = diagonal.ElementCount;
+  double* const band = matrix.band.data();
+  const double* const k = springModulus.data();
+  const double* const top = diagonal.Top.data();
+  const double* const bottom = diagonal.Bottom.data();
+  const double* const length = diagonal.Length.data();
+  const double* const lateral = pile.NodeLateralSpring.data();
+  // The sums in the order of the assembly: the band starts at zero, the
+  // element above the node adds its bottom entry, the element below its top
+  // entry (each with its lumped soil), then the node's own spring.
+  for (int i = diagonal.KeepHead ? 1 : 0; i <= n; ++i) {
+    double entry = 0.0;
+    if (i >= 1) entry = entry + (bottom[i - 1] + k[i] * length[i - 1] / 2.0);
+    if (i < n) entry = entry + (top[i] + k[i] * length[i] / 2.0);
+    band[BandIndex(2 * i + 1, 2 * i + 1)] = entry + lateral[i];
+  }
+}
+
 }  // namespace quelmar

@@ -92,6 +92,35 @@ void AssembleGlobalStiffness(const PileStructure& pile, std::span<const double> 
                              std::span<const double> springModulus, int pileHeadCondition,
                              GlobalStiffnessMatrix& result);
 
+// Between the iterations of one load step only the soil springs change, and
+// in the lumped formulations (1, 4) they sit on the deflection diagonal
+// alone. SpringDiagonal keeps what the rest of that diagonal is made of, so
+// an iteration rewrites n+1 entries instead of assembling the whole matrix,
+// and the entries come out exactly as AssembleGlobalStiffness makes them.
+struct SpringDiagonal {
+  bool Usable = false;   // lumped formulation with valid elements
+  int ElementCount = 0;
+  bool KeepHead = false;  // the head deflection is prescribed: K(1,1) stays 1
+  // Per element e (0-based): its K(1,1) and K(3,3) without soil (bending and
+  // second-order parts added as the assembly adds them) and its length.
+  std::array<double, kMaxElements> Top{};
+  std::array<double, kMaxElements> Bottom{};
+  std::array<double, kMaxElements> Length{};
+};
+
+// Records the spring-free parts of the deflection diagonal of the matrix
+// AssembleGlobalStiffness makes for these arguments. Usable stays false for
+// a consistent-soil formulation or a code outside 1..5.
+void PrepareSpringDiagonal(const PileStructure& pile, std::span<const double> ei,
+                           int pileHeadCondition, SpringDiagonal& result);
+
+// Rewrites the deflection diagonal of `matrix`, assembled by
+// AssembleGlobalStiffness with the arguments given to PrepareSpringDiagonal,
+// for new spring moduli; requires diagonal.Usable. The matrix is then the one
+// AssembleGlobalStiffness gives with these moduli, bit for bit.
+void UpdateSpringDiagonal(const PileStructure& pile, const SpringDiagonal& diagonal,
+                          std::span<const double> springModulus, GlobalStiffnessMatrix& matrix);
+
 // The head-row changes of a pile-head condition on an assembled matrix:
 // 2 fixes the head rotation, 3 adds the head rotational spring, 4 fixes the
 // head deflection, 5 both; 0, 1 and other values change nothing.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -90,6 +91,74 @@ TEST(BandedSolverTest, MatchesDenseEliminationOnRandomPileProfileMatrices) {
         EXPECT_NEAR(x[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)], 1e-9 * refNorm)
             << "n " << n << " entry " << i + 1;
     }
+  }
+}
+
+// The elimination written the plain way, through the matrix's checked
+// accessors: G(i, j) from the rows above, F(i, j) = G(i, j) / D(i), D(j),
+// then forward substitution, scaling and back substitution. The solver must
+// give these very numbers, bit for bit: it keeps the order of every sum.
+std::vector<double> PlainProfileSolve(const GlobalStiffnessMatrix& k, const std::vector<double>& b,
+                                      int count, int (*firstRow)(int)) {
+  std::vector<std::vector<double>> f(static_cast<std::size_t>(count + 1),
+                                     std::vector<double>(static_cast<std::size_t>(count + 1), 0.0));
+  auto F = [&](int r, int c) -> double& { return f[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  F(1, 1) = k.At(1, 1);
+  for (int j = 2; j <= count; ++j) {
+    const int h = firstRow(j);
+    std::vector<double> g(static_cast<std::size_t>(j + 1), 0.0);
+    for (int i = h; i <= j - 1; ++i) {
+      const int lo = std::max(firstRow(i), h);
+      double sum = 0.0;
+      for (int r = lo; r <= i - 1; ++r) sum = sum + F(r, i) * g[static_cast<std::size_t>(r)];
+      g[static_cast<std::size_t>(i)] = (i == h) ? k.At(i, j) : k.At(i, j) - sum;
+      F(i, j) = g[static_cast<std::size_t>(i)] / F(i, i);
+    }
+    double sum = 0.0;
+    for (int r = h; r <= j - 1; ++r) sum = sum + g[static_cast<std::size_t>(r)] * F(r, j);
+    F(j, j) = k.At(j, j) - sum;
+  }
+  std::vector<double> v(static_cast<std::size_t>(count + 1), 0.0);
+  auto V = [&](int i) -> double& { return v[static_cast<std::size_t>(i)]; };
+  V(1) = b[0];
+  for (int j = 2; j <= count; ++j) {
+    double sum = 0.0;
+    for (int r = firstRow(j); r <= j - 1; ++r) sum = sum + F(r, j) * V(r);
+    V(j) = b[static_cast<std::size_t>(j - 1)] - sum;
+  }
+  for (int j = 1; j <= count; ++j) V(j) = V(j) / F(j, j);
+  for (int j = count; j >= 2; --j)
+    for (int r = firstRow(j); r <= j - 1; ++r) V(r) = V(r) - F(r, j) * V(j);
+  return {v.begin() + 1, v.end()};
+}
+
+int PlainPileFirstRow(int j) { return PileProfileFirstRow(j); }
+int PlainTridiagonalFirstRow(int j) { return j <= 2 ? 1 : j - 1; }
+
+TEST(BandedSolverTest, GivesThePlainEliminationBitForBit) {
+  std::mt19937 rng(20261214);
+  std::uniform_real_distribution<double> u(-100.0, 100.0);
+  BandedSolveWork work;
+  for (int n : {1, 2, 5, 66, 300}) {
+    const GlobalStiffnessMatrix k = RandomPileLikeSpd(n, rng);
+    const int count = 2 * n + 2;
+    std::vector<double> b(static_cast<std::size_t>(count));
+    for (double& v : b) v = u(rng);
+    std::vector<double> x(static_cast<std::size_t>(count));
+    ASSERT_TRUE(SolveSkylineSystem(k, b, x, n, work).Solved());
+    EXPECT_EQ(x, PlainProfileSolve(k, b, count, PlainPileFirstRow)) << "pile model, n " << n;
+    // The one-unknown profile on a diagonally dominant tridiagonal matrix.
+    const int m = n;
+    GlobalStiffnessMatrix t;
+    t.Reset(m);
+    for (int j = 1; j <= m + 1; ++j) {
+      t.Entry(j, j) = 3.0 + std::fabs(u(rng)) / 50.0;
+      if (j > 1) t.Entry(j - 1, j) = u(rng) / 100.0;
+    }
+    std::vector<double> y(static_cast<std::size_t>(m + 1));
+    const std::vector<double> c(b.begin(), b.begin() + m + 1);
+    ASSERT_TRUE(SolveTridiagonalProfileSystem(t, c, y, m, work).Solved());
+    EXPECT_EQ(y, PlainProfileSolve(t, c, m + 1, PlainTridiagonalFirstRow)) << "one unknown, n " << n;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "solver/banded_solver.h"
@@ -369,6 +370,50 @@ TEST(StiffnessAssemblyTest, OneElementIsItsElementMatrixPlusNodeSprings) {
   const double springs[4] = {5.0, 11.0, 7.0, 13.0};
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) EXPECT_EQ(m.At(r + 1, c + 1), el[r][c] + (r == c ? springs[r] : 0.0));
+}
+
+// An iteration rewrites only the deflection diagonal; the matrix must be the
+// one the whole assembly gives with the new springs, bit for bit, for every
+// lumped formulation and head condition, with node springs and an axial
+// force, on uneven elements.
+TEST(StiffnessAssemblyTest, SpringDiagonalUpdateEqualsTheWholeAssembly) {
+  const int n = 37;
+  std::vector<double> z(n + 1), e(n, 3.1e7), nu(n, 0.22), as(n, 0.8), kappa(n, 0.9);
+  std::vector<double> lateral(n + 1, 0.0), rotational(n + 1, 0.0), ei(n);
+  for (int i = 0; i <= n; ++i) z[static_cast<std::size_t>(i)] = 0.37 * i + 0.011 * i * i;
+  for (int i = 0; i < n; ++i) ei[static_cast<std::size_t>(i)] = 2.0e6 * (1.0 + 0.03 * i);
+  lateral[5] = 1234.5;
+  rotational[9] = 77.0;
+  lateral[n] = 99.0;
+  std::vector<double> first(n + 1), second(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    first[static_cast<std::size_t>(i)] = 1000.0 * std::sin(1.0 + i);
+    second[static_cast<std::size_t>(i)] = i % 7 == 0 ? 0.0 : 350.0 * (i + 1) / 3.0;
+  }
+  for (const int formulation : {kFormulationBernoulliLumped, kFormulationShearLumped}) {
+    for (const int head : {0, 1, 2, 3, 4, 5}) {
+      PileStructure pile{n, z, e, nu, as, kappa, lateral, rotational, 345.0, 1800.0, formulation};
+      SpringDiagonal diagonal;
+      PrepareSpringDiagonal(pile, ei, head, diagonal);
+      ASSERT_TRUE(diagonal.Usable);
+      GlobalStiffnessMatrix updated;
+      AssembleGlobalStiffness(pile, ei, first, head, updated);
+      UpdateSpringDiagonal(pile, diagonal, second, updated);
+      GlobalStiffnessMatrix whole;
+      AssembleGlobalStiffness(pile, ei, second, head, whole);
+      EXPECT_EQ(updated.EquationCount, whole.EquationCount);
+      EXPECT_EQ(std::memcmp(updated.band.data(), whole.band.data(), sizeof whole.band), 0)
+          << "formulation " << formulation << " head " << head;
+    }
+  }
+  // Consistent soil couples the springs off the diagonal: no update there.
+  for (const int formulation : {kFormulationBernoulliMean, kFormulationBernoulliLinear,
+                                kFormulationShearMean, 0, 6}) {
+    PileStructure pile{n, z, e, nu, as, kappa, lateral, rotational, 0.0, 0.0, formulation};
+    SpringDiagonal diagonal;
+    PrepareSpringDiagonal(pile, ei, 1, diagonal);
+    EXPECT_FALSE(diagonal.Usable) << formulation;
+  }
 }
 
 }  // namespace
