@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "kit/base/table.h"
 #include "pycurves/equivalent_depth.h"
@@ -84,9 +85,70 @@ void ComputeDepths(const SolverModelData& data, int loadCycle, int layeringCorre
   last.LayeringCorrection = layeringCorrection;
 }
 
-// The p-y data of every node of case c in both directions.
+// The bytes of the values handed to the node set-up, in a fixed order.
+class SetUpKey {
+ public:
+  explicit SetUpKey(std::vector<unsigned char>& bytes) : bytes_(bytes) { bytes_.clear(); }
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::is_arithmetic_v<T>);
+    const auto* p = reinterpret_cast<const unsigned char*>(&value);
+    bytes_.insert(bytes_.end(), p, p + sizeof(T));
+  }
+
+ private:
+  std::vector<unsigned char>& bytes_;
+};
+
+// Everything SetUpNodePyCurve reads for the nodes of case c: the node
+// depths, widths and cone resistances, the scalars of the call, and the
+// layers, user curves and equivalent depths of the profile.
+void MakeNodeSetUpKey(const SolverModelData& data, int c, const RunNumericalOptions& options,
+                      const LoadCaseRunWorkspace& work, std::vector<unsigned char>& bytes) {
+  const int n = data.ElementCount;
+  SetUpKey key(bytes);
+  key.Add(n);
+  key.Add(data.PileBatter);
+  key.Add(data.GroundSlope);
+  key.Add(data.CaseLoadCycle(c));
+  key.Add(data.WaterTableDepth);
+  key.Add(options.SoilDataSource);
+  for (int i = 1; i <= n + 1; ++i) {
+    key.Add(data.Nodes.NodeDepth(i));
+    key.Add(data.Elements.ElementDiameter(i <= n ? i : n));
+    key.Add(data.Nodes.NodeQc(i));
+  }
+  const PySoilProfile& profile = *work.Profile;
+  key.Add(profile.LayerCount);
+  for (int l = 1; l <= profile.LayerCount && l <= kMaxLayers; ++l) {
+    for (const double v : profile.Parameters(l)) key.Add(v);
+    key.Add(profile.Thickness(l));
+    key.Add(profile.Surcharge(l));
+    const LayerUserPyCurve& user = (*work.UserCurves)(l);
+    key.Add(user.Points.Count);
+    for (int j = 1; j <= kMaxUserPyPoints; ++j) {
+      key.Add(user.Points.Deflection(j));
+      key.Add(user.Points.Resistance(j));
+    }
+    key.Add(user.PuTop);
+    key.Add(user.PuRate);
+    const EquivalentDepthEntry& depth = (*work.Depths)(l);
+    key.Add(depth.PositiveDepth);
+    key.Add(depth.NegativeDepth);
+    key.Add(depth.CorrectionFlag);
+  }
+}
+
+// The p-y data of every node of case c in both directions. Setting them up
+// is a good part of a case's work and gives the same sets for the same
+// inputs, so sets whose inputs have not changed since the last call are
+// kept.
 void SetUpNodes(const SolverModelData& data, int c, const RunNumericalOptions& options,
                 LoadCaseRunWorkspace& work) {
+  MakeNodeSetUpKey(data, c, options, work, work.NextNodeSetUpKey);
+  if (work.KeepNodeSets && work.NodeSetsValid && work.NextNodeSetUpKey == work.NodeSetUpKey) return;
+  work.NodeSetsValid = false;
+  ++work.NodeSetUpCount;
   const int n = data.ElementCount;
   for (int i = 1; i <= n + 1; ++i) {
     const double z = data.Nodes.NodeDepth(i);
@@ -100,6 +162,8 @@ void SetUpNodes(const SolverModelData& data, int c, const RunNumericalOptions& o
                        options.SoilDataSource, direction, qc, NoTraceUnits(), set);
     }
   }
+  work.NodeSetUpKey.swap(work.NextNodeSetUpKey);
+  work.NodeSetsValid = true;
 }
 
 int AllElasticFlag(const SolverModelData& data) {

@@ -122,6 +122,17 @@ struct LoadCaseRunWorkspace {
     double D = 0.0, PileBatter = 0.0, GroundSlope = 0.0, WaterTableDepth = 0.0;
     int LoadCycle = 0, LayeringCorrection = 0;
   } DepthsFrom;
+
+  // Every input of the node p-y sets in Positive and Negative, as the bytes
+  // of their values (see SetUpNodes): a case or a pass whose inputs are the
+  // same to the bit keeps the sets, any change sets them up again.
+  std::vector<unsigned char> NodeSetUpKey;
+  std::vector<unsigned char> NextNodeSetUpKey;
+  bool NodeSetsValid = false;
+  // false: the sets are made afresh for every case, the plain way.
+  bool KeepNodeSets = true;
+  // How many times the node sets were set up (for tests and benchmarks).
+  int NodeSetUpCount = 0;
 };
 
 // The standard run's loop over the C = data.LoadCaseCount cases with the
