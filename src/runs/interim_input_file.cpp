@@ -5,22 +5,47 @@
 #include "kit/base/edit_descriptor.h"
 #include "kit/base/safe_save.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace quelmar {
 
 namespace {
 
-// Lines of a formatted file, each closed with CR LF.
+// Lines of a formatted file, each closed with CR LF. Given a sink, the
+// lines go to it in pieces of about kPiece bytes: the file of a large model
+// runs to megabytes, and one small buffer used again and again costs far
+// less than a text that grows to the whole file.
 class TextLines {
  public:
-  void Line(const std::string& line) {
+  using Sink = std::function<bool(std::string_view)>;
+  static constexpr std::size_t kPiece = std::size_t{64} << 10;
+
+  TextLines() = default;
+  explicit TextLines(Sink sink) : sink_(std::move(sink)) { text_.reserve(kPiece + 1024); }
+
+  void Line(std::string_view line) {
     text_ += line;
     text_ += "\r\n";
+    if (sink_ && text_.size() >= kPiece) Flush();
   }
-  void Blank() { Line(std::string()); }
+  void Blank() { Line(std::string_view()); }
   std::string& Text() { return text_; }
+  // Hands what is held to the sink; false once the sink has refused a piece.
+  bool Flush() {
+    if (sink_ && !text_.empty()) {
+      if (written_) written_ = sink_(text_);
+      text_.clear();
+    }
+    return written_;
+  }
 
  private:
+  Sink sink_;
   std::string text_;
+  bool written_ = true;
 };
 
 std::string TextAndInteger(std::string_view text, long long value) {
@@ -65,14 +90,16 @@ std::filesystem::path ProjectFileWithSuffix(const ModelStore& store, std::string
   return path;
 }
 
-std::string FormatSolverInputFile(const SolverModelData& data, const SolverInputSettings& settings) {
+namespace {
+
+void WriteSolverInputLines(const SolverModelData& data, const SolverInputSettings& settings,
+                           TextLines& out) {
   const int E = data.ElementCount;
   const int N = E + 1;
   const int L = data.LayerCount;
   const int C = data.LoadCaseCount;
   const SolverNodeData& nd = data.Nodes;
   const SolverElementData& el = data.Elements;
-  TextLines out;
 
   out.Line(std::string(kHyphens));
   out.Line("Interim Input Data for Quelmar Solver - Orvandel");
@@ -243,6 +270,13 @@ std::string FormatSolverInputFile(const SolverModelData& data, const SolverInput
     AppendReal(line, nd.NodeRotationalSpring(i), "ES20.4");
     out.Line(line);
   }
+}
+
+}  // namespace
+
+std::string FormatSolverInputFile(const SolverModelData& data, const SolverInputSettings& settings) {
+  TextLines out;
+  WriteSolverInputLines(data, settings, out);
   return std::move(out.Text());
 }
 
@@ -264,7 +298,18 @@ bool WriteTextFileSafely(const std::filesystem::path& path, std::string_view tex
 
 bool WriteSolverInputFile(const std::filesystem::path& path, const SolverModelData& data,
                           const SolverInputSettings& settings) {
-  return WriteTextFileSafely(path, FormatSolverInputFile(data, settings));
+  SafeSave save(path);
+  const int handle = save.Open();
+  if (handle < 0) return false;
+  TextLines out([handle](std::string_view piece) {
+    return IFileWriteChar(handle, piece, static_cast<int>(piece.size()));
+  });
+  WriteSolverInputLines(data, settings, out);
+  if (!out.Flush()) {
+    save.Abandon();
+    return false;
+  }
+  return save.Commit();
 }
 
 }  // namespace quelmar

@@ -145,6 +145,23 @@ TEST(InterimInputFileTest, TinyModelMatchesTheGoldenFileByteForByte) {
   EXPECT_EQ(written, golden);
 }
 
+// A large model's file goes to disk in pieces: the bytes are those of the
+// whole text, with every piece boundary somewhere inside a line.
+TEST(InterimInputFileTest, LargeFileWrittenInPiecesIsTheWholeText) {
+  TempFolder folder("pieces");
+  auto store = MakeTinyModel(folder.path / "large.kvx");
+  store->Options.PileElementCount = 300;
+  ComputeNodeCoordinates(*store);
+  auto data = std::make_unique<SolverModelData>();
+  BuildSolverModelData(*store, 300, store->Layers.Count, store->LoadCases.Count, *data);
+  const SolverInputSettings settings = SolverInputSettingsOf(*store);
+  const std::string text = FormatSolverInputFile(*data, settings);
+  ASSERT_GT(text.size(), std::size_t{1} << 20);
+  const std::filesystem::path path = folder.path / "large.INP";
+  ASSERT_TRUE(WriteSolverInputFile(path, *data, settings));
+  EXPECT_TRUE(ReadBytes(path) == text);
+}
+
 // The pushover's file holds its one load case: case 2 of the model, with
 // its load factor, numbered 1.
 TEST(InterimInputFileTest, SpecialAnalysisWritesTheSelectedCaseAsItsOnlyOne) {
