@@ -10,6 +10,7 @@
 // per-node tables run 0..300 with entry 0 at the pile head, so pile node k
 // (k = 1 at the head) is entry k - 1.
 #include <array>
+#include <cstddef>
 
 #include "kit/base/fixed_text.h"
 #include "kit/base/table.h"
@@ -525,6 +526,12 @@ struct LegacyModelData {
 // ---------------------------------------------------------------- the store
 
 struct ModelStore {
+  // The store is about 10 MB: its memory is asked for in huge pages where
+  // the system offers them, so a new process touches it with a handful of
+  // page faults instead of thousands (model_store_memory.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p) noexcept;
+
   // Project.
   ProjectTitleBlock TitleBlock;
   FixedText<256> ProjectFilePath;    // the file Save writes; not saved
