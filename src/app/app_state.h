@@ -9,6 +9,7 @@
 #include "model/model_store.h"
 #include "model/unit_table.h"
 #include "runs/run_observer.h"
+#include "ui/program_settings.h"
 #include "views/core/model_view_options.h"
 
 namespace quelmar {
@@ -21,13 +22,16 @@ struct AppState {
   bool InputLocked = false;   // "Lock" of the model menu
   // What the ground-profile view shows; kept while the program runs.
   ModelViewDisplayOptions ViewOptions;
+  // Records of the dialogs and charts that last while the program runs.
+  ProgramSettings Settings;
 };
 
 // The one instance, created on first use.
 AppState& App();
 
 // What the program gives a new project beyond the model's own defaults:
-// the default line styles of the load cases.
+// the default line styles of the load cases and the resets of the results
+// plots' settings.
 NewProjectServices ProgramNewProjectServices();
 
 }  // namespace quelmar

@@ -8,6 +8,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/os_services.h"
+#include "results/plots/core/result_quantity.h"
 #include "runs/standard_run.h"
 
 namespace quelmar {
@@ -50,6 +51,7 @@ bool HandleAnalyzeDialogButton(int buttonId) {
                 "Information");
     return true;
   }
+  ComputeResultAxisLevels(*App().Store, App().Units);
   if (hooks != nullptr) hooks->OpenOutputWindow();
   return true;
 }
