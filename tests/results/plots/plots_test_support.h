@@ -22,7 +22,7 @@
 namespace quelmar::testing {
 
 // The default project with six load cases whose results grow with the case
-// number: deflection 0.001 k (1 - depth / 25) m, moment 100 k, shear 10 k at
+// number: deflection 0.001 k (1 - depth / 50) m, moment 100 k, shear 10 k at
 // every node; stresses 18 kPa per m of depth.
 inline std::unique_ptr<ModelStore> SixCaseProject(int unitSystem = kUnitsSI) {
   auto store = std::make_unique<ModelStore>();
@@ -41,7 +41,7 @@ inline std::unique_ptr<ModelStore> SixCaseProject(int unitSystem = kUnitsSI) {
     store->LineStyles.LineType(c) = c % 2;
     for (int i = 0; i < n; ++i) {
       const double d = store->NodeDepths(i);
-      store->Results.Deflection(c)(i) = 0.001 * c * (1.0 - d / 25.0);
+      store->Results.Deflection(c)(i) = 0.001 * c * (1.0 - d / 50.0);
       store->Results.Rotation(c)(i) = -0.0001 * c;
       store->Results.BendingMoment(c)(i) = 100.0 * c;
       store->Results.ShearForce(c)(i) = 10.0 * c;
@@ -65,7 +65,6 @@ class PlotsTest : public KitGuiTest {
  protected:
   void SetUp() override {
     KitGuiTest::SetUp();
-    ResetGraphics();
     SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
     InfoError();
   }

@@ -53,8 +53,8 @@ TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
   EXPECT_EQ(title->font.style, 1);
   EXPECT_NEAR(title->font.cellHeight, 0.0020860415 * 10, 1e-9);
   EXPECT_NEAR(title->user[0].y, 0.925, 1e-12);
-  // Deflection 0 .. 0.005 m is not scaled; moments 200 .. 500; shears 20 .. 50.
-  EXPECT_NE(TextNamed(list, "[Min: 0.000  Max: 0.005]"), nullptr);
+  // Deflection 0.001 .. 0.005 m is not scaled; moments 200 .. 500; shears 20 .. 50.
+  EXPECT_NE(TextNamed(list, "[Min: 0.001  Max: 0.005]"), nullptr);
   EXPECT_NE(TextNamed(list, "Deflection, Ux (m)"), nullptr);
   EXPECT_NE(TextNamed(list, "[Min: 200.000  Max: 500.000]"), nullptr);
   EXPECT_NE(TextNamed(list, "BM (kN.m)"), nullptr);
