@@ -76,8 +76,9 @@ void DrawTitleBlock(const ResultsPlotSources& src, double regularW, double regul
   IGrText(0.025, 0.925, ResultsPlotTitle(src.Store));
 }
 
-// Steps shared by the window and the copy once the target is chosen.
-void DrawPlot(ResultsPlotSources& src, const std::vector<int>& loadCases, bool fixedTitles) {
+}  // namespace
+
+void DrawResultsPlotOf(ResultsPlotSources& src, const std::vector<int>& loadCases, bool fixedTitles) {
   IGrArea(0.0, 0.0, 1.0, 1.0);
   IGrUnits(0.0, 0.0, 1.0, 1.0);
   IGrClearColour(kWhite);
@@ -95,8 +96,6 @@ void DrawPlot(ResultsPlotSources& src, const std::vector<int>& loadCases, bool f
   const int count = std::clamp(src.Chart.ChartCount, 1, kMaxChartCount);
   for (int c = 1; c <= count; ++c) DrawOneChart(src, loadCases, src.Chart.Quantity(c), c, count);
 }
-
-}  // namespace
 
 void FillResultGrid(const ModelStore& store, const UnitTable& units, int tabulatedLoadCase) {
   const int n = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
@@ -127,7 +126,7 @@ bool DrawResultsPlot(ResultsPlotSources& src) {
   }
   WDialogSelect(kResultPlotPane);
   IGrSelect(3, kResultPlotPicture);
-  DrawPlot(src, loadCases, false);
+  DrawResultsPlotOf(src, loadCases, false);
   FillResultGrid(src.Store, src.Units, src.Chart.TabulatedLoadCase);
   return true;
 }
@@ -136,7 +135,7 @@ bool CopyResultsPlot(ResultsPlotSources& src) {
   HoldTabulatedLoadCase(src.Chart, src.Store.LoadCases.Count);
   const std::vector<int> loadCases = ChosenLoadCases(src.Store);
   if (loadCases.empty()) return false;
-  DrawPlot(src, loadCases, true);
+  DrawResultsPlotOf(src, loadCases, true);
   return true;
 }
 

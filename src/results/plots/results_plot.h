@@ -4,6 +4,7 @@
 // the clipboard bitmap and a page of the printed report.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/model_store.h"
 #include "model/unit_table.h"
@@ -30,6 +31,12 @@ bool DrawResultsPlot(ResultsPlotSources& sources);
 // fixed title sizes; nothing is drawn, and false returned, when no load case
 // is chosen, so the caller leaves the clipboard alone.
 bool CopyResultsPlot(ResultsPlotSources& sources);
+
+// The plot of the given load cases (in number order) into the whole of the
+// current target, cleared first; the title block's sizes follow the text
+// scale unless fixed (the copy's).
+void DrawResultsPlotOf(ResultsPlotSources& sources, const std::vector<int>& loadCases,
+                       bool fixedTitleSizes);
 
 // One results page of the printed report: three charts of the given
 // quantities for every load case inside x and y 0.1 .. 0.95 of the page,
