@@ -14,6 +14,9 @@ inline constexpr int kBlack = KitRgb(0, 0, 0);
 inline constexpr int kGridGrey = KitRgb(192, 192, 192);
 inline constexpr int kPureBlue = KitRgb(0, 0, 255);
 inline constexpr double kMissing = 1.0e36;
+// The chart layer places axis titles by a fraction along their axis: the
+// charts' titles stand centred along it.
+inline constexpr double kCentred = 0.5;
 
 // UTF-8 texts of the program as the kit's Windows-1252 bytes.
 inline std::string KitText(std::string_view utf8) { return Utf8ToCp1252(utf8); }

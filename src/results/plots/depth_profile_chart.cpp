@@ -49,9 +49,15 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   PgTitle(1, title, "C", 0.5);
   IGrTextAngle(0.0);
   Arial(1, 0.000744876 * s, 0.00258438 * s);
-  PgTitle(2, KitText(ProfileValueAxisTitle(d.Quantity, scaling, units)), "C", 0.7);
+  PgTitle(2, KitText(ProfileValueAxisTitle(d.Quantity, scaling, units)), "C", kCentred);
+  // The depth title stands a fixed 0.036 left of its own chart's axis (what
+  // the design's placement gives for every chart of the row), centred along
+  // it; the chart layer's own y title would sit left of the whole row.
   IGrTextAngle(90.0);
-  PgTitle(3, DepthAxisTitle(store.Options.UnitSystem), "C9", DepthTitlePlacement(d.Chart));
+  IGrTextAlign(1);
+  IGrText(column.X1 - kDepthTitleGap, (column.Y1 + column.Y2) / 2.0,
+          DepthAxisTitle(store.Options.UnitSystem));
+  IGrTextAlign(0);
   IGrTextAngle(0.0);
 
   Arial(0, 0.0007138394 * s, 0.0024766976 * s);

@@ -39,8 +39,8 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
   WGrTextFont(kFontArial, 1, 0.018333, 0.050417);
   UseRgb(kBlack);
   PgTitle(1, MultipleChartTitle(set.Minimum, set.Maximum), "C", 0.5);
-  PgTitle(2, KitText(MultipleChartValueTitle(quantity, unitSystem)), "C", 0.7);
-  PgTitle(3, DepthAxisTitle(unitSystem), "C9", 0.8);
+  PgTitle(2, KitText(MultipleChartValueTitle(quantity, unitSystem)), "C", kCentred);
+  PgTitle(3, DepthAxisTitle(unitSystem), "C9", kCentred);
   WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
 
   PgAxisScale(1, "LIN");

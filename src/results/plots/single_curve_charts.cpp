@@ -35,6 +35,7 @@ void BackgroundPanel(ChartRange r) {
     ay[k] = kPlotY1 + (py[k] - r.YLow) / (r.YHigh - r.YLow) * (kPlotY2 - kPlotY1);
   }
   const std::array<int, 4> rgbs = {kWhite, kWhite, kWhite, kWhite};
+  UseRgb(kWhite);  // its outline too
   IGrPolygonShaded(ax, ay, rgbs, 4);
 }
 
@@ -43,7 +44,6 @@ struct OneCurveChart {
   ChartRange range;
   int xDecimals = -1;
   int yDecimals = -1;
-  double yTitlePlace = 0.85;
   int lineRgb = kPureBlue;
   int markRgb = kPureBlue;
 };
@@ -69,9 +69,9 @@ void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<co
   IGrTextAngle(0.0);
   PgTitle(1, KitText(c.texts.Title), "C", 0.5);
   Arial(0, 0.01575, 0.058275);
-  PgTitle(2, KitText(c.texts.XTitle), "C", 0.7);
+  PgTitle(2, KitText(c.texts.XTitle), "C", kCentred);
   IGrTextAngle(90.0);
-  PgTitle(3, KitText(c.texts.YTitle), "C9", c.yTitlePlace);
+  PgTitle(3, KitText(c.texts.YTitle), "C9", kCentred);
   UseRgb(kBlack);
   PgFrame();
   Arial(0, 0.015, 0.04125);
@@ -111,7 +111,6 @@ void SpecialChart(int kind, std::span<const float> x, std::span<const float> y, 
   c.range = SpecialAnalysisChartRange(x, y, n);
   c.xDecimals = t.XDecimals;
   c.yDecimals = t.YDecimals;
-  c.yTitlePlace = 0.75;
   c.lineRgb = KitRgb(0, 0, 199);  // palette 145
   c.markRgb = KitRgb(255, 0, 0);  // palette 31
   DrawOneCurve(c, x, y, n);

@@ -62,9 +62,9 @@ void DrawResultVsPileLength(std::span<const float> x, std::span<const float> y, 
   UseRgb(navy);
   IGrTextAngle(0.0);
   PgTitle(1, KitText(PileLengthChartTitle(store, loadCase)), "C", 0.5);
-  PgTitle(2, KitText(PileLengthChartValueTitle(quantity, store.Options.UnitSystem)), "C", 0.7);
+  PgTitle(2, KitText(PileLengthChartValueTitle(quantity, store.Options.UnitSystem)), "C", kCentred);
   IGrTextAngle(90.0);
-  PgTitle(3, PileLengthAxisTitle(store.Options.UnitSystem), "C9", 0.85);
+  PgTitle(3, PileLengthAxisTitle(store.Options.UnitSystem), "C9", kCentred);
   IGrTextAngle(0.0);
   WGrTextFont(kFontFace, 0, 0.0241994, 0.0605, "Arial");
 

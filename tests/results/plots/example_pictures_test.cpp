@@ -21,6 +21,7 @@
 #include "results/plots/single_curve_charts.h"
 #include "runs/run_observer.h"
 #include "runs/standard_run.h"
+#include "views/load_case_line_styles.h"
 
 namespace quelmar::testing {
 namespace {
@@ -35,7 +36,9 @@ class ExamplePicturesTest : public PlotsTest {
     fs::create_directories(folder);
     const fs::path copy = folder / "example.kvx";
     fs::copy_file(QUELMAR_SOURCE_DIR "/examples/example.kvx", copy, fs::copy_options::overwrite_existing);
-    ResetModelToProgramStart(*store);
+    NewProjectServices services;
+    services.InitLoadCaseLineStyles = InitLoadCaseLineStyles;
+    ResetModelToProgramStart(*store, services);
     ASSERT_EQ(ReadProjectFile(copy.string(), *store).Status, ProjectReadStatus::kDone);
     RefreshMeshAfterOpen(*store);
     store->ProjectFilePath = copy.string();
@@ -108,7 +111,7 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
     WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
   }
   UserDataSeries user;
-  MultipleLoadCaseSources multiple{*store, units, user, 1};
+  MultipleLoadCaseSources multiple{*store, units, user, 0};
   NewBitmap(1800, 2575);
   ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
   EXPECT_GT(Ink("multiple-load-case-plot.png"), 0.01);

@@ -104,8 +104,6 @@ ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount) {
   return c;
 }
 
-double DepthTitlePlacement(int chart) { return 0.036 / (0.045 + 0.233 * (chart - 1)); }
-
 LegendPosition ProfileLegendPosition(int k, int m, double legendX0) {
   const int row = (k - 1) / 2;
   const int rows = (m + 1) / 2;

@@ -68,8 +68,8 @@ struct ProfileChartColumn {
   double LegendX0 = 0.0;
 };
 ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount);
-// Where the depth title stands along its axis.
-double DepthTitlePlacement(int chart);
+// How far the depth title stands left of its chart's axis.
+inline constexpr double kDepthTitleGap = 0.036;
 
 // Legend entry k (1-based) of m: two to a row from y 0.925 down in steps of
 // 1/51; past 76 entries the rows close up so the last stays at 0.19.
