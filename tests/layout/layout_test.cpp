@@ -14,7 +14,7 @@ namespace {
 
 const std::vector<std::string> kCoreFolders = {"src/kit/base", "src/model", "src/pycurves",
                                                "src/solver",   "src/runs",  "src/cpt",
-                                               "src/app/core"};
+                                               "src/app/core",  "src/results/plots/core"};
 
 bool IsUiPath(const fs::path& p) {
   for (const auto& part : p)
