@@ -76,6 +76,25 @@ TEST_F(MultiplePlotTest, ThreeTicksSoilReactionAndBothUserSeries) {
   EXPECT_EQ(store->PlotSelection.Selected(4), 0);
 }
 
+TEST_F(MultiplePlotTest, DeflectionInEnglishUnitsIsNotScaled) {
+  store = SixCaseProject(kUnitsEnglish);
+  units = UnitsOf(kUnitsEnglish);
+  for (int k = 1; k <= 7; ++k) store->AxisLevels(0)(1, k) = 0.005 * (k - 1);  // ft, as stored
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WDialogPutMenu(kMultipleQuantityCombo, QuantityItems(), 11, 1);
+  user.Sets[0].Include = user.Sets[1].Include = 0;
+  MultipleLoadCaseSources src = Sources();
+  ASSERT_TRUE(DrawMultipleLoadCasePlot(src));
+  const DisplayList& list = PictureList(kMultipleLoadCaseDialog, kMultiplePicture);
+  EXPECT_NE(TextNamed(list, "Deflection (ft)"), nullptr);
+  EXPECT_NE(TextNamed(list, "Depth (ft)"), nullptr);
+  const PgRecord& pg = CurrentPgRecord();
+  EXPECT_FLOAT_EQ(static_cast<float>(pg.axes[0].ticks[6]), 0.03f);  // levels are single precision
+  ASSERT_EQ(pg.sets.size(), 3u);
+  // Load case 2 at the head: 0.002 m is 0.00656 ft.
+  EXPECT_NEAR(pg.sets[0].pieces[0][0].x, 0.002 / 0.3048, 1e-7);
+}
+
 TEST_F(MultiplePlotTest, MinMaxMarksInBlue) {
   MultipleLoadCaseSources src = Sources();
   src.ShowMinMaxLocation = 1;

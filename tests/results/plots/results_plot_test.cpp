@@ -109,6 +109,11 @@ TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {
   EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 1), "Depth (ft)");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 1, n), "82.0210");  // 25 m
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 5, 1), "295.0249");
+  // ... and so do the charts: moments 200 .. 500 kN.m are 147.5 .. 368.8 kip.ft.
+  EXPECT_EQ(CountTexts(Screen(), "Depth (ft)"), 3);
+  EXPECT_NE(TextNamed(Screen(), "BM (kip.ft)"), nullptr);
+  EXPECT_NE(TextNamed(Screen(), "[Min: 147.512  Max: 368.781]"), nullptr);
+  EXPECT_NE(TextNamed(Screen(), "Deflection, Ux (ft)"), nullptr);
 }
 
 TEST_F(ResultsPlotTest, NothingChosenWarnsAndLeavesPlotAndGrid) {
