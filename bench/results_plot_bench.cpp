@@ -1,6 +1,7 @@
 // The output window's results plot at its largest: three charts of 100 load
 // cases on 301 nodes each, drawn into the Copy command's 1800 x 1250 bitmap;
-// the recording alone and with the painting of the bitmap.
+// the recording alone, with the painting of the bitmap, and the painting of
+// an empty bitmap for comparison.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -86,6 +87,16 @@ void BM_ResultsPlotPainted(benchmark::State& state) {
   WBitmapDestroy(bitmap);
 }
 BENCHMARK(BM_ResultsPlotPainted)->Unit(benchmark::kMillisecond);
+
+// What the painting and the clipboard cost with nothing drawn: the part of
+// the painted figure that is not the chart's.
+void BM_EmptyBitmapPainted(benchmark::State& state) {
+  int bitmap = 0;
+  WBitmapCreate(bitmap, 1800, 1250);
+  for (auto _ : state) WClipboardPutBitmap(bitmap);
+  WBitmapDestroy(bitmap);
+}
+BENCHMARK(BM_EmptyBitmapPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
