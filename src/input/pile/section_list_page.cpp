@@ -54,6 +54,17 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   }
 }
 
+// Asked to show the sections again (another dialog changed them): the items
+// and buttons afresh, the selection kept where it still names a section.
+DialogOutcome Expose(DialogContext& ctx, const WindowMessage&) {
+  const int n = ctx.Store.Sections.Count;
+  int selected = SelectedPileSection();
+  if (selected > n) selected = n;
+  PutList(n, selected);
+  PutButtonStates(n, ctx.InputLocked || ctx.Store.ResultsAvailable == 1);
+  return DialogOutcome::Done();
+}
+
 }  // namespace
 
 const DialogModule& SectionListPage() {
@@ -63,6 +74,7 @@ const DialogModule& SectionListPage() {
       .Controls = {kSectionList, kAddSectionButton, kDeleteSectionButton, kEditSectionButton},
       .Open = Open,
       .Button = Button,
+      .Expose = Expose,
   };
   return module;
 }

@@ -86,7 +86,9 @@ TEST_F(BendingStiffnessDialogTest, PlasticMomentInBothUnitsAndItsRefusal) {
     Route();
     ASSERT_TRUE(KitTest::DialogShown(kPlasticMomentDialog));
     EXPECT_EQ(KitTest::DialogTitle(kPlasticMomentDialog), "Plastic Moment for Section No - 1");
-    if (system == kUnitsSI) EXPECT_EQ(KitTest::FieldText(kPlasticMomentDialog, kPlasticMomentField), "10000.00000");
+    if (system == kUnitsSI) {
+      EXPECT_EQ(KitTest::FieldText(kPlasticMomentDialog, kPlasticMomentField), "10000.00000");
+    }
     EXPECT_NEAR(FieldValue(kPlasticMomentDialog, kPlasticMomentField), 10000.0 * units.MomentToDisplay, 1e-9);
     // Zero is refused and the dialog stays.
     ASSERT_TRUE(KitTest::Type(kPlasticMomentDialog, kPlasticMomentField, "0"));

@@ -51,7 +51,10 @@ class PileDialogTest : public KitGuiTest {
     store->Options.UnitSystem = system;
     SetUnitTable(system, units);
   }
-  DialogContext Ctx() { return DialogContext{*store, units, view, settings, run}; }
+  DialogContext Ctx() {
+    return DialogContext{.Store = *store, .Units = units, .ViewOptions = view, .Settings = settings,
+                         .Run = run, .InputLocked = false, .ProjectPath = {}, .MainWindow = 0, .EventKind = 0};
+  }
 
   // Opens a module as a menu command would.
   void Open(int dialog, int mode = 0) {
