@@ -2,8 +2,12 @@
 
 #include "app/about_box.h"
 #include "app/command_ids.h"
+#include "app/main_window.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
+#include "input/pile/bending_stiffness_dialog.h"
+#include "input/pile/pile_section_dialog.h"
+#include "kit/gui/dialogs.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -14,6 +18,14 @@ namespace {
 
 constexpr int kSiSystem = 1;
 constexpr int kEnglishSystem = 2;
+
+// "Define Pile Section": the pile page comes to the front of the input
+// lists, then the section dialog opens on its selected section.
+DialogOutcome OpenPileSectionCommand(DialogContext&, int) {
+  WDialogSelect(kInputListTabs);
+  WDialogSetTab(kInputListTabControl, kSectionListPage);
+  return DialogOutcome::Open(kPileSectionDialog);
+}
 
 // Commands without a row do nothing; the input dialogs, views and result
 // windows add theirs as they come.
@@ -60,6 +72,12 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPrintGraphTool, PrintGroundProfileCommand),
     OpensDialog(kCmdViewSetting, kDisplayOptionsDialog),
     OpensDialog(kCmdDisplaySettingsTool, kDisplayOptionsDialog),
+
+    // Pile sections and their bending stiffness.
+    Runs(kCmdDefinePileSection, OpenPileSectionCommand),
+    Runs(kCmdDefinePileSectionTool, OpenPileSectionCommand),
+    OpensDialog(kCmdDefineBendingStiffness, kBendingStiffnessDialog),
+    OpensDialog(kCmdDefineBendingStiffnessTool, kBendingStiffnessDialog),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),

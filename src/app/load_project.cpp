@@ -198,6 +198,7 @@ bool LoadProject(int mode, std::string_view path) {
   store.Special.LengthVariationNullThickness = nullThickness;
 
   if (hooks != nullptr) {
+    hooks->FillInputListPages();
     hooks->RebuildInputTree();
     SelectWindow(kMainWindow);
     hooks->DrawGroundProfile(0);

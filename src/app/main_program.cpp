@@ -9,6 +9,7 @@
 #include "app/program_identity.h"
 #include "app/project_commands.h"
 #include "app/start_dialog.h"
+#include "input/pile/section_list_page.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
@@ -37,6 +38,10 @@ class MainWindowHooks final : public ProjectWindowHooks {
     WDialogTabState(kMainViewTabControl, kGroundProfilePane, 1);
     WDialogSelect(kModelView3DPane);
     WDialogFieldState(kModelPicture, 1);
+  }
+  void FillInputListPages() override {
+    const AppState& app = App();
+    FillPileSectionListPage(*app.Store, app.InputLocked || app.Store->ResultsAvailable == 1);
   }
   void SetResultCommandsEnabled(bool) override { UpdateResultCommandStates(); }
   void EndProgram() override {

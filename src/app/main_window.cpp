@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/command_ids.h"
 #include "app/program_identity.h"
+#include "input/pile/section_list_page.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/menus.h"
@@ -200,9 +201,8 @@ void SetInputEditingEnabled(int mode) {
   // Results can only be viewed when there are results to view.
   WMenuSetState(kViewResultsButton, kMenuEnable, ResultsState());
 
-  WDialogSelect(kSectionListPage);
-  WDialogFieldState(1362, s);
-  WDialogFieldState(1438, s);
+  // "Add", "Delete" and "Edit" of the pile page: off while locked, else by the section count.
+  SetPileSectionListEditing(*App().Store, mode != 1);
   WDialogSelect(kLoadCaseListPage);
   WDialogFieldState(1579, s);
   WDialogFieldState(1581, s);

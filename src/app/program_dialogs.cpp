@@ -4,6 +4,12 @@
 #include "app/model_view_3d_pane.h"
 #include "app/run_analysis_command.h"
 #include "app/start_dialog.h"
+#include "input/pile/bending_stiffness_dialog.h"
+#include "input/pile/moment_curvature_chart_dialog.h"
+#include "input/pile/moment_curvature_dialog.h"
+#include "input/pile/moment_curvature_import_dialog.h"
+#include "input/pile/pile_section_dialog.h"
+#include "input/pile/section_list_page.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -17,6 +23,14 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &DisplayOptionsDialog(),
       &GroundProfilePane(),
       &ModelView3DPane(),
+      &SectionListPage(),
+      &PileSectionDialog(),
+      &BendingStiffnessDialog(),
+      &ElasticStiffnessDialog(),
+      &PlasticMomentDialog(),
+      &MomentCurvatureDialog(),
+      &MomentCurvatureChartDialog(),
+      &MomentCurvatureImportDialog(),
   };
   return modules;
 }

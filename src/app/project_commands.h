@@ -30,6 +30,9 @@ class ProjectWindowHooks {
   // right-hand pane after a new or opened project (called once per
   // LoadProject, after the input tree and the ground profile).
   virtual void RefreshModelViews() = 0;
+  // Fills the input list pages (the pile sections first) after a new or
+  // opened project, before the input tree is rebuilt.
+  virtual void FillInputListPages() {}
   // The result commands (output window, result tables, ...) are enabled
   // exactly while `resultsAvailable`; called whenever it may have changed.
   virtual void SetResultCommandsEnabled(bool resultsAvailable) = 0;

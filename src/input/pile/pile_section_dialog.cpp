@@ -1,0 +1,171 @@
+#include "input/pile/pile_section_dialog.h"
+
+#include "input/pile/section_list_page.h"
+#include "input/pile/section_sketches.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+
+namespace quelmar {
+
+namespace {
+
+PileSectionDialogState& State(DialogContext& ctx) { return ctx.Settings.Get<PileSectionDialogState>(); }
+
+void PutLayout(int kind, const UnitTable& units) {
+  const PileSectionLayout layout = PileSectionKindLayout(kind, units);
+  for (int d = 0; d < 4; ++d) {
+    WDialogFieldState(kDimensionFields[d], layout.DimensionStates[static_cast<std::size_t>(d)]);
+    WDialogFieldState(kDimensionLabels[d], layout.DimensionStates[static_cast<std::size_t>(d)]);
+    WDialogPutString(kDimensionLabels[d], layout.DimensionLabels[static_cast<std::size_t>(d)]);
+  }
+  WDialogPutString(kModulusLabel, layout.ModulusLabel);
+  WDialogPutString(kSectionLengthLabel, layout.LengthLabel);
+}
+
+void PutDimensions(const PileSectionForm& form) {
+  for (int d = 1; d <= 4; ++d) {
+    if (!PileSectionUsesDimension(form.Kind, d)) continue;
+    const std::size_t k = static_cast<std::size_t>(d - 1);
+    WDialogPutDouble(kDimensionFields[k], form.Dimensions[k], form.DimensionFormats[k]);
+  }
+}
+
+// Everything but the kind list, labels, swatch, title and sketch.
+void PutValues(const PileSectionForm& form) {
+  WDialogPutDouble(kModulusField, form.ElasticModulus);
+  WDialogPutDouble(kSectionLengthField, form.Length);
+  WDialogPutDouble(kPoissonsRatioField, form.PoissonsRatio);
+  PutDimensions(form);
+  WDialogPutInteger(kLineThicknessSpin, form.LineThickness);
+}
+
+// The fields as they came back, over the form last filled.
+PileSectionForm GetForm(const PileSectionForm& filled) {
+  PileSectionForm form = filled;
+  WDialogSelect(kPileSectionDialog);
+  WDialogGetMenu(kSectionKindCombo, form.Kind);
+  WDialogGetDouble(kSectionLengthField, form.Length);
+  WDialogGetDouble(kModulusField, form.ElasticModulus);
+  WDialogGetDouble(kPoissonsRatioField, form.PoissonsRatio);
+  for (int d = 1; d <= 4; ++d)
+    if (PileSectionUsesDimension(form.Kind, d))
+      WDialogGetDouble(kDimensionFields[d - 1], form.Dimensions[static_cast<std::size_t>(d - 1)]);
+  WDialogGetInteger(kLineThicknessSpin, form.LineThickness);
+  return form;
+}
+
+DialogOutcome Open(DialogContext& ctx, int) {
+  const int section = SelectedPileSection();
+  PileSectionForm form = FillPileSectionForm(ctx.Store, ctx.Units, section);
+  State(ctx).Filled = form;
+  WDialogLoad(kPileSectionDialog);
+  WDialogSelect(kPileSectionDialog);
+  WDialogShow(kDialogSemiModeless);
+  WDialogPutMenu(kSectionKindCombo, PileSectionKindItems(), 7, form.Kind);
+  PutLayout(form.Kind, ctx.Units);
+  PutValues(form);
+  DrawSectionSketch(form.Kind);
+  WDialogSelect(kPileSectionDialog);
+  WDialogColour(kColourSwatch, -1, form.Colour);
+  WDialogTitle(PileSectionDialogTitle(section), kSectionDialogIcon);
+  WDialogSetField(kSectionOkButton);
+  return DialogOutcome::Done();
+}
+
+// Check and store; on a refusal the message, the focus on the field, and
+// nothing stored.
+bool ApplySection(DialogContext& ctx) {
+  PileSectionForm form = GetForm(State(ctx).Filled);
+  form.Section = SelectedPileSection();
+  const PileFormCheck check = CheckPileSectionForm(form, ctx.Units);
+  if (!check.Ok) {
+    WMessageBox(kMessageOk, kMessageExclamation, 1, check.Message, check.Title);
+    WDialogSelect(kPileSectionDialog);
+    if (check.Focus >= 1 && check.Focus <= 4) WDialogSetField(kDimensionFields[check.Focus - 1]);
+    return false;
+  }
+  ApplyPileSectionForm(form, ctx.Store, ctx.Units);
+  return true;
+}
+
+DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kApplySectionButton: {
+      if (!ApplySection(ctx)) return DialogOutcome::Done();
+      const PileSectionForm form = RefillPileSectionValues(ctx.Store, ctx.Units, SelectedPileSection());
+      State(ctx).Filled = form;
+      WDialogLoad(kPileSectionDialog);
+      WDialogSelect(kPileSectionDialog);
+      PutValues(form);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
+    }
+    case kSectionOkButton:
+    case 2: {
+      if (!ApplySection(ctx)) return DialogOutcome::Done();
+      WDialogSelect(kPileSectionDialog);
+      WDialogHide();
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
+                                 kRefreshModelView3D);
+    }
+    case kSelectColourButton: {
+      const int section = SelectedPileSection();
+      int rgb = ctx.Store.Sections(section).Colour;
+      WSelectColour(rgb, "Select Section colour");
+      if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+      ctx.Store.Sections(section).Colour = rgb;
+      WDialogSelect(kPileSectionDialog);
+      WDialogColour(kColourSwatch, -1, rgb);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    }
+    default:
+      return DialogOutcome::NotHandled();
+  }
+}
+
+DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value2 != kSectionKindCombo) return DialogOutcome::NotHandled();
+  WDialogSelect(kPileSectionDialog);
+  int kind = 0;
+  WDialogGetMenu(kSectionKindCombo, kind);
+  PileSectionForm& form = State(ctx).Filled;
+  // What the user typed into the length and Poisson's ratio stays.
+  const PileSectionForm typed = GetForm(form);
+  form.Length = typed.Length;
+  ChangePileSectionKind(form, ctx.Store, ctx.Units, kind);
+  WDialogSelect(kPileSectionDialog);
+  PutLayout(kind, ctx.Units);
+  WDialogPutDouble(kModulusField, form.ElasticModulus);
+  PutDimensions(form);
+  DrawSectionSketch(kind);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome Expose(DialogContext&, const WindowMessage& msg) {
+  if (msg.value4 != kSectionSketchPicture) return DialogOutcome::NotHandled();
+  WDialogSelect(kPileSectionDialog);
+  int kind = 0;
+  WDialogGetMenu(kSectionKindCombo, kind);
+  DrawSectionSketch(kind);
+  return DialogOutcome::Done();
+}
+
+}  // namespace
+
+const DialogModule& PileSectionDialog() {
+  static const DialogModule module = {
+      .Dialog = kPileSectionDialog,
+      .Name = "Define Pile Section",
+      .Controls = {kSectionKindCombo, kSectionLengthLabel, kSectionLengthField, kSectionSketchPicture,
+                   kDimensionLabels[0], kDimensionLabels[1], kDimensionLabels[2], kDimensionLabels[3],
+                   kDimensionFields[0], kDimensionFields[1], kDimensionFields[2], kDimensionFields[3],
+                   kModulusLabel, kModulusField, kPoissonsRatioField, kLineThicknessSpin, kSelectColourButton,
+                   kColourSwatch, kApplySectionButton, kSectionOkButton},
+      .Open = Open,
+      .Button = Button,
+      .Field = Field,
+      .Expose = Expose,
+  };
+  return module;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,216 @@
+#include "input/pile/section_sketches.h"
+
+#include <array>
+#include <string_view>
+
+#include "input/pile/pile_section_dialog.h"
+#include "kit/graphics/display_list.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/gui/dialogs.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kBackground = KitRgb(240, 240, 240);
+constexpr int kBlack = KitRgb(0, 0, 0);
+constexpr int kPipeWall = KitRgb(202, 202, 255);
+constexpr int kCentreLine = KitRgb(255, 0, 128);
+constexpr int kArrow = KitRgb(191, 0, 191);
+constexpr int kLabelBlue = KitRgb(0, 0, 255);
+constexpr int kSolid = 4;
+constexpr int kOutline = 0;
+constexpr int kChainLine = 3;
+
+struct TextSize {
+  double w, h;
+};
+constexpr TextSize kLargeText = {0.06375, 0.128581};   // circular, rectangular
+constexpr TextSize kMiddleText = {0.06375, 0.126244};  // octagonal, H sections, user-defined
+constexpr TextSize kPipeText = {0.061625, 0.122035};
+
+// Steps 1 and 2 of every sketch: the whole picture, its units, the background.
+void BeginSketch() {
+  WDialogSelect(kPileSectionDialog);
+  IGrSelect(kTargetPicture, kSectionSketchPicture);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(-25.0, -23.75, 25.0, 26.25);
+  IGrColourModel(kColourModelRgb);
+  IGrAreaClear();
+  IGrLineType(0);
+  IGrLineWidth(1);
+  IGrColourN(kBackground);
+  IGrFillPattern(kSolid);
+  IGrRectangle(-25.0, -23.75, 25.0, 26.25);
+}
+
+void FilledThenOutlined(auto draw, int fill) {
+  IGrLineType(0);
+  IGrColourN(fill);
+  IGrFillPattern(kSolid);
+  draw();
+  IGrColourN(kBlack);
+  IGrFillPattern(kOutline);
+  draw();
+}
+
+void Dot(double x, double y, int colour) {
+  IGrColourN(colour);
+  IGrFillPattern(kSolid);
+  IGrCircle(x, y, 0.2);
+}
+
+// A horizontal dimension line at y from x1 to x2, extension lines from
+// y - e to y + e at both ends when `extensions`, and a dot at each end.
+void HorizontalDimension(double y, double x1, double x2, double e, int colour, int dotColour,
+                         bool extensions = true) {
+  IGrLineType(0);
+  IGrColourN(colour);
+  IGrJoin(x1, y, x2, y);
+  if (extensions) {
+    IGrJoin(x1, y - e, x1, y + e);
+    IGrJoin(x2, y - e, x2, y + e);
+  }
+  Dot(x1, y, dotColour);
+  Dot(x2, y, dotColour);
+}
+
+void VerticalDimension(double x, double y1, double y2, double xLow, double xHigh, int colour, int dotColour) {
+  IGrLineType(0);
+  IGrColourN(colour);
+  IGrJoin(x, y1, x, y2);
+  IGrJoin(xLow, y1, xHigh, y1);
+  IGrJoin(xLow, y2, xHigh, y2);
+  Dot(x, y1, dotColour);
+  Dot(x, y2, dotColour);
+}
+
+void CentreLine(double x1, double y1, double x2, double y2) {
+  IGrColourN(kCentreLine);
+  IGrLineType(kChainLine);
+  IGrJoin(x1, y1, x2, y2);
+  IGrLineType(0);
+}
+
+// The loading arrow: a solid line from the tail to the tip and a filled
+// head 5 long and 3 wide at the tip.
+void Arrow(double x1, double y1, double x2, double y2) {
+  IGrColourN(kArrow);
+  IGrLineType(0);
+  IGrMoveTo(x1, y1);
+  IGrLineBy(x2 - x1, y2 - y1);
+  const double dx = (x2 - x1) / 25.0, dy = (y2 - y1) / 25.0;  // unit vector along the arrow
+  const double bx = x2 - 5.0 * dx, by = y2 - 5.0 * dy;
+  IGrFillPattern(kSolid);
+  IGrTriangle(x2, y2, bx - 1.5 * dy, by + 1.5 * dx, bx + 1.5 * dy, by - 1.5 * dx);
+}
+
+void Label(double x, double y, std::string_view text, TextSize size, int align = 1, double angle = 0.0) {
+  IGrColourN(kLabelBlue);
+  WGrTextFont(kFontArial, 0, size.w, size.h);
+  IGrTextAlign(align);
+  IGrTextAngle(angle);
+  IGrText(x, y, text);
+  IGrTextAngle(0.0);
+  IGrTextAlign(0);
+}
+
+void DrawHShape(bool strongAxis) {
+  BeginSketch();
+  const std::array<double, 12> xs = {-3, -11, -11, 11, 11, 3, 3, 11, 11, -11, -11, -3};
+  const std::array<double, 12> ys = {12.5, 12.5, 16, 16, 12.5, 12.5, -12.5, -12.5, -16, -16, -12.5, -12.5};
+  FilledThenOutlined([&] { IGrPolygonSimple(xs, ys, 12); }, kBackground);
+  HorizontalDimension(19.0, -11.0, 11.0, 2.0, kBlack, kBlack);
+  VerticalDimension(-14.5, -16.0, 16.0, -16.0, -13.0, kBlack, kBlack);
+  VerticalDimension(16.0, 12.5, 16.0, 14.5, 17.5, kBlack, kBlack);
+  HorizontalDimension(0.0, -3.0, 3.0, 0.0, kBlack, kBlack, false);
+  if (strongAxis) {
+    CentreLine(-20.0, 0.0, 20.0, 0.0);
+    Arrow(12.5, -12.5, 12.5, 12.5);
+  } else {
+    CentreLine(0.0, -20.0, 0.0, 20.0);
+    Arrow(12.5, 0.0, -12.5, 0.0);
+  }
+  Label(0.0, 21.5, "Width,B", kMiddleText);
+  Label(-21.0, 0.0, "Height,H", kMiddleText, 0, 90.0);
+  Label(17.5, 13.0, "T", kMiddleText, 0);
+  Label(0.0, 1.5, "t", kMiddleText);
+}
+
+}  // namespace
+
+void DrawCircularSectionSketch() {
+  BeginSketch();
+  FilledThenOutlined([] { IGrCircle(0.0, -2.5, 18.5); }, kBackground);
+  HorizontalDimension(18.0, -18.5, 18.5, 2.0, kLabelBlue, kArrow);
+  CentreLine(-25.0, 0.0, 25.0, 0.0);
+  Arrow(0.0, -12.5, 0.0, 12.5);
+  Label(0.0, 22.0, "Diameter,D", kLargeText);
+}
+
+void DrawRectangularSectionSketch() {
+  BeginSketch();
+  FilledThenOutlined([] { IGrRectangle(-12.5, -20.0, 12.5, 17.0); }, kBackground);
+  HorizontalDimension(21.0, -12.5, 12.5, 2.0, kArrow, kArrow);
+  VerticalDimension(-18.0, -20.0, 17.0, -20.0, -16.0, kArrow, kArrow);
+  CentreLine(-25.0, 0.0, 25.0, 0.0);
+  Arrow(0.0, -12.5, 0.0, 12.5);
+  Label(0.0, 22.5, "Width,B", kLargeText);
+  Label(-21.5, 0.0, "Height,H", kLargeText, 0, 90.0);
+}
+
+void DrawOctagonalSectionSketch() {
+  BeginSketch();
+  const std::array<double, 8> xs = {-18, -7.45584, 7.45584, 18, 18, 7.45584, -7.45584, -18};
+  const std::array<double, 8> ys = {7.14518, 17.25, 17.25, 7.14518, -7.14518, -17.25, -17.25, -7.14518};
+  FilledThenOutlined([&] { IGrPolygonSimple(xs, ys, 8); }, kBackground);
+  HorizontalDimension(20.0, -18.0, 18.0, 2.0, kLabelBlue, kLabelBlue);
+  CentreLine(-25.0, 0.0, 25.0, 0.0);
+  Arrow(0.0, -12.5, 0.0, 12.5);
+  Label(0.0, 22.0, "Diameter,D", kMiddleText);
+}
+
+void DrawHSectionStrongSketch() { DrawHShape(true); }
+void DrawHSectionWeakSketch() { DrawHShape(false); }
+
+void DrawPipeSectionSketch() {
+  BeginSketch();
+  FilledThenOutlined([] { IGrCircle(0.0, 0.0, 19.0); }, kPipeWall);
+  FilledThenOutlined([] { IGrCircle(0.0, 0.0, 15.0); }, kBackground);
+  HorizontalDimension(21.0, -19.0, 19.0, 2.0, kBlack, kBlack);
+  HorizontalDimension(0.0, -15.0, 15.0, 0.0, kBlack, kBlack, false);
+  CentreLine(-25.0, 0.0, 25.0, 0.0);
+  Arrow(0.0, -12.5, 0.0, 12.5);
+  Label(0.0, 23.0, "Diameter,D1", kPipeText);
+  Label(0.0, 2.0, "Diameter,D2", kPipeText);
+}
+
+void DrawUserSectionSketch() {
+  BeginSketch();
+  const std::array<double, 7> xs = {-17.5, -2.5, -2.5, 17.5, 17.5, -17.5, -17.5};
+  const std::array<double, 7> ys = {15.0, 15.0, 0.0, 0.0, -15.0, -15.0, 15.0};
+  IGrColourN(kBlack);
+  IGrLineType(0);
+  IGrPolyLine(xs, ys, 7);
+  HorizontalDimension(20.0, -17.5, 17.5, 2.0, kLabelBlue, kArrow);
+  Arrow(0.0, -12.5, 0.0, 12.5);
+  Label(0.0, 21.5, "Width, B", kMiddleText);
+  Label(0.0, -4.0, "Perimeter, Ls", kMiddleText);
+  Label(0.0, -9.0, "Area, Ab", kMiddleText);
+}
+
+void DrawSectionSketch(int kind) {
+  switch (kind) {
+    case 1: DrawCircularSectionSketch(); break;
+    case 2: DrawRectangularSectionSketch(); break;
+    case 3: DrawOctagonalSectionSketch(); break;
+    case 4: DrawHSectionStrongSketch(); break;
+    case 5: DrawHSectionWeakSketch(); break;
+    case 6: DrawPipeSectionSketch(); break;
+    case 7: DrawUserSectionSketch(); break;
+    default: break;
+  }
+}
+
+}  // namespace quelmar
