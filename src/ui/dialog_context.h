@@ -20,6 +20,7 @@ struct DialogContext {
   bool InputLocked = false;              // "Lock" of the model menu
   std::filesystem::path ProjectPath;     // empty for an untitled project
   int MainWindow = 0;                    // handle of the main window (parent of child windows)
+  int PickedModelObject = 1;             // the object last picked in the 3D model view
 };
 
 }  // namespace quelmar
