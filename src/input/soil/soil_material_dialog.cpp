@@ -9,6 +9,7 @@
 #include "input/soil/core/typical_values.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/typical_value_state.h"
+#include "kit/base/cp1252.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "model/code_tables.h"
@@ -47,7 +48,7 @@ void Fill(const DialogContext& ctx, int set) {
     const MaterialRowControls& c = RowControls(static_cast<MaterialRow>(r));
     if (row.Shown) {
       WDialogFieldState(c.Field, 1);
-      WDialogPutString(c.Label, row.Label);
+      WDialogPutString(c.Label, Utf8ToCp1252(row.Label));  // kit texts are CP1252
       WDialogPutDouble(c.Field, row.Value, row.Format);
     } else {
       WDialogFieldState(c.Field, 3);

@@ -139,7 +139,7 @@ TEST(SoilMaterialFormTest, OkStopsAtTheFirstFailingCheck) {
       {20, {{0, 18}}, 1371, "Effective cohesion and friction angle cannot be both zero"},
       {30, {{0, 18}, {1, 30}}, 1375, "Maximum shear modulus, Gmax, must be greater than zero"},
       {17, {{0, 18}, {1, 1000}, {3, 1e5}}, 1376, "Rock Poisson Ratio must be greater than zero"},
-      {16, {{0, 18}, {1, 1000}, {6, 10}, {7, 1e5}}, 1376, "Poisson's Ratio must be greater than zero"},
+      {16, {{0, 18}, {1, 1000}, {5, 0.0}, {6, 10}, {7, 1e5}}, 1376, "Poisson's Ratio must be greater than zero"},
       {31, {{0, 18}}, 1398, "Initial soil modulus Esi must be greater than zero"},
   };
   const UnitTable si = Units(1);
