@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "input/soil/core/user_py_curve.h"
 #include "input/soil/soil_dialog_fixture.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"

@@ -26,6 +26,7 @@ class SoilDialogTest : public KitGuiTest {
   void SetUp() override {
     KitGuiTest::SetUp();
     SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+    EnableEventKind(kEventFieldChanged, 1);  // as the main program does
     store_ = std::make_unique<ModelStore>();
     ResetModelToDefaults(*store_);
     settings_.Clear();
