@@ -71,6 +71,13 @@ TEST(MaterialSetsTest, DeleteMovesEverySetFieldAndRenumbersLayers) {
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(store->Layers(i).MaterialSet, expected[i - 1]) << i;
 }
 
+TEST(MaterialSetsTest, ANewProjectClearsTheIntactRockEntries) {
+  auto store = NewProject();
+  store->IntactRockModuli(3).Modulus = 5.0e5;
+  ResetModelToDefaults(*store);
+  EXPECT_EQ(store->IntactRockModuli(3).Modulus, 0.0);
+}
+
 TEST(MaterialSetsTest, DeleteOfTheFirstAndTheLastSet) {
   auto store = NewProject();
   store->Layers(1).MaterialSet = 1;

@@ -243,6 +243,18 @@ TEST(SoilMaterialFormTest, TypeAndModelChangesResetTheSet) {
   EXPECT_EQ(PyModelIdOf(store->MaterialSets(2).Parameters), 1);
 }
 
+TEST(SoilMaterialFormTest, OkSendsAnUnusableUserCurveBackToItsDialog) {
+  const UnitTable si = Units(1);
+  auto store = NewProject();
+  SetModel(*store, 2, 22, {18, 0, 0, 0, 0, 0, 0, 0});
+  store->MaterialSets(2).UserPointCount = 1;
+  const SoilMaterialCheck check = ValidateAndApplySoilMaterialForm(*store, 2, FormOf(*store, 2, si), si);
+  EXPECT_FALSE(check.Ok);
+  EXPECT_EQ(check.Focus, 1384);
+  store->MaterialSets(2).UserPointCount = 7;  // the default curve
+  EXPECT_TRUE(ValidateAndApplySoilMaterialForm(*store, 2, FormOf(*store, 2, si), si).Ok);
+}
+
 TEST(SoilMaterialFormTest, WarningText) {
   EXPECT_EQ(SoilMaterialWarningText("  Soil unit weight must be greater than zero "),
             "Soil unit weight must be greater than zero\rPress OK to continue or Press Cancel to exit");
