@@ -38,7 +38,7 @@ class SoilDialogTest : public KitGuiTest {
     SetUnitTable(system, units_);
   }
 
-  DialogContext Ctx() { return DialogContext{*store_, units_, view_, settings_, run_, false, {}, 0, picked_}; }
+  DialogContext Ctx() { return DialogContext{*store_, units_, view_, settings_, run_, false, {}, 0, 0, picked_}; }
 
   ModelStore& Store() { return *store_; }
 
