@@ -24,6 +24,8 @@ struct AppState {
   ModelViewDisplayOptions ViewOptions;
   // The records the dialogs and panes keep while the program runs.
   ProgramSettings Settings;
+  // The object last picked in the 3D model view (soil layers first).
+  int PickedModelObject = 1;
 };
 
 // The one instance, created on first use.

@@ -8,6 +8,8 @@
 #include "input/pile/bending_stiffness_dialog.h"
 #include "input/pile/pile_section_dialog.h"
 #include "kit/gui/dialogs.h"
+#include "input/soil/material_sets_dialog.h"
+#include "input/soil/soil_layers_dialog.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -61,6 +63,13 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdLockUnlockTool, UnlockProjectCommand),
     Runs(kCmdSiUnits, UnitSystemCommand, kSiSystem),
     Runs(kCmdEnglishUnits, UnitSystemCommand, kEnglishSystem),
+
+    // Soils.
+    OpensDialog(kCmdDefineSoilLayers, kSoilLayersDialogId),
+    OpensDialog(kCmdEditSoilLayers, kSoilLayersDialogId),
+    OpensDialog(kCmdDefineSoilLayersTool, kSoilLayersDialogId),
+    OpensDialog(kCmdDefineSoilMaterials, kMaterialSetsDialogId),
+    OpensDialog(kCmdDefineSoilMaterialsTool, kMaterialSetsDialogId),
 
     // The ground-profile view: its commands stand in the File menu, in the
     // view's context menu and on the pane's toolbar.

@@ -77,6 +77,7 @@ DialogContext ProgramDialogContext(int eventKind) {
       .ProjectPath = CurrentProjectFilePath(),
       .MainWindow = MainWindowHandle,
       .EventKind = eventKind,
+      .PickedModelObject = app.PickedModelObject,
   };
 }
 

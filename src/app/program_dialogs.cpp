@@ -10,6 +10,11 @@
 #include "input/pile/moment_curvature_import_dialog.h"
 #include "input/pile/pile_section_dialog.h"
 #include "input/pile/section_list_page.h"
+#include "input/soil/material_sets_dialog.h"
+#include "input/soil/soil_layers_dialog.h"
+#include "input/soil/soil_material_dialog.h"
+#include "input/soil/typical_values_dialog.h"
+#include "pytools/user_py_curves_dialog.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -31,6 +36,13 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &MomentCurvatureDialog(),
       &MomentCurvatureChartDialog(),
       &MomentCurvatureImportDialog(),
+      &SoilLayersDialog(),
+      &MaterialSetsDialog(),
+      &SoilMaterialDialog(),
+      &TypicalValuesDialog(),
+      &CPhiTypicalValuesDialog(),
+      &IntactRockModulusDialog(),
+      &UserPyCurvesDialog(),
   };
   return modules;
 }

@@ -129,16 +129,7 @@ void ResetMaterialSets(PyMaterialSetTable& sets) {
     set.SoilCategory = row.category;
     set.Colour = Rgb(row.red, row.green, row.blue);
   }
-  for (int r = 1; r <= kMaxMaterialSets; ++r) {
-    PyMaterialSet& set = sets(r);
-    set.UserPointCount = kUserCurvePoints;
-    for (int k = 1; k <= kMaxUserPyPoints; ++k) {
-      set.UserDeflection(k) = k <= kUserCurvePoints ? kUserCurveY[k - 1] : 0.0;
-      set.UserResistance(k) = k <= kUserCurvePoints ? kUserCurveP[k - 1] : 0.0;
-    }
-    set.UserUltimateResistanceTop = 50.0;
-    set.UserUltimateResistanceRate = 5.0;
-  }
+  for (int r = 1; r <= kMaxMaterialSets; ++r) SetDefaultUserPyCurve(sets(r));
 }
 
 void ResetSoil(ModelStore& store) {
@@ -298,6 +289,16 @@ void ResetLegacyData(LegacyModelData& legacy) {
 
 }  // namespace
 
+void SetDefaultUserPyCurve(PyMaterialSet& set) {
+  set.UserPointCount = kUserCurvePoints;
+  for (int k = 1; k <= kMaxUserPyPoints; ++k) {
+    set.UserDeflection(k) = k <= kUserCurvePoints ? kUserCurveY[k - 1] : 0.0;
+    set.UserResistance(k) = k <= kUserCurvePoints ? kUserCurveP[k - 1] : 0.0;
+  }
+  set.UserUltimateResistanceTop = 50.0;
+  set.UserUltimateResistanceRate = 5.0;
+}
+
 CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth) {
   CptSoundingSetting c;
   c.AreaRatio = 0.8;
@@ -353,6 +354,8 @@ void ResetModelToDefaults(ModelStore& store, const NewProjectServices& services)
   const double bendingStiffness = ResetNewSection(store.NewSection);
   ResetPile(store, bendingStiffness);
   ResetMaterialSets(store.MaterialSets);
+  // The intact-rock entries belong to the sets of the project before.
+  store.IntactRockModuli.Fill(IntactRockModulus{});
   ResetSoil(store);
   ResetLoads(store);
   ResetCpt(store);

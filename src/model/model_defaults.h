@@ -46,6 +46,10 @@ struct NewProjectServices {
 // depth is the site's water table depth.
 CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth);
 
+// The user-defined p-y curve every set of a new project starts with: its
+// default points, Pu at the layer top and its rate.
+void SetDefaultUserPyCurve(PyMaterialSet& set);
+
 // Puts the store into the state of a new project; cannot fail. Its last
 // step re-meshes the default pile (ComputeNodeCoordinates).
 void ResetModelToDefaults(ModelStore& store, const NewProjectServices& services = {});

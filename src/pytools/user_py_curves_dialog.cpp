@@ -1,0 +1,278 @@
+#include "pytools/user_py_curves_dialog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/soil/core/shown_value.h"
+#include "input/soil/core/user_py_curve.h"
+#include "kit/base/trim_text.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/presentation_graphics.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "kit/gui/os_services.h"
+#include "views/drawing_helpers.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kMaterialSetsDialog = 171;
+constexpr int kMaterialSetsList = 1418;
+constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
+constexpr const char* kCsvFilter = "CSV file|*.CSV|";
+
+// The set selected in the material sets list; 0 when none.
+int CurrentSet(const ModelStore& store) {
+  WDialogLoad(kMaterialSetsDialog);
+  WDialogSelect(kMaterialSetsDialog);
+  int s = 0;
+  WDialogGetMenu(kMaterialSetsList, s);
+  WDialogSelect(kUserPyCurvesDialog);
+  return s >= 1 && s <= store.MaterialSets.Count ? s : 0;
+}
+
+void PutButtonStates(int n) {
+  const UserPyButtonStates s = GetUserPyButtonStates(n);
+  WDialogFieldState(kUserPyCurvesAdd, s.Add);
+  WDialogFieldState(kUserPyCurvesDelete, s.Delete);
+}
+
+void PutRows(const std::vector<UserPyPoint>& points) {
+  const int n = static_cast<int>(points.size());
+  WGridRows(kUserPyCurvesGrid, n);
+  WGridColourLines(kUserPyCurvesGrid, kGridLines);
+  for (int i = 1; i <= n; ++i) {
+    WGridPutCellInteger(kUserPyCurvesGrid, 1, i, i);
+    WGridStateCell(kUserPyCurvesGrid, 1, i, 2);
+    WGridPutCellDouble(kUserPyCurvesGrid, 2, i, points[static_cast<std::size_t>(i - 1)].YOverD);
+    WGridPutCellDouble(kUserPyCurvesGrid, 3, i, points[static_cast<std::size_t>(i - 1)].POverPu);
+    WGridStateCell(kUserPyCurvesGrid, 2, i, i == 1 ? 2 : 1);
+    WGridStateCell(kUserPyCurvesGrid, 3, i, i == 1 ? 2 : 1);
+  }
+  if (n >= 1) WGridSetCell(kUserPyCurvesGrid, 2, n);
+  PutButtonStates(n);
+}
+
+std::vector<UserPyPoint> ReadRows() {
+  std::vector<UserPyPoint> points;
+  const int n = WInfoGrid(kUserPyCurvesGrid, 3);
+  for (int i = 1; i <= n; ++i) {
+    UserPyPoint p;
+    WGridGetCellDouble(kUserPyCurvesGrid, 2, i, p.YOverD);
+    WGridGetCellDouble(kUserPyCurvesGrid, 3, i, p.POverPu);
+    points.push_back(p);
+  }
+  return points;
+}
+
+void Redraw(const ModelStore& store, int set) {
+  WDialogSelect(kUserPyCurvesDialog);
+  DrawUserPyCurve(store, set);
+  WDialogSelect(kUserPyCurvesDialog);
+}
+
+void Refuse(const std::string& message) { WMessageBox(kMessageOk, kMessageExclamation, 1, message, "User Defined P-Y Curves"); }
+
+// The grid and the two fields into the set, sorted; a curve the model
+// cannot use is refused with its message and nothing is stored.
+bool ApplyUserPyCurves(DialogContext& ctx, int set) {
+  WDialogSelect(kUserPyCurvesDialog);
+  std::vector<UserPyPoint> points = ReadRows();
+  std::string message;
+  if (!CheckUserPyPoints(points, message)) {
+    Refuse(message);
+    return false;
+  }
+  PyMaterialSet& s = ctx.Store.MaterialSets(set);
+  const UnitTable& u = ctx.Units;
+  double top = 0.0;
+  double rate = 0.0;
+  WDialogGetDouble(kUserPyCurvesPuTop, top);
+  WDialogGetDouble(kUserPyCurvesRate, rate);
+  top = StoredFromShownValue(top, s.UserUltimateResistanceTop, u.LineLoadToDisplay, u.LineLoadFromDisplay);
+  rate = StoredFromShownValue(rate, s.UserUltimateResistanceRate, u.SpringModulusToDisplay, u.SpringModulusFromDisplay);
+  StoreUserPyCurve(s, points, top, rate);
+  PutRows(StoredUserPyPoints(s));
+  Redraw(ctx.Store, set);
+  return true;
+}
+
+DialogOutcome Open(DialogContext& ctx, int) {
+  OpenUserPyCurvesDialog(ctx);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome Import(DialogContext& ctx, int set) {
+  std::string path;
+  WSelectFile(kCsvFilter, 0, path, "Import file");
+  WDialogSelect(kUserPyCurvesDialog);
+  if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+  std::ifstream in(std::string(TrimBlanks(path)), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<UserPyPoint> points;
+  std::string message;
+  if (!in || !ParseUserPyCurveCsv(text.str(), points, message)) {
+    Refuse(in ? message : "The file " + std::string(TrimBlanks(path)) + " cannot be read.");
+    return DialogOutcome::Done();
+  }
+  WDialogSelect(kUserPyCurvesDialog);
+  PutRows(points);
+  Redraw(ctx.Store, set);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  WDialogSelect(kUserPyCurvesDialog);
+  const int set = CurrentSet(ctx.Store);
+  if (set == 0) {
+    if (msg.value1 == kUserPyCurvesOk || msg.value1 == 2) WDialogHide();
+    return DialogOutcome::Done();
+  }
+  PyMaterialSet& s = ctx.Store.MaterialSets(set);
+  switch (msg.value1) {
+    case kUserPyCurvesAdd: {
+      if (s.UserPointCount >= kMaxUserPyPoints) return DialogOutcome::Done();
+      s.UserPointCount += 1;
+      PutRows(StoredUserPyPoints(s));
+      Redraw(ctx.Store, set);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    }
+    case kUserPyCurvesDelete: {
+      const int r = WInfoGrid(kUserPyCurvesGrid, 1);
+      if (r <= 1) {
+        WMessageBox(kMessageOk, kMessageStop, 1, kUserPyStartPointText, kUserPyStartPointTitle);
+        return DialogOutcome::Done();
+      }
+      std::vector<UserPyPoint> points = ReadRows();
+      if (r > static_cast<int>(points.size())) return DialogOutcome::Done();
+      points.erase(points.begin() + (r - 1));
+      std::string message;
+      if (!CheckUserPyPoints(points, message)) {
+        Refuse(message);
+        return DialogOutcome::Done();
+      }
+      WGridDeleteRows(kUserPyCurvesGrid, r, 1);
+      return DialogOutcome::Done(ApplyUserPyCurves(ctx, set) ? kRefreshModelChanged : kRefreshNone);
+    }
+    case kUserPyCurvesPlot:
+      return DialogOutcome::Done(ApplyUserPyCurves(ctx, set) ? kRefreshModelChanged : kRefreshNone);
+    case kUserPyCurvesApply:
+      if (!ApplyUserPyCurves(ctx, set)) return DialogOutcome::Done();
+      OpenUserPyCurvesDialog(ctx);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    case kUserPyCurvesOk:
+    case 2:
+      if (!ApplyUserPyCurves(ctx, set)) return DialogOutcome::Done();
+      WDialogSelect(kUserPyCurvesDialog);
+      WDialogHide();
+      return DialogOutcome::Done(kRefreshModelChanged);
+    case kUserPyCurvesExport: {
+      std::string path;
+      WSelectFile(kCsvFilter, kFileSave | kFileAskOverwrite | kFileAppendExt, path, "Save file");
+      WDialogSelect(kUserPyCurvesDialog);
+      if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+      WGridSave(kUserPyCurvesGrid, path);
+      IOsOpenDocument(path);
+      return DialogOutcome::Done();
+    }
+    case kUserPyCurvesImport:
+      return Import(ctx, set);
+    default:
+      return DialogOutcome::NotHandled();
+  }
+}
+
+DialogOutcome Expose(DialogContext& ctx, const WindowMessage&) {
+  const int set = CurrentSet(ctx.Store);
+  if (set != 0) Redraw(ctx.Store, set);
+  return DialogOutcome::Done();
+}
+
+}  // namespace
+
+void OpenUserPyCurvesDialog(const DialogContext& ctx) {
+  WDialogLoad(kUserPyCurvesDialog);
+  const int set = CurrentSet(ctx.Store);
+  if (set == 0) return;
+  const PyMaterialSet& s = ctx.Store.MaterialSets(set);
+  const UnitTable& u = ctx.Units;
+  WDialogSelect(kUserPyCurvesDialog);
+  PutRows(StoredUserPyPoints(s));
+  WDialogPutString(kUserPyCurvesPuTopUnit, "(" + u.LineLoadLabel.Trimmed() + ")");
+  WDialogPutString(kUserPyCurvesRateUnit, "(" + u.SpringModulusLabel.Trimmed() + ")");
+  WDialogPutDouble(kUserPyCurvesPuTop, s.UserUltimateResistanceTop * u.LineLoadToDisplay);
+  WDialogPutDouble(kUserPyCurvesRate, s.UserUltimateResistanceRate * u.SpringModulusToDisplay);
+  WDialogTitle(kUserPyCurvesIcon);
+  WDialogShow(kDialogSemiModeless);
+  Redraw(ctx.Store, set);
+}
+
+void DrawUserPyCurve(const ModelStore& store, int set) {
+  using namespace views;
+  if (set < 1 || set > store.MaterialSets.Count) return;
+  const PyMaterialSet& s = store.MaterialSets(set);
+  std::vector<float> xs;
+  std::vector<float> ys;
+  for (const UserPyPoint& p : StoredUserPyPoints(s)) {
+    xs.push_back(static_cast<float>(p.YOverD));
+    ys.push_back(static_cast<float>(p.POverPu));
+  }
+  IGrSelect(kTargetPicture, kUserPyCurvesChart);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrColourModel(kColourModelRgb);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  const int n = static_cast<int>(xs.size());
+  if (n == 0) return;  // nothing to draw
+  const double xLargest = *std::max_element(xs.begin(), xs.end());
+  const double yLargest = *std::max_element(ys.begin(), ys.end());
+  double xmax = 1.05 * xLargest;
+  if (!(xmax > 0.0)) xmax = 1.0;
+  const double ymax = std::max(1.2 * yLargest, 0.1);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  PgNewPlot(kPgLines, 1, n);
+  PgArea(0.1, 0.1, 0.95, 0.9);
+  PgUnits(0.0, 0.0, xmax, ymax);
+  PgDataStyle(1, 0, 1, 0, KitRgb(0, 0, 255), KitRgb(255, 0, 255), 1);
+  PgMarkerStyle(1, 41, 1, 1);
+  UseColour(kBlack);
+  ArialFont(0.01665, 0.061605);
+  PgTitle(1, UserPyCurveChartTitle(s), "C", 0.5);
+  PgTitle(2, "y/D", "C", 0.5);
+  PgTitle(3, "p/Pu", "C9", 0.5);
+  ArialFont(0.0165, 0.045375);
+  PgGridLines(1, kLightGrey, 1, 0);
+  PgGridLines(2, kLightGrey, 1, 0);
+  PgDrawAxis(1, "NT");
+  PgDrawAxis(2, "NT");
+  PgFrame();
+  PgDrawSet(1);
+  PgNextSet(xs, ys, n);
+}
+
+const DialogModule& UserPyCurvesDialog() {
+  static const DialogModule module{
+      kUserPyCurvesDialog,
+      "User Defined P-Y Curves",
+      {kUserPyCurvesGroup, kUserPyCurvesGrid, kUserPyCurvesChart, kUserPyCurvesPuTopLabel, kUserPyCurvesPuTop,
+       kUserPyCurvesPuTopUnit, kUserPyCurvesRateLabel, kUserPyCurvesRate, kUserPyCurvesRateUnit, kUserPyCurvesAdd,
+       kUserPyCurvesDelete, kUserPyCurvesPlot, kUserPyCurvesApply, kUserPyCurvesOk, kUserPyCurvesExport,
+       kUserPyCurvesImport},
+      Open,
+      Button,
+      nullptr,
+      nullptr,
+      nullptr,
+      Expose,
+      nullptr,
+      nullptr};
+  return module;
+}
+
+}  // namespace quelmar

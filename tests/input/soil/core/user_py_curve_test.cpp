@@ -1,0 +1,68 @@
+#include "input/soil/core/user_py_curve.h"
+
+#include <gtest/gtest.h>
+
+namespace quelmar {
+namespace {
+
+TEST(UserPyCurveTest, ChecksRefuseCurvesTheModelCannotUse) {
+  struct Case { std::vector<UserPyPoint> points; bool ok; };
+  const Case cases[] = {
+      {{{0, 0}}, false},
+      {{}, false},
+      {{{0, 0}, {0.05, 1}}, true},
+      {{{0, 0}, {0.05, 0.5}, {0.05, 1}}, false},
+      {{{0, 0}, {0.05, 0.5}, {0.02, 1}}, true},  // order does not matter
+      {{{0, 0}, {-0.1, 0.5}}, false},
+  };
+  for (const Case& c : cases) {
+    std::string message;
+    EXPECT_EQ(CheckUserPyPoints(c.points, message), c.ok) << c.points.size();
+    EXPECT_EQ(message.empty(), c.ok);
+  }
+}
+
+TEST(UserPyCurveTest, StoringSortsByYOverD) {
+  PyMaterialSet set;
+  StoreUserPyCurve(set, {{0, 0}, {0.05, 0.8}, {0.02, 0.4}}, 14.5, 47.8);
+  EXPECT_EQ(set.UserPointCount, 3);
+  EXPECT_EQ(set.UserDeflection(2), 0.02);
+  EXPECT_EQ(set.UserResistance(2), 0.4);
+  EXPECT_EQ(set.UserDeflection(3), 0.05);
+  EXPECT_EQ(set.UserUltimateResistanceTop, 14.5);
+  EXPECT_EQ(set.UserUltimateResistanceRate, 47.8);
+}
+
+TEST(UserPyCurveTest, ButtonStates) {
+  EXPECT_EQ(GetUserPyButtonStates(10).Add, 2);
+  EXPECT_EQ(GetUserPyButtonStates(9).Add, 1);
+  EXPECT_EQ(GetUserPyButtonStates(2).Delete, 2);
+  EXPECT_EQ(GetUserPyButtonStates(3).Delete, 1);
+}
+
+TEST(UserPyCurveTest, CsvOfTheGridReadsBack) {
+  std::vector<UserPyPoint> points;
+  std::string message;
+  ASSERT_TRUE(ParseUserPyCurveCsv("\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n",
+                                  points, message))
+      << message;
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[1].YOverD, 0.025);
+  EXPECT_EQ(points[2].POverPu, 1.0);
+  EXPECT_FALSE(ParseUserPyCurveCsv("", points, message));
+  EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,abc,0\r\n", points, message));
+  EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,0,0\r\n2,0,1\r\n", points, message));
+  std::string eleven = "Point,Y/D,P/Pu\n";
+  for (int i = 0; i < 11; ++i) eleven += std::to_string(i + 1) + "," + std::to_string(i * 0.01) + ",0.5\n";
+  EXPECT_FALSE(ParseUserPyCurveCsv(eleven, points, message));
+  EXPECT_NE(message.find("10"), std::string::npos);
+}
+
+TEST(UserPyCurveTest, ChartTitle) {
+  PyMaterialSet set;
+  set.Name = " Soft Clay";
+  EXPECT_EQ(UserPyCurveChartTitle(set), "User-defined P-y curve for Soft Clay");
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,124 @@
+#include "pytools/user_py_curves_dialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "input/soil/core/user_py_curve.h"
+#include "input/soil/soil_dialog_fixture.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+
+namespace quelmar {
+namespace {
+
+constexpr int kDlg = kUserPyCurvesDialog;
+constexpr int kGrid = kUserPyCurvesGrid;
+
+class UserPyCurvesDialogTest : public SoilDialogTest {
+ protected:
+  // Set 2 on the user p-y curve model, its curve opened through 171 and 170.
+  void OpenCurve(std::vector<UserPyPoint> points) {
+    PyMaterialSet& s = Store().MaterialSets(2);
+    s.Parameters = {18, 0, 0, 0, 0, 22, 0, 0};
+    s.SoilCategory = 3;
+    s.UserPointCount = static_cast<int>(points.size());
+    for (int i = 1; i <= s.UserPointCount; ++i) {
+      s.UserDeflection(i) = points[static_cast<std::size_t>(i - 1)].YOverD;
+      s.UserResistance(i) = points[static_cast<std::size_t>(i - 1)].POverPu;
+    }
+    Open(kMaterialSetsDialogId);
+    ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, 2));
+    Route();
+    Press(kMaterialSetsDialogId, kMaterialSetsEdit);
+    Press(kSoilMaterialDialogId, kSoilMaterialUserCurves);
+    ASSERT_TRUE(KitTest::DialogShown(kDlg));
+  }
+  std::string Cell(int col, int row) { return KitTest::CellText(kDlg, kGrid, col, row); }
+  const PyMaterialSet& Set() { return Store().MaterialSets(2); }
+};
+
+TEST_F(UserPyCurvesDialogTest, FillShowsThePointsAndLocksTheStartPoint) {
+  UseUnits(2);
+  Store().MaterialSets(2).UserUltimateResistanceTop = 14.593902937206362;
+  OpenCurve({{0, 0}, {0.02, 0.5}, {0.1, 1}});
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
+  EXPECT_EQ(Cell(2, 2), "0.0200");
+  EXPECT_EQ(Cell(3, 3), "1.00");
+  EXPECT_EQ(KitTest::CellState(kDlg, kGrid, 2, 1), 2);
+  EXPECT_EQ(KitTest::FieldText(kDlg, kUserPyCurvesPuTop), "1.000");
+  EXPECT_EQ(KitTest::FieldText(kDlg, kUserPyCurvesPuTopUnit), "(kip/ft)");
+  EXPECT_EQ(KitTest::FieldState(kDlg, kUserPyCurvesDelete), 1);
+  // Typed kip/ft come back in kN/m.
+  ASSERT_TRUE(KitTest::Type(kDlg, kUserPyCurvesRate, "1"));
+  Press(kDlg, kUserPyCurvesApply);
+  EXPECT_EQ(Set().UserUltimateResistanceRate, 47.88025898033584);
+  EXPECT_EQ(Set().UserUltimateResistanceTop, 14.593902937206362);
+}
+
+TEST_F(UserPyCurvesDialogTest, ApplySortsAndRefusesCurvesTheModelCannotUse) {
+  OpenCurve({{0, 0}, {0.05, 0.8}, {0.1, 1}});
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 2, "0.2"));
+  Route();
+  Press(kDlg, kUserPyCurvesPlot);
+  EXPECT_EQ(Set().UserDeflection(2), 0.1);
+  EXPECT_EQ(Set().UserDeflection(3), 0.2);
+  EXPECT_EQ(Set().UserResistance(3), 0.8);
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 3, "0.1"));
+  Route();
+  KitTest::AnswerMessageBox(1);
+  Press(kDlg, kUserPyCurvesOk);
+  EXPECT_TRUE(KitTest::DialogShown(kDlg));
+  EXPECT_EQ(Set().UserDeflection(3), 0.2);  // store unchanged
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+}
+
+TEST_F(UserPyCurvesDialogTest, AddAndDeleteFollowTheirRules) {
+  OpenCurve({{0, 0}, {0.05, 0.8}, {0.1, 1}});
+  ASSERT_TRUE(KitTest::ClickCell(kDlg, kGrid, 2, 1));
+  Route();
+  KitTest::AnswerMessageBox(1);
+  Press(kDlg, kUserPyCurvesDelete);
+  EXPECT_EQ(KitTest::MessageBoxes().back().text,
+            "The original start point of the user-defined p-y curves cannot be deleted");
+  EXPECT_EQ(Set().UserPointCount, 3);
+  ASSERT_TRUE(KitTest::ClickCell(kDlg, kGrid, 2, 3));
+  Route();
+  Press(kDlg, kUserPyCurvesDelete);
+  EXPECT_EQ(Set().UserPointCount, 2);
+  EXPECT_EQ(KitTest::FieldState(kDlg, kUserPyCurvesDelete), 2);
+  Press(kDlg, kUserPyCurvesAdd);  // position 3 shows what it last held
+  EXPECT_EQ(Set().UserPointCount, 3);
+  EXPECT_EQ(Cell(2, 3), "0.1000");
+}
+
+TEST_F(UserPyCurvesDialogTest, ExportedTableImportsBack) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("soil-curve-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "curve.CSV").string();
+  OpenCurve({{0, 0}, {0.025, 0.5}, {0.2, 1}});
+  KitTest::AnswerFile(file);
+  Press(kDlg, kUserPyCurvesExport);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n");
+  ASSERT_FALSE(KitTest::Opened().empty());
+  EXPECT_EQ(KitTest::Opened().back().how, "document");
+  Store().MaterialSets(2).UserPointCount = 2;
+  OpenUserPyCurvesDialog(Ctx());
+  KitTest::AnswerFile(file);
+  Press(kDlg, kUserPyCurvesImport);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
+  EXPECT_EQ(Set().UserPointCount, 2);  // stored only by Apply or OK
+  Press(kDlg, kUserPyCurvesOk);
+  EXPECT_EQ(Set().UserPointCount, 3);
+  EXPECT_EQ(Set().UserDeflection(2), 0.025);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quelmar
