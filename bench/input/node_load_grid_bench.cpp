@@ -42,7 +42,7 @@ void BM_FillPointLoadGrid(benchmark::State& state) {
   ModelViewDisplayOptions view;
   ProgramSettings settings;
   RunState run;
-  DialogContext ctx{*store, units, view, settings, run};
+  DialogContext ctx{*store, units, view, settings, run, false, {}, 0};
   for (auto _ : state) {
     PointLoadDialog().Open(ctx, 0);
     WDialogSelect(kPointLoadDialog);

@@ -3,6 +3,7 @@
 // program's templates, a new project's model and a context over it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "../kit/gui/kit_test_environment.h"
@@ -21,12 +22,13 @@ class InputDialogTest : public KitGuiTest {
   void SetUp() override {
     KitGuiTest::SetUp();
     SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+    EnableEventKind(10, 1);  // field changes, as the program has them
   }
   void UseUnits(int system) {
     store->Options.UnitSystem = system;
     units = InputUnits(system);
   }
-  DialogContext Context() { return DialogContext{*store, units, view, settings, run}; }
+  DialogContext Context() { return DialogContext{*store, units, view, settings, run, false, {}, 0}; }
 
   // A push button, field or grid event as the router hands it on.
   static WindowMessage ButtonMessage(int dialog, int button) {
@@ -54,6 +56,20 @@ class InputDialogTest : public KitGuiTest {
     m.x = col;
     m.y = row;
     return m;
+  }
+
+  // Lets the window system deliver what the user did and hands each event
+  // of the modules' dialogs to their handlers, as the router does.
+  void Deliver(std::initializer_list<const DialogModule*> modules) {
+    for (const KitTest::Event& e : KitTest::Drain()) {
+      for (const DialogModule* m : modules) {
+        if (m->Dialog != e.msg.win) continue;
+        DialogContext ctx = Context();
+        if (e.kind == 3 && m->Button) m->Button(ctx, e.msg);
+        if (e.kind == 10 && m->Field) m->Field(ctx, e.msg);
+        if (e.kind == 19 && m->Grid) m->Grid(ctx, e.msg);
+      }
+    }
   }
 
   DialogOutcome Press(const DialogModule& m, int button) {

@@ -14,7 +14,7 @@ struct Seen {
   bool ProgressHidden = false;
 };
 
-Seen Run(int check, int outcome, AnalyzeMessageLines& lines) {
+Seen ShowRemedies(int check, int outcome, AnalyzeMessageLines& lines) {
   Seen s;
   for (const AnalyzeDialogAction& a : InputCheckWithRemediesUpdate(check, outcome, lines)) {
     if (a.Operation == AnalyzeDialogOperation::PutText && a.Field == kAnalyzeMessageField) s.Text = a.Text;
@@ -51,7 +51,7 @@ TEST(InputCheckWithRemedies, TextsColoursAndFinalLine) {
   };
   for (const Case& c : cases) {
     AnalyzeMessageLines lines;
-    const Seen s = Run(c.check, c.outcome, lines);
+    const Seen s = ShowRemedies(c.check, c.outcome, lines);
     EXPECT_EQ(s.Text, c.text) << c.check << " " << c.outcome;
     EXPECT_EQ(s.Colour, c.colour);
     EXPECT_EQ(s.FinalBlank, c.blank);
@@ -61,11 +61,11 @@ TEST(InputCheckWithRemedies, TextsColoursAndFinalLine) {
 
 TEST(InputCheckWithRemedies, LinesOfTheListAndTheStepSizeLine) {
   AnalyzeMessageLines lines;
-  const Seen s = Run(0, 1051, lines);
+  const Seen s = ShowRemedies(0, 1051, lines);
   EXPECT_NE(s.Text.find("reduced step size\r\n"), std::string::npos);
   ASSERT_EQ(lines.Lines.size(), 2u);
   EXPECT_EQ(lines.Lines[0].size(), 256u);
-  Run(27, 0, lines);
+  ShowRemedies(27, 0, lines);
   EXPECT_EQ(lines.Lines[0].rfind("Warning:\tThe angle of the sloping ground surface is greater than the minimum", 0), 0u);
   EXPECT_EQ(lines.Count, 0);
 }

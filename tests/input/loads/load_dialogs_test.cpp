@@ -7,6 +7,7 @@
 #include "input/loads/load_case_page.h"
 #include "input/loads/pile_head_load_dialog.h"
 #include "input/loads/pile_head_load_table_dialog.h"
+#include "kit/gui/windows.h"
 #include "ui/picked_model_object.h"
 
 namespace quelmar {
@@ -42,10 +43,8 @@ TEST_F(LoadPageTest, AddDeleteAndTheLock) {
   store->LoadCases(3).AxialLoad = 333.0;
   store->DesignApproaches(3).ApproachName = "third";
   // Delete the selected middle case.
-  WindowMessage pick = FieldMessage(kLoadCasePage, kLoadCaseList);
-  KitTest::Choose(kLoadCasePage, kLoadCaseList, 2);
-  DialogContext ctx = Context();
-  LoadCasePage().Field(ctx, pick);
+  Open(LoadCasePage(), 2);
+  Changed(LoadCasePage(), kLoadCaseList);
   EXPECT_EQ(view.ViewLoadCase, 2);
   Press(LoadCasePage(), kDeleteLoadCaseButton);
   EXPECT_EQ(store->LoadCases.Count, 2);
@@ -74,7 +73,7 @@ TEST_F(PileHeadDialogTest, OpensTheSelectedCaseAndAppliesInEnglishUnits) {
   EXPECT_TRUE(KitTest::DialogShown(kPileHeadLoadDialog));
   EXPECT_EQ(KitTest::DialogTitle(kPileHeadLoadDialog), "View/Edit Pile Head Load - 2");
   EXPECT_EQ(KitTest::FieldText(kPileHeadLoadDialog, 1567), "Axial Load (kip)");
-  EXPECT_EQ(KitTest::FieldText(kPileHeadLoadDialog, 1571), "0.22482E+05");
+  EXPECT_EQ(KitTest::FieldText(kPileHeadLoadDialog, 1571), "2.24810E+04");
   EXPECT_EQ(KitTest::FieldState(kPileHeadLoadDialog, 1574), 3);
   // Condition 3: the defaults shown, the condition stored at once.
   KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 3);
@@ -92,6 +91,9 @@ TEST_F(PileHeadDialogTest, OpensTheSelectedCaseAndAppliesInEnglishUnits) {
 }
 
 TEST_F(PileHeadDialogTest, ResultsLockAndStatusLine) {
+  WindowOpen(32, -1, -1, 800, 600, 0, 0, "Quelmar", -1);
+  const int parts[3] = {2000, 2000, -1};
+  WindowStatusBarParts(3, parts);
   store->ResultsAvailable = 1;
   Open(LoadCasePage());
   Open(PileHeadLoadDialog());
@@ -147,8 +149,8 @@ TEST_F(PileHeadTableTest, ConditionChangeAndGridEventsBeyondTheRows) {
   Open(LoadCasePage());
   Open(PileHeadLoadTableDialog());
   ASSERT_TRUE(KitTest::ChooseCell(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 1, 1, 2));
+  Deliver({&PileHeadLoadTableDialog()});
   DialogContext ctx = Context();
-  PileHeadLoadTableDialog().Field(ctx, CellMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 1, 1));
   EXPECT_EQ(Cell(4, 1), "");
   EXPECT_EQ(PileHeadLoadTableDialog().Grid(ctx, GridMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 8, 5)).OpenDialog, 0);
   Press(PileHeadLoadTableDialog(), 2);

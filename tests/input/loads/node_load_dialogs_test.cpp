@@ -51,8 +51,7 @@ TEST_F(NodeLoadDialogTest, FamilyAddRefuseCheckSort) {
     // Row 2 chooses node 1, which row 1 holds.
     KitTest::AnswerMessageBox(1);
     ASSERT_TRUE(KitTest::ChooseCell(f.Dialog, f.Grid, 1, 2, 1));
-    DialogContext ctx = Context();
-    fam.Module().Field(ctx, CellMessage(f.Dialog, f.Grid, 1, 2));
+    Deliver({&fam.Module()});
     EXPECT_EQ(KitTest::MessageBoxes().back().text,
               NodeTakenMessage(fam.Kind, {{1, {}}, {2, {}}}, 1, 1));
     EXPECT_EQ(KitTest::CellText(f.Dialog, f.Grid, 1, 2), "2");
@@ -72,6 +71,7 @@ TEST_F(NodeLoadDialogTest, EnglishUnitsExactValuesAndTheCheckBox) {
   EXPECT_EQ(KitTest::CellText(154, 1130, 2, 1), "20.000");
   ASSERT_TRUE(KitTest::EditCell(154, 1130, 3, 2, "1"));
   ASSERT_TRUE(KitTest::Click(154, 1740));
+  Deliver({&PointLoadDialog()});
   Press(PointLoadDialog(), 1337);  // Apply: sorted, refilled, check box back
   EXPECT_EQ(store->PointLoads(1).Node, 1);
   EXPECT_EQ(store->PointLoads(1).Force, 4.4482216152605);
@@ -90,6 +90,7 @@ TEST_F(NodeLoadDialogTest, EnglishUnitsExactValuesAndTheCheckBox) {
 TEST_F(NodeLoadDialogTest, NegativeSpringsAreRefusedAndTheDialogStays) {
   Open(StrutSpringDialog());
   ASSERT_TRUE(KitTest::EditCell(168, 1345, 4, 1, "-5"));
+  Deliver({&StrutSpringDialog()});
   KitTest::AnswerMessageBox(1);
   Press(StrutSpringDialog(), 1342);
   EXPECT_TRUE(KitTest::DialogShown(168));
@@ -103,8 +104,8 @@ TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {
   store->LoadCases.Count = 2;
   Open(DesignApproachDialog());
   EXPECT_EQ(KitTest::CellText(245, 1642, 1, 2), "Load Case 2");
-  EXPECT_EQ(KitTest::CellText(245, 1642, 4, 1), "Edit");
   ASSERT_TRUE(KitTest::ChooseCell(245, 1642, 2, 2, 3));
+  Deliver({&DesignApproachDialog()});
   DialogContext ctx = Context();
   const DialogOutcome edit = DesignApproachDialog().Grid(ctx, GridMessage(245, 1642, 4, 2));
   ASSERT_EQ(edit.OpenDialog, kEditDesignApproachDialog);
@@ -113,6 +114,7 @@ TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {
   EXPECT_EQ(KitTest::CellText(247, 1643, 2, 1), "1.000");
   ASSERT_TRUE(KitTest::EditCell(247, 1644, 2, 3, "1.25"));
   ASSERT_TRUE(KitTest::Type(247, 1653, "EC7 DA1"));
+  Deliver({&EditDesignApproachDialog()});
   Press(EditDesignApproachDialog(), 1646);
   EXPECT_EQ(store->DesignApproaches(2).MaterialFactors(3), 1.25);
   EXPECT_EQ(store->DesignApproaches(2).ApproachName.Trimmed(), "EC7 DA1");

@@ -39,6 +39,7 @@ TEST_F(AnalysisOptionsDialogTest, ManualMeshOfFiveElementsAndTheEditor) {
   EXPECT_EQ(KitTest::CellState(205, kMeshEditGrid, 2, 6), 2);
   ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 2, "3.5"));
   ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 4, "8"));
+  KitTest::Drain();
   KitTest::AnswerMessageBox(1);
   Press(MeshEditDialog(), kMeshEditOkButton);
   EXPECT_EQ(store->NodeDepths(1), 3.5);
@@ -123,11 +124,13 @@ TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
   ASSERT_TRUE(KitTest::Click(123, 1114));
   Changed(GroupEffectDialog(), 1114);
   ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0"));
+  KitTest::Drain();
   KitTest::AnswerMessageBox(1);
   Press(GroupEffectDialog(), 1251);
   EXPECT_TRUE(KitTest::DialogShown(123));
   EXPECT_EQ(KitTest::MessageBoxes().back().text, "The p-multiplier of layer 2 must be greater than 0.");
   ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0.7"));
+  KitTest::Drain();
   Press(GroupEffectDialog(), 1251);
   EXPECT_EQ(store->Site.GroupEffectOption, 0);
   EXPECT_EQ(store->Layers(2).PMultiplier, 0.7);

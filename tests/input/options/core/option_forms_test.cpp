@@ -147,7 +147,7 @@ TEST(SettlementForm, NullLayersShowZeroAndEbKeepsItsValue) {
   const SettlementForm f = FillSettlementForm(*store, kEnglish);
   EXPECT_EQ(f.Rows[0].Shaft, 0.0);
   EXPECT_NEAR(f.Rows[1].Shaft, 1000.0, 1e-9);
-  EXPECT_NEAR(f.Eb, 2.0885e5, 1.0);
+  EXPECT_NEAR(f.Eb, 208854.34, 0.01);
   EXPECT_EQ(f.EbLabel, "Soil stiffness at pile base, Eb (lbf/ft²)");
   ApplySettlementForm(f, *store, kEnglish);
   EXPECT_EQ(store->Layers(1).UltimateShaftResistance, 0.0);
