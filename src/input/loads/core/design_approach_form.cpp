@@ -57,13 +57,4 @@ void ApplyDesignApproachForm(const DesignApproachForm& form, ModelStore& store) 
   a.ApproachName = form.Name;
 }
 
-DesignApproach EffectiveDesignApproach(const ModelStore& store, int loadCase) {
-  DesignApproach a = store.DesignApproaches(loadCase);
-  if (store.DesignApproaches.DesignApproachEnabled != 1) {
-    a.LoadFactors.Fill(1.0);
-    a.MaterialFactors.Fill(1.0);
-  }
-  return a;
-}
-
 }  // namespace quelmar

@@ -32,8 +32,4 @@ std::string DesignApproachCaption(int loadCase);
 // Stores factors and name (cut to 64 characters) of the form's load case.
 void ApplyDesignApproachForm(const DesignApproachForm& form, ModelStore& store);
 
-// The partial factors a run uses: the stored ones while the design approach
-// is switched on, 1.0 otherwise (the stored ones are kept for later).
-DesignApproach EffectiveDesignApproach(const ModelStore& store, int loadCase);
-
 }  // namespace quelmar

@@ -39,16 +39,5 @@ TEST(DesignApproachForm, EditorStoresFactorsAndCutsTheName) {
   EXPECT_EQ(store->DesignApproaches(1).LoadFactors(1), 1.0);
 }
 
-TEST(DesignApproachForm, RunsUseUnitFactorsWhileSwitchedOffAndKeepTheStoredOnes) {
-  auto store = testing::NewInputModel();
-  store->DesignApproaches(1).LoadFactors(1) = 1.35;
-  store->DesignApproaches(1).MaterialFactors(2) = 1.25;
-  store->DesignApproaches.DesignApproachEnabled = 0;
-  EXPECT_EQ(EffectiveDesignApproach(*store, 1).LoadFactors(1), 1.0);
-  EXPECT_EQ(EffectiveDesignApproach(*store, 1).MaterialFactors(2), 1.0);
-  store->DesignApproaches.DesignApproachEnabled = 1;
-  EXPECT_EQ(EffectiveDesignApproach(*store, 1).LoadFactors(1), 1.35);
-}
-
 }  // namespace
 }  // namespace quelmar
