@@ -9,6 +9,7 @@
 #include "model/model_store.h"
 #include "model/unit_table.h"
 #include "runs/run_observer.h"
+#include "ui/program_settings.h"
 #include "views/core/model_view_options.h"
 
 namespace quelmar {
@@ -21,6 +22,8 @@ struct AppState {
   bool InputLocked = false;   // "Lock" of the model menu
   // What the ground-profile view shows; kept while the program runs.
   ModelViewDisplayOptions ViewOptions;
+  // The records the dialogs and panes keep while the program runs.
+  ProgramSettings Settings;
 };
 
 // The one instance, created on first use.

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/command_ids.h"
 #include "app/kit_preferences.h"
 #include "app/program_identity.h"
+#include "app/event_routers.h"
 #include "app/project_commands.h"
+#include "input/loads/load_case_page.h"
+#include "input/options/analysis_options_dialog.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/menus.h"
@@ -21,13 +25,6 @@
 namespace quelmar {
 
 namespace {
-
-constexpr int kMenuSave = 40040;
-constexpr int kToolbarSave = 40117;
-constexpr int kMenuSaveAs = 40045;
-constexpr int kMenuDesignApproach = 40157;
-constexpr int kMenuSiUnits = 40043;
-constexpr int kMenuEnglishUnits = 40047;
 
 constexpr std::string_view kContactLine =
     "Support and updates: support@quelmar.example, https://quelmar.example";
@@ -137,9 +134,9 @@ bool LoadProject(int mode, std::string_view path) {
   bool read = true;
   if (mode == kLoadNewProject) {
     if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
-    MenuState(kMenuSave, kMenuEnable, 0);
-    MenuState(kToolbarSave, kMenuEnable, 0);
-    MenuState(kMenuSaveAs, kMenuEnable, 1);
+    MenuState(kCmdSave, kMenuEnable, 0);
+    MenuState(kCmdSaveTool, kMenuEnable, 0);
+    MenuState(kCmdSaveAs, kMenuEnable, 1);
     SelectWindow(kMainWindow);
     WindowTitle(TitleStart() + "Untitled");
   } else {
@@ -158,9 +155,9 @@ bool LoadProject(int mode, std::string_view path) {
       if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
       KitPreferences preferences;
       AddRecentFile(ProgramRecentProjects(), preferences, trimmed, IOsCaseSensitive());
-      MenuState(kMenuSave, kMenuEnable, 1);
-      MenuState(kToolbarSave, kMenuEnable, 1);
-      MenuState(kMenuSaveAs, kMenuEnable, 1);
+      MenuState(kCmdSave, kMenuEnable, 1);
+      MenuState(kCmdSaveTool, kMenuEnable, 1);
+      MenuState(kCmdSaveAs, kMenuEnable, 1);
     } else {
       // A refused file must never be written over by a later save or run:
       // the project becomes new and untitled.
@@ -169,9 +166,9 @@ bool LoadProject(int mode, std::string_view path) {
       store.ProjectFilePath = "";
       store.OpenedProjectPath = "";
       if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
-      MenuState(kMenuSave, kMenuEnable, 0);
-      MenuState(kToolbarSave, kMenuEnable, 0);
-      MenuState(kMenuSaveAs, kMenuEnable, 1);
+      MenuState(kCmdSave, kMenuEnable, 0);
+      MenuState(kCmdSaveTool, kMenuEnable, 0);
+      MenuState(kCmdSaveAs, kMenuEnable, 1);
       SelectWindow(kMainWindow);
       WindowTitle(TitleStart() + "Untitled");
     }
@@ -189,14 +186,21 @@ bool LoadProject(int mode, std::string_view path) {
                             std::string(TrimBlanks(kProgramVersion)));
   WindowOutStatusBar(3, TrimBlanks(store.OpenedProjectPath.View()));
 
-  MenuState(kMenuDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
+  MenuState(kCmdDefineDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
   const bool si = store.Options.UnitSystem == 1;
-  MenuState(kMenuSiUnits, kMenuTick, si ? 1 : 0);
-  MenuState(kMenuEnglishUnits, kMenuTick, si ? 0 : 1);
+  MenuState(kCmdSiUnits, kMenuTick, si ? 1 : 0);
+  MenuState(kCmdEnglishUnits, kMenuTick, si ? 0 : 1);
 
   const double nullThickness = NullMaterialThickness(store);
   store.Site.NullLayerThickness = nullThickness;
   store.Special.LengthVariationNullThickness = nullThickness;
+
+  // The load cases, then the analysis options (not shown), before the tree.
+  {
+    DialogContext ctx = ProgramDialogContext();
+    FillLoadCaseListPage(ctx, 1);
+    FillAnalysisOptionsDialog(ctx);
+  }
 
   if (hooks != nullptr) {
     hooks->RebuildInputTree();

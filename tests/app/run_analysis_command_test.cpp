@@ -12,6 +12,8 @@
 #include "model/program_start.h"
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_state.h"
+#include "app/event_routers.h"
+#include "app/program_dialogs.h"
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
@@ -26,6 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRun = 40026, kRunToolbar = 40108, kSaveAs = 40045;
+
+// A menu command through the program's router and command table.
+bool RunCommand(int command) {
+  WindowMessage msg;
+  msg.value1 = command;
+  return HandleMenuCommand(msg);
+}
 
 struct RecordingHooks : ProjectWindowHooks {
   int editing = 0;
@@ -66,7 +75,7 @@ class RunAnalysisCommandTest : public KitGuiTest {
 TEST_F(RunAnalysisCommandTest, ProjectWithoutFileIsRefused) {
   for (int command : {kRun, kRunToolbar}) {
     KitTest::AnswerMessageBox(1);
-    EXPECT_TRUE(HandleProjectCommand(command));
+    EXPECT_TRUE(RunCommand(command));
     ASSERT_FALSE(KitTest::MessageBoxes().empty());
     EXPECT_EQ(KitTest::MessageBoxes().back().title, "Run Varnholt Analysis");
     EXPECT_FALSE(KitTest::DialogLoaded(kAnalyzeDialog));
@@ -77,11 +86,11 @@ TEST_F(RunAnalysisCommandTest, ProjectWithoutFileIsRefused) {
 TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   const std::string path = (dir_ / "run.kvx").string();
   KitTest::AnswerFile(path);
-  HandleProjectCommand(kSaveAs);
+  RunCommand(kSaveAs);
   ASSERT_TRUE(fs::exists(path));
   ASSERT_EQ(App().Store->LoadCases.Count, 1);
 
-  HandleProjectCommand(kRun);
+  RunCommand(kRun);
 
   // One successful case: the heading, an empty line and the case's line;
   // the final line in blue (65536 x 255).
@@ -103,7 +112,10 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   EXPECT_EQ(reread->ResultsAvailable, 1);
 
   // "OK" hides the dialog and opens the output window.
-  EXPECT_TRUE(HandleProjectButton(kAnalyzeDialog, kAnalyzeOkButton));
+  WindowMessage ok;
+  ok.win = kAnalyzeDialog;
+  ok.value1 = kAnalyzeOkButton;
+  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, ok));
   EXPECT_FALSE(KitTest::DialogShown(kAnalyzeDialog));
   EXPECT_EQ(hooks_.outputWindows, 1);
 }

@@ -46,6 +46,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Open(kPileHeadLoadDialog);
     case kLoadCaseTableButton:
       return DialogOutcome::Open(kPileHeadLoadTableDialog);
+    case kRunFromPaneButton:
+      return DialogOutcome::Done(kRefreshRunAnalysis);
     default:
       return DialogOutcome::NotHandled();
   }
@@ -60,6 +62,13 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
   ctx.Settings.Get<LoadCaseSelection>().Selected = sel;
   ctx.ViewOptions.ViewLoadCase = sel;
   return DialogOutcome::Done(kRefreshGroundProfile);
+}
+
+// Asked to redraw (the list after the table closed): list again, keeping
+// the selection.
+DialogOutcome Expose(DialogContext& ctx, const WindowMessage&) {
+  FillLoadCaseListPage(ctx, SelectedLoadCase(ctx));
+  return DialogOutcome::Done();
 }
 
 }  // namespace
@@ -92,8 +101,9 @@ void FillLoadCaseListPage(DialogContext& ctx, int selected) {
 const DialogModule& LoadCasePage() {
   static const DialogModule module{
       kLoadCasePage, "Load page",
-      {kLoadCaseList, kAddLoadCaseButton, kDeleteLoadCaseButton, kEditLoadCaseButton, kLoadCaseTableButton},
-      Open, Button, Field};
+      {kLoadCaseList, kAddLoadCaseButton, kDeleteLoadCaseButton, kEditLoadCaseButton, kLoadCaseTableButton,
+       kRunFromPaneButton},
+      Open, Button, Field, nullptr, nullptr, Expose};
   return module;
 }
 

@@ -32,8 +32,8 @@ constexpr SwitchRow kSwitches[] = {
     {kDesignApproachBox, kEditDesignApproachButton, &AnalysisOptionsForm::DesignApproach},
 };
 
-void Fill(DialogContext& ctx, bool keepNodeLoads) {
-  const AnalysisOptionsForm f = FillAnalysisOptionsForm(ctx.Store, ctx.Units, keepNodeLoads);
+void Fill(DialogContext& ctx, bool remesh) {
+  const AnalysisOptionsForm f = FillAnalysisOptionsForm(ctx.Store, ctx.Units, remesh);
   WDialogLoad(kAnalysisOptionsDialog);
   WDialogSelect(kAnalysisOptionsDialog);
   WDialogTitle(kIcon);
@@ -86,8 +86,10 @@ void Apply(DialogContext& ctx) {
   WMenuSetState(kDesignApproachToolbar, kMenuEnable, on);
 }
 
+// The dialog meshes the model itself: no kRefreshMesh, which would mesh it
+// again and lose edited node depths.
 constexpr unsigned kApplied = kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
-                              kRefreshModelView3D | kRefreshMenuStates | kRefreshMesh;
+                              kRefreshModelView3D;
 
 DialogOutcome Open(DialogContext& ctx, int) {
   Fill(ctx, true);
@@ -129,7 +131,7 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
       WDialogPutInteger(kNodeCountField, ctx.Store.Options.PileElementCount + 1);
       WDialogPutDouble(kMinElementLengthField, ctx.Store.MinElementLength * ctx.Units.LengthToDisplay);
       WDialogPutDouble(kMaxElementLengthField, ctx.Store.MaxElementLength * ctx.Units.LengthToDisplay);
-      return DialogOutcome::Done(kRefreshModelChanged | kRefreshMesh);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     case kAutomaticMeshRadio:
     case kManualMeshRadio: {
@@ -138,7 +140,7 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
       if (mode < 1) return DialogOutcome::Done();
       ChangeMeshMode(ctx.Store, mode);
       Fill(ctx, true);
-      return DialogOutcome::Done(kRefreshModelChanged | kRefreshMesh);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     case kManualElementCountField: {
       int n = 0;
@@ -146,7 +148,7 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
       if (n < 5 || n > kMaxElements) return DialogOutcome::Done();
       ChangeManualElementCount(ctx.Store, n);
       Fill(ctx, true);
-      return DialogOutcome::Done(kRefreshModelChanged | kRefreshMesh);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     default:
       for (const SwitchRow& s : kSwitches) {

@@ -64,16 +64,16 @@ const std::array<std::string, 5>& MeshDensityItems() {
   return items;
 }
 
-AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool keepNodeLoads) {
+AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool remesh) {
   AnalysisOptionsForm f;
   AnalysisOptions& o = store.Options;
   f.SoilSource = o.SoilDataSource == 1 ? 1 : (o.SoilDataSource == 2 ? 2 : 3);
   f.Mode = o.MeshGenerationMode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
   f.Density = std::clamp(o.MeshDensity, 1, 5);
-  if (f.Mode == kMeshAutomatic)
-    Remesh(store, keepNodeLoads, [&] { AutomaticMesh(store, o.MeshDensity); });
-  else
-    Remesh(store, keepNodeLoads, [&] { UniformMesh(store, o.PileElementCount); });
+  if (remesh && f.Mode == kMeshAutomatic)
+    Remesh(store, true, [&] { AutomaticMesh(store, o.MeshDensity); });
+  else if (remesh)
+    Remesh(store, true, [&] { UniformMesh(store, o.PileElementCount); });
   f.ManualCount = o.PileElementCount;
   f.ElementCount = o.PileElementCount;
   f.MinLength = store.MinElementLength * units.LengthToDisplay;

@@ -28,10 +28,10 @@ struct AnalysisOptionsForm {
 
 // Meshes the model as the dialog shows it (automatic by the density, or the
 // manual count evenly spaced), writing the element count, node depths and
-// element lengths, and returns the form. With keepNodeLoads the node loads
-// move with the mesh (not when a project has just been read).
-AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units,
-                                            bool keepNodeLoads = true);
+// element lengths, and returns the form; the node loads move with the mesh.
+// With remesh false the form shows the mesh as it stands (a project just
+// read keeps the mesh its results were computed on).
+AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool remesh = true);
 
 // Field changes that write the model at once; each returns whether it did.
 bool ChangeMeshDensity(ModelStore& store, int density);

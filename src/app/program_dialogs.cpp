@@ -1,0 +1,56 @@
+#include "app/program_dialogs.h"
+
+#include "app/about_box.h"
+#include "app/model_view_3d_pane.h"
+#include "app/run_analysis_command.h"
+#include "app/start_dialog.h"
+#include "input/loads/design_approach_dialog.h"
+#include "input/loads/load_case_page.h"
+#include "input/loads/node_load_dialogs.h"
+#include "input/loads/pile_head_load_dialog.h"
+#include "input/loads/pile_head_load_table_dialog.h"
+#include "input/options/analysis_options_dialog.h"
+#include "input/options/site_dialogs.h"
+#include "input/options/special_analysis_dialogs.h"
+#include "runs/ui/run_dialog.h"
+#include "views/display_options_dialog.h"
+#include "views/ground_profile_pane.h"
+
+namespace quelmar {
+
+std::span<const DialogModule* const> ProgramDialogs() {
+  static const DialogModule* const modules[] = {
+      &StartDialog(),
+      &AboutDialog(),
+      &AnalyzeDialog(),
+      &DisplayOptionsDialog(),
+      &GroundProfilePane(),
+      &ModelView3DPane(),
+      &LoadCasePage(),
+      &PileHeadLoadDialog(),
+      &PileHeadLoadTableDialog(),
+      &LoadCycleDialog(),
+      &DesignApproachDialog(),
+      &EditDesignApproachDialog(),
+      &PointLoadDialog(),
+      &DisplacementLoadDialog(),
+      &LineLoadDialog(),
+      &StrutSpringDialog(),
+      &AnalysisOptionsDialog(),
+      &MeshEditDialog(),
+      &AnalysisSettingDialog(),
+      &SraOptionDialog(),
+      &PushoverOptionDialog(),
+      &LengthVariationOptionDialog(),
+      &StiffnessMatrixOptionDialog(),
+      &SlopeBatterDialog(),
+      &SurchargeDialog(),
+      &GroupEffectDialog(),
+      &SettlementDialog(),
+      &ProjectPropertiesDialog(),
+      &RunDialog(),
+  };
+  return modules;
+}
+
+}  // namespace quelmar
