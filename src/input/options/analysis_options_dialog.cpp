@@ -9,8 +9,6 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
-#include "kit/gui/menus.h"
-#include "kit/gui/windows.h"
 #include "ui/picked_model_object.h"
 
 namespace quelmar {
@@ -80,16 +78,13 @@ void Apply(DialogContext& ctx) {
   AnalysisOptionsForm f = Read();
   if (f.Mode != kMeshAutomatic) f.ManualCount = f.ManualCount < 5 ? ctx.Store.Options.PileElementCount : f.ManualCount;
   ApplyAnalysisOptionsForm(f, ctx.Store);
-  SelectWindow(ctx.MainWindow);
-  const int on = ctx.Store.DesignApproaches.DesignApproachEnabled == 1 ? 1 : 0;
-  WMenuSetState(kDesignApproachMenu, kMenuEnable, on);
-  WMenuSetState(kDesignApproachToolbar, kMenuEnable, on);
 }
 
 // The dialog meshes the model itself: no kRefreshMesh, which would mesh it
-// again and lose edited node depths.
+// again and lose edited node depths. The menu states follow the design
+// approach switch.
 constexpr unsigned kApplied = kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
-                              kRefreshModelView3D;
+                              kRefreshModelView3D | kRefreshMenuStates;
 
 DialogOutcome Open(DialogContext& ctx, int) {
   Fill(ctx, true);

@@ -32,9 +32,6 @@ inline constexpr int kAnalysisOptionsOkButton = 1248;
 
 // The design approach dialog, opened by 1736 through the router.
 inline constexpr int kDesignApproachDialogId = 245;
-// The commands the design-approach switch enables.
-inline constexpr int kDesignApproachMenu = 40157;
-inline constexpr int kDesignApproachToolbar = 40181;
 
 inline constexpr int kMeshEditDialog = 205;
 inline constexpr int kMeshEditGrid = 1537;
