@@ -19,7 +19,11 @@ void AnalyzeObserver::Apply(const AnalyzeDialogUpdate& update) {
       case AnalyzeDialogOperation::Show: WDialogShow(kDialogSemiModeless); break;
       case AnalyzeDialogOperation::FieldState: WDialogFieldState(a.Field, a.State); break;
       case AnalyzeDialogOperation::Colour: WDialogColour(a.Field, a.TextColour, a.BackgroundColour); break;
-      case AnalyzeDialogOperation::PutText: WDialogPutString(a.Field, a.Text); break;
+      case AnalyzeDialogOperation::PutText:
+        if (a.Length > 0) WDialogPutString(a.Field, a.Text, a.Length);
+        else WDialogPutString(a.Field, a.Text);
+        break;
+      case AnalyzeDialogOperation::TitleIcon: WDialogTitle(a.State); break;
     }
   }
 }

@@ -10,6 +10,12 @@
 #include "kit/gui/dialogs.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_layers_dialog.h"
+#include "input/loads/design_approach_dialog.h"
+#include "input/loads/node_load_dialogs.h"
+#include "input/loads/pile_head_load_dialog.h"
+#include "input/options/analysis_options_dialog.h"
+#include "input/options/site_dialogs.h"
+#include "input/options/special_analysis_dialogs.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -70,6 +76,39 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdDefineSoilLayersTool, kSoilLayersDialogId),
     OpensDialog(kCmdDefineSoilMaterials, kMaterialSetsDialogId),
     OpensDialog(kCmdDefineSoilMaterialsTool, kMaterialSetsDialogId),
+    // Loads.
+    OpensDialog(kCmdDefinePileHeadLoads, kPileHeadLoadDialog),
+    OpensDialog(kCmdEditPileHeadLoads, kPileHeadLoadDialog),
+    OpensDialog(kCmdDefinePileHeadLoadsTool, kPileHeadLoadDialog),
+    OpensDialog(kCmdDefineDesignApproach, kDesignApproachDialog),
+    OpensDialog(kCmdDefineDesignApproachTool, kDesignApproachDialog),
+    OpensDialog(kCmdDefinePointLoads, kPointLoadDialog),
+    OpensDialog(kCmdDefinePointLoadsTool, kPointLoadDialog),
+    OpensDialog(kCmdDefineLineLoads, kLineLoadDialog),
+    OpensDialog(kCmdDefineLineLoadsTool, kLineLoadDialog),
+    OpensDialog(kCmdDefineDisplacementLoads, kDisplacementLoadDialog),
+    OpensDialog(kCmdDefineDisplacementLoadsTool, kDisplacementLoadDialog),
+    OpensDialog(kCmdDefineStruts, kStrutSpringDialog),
+    OpensDialog(kCmdDefineStrutsTool, kStrutSpringDialog),
+    OpensDialog(kCmdDefineSurchargeLoads, kSurchargeDialog),
+    OpensDialog(kCmdDefineSurchargeLoadsTool, kSurchargeDialog),
+    OpensDialog(kCmdGroupEffectOption, kGroupEffectDialog),
+    OpensDialog(kCmdGroupEffectOptionTool, kGroupEffectDialog),
+    OpensDialog(kCmdDefineSlopeAndBatter, kSlopeBatterDialog),
+    OpensDialog(kCmdDefineSlopeAndBatterTool, kSlopeBatterDialog),
+
+    // Options and settings.
+    OpensDialog(kCmdAnalysisOptions, kAnalysisOptionsDialog),
+    OpensDialog(kCmdAnalysisOptionsTool, kAnalysisOptionsDialog),
+    OpensDialog(kCmdEditNodeDepth, kMeshEditDialog, kMeshEditFromModelView),
+    OpensDialog(kCmdAnalysisSetting, kAnalysisSettingDialog),
+    OpensDialog(kCmdSraOption, kSraOptionDialog),
+    OpensDialog(kCmdPushoverOption, kPushoverOptionDialog),
+    OpensDialog(kCmdLengthVariationOption, kLengthVariationOptionDialog),
+    OpensDialog(kCmdStiffnessMatrixOption, kStiffnessMatrixOptionDialog),
+    OpensDialog(kCmdSettlementOption, kSettlementDialog),
+    OpensDialog(kCmdProjectProperties, kProjectPropertiesDialog),
+    OpensDialog(kCmdProjectPropertiesTool, kProjectPropertiesDialog),
 
     // The ground-profile view: its commands stand in the File menu, in the
     // view's context menu and on the pane's toolbar.

@@ -7,9 +7,11 @@
 #include "app/load_project.h"
 #include "app/main_window.h"
 #include "app/program_dialogs.h"
+#include "app/run_analysis_command.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
+#include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
 #include "views/ground_profile_pane.h"
 
@@ -83,7 +85,7 @@ DialogContext ProgramDialogContext(int eventKind) {
 
 void ApplyDialogOutcome(const DialogOutcome& outcome) {
   AppState& app = App();
-  if (outcome.Asks(kRefreshMesh)) ComputeNodeCoordinates(*app.Store);
+  if (outcome.Asks(kRefreshMesh)) RemeshKeepingNodeLoads(*app.Store);
   if (outcome.Asks(kRefreshInputTree)) RebuildInputTree();
   if (outcome.Asks(kRefreshGroundProfile)) {
     DialogContext ctx = ProgramDialogContext();
@@ -102,6 +104,10 @@ void ApplyDialogOutcome(const DialogOutcome& outcome) {
   }
   if (outcome.Asks(kRefreshModelChanged)) app.ModelChanged = true;
   if (outcome.OpenDialog != 0) OpenDialogModule(outcome.OpenDialog, outcome.OpenMode);
+  if (outcome.Asks(kRefreshRunAnalysis)) {
+    DialogContext ctx = ProgramDialogContext();
+    ApplyDialogOutcome(RunAnalysisCommand(ctx, 0));
+  }
 }
 
 bool OpenDialogModule(int dialog, int mode) {

@@ -9,7 +9,10 @@
 #include "results/plots/core/result_quantity.h"
 #include "app/kit_preferences.h"
 #include "app/program_identity.h"
+#include "app/event_routers.h"
 #include "app/project_commands.h"
+#include "input/loads/load_case_page.h"
+#include "input/options/analysis_options_dialog.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/menus.h"
@@ -196,6 +199,13 @@ bool LoadProject(int mode, std::string_view path) {
   const double nullThickness = NullMaterialThickness(store);
   store.Site.NullLayerThickness = nullThickness;
   store.Special.LengthVariationNullThickness = nullThickness;
+
+  // The load cases, then the analysis options (not shown), before the tree.
+  {
+    DialogContext ctx = ProgramDialogContext();
+    FillLoadCaseListPage(ctx, 1);
+    FillAnalysisOptionsDialog(ctx);
+  }
 
   if (hooks != nullptr) {
     hooks->FillInputListPages();

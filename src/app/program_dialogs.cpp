@@ -15,6 +15,15 @@
 #include "input/soil/soil_material_dialog.h"
 #include "input/soil/typical_values_dialog.h"
 #include "pytools/user_py_curves_dialog.h"
+#include "input/loads/design_approach_dialog.h"
+#include "input/loads/load_case_page.h"
+#include "input/loads/node_load_dialogs.h"
+#include "input/loads/pile_head_load_dialog.h"
+#include "input/loads/pile_head_load_table_dialog.h"
+#include "input/options/analysis_options_dialog.h"
+#include "input/options/site_dialogs.h"
+#include "input/options/special_analysis_dialogs.h"
+#include "runs/ui/run_dialog.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -43,6 +52,29 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &CPhiTypicalValuesDialog(),
       &IntactRockModulusDialog(),
       &UserPyCurvesDialog(),
+      &LoadCasePage(),
+      &PileHeadLoadDialog(),
+      &PileHeadLoadTableDialog(),
+      &LoadCycleDialog(),
+      &DesignApproachDialog(),
+      &EditDesignApproachDialog(),
+      &PointLoadDialog(),
+      &DisplacementLoadDialog(),
+      &LineLoadDialog(),
+      &StrutSpringDialog(),
+      &AnalysisOptionsDialog(),
+      &MeshEditDialog(),
+      &AnalysisSettingDialog(),
+      &SraOptionDialog(),
+      &PushoverOptionDialog(),
+      &LengthVariationOptionDialog(),
+      &StiffnessMatrixOptionDialog(),
+      &SlopeBatterDialog(),
+      &SurchargeDialog(),
+      &GroupEffectDialog(),
+      &SettlementDialog(),
+      &ProjectPropertiesDialog(),
+      &RunDialog(),
   };
   return modules;
 }

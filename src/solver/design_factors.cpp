@@ -32,6 +32,8 @@ int Bounded(int count, int bound) {
 
 MaterialFactorCheck CheckMaterialFactors(const DesignApproachTable& approaches, int loadCaseCount) {
   MaterialFactorCheck check;
+  // Without the design approach every factor counts as 1.0.
+  if (approaches.DesignApproachEnabled == 0) return check;
   for (int c = 1; c <= Bounded(loadCaseCount, kMaxLoadCases); ++c)
     for (int f = 1; f <= 5; ++f) {
       const double v = approaches(c).MaterialFactors(f);
@@ -81,8 +83,10 @@ bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
   result.Records.assign(static_cast<std::size_t>(layers * cases), PyMaterialParameters{});
   if (!CheckMaterialFactors(approaches, cases).Valid) return false;
 
+  DesignApproach unit;
+  unit.MaterialFactors.Fill(1.0);
   for (int c = 1; c <= cases; ++c) {
-    const DesignApproach& a = approaches(c);
+    const DesignApproach& a = approaches.DesignApproachEnabled != 0 ? approaches(c) : unit;
     const double rGamma = 1.0 / a.MaterialFactors(kFactorUnitWeight);
     const double rC = 1.0 / a.MaterialFactors(kFactorCohesion);
     const double fPhi = a.MaterialFactors(kFactorFrictionAngle);

@@ -185,6 +185,9 @@ void FillNodeSoilData(const ModelStore& store, SolverModelData& data) {
 }
 
 double CaseLoadFactor(const ModelStore& store, int loadCase) {
+  // Without the design approach the loads act unfactored; the stored
+  // factors wait for the switch.
+  if (store.DesignApproaches.DesignApproachEnabled == 0) return 1.0;
   const DesignApproach& approach = store.DesignApproaches(loadCase);
   const int type = approach.LoadType;
   // Types 2..4 select their own factor; below 2 (and any value the table

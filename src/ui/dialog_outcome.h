@@ -17,6 +17,7 @@ enum Refresh : unsigned {
   kRefreshTitle = 1u << 6,         // the main window's title and status bar
   kRefreshSectionList = 1u << 7,   // the pile page's section list
   kRefreshLoadCaseList = 1u << 8,  // the load page's load-case list
+  kRefreshRunAnalysis = 1u << 9,   // run "Run Analysis" as its command does (the panes' "Run")
 };
 
 struct DialogOutcome {

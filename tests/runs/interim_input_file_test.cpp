@@ -108,6 +108,7 @@ std::unique_ptr<ModelStore> MakeTinyModel(const std::filesystem::path& project) 
   store->LoadCases.Count = 2;
   store->LoadCases(1) = LoadCase{kHeadFree, 500.0, 120.0, 30.0, 0.0, 1, 1, 0, 0};
   store->LoadCases(2) = LoadCase{kHeadRotationalSpring, 250.0, 60.0, -15.0, 2500.0, 3, 0, 0, 1};
+  store->DesignApproaches.DesignApproachEnabled = 1;
   store->DesignApproaches(2).LoadType = kVariableUnfavourable;
   store->DesignApproaches(2).LoadFactors(3) = 1.5;
   store->PointLoads.Count = 1;

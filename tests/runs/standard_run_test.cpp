@@ -298,10 +298,16 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
       {"element count above 300", [](ModelStore& s) { s.Options.PileElementCount = 301; }, "301"},
       {"load cases above 100", [](ModelStore& s) { s.LoadCases.Count = 101; }, "101"},
       {"layers above 50", [](ModelStore& s) { s.Layers.Count = 51; }, "51"},
-      {"material factor 0", [](ModelStore& s) { s.DesignApproaches(2).MaterialFactors(3) = 0.0; },
+      {"material factor 0", [](ModelStore& s) {
+         s.DesignApproaches.DesignApproachEnabled = 1;
+         s.DesignApproaches(2).MaterialFactors(3) = 0.0;
+       },
        "is 0"},
       {"material factor negative",
-       [](ModelStore& s) { s.DesignApproaches(1).MaterialFactors(4) = -1.5; }, "-1.5"},
+       [](ModelStore& s) {
+         s.DesignApproaches.DesignApproachEnabled = 1;
+         s.DesignApproaches(1).MaterialFactors(4) = -1.5;
+       }, "-1.5"},
   };
   TempFolder folder("refusals");
   for (const RefusalCase& c : cases) {

@@ -14,6 +14,7 @@ struct Factors {
 };
 
 void SetFactors(DesignApproachTable& table, int loadCase, const Factors& f) {
+  table.DesignApproachEnabled = 1;
   DesignApproach& a = table(loadCase);
   a.MaterialFactors(1) = f.gamma;
   a.MaterialFactors(2) = f.c;

@@ -147,6 +147,7 @@ TEST(SolverModelTest, LoadsAreFactoredOnceAndMomentsReversed) {
   lc.PointLoadIncluded = 1;
   lc.LineLoadIncluded = 1;
   lc.DisplacementLoadIncluded = 1;
+  m.store->DesignApproaches.DesignApproachEnabled = 1;
   DesignApproach& a = m.store->DesignApproaches(1);
   a.LoadFactors(1) = 0.9;
   a.LoadFactors(3) = 1.35;

@@ -48,6 +48,7 @@ TEST(TrialLengthModelTest, TrialPileIsSectionOneUnderItsHeadLoadsOnly) {
   lc.MomentOrRotation = 30.0;
   lc.RotationalSpring = 1.0e4;
   lc.PointLoadIncluded = lc.LineLoadIncluded = lc.DisplacementLoadIncluded = 1;
+  store->DesignApproaches.DesignApproachEnabled = 1;
   for (int f = 1; f <= 4; ++f) store->DesignApproaches(1).LoadFactors(f) = 1.5;
   store->PointLoads.Count = 1;
   store->PointLoads(1) = {3, 10.0, 5.0};

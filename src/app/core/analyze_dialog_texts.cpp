@@ -162,4 +162,112 @@ AnalyzeDialogUpdate AnalyzeProgressTexts::RunningSummary(double maxDisplacement,
   return update;
 }
 
+namespace {
+
+struct RemedyText {
+  int Code;
+  const char* FirstLabel;
+  const char* First;
+  const char* SecondLabel;
+  const char* Second;
+};
+
+constexpr const char* kToleranceReason =
+    "This may be caused by the insufficient load steps, excessive pile loadings, plastic hinge or other "
+    "errors in the input file.";
+
+constexpr RemedyText kOutcomeTexts[] = {
+    {105, "Warning:", "Lateral force analysis cannot be completed within the specified tolerance.", "Reason:",
+     kToleranceReason},
+    {106, "Warning:", "Pile head deflection is larger than the specified allowable deflection.", "Reason:",
+     "This may be caused by excessive pile loadings or other errors in the input file."},
+    {107, "Analysis:", "Lateral force analysis is successfully completed within the specified tolerance.",
+     "Results:", "Click OK Button to view analysis results."},
+    {108, "Warning:",
+     "Applied lateral force and bending moment at the pile head or along the pile shaft are zero.", "Solution:",
+     "Non-zero lateral loads must be applied."},
+    {109, "Warning:", "Pile Nonlinear Bending Stiffness cannot converge.", "Solution:",
+     "Check input pile bending stiffness option."},
+    {1051, "Warning:",
+     "Lateral force analysis cannot be completed within the specified steps for continuous reduced step size",
+     "Reason:", kToleranceReason},
+};
+
+constexpr RemedyText kCheckTexts[] = {
+    {21, "Warning:", "Only null-material layers are present. Calculation cannot proceed.", "Solution:",
+     "Review the soil layer input file data."},
+    {22, "Warning:", "The whole pile length is within null-material layers.", "Solution:",
+     "Review the pile length and soil layer input file data."},
+    {23, "Warning:", "Null-material layers cannot be below the soil/rock layers with strength.", "Solution:",
+     "Review the soil layer input file data."},
+    {24, "Warning:", "Pile length is greater than the total thickness of the input soil layers.", "Solution:",
+     "Review the pile length and soil layer input file data."},
+    {25, "Warning:",
+     "Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
+     "Solution:", "Review the watertable input file data."},
+    {26, "Warning:",
+     "The angle of the sloping ground surface is greater than the effective friction angle of sand layer (Phi).",
+     "Solution:", "Review the sloping ground input file data and decrease the ground surface angle."},
+    {27, "Warning:",
+     "The angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where Phi is "
+     "effective friction angle of sand layer.",
+     "Solution:", "Review the sloping ground input file data and decrease the ground surface angle."},
+    {28, "Warning:", "Pile length is less than 2 times pile diameter.", "Solution:",
+     "Review and increase the pile length."},
+};
+
+template <std::size_t N>
+const RemedyText* FindRemedy(const RemedyText (&texts)[N], int code) {
+  for (const RemedyText& t : texts)
+    if (t.Code == code) return &t;
+  return nullptr;
+}
+
+// Label, TAB, message, blank-padded to the line's 256 characters.
+std::string RemedyLine(const char* label, const char* message) {
+  std::string line = std::string(label) + '\t' + message;
+  line.resize(kLineLength, ' ');
+  return line;
+}
+
+}  // namespace
+
+AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode, AnalyzeMessageLines& lines) {
+  AnalyzeDialogUpdate update = {Op(AnalyzeDialogOperation::Load), Op(AnalyzeDialogOperation::Select)};
+  AnalyzeDialogAction title = Op(AnalyzeDialogOperation::TitleIcon);
+  title.State = 2060;
+  update.push_back(title);
+  update.push_back(Op(AnalyzeDialogOperation::Show));
+  std::string first(kLineLength, ' '), second(kLineLength, ' ');
+  AnalyzeDialogAction blank = Put(kAnalyzeFinalLineField, " ");
+  blank.Length = 1;
+  if (const RemedyText* t = FindRemedy(kOutcomeTexts, outcomeCode)) {
+    first = RemedyLine(t->FirstLabel, t->First);
+    second = RemedyLine(t->SecondLabel, t->Second);
+    if (outcomeCode == 107) {
+      update.push_back(Colour(kAnalyzeMessageField, kColourBlue));
+    } else {
+      update.push_back(Colour(kAnalyzeMessageField, kColourRed));
+      update.push_back(blank);
+    }
+  }
+  if (const RemedyText* t = FindRemedy(kCheckTexts, checkCode)) {
+    first = RemedyLine(t->FirstLabel, t->First);
+    second = RemedyLine(t->SecondLabel, t->Second);
+    update.push_back(Colour(kAnalyzeMessageField, kColourRed));
+    update.push_back(blank);
+  }
+  const int n = lines.Count < 0 ? 0 : lines.Count;
+  if (static_cast<int>(lines.Lines.size()) < n + 2) lines.Lines.resize(static_cast<std::size_t>(n) + 2);
+  lines.Lines[static_cast<std::size_t>(n)] = first;
+  lines.Lines[static_cast<std::size_t>(n) + 1] = second;
+  std::string text = std::string(TrimTrailingBlanks(first)) + kCrLf + std::string(TrimTrailingBlanks(second));
+  if (text.size() > kLineLength) text.resize(kLineLength);
+  AnalyzeDialogAction put = Put(kAnalyzeMessageField, text);
+  put.Length = kLineLength;
+  update.push_back(put);
+  update.push_back(State(kAnalyzeProgressBar, 3));
+  return update;
+}
+
 }  // namespace quelmar

@@ -20,7 +20,8 @@ enum class AnalyzeDialogOperation {
   Show,        // show it semi-modeless
   FieldState,  // Field, State
   Colour,      // Field, TextColour, BackgroundColour
-  PutText,     // Field, Text
+  PutText,     // Field, Text (with Length > 0: its first Length characters as they are)
+  TitleIcon,   // State: the title-bar icon, the caption kept
 };
 
 struct AnalyzeDialogAction {
@@ -30,6 +31,7 @@ struct AnalyzeDialogAction {
   int TextColour = 0;
   int BackgroundColour = kColourDefault;
   std::string Text;
+  int Length = 0;
 };
 
 using AnalyzeDialogUpdate = std::vector<AnalyzeDialogAction>;
@@ -81,5 +83,18 @@ class AnalyzeProgressTexts {
   int runKind_ = kRunKindNone;
   std::string bendingSecondLine_;
 };
+
+// The message lines that input checks leave for the "Analyze" dialog: 256
+// characters each, label TAB message; Count lines in use.
+struct AnalyzeMessageLines {
+  std::vector<std::string> Lines;
+  int Count = 0;
+};
+
+// An input check's or an outcome's two lines with their remedy in field 1225
+// (red, or blue for a successful analysis), shown in dialog 105. A check code
+// 21..28 wins over the outcome; a code without a text is left out. The two
+// lines become lines Count + 1 and Count + 2 of `lines`.
+AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode, AnalyzeMessageLines& lines);
 
 }  // namespace quelmar

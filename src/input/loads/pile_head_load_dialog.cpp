@@ -1,0 +1,137 @@
+#include "input/loads/pile_head_load_dialog.h"
+
+#include "input/loads/core/pile_head_load_form.h"
+#include "input/loads/load_case_page.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/windows.h"
+#include "ui/picked_model_object.h"
+#include "views/dialog_sketches.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kIcon = 2004;
+constexpr int kStatusPart = 3;
+
+// The form as filled, so untouched fields store their values exactly.
+struct PileHeadLoadDialogState {
+  PileHeadLoadForm Form;
+};
+
+void PutValues(const PileHeadLoadForm& f, const UnitTable& units, bool labels) {
+  const PileHeadLoadFieldLayout layout = PileHeadLoadLayout(f.Condition, units);
+  for (int i = 0; i < 4; ++i) {
+    if (labels) WDialogPutString(kPileHeadLabels[i], layout.Labels[i]);
+    WDialogFieldState(kPileHeadFields[i], layout.Shown[i] ? kFieldEnabled : kFieldHidden);
+    if (layout.Shown[i]) WDialogPutDouble(kPileHeadFields[i], f.Values[i], f.Formats[i]);
+  }
+  WDialogPutInteger(kLoadCycleField, f.LoadCycle);
+  WDialogPutCheckBox(kPointLoadIncludedBox, f.PointLoad);
+  WDialogPutCheckBox(kLineLoadIncludedBox, f.LineLoad);
+  WDialogPutCheckBox(kDisplacementLoadIncludedBox, f.DisplacementLoad);
+}
+
+void ReadValues(PileHeadLoadForm& f) {
+  WDialogSelect(kPileHeadLoadDialog);
+  WDialogGetMenu(kPileHeadConditionCombo, f.Condition);
+  for (int i = 0; i < 4; ++i) WDialogGetDouble(kPileHeadFields[i], f.Values[i]);
+  WDialogGetInteger(kLoadCycleField, f.LoadCycle);
+  WDialogGetCheckBox(kPointLoadIncludedBox, f.PointLoad);
+  WDialogGetCheckBox(kLineLoadIncludedBox, f.LineLoad);
+  WDialogGetCheckBox(kDisplacementLoadIncludedBox, f.DisplacementLoad);
+}
+
+DialogOutcome Open(DialogContext& ctx, int) {
+  const int c = SelectedLoadCase(ctx);
+  PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
+  f = FillPileHeadLoadForm(ctx.Store, ctx.Units, c);
+  WDialogLoad(kPileHeadLoadDialog);
+  WDialogSelect(kPileHeadLoadDialog);
+  WDialogShow(kDialogSemiModeless);
+  const auto& items = PileHeadConditionItems();
+  WDialogPutMenu(kPileHeadConditionCombo, std::vector<std::string>(items.begin(), items.end()),
+                 kPileHeadConditionCount, f.Condition);
+  PutValues(f, ctx.Units, true);
+  // While results are held the load case is only shown.
+  const int state = ctx.Store.ResultsAvailable == 1 ? kFieldReadOnly : kFieldEnabled;
+  const PileHeadLoadFieldLayout layout = PileHeadLoadLayout(f.Condition, ctx.Units);
+  WDialogFieldState(kPileHeadConditionCombo, state);
+  for (int i = 0; i < 4; ++i)
+    if (layout.Shown[i]) WDialogFieldState(kPileHeadFields[i], state);
+  for (int id : {kLoadCycleField, kPointLoadIncludedBox, kLineLoadIncludedBox, kDisplacementLoadIncludedBox})
+    WDialogFieldState(id, state);
+  DrawPileHeadSignConvention();
+  WDialogSelect(kPileHeadLoadDialog);
+  WDialogTitle(PileHeadLoadCaption(c), kIcon);
+  return DialogOutcome::Done();
+}
+
+void Apply(DialogContext& ctx) {
+  PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
+  f.CaseNumber = SelectedLoadCase(ctx);
+  ReadValues(f);
+  ApplyPileHeadLoadForm(f, ctx.Store, ctx.Units);
+  if (PileHeadLoadPicked(ctx.Store, ctx.Settings.Get<PickedModelObject>().Number)) {
+    const std::string line = PileHeadLoadStatusLine(ctx.Store, ctx.Units, f.CaseNumber, f);
+    SelectWindow(ctx.MainWindow);
+    WindowOutStatusBar(kStatusPart, line);
+  }
+}
+
+DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kPileHeadApplyButton: {
+      Apply(ctx);
+      PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
+      const int shown = f.Condition;
+      f = FillPileHeadLoadForm(ctx.Store, ctx.Units, f.CaseNumber, true);
+      f.Condition = shown;
+      WDialogSelect(kPileHeadLoadDialog);
+      PutValues(f, ctx.Units, false);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    }
+    case kPileHeadOkButton:
+    case 2:
+      Apply(ctx);
+      WDialogSelect(kPileHeadLoadDialog);
+      WDialogHide();
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
+                                 kRefreshModelView3D);
+    default:
+      return DialogOutcome::NotHandled();
+  }
+}
+
+DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value2 != kPileHeadConditionCombo) return DialogOutcome::Done();
+  const int c = SelectedLoadCase(ctx);
+  PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
+  WDialogSelect(kPileHeadLoadDialog);
+  int k = 0;
+  WDialogGetMenu(kPileHeadConditionCombo, k);
+  if (k < 1 || k > kPileHeadConditionCount) return DialogOutcome::Done();
+  if (ChangePileHeadCondition(f, ctx.Store.LoadCases(c).Condition, k, ctx.Units)) PutValues(f, ctx.Units, true);
+  ctx.Store.LoadCases(c).Condition = k;
+  return DialogOutcome::Done(kRefreshModelChanged);
+}
+
+DialogOutcome Expose(DialogContext&, const WindowMessage& msg) {
+  if (msg.value4 != kPileHeadSketch) return DialogOutcome::NotHandled();
+  DrawPileHeadSignConvention();
+  return DialogOutcome::Done();
+}
+
+}  // namespace
+
+const DialogModule& PileHeadLoadDialog() {
+  static const DialogModule module{
+      kPileHeadLoadDialog, "Pile head loads",
+      {kPileHeadConditionCombo, kPileHeadSketch, 1567, 1568, 1569, 1570, 1571, 1572, 1573, 1574, kLoadCycleField,
+       kPointLoadIncludedBox, kLineLoadIncludedBox, kDisplacementLoadIncludedBox, kPileHeadApplyButton,
+       kPileHeadOkButton},
+      Open, Button, Field, nullptr, nullptr, Expose};
+  return module;
+}
+
+}  // namespace quelmar

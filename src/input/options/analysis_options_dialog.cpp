@@ -1,0 +1,234 @@
+#include "input/options/analysis_options_dialog.h"
+
+#include <string>
+#include <vector>
+
+#include "input/options/core/analysis_options_form.h"
+#include "input/options/core/mesh_edit_form.h"
+#include "input/options/special_analysis_dialogs.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "ui/picked_model_object.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kIcon = 2061;
+constexpr int kGrey = 192 + 256 * 192 + 65536 * 192;
+
+struct SwitchRow {
+  int Box, Button;
+  int AnalysisOptionsForm::*Flag;
+};
+constexpr SwitchRow kSwitches[] = {
+    {kRunSraBox, kEditSraButton, &AnalysisOptionsForm::RunStrengthReduction},
+    {kRunPushoverBox, kEditPushoverButton, &AnalysisOptionsForm::RunPushover},
+    {kRunLengthVariationBox, kEditLengthVariationButton, &AnalysisOptionsForm::RunLengthVariation},
+    {kRunStiffnessMatrixBox, kEditStiffnessMatrixButton, &AnalysisOptionsForm::RunStiffnessMatrix},
+    {kDesignApproachBox, kEditDesignApproachButton, &AnalysisOptionsForm::DesignApproach},
+};
+
+void Fill(DialogContext& ctx, bool remesh) {
+  const AnalysisOptionsForm f = FillAnalysisOptionsForm(ctx.Store, ctx.Units, remesh);
+  WDialogLoad(kAnalysisOptionsDialog);
+  WDialogSelect(kAnalysisOptionsDialog);
+  WDialogTitle(kIcon);
+  // The p-y curve source is kept, never shown.
+  WDialogPutRadioButton(f.SoilSource == 1 ? 1318 : (f.SoilSource == 2 ? 1319 : 1320));
+  for (int id : {1316, 1318, 1319, 1320}) WDialogFieldState(id, kFieldHidden);
+  const auto& items = MeshDensityItems();
+  WDialogPutMenu(kMeshDensityList, std::vector<std::string>(items.begin(), items.end()), 5, f.Density);
+  if (f.Mode == kMeshAutomatic) {
+    WDialogPutRadioButton(kAutomaticMeshRadio);
+    WDialogFieldState(kMeshDensityList, kFieldEnabled);
+    WDialogFieldState(kManualElementCountField, kFieldHidden);
+    WDialogFieldState(kEditNodePositionButton, kFieldHidden);
+  } else {
+    WDialogPutRadioButton(kManualMeshRadio);
+    WDialogFieldState(kMeshDensityList, kFieldReadOnly);
+    WDialogFieldState(kManualElementCountField, kFieldEnabled);
+    WDialogFieldState(kEditNodePositionButton, kFieldEnabled);
+    WDialogPutInteger(kManualElementCountField, f.ManualCount);
+  }
+  WDialogPutInteger(kElementCountField, f.ElementCount);
+  WDialogPutInteger(kNodeCountField, f.ElementCount + 1);
+  WDialogPutDouble(kMinElementLengthField, f.MinLength);
+  WDialogPutDouble(kMaxElementLengthField, f.MaxLength);
+  WDialogPutString(kMinElementLengthLabel, f.MinLabel);
+  WDialogPutString(kMaxElementLengthLabel, f.MaxLabel);
+  for (const SwitchRow& s : kSwitches) {
+    WDialogPutCheckBox(s.Box, f.*s.Flag == 1 ? 1 : 0);
+    WDialogFieldState(s.Button, f.*s.Flag != 0 ? kFieldEnabled : kFieldDisabled);
+  }
+}
+
+AnalysisOptionsForm Read() {
+  AnalysisOptionsForm f;
+  WDialogSelect(kAnalysisOptionsDialog);
+  WDialogGetMenu(kMeshDensityList, f.Density);
+  WDialogGetRadioButton(kAutomaticMeshRadio, f.Mode);
+  WDialogGetInteger(kManualElementCountField, f.ManualCount);
+  for (const SwitchRow& s : kSwitches) WDialogGetCheckBox(s.Box, f.*s.Flag);
+  return f;
+}
+
+void Apply(DialogContext& ctx) {
+  AnalysisOptionsForm f = Read();
+  if (f.Mode != kMeshAutomatic) f.ManualCount = f.ManualCount < 5 ? ctx.Store.Options.PileElementCount : f.ManualCount;
+  ApplyAnalysisOptionsForm(f, ctx.Store);
+}
+
+// The dialog meshes the model itself: no kRefreshMesh, which would mesh it
+// again and lose edited node depths. The menu states follow the design
+// approach switch.
+constexpr unsigned kApplied = kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
+                              kRefreshModelView3D | kRefreshMenuStates;
+
+DialogOutcome Open(DialogContext& ctx, int) {
+  Fill(ctx, true);
+  WDialogShow(kDialogSemiModeless);
+  return DialogOutcome::Done(kRefreshModelChanged);
+}
+
+DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kAnalysisOptionsApplyButton:
+      Apply(ctx);
+      Fill(ctx, true);
+      return DialogOutcome::Done(kApplied);
+    case kAnalysisOptionsOkButton:
+    case 2:
+      Apply(ctx);
+      WDialogSelect(kAnalysisOptionsDialog);
+      WDialogHide();
+      return DialogOutcome::Done(kApplied);
+    case kEditSraButton: return DialogOutcome::Open(kSraOptionDialog);
+    case kEditPushoverButton: return DialogOutcome::Open(kPushoverOptionDialog);
+    case kEditLengthVariationButton: return DialogOutcome::Open(kLengthVariationOptionDialog);
+    case kEditStiffnessMatrixButton: return DialogOutcome::Open(kStiffnessMatrixOptionDialog);
+    case kEditDesignApproachButton: return DialogOutcome::Open(kDesignApproachDialogId);
+    case kEditNodePositionButton: return DialogOutcome::Open(kMeshEditDialog, kMeshEditFromOptions);
+    default:
+      return DialogOutcome::NotHandled();
+  }
+}
+
+DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  WDialogSelect(kAnalysisOptionsDialog);
+  switch (msg.value2) {
+    case kMeshDensityList: {
+      int d = 0;
+      WDialogGetMenu(kMeshDensityList, d);
+      if (!ChangeMeshDensity(ctx.Store, d)) return DialogOutcome::Done();
+      WDialogPutInteger(kElementCountField, ctx.Store.Options.PileElementCount);
+      WDialogPutInteger(kNodeCountField, ctx.Store.Options.PileElementCount + 1);
+      WDialogPutDouble(kMinElementLengthField, ctx.Store.MinElementLength * ctx.Units.LengthToDisplay);
+      WDialogPutDouble(kMaxElementLengthField, ctx.Store.MaxElementLength * ctx.Units.LengthToDisplay);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
+    }
+    case kAutomaticMeshRadio:
+    case kManualMeshRadio: {
+      int mode = 0;
+      WDialogGetRadioButton(kAutomaticMeshRadio, mode);
+      if (mode < 1) return DialogOutcome::Done();
+      ChangeMeshMode(ctx.Store, mode);
+      Fill(ctx, true);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
+    }
+    case kManualElementCountField: {
+      int n = 0;
+      WDialogGetInteger(kManualElementCountField, n);
+      if (n < 5 || n > kMaxElements) return DialogOutcome::Done();
+      ChangeManualElementCount(ctx.Store, n);
+      Fill(ctx, true);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
+    }
+    default:
+      for (const SwitchRow& s : kSwitches) {
+        if (msg.value2 != s.Box) continue;
+        int on = 0;
+        WDialogGetCheckBox(s.Box, on);
+        WDialogFieldState(s.Button, on == 1 ? kFieldEnabled : kFieldDisabled);
+      }
+      return DialogOutcome::Done();
+  }
+}
+
+// Dialog 205.
+struct MeshEditState {
+  int Rows = 0;
+};
+
+DialogOutcome OpenMeshEdit(DialogContext& ctx, int mode) {
+  if (mode == kMeshEditFromOptions) {
+    int n = 0;
+    WDialogSelect(kAnalysisOptionsDialog);
+    WDialogGetInteger(kManualElementCountField, n);
+    if (n >= 5 && n <= kMaxElements && n != ctx.Store.Options.PileElementCount) ChangeManualElementCount(ctx.Store, n);
+  }
+  const std::vector<double> depths = FillMeshEditDepths(ctx.Store, ctx.Units);
+  const int rows = static_cast<int>(depths.size());
+  ctx.Settings.Get<MeshEditState>().Rows = rows;
+  WDialogLoad(kMeshEditDialog);
+  WDialogSelect(kMeshEditDialog);
+  WGridRows(kMeshEditGrid, rows);
+  WGridColourLines(kMeshEditGrid, kGrey);
+  WGridLabelColumn(kMeshEditGrid, 2, MeshEditDepthHeading(ctx.Store));
+  for (int i = 1; i <= rows; ++i) {
+    WGridPutCellInteger(kMeshEditGrid, 1, i, i);
+    WGridPutCellDouble(kMeshEditGrid, 2, i, depths[i - 1]);
+    const bool fixed = mode != kMeshEditFromOptions || i == 1 || i == rows;
+    WGridStateCell(kMeshEditGrid, 2, i, fixed ? kFieldReadOnly : kFieldEnabled);
+  }
+  WDialogShow(kDialogSemiModeless);
+  if (mode != kMeshEditFromOptions) {
+    const int row = PickedNodeRow(ctx.Store, ctx.Settings.Get<PickedModelObject>().Number);
+    if (row > 0) WGridSetCell(kMeshEditGrid, 2, row);
+  }
+  return DialogOutcome::Done(mode == kMeshEditFromOptions ? kRefreshModelChanged : kRefreshNone);
+}
+
+DialogOutcome MeshEditButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 != kMeshEditOkButton && msg.value1 != 2) return DialogOutcome::NotHandled();
+  WDialogSelect(kMeshEditDialog);
+  const int rows = ctx.Settings.Get<MeshEditState>().Rows;
+  std::vector<double> shown(static_cast<std::size_t>(rows), 0.0);
+  for (int i = 1; i <= rows; ++i) WGridGetCellDouble(kMeshEditGrid, 2, i, shown[i - 1]);
+  // Rows the editor did not show (the mesh changed meanwhile) are not taken.
+  std::vector<std::string> refused;
+  if (rows == ctx.Store.Options.PileElementCount + 1) refused = ApplyMeshEditDepths(shown, ctx.Store, ctx.Units);
+  for (const std::string& text : refused) WMessageBox(kMessageOk, kMessageStop, 1, text, "Edit Pile Mesh");
+  WDialogSelect(kMeshEditDialog);
+  WDialogHide();
+  return DialogOutcome::Done(kRefreshModelChanged | (msg.value1 == kMeshEditOkButton ? kRefreshGroundProfile : 0u));
+}
+
+}  // namespace
+
+void FillAnalysisOptionsDialog(DialogContext& ctx) { Fill(ctx, false); }
+
+const DialogModule& AnalysisOptionsDialog() {
+  static const DialogModule module{
+      kAnalysisOptionsDialog,
+      "Analysis options",
+      {kAutomaticMeshRadio, kManualMeshRadio, kMeshDensityList, kManualElementCountField, kEditNodePositionButton,
+       kElementCountField, kNodeCountField, kMinElementLengthField, kMaxElementLengthField, kMinElementLengthLabel,
+       kMaxElementLengthLabel, kRunSraBox, kRunPushoverBox, kRunLengthVariationBox, kRunStiffnessMatrixBox,
+       kDesignApproachBox, kEditSraButton, kEditPushoverButton, kEditLengthVariationButton,
+       kEditStiffnessMatrixButton, kEditDesignApproachButton, 1316, 1318, 1319, 1320, kAnalysisOptionsApplyButton,
+       kAnalysisOptionsOkButton},
+      Open,
+      Button,
+      Field};
+  return module;
+}
+
+const DialogModule& MeshEditDialog() {
+  static const DialogModule module{kMeshEditDialog, "Edit mesh", {kMeshEditGrid, kMeshEditOkButton}, OpenMeshEdit,
+                                   MeshEditButton};
+  return module;
+}
+
+}  // namespace quelmar

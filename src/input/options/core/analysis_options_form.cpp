@@ -1,0 +1,132 @@
+#include "input/options/core/analysis_options_form.h"
+
+#include <algorithm>
+
+#include "model/node_load_remesh.h"
+#include "model/pile_mesh.h"
+
+namespace quelmar {
+
+namespace {
+
+double SectionLengthSum(const ModelStore& store) {
+  double sum = 0.0;
+  const int n = std::clamp(store.Sections.Count, 0, kMaxSections);
+  for (int i = 1; i <= n; ++i) sum += store.Sections(i).Length;
+  return sum;
+}
+
+void SetElementLengths(ModelStore& store) {
+  const int n = store.Options.PileElementCount;
+  if (n < 1) return;
+  double lo = store.NodeDepths(1) - store.NodeDepths(0);
+  double hi = lo;
+  for (int i = 2; i <= n; ++i) {
+    const double len = store.NodeDepths(i) - store.NodeDepths(i - 1);
+    lo = std::min(lo, len);
+    hi = std::max(hi, len);
+  }
+  store.MinElementLength = lo;
+  store.MaxElementLength = hi;
+}
+
+// The mesh of a density, or evenly spaced elements, into the store.
+void AutomaticMesh(ModelStore& store, int density) {
+  int n = 0;
+  NodeTable depths;
+  GenerateAutomaticMesh(store.Sections, store.Layers, density, n, depths);
+  store.Options.PileElementCount = n;
+  store.NodeDepths = depths;
+  SetElementLengths(store);
+}
+
+void UniformMesh(ModelStore& store, int count) {
+  const int n = std::clamp(count, 1, kMaxElements);
+  store.Options.PileElementCount = n;
+  store.PileLength = SectionLengthSum(store);
+  for (int i = 0; i <= n; ++i) store.NodeDepths(i) = i * store.PileLength / n;
+  store.MinElementLength = store.MaxElementLength = store.PileLength / n;
+}
+
+// Runs a mesh change, then moves the node loads from the old mesh.
+template <class Change>
+void Remesh(ModelStore& store, bool keepNodeLoads, Change change) {
+  const NodeTable oldDepths = store.NodeDepths;
+  const int oldCount = store.Options.PileElementCount;
+  change();
+  if (keepNodeLoads) MoveNodeLoadsToNewMesh(store, oldDepths, oldCount);
+}
+
+}  // namespace
+
+const std::array<std::string, 5>& MeshDensityItems() {
+  static const std::array<std::string, 5> items = {"Very Coarse", "Coarse", "Medium", "Fine", "Very Fine"};
+  return items;
+}
+
+AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool remesh) {
+  AnalysisOptionsForm f;
+  AnalysisOptions& o = store.Options;
+  f.SoilSource = o.SoilDataSource == 1 ? 1 : (o.SoilDataSource == 2 ? 2 : 3);
+  f.Mode = o.MeshGenerationMode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
+  f.Density = std::clamp(o.MeshDensity, 1, 5);
+  if (remesh && f.Mode == kMeshAutomatic)
+    Remesh(store, true, [&] { AutomaticMesh(store, o.MeshDensity); });
+  else if (remesh)
+    Remesh(store, true, [&] { UniformMesh(store, o.PileElementCount); });
+  f.ManualCount = o.PileElementCount;
+  f.ElementCount = o.PileElementCount;
+  f.MinLength = store.MinElementLength * units.LengthToDisplay;
+  f.MaxLength = store.MaxElementLength * units.LengthToDisplay;
+  const char* unit = o.UnitSystem == kUnitsSI ? "(m)" : "(ft)";
+  f.MinLabel = std::string("Minimum Element Length ") + unit;
+  f.MaxLabel = std::string("Maximum Element Length ") + unit;
+  const SpecialAnalysisSettings& s = store.Special;
+  f.RunStrengthReduction = s.RunStrengthReduction;
+  f.RunPushover = s.RunPushover;
+  f.RunLengthVariation = s.RunLengthVariation;
+  f.RunStiffnessMatrix = s.RunPileHeadStiffness;
+  f.DesignApproach = store.DesignApproaches.DesignApproachEnabled;
+  return f;
+}
+
+bool ChangeMeshDensity(ModelStore& store, int density) {
+  if (density == store.Options.MeshDensity || density < 1 || density > 5) return false;
+  Remesh(store, true, [&] { AutomaticMesh(store, density); });
+  store.Options.MeshDensity = density;
+  return true;
+}
+
+void ChangeMeshMode(ModelStore& store, int mode) {
+  store.Options.MeshGenerationMode = mode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
+  if (mode == kMeshAutomatic) {
+    store.Options.MeshDensity = kMeshMedium;
+  } else {
+    Remesh(store, true, [&] { UniformMesh(store, 100); });
+  }
+}
+
+void ChangeManualElementCount(ModelStore& store, int count) {
+  Remesh(store, true, [&] { UniformMesh(store, std::clamp(count, 5, kMaxElements)); });
+}
+
+void ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store) {
+  AnalysisOptions& o = store.Options;
+  o.MeshDensity = std::clamp(form.Density, 1, 5);
+  o.MeshGenerationMode = form.Mode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
+  if (o.MeshGenerationMode == kMeshAutomatic) {
+    Remesh(store, true, [&] { AutomaticMesh(store, o.MeshDensity); });
+  } else if (form.ManualCount != o.PileElementCount) {
+    // A count the fill did not show yet: spaced evenly (edited depths stand
+    // only for the count they were edited for).
+    Remesh(store, true, [&] { UniformMesh(store, std::clamp(form.ManualCount, 5, kMaxElements)); });
+  }
+  SpecialAnalysisSettings& s = store.Special;
+  s.RunStrengthReduction = form.RunStrengthReduction;
+  s.RunPushover = form.RunPushover;
+  s.RunLengthVariation = form.RunLengthVariation;
+  s.RunPileHeadStiffness = form.RunStiffnessMatrix;
+  store.DesignApproaches.DesignApproachEnabled = form.DesignApproach;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,49 @@
+#include "input/options/core/mesh_edit_form.h"
+
+#include <algorithm>
+
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
+
+namespace quelmar {
+
+std::vector<double> FillMeshEditDepths(const ModelStore& store, const UnitTable& units) {
+  const int n = std::clamp(store.Options.PileElementCount, 0, kMaxElements);
+  std::vector<double> d;
+  for (int i = 0; i <= n; ++i) d.push_back(store.NodeDepths(i) * units.LengthToDisplay);
+  return d;
+}
+
+std::string MeshEditDepthHeading(const ModelStore& store) {
+  return store.Options.UnitSystem == kUnitsSI ? "Depth (m)" : "Depth (ft)";
+}
+
+int PickedNodeRow(const ModelStore& store, int pickedObject) {
+  const int layers = store.Layers.Count;
+  if (pickedObject > layers && pickedObject <= layers + store.Options.PileElementCount + 1)
+    return pickedObject - layers;
+  return 0;
+}
+
+std::vector<std::string> ApplyMeshEditDepths(const std::vector<double>& shown, ModelStore& store,
+                                             const UnitTable& units) {
+  std::vector<std::string> refused;
+  const int n = std::clamp(store.Options.PileElementCount, 0, kMaxElements);
+  if (n < 2 || static_cast<int>(shown.size()) < n + 1) return refused;
+  for (int i = 2; i <= n; ++i) {
+    const double cell = shown[static_cast<std::size_t>(i - 1)];
+    const double stored = store.NodeDepths(i - 1);
+    const double v = cell == stored * units.LengthToDisplay ? stored : cell * units.LengthFromDisplay;
+    if (v > store.NodeDepths(i - 2) && v < store.NodeDepths(i)) {
+      store.NodeDepths(i - 1) = v;
+    } else {
+      refused.push_back("Invalid depth for Node No. " + std::string(TrimBlanks(IntegerToString(i, "(I3)"))) +
+                        " (" + std::string(TrimBlanks(IDoubleToString(cell, "(F15.3)"))) +
+                        "). The input depth must be between the depths of the adjacent nodes. The value "
+                        "has not been saved.");
+    }
+  }
+  return refused;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,88 @@
+// The node-load family: free nodes, the node check, buttons, headings in
+// both unit systems, the strut check and the rows shown for a shortened mesh.
+#include "input/loads/core/node_load_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "input/input_test_model.h"
+
+namespace quelmar {
+namespace {
+
+const UnitTable kSi = testing::InputUnits(kUnitsSI);
+const UnitTable kEnglish = testing::InputUnits(kUnitsEnglish);
+
+std::vector<NodeLoadRow> RowsAt(std::initializer_list<int> nodes) {
+  std::vector<NodeLoadRow> rows;
+  for (int n : nodes) rows.push_back({n, {0.0, 0.0}});
+  return rows;
+}
+
+TEST(NodeLoadTables, AddTakesTheLowestFreeNode) {
+  EXPECT_EQ(LowestFreeNode(RowsAt({1, 2, 4}), 11), 3);
+  EXPECT_EQ(LowestFreeNode(RowsAt({2}), 11), 1);
+  EXPECT_EQ(LowestFreeNode(RowsAt({1, 2, 3}), 3), 0);
+  auto rows = RowsAt({5, 2, 9});
+  SortNodeLoadRows(rows);
+  EXPECT_EQ(rows[0].Node, 2);
+  EXPECT_EQ(rows[2].Node, 9);
+}
+
+TEST(NodeLoadTables, ButtonsAndMessagesPerFamily) {
+  struct Case { NodeLoadKind kind; int rows; int nodes; int add; int del; const char* taken; };
+  const Case cases[] = {
+      {NodeLoadKind::Point, 1, 11, 1, 2, "The selected node 1 for the point load input already exists"},
+      {NodeLoadKind::Displacement, 2, 11, 1, 1, "The selected node 1 for the displacementload input already exists"},
+      {NodeLoadKind::Line, 2, 11, 1, 2, "The selected node 1 for the line load input already exists"},
+      {NodeLoadKind::Strut, 11, 11, 2, 1,
+       "The selected node 1 for the point strut and rotation spring input already exists"},
+  };
+  for (const Case& c : cases) {
+    const NodeLoadButtons b = NodeLoadButtonStates(c.kind, c.rows, c.nodes);
+    EXPECT_EQ(b.Add, c.add);
+    EXPECT_EQ(b.Delete, c.del);
+    EXPECT_EQ(NodeTakenMessage(c.kind, RowsAt({1, 2}), 1, 1), c.taken);
+    EXPECT_EQ(NodeTakenMessage(c.kind, RowsAt({1, 2}), 0, 1), "");
+  }
+  EXPECT_EQ(std::string(NodeLoadFamilyOf(NodeLoadKind::Point).BoxTitle), "Create Point Loads");
+  EXPECT_EQ(NodeLoadFamilyOfDialog(168)->Kind, NodeLoadKind::Strut);
+}
+
+TEST(NodeLoadTables, UnitsAndExactValues) {
+  EXPECT_EQ(NodeLoadHeadings(NodeLoadKind::Point, kEnglish),
+            (std::vector<std::string>{"Node", "Depth (ft)", "Force (kip)", "Moment (kip.ft)"}));
+  EXPECT_EQ(NodeLoadHeadings(NodeLoadKind::Strut, kSi)[3], "Rotational Spring (kN.m/rad)");
+  EXPECT_EQ(NodeLoadHeadings(NodeLoadKind::Line, kSi)[2], "Lateral Line Loads (kN/m)");
+  EXPECT_DOUBLE_EQ(4.4482216152605 * NodeLoadToDisplay(NodeLoadKind::Point, 0, kEnglish), 1.0);
+  EXPECT_EQ(NodeLoadValueFromCell(NodeLoadKind::Point, 0, 1.0, 0.0, kEnglish), 4.4482216152605);
+  const double stored = 1.234567890123;
+  const double shown = stored * NodeLoadToDisplay(NodeLoadKind::Line, 0, kEnglish);
+  EXPECT_EQ(NodeLoadValueFromCell(NodeLoadKind::Line, 0, shown, stored, kEnglish), stored);
+  EXPECT_EQ(NodeItems(301)[0], "  1");
+}
+
+TEST(NodeLoadTables, StrutsAndSpringsMustNotBeNegative) {
+  std::vector<NodeLoadRow> rows = {{1, {0.0, 0.0}}, {2, {5.0, -1.0}}};
+  EXPECT_EQ(CheckNodeLoadRows(NodeLoadKind::Strut, rows),
+            "The rotational spring of row 2 is negative. A rotational spring must be zero or positive.");
+  rows[1].Values = {-1.0, 0.0};
+  EXPECT_NE(CheckNodeLoadRows(NodeLoadKind::Strut, rows).find("strut spring of row 2"), std::string::npos);
+  EXPECT_EQ(CheckNodeLoadRows(NodeLoadKind::Point, rows), "");
+}
+
+TEST(NodeLoadTables, RowsBeyondTheTipGoToTheNearestFreeNode) {
+  auto store = testing::NewInputModel();
+  store->Options.PileElementCount = 10;
+  store->PointLoads.Count = 3;
+  store->PointLoads(1).Node = 11;
+  store->PointLoads(2).Node = 40;
+  store->PointLoads(3).Node = 50;
+  const auto rows = NodeLoadRowsToShow(*store, NodeLoadKind::Point);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Node, 11);
+  EXPECT_EQ(rows[1].Node, 10);
+  EXPECT_EQ(rows[2].Node, 9);
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,129 @@
+// The four node-load dialogs through one table of families: a free node on
+// Add, the refusal when every node is taken, the node check, the sort on
+// Apply, English units and the display check box.
+#include <gtest/gtest.h>
+
+#include "input/dialog_test_fixture.h"
+#include "input/loads/core/node_load_tables.h"
+#include "input/loads/design_approach_dialog.h"
+#include "input/loads/node_load_dialogs.h"
+#include "kit/gui/choosers.h"
+
+namespace quelmar {
+namespace {
+
+using testing::InputDialogTest;
+
+struct Family {
+  const DialogModule& (*Module)();
+  NodeLoadKind Kind;
+};
+const Family kFamilies[] = {{PointLoadDialog, NodeLoadKind::Point},
+                            {DisplacementLoadDialog, NodeLoadKind::Displacement},
+                            {LineLoadDialog, NodeLoadKind::Line},
+                            {StrutSpringDialog, NodeLoadKind::Strut}};
+
+class NodeLoadDialogTest : public InputDialogTest {
+ protected:
+  void SetUp() override {
+    InputDialogTest::SetUp();
+    store->Options.PileElementCount = 3;  // nodes 1..4 at 0, 3.048, 6.096, 9.144 m
+    for (int i = 0; i <= 3; ++i) store->NodeDepths(i) = 3.048 * i;
+  }
+};
+
+TEST_F(NodeLoadDialogTest, FamilyAddRefuseCheckSort) {
+  for (const Family& fam : kFamilies) {
+    SCOPED_TRACE(fam.Module().Name);
+    const NodeLoadFamily& f = NodeLoadFamilyOf(fam.Kind);
+    Open(fam.Module());
+    const int min = f.MinRows;
+    EXPECT_EQ(KitTest::FieldState(f.Dialog, f.Delete), 2);
+    // Add up to every node, then the refusal.
+    for (int n = min; n < 4; ++n) Press(fam.Module(), f.Add);
+    EXPECT_EQ(ReadNodeLoadRows(*store, fam.Kind).size(), 4u);
+    EXPECT_EQ(KitTest::FieldState(f.Dialog, f.Add), 2);
+    KitTest::AnswerMessageBox(1);
+    Press(fam.Module(), f.Add);
+    ASSERT_FALSE(KitTest::MessageBoxes().empty());
+    EXPECT_EQ(KitTest::MessageBoxes().back().text, f.AddRefusal);
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, f.BoxTitle);
+    // Row 2 chooses node 1, which row 1 holds.
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::ChooseCell(f.Dialog, f.Grid, 1, 2, 1));
+    Deliver({&fam.Module()});
+    EXPECT_EQ(KitTest::MessageBoxes().back().text,
+              NodeTakenMessage(fam.Kind, {{1, {}}, {2, {}}}, 1, 1));
+    EXPECT_EQ(KitTest::CellText(f.Dialog, f.Grid, 1, 2), "2");
+    // English display: 1 unit typed in row 4, stored in SI.
+    Press(fam.Module(), f.Ok);
+    EXPECT_FALSE(KitTest::DialogShown(f.Dialog));
+  }
+}
+
+TEST_F(NodeLoadDialogTest, EnglishUnitsExactValuesAndTheCheckBox) {
+  UseUnits(kUnitsEnglish);
+  store->PointLoads.Count = 2;
+  store->PointLoads(1) = {3, 4.4482216152605, 0.123456789};
+  store->PointLoads(2) = {1, 0.0, 0.0};
+  Open(PointLoadDialog());
+  EXPECT_EQ(KitTest::ColumnHeading(154, 1130, 3), "Force (kip)");
+  EXPECT_EQ(KitTest::CellText(154, 1130, 2, 1), "20.000");
+  ASSERT_TRUE(KitTest::EditCell(154, 1130, 3, 2, "1"));
+  ASSERT_TRUE(KitTest::Click(154, 1740));
+  Deliver({&PointLoadDialog()});
+  Press(PointLoadDialog(), 1337);  // Apply: sorted, refilled, check box back
+  EXPECT_EQ(store->PointLoads(1).Node, 1);
+  EXPECT_EQ(store->PointLoads(1).Force, 4.4482216152605);
+  EXPECT_EQ(store->PointLoads(2).Node, 3);
+  EXPECT_EQ(store->PointLoads(2).Moment, 0.123456789);
+  WDialogSelect(154);
+  int on = -1;
+  WDialogGetCheckBox(1740, on);
+  EXPECT_EQ(on, 1);
+  ASSERT_TRUE(KitTest::Click(154, 1740));
+  const DialogOutcome ok = Press(PointLoadDialog(), 1338);
+  EXPECT_EQ(view.ShowPointLoad, 0);
+  EXPECT_TRUE(ok.Asks(kRefreshGroundProfile) && ok.Asks(kRefreshModelView3D));
+}
+
+TEST_F(NodeLoadDialogTest, NegativeSpringsAreRefusedAndTheDialogStays) {
+  Open(StrutSpringDialog());
+  ASSERT_TRUE(KitTest::EditCell(168, 1345, 4, 1, "-5"));
+  Deliver({&StrutSpringDialog()});
+  KitTest::AnswerMessageBox(1);
+  Press(StrutSpringDialog(), 1342);
+  EXPECT_TRUE(KitTest::DialogShown(168));
+  EXPECT_EQ(store->Restraints(1).RotationalStiffness, 0.0);
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("row 1"), std::string::npos);
+}
+
+class DesignApproachDialogTest : public InputDialogTest {};
+
+TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {
+  store->LoadCases.Count = 2;
+  Open(DesignApproachDialog());
+  EXPECT_EQ(KitTest::CellText(245, 1642, 1, 2), "Load Case 2");
+  ASSERT_TRUE(KitTest::ChooseCell(245, 1642, 2, 2, 3));
+  Deliver({&DesignApproachDialog()});
+  DialogContext ctx = Context();
+  const DialogOutcome edit = DesignApproachDialog().Grid(ctx, GridMessage(245, 1642, 4, 2));
+  ASSERT_EQ(edit.OpenDialog, kEditDesignApproachDialog);
+  Open(EditDesignApproachDialog(), edit.OpenMode);
+  EXPECT_EQ(KitTest::DialogTitle(247), "Edit Design Approach - Load Case 2");
+  EXPECT_EQ(KitTest::CellText(247, 1643, 2, 1), "1.000");
+  ASSERT_TRUE(KitTest::EditCell(247, 1644, 2, 3, "1.25"));
+  ASSERT_TRUE(KitTest::Type(247, 1653, "EC7 DA1"));
+  Deliver({&EditDesignApproachDialog()});
+  Press(EditDesignApproachDialog(), 1646);
+  EXPECT_EQ(store->DesignApproaches(2).MaterialFactors(3), 1.25);
+  EXPECT_EQ(store->DesignApproaches(2).ApproachName.Trimmed(), "EC7 DA1");
+  EXPECT_EQ(KitTest::CellText(245, 1642, 3, 2), "EC7 DA1");
+  EXPECT_EQ(store->DesignApproaches(2).LoadType, 1);  // only 245's OK stores it
+  Press(EditDesignApproachDialog(), 1645);
+  Press(DesignApproachDialog(), 1647);
+  EXPECT_EQ(store->DesignApproaches(2).LoadType, 3);
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,155 @@
+// The option dialogs offscreen: analysis options and the mesh editor, the
+// analysis setting, the special-analysis options, slope and batter, group
+// effect, settlement and project properties.
+#include <gtest/gtest.h>
+
+#include "input/dialog_test_fixture.h"
+#include "input/options/analysis_options_dialog.h"
+#include "input/options/site_dialogs.h"
+#include "input/options/special_analysis_dialogs.h"
+#include "kit/gui/choosers.h"
+
+namespace quelmar {
+namespace {
+
+using testing::InputDialogTest;
+
+class AnalysisOptionsDialogTest : public InputDialogTest {
+ protected:
+  void SetUp() override {
+    InputDialogTest::SetUp();
+    store->Sections.Count = 1;
+    store->Sections(1).Length = 20.0;
+  }
+};
+
+TEST_F(AnalysisOptionsDialogTest, ManualMeshOfFiveElementsAndTheEditor) {
+  Open(AnalysisOptionsDialog());
+  EXPECT_EQ(KitTest::FieldState(104, kManualElementCountField), 3);
+  ASSERT_TRUE(KitTest::Click(104, kManualMeshRadio));
+  Changed(AnalysisOptionsDialog(), kManualMeshRadio);
+  EXPECT_EQ(store->Options.PileElementCount, 100);
+  ASSERT_TRUE(KitTest::Type(104, kManualElementCountField, "5"));
+  Changed(AnalysisOptionsDialog(), kManualElementCountField);
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(store->NodeDepths(i), 4.0 * i);
+  EXPECT_EQ(KitTest::FieldText(104, kNodeCountField), "6");
+  EXPECT_EQ(Press(AnalysisOptionsDialog(), kEditNodePositionButton).OpenDialog, kMeshEditDialog);
+  Open(MeshEditDialog(), kMeshEditFromOptions);
+  EXPECT_EQ(KitTest::CellState(205, kMeshEditGrid, 2, 1), 2);
+  EXPECT_EQ(KitTest::CellState(205, kMeshEditGrid, 2, 6), 2);
+  ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 2, "3.5"));
+  ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 4, "8"));
+  KitTest::Drain();
+  KitTest::AnswerMessageBox(1);
+  Press(MeshEditDialog(), kMeshEditOkButton);
+  EXPECT_EQ(store->NodeDepths(1), 3.5);
+  EXPECT_EQ(store->NodeDepths(3), 12.0);
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Edit Pile Mesh");
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("Node No. 4 (8.000)"), std::string::npos);
+  // OK keeps the edited depths.
+  Press(AnalysisOptionsDialog(), kAnalysisOptionsOkButton);
+  EXPECT_EQ(store->NodeDepths(1), 3.5);
+}
+
+TEST_F(AnalysisOptionsDialogTest, SwitchesAndTheDesignApproach) {
+  store->DesignApproaches(1).LoadFactors(1) = 1.35;
+  store->DesignApproaches.DesignApproachEnabled = 1;
+  Open(AnalysisOptionsDialog());
+  EXPECT_EQ(KitTest::FieldState(104, kEditDesignApproachButton), 1);
+  EXPECT_EQ(KitTest::FieldState(104, kEditSraButton), 0);
+  ASSERT_TRUE(KitTest::Click(104, kRunSraBox));
+  Changed(AnalysisOptionsDialog(), kRunSraBox);
+  EXPECT_EQ(KitTest::FieldState(104, kEditSraButton), 1);
+  EXPECT_EQ(store->Special.RunStrengthReduction, 0);
+  ASSERT_TRUE(KitTest::Click(104, kDesignApproachBox));
+  const DialogOutcome o = Press(AnalysisOptionsDialog(), kAnalysisOptionsApplyButton);
+  EXPECT_TRUE(o.Asks(kRefreshInputTree) && o.Asks(kRefreshGroundProfile) && o.Asks(kRefreshModelView3D));
+  EXPECT_EQ(store->Special.RunStrengthReduction, 1);
+  EXPECT_EQ(store->DesignApproaches.DesignApproachEnabled, 0);
+  EXPECT_EQ(store->DesignApproaches(1).LoadFactors(1), 1.35);
+  EXPECT_EQ(Press(AnalysisOptionsDialog(), kEditSraButton).OpenDialog, kSraOptionDialog);
+}
+
+TEST_F(AnalysisOptionsDialogTest, EnglishLengthsAndReadOnlyEditorFromTheModelView) {
+  UseUnits(kUnitsEnglish);
+  Open(AnalysisOptionsDialog());
+  EXPECT_EQ(KitTest::FieldText(104, kMinElementLengthLabel), "Minimum Element Length (ft)");
+  Open(MeshEditDialog(), kMeshEditFromModelView);
+  EXPECT_EQ(KitTest::ColumnHeading(205, kMeshEditGrid, 2), "Depth (ft)");
+  EXPECT_EQ(KitTest::CellState(205, kMeshEditGrid, 2, 2), 2);
+  const NodeTable before = store->NodeDepths;
+  Press(MeshEditDialog(), 2);
+  EXPECT_EQ(store->NodeDepths(1), before(1));
+}
+
+class OptionDialogTest : public InputDialogTest {};
+
+TEST_F(OptionDialogTest, AnalysisSettingInFeet) {
+  UseUnits(kUnitsEnglish);
+  Open(AnalysisSettingDialog());
+  EXPECT_EQ(KitTest::FieldText(235, 1158), "16.40");
+  EXPECT_EQ(KitTest::FieldState(235, 1706), 3);
+  Press(AnalysisSettingDialog(), 1599);
+  EXPECT_EQ(store->Options.MaxDeflection, 5.0);
+  EXPECT_FALSE(KitTest::DialogShown(235));
+}
+
+TEST_F(OptionDialogTest, LengthVariationStaysOpenOnEqualLengths) {
+  UseUnits(kUnitsEnglish);
+  Open(LengthVariationOptionDialog());
+  EXPECT_EQ(KitTest::FieldText(240, 1618), "32.808");
+  EXPECT_EQ(KitTest::FieldText(240, 1625), "Maximum Pile Length (ft)");
+  ASSERT_TRUE(KitTest::Type(240, 1619, "32.808"));
+  ASSERT_TRUE(KitTest::Type(240, 1618, "32.808"));
+  KitTest::AnswerMessageBox(1);
+  Press(LengthVariationOptionDialog(), 1616);
+  EXPECT_TRUE(KitTest::DialogShown(240));
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Pile Length Variation Input");
+  Press(LengthVariationOptionDialog(), 1615);  // Apply stores without a word
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+}
+
+TEST_F(OptionDialogTest, SraLoadCaseListHeldToTheCount) {
+  store->LoadCases.Count = 3;
+  store->Special.StrengthReductionLoadCase = 9;
+  Open(SraOptionDialog());
+  EXPECT_EQ(KitTest::MenuItems(232, 1593).size(), 3u);
+  Press(SraOptionDialog(), 1594);
+  EXPECT_EQ(store->Special.StrengthReductionLoadCase, 3);
+}
+
+TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
+  store->Layers.Count = 2;
+  Open(GroupEffectDialog());
+  ASSERT_TRUE(KitTest::Click(123, 1114));
+  Changed(GroupEffectDialog(), 1114);
+  ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0"));
+  KitTest::Drain();
+  KitTest::AnswerMessageBox(1);
+  Press(GroupEffectDialog(), 1251);
+  EXPECT_TRUE(KitTest::DialogShown(123));
+  EXPECT_EQ(KitTest::MessageBoxes().back().text, "The p-multiplier of layer 2 must be greater than 0.");
+  ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0.7"));
+  KitTest::Drain();
+  Press(GroupEffectDialog(), 1251);
+  EXPECT_EQ(store->Site.GroupEffectOption, 0);
+  EXPECT_EQ(store->Layers(2).PMultiplier, 0.7);
+
+  UseUnits(kUnitsEnglish);
+  Open(SettlementDialog());
+  EXPECT_EQ(KitTest::FieldText(201, 1526), "2.0885E+05");
+  Press(SettlementDialog(), 1529);
+  EXPECT_EQ(store->Settlement.BaseStiffnessEb, 10000.0);
+}
+
+TEST_F(OptionDialogTest, ProjectPropertiesShowTheFolder) {
+  store->OpenedProjectPath = "/work/piles/p1.kvx";
+  Open(ProjectPropertiesDialog());
+  EXPECT_EQ(KitTest::FieldText(101, 1118), "/work/piles");
+  ASSERT_TRUE(KitTest::Type(101, 1154, std::string(100, 'j')));
+  Press(ProjectPropertiesDialog(), 1278);
+  EXPECT_EQ(store->TitleBlock.JobNumber.Trimmed(), std::string(64, 'j'));
+}
+
+}  // namespace
+}  // namespace quelmar

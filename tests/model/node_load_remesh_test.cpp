@@ -1,0 +1,66 @@
+// Re-meshing for the input dialogs keeps node loads at their depths: each
+// row moves to the node of the new mesh nearest its old depth, or the
+// nearest free one, and no two rows of a table share a node.
+#include "model/node_load_remesh.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/program_start.h"
+
+namespace quelmar {
+namespace {
+
+// A mesh of n equal elements over 20 m.
+void Mesh(ModelStore& store, int n) {
+  store.Options.PileElementCount = n;
+  for (int i = 0; i <= n; ++i) store.NodeDepths(i) = 20.0 * i / n;
+}
+
+TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNode) {
+  struct Case { int from, to; std::vector<int> nodes; std::vector<int> moved; };
+  const Case cases[] = {
+      {10, 20, {1, 3, 11}, {1, 5, 21}},      // 0, 4, 20 m on a 1 m mesh
+      {20, 10, {5, 21}, {3, 11}},            // 4 m and the tip on a 2 m mesh
+      {20, 5, {2, 3, 4}, {1, 2, 3}},         // 1, 2, 3 m onto 0, 4, 8 m: crowded rows take the next free node
+      {10, 2, {1, 2, 3, 4}, {1, 2, 3}},      // more rows than nodes: the rows beyond are dropped
+  };
+  for (const Case& c : cases) {
+    auto store = std::make_unique<ModelStore>();
+    ResetModelToProgramStart(*store);
+    Mesh(*store, c.from);
+    store->PointLoads.Count = static_cast<int>(c.nodes.size());
+    for (int i = 1; i <= store->PointLoads.Count; ++i) store->PointLoads(i) = {c.nodes[i - 1], 1.0 * i, 0.0};
+    const NodeTable old = store->NodeDepths;
+    Mesh(*store, c.to);
+    MoveNodeLoadsToNewMesh(*store, old, c.from);
+    ASSERT_EQ(store->PointLoads.Count, static_cast<int>(c.moved.size())) << c.from << "->" << c.to;
+    for (int i = 1; i <= store->PointLoads.Count; ++i) {
+      EXPECT_EQ(store->PointLoads(i).Node, c.moved[i - 1]) << c.from << "->" << c.to << " row " << i;
+      EXPECT_EQ(store->PointLoads(i).Force, 1.0 * i);
+    }
+  }
+}
+
+TEST(NodeLoadRemesh, EveryTableMovesAndStaysSorted) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  Mesh(*store, 10);
+  store->LineLoads.Count = 2;
+  store->LineLoads(1) = {11, 5.0};
+  store->LineLoads(2) = {6, 3.0};
+  store->Restraints.Count = 1;
+  store->Restraints(1) = {6, 100.0, 0.0};
+  const NodeTable old = store->NodeDepths;
+  Mesh(*store, 20);
+  MoveNodeLoadsToNewMesh(*store, old, 10);
+  EXPECT_EQ(store->LineLoads(1).Node, 11);
+  EXPECT_EQ(store->LineLoads(1).Intensity, 3.0);
+  EXPECT_EQ(store->LineLoads(2).Node, 21);
+  EXPECT_EQ(store->Restraints(1).Node, 11);
+}
+
+}  // namespace
+}  // namespace quelmar
