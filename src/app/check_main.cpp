@@ -52,7 +52,7 @@ void PrintModel(const ModelStore& m) {
 
 int RunProject(const std::filesystem::path& source, ModelStore& store) {
   namespace fs = std::filesystem;
-  const ProjectReadResult read = ReadProjectFile(source.string(), store);
+  const ProjectReadResult read = ReadProjectFile(source, store);
   if (read.Status != ProjectReadStatus::kDone) {
     std::printf("%s: refused (%s)\n", source.string().c_str(), read.Reason.c_str());
     return 1;
@@ -70,9 +70,8 @@ int RunProject(const std::filesystem::path& source, ModelStore& store) {
     std::printf("cannot copy the project to %s\n", folder.string().c_str());
     return 1;
   }
-  store.ProjectFilePath = copy.string();
-
   RunState state;
+  state.Project = {copy, copy};
   PrintingObserver observer;
   const StandardRunOutcome outcome = RunStandardAnalysis(store, state, observer);
   fs::remove_all(folder, ec);

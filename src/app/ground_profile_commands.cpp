@@ -1,10 +1,13 @@
 #include "app/ground_profile_commands.h"
 
+#include <string>
+
 #include "app/app_state.h"
 #include "app/ground_profile_page.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
@@ -62,6 +65,12 @@ void PrintGroundProfile() {
   IGrEndPage();
   IGrHardcopy("S");
   IGrInit("P");
+  std::string file, reason;
+  if (IGrHardcopyFailure(file, reason)) {
+    WMessageBox(kMessageOk, kMessageStop, 1,
+                "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+                "Quelmar");
+  }
 }
 
 void OpenGroundProfileDisplayOptions() {

@@ -8,6 +8,7 @@
 #include "app/kit_preferences.h"
 #include "app/program_identity.h"
 #include "app/project_commands.h"
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/menus.h"
@@ -32,10 +33,10 @@ constexpr int kMenuEnglishUnits = 40047;
 constexpr std::string_view kContactLine =
     "Support and updates: support@quelmar.example, https://quelmar.example";
 
-void ShowFileMessage(ProjectFileMessage message) {
+void ShowFileMessage(ProjectFileMessage message, std::string_view reason) {
   if (message == ProjectFileMessage::kNone) return;
   const ProjectFileMessageBox box =
-      ComposeProjectFileMessage(message, kProgramName, kProgramNotice, kContactLine);
+      ComposeProjectFileMessage(message, kProgramName, kProgramNotice, kContactLine, reason);
   WMessageBox(kMessageOk, box.Icon, 1, box.Text, box.Title);
 }
 
@@ -65,26 +66,22 @@ ProjectSession& Session() {
   return session;
 }
 
-std::string CurrentProjectFilePath() {
-  return std::string(TrimBlanks(App().Store->ProjectFilePath.View()));
-}
-std::string CurrentOpenedProjectPath() {
-  return std::string(TrimBlanks(App().Store->OpenedProjectPath.View()));
+const std::filesystem::path& CurrentProjectFilePath() { return App().Paths.File; }
+const std::filesystem::path& CurrentOpenedProjectPath() { return App().Paths.Shown; }
+
+void SetProjectTitle(const std::filesystem::path& path) {
+  SelectWindow(kMainWindow);
+  WindowTitle(TitleStart() + KitTextFromPath(path));
 }
 
-void SetProjectTitle(std::string_view path) {
+void SetBracketedProjectTitle(const std::filesystem::path& path) {
   SelectWindow(kMainWindow);
-  WindowTitle(TitleStart() + std::string(TrimBlanks(path)));
+  WindowTitle(TitleStart() + "[" + KitTextFromPath(path) + "]");
 }
 
-void SetBracketedProjectTitle(std::string_view path) {
+void ShowProjectPathInStatusBar(const std::filesystem::path& path) {
   SelectWindow(kMainWindow);
-  WindowTitle(TitleStart() + "[" + std::string(TrimBlanks(path)) + "]");
-}
-
-void ShowProjectPathInStatusBar(std::string_view path) {
-  SelectWindow(kMainWindow);
-  WindowOutStatusBar(3, TrimBlanks(path));
+  WindowOutStatusBar(3, KitTextFromPath(path));
 }
 
 void ReportResultsAvailable() {
@@ -102,16 +99,16 @@ void UpdateRecentFilesMenu() {
   }
 }
 
-void AddRecentProject(const std::string& path) {
+void AddRecentProject(const std::filesystem::path& path) {
   KitPreferences preferences;
-  AddRecentFile(ProgramRecentProjects(), preferences, path, IOsCaseSensitive());
+  AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(path), IOsCaseSensitive());
   UpdateRecentFilesMenu();
 }
 
-bool SaveProjectTo(const std::string& path) {
-  const std::string trimmed(TrimBlanks(path));
-  if (trimmed.empty()) return false;  // a project without a file is never written
-  const ProjectWriteStatus status = WriteProjectFile(trimmed, *App().Store);
+bool SaveProjectTo(const std::filesystem::path& path) {
+  if (path.empty()) return false;  // a project without a file is never written
+  std::string why;
+  const ProjectWriteStatus status = WriteProjectFile(path, *App().Store, &why);
   if (status == ProjectWriteStatus::kDone) {
     App().ModelChanged = false;
     return true;
@@ -122,12 +119,13 @@ bool SaveProjectTo(const std::string& path) {
             "right to write there."
           : "Writing the file failed; the file on disk was left as it was.";
   WMessageBox(kMessageOk, kMessageStop, 1,
-              "The project could not be saved to the file:\r\n" + trimmed + "\r\n \r\n" + reason,
+              "The project could not be saved to the file:\r\n" + KitTextFromPath(path) + "\r\n \r\n" + reason +
+                  (why.empty() ? std::string() : "\r\n(" + why + ")"),
               TrimBlanks(kProgramName));
   return false;
 }
 
-bool LoadProject(int mode, std::string_view path) {
+bool LoadProject(int mode, const std::filesystem::path& path) {
   AppState& app = App();
   ModelStore& store = *app.Store;
   ProjectWindowHooks* hooks = Session().Hooks;
@@ -143,21 +141,20 @@ bool LoadProject(int mode, std::string_view path) {
     SelectWindow(kMainWindow);
     WindowTitle(TitleStart() + "Untitled");
   } else {
-    const std::string trimmed(TrimBlanks(path));
-    const ProjectReadResult result = ReadProjectFile(trimmed, store);
-    ShowFileMessage(result.Notice);
-    ShowFileMessage(result.Refusal);
+    const std::filesystem::path project = AbsoluteProjectPath(path);
+    const ProjectReadResult result = ReadProjectFile(project, store);
+    ShowFileMessage(result.Notice, {});
+    ShowFileMessage(result.Refusal, result.Reason);
     read = result.Status == ProjectReadStatus::kDone;
     if (read) {
       // The analysis options dialog is filled while a project opens, and
       // with it the mesh is made again (the file holds it only with results).
       RefreshMeshAfterOpen(store);
-      store.OpenedProjectPath = trimmed;
-      store.ProjectFilePath = trimmed;
-      SetBracketedProjectTitle(trimmed);
+      app.Paths = {project, project};
+      SetBracketedProjectTitle(project);
       if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
       KitPreferences preferences;
-      AddRecentFile(ProgramRecentProjects(), preferences, trimmed, IOsCaseSensitive());
+      AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(project), IOsCaseSensitive());
       MenuState(kMenuSave, kMenuEnable, 1);
       MenuState(kToolbarSave, kMenuEnable, 1);
       MenuState(kMenuSaveAs, kMenuEnable, 1);
@@ -166,8 +163,7 @@ bool LoadProject(int mode, std::string_view path) {
       // the project becomes new and untitled.
       ResetModelToDefaults(store, ProgramNewProjectServices());
       store.ResultsAvailable = 0;
-      store.ProjectFilePath = "";
-      store.OpenedProjectPath = "";
+      app.Paths = {};
       if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
       MenuState(kMenuSave, kMenuEnable, 0);
       MenuState(kToolbarSave, kMenuEnable, 0);
@@ -187,7 +183,9 @@ bool LoadProject(int mode, std::string_view path) {
   WindowStatusBarParts(3, std::span<const int>(parts));
   WindowOutStatusBar(2, std::string(TrimBlanks(kProgramName)) + " " +
                             std::string(TrimBlanks(kProgramVersion)));
-  WindowOutStatusBar(3, TrimBlanks(store.OpenedProjectPath.View()));
+  // A refused file is no project's path: the status bar says "Untitled" as
+  // the title does.
+  WindowOutStatusBar(3, read ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
 
   MenuState(kMenuDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
   const bool si = store.Options.UnitSystem == 1;

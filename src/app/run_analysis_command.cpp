@@ -4,6 +4,10 @@
 #include "app/app_state.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
+#include <filesystem>
+#include <system_error>
+
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
@@ -15,7 +19,8 @@ namespace quelmar {
 bool RunAnalysisCommand() {
   AppState& app = App();
   // A project never saved, or whose file has gone, would lose its results.
-  if (!IOsExists(CurrentProjectFilePath())) {
+  std::error_code ec;
+  if (CurrentProjectFilePath().empty() || !std::filesystem::is_regular_file(CurrentProjectFilePath(), ec)) {
     WMessageBox(kMessageOk, kMessageInformation, 1,
                 "Please use 'Save As' to save the analysis before running the program to keep your "
                 "changes and ensure accurate results.",
@@ -23,6 +28,10 @@ bool RunAnalysisCommand() {
     return false;
   }
   AnalyzeObserver observer(app.Store->Options.UnitSystem);
+  app.Run.Project = app.Paths;
+  // The run changes the model (results, dates); only the save at its end
+  // puts that on disk, and a failed save leaves it to be asked about.
+  app.ModelChanged = true;
   RunAllAnalyses(*app.Store, app.Run, observer);
   ReportResultsAvailable();
   return true;
@@ -36,7 +45,7 @@ bool HandleAnalyzeDialogButton(int buttonId) {
     return true;
   }
   if (buttonId == kAnalyzeViewLogButton) {
-    IOsOpenDocument(App().Run.RunLogPath.string());
+    IOsOpenDocument(KitTextFromPath(App().Run.RunLogPath));
     return true;
   }
   if (buttonId != kAnalyzeOkButton) return false;

@@ -2,11 +2,16 @@
 // into a scratch store that replaces the caller's only when all went well.
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <memory>
 #include <utility>
 
 #include "kit/base/binary_file.h"
 #include "kit/base/kit_error.h"
+#include "kit/base/safe_save.h"
 #include "model/project_file.h"
 #include "model/project_file_readers.h"
 
@@ -88,8 +93,9 @@ ProjectFileReader::~ProjectFileReader() = default;
 ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes, ModelStore& store) {
   ProjectReadResult result;
   if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderLength)) {
-    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
-                   "the file is shorter than its header");
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadFile,
+                   "the file is shorter than its header: " + std::to_string(bytes.size()) + " of " +
+                       std::to_string(kProjectFileHeaderLength) + " bytes");
   }
   const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
                                 static_cast<std::size_t>(kProjectFileHeaderLength));
@@ -139,7 +145,7 @@ ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> by
     case V::kUnknown: break;
   }
   if (r.Failed()) {
-    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadFile,
                    r.FailureReason());
   }
 
@@ -154,20 +160,23 @@ ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> by
   return result;
 }
 
-ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, ModelStore& store) {
-  int handle = -1;
-  IFileOpen(path, kFileAccessRead, handle);
-  if (handle == -1) {
+ProjectReadResult ProjectFileReader::ReadFile(const std::filesystem::path& path, ModelStore& store) {
+  auto cannotOpen = [](int error) {
     return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
-                   "the file cannot be opened");
-  }
+                   SystemErrorText(error != 0 ? error : EIO));
+  };
+  // A folder opens for reading on some systems and fails only at the read.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return cannotOpen(EISDIR);
+  errno = 0;
+  const int handle = IFileOpenPath(path, kFileAccessRead);
+  if (handle == -1) return cannotOpen(errno == 0 ? ENOENT : errno);
   std::vector<unsigned char> bytes;
+  errno = 0;
   const bool read = ReadWholeFile(handle, bytes);
+  const int readError = errno;
   IFileClose(handle);
-  if (!read) {
-    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
-                   "the file cannot be read");
-  }
+  if (!read) return cannotOpen(readError);
   return ReadBytes(bytes, store);
 }
 
@@ -175,7 +184,7 @@ ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, Mod
   return ProjectFileReader().ReadBytes(bytes, store);
 }
 
-ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path, ModelStore& store) {
   return ProjectFileReader().ReadFile(path, store);
 }
 
