@@ -10,6 +10,7 @@
 #include "model/project_paths.h"
 #include "model/unit_table.h"
 #include "runs/run_observer.h"
+#include "ui/program_settings.h"
 #include "views/core/model_view_options.h"
 
 namespace quelmar {
@@ -23,6 +24,8 @@ struct AppState {
   bool InputLocked = false;   // "Lock" of the model menu
   // What the ground-profile view shows; kept while the program runs.
   ModelViewDisplayOptions ViewOptions;
+  // The records the dialogs and panes keep while the program runs.
+  ProgramSettings Settings;
 };
 
 // The one instance, created on first use.

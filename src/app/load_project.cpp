@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/command_ids.h"
 #include "app/kit_preferences.h"
 #include "app/program_identity.h"
 #include "app/project_commands.h"
@@ -22,13 +23,6 @@
 namespace quelmar {
 
 namespace {
-
-constexpr int kMenuSave = 40040;
-constexpr int kToolbarSave = 40117;
-constexpr int kMenuSaveAs = 40045;
-constexpr int kMenuDesignApproach = 40157;
-constexpr int kMenuSiUnits = 40043;
-constexpr int kMenuEnglishUnits = 40047;
 
 constexpr std::string_view kContactLine =
     "Support and updates: support@quelmar.example, https://quelmar.example";
@@ -135,9 +129,9 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   bool read = true;
   if (mode == kLoadNewProject) {
     if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
-    MenuState(kMenuSave, kMenuEnable, 0);
-    MenuState(kToolbarSave, kMenuEnable, 0);
-    MenuState(kMenuSaveAs, kMenuEnable, 1);
+    MenuState(kCmdSave, kMenuEnable, 0);
+    MenuState(kCmdSaveTool, kMenuEnable, 0);
+    MenuState(kCmdSaveAs, kMenuEnable, 1);
     SelectWindow(kMainWindow);
     WindowTitle(TitleStart() + "Untitled");
   } else {
@@ -155,9 +149,9 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
       if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
       KitPreferences preferences;
       AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(project), IOsCaseSensitive());
-      MenuState(kMenuSave, kMenuEnable, 1);
-      MenuState(kToolbarSave, kMenuEnable, 1);
-      MenuState(kMenuSaveAs, kMenuEnable, 1);
+      MenuState(kCmdSave, kMenuEnable, 1);
+      MenuState(kCmdSaveTool, kMenuEnable, 1);
+      MenuState(kCmdSaveAs, kMenuEnable, 1);
     } else {
       // A refused file must never be written over by a later save or run:
       // the project becomes new and untitled.
@@ -165,9 +159,9 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
       store.ResultsAvailable = 0;
       app.Paths = {};
       if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
-      MenuState(kMenuSave, kMenuEnable, 0);
-      MenuState(kToolbarSave, kMenuEnable, 0);
-      MenuState(kMenuSaveAs, kMenuEnable, 1);
+      MenuState(kCmdSave, kMenuEnable, 0);
+      MenuState(kCmdSaveTool, kMenuEnable, 0);
+      MenuState(kCmdSaveAs, kMenuEnable, 1);
       SelectWindow(kMainWindow);
       WindowTitle(TitleStart() + "Untitled");
     }
@@ -187,10 +181,10 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   // the title does.
   WindowOutStatusBar(3, read ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
 
-  MenuState(kMenuDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
+  MenuState(kCmdDefineDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
   const bool si = store.Options.UnitSystem == 1;
-  MenuState(kMenuSiUnits, kMenuTick, si ? 1 : 0);
-  MenuState(kMenuEnglishUnits, kMenuTick, si ? 0 : 1);
+  MenuState(kCmdSiUnits, kMenuTick, si ? 1 : 0);
+  MenuState(kCmdEnglishUnits, kMenuTick, si ? 0 : 1);
 
   const double nullThickness = NullMaterialThickness(store);
   store.Site.NullLayerThickness = nullThickness;

@@ -1,13 +1,13 @@
 #include "app/main_program.h"
 
 #include "app/app_state.h"
+#include "app/event_routers.h"
 #include "app/input_tree_view.h"
 #include "app/kit_preferences.h"
 #include "app/main_window.h"
+#include "app/program_dialogs.h"
 #include "app/program_identity.h"
 #include "app/project_commands.h"
-#include "app/event_routers.h"
-#include "app/ground_profile_page.h"
 #include "app/start_dialog.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/dialogs.h"
@@ -15,6 +15,7 @@
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
 #include "model/program_start.h"
+#include "views/ground_profile_pane.h"
 
 namespace quelmar {
 
@@ -27,7 +28,10 @@ class MainWindowHooks final : public ProjectWindowHooks {
  public:
   void SetInputEditingEnabled(int mode) override { quelmar::SetInputEditingEnabled(mode); }
   void RebuildInputTree() override { quelmar::RebuildInputTree(); }
-  void DrawGroundProfile(int highlightedLayer) override { DrawGroundProfilePage(highlightedLayer); }
+  void DrawGroundProfile(int highlightedLayer) override {
+    DialogContext ctx = ProgramDialogContext();
+    DrawGroundProfilePane(ctx, highlightedLayer);
+  }
   void RefreshModelViews() override {
     WDialogSelect(kMainViewTabs);
     WDialogTabState(kMainViewTabControl, kModelView3DPane, 1);
@@ -53,11 +57,6 @@ void HandleCloseRequest(const WindowMessage& msg) {
   CloseMainWindow();
 }
 
-void HandleTabChanged(const WindowMessage& msg) {
-  // The results plot (185) and the 3D model (276) come with their own views.
-  if (msg.win == kMainViewTabs && msg.value2 == kGroundProfilePane) RedrawGroundProfilePage();
-}
-
 }  // namespace
 
 void StartProgram(const std::filesystem::path& commandLinePath) {
@@ -81,7 +80,7 @@ void StartProgram(const std::filesystem::path& commandLinePath) {
     WindowTitle(std::string(kProgramName) + "  -  " + shown);
     WindowOutStatusBar(3, shown);
   } else {
-    ShowStartDialog();
+    OpenDialogModule(kStartDialog);
     SetUnitTable(app.Store->Options.UnitSystem, app.Units);
   }
 
@@ -95,18 +94,11 @@ void StartProgram(const std::filesystem::path& commandLinePath) {
 bool DispatchEvent(int kind, const WindowMessage& msg) {
   switch (kind) {
     case kEventMenu: HandleMenuCommand(msg); break;
-    case kEventButton: HandlePushButton(msg); break;
-    case kEventMouseRelease: HandleMouseButton(msg); break;
-    case kEventMouseMove: HandleMouseMove(msg); break;
-    case kEventExpose: HandleExpose(msg); break;
-    case kEventResize: HandleResize(msg); break;
     case kEventClose: HandleCloseRequest(msg); break;
-    case kEventFieldChanged: HandleFieldChanged(msg); break;
-    case kEventTabChanged: HandleTabChanged(msg); break;
-    case kEventGrid: HandleGridEvent(msg); break;
     default:
-      // Keys and mouse presses act on the 3D panes only, which come with
-      // the 3D views; every other kind is ignored.
+      // Buttons, fields, grids, tabs, exposes, resizes, the mouse and keys
+      // go to the module of the event's dialog.
+      RouteDialogEvent(ProgramDialogs(), kind, msg);
       break;
   }
   return !programEnding;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/command_ids.h"
 #include "app/program_identity.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/dialogs.h"
@@ -24,17 +25,37 @@ constexpr int kPaneStyle = 1024;
 constexpr int kPaneStyleStatus = 1056;  // with a status bar of its own
 
 // Menu items that are not offered; their commands keep their routes.
-constexpr std::array<int, 5> kRemovedMenuItems = {40146, 40149, 40152, 40046, 40200};
+constexpr std::array<int, 5> kRemovedMenuItems = {kCmdRunSra, kCmdRunPushover, kCmdRunLengthVariation,
+                                                  kCmdInspectPyCurves, kCmdMomentCurvatureTool};
 
 // Model-editing commands that follow the input lock (state s).
-constexpr std::array<int, 15> kEditingMenuItems = {40040, 40030, 40005, 40049, 40087,
-                                                   40007, 40018, 40008, 40069, 40058,
-                                                   40062, 40064, 40073, 40026, 40147};
-constexpr std::array<int, 11> kEditingFrameButtons = {40137, 40117, 40108, 40106, 40113, 40109,
-                                                      40138, 40123, 40124, 40111, 40121};
-constexpr std::array<int, 6> kEditingPaneButtons = {40112, 40125, 40126, 40129, 40128, 40130};
+constexpr std::array<int, 15> kEditingMenuItems = {kCmdSave,
+                                                   kCmdProjectProperties,
+                                                   kCmdAnalysisOptions,
+                                                   kCmdDefinePileSection,
+                                                   kCmdDefineSoilMaterials,
+                                                   kCmdDefineSoilLayers,
+                                                   kCmdDefineBendingStiffness,
+                                                   kCmdDefinePileHeadLoads,
+                                                   kCmdDefineSurchargeLoads,
+                                                   kCmdDefinePointLoads,
+                                                   kCmdDefineLineLoads,
+                                                   kCmdDefineDisplacementLoads,
+                                                   kCmdDefineStruts,
+                                                   kCmdRunAnalysis,
+                                                   kCmdAnalysisSetting};
+constexpr std::array<int, 11> kEditingFrameButtons = {
+    kCmdCptManagerTool,          kCmdSaveTool,
+    kCmdRunAnalysisTool,         kCmdProjectPropertiesTool,
+    kCmdAnalysisOptionsTool,     kCmdDefineSlopeAndBatterTool,
+    kCmdDefinePileSectionTool,   kCmdDefineBendingStiffnessTool,
+    kCmdDefineSoilMaterialsTool, kCmdDefineSoilLayersTool,
+    kCmdGroupEffectOptionTool};
+constexpr std::array<int, 6> kEditingPaneButtons = {
+    kCmdDefinePileHeadLoadsTool,     kCmdDefineLineLoadsTool, kCmdDefinePointLoadsTool,
+    kCmdDefineDisplacementLoadsTool, kCmdDefineStrutsTool,    kCmdDefineSurchargeLoadsTool};
 
-constexpr int kViewResultsButton = 40103;
+constexpr int kViewResultsButton = kCmdViewResultsTool;
 
 void SetStates(const int* ids, std::size_t n, int state) {
   for (std::size_t i = 0; i < n; ++i) WMenuSetState(ids[i], kMenuEnable, state);
@@ -106,17 +127,32 @@ void OpenMainWindow() {
 
 void SetInitialCommandStates() {
   SelectWindow(kMainWindow);
-  const std::array<int, 18> menuItems = {40042, 40044, 40040, 40030, 40005, 40049,
-                                         40087, 40007, 40018, 40008, 40069, 40058,
-                                         40062, 40064, 40073, 40026, 40147, 40078};
-  SetStates(menuItems, 0);
-  const std::array<int, 14> frameButtons = {40127, 40137, 40117, 40116, 40119, 40108, 40106,
-                                            40113, 40109, 40138, 40123, 40124, 40111, 40121};
+  // At start-up the graph commands and Lock/Unlock are off with the editing ones.
+  SetStates(std::array<int, 2>{kCmdPrintGraph, kCmdCopyGraph}, 0);
+  SetStates(kEditingMenuItems, 0);
+  WMenuSetState(kCmdLockUnlock, kMenuEnable, 0);
+  const std::array<int, 14> frameButtons = {kCmdLockUnlockTool,
+                                            kCmdCptManagerTool,
+                                            kCmdSaveTool,
+                                            kCmdSaveAsTool,
+                                            kCmdPrintGraphTool,
+                                            kCmdRunAnalysisTool,
+                                            kCmdProjectPropertiesTool,
+                                            kCmdAnalysisOptionsTool,
+                                            kCmdDefineSlopeAndBatterTool,
+                                            kCmdDefinePileSectionTool,
+                                            kCmdDefineBendingStiffnessTool,
+                                            kCmdDefineSoilMaterialsTool,
+                                            kCmdDefineSoilLayersTool,
+                                            kCmdGroupEffectOptionTool};
   SetStates(frameButtons, 0);
 
   SelectWindow(MainWindowHandle);
-  const std::array<int, 10> paneButtons = {40103, 40128, 40112, 40125, 40126,
-                                           40129, 40130, 40102, 40107, 40184};
+  const std::array<int, 10> paneButtons = {
+      kCmdViewResultsTool,          kCmdDefineStrutsTool,     kCmdDefinePileHeadLoadsTool,
+      kCmdDefineLineLoadsTool,      kCmdDefinePointLoadsTool, kCmdDefineDisplacementLoadsTool,
+      kCmdDefineSurchargeLoadsTool, kCmdDisplaySettingsTool,  kCmdCopyGraphTool,
+      kCmdResetView2DTool};
   SetStates(paneButtons, 0);
 
   WDialogSelect(kSectionListPage);
@@ -132,8 +168,8 @@ void SetInitialCommandStates() {
 
   SelectWindow(kMainWindow);
   const int design = DesignApproachSwitch() == 1 ? 1 : 0;
-  WMenuSetState(40157, kMenuEnable, design);
-  WMenuSetState(40181, kMenuEnable, design);
+  WMenuSetState(kCmdDefineDesignApproach, kMenuEnable, design);
+  WMenuSetState(kCmdDefineDesignApproachTool, kMenuEnable, design);
 
   WDialogSelect(kMainViewTabs);
   WDialogTabState(kMainViewTabControl, kModelView3DPane, 0);
@@ -145,22 +181,22 @@ void SetInitialCommandStates() {
 void SetInputEditingEnabled(int mode) {
   const int s = 2 - mode;
   SelectWindow(kMainWindow);
-  WMenuSetState(40042, kMenuEnable, 1);
-  WMenuSetState(40044, kMenuEnable, 1);
-  WMenuSetState(40045, kMenuEnable, 1);
+  WMenuSetState(kCmdPrintGraph, kMenuEnable, 1);
+  WMenuSetState(kCmdCopyGraph, kMenuEnable, 1);
+  WMenuSetState(kCmdSaveAs, kMenuEnable, 1);
   SetStates(kEditingMenuItems, s);
   const int lockState = mode == 1 ? 0 : 1;
-  WMenuSetState(40078, kMenuEnable, lockState);
-  WMenuSetState(40127, kMenuEnable, lockState);
+  WMenuSetState(kCmdLockUnlock, kMenuEnable, lockState);
+  WMenuSetState(kCmdLockUnlockTool, kMenuEnable, lockState);
   SetStates(kEditingFrameButtons, s);
-  WMenuSetState(40116, kMenuEnable, 1);
-  WMenuSetState(40119, kMenuEnable, 1);
+  WMenuSetState(kCmdSaveAsTool, kMenuEnable, 1);
+  WMenuSetState(kCmdPrintGraphTool, kMenuEnable, 1);
 
   SelectWindow(MainWindowHandle);
   SetStates(kEditingPaneButtons, s);
-  WMenuSetState(40102, kMenuEnable, 1);
-  WMenuSetState(40107, kMenuEnable, 1);
-  WMenuSetState(40184, kMenuEnable, 1);
+  WMenuSetState(kCmdDisplaySettingsTool, kMenuEnable, 1);
+  WMenuSetState(kCmdCopyGraphTool, kMenuEnable, 1);
+  WMenuSetState(kCmdResetView2DTool, kMenuEnable, 1);
   // Results can only be viewed when there are results to view.
   WMenuSetState(kViewResultsButton, kMenuEnable, ResultsState());
 
@@ -176,8 +212,8 @@ void SetInputEditingEnabled(int mode) {
 
   SelectWindow(kMainWindow);
   const int design = DesignApproachSwitch() == 1 ? s : 0;
-  WMenuSetState(40157, kMenuEnable, design);
-  WMenuSetState(40181, kMenuEnable, design);
+  WMenuSetState(kCmdDefineDesignApproach, kMenuEnable, design);
+  WMenuSetState(kCmdDefineDesignApproachTool, kMenuEnable, design);
 }
 
 void UpdateResultCommandStates() {

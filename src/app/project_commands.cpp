@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "app/app_state.h"
+#include "app/command_ids.h"
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/program_identity.h"
-#include "app/run_analysis_command.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
@@ -31,18 +31,6 @@ constexpr std::string_view kWebAddress = "https://quelmar.example";
 constexpr int kAnswerYes = 1;
 constexpr int kAnswerNo = 2;
 constexpr int kAnswerOk = 1;
-
-enum Command {
-  kExit = 40001, kExitAlt = 40061,
-  kRun = 40026, kRunToolbar = 40108,
-  kOpen = 40039, kOpenAlt = 40060, kOpenToolbar = 40115,
-  kSave = 40040, kSaveToolbar = 40117,
-  kNew = 40041, kNewToolbar = 40118,
-  kSiUnits = 40043, kEnglishUnits = 40047,
-  kSaveAs = 40045, kSaveAsToolbar = 40116,
-  kNewQuiet = 40059, kNewQuietToolbar = 40136,
-  kLock = 40078, kLockAlt = 40127,
-};
 
 ProjectWindowHooks* Hooks() { return Session().Hooks; }
 
@@ -88,8 +76,8 @@ bool SaveAsCommand() {
   // current folder to the chosen file's folder.
   App().Paths = {chosen, chosen.filename()};
   ShowSavedProject(chosen);
-  MenuState(kSave, kMenuEnable, 1);
-  MenuState(kSaveToolbar, kMenuEnable, 1);
+  MenuState(kCmdSave, kMenuEnable, 1);
+  MenuState(kCmdSaveTool, kMenuEnable, 1);
   AddRecentProject(chosen);
   return true;
 }
@@ -123,8 +111,8 @@ void NewCommand() {
   if (!ConfirmDiscardChanges()) return;
   NewProjectInformation();
   LoadNewProject();
-  MenuState(kSave, kMenuEnable, 1);
-  MenuState(kSaveAs, kMenuEnable, 1);
+  MenuState(kCmdSave, kMenuEnable, 1);
+  MenuState(kCmdSaveAs, kMenuEnable, 1);
   if (Hooks() != nullptr) Hooks()->SetInputEditingEnabled(1);
 }
 
@@ -168,8 +156,8 @@ void UnlockCommand() {
 }
 
 void UnitCommand(int system) {
-  MenuState(kSiUnits, kMenuTick, system == 1 ? 1 : 0);
-  MenuState(kEnglishUnits, kMenuTick, system == 1 ? 0 : 1);
+  MenuState(kCmdSiUnits, kMenuTick, system == 1 ? 1 : 0);
+  MenuState(kCmdEnglishUnits, kMenuTick, system == 1 ? 0 : 1);
   AppState& app = App();
   if (app.Store->Options.UnitSystem == system) return;
   app.Store->Options.UnitSystem = system;
@@ -209,30 +197,41 @@ bool CloseMainWindow() {
   return true;
 }
 
-bool HandleProjectCommand(int commandId) {
-  const int slot = RecentFileSlotOfCommand(commandId);
-  if (slot != 0) {
-    OpenRecentCommand(slot);
-    return true;
-  }
-  switch (commandId) {
-    case kExit: case kExitAlt: CloseMainWindow(); return true;
-    case kNew: case kNewToolbar: NewCommand(); return true;
-    case kNewQuiet: case kNewQuietToolbar: LoadNewProject(); return true;
-    case kOpen: case kOpenAlt: case kOpenToolbar: OpenCommand(); return true;
-    case kSave: case kSaveToolbar: SaveCommand(); return true;
-    case kSaveAs: case kSaveAsToolbar: SaveAsCommand(); return true;
-    case kRun: case kRunToolbar: RunAnalysisCommand(); return true;
-    case kLock: case kLockAlt: UnlockCommand(); return true;
-    case kSiUnits: UnitCommand(1); return true;
-    case kEnglishUnits: UnitCommand(2); return true;
-    default: return false;
-  }
+DialogOutcome NewProjectCommand(DialogContext&, int) {
+  NewCommand();
+  return DialogOutcome::Done();
 }
-
-bool HandleProjectButton(int dialogId, int buttonId) {
-  if (dialogId == kAnalyzeDialog) return HandleAnalyzeDialogButton(buttonId);
-  return false;
+DialogOutcome NewProjectQuietCommand(DialogContext&, int) {
+  LoadNewProject();
+  return DialogOutcome::Done();
+}
+DialogOutcome OpenProjectCommand(DialogContext&, int) {
+  OpenCommand();
+  return DialogOutcome::Done();
+}
+DialogOutcome OpenRecentProjectCommand(DialogContext&, int slot) {
+  OpenRecentCommand(slot);
+  return DialogOutcome::Done();
+}
+DialogOutcome SaveProjectCommand(DialogContext&, int) {
+  SaveCommand();
+  return DialogOutcome::Done();
+}
+DialogOutcome SaveProjectAsCommand(DialogContext&, int) {
+  SaveAsCommand();
+  return DialogOutcome::Done();
+}
+DialogOutcome UnlockProjectCommand(DialogContext&, int) {
+  UnlockCommand();
+  return DialogOutcome::Done();
+}
+DialogOutcome UnitSystemCommand(DialogContext&, int system) {
+  UnitCommand(system);
+  return DialogOutcome::Done();
+}
+DialogOutcome ExitCommand(DialogContext&, int) {
+  CloseMainWindow();
+  return DialogOutcome::Done();
 }
 
 bool StartWithCommandLine(const std::filesystem::path& pathOrEmpty) {

@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "ui/dialog_context.h"
+#include "ui/dialog_outcome.h"
+
 namespace quelmar {
 
 // What the main window brings into line when the project changes.
@@ -44,13 +47,18 @@ class ProjectWindowHooks {
 // The hooks to use from now on (not owned; nullptr: none).
 void SetProjectWindowHooks(ProjectWindowHooks* hooks);
 
-// True when `commandId` is one of the project and run commands (then it was
-// carried out); false for every other identifier, which is left alone.
-bool HandleProjectCommand(int commandId);
-
-// True when the push button belongs to one of this module's dialogs ("OK"
-// or the close box of the "Analyze" dialog 105) and was handled.
-bool HandleProjectButton(int dialogId, int buttonId);
+// The command-table actions of New, New without questions, Open, a recent
+// project (argument: its slot 1..9), Save, Save As, Lock/Unlock, the unit
+// switch (argument: 1 SI, 2 English) and Exit.
+DialogOutcome NewProjectCommand(DialogContext& ctx, int);
+DialogOutcome NewProjectQuietCommand(DialogContext& ctx, int);
+DialogOutcome OpenProjectCommand(DialogContext& ctx, int);
+DialogOutcome OpenRecentProjectCommand(DialogContext& ctx, int slot);
+DialogOutcome SaveProjectCommand(DialogContext& ctx, int);
+DialogOutcome SaveProjectAsCommand(DialogContext& ctx, int);
+DialogOutcome UnlockProjectCommand(DialogContext& ctx, int);
+DialogOutcome UnitSystemCommand(DialogContext& ctx, int system);
+DialogOutcome ExitCommand(DialogContext& ctx, int);
 
 // Start-up: opens the project named on the command line and returns true;
 // with an empty name returns false and changes nothing (the caller shows the

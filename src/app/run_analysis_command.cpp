@@ -1,14 +1,13 @@
 #include "app/run_analysis_command.h"
 
-#include "app/analyze_observer.h"
-#include "app/app_state.h"
-#include "app/load_project.h"
-#include "app/project_commands.h"
 #include <filesystem>
 #include <system_error>
 
+#include "app/analyze_observer.h"
+#include "app/load_project.h"
+#include "app/project_commands.h"
+#include "app/app_state.h"
 #include "kit/base/cp1252.h"
-#include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/os_services.h"
@@ -16,51 +15,69 @@
 
 namespace quelmar {
 
-bool RunAnalysisCommand() {
-  AppState& app = App();
-  // A project never saved, or whose file has gone, would lose its results.
-  std::error_code ec;
-  if (CurrentProjectFilePath().empty() || !std::filesystem::is_regular_file(CurrentProjectFilePath(), ec)) {
-    WMessageBox(kMessageOk, kMessageInformation, 1,
-                "Please use 'Save As' to save the analysis before running the program to keep your "
-                "changes and ensure accurate results.",
-                "Run Varnholt Analysis");
-    return false;
-  }
-  AnalyzeObserver observer(app.Store->Options.UnitSystem);
-  app.Run.Project = app.Paths;
-  // The run changes the model (results, dates); only the save at its end
-  // puts that on disk, and a failed save leaves it to be asked about.
-  app.ModelChanged = true;
-  RunAllAnalyses(*app.Store, app.Run, observer);
-  ReportResultsAvailable();
-  return true;
-}
+namespace {
 
-bool HandleAnalyzeDialogButton(int buttonId) {
-  constexpr int kCloseBox = 2;
-  if (buttonId == kCloseBox) {
-    WDialogSelect(kAnalyzeDialog);
-    WDialogHide();
-    return true;
+constexpr int kCloseBox = 2;
+
+DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kCloseBox:
+      WDialogSelect(kAnalyzeDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
+    case kAnalyzeViewLogButton:
+      IOsOpenDocument(KitTextFromPath(ctx.Run.RunLogPath));
+      return DialogOutcome::Done();
+    case kAnalyzeOkButton:
+      break;
+    default:
+      return DialogOutcome::NotHandled();
   }
-  if (buttonId == kAnalyzeViewLogButton) {
-    IOsOpenDocument(KitTextFromPath(App().Run.RunLogPath));
-    return true;
-  }
-  if (buttonId != kAnalyzeOkButton) return false;
   WDialogSelect(kAnalyzeDialog);
   WDialogHide();
-  if (App().Store->ResultsAvailable != 1) return true;
+  if (ctx.Store.ResultsAvailable != 1) return DialogOutcome::Done();
   ProjectWindowHooks* hooks = Session().Hooks;
   if (hooks != nullptr && hooks->OutputWindowOpen()) {
     WMessageBox(kMessageOk, kMessageInformation, 1,
                 "Quelmar Output Window is already open. Please close the output window first.",
                 "Information");
-    return true;
+    return DialogOutcome::Done();
   }
   if (hooks != nullptr) hooks->OpenOutputWindow();
-  return true;
+  return DialogOutcome::Done();
+}
+
+}  // namespace
+
+DialogOutcome RunAnalysisCommand(DialogContext& ctx, int) {
+  // A project never saved, or whose file has gone, would lose its results.
+  std::error_code ec;
+  if (ctx.ProjectPath.empty() || !std::filesystem::is_regular_file(ctx.ProjectPath, ec)) {
+    WMessageBox(kMessageOk, kMessageInformation, 1,
+                "Please use 'Save As' to save the analysis before running the program to keep your "
+                "changes and ensure accurate results.",
+                "Run Varnholt Analysis");
+    return DialogOutcome::Done();
+  }
+  AnalyzeObserver observer(ctx.Store.Options.UnitSystem);
+  ctx.Run.Project = {ctx.ProjectPath, CurrentOpenedProjectPath()};
+  // The run changes the model (results, dates); only the save at its end
+  // puts that on disk, and a failed save leaves it to be asked about.
+  App().ModelChanged = true;
+  RunAllAnalyses(ctx.Store, ctx.Run, observer);
+  ReportResultsAvailable();
+  return DialogOutcome::Done();
+}
+
+const DialogModule& AnalyzeDialog() {
+  static const DialogModule module{
+      .Dialog = kAnalyzeDialog,
+      .Name = "Analyze",
+      .Controls = {kAnalyzeOkButton, kAnalyzeViewLogButton, kAnalyzeProgressBar, kAnalyzeMessageField,
+                   kAnalyzeFinalLineField, kAnalyzeFileNameField},
+      .Button = Button,
+  };
+  return module;
 }
 
 }  // namespace quelmar

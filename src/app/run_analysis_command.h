@@ -1,15 +1,15 @@
 #pragma once
 // "Run Analysis": refused for a project that is not on disk; otherwise the
 // switched-on special analyses, the standard run and the save, with the
-// "Analyze" dialog showing progress and summary. And the buttons of that
-// dialog.
+// "Analyze" dialog (105) showing progress and summary. And that dialog as a
+// module: "OK" (1032), "View Log" (1582) and the close box.
+#include "ui/dialog_module.h"
+
 namespace quelmar {
 
-// Returns true when the runs were started (the project file exists).
-bool RunAnalysisCommand();
+// The command-table action of "Run Analysis" and its toolbar twin.
+DialogOutcome RunAnalysisCommand(DialogContext& ctx, int);
 
-// "OK" (1032), "View Log" (1582) and the close box (2) of dialog 105; false
-// for any other button.
-bool HandleAnalyzeDialogButton(int buttonId);
+const DialogModule& AnalyzeDialog();
 
 }  // namespace quelmar

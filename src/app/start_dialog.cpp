@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/core/start_dialog_list.h"
 #include "app/kit_preferences.h"
 #include "app/main_window.h"
 #include "app/program_identity.h"
@@ -17,8 +16,7 @@ namespace quelmar {
 
 namespace {
 
-constexpr int kNoticeField = 1152;
-constexpr int kNameVersionField = 1180;
+constexpr int kCloseBox = 2;
 constexpr std::string_view kProjectFilter = "Quelmar file (*.kvx)|*.kvx|";
 
 void ClearModelPicture() {
@@ -55,23 +53,23 @@ void OpenFromStartDialog() {
   SelectWindow(kMainWindow);
 }
 
-}  // namespace
-
-void ShowStartDialog() {
+DialogOutcome Open(DialogContext&, int) {
   WDialogLoad(kStartDialog);
   WDialogSelect(kStartDialog);
   WDialogTitle(kProgramIcon);
-  WDialogPutString(kNoticeField, kProgramNotice);
-  WDialogPutString(kNameVersionField, std::string(kProgramName) + " " + std::string(kProgramVersion));
+  WDialogPutString(kStartNoticeField, kProgramNotice);
+  WDialogPutString(kStartNameVersionField, std::string(kProgramName) + " " + std::string(kProgramVersion));
   KitPreferences preferences;
   const StartDialogList list = FillNewModelDialog(ProgramRecentProjects(), preferences);
-  WDialogPutMenu(kStartProjectList, list.Rows, static_cast<int>(list.Rows.size()),
-                 list.SelectedRow);
+  WDialogPutMenu(kStartProjectList, list.Rows, static_cast<int>(list.Rows.size()), list.SelectedRow);
   WDialogPutString(kStartFolderField, list.FolderText);
   WDialogShow(kDialogModeless);
+  return DialogOutcome::Done();
 }
 
-void HandleStartListSelection() {
+// Keeps field 1713 in step with the row chosen in list 1712.
+DialogOutcome Field(DialogContext&, const WindowMessage& msg) {
+  if (msg.value2 != kStartProjectList) return DialogOutcome::NotHandled();
   WDialogSelect(kStartDialog);
   int row = 0;
   WDialogGetMenu(kStartProjectList, row);
@@ -79,27 +77,43 @@ void HandleStartListSelection() {
   const std::string folder = HandleStartListSelection(ProgramRecentProjects(), preferences, row);
   WDialogSelect(kStartDialog);
   WDialogPutString(kStartFolderField, folder);
+  return DialogOutcome::Done();
 }
 
-bool HandleStartDialogButton(int buttonId) {
-  if (buttonId == kStartNewButton) {
-    WDialogSelect(kStartDialog);
-    WDialogHide();
-    StartNewProject();
-    SelectWindow(kMainWindow);
-    return true;
+DialogOutcome Button(DialogContext&, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kStartNewButton:
+      WDialogSelect(kStartDialog);
+      WDialogHide();
+      StartNewProject();
+      SelectWindow(kMainWindow);
+      return DialogOutcome::Done();
+    case kStartOpenButton:
+      OpenFromStartDialog();
+      return DialogOutcome::Done();
+    case kCloseBox:
+      WDialogSelect(kStartDialog);
+      WDialogHide();
+      ClearModelPicture();
+      return DialogOutcome::Done();
+    default:
+      return DialogOutcome::NotHandled();
   }
-  if (buttonId == kStartOpenButton) {
-    OpenFromStartDialog();
-    return true;
-  }
-  if (buttonId == 2) {  // the close box
-    WDialogSelect(kStartDialog);
-    WDialogHide();
-    ClearModelPicture();
-    return true;
-  }
-  return false;
+}
+
+}  // namespace
+
+const DialogModule& StartDialog() {
+  static const DialogModule module{
+      .Dialog = kStartDialog,
+      .Name = "New Model Initialization",
+      .Controls = {kStartNewButton, kStartOpenButton, kStartNoticeField, kStartNameVersionField,
+                   kStartProjectList, kStartFolderField},
+      .Open = Open,
+      .Button = Button,
+      .Field = Field,
+  };
+  return module;
 }
 
 }  // namespace quelmar

@@ -20,6 +20,8 @@ struct DialogContext {
   bool InputLocked = false;              // "Lock" of the model menu
   std::filesystem::path ProjectPath;     // empty for an untitled project
   int MainWindow = 0;                    // handle of the main window (parent of child windows)
+  int EventKind = 0;                     // the kit's kind of the event being routed (kEventMousePress,
+                                         // kEventMouseRelease, kEventMouseMove, kEventExpose, ...)
 };
 
 }  // namespace quelmar

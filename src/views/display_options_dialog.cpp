@@ -5,90 +5,102 @@
 
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
+#include "ui/form_binding.h"
+#include "views/core/display_options_form.h"
 #include "views/ground_profile_texts.h"
 
 namespace quelmar {
 
 namespace {
 
-struct FlagBox {
-  int control;
-  int ModelViewDisplayOptions::*flag;
+using F = DisplayOptionsForm;
+constexpr FieldBinding<F> kFields[] = {
+    {1399, &F::ShowLayerName, FieldKind::CheckBox},
+    {1393, &F::ShowWaterTable, FieldKind::CheckBox},
+    {1400, &F::ShowPileLength, FieldKind::CheckBox},
+    {1394, &F::ShowLevelAndDepth, FieldKind::CheckBox},
+    {1391, &F::ShowPileSection, FieldKind::CheckBox},
+    {1395, &F::ShowLayerThickness, FieldKind::CheckBox},
+    {1392, &F::ShowPileLoading, FieldKind::CheckBox},
+    {1401, &F::ShowToeLevel, FieldKind::CheckBox},
+    {1405, &F::ShowSoilStrength, FieldKind::CheckBox},
+    {1406, &F::ShowMaterialModel, FieldKind::CheckBox},
+    {1324, &F::ShowPileMesh, FieldKind::CheckBox},
+    {1183, &F::ShowSoilSpring, FieldKind::CheckBox},
+    {1186, &F::ShowPointLoad, FieldKind::CheckBox},
+    {1195, &F::ShowLineLoad, FieldKind::CheckBox},
+    {1196, &F::ShowDisplacementLoad, FieldKind::CheckBox},
+    {1531, &F::ShowSurcharge, FieldKind::CheckBox},
+    {1532, &F::ShowStrutAndRotationalSpring, FieldKind::CheckBox},
+    {1679, &F::ShowCptProfile, FieldKind::CheckBox},
+    {1298, &F::ShowResultDeflection, FieldKind::CheckBox},
+    {1299, &F::ShowResultBendingMoment, FieldKind::CheckBox},
+    {1300, &F::ShowResultShearForce, FieldKind::CheckBox},
+    {kDisplayOptionsMaxQcField, &F::MaxQc, FieldKind::Double, "(F13.2)", &UnitTable::ConeResistanceToDisplay},
+    {kDisplayOptionsLoadCaseCombo, &F::LoadCase, FieldKind::Menu},
 };
 
-using O = ModelViewDisplayOptions;
-constexpr FlagBox kBoxes[] = {
-    {1399, &O::ShowLayerName},       {1393, &O::ShowWaterTable},
-    {1400, &O::ShowPileLength},      {1394, &O::ShowLevelAndDepth},
-    {1391, &O::ShowPileSection},     {1395, &O::ShowLayerThickness},
-    {1392, &O::ShowPileLoading},     {1401, &O::ShowToeLevel},
-    {1405, &O::ShowSoilStrength},    {1406, &O::ShowMaterialModel},
-    {1324, &O::ShowPileMesh},        {1183, &O::ShowSoilSpring},
-    {1186, &O::ShowPointLoad},       {1195, &O::ShowLineLoad},
-    {1196, &O::ShowDisplacementLoad}, {1531, &O::ShowSurcharge},
-    {1532, &O::ShowStrutAndRotationalSpring}, {1679, &O::ShowCptProfile},
-    {1298, &O::ShowResultDeflection}, {1299, &O::ShowResultBendingMoment},
-    {1300, &O::ShowResultShearForce},
+constexpr int kCloseBox = 2;
+
+// The form as filled, so that a value that comes back unedited keeps the
+// stored value exactly.
+struct DisplayOptionsState {
+  DisplayOptionsForm Filled;
 };
 
-// The boxes "Select All" and "Clear All" act on.
-constexpr int kTextBoxes[] = {1399, 1393, 1400, 1394, 1391, 1395, 1392,
-                              1401, 1405, 1406, 1298, 1299, 1300};
+DisplayOptionsForm ReadDialog(DialogContext& ctx) {
+  DisplayOptionsForm form = ctx.Settings.Get<DisplayOptionsState>().Filled;
+  WDialogSelect(kDisplayOptionsDialog);
+  GetFormFields<F>(form, kFields, ctx.Units);
+  return form;
+}
 
-int LoadCaseCount(const ModelStore& store) {
-  const int n = store.LoadCases.Count;
-  return n < 0 ? 0 : (n > kMaxLoadCases ? kMaxLoadCases : n);
+DialogOutcome Open(DialogContext& ctx, int) {
+  const DisplayOptionsForm form = FillDisplayOptionsForm(ctx.ViewOptions, ctx.Store);
+  ctx.Settings.Get<DisplayOptionsState>().Filled = form;
+  WDialogLoad(kDisplayOptionsDialog);
+  WDialogSelect(kDisplayOptionsDialog);
+  PutFormFields<F>(form, kFields, ctx.Units);
+  WDialogColour(kDisplayOptionsColourField, -1, form.CptProfileColour);
+  WDialogFieldState(kDisplayOptionsMaxQcField, form.MaxQcEditable ? kFieldEnabled : kFieldReadOnly);
+  WDialogPutString(kDisplayOptionsMaxQcLabel,
+                   "Maximum Qc value (" + KitUnitLabel(ctx.Units.ConeResistanceLabel) + ")");
+  std::vector<std::string> items;
+  for (int n = 1; n <= form.LoadCaseCount; ++n)
+    items.push_back("Load Case " + FormatTrimmedInteger(n, "(I3)"));
+  WDialogPutMenu(kDisplayOptionsLoadCaseCombo, items, form.LoadCaseCount, form.LoadCase);
+  WDialogShow(kDialogSemiModeless);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kDisplayOptionsSelectAll:
+    case kDisplayOptionsClearAll: {
+      DisplayOptionsForm form = ReadDialog(ctx);
+      SetDisplayOptionsTextFlags(form, msg.value1 == kDisplayOptionsSelectAll ? 1 : 0);
+      PutFormFields<F>(form, kFields, ctx.Units);
+      return DialogOutcome::Done();
+    }
+    case kDisplayOptionsColour:
+      // The colour takes effect at once; the other options wait for OK.
+      if (!ChooseCptProfileColour(ctx.ViewOptions)) return DialogOutcome::Done();
+      return DialogOutcome::Done(kRefreshGroundProfile);
+    case kDisplayOptionsOk:
+    case kCloseBox: {
+      const DisplayOptionsForm form = ReadDialog(ctx);
+      WDialogHide();
+      ApplyDisplayOptionsForm(form, ctx.ViewOptions, ctx.Store);
+      // The results view of the main window is not drawn yet, so the pane
+      // always shows the ground profile after the options change.
+      return DialogOutcome::Done(kRefreshGroundProfile);
+    }
+    default:
+      return DialogOutcome::NotHandled();
+  }
 }
 
 }  // namespace
-
-void OpenDisplayOptionsDialog(const ModelViewDisplayOptions& options, const ModelStore& store,
-                              const UnitTable& units) {
-  WDialogLoad(kDisplayOptionsDialog);
-  WDialogSelect(kDisplayOptionsDialog);
-  for (const FlagBox& b : kBoxes) WDialogPutCheckBox(b.control, FlagOn(options.*b.flag) ? 1 : 0);
-  WDialogColour(kDisplayOptionsColourField, -1, options.CptProfileColour);
-  const bool editable = store.CptProfile.Selection > 0 && FlagOn(options.ShowCptProfile);
-  WDialogFieldState(kDisplayOptionsMaxQcField, editable ? kFieldEnabled : kFieldReadOnly);
-  WDialogPutDouble(kDisplayOptionsMaxQcField, store.CptProfile.MaxQc * units.ConeResistanceToDisplay,
-                   "(F13.2)");
-  WDialogPutString(kDisplayOptionsMaxQcLabel,
-                   "Maximum Qc value (" + KitUnitLabel(units.ConeResistanceLabel) + ")");
-  const int cases = LoadCaseCount(store);
-  std::vector<std::string> items;
-  for (int n = 1; n <= cases; ++n) items.push_back("Load Case " + FormatTrimmedInteger(n, "(I3)"));
-  WDialogPutMenu(kDisplayOptionsLoadCaseCombo, items, cases, ShownLoadCase(options.ViewLoadCase, cases));
-  WDialogShow(kDialogSemiModeless);
-}
-
-void ApplyDisplayOptionsDialog(ModelViewDisplayOptions& options, ModelStore& store,
-                               const UnitTable& units) {
-  WDialogLoad(kDisplayOptionsDialog);
-  WDialogSelect(kDisplayOptionsDialog);
-  for (const FlagBox& b : kBoxes) {
-    int on = 0;
-    WDialogGetCheckBox(b.control, on);
-    options.*b.flag = on == 1 ? 1 : 0;
-  }
-  double maxQc = 0.0;
-  WDialogGetDouble(kDisplayOptionsMaxQcField, maxQc);
-  store.CptProfile.MaxQc = maxQc * units.ConeResistanceFromDisplay;
-  int selected = 0;
-  WDialogGetMenu(kDisplayOptionsLoadCaseCombo, selected);
-  const int shown = ShownLoadCase(selected, store.LoadCases.Count);
-  if (shown >= 1) {
-    options.ViewLoadCase = shown;
-    const LoadCase& lc = store.LoadCases(shown);
-    store.NewLoadCase.AxialLoad = lc.AxialLoad;
-    store.NewLoadCase.ShearForce = lc.ShearOrDeflection;
-    store.NewLoadCase.Moment = lc.MomentOrRotation;
-  }
-}
-
-void SetDisplayOptionsTextBoxes(int on) {
-  WDialogSelect(kDisplayOptionsDialog);
-  for (int control : kTextBoxes) WDialogPutCheckBox(control, on);
-}
 
 bool ChooseCptProfileColour(ModelViewDisplayOptions& options) {
   int colour = options.CptProfileColour;
@@ -98,6 +110,22 @@ bool ChooseCptProfileColour(ModelViewDisplayOptions& options) {
   WDialogSelect(kDisplayOptionsDialog);
   WDialogColour(kDisplayOptionsColourField, -1, colour);
   return true;
+}
+
+const DialogModule& DisplayOptionsDialog() {
+  static const DialogModule module = [] {
+    DialogModule m;
+    m.Dialog = kDisplayOptionsDialog;
+    m.Name = "Display Options";
+    for (const FieldBinding<F>& b : kFields) m.Controls.push_back(b.Control);
+    for (int c : {kDisplayOptionsSelectAll, kDisplayOptionsClearAll, kDisplayOptionsColour, kDisplayOptionsOk,
+                  kDisplayOptionsColourField, kDisplayOptionsMaxQcLabel})
+      m.Controls.push_back(c);
+    m.Open = Open;
+    m.Button = Button;
+    return m;
+  }();
+  return module;
 }
 
 }  // namespace quelmar

@@ -2,8 +2,8 @@
 // The dialog "Display Options" (161): what the ground-profile view draws,
 // the load case whose head loads it shows, the colour of the qc profile and
 // the largest qc of that profile (kept in the CPT analysis profile, in MPa).
-#include "model/model_store.h"
-#include "model/unit_table.h"
+// The form and its rules are in views/core/display_options_form.h.
+#include "ui/dialog_module.h"
 #include "views/core/model_view_options.h"
 
 namespace quelmar {
@@ -18,24 +18,14 @@ inline constexpr int kDisplayOptionsColourField = 1677;
 inline constexpr int kDisplayOptionsMaxQcField = 1678;
 inline constexpr int kDisplayOptionsMaxQcLabel = 1463;
 
-// Loads (or selects) the dialog, fills it from the options and shows it
-// semi-modeless.
-void OpenDisplayOptionsDialog(const ModelViewDisplayOptions& options, const ModelStore& store,
-                              const UnitTable& units);
-
-// Reads the dialog into the options: the 21 check boxes, the load case
-// (whose three loads become the defaults of a new load case) and the
-// largest qc.
-void ApplyDisplayOptionsDialog(ModelViewDisplayOptions& options, ModelStore& store,
-                               const UnitTable& units);
-
-// "Select All" (on 1) and "Clear All" (on 0): the 13 boxes of the texts,
-// dimensions and results; the symbol boxes keep their state.
-void SetDisplayOptionsTextBoxes(int on);
+// Open fills the dialog from ctx.ViewOptions and the store and shows it
+// semi-modeless. "Select All" / "Clear All" set the 13 text boxes; "Color"
+// changes the profile colour at once and redraws the view; OK and the close
+// box apply the dialog and redraw the view.
+const DialogModule& DisplayOptionsDialog();
 
 // "Color": the colour chooser on the qc profile colour; true when the user
-// confirmed (the colour and the swatch then show the new colour and the
-// caller redraws the view).
+// confirmed (the colour and the swatch then show the new colour).
 bool ChooseCptProfileColour(ModelViewDisplayOptions& options);
 
 }  // namespace quelmar

@@ -11,6 +11,7 @@
 
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_state.h"
+#include "app/event_routers.h"
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
@@ -25,6 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kNew = 40041, kOpen = 40039, kSave = 40040, kSaveAs = 40045, kExit = 40001;
+
+// A menu command through the program's router and command table.
+bool RunCommand(int command) {
+  WindowMessage msg;
+  msg.value1 = command;
+  return HandleMenuCommand(msg);
+}
 
 struct RecordingHooks : ProjectWindowHooks {
   int editing = 0, trees = 0, ends = 0;
@@ -68,7 +76,7 @@ class ProjectCommandsTest : public KitGuiTest {
   std::string SaveAs(const char* name) {
     const std::string path = Path(name);
     KitTest::AnswerFile(path);
-    HandleProjectCommand(kSaveAs);
+    RunCommand(kSaveAs);
     return path;
   }
 
@@ -82,7 +90,7 @@ TEST_F(ProjectCommandsTest, NewGivesTheDefaultsAndAnUntitledWindow) {
   store.LoadCases.Count = 3;
   App().ModelChanged = false;  // nothing to save: no question, only the information box
   KitTest::AnswerMessageBox(1);
-  EXPECT_TRUE(HandleProjectCommand(kNew));
+  EXPECT_TRUE(RunCommand(kNew));
 
   auto fresh = std::make_unique<ModelStore>();
   ResetModelToDefaults(*fresh);
@@ -112,7 +120,7 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRoundTripsTheModel) {
   App().ModelChanged = true;
   KitTest::AnswerMessageBox(2);
   KitTest::AnswerFile(path);
-  HandleProjectCommand(kOpen);
+  RunCommand(kOpen);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Saving File Confirm");
   EXPECT_EQ(App().Store->Layers(1).Thickness, 12.5);
   EXPECT_EQ(Title(), "Quelmar  -  " + path);
@@ -120,9 +128,9 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRoundTripsTheModel) {
 
   // Save writes to the same file again.
   App().Store->Layers(1).Thickness = 8.25;
-  HandleProjectCommand(kSave);
+  RunCommand(kSave);
   KitTest::AnswerFile(path);
-  HandleProjectCommand(kOpen);
+  RunCommand(kOpen);
   EXPECT_EQ(App().Store->Layers(1).Thickness, 8.25);
 }
 
@@ -134,7 +142,7 @@ TEST_F(ProjectCommandsTest, RefusedFileLeavesAnUntitledProjectAndNoRecentEntry) 
   App().ModelChanged = false;
   KitTest::AnswerFile(bad);
   KitTest::AnswerMessageBox(1);  // the refusal
-  HandleProjectCommand(kOpen);
+  RunCommand(kOpen);
 
   EXPECT_NE(LastBoxText().find("Failed to open the selected file."), std::string::npos);
   EXPECT_EQ(Title(), "Quelmar  -  Untitled");
@@ -145,7 +153,7 @@ TEST_F(ProjectCommandsTest, RefusedFileLeavesAnUntitledProjectAndNoRecentEntry) 
   EXPECT_EQ(App().Store->Layers(1).Thickness, fresh->Layers(1).Thickness);
   // Save now has no file to write over the refused one.
   KitTest::AnswerMessageBox(1);
-  HandleProjectCommand(kSave);
+  RunCommand(kSave);
   EXPECT_NE(LastBoxText().find("Please use Save As"), std::string::npos);
   std::ifstream in(bad);
   std::string content;
@@ -159,7 +167,7 @@ TEST_F(ProjectCommandsTest, CancelledChoosersChangeNothing) {
   for (int command : {kOpen, kSaveAs}) {
     SCOPED_TRACE(command);
     KitTest::CancelFile();
-    HandleProjectCommand(command);
+    RunCommand(command);
     EXPECT_EQ(ProjectFilePath(), path);
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(Recent1(), path);
@@ -172,7 +180,7 @@ TEST_F(ProjectCommandsTest, FailedSaveNamesTheFileAndKeepsThePath) {
   const std::string target = Path("no_such_folder/second.kvx");
   KitTest::AnswerFile(target);
   KitTest::AnswerMessageBox(1);
-  HandleProjectCommand(kSaveAs);
+  RunCommand(kSaveAs);
   ASSERT_FALSE(KitTest::MessageBoxes().empty());
   EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
   EXPECT_NE(LastBoxText().find(target), std::string::npos);
@@ -189,20 +197,20 @@ TEST_F(ProjectCommandsTest, ChangedModelIsNotLostSilently) {
   for (int command : {kNew, kOpen, kExit}) {
     SCOPED_TRACE(command);
     KitTest::AnswerMessageBox(0);
-    HandleProjectCommand(command);
+    RunCommand(command);
     EXPECT_EQ(App().Store->Layers(1).Thickness, 4.5);
     EXPECT_EQ(hooks_.ends, 0);
   }
   // Yes on Exit saves, then the program ends.
   KitTest::AnswerMessageBox(1);
-  HandleProjectCommand(kExit);
+  RunCommand(kExit);
   EXPECT_EQ(hooks_.ends, 1);
   EXPECT_FALSE(App().ModelChanged);
   KitTest::AnswerFile(path);
-  HandleProjectCommand(kOpen);  // unchanged now: no question
+  RunCommand(kOpen);  // unchanged now: no question
   EXPECT_EQ(App().Store->Layers(1).Thickness, 4.5);
   // Unchanged: Exit ends without a question.
-  HandleProjectCommand(kExit);
+  RunCommand(kExit);
   EXPECT_EQ(hooks_.ends, 2);
 }
 

@@ -15,6 +15,8 @@
 #include "model/program_start.h"
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_state.h"
+#include "app/event_routers.h"
+#include "app/program_dialogs.h"
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
@@ -29,6 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRun = 40026, kRunToolbar = 40108, kSaveAs = 40045;
+
+// A menu command through the program's router and command table.
+bool RunCommand(int command) {
+  WindowMessage msg;
+  msg.value1 = command;
+  return HandleMenuCommand(msg);
+}
 
 struct RecordingHooks : ProjectWindowHooks {
   int editing = 0;
@@ -70,7 +79,7 @@ class RunAnalysisCommandTest : public KitGuiTest {
 TEST_F(RunAnalysisCommandTest, ProjectWithoutFileIsRefused) {
   for (int command : {kRun, kRunToolbar}) {
     KitTest::AnswerMessageBox(1);
-    EXPECT_TRUE(HandleProjectCommand(command));
+    EXPECT_TRUE(RunCommand(command));
     ASSERT_FALSE(KitTest::MessageBoxes().empty());
     EXPECT_EQ(KitTest::MessageBoxes().back().title, "Run Varnholt Analysis");
     EXPECT_FALSE(KitTest::DialogLoaded(kAnalyzeDialog));
@@ -81,11 +90,11 @@ TEST_F(RunAnalysisCommandTest, ProjectWithoutFileIsRefused) {
 TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   const std::string path = (dir_ / "run.kvx").string();
   KitTest::AnswerFile(path);
-  HandleProjectCommand(kSaveAs);
+  RunCommand(kSaveAs);
   ASSERT_TRUE(fs::exists(path));
   ASSERT_EQ(App().Store->LoadCases.Count, 1);
 
-  HandleProjectCommand(kRun);
+  RunCommand(kRun);
 
   // One successful case: the heading, an empty line and the case's line;
   // the final line in blue (65536 x 255).
@@ -107,7 +116,10 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   EXPECT_EQ(reread->ResultsAvailable, 1);
 
   // "OK" hides the dialog and opens the output window.
-  EXPECT_TRUE(HandleProjectButton(kAnalyzeDialog, kAnalyzeOkButton));
+  WindowMessage ok;
+  ok.win = kAnalyzeDialog;
+  ok.value1 = kAnalyzeOkButton;
+  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, ok));
   EXPECT_FALSE(KitTest::DialogShown(kAnalyzeDialog));
   EXPECT_EQ(hooks_.outputWindows, 1);
 }
@@ -126,11 +138,11 @@ TEST_F(RunAnalysisCommandTest, AProjectAtALongPathIsSavedRunAndSavedAgainWhole) 
   const fs::path cut = path.string().substr(0, 256);
 
   KitTest::AnswerFile(path.string());
-  HandleProjectCommand(kSaveAs);
+  RunCommand(kSaveAs);
   ASSERT_TRUE(fs::exists(path));
   EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  " + path.string());
 
-  HandleProjectCommand(kRun);
+  RunCommand(kRun);
   EXPECT_TRUE(fs::exists(folder / "project.INP"));
   auto reread = std::make_unique<ModelStore>();
   ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
@@ -138,7 +150,7 @@ TEST_F(RunAnalysisCommandTest, AProjectAtALongPathIsSavedRunAndSavedAgainWhole) 
 
   constexpr int kSave = 40040;
   App().Store->TitleBlock.Title = "saved again";
-  HandleProjectCommand(kSave);
+  RunCommand(kSave);
   ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(reread->TitleBlock.Title.Trimmed(), "saved again");
   EXPECT_EQ(ProjectFilePath(), path);
@@ -152,8 +164,8 @@ TEST_F(RunAnalysisCommandTest, ResultsThatCouldNotBeSavedAreAskedAbout) {
   constexpr int kExit = 40001;
   const fs::path path = dir_ / "results.kvx";
   KitTest::AnswerFile(path.string());
-  HandleProjectCommand(kSaveAs);
-  HandleProjectCommand(kRun);
+  RunCommand(kSaveAs);
+  RunCommand(kRun);
   ASSERT_FALSE(App().ModelChanged);  // saved with its results
   ASSERT_EQ(KitTest::MessageBoxes().size(), 0u);
 
@@ -167,7 +179,7 @@ TEST_F(RunAnalysisCommandTest, ResultsThatCouldNotBeSavedAreAskedAbout) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   KitTest::AnswerMessageBox(1);
   KitTest::AnswerMessageBox(1);
-  HandleProjectCommand(kRun);
+  RunCommand(kRun);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
   ASSERT_EQ(KitTest::MessageBoxes().size(), 2u);
@@ -175,7 +187,7 @@ TEST_F(RunAnalysisCommandTest, ResultsThatCouldNotBeSavedAreAskedAbout) {
   EXPECT_GT(fs::file_size(path), 1000u);  // the saved project is still the one before the run
 
   KitTest::AnswerMessageBox(0);  // Cancel: the program stays
-  HandleProjectCommand(kExit);
+  RunCommand(kExit);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Saving File Confirm");
   EXPECT_EQ(hooks_.ends, 0);
 }

@@ -1,6 +1,7 @@
-// The "Display Options" dialog, built from a test template with its
-// controls: filling it from the options, Select All and Clear All, the
-// load case and largest qc read back, and the colour chooser.
+// The "Display Options" dialog module on a test template with its controls:
+// the fill, Select All and Clear All, OK and the close box, the load case
+// and largest qc read back (exactly as stored when unedited), and the
+// colour chooser.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,13 +38,34 @@ class DisplayOptionsDialogTest : public KitGuiTest {
     }
     store->CptProfile.MaxQc = 50.0;
   }
+  DialogContext Context() {
+    return DialogContext{.Store = *store,
+                         .Units = units,
+                         .ViewOptions = options,
+                         .Settings = settings,
+                         .Run = run,
+                         .ProjectPath = {}};
+  }
+  void Open() {
+    DialogContext ctx = Context();
+    ASSERT_TRUE(DisplayOptionsDialog().Open(ctx, 0).Handled);
+  }
+  DialogOutcome Press(int button) {
+    DialogContext ctx = Context();
+    WindowMessage msg;
+    msg.win = kDisplayOptionsDialog;
+    msg.value1 = button;
+    return DisplayOptionsDialog().Button(ctx, msg);
+  }
   std::unique_ptr<ModelStore> store = testing::NewProjectModel();
   UnitTable units = testing::UnitsOf(kUnitsSI);
   ModelViewDisplayOptions options;
+  ProgramSettings settings;
+  RunState run;
 };
 
 TEST_F(DisplayOptionsDialogTest, FirstOpeningShowsTheStartUpOptions) {
-  OpenDisplayOptionsDialog(options, *store, units);
+  Open();
   EXPECT_TRUE(KitTest::DialogShown(kDisplayOptionsDialog));
   EXPECT_EQ(Box(1324), 0);  // Pile Mesh
   EXPECT_EQ(Box(1183), 0);  // Soil Spring
@@ -61,20 +83,27 @@ TEST_F(DisplayOptionsDialogTest, FirstOpeningShowsTheStartUpOptions) {
             options.CptProfileColour);
 }
 
-TEST_F(DisplayOptionsDialogTest, ClearAllThenApplyTurnsOffTheTextsOnly) {
+TEST_F(DisplayOptionsDialogTest, ClearAllThenOkTurnsOffTheTextsOnly) {
   options.ShowPileMesh = 1;
-  OpenDisplayOptionsDialog(options, *store, units);
-  SetDisplayOptionsTextBoxes(0);
-  ApplyDisplayOptionsDialog(options, *store, units);
+  Open();
+  EXPECT_TRUE(Press(kDisplayOptionsClearAll).Handled);
+  EXPECT_EQ(options.ShowLayerName, 1);  // not before OK
+  const DialogOutcome ok = Press(kDisplayOptionsOk);
+  EXPECT_TRUE(ok.Handled);
+  EXPECT_EQ(ok.Refreshes, static_cast<unsigned>(kRefreshGroundProfile));
+  EXPECT_FALSE(KitTest::DialogShown(kDisplayOptionsDialog));
   EXPECT_EQ(options.ShowLayerName, 0);
   EXPECT_EQ(options.ShowPileLoading, 0);
   EXPECT_EQ(options.ShowResultShearForce, 0);
-  EXPECT_EQ(options.ShowPileMesh, 1);       // the symbol boxes keep their state
+  EXPECT_EQ(options.ShowPileMesh, 1);  // the symbol boxes keep their state
   EXPECT_EQ(options.ShowSoilSpring, 0);
   EXPECT_EQ(options.ShowPointLoad, 1);
   EXPECT_EQ(options.ShowCptProfile, 1);
-  SetDisplayOptionsTextBoxes(1);
-  ApplyDisplayOptionsDialog(options, *store, units);
+  Open();
+  Press(kDisplayOptionsSelectAll);
+  // The close box applies the dialog as OK does.
+  EXPECT_EQ(Press(2).Refreshes, static_cast<unsigned>(kRefreshGroundProfile));
+  EXPECT_FALSE(KitTest::DialogShown(kDisplayOptionsDialog));
   EXPECT_EQ(options.ShowLayerName, 1);
   EXPECT_EQ(options.ShowResultDeflection, 1);
 }
@@ -82,16 +111,14 @@ TEST_F(DisplayOptionsDialogTest, ClearAllThenApplyTurnsOffTheTextsOnly) {
 TEST_F(DisplayOptionsDialogTest, LoadCaseAndLargestQcInEnglishUnits) {
   units = testing::UnitsOf(kUnitsEnglish);
   store->CptProfile.Selection = 1;
-  OpenDisplayOptionsDialog(options, *store, units);
+  Open();
   // 50 MPa / 0.09576 = 522.14 tsf, editable with a CPT chosen.
   EXPECT_EQ(KitTest::FieldText(kDisplayOptionsDialog, kDisplayOptionsMaxQcField), "522.14");
   EXPECT_EQ(KitTest::FieldState(kDisplayOptionsDialog, kDisplayOptionsMaxQcField), kFieldEnabled);
   EXPECT_EQ(KitTest::FieldText(kDisplayOptionsDialog, kDisplayOptionsMaxQcLabel), "Maximum Qc value (tsf)");
-  WDialogSelect(kDisplayOptionsDialog);
-  WDialogPutDouble(kDisplayOptionsMaxQcField, 100.0);
-  const std::vector<std::string> items = {"Load Case 1", "Load Case 2", "Load Case 3"};
-  WDialogPutMenu(kDisplayOptionsLoadCaseCombo, items, 3, 3);
-  ApplyDisplayOptionsDialog(options, *store, units);
+  ASSERT_TRUE(KitTest::Type(kDisplayOptionsDialog, kDisplayOptionsMaxQcField, "100"));
+  ASSERT_TRUE(KitTest::Choose(kDisplayOptionsDialog, kDisplayOptionsLoadCaseCombo, 3));
+  Press(kDisplayOptionsOk);
   EXPECT_NEAR(store->CptProfile.MaxQc, 9.576, 1e-12);  // 100 tsf x 0.09576
   EXPECT_EQ(options.ViewLoadCase, 3);
   EXPECT_EQ(store->NewLoadCase.AxialLoad, 300.0);
@@ -99,18 +126,35 @@ TEST_F(DisplayOptionsDialogTest, LoadCaseAndLargestQcInEnglishUnits) {
   EXPECT_EQ(store->NewLoadCase.Moment, 3.0);
 }
 
+// The field shows two decimals of a converted value; OK without an edit
+// must leave the stored value as it was, to the last bit.
+TEST_F(DisplayOptionsDialogTest, UneditedLargestQcStaysExact) {
+  for (int system : {kUnitsSI, kUnitsEnglish}) {
+    units = testing::UnitsOf(system);
+    store->CptProfile.Selection = 1;
+    store->CptProfile.MaxQc = 12.3456789012345;
+    Open();
+    Press(kDisplayOptionsClearAll);  // a get and put of the whole form on the way
+    Press(kDisplayOptionsOk);
+    EXPECT_EQ(store->CptProfile.MaxQc, 12.3456789012345) << system;
+  }
+}
+
 TEST_F(DisplayOptionsDialogTest, ColourChosenOrCancelled) {
-  OpenDisplayOptionsDialog(options, *store, units);
+  Open();
   const int before = options.CptProfileColour;
   KitTest::CancelColour();
-  EXPECT_FALSE(ChooseCptProfileColour(options));
+  EXPECT_EQ(Press(kDisplayOptionsColour).Refreshes, static_cast<unsigned>(kRefreshNone));
   EXPECT_EQ(options.CptProfileColour, before);
   KitTest::AnswerColour(KitRgb(10, 200, 30));
-  EXPECT_TRUE(ChooseCptProfileColour(options));
+  EXPECT_EQ(Press(kDisplayOptionsColour).Refreshes, static_cast<unsigned>(kRefreshGroundProfile));
   EXPECT_EQ(options.CptProfileColour, KitRgb(10, 200, 30));
   EXPECT_EQ(KitTest::FieldColour(kDisplayOptionsDialog, kDisplayOptionsColourField, 2), KitRgb(10, 200, 30));
   ASSERT_EQ(KitTest::ColourChoosers().size(), 2u);
   EXPECT_EQ(KitTest::ColourChoosers()[1], "CPT Profile Color");
+  // The colour chosen stays when OK applies the rest.
+  Press(kDisplayOptionsOk);
+  EXPECT_EQ(options.CptProfileColour, KitRgb(10, 200, 30));
 }
 
 }  // namespace

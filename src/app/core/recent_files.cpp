@@ -1,5 +1,6 @@
 #include "app/core/recent_files.h"
 
+#include "app/command_ids.h"
 #include "kit/base/min_max.h"
 #include "kit/base/trim_text.h"
 
@@ -7,8 +8,7 @@ namespace quelmar {
 
 namespace {
 
-constexpr int kRecentFileCommands[kRecentFileSlots] = {40010, 40011, 40012, 40013, 40131,
-                                                       40183, 40185, 40186, 40187};
+constexpr const int (&kRecentFileCommands)[kRecentFileSlots] = kCmdRecentFiles;
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 

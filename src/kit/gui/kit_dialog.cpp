@@ -47,6 +47,7 @@ Control* KitDialog::Find(int ctl) {
   auto it = controls.find(ctl);
   if (it == controls.end()) {
     RecordKitError(kErrNoControl);
+    ReportMissingControl(id, ctl);
     return nullptr;
   }
   return &it->second;

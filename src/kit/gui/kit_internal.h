@@ -382,6 +382,8 @@ bool EnsureKit();
 void ResetEventKinds();
 bool TestMode();
 void TestFailure(const std::string& what);
+// A control id the dialog does not have: a test failure, or a trace line.
+void ReportMissingControl(int dialog, int control);
 // Let the window system deliver what is pending.
 void DispatchPending();
 // The per-user app-data folder: KIT_APPDATA, else the user's configuration

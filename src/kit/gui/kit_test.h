@@ -211,6 +211,9 @@ class KitTest {
   // understand (unknown classes, settings naming no control, lines not
   // understood), or why it cannot be built; empty when it is sound.
   static std::vector<std::string> TemplateProblems(int id);
+  // The control ids template id defines (its own, not its tab pages'); empty
+  // when it cannot be built.
+  static std::vector<int> TemplateControls(int id);
   // What menus.json holds that the kit cannot read; empty when it is sound.
   static std::vector<std::string> MenuResourceProblems();
   // Whether a resource file ("menus.json", "dialogs/dlg105.ui") is found.

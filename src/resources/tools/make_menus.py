@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes menus.json: the menu bar, the context menus, the toolbars and their
 tips, and the cursor hot spots. Run from any folder; it writes beside the
-resources' README."""
+resources' README. Every command id given here is named once in
+src/app/command_ids.h; a test fails on an id without a name there."""
 import json
 import os
 

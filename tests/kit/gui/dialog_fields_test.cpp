@@ -418,8 +418,13 @@ TEST_F(DialogTest, DialogUnitsAndFieldPositions) {
 }
 
 TEST_F(DialogTest, FailuresAreRecordedNotThrown) {
+  // A control its template does not have fails a test, naming both.
+  std::vector<std::string> seen;
+  KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
   WDialogPutString(4444, "x");
+  KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
   EXPECT_EQ(InfoError(), kErrNoControl);
+  EXPECT_EQ(seen, std::vector<std::string>{"dialog 901 has no control 4444"});
   WDialogPutCheckBox(1002, 1);
   EXPECT_EQ(InfoError(), kErrControlKind);
   WDialogLoad(999);

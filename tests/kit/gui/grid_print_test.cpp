@@ -134,9 +134,13 @@ TEST_F(GridPrintTest, PrintingNeedsConfirmedOptions) {
   EXPECT_EQ(InfoError(), 0);
   EXPECT_EQ(LastHardcopy().driver, kDriverSvg);
   EXPECT_TRUE(fs::exists(file_));
-  // Not a grid.
+  // Not a control of the dialog: an error, and in test mode a failure naming both.
+  std::vector<std::string> seen;
+  KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
   WGridPrint(9999, "Results");
+  KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
   EXPECT_NE(InfoError(), 0);
+  EXPECT_EQ(seen, std::vector<std::string>{"dialog 904 has no control 9999"});
 }
 
 }  // namespace

@@ -269,8 +269,12 @@ TEST_F(GridTest, SelectionAndCurrentCell) {
   EXPECT_EQ(InfoError(), 0);
   WGridSetCell(kGrid, 9, 1);
   EXPECT_EQ(InfoError(), kErrGridCell);
+  std::vector<std::string> seen;
+  KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
   EXPECT_EQ(WInfoGrid(4242, 3), 0);
+  KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
   EXPECT_EQ(InfoError(), kErrNoControl);
+  EXPECT_EQ(seen, std::vector<std::string>{"dialog 904 has no control 4242"});
 }
 
 TEST_F(GridTest, CsvLayout) {

@@ -1,0 +1,79 @@
+#include "app/command_table.h"
+
+#include "app/about_box.h"
+#include "app/command_ids.h"
+#include "app/project_commands.h"
+#include "app/run_analysis_command.h"
+#include "runs/run_observer.h"
+#include "views/display_options_dialog.h"
+#include "views/ground_profile_pane.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kSiSystem = 1;
+constexpr int kEnglishSystem = 2;
+
+// Commands without a row do nothing; the input dialogs, views and result
+// windows add theirs as they come.
+constexpr CommandRow kCommands[] = {
+    // Project files.
+    Runs(kCmdNew, NewProjectCommand),
+    Runs(kCmdNewTool, NewProjectCommand),
+    Runs(kCmdNewQuiet, NewProjectQuietCommand),
+    Runs(kCmdNewQuietTool, NewProjectQuietCommand),
+    Runs(kCmdOpen, OpenProjectCommand),
+    Runs(kCmdOpenAlt, OpenProjectCommand),
+    Runs(kCmdOpenTool, OpenProjectCommand),
+    Runs(kCmdSave, SaveProjectCommand),
+    Runs(kCmdSaveTool, SaveProjectCommand),
+    Runs(kCmdSaveAs, SaveProjectAsCommand),
+    Runs(kCmdSaveAsTool, SaveProjectAsCommand),
+    Runs(kCmdRecentFile1, OpenRecentProjectCommand, 1),
+    Runs(kCmdRecentFile2, OpenRecentProjectCommand, 2),
+    Runs(kCmdRecentFile3, OpenRecentProjectCommand, 3),
+    Runs(kCmdRecentFile4, OpenRecentProjectCommand, 4),
+    Runs(kCmdRecentFile5, OpenRecentProjectCommand, 5),
+    Runs(kCmdRecentFile6, OpenRecentProjectCommand, 6),
+    Runs(kCmdRecentFile7, OpenRecentProjectCommand, 7),
+    Runs(kCmdRecentFile8, OpenRecentProjectCommand, 8),
+    Runs(kCmdRecentFile9, OpenRecentProjectCommand, 9),
+    Runs(kCmdExit, ExitCommand),
+    Runs(kCmdExitAlt, ExitCommand),
+
+    // Analysis and options.
+    Runs(kCmdRunAnalysis, RunAnalysisCommand),
+    Runs(kCmdRunAnalysisTool, RunAnalysisCommand),
+    Runs(kCmdLockUnlock, UnlockProjectCommand),
+    Runs(kCmdLockUnlockTool, UnlockProjectCommand),
+    Runs(kCmdSiUnits, UnitSystemCommand, kSiSystem),
+    Runs(kCmdEnglishUnits, UnitSystemCommand, kEnglishSystem),
+
+    // The ground-profile view: its commands stand in the File menu, in the
+    // view's context menu and on the pane's toolbar.
+    Runs(kCmdCopyGraph, CopyGroundProfileCommand),
+    Runs(kCmdCopyGraphContext, CopyGroundProfileCommand),
+    Runs(kCmdCopyGraphTool, CopyGroundProfileCommand),
+    Runs(kCmdPrintGraph, PrintGroundProfileCommand),
+    Runs(kCmdPrintGraphContext, PrintGroundProfileCommand),
+    Runs(kCmdPrintGraphTool, PrintGroundProfileCommand),
+    OpensDialog(kCmdViewSetting, kDisplayOptionsDialog),
+    OpensDialog(kCmdDisplaySettingsTool, kDisplayOptionsDialog),
+
+    // Help.
+    OpensDialog(kCmdAbout, kAboutDialog),
+    OpensDialog(kCmdAboutOutput, kAboutDialog),
+};
+
+}  // namespace
+
+std::span<const CommandRow> ProgramCommands() { return kCommands; }
+
+const CommandRow* FindCommand(std::span<const CommandRow> rows, int command) {
+  for (const CommandRow& row : rows)
+    if (row.Command == command) return &row;
+  return nullptr;
+}
+
+}  // namespace quelmar

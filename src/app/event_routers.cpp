@@ -1,0 +1,140 @@
+#include "app/event_routers.h"
+
+#include "app/app_state.h"
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "app/input_tree_view.h"
+#include "app/load_project.h"
+#include "app/main_window.h"
+#include "app/program_dialogs.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "kit/gui/windows.h"
+#include "model/pile_mesh.h"
+#include "views/ground_profile_pane.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kCloseBox = 2;
+constexpr int kArrowCursor = 0;
+
+DialogHandler HandlerOf(const DialogModule& m, int kind) {
+  switch (kind) {
+    case kEventButton: return m.Button;
+    case kEventFieldChanged: return m.Field;
+    case kEventGrid: return m.Grid;
+    case kEventTabChanged: return m.Tab;
+    case kEventExpose:
+    case kEventResize: return m.Expose;
+    case kEventMousePress:
+    case kEventMouseRelease:
+    case kEventMouseMove: return m.Mouse;
+    case kEventKey: return m.Key;
+    default: return nullptr;
+  }
+}
+
+// The module of `dialog` takes the event when it has a handler for the kind
+// and the handler does not decline it.
+bool Offer(std::span<const DialogModule* const> modules, int dialog, int kind, const WindowMessage& msg) {
+  const DialogModule* m = FindDialogModule(modules, dialog);
+  if (m == nullptr) return false;
+  const DialogHandler handler = HandlerOf(*m, kind);
+  if (handler == nullptr) return false;
+  DialogContext ctx = ProgramDialogContext(kind);
+  const DialogOutcome outcome = handler(ctx, msg);
+  if (!outcome.Handled) return false;
+  ApplyDialogOutcome(outcome);
+  return true;
+}
+
+// A pane refreshes through its module's Expose handler, as if its picture
+// had been exposed; a pane without a module has nothing to draw yet (the 3D
+// model view and the two lists come with their modules).
+void RedrawPane(int dialog, int picture) {
+  const DialogModule* m = FindDialogModule(ProgramDialogs(), dialog);
+  if (m == nullptr || m->Expose == nullptr) return;
+  WindowMessage msg;
+  msg.win = dialog;
+  msg.value4 = picture;
+  DialogContext ctx = ProgramDialogContext(kEventExpose);
+  m->Expose(ctx, msg);
+}
+
+}  // namespace
+
+DialogContext ProgramDialogContext(int eventKind) {
+  AppState& app = App();
+  return DialogContext{
+      .Store = *app.Store,
+      .Units = app.Units,
+      .ViewOptions = app.ViewOptions,
+      .Settings = app.Settings,
+      .Run = app.Run,
+      .InputLocked = app.InputLocked,
+      .ProjectPath = CurrentProjectFilePath(),
+      .MainWindow = MainWindowHandle,
+      .EventKind = eventKind,
+  };
+}
+
+void ApplyDialogOutcome(const DialogOutcome& outcome) {
+  AppState& app = App();
+  if (outcome.Asks(kRefreshMesh)) ComputeNodeCoordinates(*app.Store);
+  if (outcome.Asks(kRefreshInputTree)) RebuildInputTree();
+  if (outcome.Asks(kRefreshGroundProfile)) {
+    DialogContext ctx = ProgramDialogContext();
+    DrawGroundProfilePane(ctx, 0);  // every refresh draws it with no layer highlighted
+  }
+  if (outcome.Asks(kRefreshModelView3D)) RedrawPane(kModelView3DPane, kModelPicture);
+  if (outcome.Asks(kRefreshSectionList)) RedrawPane(kSectionListPage, 0);
+  if (outcome.Asks(kRefreshLoadCaseList)) RedrawPane(kLoadCaseListPage, 0);
+  if (outcome.Asks(kRefreshMenuStates)) SetInputEditingEnabled(app.Store->ResultsAvailable == 1 ? 2 : 1);
+  if (outcome.Asks(kRefreshTitle)) {
+    const std::filesystem::path& path = CurrentProjectFilePath();
+    if (!path.empty()) {
+      SetProjectTitle(path);
+      ShowProjectPathInStatusBar(path);
+    }
+  }
+  if (outcome.Asks(kRefreshModelChanged)) app.ModelChanged = true;
+  if (outcome.OpenDialog != 0) OpenDialogModule(outcome.OpenDialog, outcome.OpenMode);
+}
+
+bool OpenDialogModule(int dialog, int mode) {
+  const DialogModule* m = FindDialogModule(ProgramDialogs(), dialog);
+  if (m == nullptr || m->Open == nullptr) return false;
+  DialogContext ctx = ProgramDialogContext();
+  ApplyDialogOutcome(m->Open(ctx, mode));
+  return true;
+}
+
+bool HandleMenuCommand(const WindowMessage& msg) {
+  const int id = msg.value1;
+  if (id < kFirstCommandId || id > kLastCommandId) return false;
+  const CommandRow* row = FindCommand(ProgramCommands(), id);
+  if (row == nullptr) return false;
+  if (row->Dialog != 0) return OpenDialogModule(row->Dialog, row->Mode);
+  DialogContext ctx = ProgramDialogContext(kEventMenu);
+  ApplyDialogOutcome(row->Action(ctx, row->Argument));
+  return true;
+}
+
+bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind, const WindowMessage& msg) {
+  if (Offer(modules, msg.win, kind, msg)) return true;
+  // A tab change goes to the dialog holding the tab control, then to the
+  // page now shown.
+  if (kind == kEventTabChanged && Offer(modules, msg.value2, kind, msg)) return true;
+  if (kind == kEventButton && msg.value1 == kCloseBox) {
+    WDialogSelect(msg.win);
+    WDialogHide();
+  } else if (kind == kEventMouseMove) {
+    // Only the plots that show a read-out under the cursor take a move.
+    WCursorShape(kArrowCursor);
+  }
+  return false;
+}
+
+}  // namespace quelmar
