@@ -11,6 +11,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/os_services.h"
+#include "results/plots/core/result_quantity.h"
 #include "runs/standard_run.h"
 
 namespace quelmar {
@@ -43,6 +44,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
                 "Information");
     return DialogOutcome::Done();
   }
+  ComputeResultAxisLevels(ctx.Store, ctx.Units);
   if (hooks != nullptr) hooks->OpenOutputWindow();
   return DialogOutcome::Done();
 }

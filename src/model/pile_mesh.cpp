@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kit/base/min_max.h"
+#include "model/boundary_lookup.h"
 
 namespace quelmar {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kMaxBoundaries = (kMaxLayers + 1) + kMaxSections;
 
 // Boundaries closer than this are one boundary.
-constexpr double kMergeTolerance = 1e-8;
+constexpr double kMergeTolerance = kBoundaryTolerance;
 
 int BoundedCount(int count, int bound) {
   if (count < 0) return 0;
@@ -88,18 +89,46 @@ void GenerateMesh(const double* sectionLengths, int sectionCount,
   // length h plus one per interval. Kept as a guard for the tables.
   if (total > kMaxElements) return;
 
+  // Each interval's nodes count from its own start and its last node is the
+  // boundary itself: a sum of element lengths could land an ulp above a layer
+  // boundary, and that node would take the upper layer's curve.
   int node = 0;
-  double at = 0.0;
   for (int k = 1; k < keptCount; ++k) {
     const int m = perInterval[k];
     if (m == 0) continue;
-    const double elementLength = (kept[k] - kept[k - 1]) / m;
-    for (int e = 0; e < m; ++e) {
-      at = at + elementLength;
-      nodeDepths(++node) = at;
-    }
+    const double start = kept[k - 1];
+    const double elementLength = (kept[k] - start) / m;
+    for (int e = 1; e < m; ++e) nodeDepths(++node) = start + e * elementLength;
+    nodeDepths(++node) = kept[k];
   }
   elementCount = total;
+}
+
+// An evenly spaced node lies at i x spacing, which can miss a layer boundary
+// or a section bottom it is meant to stand on by an ulp; such a node is put
+// on the boundary itself, and the last node on the tip.
+void PlaceEvenNodesOnBoundaries(const double* sectionLengths, int sectionCount,
+                                const SoilLayerTable& layers, int elementCount,
+                                NodeTable& nodeDepths) {
+  auto place = [&](double boundary) {
+    for (int i = 1; i <= elementCount; ++i) {
+      if (!IsOnBoundary(nodeDepths(i), boundary)) continue;
+      const bool last = i == elementCount;
+      if (boundary > nodeDepths(i - 1) && (last || boundary < nodeDepths(i + 1)))
+        nodeDepths(i) = boundary;
+      return;
+    }
+  };
+  double depth = 0.0;
+  for (int l = 1; l <= BoundedCount(layers.Count, kMaxLayers); ++l) {
+    depth += layers(l).Thickness;
+    place(depth);
+  }
+  depth = 0.0;
+  for (int s = 0; s < sectionCount; ++s) {
+    depth += sectionLengths[s];
+    place(depth);
+  }
 }
 
 // Shortest and longest element of the first n elements.
@@ -167,6 +196,10 @@ void ComputeNodeCoordinates(ModelStore& store) {
   }
   const double spacing = store.PileLength * (1.0 / n);
   for (int i = 0; i <= n; ++i) store.NodeDepths(i) = i * spacing;
+  const int sectionCount = BoundedCount(store.Sections.Count, kMaxSections);
+  std::array<double, kMaxSections> lengths{};
+  for (int s = 1; s <= sectionCount; ++s) lengths[s - 1] = store.Sections(s).Length;
+  PlaceEvenNodesOnBoundaries(lengths.data(), sectionCount, store.Layers, n, store.NodeDepths);
   store.MinElementLength = store.PileLength / n;
   store.MaxElementLength = store.PileLength / n;
 }
@@ -188,26 +221,13 @@ int ComputeTrialLengthNodes(ModelStore& store, double trialLength) {
   const int n = store.Options.PileElementCount;
   if (n < 1 || n > kMaxElements) return 0;
   for (int i = 0; i <= n; ++i) depths(i) = i * trialLength * (1.0 / n);
+  PlaceEvenNodesOnBoundaries(&trialLength, 1, store.Layers, n, depths);
   return n;
 }
 
 int FindSectionAtDepth(const PileSectionTable& sections, double z) {
   const int count = BoundedCount(sections.Count, kMaxSections);
-  double top = 0.0;
-  // First the sections that hold z strictly inside, as the rule reads.
-  for (int s = 1; s <= count; ++s) {
-    const double bottom = top + sections(s).Length;
-    if (top < z && z < bottom) return s;
-    top = bottom;
-  }
-  // Then a depth on a boundary: the section above it.
-  top = 0.0;
-  for (int s = 1; s <= count; ++s) {
-    const double bottom = top + sections(s).Length;
-    if (top < z && z <= bottom) return s;
-    top = bottom;
-  }
-  return 0;
+  return FindSectionHoldingElement(count, [&](int s) { return sections(s).Length; }, z);
 }
 
 bool AssignElementSections(const PileSectionTable& sections,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/base/min_max.h"
+#include "model/boundary_lookup.h"
 
 namespace quelmar {
 
@@ -23,12 +24,8 @@ VerticalStresses StressesAtDepth(double z, const PySoilProfile& layers, double w
 int FindPyLayerAtDepth(double z, const PySoilProfile& layers) {
   const int n = layers.LayerCount;
   if (n <= 0) return 0;
-  double top = 0.0;
-  for (int k = 1; k <= n; ++k) {
-    const double bottom = top + layers.Thickness(k);
-    if (top <= z && z < bottom) return k;
-    top = bottom;
-  }
+  const int k = FindLayerHoldingDepth(n, [&](int l) { return layers.Thickness(l); }, z);
+  if (k != 0) return k;
   // Callers pass depths from 0 down; a depth above the top of layer 1 takes
   // that layer rather than the deepest one.
   if (z < 0.0) return 1;

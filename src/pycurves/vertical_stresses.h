@@ -15,7 +15,8 @@ struct VerticalStresses {
 };
 
 // Layer holding depth z (measured from the top of layer 1): the first layer
-// with top <= z < bottom, so a node on a boundary belongs to the lower layer.
+// with top <= z < bottom, so a node on a boundary belongs to the lower layer
+// (FindLayerHoldingDepth, with the mesh's boundary tolerance).
 // A depth at or below the last bottom, or not a number, gives the last layer;
 // a depth above the top of layer 1 gives layer 1. 0 when there are no layers.
 int FindPyLayerAtDepth(double z, const PySoilProfile& layers);

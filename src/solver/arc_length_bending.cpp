@@ -1,5 +1,6 @@
 #include "solver/arc_length_bending.h"
 
+#include "kit/base/min_max.h"
 #include "solver/arc_length_sequence.h"
 #include "solver/spring_forces.h"
 #include "solver/vector_utils.h"
@@ -9,6 +10,9 @@ namespace quelmar {
 namespace {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+// Above this load factor the arc steps aim at the full load.
+constexpr double kFullLoadApproach = 0.95;
 
 }  // namespace
 
@@ -79,6 +83,10 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   double maxArcLength = 0.0;
   int falling = 0;  // steps in a row whose load factor fell
   int passes = 0;   // bending passes of the current step
+  double lastRise = 0.0;  // load gained by the last step that gained any
+  // A bending stiffness settled more loosely than the load would leave the
+  // result that far from the pile's equilibrium, whatever the load matched.
+  const double passTolerance = TakeSmaller(kBendingPassTolerance, in.Tolerance);
   for (int j = 1;; ++j) {
     for (int i = 0; i < nodes; ++i)
       y[At(i)] = u[At(2 * i)] + base[At(2 * i)] - in.DirectionDisplacement[At(2 * i)];
@@ -103,25 +111,36 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     arc.StartLoadFactor = lambda;
     arc.ArcLength = arcLength;
     arc.MaxArcLength = maxArcLength;
+    // Once less load remains than the last step gained, the last step goes
+    // to the full load itself: an arc length extrapolated to it can be too
+    // short for the correction a re-evaluated bending stiffness needs, and
+    // every halving then makes it shorter still. It must meet the sequence's
+    // own tolerance, or the sequence would never end there.
+    const bool toFullLoad = lambda > kFullLoadApproach && 1.0 - lambda <= lastRise;
+    arc.Tolerance = toFullLoad ? TakeSmaller(in.ArcTolerance, in.Tolerance) : in.ArcTolerance;
+    auto takeStep = [&]() {
+      if (toFullLoad) IterateFullLoadStep(arc, step, work.Arc);
+      else IterateArcLengthStep(arc, step, work.Arc);
+    };
 
     if (in.AllElastic == 1) {
       work.Tangent = work.Stiffness;
       arc.AssemblyStiffness = eiStep;
-      IterateArcLengthStep(arc, step, work.Arc);
+      takeStep();
     } else {
       for (int e = 0; e < n; ++e) eiCurrent[At(e)] = eiStep[At(e)];
       arc.AssemblyStiffness = eiCurrent;
       for (passes = 1;; ++passes) {
         // Every pass starts from the same step-start state.
         AssembleGlobalStiffness(in.Pile, eiCurrent, kt, in.PileHeadCondition, work.Tangent);
-        IterateArcLengthStep(arc, step, work.Arc);
+        takeStep();
         // A refused step hands back its start: there is no new curvature to
         // learn from, and the next step tries again with half the arc length.
         if (step.Status != kRunStatusArcLengthStepConverged) break;
         for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + step.Displacement[At(r)];
         ComputePileSecantBendingStiffness(in.Pile, in.Sections, total, eiNew);
         const double rhoBending = RelativeChange(eiNew, eiCurrent, n);
-        if (rhoBending <= kBendingPassTolerance) {
+        if (rhoBending <= passTolerance) {
           for (int e = 0; e < n; ++e) eiStep[At(e)] = eiCurrent[At(e)];
           break;
         }
@@ -145,6 +164,11 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     const double lambdaStart = lambda;
     lambda = step.LoadFactor;
     arcLength = step.NextArcLength;
+    if (step.Status == kRunStatusArcLengthStepConverged && lambda > lambdaStart)
+      lastRise = lambda - lambdaStart;
+    // A refused step to the full load hands the approach back to the arc
+    // steps, with half the arc length.
+    if (toFullLoad && step.Status != kRunStatusArcLengthStepConverged) lastRise = 0.0;
     TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count,
                       nodes, falling);
 

@@ -88,7 +88,8 @@ inline constexpr double kBendingRelaxationFactor = 0.8;
 inline double RelaxBendingStiffness(double current, double updated) {
   return current + kBendingRelaxationFactor * (updated - current);
 }
-// Relative change of the bending stiffnesses at which a pass is accepted.
+// Relative change of the bending stiffnesses at which a pass is accepted;
+// a tighter tolerance of the sequence tightens it to that tolerance.
 inline constexpr double kBendingPassTolerance = 1e-5;
 inline constexpr int kLoadStepSequenceCap = 1000;
 

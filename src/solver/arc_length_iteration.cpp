@@ -238,6 +238,89 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
   RejectStep(in, out, work, kRunStatusArcLengthIterationLimit, count);
 }
 
+void IterateFullLoadStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
+                         ArcLengthWorkspace& work) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+
+  Copy(in.StartDisplacement, work.StartDisplacement.data(), count);
+  Copy(in.StartDisplacement, work.Displacement.data(), count);
+  Copy(in.PreviousIncrement, work.StartIncrement.data(), count);
+
+  out.Status = kRunStatusNone;
+  out.LoadFell = 0;
+  out.LoadFactor = 0.0;
+  out.NextArcLength = 0.0;
+  out.Iterations = 0;
+  out.Solve = EquationSolveResult{};
+  Clear(out.Displacement, count);
+  Clear(out.Increment, count);
+  Clear(out.InternalForce, count);
+  Clear(out.TangentModulus, nodes);
+  Clear(out.SecantModulus, nodes);
+
+  double* u = work.Displacement.data();
+  double* increment = work.Increment.data();
+  double* du = work.Change.data();
+  double* total = work.Total.data();
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
+  const std::span<double> ks(work.SecantModulus.data(), At(nodes));
+  const std::span<double> residual(work.Residual.data(), At(count));
+  const std::span<double> internal(work.Internal.data(), At(count));
+  for (int r = 0; r < count; ++r) increment[r] = 0.0;
+
+  int limit = in.IterationLimit < 1 ? 1 : in.IterationLimit;
+  if (limit > kArcLengthIterationCap) limit = kArcLengthIterationCap;
+  constexpr double kFullLoad = 1.0;
+
+  // Iteration k judges the state k - 1 corrections have reached, so the
+  // start state itself is judged first and the limit counts the solutions.
+  for (int k = 1; k <= limit + 1; ++k) {
+    for (int r = 0; r < count; ++r) total[r] = u[r] + in.BaseDisplacement[At(r)];
+    for (int j = 0; j < nodes; ++j) y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
+    EvaluateNodeSoilSprings(n, *in.Curves, in.ElementDiameter, in.SpringStiffness, y, kt, ks);
+    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, ks, in.PileHeadCondition, work.Secant);
+    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition,
+                            work.Tangent);
+    MultiplyStiffnessVector(work.Secant, std::span<const double>(total, At(count)), internal, n);
+    double rho = 0.0;
+    ComputeResidualRatio(n, internal, in.ReferenceLoad, residual, kFullLoad, rho);
+    if (rho <= in.Tolerance) {
+      out.Status = kRunStatusArcLengthStepConverged;
+      out.LoadFell = kFullLoad < in.StartLoadFactor ? 1 : 0;
+      out.LoadFactor = kFullLoad;
+      out.NextArcLength = in.ArcLength;
+      for (int r = 0; r < count; ++r) {
+        out.Displacement[At(r)] = u[r];
+        out.Increment[At(r)] = increment[r];
+        out.InternalForce[At(r)] = internal[At(r)];
+      }
+      for (int i = 0; i < nodes; ++i) {
+        out.TangentModulus[At(i)] = kt[At(i)];
+        out.SecantModulus[At(i)] = ks[At(i)];
+      }
+      *out.Tangent = work.Tangent;
+      return;
+    }
+    if (k > limit) break;
+    out.Iterations = k;
+    const EquationSolveResult factored = FactorIndefiniteSkylineSystem(work.Tangent, work.Solve);
+    if (!factored.Solved()) {
+      out.Solve = factored;
+      RejectStep(in, out, work, kRunStatusStructuralInstability, count);
+      return;
+    }
+    SubstituteSkylineSystem(work.Solve, residual, std::span<double>(du, At(count)));
+    for (int r = 0; r < count; ++r) {
+      increment[r] = increment[r] + du[r];
+      u[r] = u[r] + du[r];
+    }
+  }
+  RejectStep(in, out, work, kRunStatusArcLengthIterationLimit, count);
+}
+
 void WriteArcLengthTraceRow(ArcLengthTrace& trace, int k, double lfStart, double lfEnd,
                             double arc, double stepError, double maxUx, double forceError) {
   if (trace.RunKind != 1) return;

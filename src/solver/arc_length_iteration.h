@@ -113,6 +113,18 @@ struct ArcLengthWorkspace {
 void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
                           ArcLengthWorkspace& work);
 
+// The last step of a sequence, to the full load under load control: from
+// the start state, Newton iterations on |F - F_int| with the load factor
+// held at 1, until the ratio is within the tolerance. An arc length that
+// only just reaches the full load cannot absorb the correction a changed
+// bending stiffness asks for; a step held at the full load can. ArcLength,
+// MaxArcLength and PreviousIncrement are not read; the next arc length out
+// is the step's own. Status as IterateArcLengthStep: 101 converged (load
+// factor 1); 103 the iteration limit; 112 a singular tangent matrix; a
+// refused step hands back its start state with half the arc length.
+void IterateFullLoadStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
+                         ArcLengthWorkspace& work);
+
 // y = K x over 2n+2 entries (x and y may be the same); nothing for n < 0.
 void MultiplyStiffnessVector(const GlobalStiffnessMatrix& k, std::span<const double> x,
                              std::span<double> y, int elementCount);

@@ -39,10 +39,13 @@ void IterateBendingStiffnessNewton(const BendingNewtonInput& in,
   const PileBendingSections& sections = in.Sections;
   const std::span<const double> stiffness = elementStiffness.first(At(n));
   const std::span<double> displacement(work.Displacement.data(), At(count));
-  // g: the secant stiffness of a solution, the element stiffness argument
-  // standing in for the elastic EI.
+  // The inner solutions overwrite the element stiffness argument with their
+  // probes; the secant stiffness must keep reading the sections' own EI.
+  const std::span<double> elastic(work.Elastic.data(), At(n));
+  for (int e = 0; e < n; ++e) elastic[At(e)] = elementStiffness[At(e)];
+  // g: the secant stiffness of a solution.
   auto secantOf = [&](std::span<const double> u, std::span<double> result) {
-    ComputeSecantBendingStiffness(n, base.Pile.NodeDepth, stiffness, sections.BendingOption,
+    ComputeSecantBendingStiffness(n, base.Pile.NodeDepth, elastic, sections.BendingOption,
                                   sections.PlasticMoment, sections.MomentCurvatureCount,
                                   sections.Curvature, sections.Moment, sections.RowLength, u,
                                   result);

@@ -45,6 +45,7 @@ struct BendingNewtonWorkspace {
   LoadStepWorkspace Step;
   std::array<double, kEquationBound> Displacement{};  // of the latest inner solution
   std::array<double, kEquationBound> Zero{};
+  std::array<double, kMaxElements> Elastic{};        // the elements' own elastic EI
   std::array<double, kMaxElements> Initial{};        // EI0
   std::array<double, kMaxElements> Estimate{};       // x0
   std::array<double, kMaxElements> Difference{};     // h
@@ -59,8 +60,9 @@ inline constexpr double kNewtonFlatSlope = 1e-8;      // |F'| below which no ste
 inline constexpr double kNewtonPlasticLowerBound = 1e-5;
 
 // elementStiffness (n) holds the elastic EI on entry; every inner solution
-// leaves in it the stiffness vector it was solved with, which the secant
-// stiffness of options 1 and 2 also reads as the element's elastic EI.
+// leaves in it the stiffness vector it was solved with. The secant stiffness
+// of every solution is taken from the elastic EI of entry, never from a
+// probe: an element below its plastic moment stays elastic.
 //
 // Status on return: 107 converged (|x - g(x)| / |x| within the tolerance);
 // 109 an inner solution failed to converge or the iteration limit passed,

@@ -1,5 +1,7 @@
 #include "solver/node_curve_tables.h"
 
+#include "model/boundary_lookup.h"
+
 #include <memory>
 
 namespace quelmar {
@@ -123,18 +125,12 @@ void AssignLayerRecordsToNodes(int elementCount, double pileLength, int layerCou
   if (layerCount < 1 || n < 1) return;
   for (int i = 0; i <= n; ++i) {
     const double z = (i * pileLength) * (1.0 / n);
-    int layer = layerCount - 1;
-    double top = 0.0;
+    // A node below the last layer takes the last layer.
+    const int found = FindLayerHoldingDepth(
+        layerCount, [&](int k) { return thickness[At(k - 1)]; }, z);
+    const int layer = (found != 0 ? found : layerCount) - 1;
     double layerTop = 0.0;
-    for (int j = 0; j < layerCount; ++j) {
-      const double bottom = top + thickness[At(j)];
-      layerTop = top;
-      if (top <= z && z < bottom) {
-        layer = j;
-        break;
-      }
-      top = bottom;
-    }
+    for (int j = 0; j < layer; ++j) layerTop += thickness[At(j)];
     PyMaterialParameters& row = nodeTable[At(i)];
     row = layerRecord[At(layer)];
     if (DepthRaisesModulus(SoilModelCodeOf(row))) {

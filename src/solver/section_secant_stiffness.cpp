@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/base/min_max.h"
+#include "model/boundary_lookup.h"
 #include "model/model_store.h"
 #include "solver/spring_forces.h"
 
@@ -19,13 +20,9 @@ int SectionAtDepth(const PileSectionBending& sections, double zm) {
   const int m = sections.SectionCount;
   if (m < 1) return 0;
   if (zm < 0.0) return 1;
-  double top = 0.0;
-  for (int k = 1; k <= m; ++k) {
-    const double bottom = top + sections.SectionLength[At(k - 1)];
-    if (top <= zm && zm <= bottom) return k;
-    top = bottom;
-  }
-  return m;
+  const int k = FindSectionHoldingElement(
+      m, [&](int s) { return sections.SectionLength[At(s - 1)]; }, zm);
+  return k != 0 ? k : (zm <= 0.0 ? 1 : m);
 }
 
 void ComputeSectionSecantBendingStiffness(int elementCount, std::span<const double> z,

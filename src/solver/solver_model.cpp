@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cpt/cpt_analysis_profile.h"
+#include "model/boundary_lookup.h"
 #include "model/interpolation.h"
 #include "model/pile_mesh.h"
 #include "model/section_properties.h"
@@ -169,18 +170,9 @@ void FillNodeSoilData(const ModelStore& store, SolverModelData& data) {
   // P-multipliers: layer 1's top is at the pile head; a node on a boundary
   // takes the upper layer, a node below the last layer 1.
   for (int i = 1; i <= nodes; ++i) {
-    const double z = data.Nodes.NodeDepth(i);
-    double multiplier = 1.0;
-    double top = 0.0;
-    for (int l = 1; l <= data.LayerCount; ++l) {
-      const double bottom = top + store.Layers(l).Thickness;
-      if (top <= z && z <= bottom) {
-        multiplier = store.Layers(l).PMultiplier;
-        break;
-      }
-      top = bottom;
-    }
-    data.Nodes.NodePMultiplier(i) = multiplier;
+    const int l = FindLayerHoldingDepthFromAbove(
+        data.LayerCount, [&](int k) { return store.Layers(k).Thickness; }, data.Nodes.NodeDepth(i));
+    data.Nodes.NodePMultiplier(i) = l != 0 ? store.Layers(l).PMultiplier : 1.0;
   }
   // Equivalent cone resistance of the CPT profile chosen for the analysis,
   // averaged over windows set by the width of the head element.

@@ -14,7 +14,8 @@ namespace {
 
 const std::vector<std::string> kCoreFolders = {"src/kit/base", "src/model", "src/pycurves",
                                                "src/solver",   "src/runs",  "src/cpt",
-                                               "src/app/core", "src/views/core"};
+                                               "src/app/core", "src/views/core",
+                                               "src/results/plots/core"};
 
 bool IsUiPath(const fs::path& p) {
   for (const auto& part : p)

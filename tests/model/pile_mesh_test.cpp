@@ -6,12 +6,15 @@
 // whole quotient so that rounding cannot move the floor.
 #include "model/pile_mesh.h"
 
+#include "model/boundary_lookup.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -98,10 +101,10 @@ TEST_F(PileMesh, NodesOnEveryBoundaryWithIntervalsDividedSeparately) {
   Layers({1.0, 2.0, 40.0});
   ASSERT_EQ(Mesh(), 2 + 5 + 58);
   EXPECT_DOUBLE_EQ(Depth(1), 0.5);
-  EXPECT_DOUBLE_EQ(Depth(2), 1.0);
+  EXPECT_EQ(Depth(2), 1.0);
   EXPECT_NEAR(Depth(3), 1.4, 1e-14);
-  EXPECT_NEAR(Depth(7), 3.0, 1e-14);
-  EXPECT_NEAR(Depth(65), 25.0, 1e-12);
+  EXPECT_EQ(Depth(7), 3.0);
+  EXPECT_EQ(Depth(65), 25.0);
 }
 
 TEST_F(PileMesh, IntervalShorterThanTheScaleIsOneElement) {
@@ -124,7 +127,9 @@ TEST_F(PileMesh, NearlyCoincidentBoundariesMergeIntoOneNode) {
   int near12 = 0;
   for (int i = 0; i <= n; ++i) near12 += std::fabs(Depth(i) - 12.0) < 1e-6;
   EXPECT_EQ(near12, 1);
-  EXPECT_NEAR(Depth(38), 12.0, 1e-12);
+  EXPECT_EQ(Depth(38), 12.0);
+  // That node stands on the layer boundary as well: it takes the layer below.
+  EXPECT_EQ(FindLayerHoldingDepth(2, [&](int l) { return store->Layers(l).Thickness; }, Depth(38)), 2);
 }
 
 TEST_F(PileMesh, EveryBoundaryOfFullTablesIsMeshed) {
@@ -235,8 +240,8 @@ TEST_F(PileMesh, TrialLengthMeshes) {
   const int n = ComputeTrialLengthNodes(*store, 18.0);
   ASSERT_EQ(n, 66);
   const NodeTable& trial = store->LengthVariationNodeDepths;
-  EXPECT_NEAR(trial(37), 10.0, 1e-12);
-  EXPECT_NEAR(trial(66), 18.0, 1e-12);
+  EXPECT_EQ(trial(37), 10.0);
+  EXPECT_EQ(trial(66), 18.0);
   EXPECT_EQ(trial(67), 0.0);
   // The model's own mesh and length stay.
   EXPECT_EQ(store->PileLength, 25.0);
@@ -284,6 +289,92 @@ TEST_F(PileMesh, ElementSectionsByMidDepth) {
   Sections({}, 0.0);
   EXPECT_FALSE(AssignElementSections(store->Sections, store->NodeDepths, 3, section));
   EXPECT_EQ(section(1), 0);
+}
+
+// Every layer boundary and section bottom inside the pile must be a node
+// depth exactly, whatever the density, the profile and the pile length:
+// a node an ulp above a boundary would take the upper layer's curve.
+TEST_F(PileMesh, BoundaryNodesLieExactlyOnTheBoundariesAndTakeTheLowerLayer) {
+  const std::vector<std::vector<double>> profiles = {{4.0, 16.0}, {0.3, 2.7, 7.0, 10.0}};
+  const double lengths[] = {10.0, 12.5, 15.0, 17.5, 20.0};
+  for (const std::vector<double>& thicknesses : profiles) {
+    for (double length : lengths) {
+      for (bool sectionChange : {false, true}) {
+        for (int density = 1; density <= 5; ++density) {
+          store->Layers.Count = 0;
+          for (double t : thicknesses) store->Layers(++store->Layers.Count).Thickness = t;
+          if (sectionChange) Sections({6.1, length - 6.1}, 0.61);
+          else Sections({length}, 0.61);
+          store->Options.MeshDensity = density;
+          const int n = Mesh();
+          ASSERT_GT(n, 0);
+          auto nodeAt = [&](double z) {
+            for (int i = 0; i <= n; ++i)
+              if (Depth(i) == z) return i;
+            return -1;
+          };
+          const auto thickness = [&](int l) { return store->Layers(l).Thickness; };
+          const int layerCount = store->Layers.Count;
+          double bottom = 0.0;
+          for (int l = 1; l < layerCount; ++l) {
+            bottom += thickness(l);
+            if (bottom >= length) break;
+            const int i = nodeAt(bottom);
+            ASSERT_GE(i, 1) << "layer " << l << " bottom " << bottom << ", pile " << length
+                            << ", density " << density;
+            EXPECT_EQ(FindLayerHoldingDepth(layerCount, thickness, Depth(i)), l + 1);
+            EXPECT_EQ(FindLayerHoldingDepth(layerCount, thickness, Depth(i - 1)), l);
+          }
+          EXPECT_EQ(Depth(n), length);
+          if (sectionChange) {
+            const int i = nodeAt(6.1);
+            ASSERT_GE(i, 1) << "pile " << length << ", density " << density;
+            Table1<int, kMaxElements> section;
+            ASSERT_TRUE(AssignElementSections(store->Sections, store->NodeDepths, n, section));
+            EXPECT_EQ(section(i), 1);
+            EXPECT_EQ(section(i + 1), 2);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The trial piles of a length variation and evenly spaced meshes keep their
+// nodes on the layer boundaries too.
+TEST_F(PileMesh, TrialAndEvenMeshesPutBoundaryNodesOnTheBoundaries) {
+  Sections({20.0}, 0.61);
+  Layers({0.3, 2.7, 7.0, 10.0, 30.0});
+  const double boundaries[] = {0.3, 3.0, 10.0, 20.0};
+  const NodeTable& trial = store->LengthVariationNodeDepths;
+  for (int mode : {kMeshAutomatic, kMeshManual}) {
+    store->Options.MeshGenerationMode = mode;
+    for (int count : {10, 15, 30, 60, 90, 100, 150, 300}) {
+      store->Options.PileElementCount = count;
+      for (double length : {10.0, 12.5, 15.0, 17.5, 20.0}) {
+        const int n = ComputeTrialLengthNodes(*store, length);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(trial(n), length);
+        for (double b : boundaries) {
+          for (int i = 1; i < n; ++i)
+            if (std::fabs(trial(i) - b) <= 1e-8) {
+              EXPECT_EQ(trial(i), b) << mode << " " << n;
+            }
+        }
+      }
+      ComputeNodeCoordinates(*store);
+      const int n = store->Options.PileElementCount;
+      for (double b : boundaries) {
+        bool found = false;
+        for (int i = 1; i <= n; ++i) found = found || Depth(i) == b;
+        // The automatic mesh always has these nodes; an even mesh has them
+        // when the spacing divides the depth.
+        if (mode == kMeshAutomatic || std::fabs(b / 20.0 * n - std::round(b / 20.0 * n)) < 1e-9) {
+          EXPECT_TRUE(found) << "mode " << mode << ", " << n << " elements, boundary " << b;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "pycurves/node_setup.h"
+#include "pycurves/pu_trace.h"
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
 
@@ -21,7 +23,8 @@ namespace {
 struct NewtonPile {
   static constexpr int kN = 40;
   static constexpr int kCount = 2 * kN + 2;
-  static constexpr int kRow = 3;
+  int row = 3;
+  int condition = kHeadFree;
   std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<double> plasticMoment, curvature, moment;
   std::vector<int> option, mkCount;
@@ -86,17 +89,17 @@ struct NewtonPile {
   }
 
   PileBendingSections Sections() const {
-    return PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, kRow};
+    return PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, row};
   }
 
   BendingNewtonOutput Newton(SolverProgress& progress = SilentSolverProgress()) {
-    BuildAppliedLoads(kN, kHeadFree, nodeForce, nodeMoment, headShear, 0.0, applied);
+    BuildAppliedLoads(kN, condition, nodeForce, nodeMoment, headShear, 0.0, applied);
     BendingNewtonInput in;
     in.LoadCaseNumber = 3;
     in.Step.Pile = Structure();
     in.Step.ElementDiameter = diameter;
     in.Step.Curves = PileNodeCurves{sets, sets, pMultiplier, 1};
-    in.Step.PileHeadCondition = kHeadFree;
+    in.Step.PileHeadCondition = condition;
     in.Step.HeadValue1 = headShear;
     in.Step.AppliedLoads = applied;
     in.Step.SoilMovement = movementVector;
@@ -121,7 +124,7 @@ struct NewtonPile {
     in.Sections = Sections();
     in.AllElastic = allElastic;
     in.Curves = PileNodeCurves{sets, sets, pMultiplier, 1};
-    in.PileHeadCondition = kHeadFree;
+    in.PileHeadCondition = condition;
     in.HeadValue1 = headShear;
     in.NodeForce = nodeForce;
     in.NodeMoment = nodeMoment;
@@ -221,6 +224,85 @@ TEST(FdNewtonBendingTest, FailuresReport109) {
     EXPECT_EQ(out.Status, kRunStatusBendingNotConverged);
     for (double v : pile.u) EXPECT_EQ(v, 0.0);
     for (double v : pile.eiOut) EXPECT_DOUBLE_EQ(v, 1.0e5);  // 100 / 0.001
+  }
+}
+
+// A 0.61 m steel pipe (EI 161 607 kN m²) 20 m into dry API sand (35
+// degrees, 17 kN/m³).
+NewtonPile PipeInSand(int condition) {
+  NewtonPile pile;
+  pile.condition = condition;
+  pile.diameter.assign(NewtonPile::kN, 0.61);
+  pile.ei.assign(NewtonPile::kN, 161607.0);
+  PySoilProfile sand;
+  sand.LayerCount = 1;
+  sand.Parameters(1) = PyMaterialParameters{17.0, 35.0, 0.0, 0.0, 20373.2, 8.0, 0.0, 0.0};
+  sand.Thickness(1) = 30.0;
+  EquivalentDepthTable depths;
+  LayerUserPyCurveTable user;
+  for (int i = 0; i <= NewtonPile::kN; ++i) {
+    SetUpNodePyCurve(pile.depth[i], depths, sand, 0.61, 0.0, 0.0, 1, 30.0, user, 1, 1.0, 0.0,
+                     NoTraceUnits(), pile.sets[i]);
+  }
+  return pile;
+}
+
+double LargestMoment(const NewtonPile& pile, const std::vector<double>& u,
+                     const std::vector<double>& stiffness) {
+  std::vector<double> c(NewtonPile::kN);
+  ComputeElementCurvatures(NewtonPile::kN, pile.depth, u, c);
+  double largest = 0.0;
+  for (int el = 0; el < NewtonPile::kN; ++el) largest = std::fmax(largest, std::fabs(stiffness[el] * c[el]));
+  return largest;
+}
+
+// The Newton steps and the plain substitution seek the same state, so they
+// must agree wherever the sections yield. An element below its plastic
+// moment keeps its elastic EI in both: the probes' trial stiffnesses must
+// not stand in for it. The head shears put the largest moment about 10 %
+// above the plastic moment an elastic pile would reach.
+TEST(FdNewtonBendingTest, NewtonAndSubstitutionAgreeOnPlasticAndCurveSections) {
+  struct Case {
+    const char* name;
+    int condition;
+    int option;
+    double plasticMoment;
+    double shear;
+  };
+  const Case cases[] = {
+      {"plastic moment 200, free head", kHeadFree, kBendingPlasticMoment, 200.0, 176.0},
+      {"plastic moment 150, free head", kHeadFree, kBendingPlasticMoment, 150.0, 137.5},
+      {"plastic moment 200, fixed head", kHeadRotationFixed, kBendingPlasticMoment, 200.0, 192.5},
+      {"plastic moment 150, fixed head", kHeadRotationFixed, kBendingPlasticMoment, 150.0, 143.0},
+      {"moment-curvature curve, free head", kHeadFree, kBendingMomentCurvature, 0.0, 200.0},
+      {"moment-curvature curve, fixed head", kHeadRotationFixed, kBendingMomentCurvature, 0.0, 200.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewtonPile pile = PipeInSand(c.condition);
+    pile.headShear = c.shear;
+    pile.option.assign(NewtonPile::kN, c.option);
+    pile.plasticMoment.assign(NewtonPile::kN, c.plasticMoment);
+    // Five points starting on the elastic EI and flattening towards 260 kN m.
+    pile.row = 5;
+    pile.mkCount.assign(NewtonPile::kN, 5);
+    pile.curvature.clear();
+    pile.moment.clear();
+    for (int el = 0; el < NewtonPile::kN; ++el) {
+      pile.curvature.insert(pile.curvature.end(), {0.0005, 0.001, 0.002, 0.005, 0.02});
+      pile.moment.insert(pile.moment.end(), {80.8035, 140.0, 190.0, 235.0, 260.0});
+    }
+    const BendingNewtonOutput out = pile.Newton();
+    std::vector<double> x, stiff;
+    pile.Substitution(x, stiff);
+    ASSERT_EQ(out.Status, kRunStatusSuccessful);
+    EXPECT_NEAR(pile.u[0], x[0], 1e-6 * std::fabs(x[0]));
+    const double moment = LargestMoment(pile, x, stiff);
+    EXPECT_NEAR(LargestMoment(pile, pile.u, pile.eiOut), moment, 1e-6 * moment);
+    // The sections yield somewhere: the case tests the nonlinear path.
+    double softest = 161607.0;
+    for (double v : stiff) softest = std::fmin(softest, v);
+    EXPECT_LT(softest, 0.99 * 161607.0);
   }
 }
 

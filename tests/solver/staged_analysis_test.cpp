@@ -7,9 +7,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/codes.h"
+#include "pycurves/node_setup.h"
+#include "pycurves/pu_trace.h"
 #include "solver/banded_solver.h"
 #include "solver/load_case_analysis.h"
 #include "solver/spring_forces.h"
@@ -29,6 +32,7 @@ struct StagedPile {
   std::vector<NodePyCurveSet> positive, negative;
   std::vector<double> pMultiplier, nodeForce, nodeMoment, soilMovement;
   int allElastic = 1;
+  int row = 1;  // moment-curvature points per element row
   int condition = kHeadFree;
   double value1 = 0.0, value2 = 0.0;
   IterationLimits limits;
@@ -96,7 +100,7 @@ struct StagedPile {
     LoadCaseInput in;
     in.Pile = Structure();
     in.ElementDiameter = diameter;
-    in.Sections = PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, 1};
+    in.Sections = PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, row};
     in.AllElastic = allElastic;
     in.Curves = PileNodeCurves{positive, negative, pMultiplier, 1};
     in.PileHeadCondition = condition;
@@ -267,6 +271,69 @@ TEST(StagedAnalysisTest, FailuresAreKept) {
     pile.value1 = 100.0;
     pile.limits.MaxDeflection = 1e-4;
     EXPECT_EQ(pile.Staged().Status, kRunStatusMaxDeflectionExceeded);
+  }
+}
+
+// A 0.61 m steel pipe (EI 161 607 kN m², 20 m in 40 elements) in 4 m of
+// Matlock soft clay over API sand, its sections yielding under the load at
+// the free head. At tight tolerances the last step of a stage used to creep
+// towards the full load on ever shorter arcs until the step cap; the stages
+// must end at the full load, where the direct analysis at the same
+// tolerance ends.
+TEST(StagedAnalysisTest, TightTolerancesReachTheFullLoadOfEveryStage) {
+  PySoilProfile soil;
+  soil.LayerCount = 2;
+  soil.Parameters(1) = PyMaterialParameters{16.0, 30.0, 0.02, 0.5, 0.0, 3.0, 0.0, 0.0};
+  soil.Thickness(1) = 4.0;
+  soil.Parameters(2) = PyMaterialParameters{17.0, 35.0, 0.0, 0.0, 20373.2, 8.0, 0.0, 0.0};
+  soil.Thickness(2) = 26.0;
+  EquivalentDepthTable depths;
+  LayerUserPyCurveTable user;
+  auto setAt = [&](double z, double direction) {
+    NodePyCurveSet set;
+    SetUpNodePyCurve(z, depths, soil, 0.61, 0.0, 0.0, 1, 0.0, user, 1, direction, 0.0,
+                     NoTraceUnits(), set);
+    return set;
+  };
+  struct Case {
+    const char* name;
+    int option;
+    double shear;
+  };
+  const Case sections[] = {{"plastic moment 150 kN m", kBendingPlasticMoment, 90.0},
+                           {"five-point moment-curvature curve", kBendingMomentCurvature, 150.0}};
+  for (const Case& c : sections) {
+    for (double tolerance : {1e-5, 1e-6, 1e-7}) {
+      SCOPED_TRACE(std::string(c.name) + ", tolerance " + std::to_string(tolerance));
+      StagedPile pile(40, 20.0, 161607.0);
+      for (int i = 0; i <= pile.n; ++i) {
+        pile.positive[i] = setAt(pile.depth[i], 1.0);
+        pile.negative[i] = setAt(pile.depth[i], -1.0);
+      }
+      pile.diameter.assign(pile.n, 0.61);
+      pile.allElastic = 0;
+      pile.option.assign(pile.n, c.option);
+      pile.plasticMoment.assign(pile.n, 150.0);
+      pile.row = 5;
+      pile.mkCount.assign(pile.n, 5);
+      pile.curvature.clear();
+      pile.moment.clear();
+      for (int el = 0; el < pile.n; ++el) {
+        pile.curvature.insert(pile.curvature.end(), {0.0005, 0.001, 0.002, 0.005, 0.02});
+        pile.moment.insert(pile.moment.end(), {80.8035, 140.0, 190.0, 235.0, 260.0});
+      }
+      pile.value1 = c.shear;
+      pile.limits.ConvergenceTolerance = tolerance;
+      pile.settings.ArcTolerance = 1e-8;  // as the run of load cases sets it
+      const std::vector<double> direct = pile.Direct(tolerance);
+      const StagedAnalysisOutput out = pile.Staged();
+      ASSERT_EQ(out.Status, kRunStatusSuccessful);
+      EXPECT_EQ(pile.lambda[out.StepsUsed - 1], 1.0);
+      EXPECT_NEAR(pile.u[0], direct[0], 10.0 * tolerance * direct[0]);
+      double softest = 161607.0;
+      for (double v : pile.eiOut) softest = std::fmin(softest, v);
+      EXPECT_LT(softest, 0.9 * 161607.0);  // the sections do yield
+    }
   }
 }
 
