@@ -31,9 +31,6 @@ std::filesystem::path BenchFolder() {
 std::unique_ptr<ModelStore> MakeBenchModel() {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
-  const std::string project = (BenchFolder() / "bench.kvx").string();
-  store->ProjectFilePath = project;
-  store->OpenedProjectPath = project;
 
   store->MaterialSets(1).Parameters = PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
   store->MaterialSets(2).Parameters = PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
@@ -70,6 +67,7 @@ std::unique_ptr<ModelStore> MakeBenchModel() {
 void BM_StandardRun100LoadCases(benchmark::State& state) {
   auto store = MakeBenchModel();
   RunState runState;
+  runState.Project = {BenchFolder() / "bench.kvx", BenchFolder() / "bench.kvx"};
   RunObserver silent;
   for (auto _ : state) {
     const StandardRunOutcome outcome = RunStandardAnalysis(*store, runState, silent);
@@ -88,6 +86,7 @@ void BM_Pushover100Steps(benchmark::State& state) {
   store->Special.PushoverMaximum = 2.0;
   store->Special.PushoverLoadCase = 21;  // 300 kN
   RunState runState;
+  runState.Project = {BenchFolder() / "bench.kvx", BenchFolder() / "bench.kvx"};
   RunObserver silent;
   for (auto _ : state) {
     const SpecialAnalysisOutcome outcome = RunPushoverAnalysis(*store, runState, silent);

@@ -1,12 +1,13 @@
 #pragma once
 // The program's one open project and the state around it that outlives a
 // single command: the model store, the display units, the run state, the
-// path and the flags the menus and the title follow. GUI code reaches it
+// paths and the flags the menus and the title follow. GUI code reaches it
 // through App(); core routines receive the parts they need as parameters.
 #include <memory>
 
 #include "model/model_defaults.h"
 #include "model/model_store.h"
+#include "model/project_paths.h"
 #include "model/unit_table.h"
 #include "runs/run_observer.h"
 #include "ui/program_settings.h"
@@ -16,6 +17,7 @@ namespace quelmar {
 
 struct AppState {
   std::unique_ptr<ModelStore> Store = std::make_unique<ModelStore>();
+  ProjectPaths Paths;         // the open project's file and the path shown for it
   UnitTable Units;            // the display units of Store->Options.UnitSystem
   RunState Run;               // kept between runs ("View Log", p-multipliers)
   bool ModelChanged = false;  // changed since it was last saved or opened

@@ -96,7 +96,7 @@ int RunProject(const std::filesystem::path& source, std::unique_ptr<ModelStore>&
   namespace fs = std::filesystem;
   // Read into a scratch store that is swapped in: the 10 MB store is not
   // copied to hand the project over.
-  const ProjectReadResult read = ReadProjectFile(source.string(), owned);
+  const ProjectReadResult read = ReadProjectFile(source, owned);
   ModelStore& store = *owned;
   if (read.Status != ProjectReadStatus::kDone) {
     std::printf("%s: refused (%s)\n", source.string().c_str(), read.Reason.c_str());
@@ -120,9 +120,8 @@ int RunProject(const std::filesystem::path& source, std::unique_ptr<ModelStore>&
     fs::remove_all(folder, ec);
     return 1;
   }
-  store.ProjectFilePath = copy.string();
-
   RunState state;
+  state.Project = {copy, copy};
   PrintingObserver observer;
   const StandardRunOutcome outcome = RunStandardAnalysis(store, state, observer);
   fs::remove_all(folder, ec);

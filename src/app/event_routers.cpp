@@ -96,7 +96,7 @@ void ApplyDialogOutcome(const DialogOutcome& outcome) {
   if (outcome.Asks(kRefreshLoadCaseList)) RedrawPane(kLoadCaseListPage, 0);
   if (outcome.Asks(kRefreshMenuStates)) SetInputEditingEnabled(app.Store->ResultsAvailable == 1 ? 2 : 1);
   if (outcome.Asks(kRefreshTitle)) {
-    const std::string path = CurrentProjectFilePath();
+    const std::filesystem::path& path = CurrentProjectFilePath();
     if (!path.empty()) {
       SetProjectTitle(path);
       ShowProjectPathInStatusBar(path);

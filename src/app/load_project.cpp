@@ -13,6 +13,7 @@
 #include "app/project_commands.h"
 #include "input/loads/load_case_page.h"
 #include "input/options/analysis_options_dialog.h"
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/menus.h"
@@ -30,10 +31,10 @@ namespace {
 constexpr std::string_view kContactLine =
     "Support and updates: support@quelmar.example, https://quelmar.example";
 
-void ShowFileMessage(ProjectFileMessage message) {
+void ShowFileMessage(ProjectFileMessage message, std::string_view reason) {
   if (message == ProjectFileMessage::kNone) return;
   const ProjectFileMessageBox box =
-      ComposeProjectFileMessage(message, kProgramName, kProgramNotice, kContactLine);
+      ComposeProjectFileMessage(message, kProgramName, kProgramNotice, kContactLine, reason);
   WMessageBox(kMessageOk, box.Icon, 1, box.Text, box.Title);
 }
 
@@ -63,26 +64,22 @@ ProjectSession& Session() {
   return session;
 }
 
-std::string CurrentProjectFilePath() {
-  return std::string(TrimBlanks(App().Store->ProjectFilePath.View()));
-}
-std::string CurrentOpenedProjectPath() {
-  return std::string(TrimBlanks(App().Store->OpenedProjectPath.View()));
+const std::filesystem::path& CurrentProjectFilePath() { return App().Paths.File; }
+const std::filesystem::path& CurrentOpenedProjectPath() { return App().Paths.Shown; }
+
+void SetProjectTitle(const std::filesystem::path& path) {
+  SelectWindow(kMainWindow);
+  WindowTitle(TitleStart() + KitTextFromPath(path));
 }
 
-void SetProjectTitle(std::string_view path) {
+void SetBracketedProjectTitle(const std::filesystem::path& path) {
   SelectWindow(kMainWindow);
-  WindowTitle(TitleStart() + std::string(TrimBlanks(path)));
+  WindowTitle(TitleStart() + "[" + KitTextFromPath(path) + "]");
 }
 
-void SetBracketedProjectTitle(std::string_view path) {
+void ShowProjectPathInStatusBar(const std::filesystem::path& path) {
   SelectWindow(kMainWindow);
-  WindowTitle(TitleStart() + "[" + std::string(TrimBlanks(path)) + "]");
-}
-
-void ShowProjectPathInStatusBar(std::string_view path) {
-  SelectWindow(kMainWindow);
-  WindowOutStatusBar(3, TrimBlanks(path));
+  WindowOutStatusBar(3, KitTextFromPath(path));
 }
 
 void ReportResultsAvailable() {
@@ -100,16 +97,16 @@ void UpdateRecentFilesMenu() {
   }
 }
 
-void AddRecentProject(const std::string& path) {
+void AddRecentProject(const std::filesystem::path& path) {
   KitPreferences preferences;
-  AddRecentFile(ProgramRecentProjects(), preferences, path, IOsCaseSensitive());
+  AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(path), IOsCaseSensitive());
   UpdateRecentFilesMenu();
 }
 
-bool SaveProjectTo(const std::string& path) {
-  const std::string trimmed(TrimBlanks(path));
-  if (trimmed.empty()) return false;  // a project without a file is never written
-  const ProjectWriteStatus status = WriteProjectFile(trimmed, *App().Store);
+bool SaveProjectTo(const std::filesystem::path& path) {
+  if (path.empty()) return false;  // a project without a file is never written
+  std::string why;
+  const ProjectWriteStatus status = WriteProjectFile(path, *App().Store, &why);
   if (status == ProjectWriteStatus::kDone) {
     App().ModelChanged = false;
     return true;
@@ -120,12 +117,13 @@ bool SaveProjectTo(const std::string& path) {
             "right to write there."
           : "Writing the file failed; the file on disk was left as it was.";
   WMessageBox(kMessageOk, kMessageStop, 1,
-              "The project could not be saved to the file:\r\n" + trimmed + "\r\n \r\n" + reason,
+              "The project could not be saved to the file:\r\n" + KitTextFromPath(path) + "\r\n \r\n" + reason +
+                  (why.empty() ? std::string() : "\r\n(" + why + ")"),
               TrimBlanks(kProgramName));
   return false;
 }
 
-bool LoadProject(int mode, std::string_view path) {
+bool LoadProject(int mode, const std::filesystem::path& path) {
   AppState& app = App();
   ModelStore& store = *app.Store;
   ProjectWindowHooks* hooks = Session().Hooks;
@@ -142,22 +140,21 @@ bool LoadProject(int mode, std::string_view path) {
     SelectWindow(kMainWindow);
     WindowTitle(TitleStart() + "Untitled");
   } else {
-    const std::string trimmed(TrimBlanks(path));
-    const ProjectReadResult result = ReadProjectFile(trimmed, store);
-    ShowFileMessage(result.Notice);
-    ShowFileMessage(result.Refusal);
+    const std::filesystem::path project = AbsoluteProjectPath(path);
+    const ProjectReadResult result = ReadProjectFile(project, store);
+    ShowFileMessage(result.Notice, {});
+    ShowFileMessage(result.Refusal, result.Reason);
     read = result.Status == ProjectReadStatus::kDone;
     needsAxisLevels = read && result.NeedsResultAxisLevels;
     if (read) {
       // The analysis options dialog is filled while a project opens, and
       // with it the mesh is made again (the file holds it only with results).
       RefreshMeshAfterOpen(store);
-      store.OpenedProjectPath = trimmed;
-      store.ProjectFilePath = trimmed;
-      SetBracketedProjectTitle(trimmed);
+      app.Paths = {project, project};
+      SetBracketedProjectTitle(project);
       if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
       KitPreferences preferences;
-      AddRecentFile(ProgramRecentProjects(), preferences, trimmed, IOsCaseSensitive());
+      AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(project), IOsCaseSensitive());
       MenuState(kCmdSave, kMenuEnable, 1);
       MenuState(kCmdSaveTool, kMenuEnable, 1);
       MenuState(kCmdSaveAs, kMenuEnable, 1);
@@ -166,8 +163,7 @@ bool LoadProject(int mode, std::string_view path) {
       // the project becomes new and untitled.
       ResetModelToDefaults(store, ProgramNewProjectServices());
       store.ResultsAvailable = 0;
-      store.ProjectFilePath = "";
-      store.OpenedProjectPath = "";
+      app.Paths = {};
       if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
       MenuState(kCmdSave, kMenuEnable, 0);
       MenuState(kCmdSaveTool, kMenuEnable, 0);
@@ -189,7 +185,9 @@ bool LoadProject(int mode, std::string_view path) {
   WindowStatusBarParts(3, std::span<const int>(parts));
   WindowOutStatusBar(2, std::string(TrimBlanks(kProgramName)) + " " +
                             std::string(TrimBlanks(kProgramVersion)));
-  WindowOutStatusBar(3, TrimBlanks(store.OpenedProjectPath.View()));
+  // A refused file is no project's path: the status bar says "Untitled" as
+  // the title does.
+  WindowOutStatusBar(3, read ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
 
   MenuState(kCmdDefineDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
   const bool si = store.Options.UnitSystem == 1;

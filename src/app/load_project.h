@@ -3,6 +3,7 @@
 // file) and bringing the main window into line with it; the project paths,
 // the recent projects and the save of the current project that the File
 // commands share.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,9 @@ namespace quelmar {
 
 class ProjectWindowHooks;
 
-// The paths themselves are the store's ProjectFilePath (the file Save
-// writes, blank for a project without a file) and OpenedProjectPath (shown
-// in the title and the status bar).
+// The paths themselves are App().Paths: the file Save writes (empty for a
+// project without a file) and the path shown in the title and the status
+// bar.
 struct ProjectSession {
   bool ModelLoaded = false;       // a project (new or opened) is in place
   ProjectWindowHooks* Hooks = nullptr;
@@ -21,9 +22,8 @@ struct ProjectSession {
 
 ProjectSession& Session();
 
-// The store's paths without the blanks around them.
-std::string CurrentProjectFilePath();
-std::string CurrentOpenedProjectPath();
+const std::filesystem::path& CurrentProjectFilePath();
+const std::filesystem::path& CurrentOpenedProjectPath();
 
 inline constexpr int kLoadNewProject = 1;
 inline constexpr int kLoadProjectFile = 0;
@@ -32,23 +32,24 @@ inline constexpr int kLoadProjectFile = 0;
 // mode: opens `path`. A file that is refused (its message shown) leaves a
 // new untitled project without a path, and is not added to the recent
 // list. Returns false for a refused file.
-bool LoadProject(int mode, std::string_view path);
+// The path is made absolute first (links are not resolved).
+bool LoadProject(int mode, const std::filesystem::path& path);
 
 // The two forms of the main window's title: "Quelmar  -  <path>" and
 // "Quelmar  -  [<path>]".
-void SetProjectTitle(std::string_view path);
-void SetBracketedProjectTitle(std::string_view path);
+void SetProjectTitle(const std::filesystem::path& path);
+void SetBracketedProjectTitle(const std::filesystem::path& path);
 // Part 3 of the status bar: the project path.
-void ShowProjectPathInStatusBar(std::string_view path);
+void ShowProjectPathInStatusBar(const std::filesystem::path& path);
 
 // Writes the current project to `path`; a failure is reported in a stop box
 // that names the file and the reason, and false is returned. An empty path
 // is never written. A good save clears App().ModelChanged.
-bool SaveProjectTo(const std::string& path);
+bool SaveProjectTo(const std::filesystem::path& path);
 
 // Puts `path` at the top of the recent list (and its file), then shows the
 // list in the File menu.
-void AddRecentProject(const std::string& path);
+void AddRecentProject(const std::filesystem::path& path);
 void UpdateRecentFilesMenu();
 
 // Tells the hooks (when there are any) whether results are available.

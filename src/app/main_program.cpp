@@ -10,6 +10,7 @@
 #include "app/project_commands.h"
 #include "app/start_dialog.h"
 #include "input/pile/section_list_page.h"
+#include "kit/base/cp1252.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
@@ -55,12 +56,6 @@ MainWindowHooks& Hooks() {
   return hooks;
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 void HandleCloseRequest(const WindowMessage& msg) {
   if (msg.win != kMainWindow) return;  // the result windows come with their own work
   // Asks whether to save a changed model first; Cancel keeps the program.
@@ -69,12 +64,12 @@ void HandleCloseRequest(const WindowMessage& msg) {
 
 }  // namespace
 
-void StartProgram(const std::string& commandLinePath) {
+void StartProgram(const std::filesystem::path& commandLinePath) {
   programEnding = false;
   AppState& app = App();
-  RecentProjects& recent = ProgramRecentProjects();
-  for (int i = 1; i <= kRecentFileSlots; ++i) recent.RecentFileList(i) = RecentPath();
-  recent.RecentFileCount = 0;
+  // Blank until the preferences file is read, which happens before any
+  // project joins the list.
+  ProgramRecentProjects() = RecentProjects{};
   // Start-up values of the settings that a new project carries over (the
   // partial factors, the stiffness option, ...), then a new project.
   ResetModelToProgramStart(*app.Store, ProgramNewProjectServices());
@@ -82,12 +77,13 @@ void StartProgram(const std::string& commandLinePath) {
   OpenMainWindow();
   SetProjectWindowHooks(&Hooks());
 
-  const std::string path = Trimmed(commandLinePath);
-  if (!path.empty()) {
-    StartWithCommandLine(path);
+  if (!commandLinePath.empty()) {
+    StartWithCommandLine(commandLinePath);
+    // A refused file left an untitled project, and the window says so.
+    const std::string shown = app.Paths.File.empty() ? "Untitled" : KitTextFromPath(app.Paths.Shown);
     SelectWindow(kMainWindow);
-    WindowTitle(std::string(kProgramName) + "  -  " + path);
-    WindowOutStatusBar(3, path);
+    WindowTitle(std::string(kProgramName) + "  -  " + shown);
+    WindowOutStatusBar(3, shown);
   } else {
     OpenDialogModule(kStartDialog);
     SetUnitTable(app.Store->Options.UnitSystem, app.Units);
@@ -113,10 +109,15 @@ bool DispatchEvent(int kind, const WindowMessage& msg) {
   return !programEnding;
 }
 
-int RunProgram() {
-  std::string path;
-  ReadCommandLineArgument(1, path);
-  StartProgram(path);
+std::string CommandLineUsage() {
+  return "Usage: quelmar [PROJECT.kvx]\n"
+         "Starts Quelmar with the project file PROJECT.kvx, or without one with a\n"
+         "choice of a new, an existing or a recent project.\n"
+         "  --help  shows this text and ends\n";
+}
+
+int RunProgram(const std::filesystem::path& commandLinePath) {
+  StartProgram(commandLinePath);
   WindowMessage msg;
   int kind = 0;
   do {

@@ -1,12 +1,15 @@
 #include "app/project_commands.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/program_identity.h"
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
@@ -39,13 +42,13 @@ void MenuState(int id, int what, int value) {
 bool Confirmed() { return WInfoDialog(15) == 1; }
 
 // Title and status bar after a project was written to or read from `path`.
-void ShowSavedProject(const std::string& path) {
+void ShowSavedProject(const std::filesystem::path& path) {
   SetProjectTitle(path);
   ShowProjectPathInStatusBar(path);
 }
 
 void SaveCommand() {
-  const std::string path = CurrentProjectFilePath();
+  const std::filesystem::path path = CurrentProjectFilePath();
   if (path.empty()) {
     const std::string text = std::string(kProgramName) + std::string(kCrLf) + std::string(kProgramNotice) +
                              std::string(kCrLf) + std::string(55, '_') + std::string(kCrLf) + " " +
@@ -63,20 +66,15 @@ void SaveCommand() {
 // Returns true when the project was written to a chosen file. A cancelled
 // chooser or a failed save leaves the paths, title and recent list alone.
 bool SaveAsCommand() {
-  std::string name = CurrentProjectFilePath();
+  std::string name = KitTextFromPath(CurrentProjectFilePath());
   WSelectFile(kProjectFilter, kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt, name,
               "Save file as");
   if (!Confirmed()) return false;
-  const std::string chosen(TrimBlanks(name));
-  if (!SaveProjectTo(chosen)) return false;
-  ModelStore& store = *App().Store;
-  store.ProjectFilePath = chosen;
-  // The name shown in headers: the part after the current folder, which
-  // follows the chosen file's folder.
-  std::string folder;
-  IOsDirName(folder);
-  const std::size_t m = TrimBlanks(folder).size();
-  store.OpenedProjectPath = m + 2 > chosen.size() ? std::string() : chosen.substr(m + 1);
+  const std::filesystem::path chosen = AbsoluteProjectPath(PathFromKitText(name));
+  if (chosen.empty() || !SaveProjectTo(chosen)) return false;
+  // The name shown in headers is the file's name: the chooser moved the
+  // current folder to the chosen file's folder.
+  App().Paths = {chosen, chosen.filename()};
   ShowSavedProject(chosen);
   MenuState(kCmdSave, kMenuEnable, 1);
   MenuState(kCmdSaveTool, kMenuEnable, 1);
@@ -87,7 +85,7 @@ bool SaveAsCommand() {
 // Saves the current project: to its file, or through Save As when it has
 // none. True when it was written.
 bool SaveCurrentProject() {
-  const std::string path = CurrentProjectFilePath();
+  const std::filesystem::path path = CurrentProjectFilePath();
   if (path.empty()) return SaveAsCommand();
   if (!SaveProjectTo(path)) return false;
   ShowSavedProject(path);
@@ -103,7 +101,7 @@ void NewProjectInformation() {
 }
 
 void LoadNewProject() {
-  App().Store->ProjectFilePath = "";
+  App().Paths.File.clear();
   LoadProject(kLoadNewProject, "");
 }
 
@@ -123,14 +121,15 @@ void OpenCommand() {
   std::string name;
   WSelectFile(kProjectFilter, kFileFollowFolder + kFileAppendExt, name, "Open file");
   if (!Confirmed()) return;
-  if (!LoadProject(kLoadProjectFile, name)) return;
+  if (!LoadProject(kLoadProjectFile, PathFromKitText(name))) return;
   ShowSavedProject(CurrentProjectFilePath());
 }
 
 void OpenRecentCommand(int slot) {
-  const std::string path(TrimBlanks(ProgramRecentProjects().RecentFileList(slot).View()));
-  if (!IOsExists(path)) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + path, "Not found");
+  const std::filesystem::path path = PathFromKitText(ProgramRecentProjects().RecentFileList(slot).View());
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
+    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + KitTextFromPath(path), "Not found");
     return;
   }
   if (!ConfirmDiscardChanges()) return;
@@ -235,25 +234,24 @@ DialogOutcome ExitCommand(DialogContext&, int) {
   return DialogOutcome::Done();
 }
 
-bool StartWithCommandLine(const std::string& pathOrEmpty) {
-  const std::string path(TrimBlanks(pathOrEmpty));
-  if (path.empty()) return false;
-  LoadProject(kLoadProjectFile, path);
+bool StartWithCommandLine(const std::filesystem::path& pathOrEmpty) {
+  if (pathOrEmpty.empty()) return false;
+  LoadProject(kLoadProjectFile, pathOrEmpty);
   return true;
 }
 
 void StartNewProject() { LoadNewProject(); }
 
-bool OpenProjectPath(std::string_view path) {
-  const std::string trimmed(TrimBlanks(path));
-  if (!IOsExists(trimmed)) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + trimmed, "Not found");
+bool OpenProjectPath(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
+    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + KitTextFromPath(path), "Not found");
     return false;
   }
-  return LoadProject(kLoadProjectFile, trimmed);
+  return LoadProject(kLoadProjectFile, path);
 }
 
-std::string ProjectFilePath() { return CurrentProjectFilePath(); }
-std::string OpenedProjectPath() { return CurrentOpenedProjectPath(); }
+std::filesystem::path ProjectFilePath() { return CurrentProjectFilePath(); }
+std::filesystem::path OpenedProjectPath() { return CurrentOpenedProjectPath(); }
 
 }  // namespace quelmar

@@ -8,6 +8,7 @@
 // project-menu matter (the input tree, the editing lock, the result
 // commands, the views) goes back out through ProjectWindowHooks, which the
 // main window implements.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -66,13 +67,13 @@ DialogOutcome ExitCommand(DialogContext& ctx, int);
 // with an empty name returns false and changes nothing (the caller shows the
 // start dialog). A refused file leaves a new untitled project and returns
 // true (the refusal was already shown).
-bool StartWithCommandLine(const std::string& pathOrEmpty);
+bool StartWithCommandLine(const std::filesystem::path& pathOrEmpty);
 
 // The start dialog's choices: a new default project, and a project file
 // (a recent one or one chosen through "<<Open more files>>"). OpenProjectPath
 // shows "Not found" for a file that does not exist and returns false then.
 void StartNewProject();
-bool OpenProjectPath(std::string_view path);
+bool OpenProjectPath(const std::filesystem::path& path);
 
 // The "save changes?" question, asked before the model is replaced or the
 // program ends. True when the caller may go on: nothing changed since the
@@ -86,7 +87,7 @@ bool CloseMainWindow();
 
 // The path Save writes ("" for a project without a file), and the project
 // path shown in the title and the status bar.
-std::string ProjectFilePath();
-std::string OpenedProjectPath();
+std::filesystem::path ProjectFilePath();
+std::filesystem::path OpenedProjectPath();
 
 }  // namespace quelmar

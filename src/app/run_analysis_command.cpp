@@ -1,8 +1,13 @@
 #include "app/run_analysis_command.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/analyze_observer.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
+#include "app/app_state.h"
+#include "kit/base/cp1252.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/os_services.h"
@@ -22,7 +27,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogHide();
       return DialogOutcome::Done();
     case kAnalyzeViewLogButton:
-      IOsOpenDocument(ctx.Run.RunLogPath.string());
+      IOsOpenDocument(KitTextFromPath(ctx.Run.RunLogPath));
       return DialogOutcome::Done();
     case kAnalyzeOkButton:
       break;
@@ -48,7 +53,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome RunAnalysisCommand(DialogContext& ctx, int) {
   // A project never saved, or whose file has gone, would lose its results.
-  if (!IOsExists(ctx.ProjectPath.string())) {
+  std::error_code ec;
+  if (ctx.ProjectPath.empty() || !std::filesystem::is_regular_file(ctx.ProjectPath, ec)) {
     WMessageBox(kMessageOk, kMessageInformation, 1,
                 "Please use 'Save As' to save the analysis before running the program to keep your "
                 "changes and ensure accurate results.",
@@ -56,6 +62,10 @@ DialogOutcome RunAnalysisCommand(DialogContext& ctx, int) {
     return DialogOutcome::Done();
   }
   AnalyzeObserver observer(ctx.Store.Options.UnitSystem);
+  ctx.Run.Project = {ctx.ProjectPath, CurrentOpenedProjectPath()};
+  // The run changes the model (results, dates); only the save at its end
+  // puts that on disk, and a failed save leaves it to be asked about.
+  App().ModelChanged = true;
   RunAllAnalyses(ctx.Store, ctx.Run, observer);
   ReportResultsAvailable();
   return DialogOutcome::Done();

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/program_identity.h"
 #include "app/project_commands.h"
+#include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
@@ -46,7 +47,7 @@ void OpenFromStartDialog() {
   }
   // The dialog stays up when the project cannot be opened, so the user can
   // choose again.
-  if (!OpenProjectPath(path)) return;
+  if (!OpenProjectPath(PathFromKitText(path))) return;
   WDialogSelect(kStartDialog);
   WDialogHide();
   SelectWindow(kMainWindow);

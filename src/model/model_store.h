@@ -534,8 +534,6 @@ struct ModelStore {
 
   // Project.
   ProjectTitleBlock TitleBlock;
-  FixedText<256> ProjectFilePath;    // the file Save writes; not saved
-  FixedText<256> OpenedProjectPath;  // the path given when opened; not saved
 
   // Options and mesh.
   AnalysisOptions Options;

@@ -14,6 +14,7 @@
 // file beside the target, which replaces the target only when every byte
 // was written; a failed save leaves the previous file as it was.
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,13 +58,14 @@ enum class ProjectFileMessage {
   kNone,
   kCannotOpen,         // "Error in opening the input file. ..." (stop icon)
   kResultsDeleted,     // version 2.0: "All the analysis results will be deleted. ..."
-  kCannotReadVersion,  // unknown header or damaged file: "Failed to open the selected file. ..."
+  kCannotReadVersion,  // a header that names no known version: "Failed to open the selected file. ..."
+  kCannotReadFile,     // no header, or a known one the reader refuses: the same box with the reason
 };
 
 enum class ProjectReadStatus {
   kDone,        // the store holds the file's model
   kCannotOpen,  // refused with kCannotOpen; the store is unchanged
-  kRefused,     // refused with kCannotReadVersion; the store is unchanged
+  kRefused,     // refused with kCannotReadVersion or kCannotReadFile; the store is unchanged
 };
 
 struct ProjectReadResult {
@@ -78,20 +80,22 @@ struct ProjectReadResult {
   // read the caller derives them from the results (load-case levels, then
   // the default entry).
   bool NeedsResultAxisLevels = false;
-  // What was wrong with a refused file and where; for logs and tests, the
-  // user sees only the message.
+  // What was wrong with a refused file and where ("the file ends inside an
+  // item of 4 bytes at byte 1200 (file length 1202)"; for a file that
+  // cannot be opened, the system's words: "No such file or directory").
+  // The messages kCannotOpen and kCannotReadFile show it.
   std::string Reason;
 };
 
-// Opens `path` (a kit text, blanks around it ignored) and reads it into
-// `store`, with the conversions that older versions need: element-end forces
-// to node values (versions 2.3 to 2.5.1), Poisson's ratio 0.25 of every pile
-// section and English values to SI (version 2.0).
-ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store);
+// Opens `path` and reads it into `store`, with the conversions that older
+// versions need: element-end forces to node values (versions 2.3 to 2.5.1),
+// Poisson's ratio 0.25 of every pile section and English values to SI
+// (version 2.0).
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path, ModelStore& store);
 
 // The same for a caller that owns its store: the file is read into a
 // scratch store and a good one is handed over by swapping the pointers.
-ProjectReadResult ReadProjectFile(std::string_view path, std::unique_ptr<ModelStore>& store);
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path, std::unique_ptr<ModelStore>& store);
 
 // The same for the bytes of a whole file.
 ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store);
@@ -108,10 +112,10 @@ class ProjectFileReader {
   ProjectFileReader(const ProjectFileReader&) = delete;
   ProjectFileReader& operator=(const ProjectFileReader&) = delete;
 
-  ProjectReadResult ReadFile(std::string_view path, ModelStore& store);
+  ProjectReadResult ReadFile(const std::filesystem::path& path, ModelStore& store);
   ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, ModelStore& store);
   // For a caller that owns its store: a good file is handed over by swap.
-  ProjectReadResult ReadFile(std::string_view path, std::unique_ptr<ModelStore>& store);
+  ProjectReadResult ReadFile(const std::filesystem::path& path, std::unique_ptr<ModelStore>& store);
   ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, std::unique_ptr<ModelStore>& store);
 
  private:
@@ -131,12 +135,16 @@ enum class ProjectWriteStatus {
   kWriteFailed,   // writing or replacing the target failed; the previous file is unchanged
 };
 
-// Writes the whole store as a version-2.6.3 file at `path` (a kit text,
-// blanks around it ignored), replacing any file of that name. The title
-// block's date becomes `today` as "dd/mm/yyyy", whatever the outcome.
-ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store, const LocalDateTime& today);
+// Writes the whole store as a version-2.6.3 file at `path`, replacing any
+// file of that name (through a symbolic link, its target) and keeping that
+// file's permissions. The title block's date becomes `today` as
+// "dd/mm/yyyy", whatever the outcome. On failure `reason` (when given)
+// receives the system's words for it.
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store, const LocalDateTime& today,
+                                    std::string* reason = nullptr);
 // The same with today's date from the local clock.
-ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store);
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,
+                                    std::string* reason = nullptr);
 
 // The bytes of the version-2.6.3 file of `store`, as WriteProjectFile writes
 // them (with the date the store holds).
@@ -153,14 +161,18 @@ struct ProjectFileMessageBox {
 };
 
 // The body text of a message exactly as the program words it (without the
-// identity and contact blocks); empty for kNone.
+// identity and contact blocks and without a reason); empty for kNone.
+// kCannotReadFile gives the first sentence of kCannotReadVersion.
 std::string_view ProjectFileMessageBody(ProjectFileMessage message);
 
 // The whole box: title, icon and text. The version messages put the
 // identity block (program name, notice line, a rule of 55 underscores) before
 // the body and the contact line after it; the texts come from the program's
-// identity and are trimmed here.
+// identity and are trimmed here. `reason` (a ProjectReadResult's) follows
+// the text of kCannotOpen and takes the place of the "newer version"
+// sentences in kCannotReadFile; the other messages do not show it.
 ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message, std::string_view programName,
-                                                std::string_view noticeLine, std::string_view contactLine);
+                                                std::string_view noticeLine, std::string_view contactLine,
+                                                std::string_view reason = {});
 
 }  // namespace quelmar

@@ -3,11 +3,16 @@
 // to hand a good file over (see ReadBytes).
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <memory>
 #include <utility>
 
 #include "kit/base/binary_file.h"
 #include "kit/base/kit_error.h"
+#include "kit/base/safe_save.h"
 #include "model/project_file.h"
 #include "model/project_file_readers.h"
 
@@ -90,8 +95,9 @@ ProjectFileReader::~ProjectFileReader() = default;
 ProjectReadResult ProjectFileReader::CheckHeader(std::span<const unsigned char> bytes) {
   ProjectReadResult result;
   if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderLength)) {
-    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
-                   "the file is shorter than its header");
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadFile,
+                   "the file is shorter than its header: " + std::to_string(bytes.size()) + " of " +
+                       std::to_string(kProjectFileHeaderLength) + " bytes");
   }
   const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
                                 static_cast<std::size_t>(kProjectFileHeaderLength));
@@ -144,7 +150,7 @@ ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> byt
     case V::kUnknown: break;
   }
   if (r.Failed()) {
-    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadVersion,
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadFile,
                    r.FailureReason());
   }
 
@@ -193,20 +199,23 @@ ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> by
 namespace {
 
 // The bytes of the file at `path`, or the refusal of a file that cannot be
-// opened or read.
-ProjectReadResult ReadFileBytes(std::string_view path, std::vector<unsigned char>& bytes) {
-  int handle = -1;
-  IFileOpen(path, kFileAccessRead, handle);
-  if (handle == -1) {
+// opened or read, with the system's reason.
+ProjectReadResult ReadFileBytes(const std::filesystem::path& path, std::vector<unsigned char>& bytes) {
+  auto cannotOpen = [](int error) {
     return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
-                   "the file cannot be opened");
-  }
+                   SystemErrorText(error != 0 ? error : EIO));
+  };
+  // A folder opens for reading on some systems and fails only at the read.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return cannotOpen(EISDIR);
+  errno = 0;
+  const int handle = IFileOpenPath(path, kFileAccessRead);
+  if (handle == -1) return cannotOpen(errno == 0 ? ENOENT : errno);
+  errno = 0;
   const bool read = ReadWholeFile(handle, bytes);
+  const int readError = errno;
   IFileClose(handle);
-  if (!read) {
-    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
-                   "the file cannot be read");
-  }
+  if (!read) return cannotOpen(readError);
   ProjectReadResult result;
   result.Status = ProjectReadStatus::kDone;
   return result;
@@ -214,14 +223,15 @@ ProjectReadResult ReadFileBytes(std::string_view path, std::vector<unsigned char
 
 }  // namespace
 
-ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, ModelStore& store) {
+ProjectReadResult ProjectFileReader::ReadFile(const std::filesystem::path& path, ModelStore& store) {
   std::vector<unsigned char> bytes;
   const ProjectReadResult opened = ReadFileBytes(path, bytes);
   if (opened.Status != ProjectReadStatus::kDone) return opened;
   return ReadBytes(bytes, store);
 }
 
-ProjectReadResult ProjectFileReader::ReadFile(std::string_view path, std::unique_ptr<ModelStore>& store) {
+ProjectReadResult ProjectFileReader::ReadFile(const std::filesystem::path& path,
+                                              std::unique_ptr<ModelStore>& store) {
   std::vector<unsigned char> bytes;
   const ProjectReadResult opened = ReadFileBytes(path, bytes);
   if (opened.Status != ProjectReadStatus::kDone) return opened;
@@ -232,11 +242,11 @@ ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, Mod
   return ProjectFileReader().ReadBytes(bytes, store);
 }
 
-ProjectReadResult ReadProjectFile(std::string_view path, ModelStore& store) {
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path, ModelStore& store) {
   return ProjectFileReader().ReadFile(path, store);
 }
 
-ProjectReadResult ReadProjectFile(std::string_view path, std::unique_ptr<ModelStore>& store) {
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path, std::unique_ptr<ModelStore>& store) {
   return ProjectFileReader().ReadFile(path, store);
 }
 

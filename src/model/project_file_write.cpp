@@ -386,15 +386,19 @@ std::vector<unsigned char> EncodeProjectFile(const ModelStore& store) {
   return bytes;
 }
 
-ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store, const LocalDateTime& today) {
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store, const LocalDateTime& today,
+                                    std::string* reason) {
   store.TitleBlock.Date = FormatSaveDate(today);
-  const std::string_view trimmed = TrimBlanks(path);
-  if (trimmed.empty()) return ProjectWriteStatus::kCannotCreate;
+  auto fail = [&](ProjectWriteStatus status, const std::string& why) {
+    if (reason != nullptr) *reason = why;
+    return status;
+  };
+  if (path.empty()) return fail(ProjectWriteStatus::kCannotCreate, "No file name");
 
   const std::vector<unsigned char> bytes = EncodeProjectFile(store);
-  SafeSave save(PathFromKitText(trimmed));
+  SafeSave save(path);
   const int handle = save.Open();
-  if (handle == -1) return ProjectWriteStatus::kCannotCreate;
+  if (handle == -1) return fail(ProjectWriteStatus::kCannotCreate, save.FailureReason());
   // The kit takes an int count per call; write in pieces well below it.
   constexpr std::size_t kPiece = std::size_t{1} << 20;
   for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
@@ -402,14 +406,15 @@ ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store, co
     const std::string_view piece(reinterpret_cast<const char*>(bytes.data() + at), n);
     if (!IFileWriteChar(handle, piece, static_cast<int>(n))) {
       save.Abandon();
-      return ProjectWriteStatus::kWriteFailed;
+      return fail(ProjectWriteStatus::kWriteFailed, "Input/output error");
     }
   }
-  return save.Commit() ? ProjectWriteStatus::kDone : ProjectWriteStatus::kWriteFailed;
+  if (save.Commit()) return ProjectWriteStatus::kDone;
+  return fail(ProjectWriteStatus::kWriteFailed, save.FailureReason());
 }
 
-ProjectWriteStatus WriteProjectFile(std::string_view path, ModelStore& store) {
-  return WriteProjectFile(path, store, ReadLocalClock());
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store, std::string* reason) {
+  return WriteProjectFile(path, store, ReadLocalClock(), reason);
 }
 
 }  // namespace quelmar

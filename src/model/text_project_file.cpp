@@ -332,17 +332,15 @@ bool FormatTextProjectFile(const TextProjectData& d, std::string& text, std::str
   return true;
 }
 
-TextProjectWriteResult WriteProjectFileText(std::string_view path, const ModelStore& store) {
+TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& target, const ModelStore& store,
+                                            const std::filesystem::path& projectFile) {
   TextProjectWriteResult result;
-  const std::string_view trimmed = TrimBlanks(path);
-  if (trimmed.empty()) {
+  if (target.empty()) {
     result.Status = TextProjectWriteStatus::kCannotCreate;
     result.Reason = "no path";
     return result;
   }
-  const std::filesystem::path target = PathFromKitText(trimmed);
-  const std::string_view projectPath = TrimBlanks(store.ProjectFilePath.View());
-  if (!projectPath.empty() && SameFile(target, PathFromKitText(projectPath))) {
+  if (!projectFile.empty() && SameFile(target, projectFile)) {
     result.Status = TextProjectWriteStatus::kProjectFileTarget;
     result.Reason = "the path is the project file";
     return result;

@@ -37,6 +37,7 @@
 // MaxLoadSteps is written with I4: a new project holds 1500, which the I3 of
 // the older layout turned into asterisks that no reader could take back.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,10 +170,10 @@ struct TextProjectWriteResult {
   std::string Reason;  // what was wrong, for logs and tests
 };
 
-// Writes the model as a text project file at `path` (a kit text, blanks
-// around it ignored), replacing any file of that name through a temporary
-// file beside it. Refuses the store's ProjectFilePath, the binary project
-// file of the open project.
-TextProjectWriteResult WriteProjectFileText(std::string_view path, const ModelStore& store);
+// Writes the model as a text project file at `path`, replacing any file of
+// that name through a temporary file beside it. Refuses `projectFile`, the
+// binary project file of the open project (empty: none).
+TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& path, const ModelStore& store,
+                                            const std::filesystem::path& projectFile);
 
 }  // namespace quelmar

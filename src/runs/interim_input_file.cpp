@@ -84,12 +84,6 @@ SolverInputSettings SolverInputSettingsOf(const ModelStore& store) {
   return s;
 }
 
-std::filesystem::path ProjectFileWithSuffix(const ModelStore& store, std::string_view suffix) {
-  std::filesystem::path path = PathFromKitText(store.ProjectFilePath.View());
-  path.replace_extension(std::filesystem::path(std::string(suffix)));
-  return path;
-}
-
 namespace {
 
 void WriteSolverInputLines(const SolverModelData& data, const SolverInputSettings& settings,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/project_paths.h"
 #include "model/model_store.h"
 #include "solver/solver_model.h"
 
@@ -24,10 +25,6 @@ struct SolverInputSettings {
 };
 
 SolverInputSettings SolverInputSettingsOf(const ModelStore& store);
-
-// A file beside the project: the project path with its suffix replaced
-// (".INP", ".DAT", ".SRA", ".Out"). A path without a suffix gets one.
-std::filesystem::path ProjectFileWithSuffix(const ModelStore& store, std::string_view suffix);
 
 // The whole file as text.
 std::string FormatSolverInputFile(const SolverModelData& data, const SolverInputSettings& settings);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "model/pile_mesh.h"
 #include "solver/trial_length_model.h"
@@ -47,7 +48,7 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
   observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
   observer.SetAnalyzeTitle(kTexts.Title, kTexts.Icon);
   observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
+                   "File Name: " + KitTextFromPath(state.Project.Shown));
   observer.PutText(kAnalyzeFinalLineField, " ");
   observer.PutText(kAnalyzeMessageField, kTexts.PleaseWait);
   observer.ShowAnalyzeDialog();

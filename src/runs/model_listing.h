@@ -22,6 +22,6 @@ struct ListingWrite {
 };
 
 // Writes the listing; the caller reports a failed write.
-ListingWrite WriteModelDeflectionListing(const ModelStore& store);
+ListingWrite WriteModelDeflectionListing(const ModelStore& store, const std::filesystem::path& projectFile);
 
 }  // namespace quelmar

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/project_paths.h"
 #include "kit/base/field_states.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
@@ -99,6 +100,10 @@ inline constexpr int kRunKindStandard = 1;
 inline constexpr int kRunKindSpecial = 2;
 
 struct RunState {
+  // The project the run belongs to, set by the caller before a run: the
+  // interim input, log and listing files are named from its file, and the
+  // "Analyze" dialog shows its shown path.
+  ProjectPaths Project;
   int RunKind = kRunKindNone;
   // Counter of arc-length load steps; the runs reset it before their cases.
   int TraceStepCounter = 0;

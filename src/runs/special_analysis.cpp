@@ -2,6 +2,7 @@
 
 #include "kit/base/min_max.h"
 #include "kit/base/number_text.h"
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "runs/interim_input_file.h"
 #include "solver/run_status.h"
@@ -47,18 +48,18 @@ void SetSoilDataSource(ModelStore& store) {
       store.CptProfile.Selection <= 0 ? kSoilDataFromLayers : kSoilDataFromCpt;
 }
 
-void WriteInterimInputFile(const ModelStore& store, const SolverModelData& data,
+void WriteInterimInputFile(const ModelStore& store, const RunState& state, const SolverModelData& data,
                            RunObserver& observer) {
-  const std::filesystem::path path = ProjectFileWithSuffix(store, ".INP");
+  const std::filesystem::path path = ProjectFileWithSuffix(state.Project.File, ".INP");
   if (WriteSolverInputFile(path, data, SolverInputSettingsOf(store))) return;
   observer.ShowMessage(MessageIcon::Exclamation, "Interim Input File",
-                       "The interim input file " + path.string() +
+                       "The interim input file " + KitTextFromPath(path) +
                            " could not be written. The analysis goes on without it.");
 }
 
 void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& observer,
                                const SpecialAnalysisTexts& texts, bool barAtOne) {
-  state.RunLogPath = ProjectFileWithSuffix(store, ".SRA");
+  state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".SRA");
   store.TitleBlock.Date = observer.DateText();
   observer.LoadAnalyzeDialog();
   observer.SetFieldState(kAnalyzeProgressBar, kFieldEnabled);
@@ -66,7 +67,7 @@ void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& 
   observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
   observer.SetAnalyzeTitle(texts.Title, texts.Icon);
   observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
+                   "File Name: " + KitTextFromPath(state.Project.Shown));
   observer.PutText(kAnalyzeFinalLineField, " ");
   observer.PutText(kAnalyzeMessageField, texts.PleaseWait);
   observer.ShowAnalyzeDialog();
@@ -82,7 +83,7 @@ RunNumericalOptions PrepareSpecialAnalysis(ModelStore& store, RunState& state,
   store.ResultsAvailable = 0;
   BuildSpecialAnalysisData(store, loadCase, data);
   SetSoilDataSource(store);
-  WriteInterimInputFile(store, data, observer);
+  WriteInterimInputFile(store, state, data, observer);
   OpenSpecialAnalysisDialog(store, state, observer, texts, barAtOne);
   const RunNumericalOptions options = NumericalOptionsOf(store);
   results.Allocate(data.ElementCount, data.LayerCount, 1, options.MaxLoadSteps);

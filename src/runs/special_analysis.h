@@ -62,7 +62,7 @@ void SetSoilDataSource(ModelStore& store);
 
 // Writes the interim input file of `data` beside the project; a failed write
 // is reported through the observer and the run goes on.
-void WriteInterimInputFile(const ModelStore& store, const SolverModelData& data,
+void WriteInterimInputFile(const ModelStore& store, const RunState& state, const SolverModelData& data,
                            RunObserver& observer);
 
 // The frame's start after the solver input: RunLogPath (".SRA"), the title

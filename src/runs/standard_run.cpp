@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "pycurves/vertical_stresses.h"
 #include "runs/interim_input_file.h"
@@ -25,14 +26,14 @@ constexpr std::string_view kRunTitle = "Run Analysis";
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
-void OpenAnalyzeDialog(const ModelStore& store, RunObserver& observer) {
+void OpenAnalyzeDialog(const RunState& state, RunObserver& observer) {
   observer.LoadAnalyzeDialog();
   observer.SetFieldState(kAnalyzeProgressBar, kFieldHidden);
   observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
   observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
   observer.SetAnalyzeTitle("Analyze", kIconStandardRun);
   observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
+                   "File Name: " + KitTextFromPath(state.Project.Shown));
   observer.PutText(kAnalyzeFinalLineField, " ");
   observer.PutText(kAnalyzeMessageField, " ");
   observer.ShowAnalyzeDialog();
@@ -118,10 +119,10 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   BuildSolverModelData(store, E, L, C, *data);
   for (int i = 1; i <= E + 1; ++i) state.NodePMultiplier(i - 1) = data->Nodes.NodePMultiplier(i);
   SetSoilDataSource(store);
-  WriteInterimInputFile(store, *data, observer);
-  state.RunLogPath = ProjectFileWithSuffix(store, ".DAT");
+  WriteInterimInputFile(store, state, *data, observer);
+  state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".DAT");
   store.TitleBlock.Date = observer.DateText();
-  OpenAnalyzeDialog(store, observer);
+  OpenAnalyzeDialog(state, observer);
   SetRunKind(state, observer, kRunKindStandard);
   state.TraceStepCounter = 0;
 

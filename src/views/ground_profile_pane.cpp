@@ -1,8 +1,11 @@
 #include "views/ground_profile_pane.h"
 
+#include <string>
+
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/menus.h"
@@ -99,6 +102,12 @@ DialogOutcome PrintGroundProfileCommand(DialogContext& ctx, int) {
   IGrEndPage();
   IGrHardcopy("S");
   IGrInit("P");
+  std::string file, reason;
+  if (IGrHardcopyFailure(file, reason)) {
+    WMessageBox(kMessageOk, kMessageStop, 1,
+                "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+                "Quelmar");
+  }
   return DialogOutcome::Done();
 }
 

@@ -111,8 +111,8 @@ TEST(ExampleProject, EveryLoadCaseConverges) {
   ASSERT_EQ(ReadProjectFile(copy.string(), *store).Status, ProjectReadStatus::kDone);
   RefreshMeshAfterOpen(*store);  // as the program does when it opens a project
   EXPECT_NEAR(store->NodeDepths(store->Options.PileElementCount), 24.0, 1e-9);
-  store->ProjectFilePath = copy.string();
   RunState state;
+  state.Project = {copy, copy};
   RunObserver quiet;
   ASSERT_EQ(RunStandardAnalysis(*store, state, quiet), StandardRunOutcome::AllSucceeded);
   EXPECT_EQ(store->ResultsAvailable, 1);

@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/kit_test_environment.h"
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
@@ -146,6 +147,49 @@ TEST_F(GroundProfileCommandsTest, PrintCurrentGraphWritesOnePageAndCancelWritesN
   EXPECT_EQ(files(), before);
   EXPECT_EQ(LastHardcopy().file, pdf.string());
   EXPECT_EQ(LastHardcopy().pages.size(), 1u);
+}
+
+// A file that cannot be written is named in a stop box with the system's
+// reason; nothing is written elsewhere.
+TEST_F(GroundProfileCommandsTest, PrintToAFileThatCannotBeWrittenSaysWhy) {
+  const fs::path pdf = folder_ / "no such folder" / "profile.pdf";
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, pdf.string());
+  KitTest::AnswerMessageBox(1);
+  ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, 40042));
+  Dispatch();
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  const auto& box = KitTest::MessageBoxes().back();
+  EXPECT_EQ(box.icon, kMessageStop);
+  EXPECT_EQ(box.text, "The graph could not be printed to the file:\r\n" + pdf.string() +
+                          "\r\n \r\nNo such file or directory.");
+  EXPECT_FALSE(fs::exists(pdf.parent_path()));
+}
+
+// The context menu offers Lock/Unlock and the "Edit" items in the states of
+// the main menu: with the model open for editing Lock/Unlock is greyed in
+// both, so it cannot be chosen there.
+TEST_F(GroundProfileCommandsTest, ContextMenuFollowsTheMainMenusCommandStates) {
+  ASSERT_EQ(KitTest::MenuState(kMainWindow, 40078, 1), 0);
+  std::vector<std::string> seen;
+  KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
+  KitTest::AnswerFloatingMenu(40078);
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 3, 40, 60));
+  Dispatch();
+  KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("command 40078 is greyed"), std::string::npos);
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());  // no offer to delete results that do not exist
+
+  // Locked (a project with results): the "Edit" items are greyed in both.
+  SetInputEditingEnabled(2);
+  ASSERT_EQ(KitTest::MenuState(kMainWindow, 40049, 1), 0);
+  KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
+  KitTest::AnswerFloatingMenu(40049);
+  ASSERT_TRUE(KitTest::MouseRelease(kGroundProfilePane, kGroundProfilePicture, 3, 40, 60));
+  Dispatch();
+  KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[1].find("command 40049 is greyed"), std::string::npos);
 }
 
 // A right release over the picture pops up the view's menu 30003, and the

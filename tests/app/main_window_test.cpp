@@ -218,5 +218,49 @@ TEST_F(MainWindowTest, WindowSizeAndStatusBarPartsFollowTheScreen) {
   EXPECT_EQ(KitTest::WindowHeight(kMainWindow), 819);
 }
 
+// Started with a project, the program keeps the recent projects of earlier
+// runs (the list is read before the project joins it), and a relative name
+// enters the list and the title as an absolute path.
+TEST_F(MainWindowTest, ProjectOnTheCommandLineJoinsTheRecentListAsAnAbsolutePath) {
+  const std::string older = SaveProject("older.kvx");
+  const std::string other = SaveProject("other.kvx");
+  SaveProject("pile.kvx");
+  fs::create_directories(folder_ / "appdata" / "Quelmar");
+  std::ofstream(folder_ / "appdata" / "Quelmar" / "RecentFiles.cfg")
+      << "Prev1 " << older << "\r\nPrev2 " << other << "\r\n";
+  const fs::path start = fs::current_path();
+  fs::current_path(folder_);
+  StartProgram("pile.kvx");
+  fs::current_path(start);
+
+  const std::string absolute = (folder_ / "pile.kvx").string();
+  EXPECT_EQ(App().Paths.File, folder_ / "pile.kvx");
+  EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  " + absolute);
+  std::ifstream in(folder_ / "appdata" / "Quelmar" / "RecentFiles.cfg");
+  std::string l1, l2, l3;
+  std::getline(in, l1);
+  std::getline(in, l2);
+  std::getline(in, l3);
+  EXPECT_EQ(l1, "Prev1 " + absolute + "\r");
+  EXPECT_EQ(l2, "Prev2 " + older + "\r");
+  EXPECT_EQ(l3, "Prev3 " + other + "\r");
+}
+
+// A file on the command line that is refused leaves the default model, and
+// the title and the status bar say "Untitled", not the refused name.
+TEST_F(MainWindowTest, ARefusedFileOnTheCommandLineLeavesAnUntitledWindow) {
+  for (const char* name : {"missing.kvx", "empty.kvx"}) {
+    SCOPED_TRACE(name);
+    KitTest::Reset();
+    KitTest::SetScreenSize(1920, 1080);
+    if (std::string(name) == "empty.kvx") std::ofstream(folder_ / name);
+    KitTest::AnswerMessageBox(1);
+    StartProgram(folder_ / name);
+    EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  Untitled");
+    EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), "Untitled");
+    EXPECT_TRUE(App().Paths.File.empty());
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -4,6 +4,9 @@
 // and saves the project with its results.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,13 +45,14 @@ struct RecordingHooks : ProjectWindowHooks {
   int editing = 0;
   int resultsEnabled = -1;
   int outputWindows = 0;
+  int ends = 0;
   void SetInputEditingEnabled(int mode) override { editing = mode; }
   void RebuildInputTree() override {}
   void DrawGroundProfile(int) override {}
   void RefreshModelViews() override {}
   void SetResultCommandsEnabled(bool on) override { resultsEnabled = on ? 1 : 0; }
   void OpenOutputWindow() override { ++outputWindows; }
-  void EndProgram() override {}
+  void EndProgram() override { ++ends; }
 };
 
 class RunAnalysisCommandTest : public KitGuiTest {
@@ -141,6 +145,74 @@ TEST_F(RunAnalysisCommandTest, AnOlderFileGetsItsAxisLevelsOnOpening) {
   ASSERT_EQ(App().Store->ResultsAvailable, 1);
   EXPECT_NE(App().Store->AxisLevels(0)(1, 7), 0.0);
   EXPECT_NE(App().Store->AxisLevels(1)(3, 7), 0.0);
+}
+
+// A project at a path of 300 characters is saved, run (which saves it with
+// its results and writes the interim input beside it) and saved again at
+// exactly that path; nothing is written at the path cut to 256 characters.
+TEST_F(RunAnalysisCommandTest, AProjectAtALongPathIsSavedRunAndSavedAgainWhole) {
+  const std::string head = dir_.string() + "/";
+  const std::string name = "project.kvx";
+  const std::size_t filler = 300 - head.size() - name.size() - 2;  // two separators
+  const fs::path folder = dir_ / std::string(filler / 2, 'a') / std::string(filler - filler / 2, 'b');
+  fs::create_directories(folder);
+  const fs::path path = folder / name;
+  ASSERT_EQ(path.string().size(), 300u);
+  const fs::path cut = path.string().substr(0, 256);
+
+  KitTest::AnswerFile(path.string());
+  RunCommand(kSaveAs);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  " + path.string());
+
+  RunCommand(kRun);
+  EXPECT_TRUE(fs::exists(folder / "project.INP"));
+  auto reread = std::make_unique<ModelStore>();
+  ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(reread->ResultsAvailable, 1);
+
+  constexpr int kSave = 40040;
+  App().Store->TitleBlock.Title = "saved again";
+  RunCommand(kSave);
+  ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(reread->TitleBlock.Title.Trimmed(), "saved again");
+  EXPECT_EQ(ProjectFilePath(), path);
+  EXPECT_FALSE(fs::exists(cut));
+}
+
+// Results that never reached the disk are not dropped without a question:
+// when the save at the end of a run fails, Exit (and so New, Open and the
+// close box, which ask the same) asks first.
+TEST_F(RunAnalysisCommandTest, ResultsThatCouldNotBeSavedAreAskedAbout) {
+  constexpr int kExit = 40001;
+  const fs::path path = dir_ / "results.kvx";
+  KitTest::AnswerFile(path.string());
+  RunCommand(kSaveAs);
+  RunCommand(kRun);
+  ASSERT_FALSE(App().ModelChanged);  // saved with its results
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 0u);
+
+  // Files may now grow to 1000 bytes only, as on a full disk: the interim
+  // input and the save at the end of the run fail, each with its box.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  KitTest::AnswerMessageBox(1);
+  KitTest::AnswerMessageBox(1);
+  RunCommand(kRun);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 2u);
+  EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+  EXPECT_GT(fs::file_size(path), 1000u);  // the saved project is still the one before the run
+
+  KitTest::AnswerMessageBox(0);  // Cancel: the program stays
+  RunCommand(kExit);
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Saving File Confirm");
+  EXPECT_EQ(hooks_.ends, 0);
 }
 
 }  // namespace

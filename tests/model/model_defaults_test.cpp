@@ -378,7 +378,6 @@ TEST(ProgramStart, ClearsEveryByteOfADirtiedStore) {
   EXPECT_TRUE(SameBytes(*a, *fresh));
   EXPECT_EQ(a->Results.Deflection(100)(300), 0.0);
   EXPECT_EQ(a->StepHistory.StepsUsed(1), 0);
-  EXPECT_TRUE(a->ProjectFilePath.IsBlank());
   EXPECT_EQ(a->Special.StrengthReductionSteps, 20);
   EXPECT_EQ(a->Special.StrengthReductionMinimum, 0.25);
   EXPECT_EQ(a->Special.StrengthReductionMaximum, 1.0);

@@ -45,11 +45,14 @@ class DamagedFileTest : public ::testing::Test {
   }
   void RestoreStore() { std::memcpy(static_cast<void*>(store_.get()), image_.data(), sizeof(ModelStore)); }
 
-  // Refused with message C, the store untouched, for the expected reason.
+  // Refused, the store untouched, for the expected reason: a header that
+  // names no known version with message C, any other damage with the
+  // message that gives the reason.
   void ExpectRefused(const std::vector<unsigned char>& bytes, const std::string& reason) {
     const ProjectReadResult result = ReadProjectFileBytes(bytes, *store_);
     EXPECT_EQ(result.Status, ProjectReadStatus::kRefused);
-    EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadVersion);
+    EXPECT_EQ(result.Refusal, reason == "no known version" ? ProjectFileMessage::kCannotReadVersion
+                                                           : ProjectFileMessage::kCannotReadFile);
     EXPECT_NE(result.Reason.find(reason), std::string::npos) << "reason: " << result.Reason;
     EXPECT_TRUE(StoreUnchanged());
     RestoreStore();
@@ -92,7 +95,7 @@ TEST_F(DamagedFileTest, Version20Truncated) {
     EXPECT_EQ(result.Status, ProjectReadStatus::kRefused);
     // The notice of a version-2.0 file stands whatever follows.
     EXPECT_EQ(result.Notice, ProjectFileMessage::kResultsDeleted);
-    EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadVersion);
+    EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadFile);
     EXPECT_TRUE(StoreUnchanged());
     RestoreStore();
   }
@@ -207,10 +210,11 @@ TEST_F(DamagedFileTest, DamagedFileOnDiskIsRefusedAndTheModelStays) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size() / 2));
   }
-  const ProjectReadResult result = ReadProjectFile(path.string(), *store_);
+  const ProjectReadResult result = ReadProjectFile(path, *store_);
   std::filesystem::remove(path);
   EXPECT_EQ(result.Status, ProjectReadStatus::kRefused);
-  EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadVersion);
+  EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadFile);
+  EXPECT_NE(result.Reason.find("the file ends inside"), std::string::npos) << result.Reason;
   EXPECT_TRUE(StoreUnchanged());
 }
 
@@ -310,7 +314,8 @@ TEST_F(DamagedFileTest, ThousandsOfMutatedFilesNeverCrashOrHalfRead) {
     const ProjectReadResult result = reader.ReadBytes(bytes, *store_);
     if (result.Status == ProjectReadStatus::kRefused) {
       ++refused;
-      ASSERT_EQ(result.Refusal, ProjectFileMessage::kCannotReadVersion) << "mutant " << n;
+      // The header is never touched: a refusal is damage, not a newer version.
+      ASSERT_EQ(result.Refusal, ProjectFileMessage::kCannotReadFile) << "mutant " << n;
       ASSERT_TRUE(StoreUnchanged()) << "mutant " << n;
       continue;
     }

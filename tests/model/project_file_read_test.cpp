@@ -572,5 +572,50 @@ TEST(ProjectFileMessages, TextsAndBoxes) {
             std::string::npos);
 }
 
+// What the user reads for each way a file can fail to open: the system's
+// reason after message A; message C only for a header that names no known
+// version (the reason is not shown there); the reader's reason in place of
+// the "newer version" sentences for any other damage.
+TEST(ProjectFileMessages, RefusalsGiveTheirReasons) {
+  const std::string head = "Quelmar\r\nN\r\n" + std::string(55, '_') + "\r\n \r\n";
+  const std::string newer =
+      "Failed to open the selected file. Typically this is caused by loading a project file created with a newer "
+      "version of the program. Please update the program to the latest version.";
+  const struct {
+    ProjectFileMessage message;
+    const char* reason;
+    std::string text;
+  } cases[] = {
+      {ProjectFileMessage::kCannotOpen, "No such file or directory",
+       std::string(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen)) + "\r\n \r\nNo such file or directory."},
+      {ProjectFileMessage::kCannotOpen, "Is a directory",
+       std::string(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen)) + "\r\n \r\nIs a directory."},
+      {ProjectFileMessage::kCannotReadVersion, "the header names no known version", head + newer + "\r\n \r\nC"},
+      {ProjectFileMessage::kCannotReadFile, "the file ends inside an item of 8 bytes at byte 1200 (file length 1204)",
+       head + "Failed to open the selected file. The file ends inside an item of 8 bytes at byte 1200 (file length "
+              "1204).\r\n \r\nC"},
+      {ProjectFileMessage::kCannotReadFile, "soil layer count outside 0..50: 99 at byte 4000",
+       head + "Failed to open the selected file. Soil layer count outside 0..50: 99 at byte 4000.\r\n \r\nC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const ProjectFileMessageBox box = ComposeProjectFileMessage(c.message, "Quelmar", "N", "C", c.reason);
+    EXPECT_EQ(box.Text, c.text);
+    EXPECT_EQ(box.Icon, c.message == ProjectFileMessage::kCannotOpen ? 1 : 3);
+  }
+}
+
+// Short, empty and cut files are damaged files, not newer ones.
+TEST(ProjectFileMessages, EmptyAndShortFilesAreDamagedNotNewer) {
+  auto store = std::make_unique<ModelStore>();
+  for (std::size_t size : {std::size_t{0}, std::size_t{10}, std::size_t{255}}) {
+    SCOPED_TRACE(size);
+    const std::vector<unsigned char> bytes(size, ' ');
+    const ProjectReadResult result = ReadProjectFileBytes(bytes, *store);
+    EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadFile);
+    EXPECT_EQ(result.Reason, "the file is shorter than its header: " + std::to_string(size) + " of 256 bytes");
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -167,7 +167,7 @@ class SaveTest : public ::testing::Test {
 
 TEST_F(SaveTest, SaveWritesTheModelWithTheDayOfSaving) {
   auto store = StartedStore();
-  const ProjectWriteStatus status = WriteProjectFile("  " + target_.string() + "  ", *store, {2031, 1, 9, 0, 0, 0});
+  const ProjectWriteStatus status = WriteProjectFile(target_, *store, {2031, 1, 9, 0, 0, 0});
   ASSERT_EQ(status, ProjectWriteStatus::kDone);
   EXPECT_EQ(store->TitleBlock.Date.Trimmed(), "09/01/2031");
   const std::vector<unsigned char> onDisk = FileBytes(target_);
@@ -185,7 +185,7 @@ TEST_F(SaveTest, SaveThatCannotCreateSaysSo) {
   auto store = StartedStore();
   EXPECT_EQ(WriteProjectFile((folder_ / "no such folder" / "p.kvx").string(), *store, FixedClock()),
             ProjectWriteStatus::kCannotCreate);
-  EXPECT_EQ(WriteProjectFile("   ", *store, FixedClock()), ProjectWriteStatus::kCannotCreate);
+  EXPECT_EQ(WriteProjectFile(fs::path(), *store, FixedClock()), ProjectWriteStatus::kCannotCreate);
   EXPECT_EQ(FilesInFolder(), 0u);
 }
 
@@ -211,11 +211,42 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFile) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-TEST_F(SaveTest, OpeningAMissingFileIsMessageA) {
+TEST_F(SaveTest, OpeningWhatIsNoFileIsMessageAWithTheSystemsReason) {
+  fs::create_directories(folder_ / "folder.kvx");
+  const struct {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {folder_ / "missing.kvx", "No such file or directory"},
+      {folder_ / "folder.kvx", "Is a directory"},
+      {folder_ / "missing" / "p.kvx", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    auto store = StartedStore();
+    const ProjectReadResult result = ReadProjectFile(c.path, *store);
+    EXPECT_EQ(result.Status, ProjectReadStatus::kCannotOpen);
+    EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotOpen);
+    EXPECT_EQ(result.Reason, c.reason);
+  }
+}
+
+TEST_F(SaveTest, SaveKeepsTheFilesModeAndFollowsALink) {
+  // The project is reached through a link in another folder; its mode is
+  // 640. Saving through the link writes the project and keeps both.
   auto store = StartedStore();
-  const ProjectReadResult result = ReadProjectFile((folder_ / "missing.kvx").string(), *store);
-  EXPECT_EQ(result.Status, ProjectReadStatus::kCannotOpen);
-  EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotOpen);
+  ASSERT_EQ(WriteProjectFile(target_, *store, FixedClock()), ProjectWriteStatus::kDone);
+  fs::permissions(target_, fs::perms(0640));
+  fs::create_directories(folder_ / "links");
+  const fs::path link = folder_ / "links" / "project.kvx";
+  fs::create_symlink(target_, link);
+  store->Layers(1).Thickness = 17.25;
+  ASSERT_EQ(WriteProjectFile(link, *store, FixedClock()), ProjectWriteStatus::kDone);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(fs::status(target_).permissions() & fs::perms::mask, fs::perms(0640));
+  auto back = StartedStore();
+  ASSERT_EQ(ReadProjectFile(target_, *back).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(back->Layers(1).Thickness, 17.25);
 }
 
 TEST_F(SaveTest, LargeFileIsReadWhole) {

@@ -88,7 +88,7 @@ TEST_F(TextFileTest, DefaultModelGivesTheHandWrittenGoldenFile) {
   // Clay", colour 236 + 256 x 232 + 65536 x 156 = 10283244, p-y node 2.
   auto store = StartedStore();
   const fs::path target = folder_ / "model.txt";
-  const TextProjectWriteResult result = WriteProjectFileText(target.string(), *store);
+  const TextProjectWriteResult result = WriteProjectFileText(target.string(), *store, {});
   ASSERT_EQ(result.Status, TextProjectWriteStatus::kDone) << result.Reason;
   const std::string golden = FileText(fs::path(QUELMAR_TEST_DATA) / "text_project_default.txt");
   ASSERT_FALSE(golden.empty());
@@ -105,16 +105,15 @@ TEST_F(TextFileTest, WritesTheGivenPathAndNeverTheBinaryProjectFile) {
   auto store = StartedStore();
   const fs::path project = folder_ / "model.kvx";
   PutFile(project, "binary project bytes");
-  store->ProjectFilePath = project.string();
 
   const fs::path text = folder_ / "model-as-text.txt";
-  EXPECT_EQ(WriteProjectFileText(text.string(), *store).Status, TextProjectWriteStatus::kDone);
+  EXPECT_EQ(WriteProjectFileText(text, *store, project).Status, TextProjectWriteStatus::kDone);
   EXPECT_EQ(FileText(project), "binary project bytes");
   EXPECT_EQ(Records(FileText(text)).front(), "Quelmar 2");
 
   // The project file itself, however it is spelled, is refused untouched.
   for (const fs::path& same : {project, folder_ / "." / "model.kvx"}) {
-    EXPECT_EQ(WriteProjectFileText(same.string(), *store).Status, TextProjectWriteStatus::kProjectFileTarget)
+    EXPECT_EQ(WriteProjectFileText(same, *store, project).Status, TextProjectWriteStatus::kProjectFileTarget)
         << same;
     EXPECT_EQ(FileText(project), "binary project bytes");
   }
@@ -272,14 +271,14 @@ TEST_F(TextFileTest, ValueOrCountTheLayoutCannotHoldWritesNothing) {
   for (const Case& c : cases) {
     auto store = StartedStore();
     c.change(*store);
-    const TextProjectWriteResult result = WriteProjectFileText(target.string(), *store);
+    const TextProjectWriteResult result = WriteProjectFileText(target.string(), *store, {});
     EXPECT_EQ(result.Status, TextProjectWriteStatus::kModelNotWritable) << c.what;
     EXPECT_FALSE(result.Reason.empty()) << c.what;
     EXPECT_EQ(FileText(target), "previous contents") << c.what;
   }
   // A folder that does not exist: nothing can be created there.
   auto store = StartedStore();
-  EXPECT_EQ(WriteProjectFileText((folder_ / "missing" / "model.txt").string(), *store).Status,
+  EXPECT_EQ(WriteProjectFileText((folder_ / "missing" / "model.txt").string(), *store, {}).Status,
             TextProjectWriteStatus::kCannotCreate);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }

@@ -319,7 +319,7 @@ class TextReaderFileTest : public ::testing::Test {
 TEST_F(TextReaderFileTest, EveryConditionalItemWritesReadsAndComparesEqual) {
   auto original = FullStore();
   const fs::path path = folder_ / "full.txt";
-  ASSERT_EQ(WriteProjectFileText(path.string(), *original).Status, TextProjectWriteStatus::kDone);
+  ASSERT_EQ(WriteProjectFileText(path, *original, {}).Status, TextProjectWriteStatus::kDone);
 
   auto back = StartedStore();
   const TextProjectReadResult read = ReadTextInputFileLegacy(path.string(), *back, FixedClock());

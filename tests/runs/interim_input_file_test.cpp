@@ -58,13 +58,11 @@ struct MessageObserver : RunObserver {
 //   2500, V 250, H 60, M -15, cycle 3, load type 3 with load factor 1.5
 //   (375, 90, +22.5), displacement loads included (node 3: 0.01 -> 0.015);
 // - a strut of 1000 kN/m and a rotational spring of 200 at node 2.
-std::unique_ptr<ModelStore> MakeTinyModel(const std::filesystem::path& project) {
+std::unique_ptr<ModelStore> MakeTinyModel() {
   auto store = std::make_unique<ModelStore>();
   NewProjectServices services;
   services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
   ResetModelToProgramStart(*store, services);
-  store->ProjectFilePath = project.string();
-  store->OpenedProjectPath = project.string();
 
   store->Sections.Count = 1;
   PileSection& s = store->Sections(1);
@@ -123,10 +121,11 @@ std::unique_ptr<ModelStore> MakeTinyModel(const std::filesystem::path& project) 
 
 TEST(InterimInputFileTest, TinyModelMatchesTheGoldenFileByteForByte) {
   TempFolder folder("golden");
-  auto store = MakeTinyModel(folder.path / "tiny.kvx");
+  auto store = MakeTinyModel();
   // An old file of that name is replaced, not appended to.
   std::ofstream(folder.path / "tiny.INP") << "old contents\n";
   RunState state;
+  state.Project = {folder.path / "tiny.kvx", folder.path / "tiny.kvx"};
   MessageObserver observer;
   RunStandardAnalysis(*store, state, observer);
   EXPECT_TRUE(observer.messages.empty());
@@ -167,10 +166,11 @@ TEST(InterimInputFileTest, LargeFileWrittenInPiecesIsTheWholeText) {
 // its load factor, numbered 1.
 TEST(InterimInputFileTest, SpecialAnalysisWritesTheSelectedCaseAsItsOnlyOne) {
   TempFolder folder("special");
-  auto store = MakeTinyModel(folder.path / "tiny.kvx");
+  auto store = MakeTinyModel();
   store->Special.PushoverSteps = 1;
   store->Special.PushoverLoadCase = 2;
   RunState state;
+  state.Project = {folder.path / "tiny.kvx", folder.path / "tiny.kvx"};
   MessageObserver observer;
   RunPushoverAnalysis(*store, state, observer);
   const std::string text = ReadBytes(folder.path / "tiny.INP");
@@ -183,7 +183,6 @@ TEST(InterimInputFileTest, SpecialAnalysisWritesTheSelectedCaseAsItsOnlyOne) {
 }
 
 TEST(InterimInputFileTest, NamesReplaceTheProjectSuffix) {
-  auto store = std::make_unique<ModelStore>();
   struct Case {
     const char* project;
     const char* suffix;
@@ -196,19 +195,20 @@ TEST(InterimInputFileTest, NamesReplaceTheProjectSuffix) {
       // characters would have eaten into the name.
       {"/data/v2.1/site7", ".INP", "/data/v2.1/site7.INP"},
       {"/data/piles/a.project", ".Out", "/data/piles/a.Out"},
-      {"   /data/p.kvx   ", ".SRA", "/data/p.SRA"},
+      // Blanks belong to the name: paths are held whole.
+      {"/data/p q .kvx", ".SRA", "/data/p q .SRA"},
   };
   for (const Case& c : cases) {
-    store->ProjectFilePath = c.project;
-    EXPECT_EQ(ProjectFileWithSuffix(*store, c.suffix), std::filesystem::path(c.expected)) << c.project;
+    EXPECT_EQ(ProjectFileWithSuffix(c.project, c.suffix), std::filesystem::path(c.expected)) << c.project;
   }
 }
 
 // A file that cannot be written is reported and the run goes on.
 TEST(InterimInputFileTest, FailedWriteIsReported) {
   TempFolder folder("unwritable");
-  auto store = MakeTinyModel(folder.path / "no_such_folder" / "tiny.kvx");
+  auto store = MakeTinyModel();
   RunState state;
+  state.Project = {folder.path / "no_such_folder" / "tiny.kvx", folder.path / "no_such_folder" / "tiny.kvx"};
   MessageObserver observer;
   RunStandardAnalysis(*store, state, observer);
   ASSERT_EQ(observer.messages.size(), 1u);

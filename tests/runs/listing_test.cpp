@@ -36,12 +36,11 @@ std::string Line(const std::string& s) { return s + "\r\n"; }
 // A pile of two 5 m elements (one 10 m section, D = 1 m, E = 3e7 kPa), one
 // 20 m layer of material set 1, two sections in the table for the section
 // lines, and the deflections of load case 1 at the three nodes.
-std::unique_ptr<ModelStore> MakeModel(const std::filesystem::path& project) {
+std::unique_ptr<ModelStore> MakeModel() {
   auto store = std::make_unique<ModelStore>();
   NewProjectServices services;
   services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
   ResetModelToProgramStart(*store, services);
-  store->ProjectFilePath = project.string();
   store->Sections.Count = 2;
   PileSection& s1 = store->Sections(1);
   s1.Kind = kSectionCircular;
@@ -86,7 +85,7 @@ std::unique_ptr<ModelStore> MakeModel(const std::filesystem::path& project) {
 // spacing of 10 m in two elements: both element lengths 5 m.
 TEST(ListingTest, ListingMatchesItsLayout) {
   TempFolder folder("layout");
-  auto store = MakeModel(folder.path / "pier.kvx");
+  auto store = MakeModel();
   std::string expected;
   expected += Line(F("11", 4));
   expected += Line(F("1", 4));     // soil data source
@@ -123,7 +122,7 @@ TEST(ListingTest, ListingMatchesItsLayout) {
   expected += Line(F("10.00000", 20) + F("-0.00050", 20));
 
   const NewPileSectionDefaults before = store->NewSection;
-  const ListingWrite written = WriteModelDeflectionListing(*store);
+  const ListingWrite written = WriteModelDeflectionListing(*store, folder.path / "pier.kvx");
   EXPECT_TRUE(written.Written);
   EXPECT_EQ(written.Path, folder.path / "pier.Out");
   EXPECT_EQ(ReadBytes(folder.path / "pier.Out"), expected);
@@ -139,7 +138,7 @@ TEST(ListingTest, ListingMatchesItsLayout) {
 // cut to 64 characters before its blanks are moved leaves a blank line.
 TEST(ListingTest, EmptyBlocksAndCutTexts) {
   TempFolder folder("empty");
-  auto store = MakeModel(folder.path / "pier.kvx");
+  auto store = MakeModel();
   store->Layers.Count = 0;
   store->Sections.Count = 0;
   store->TitleBlock.Description = std::string(64, ' ') + "hidden";
@@ -154,8 +153,8 @@ TEST(ListingTest, EmptyBlocksAndCutTexts) {
 
 TEST(ListingTest, FailedWriteIsReportedAndAnOldFileKept) {
   TempFolder folder("failed");
-  auto store = MakeModel(folder.path / "missing" / "pier.kvx");
-  const ListingWrite written = WriteModelDeflectionListing(*store);
+  auto store = MakeModel();
+  const ListingWrite written = WriteModelDeflectionListing(*store, folder.path / "missing" / "pier.kvx");
   EXPECT_FALSE(written.Written);
   EXPECT_EQ(written.Path, folder.path / "missing" / "pier.Out");
 }

@@ -94,13 +94,11 @@ double LargestMoment(double h, double k) {
   return h / LambdaOf(k) * std::exp(-q) * std::sin(q);
 }
 
-std::unique_ptr<ModelStore> MakeModel(const std::filesystem::path& folder) {
+std::unique_ptr<ModelStore> MakeModel() {
   auto store = std::make_unique<ModelStore>();
   NewProjectServices services;
   services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
   ResetModelToProgramStart(*store, services);
-  store->ProjectFilePath = (folder / "sp.kvx").string();
-  store->OpenedProjectPath = (folder / "sp.kvx").string();
   store->MaterialSets(1).Parameters = PyMaterialParameters{18.0, 0.0, 0.0, kKh, 0.0, 21.0, 0.0, 0.0};
   store->Layers.Count = 1;
   store->Layers(1).Thickness = 60.0;
@@ -159,9 +157,10 @@ TEST(SpecialAnalysesTest, ProgressAndStepTexts) {
 // f = 0.3625 (5.17 mm): steps 1..16 converge, 17..20 fail (106).
 TEST(SpecialAnalysesTest, StrengthReductionTableAgainstClosedForm) {
   TempFolder folder("sra");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Options.MaxDeflection = 0.005;
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   const SpecialAnalysisOutcome outcome = RunStrengthReductionAnalysis(*store, state, observer);
   ASSERT_TRUE(outcome.Ran);
@@ -203,9 +202,10 @@ TEST(SpecialAnalysesTest, StrengthReductionTableAgainstClosedForm) {
 // extremes of step 4 on are its own. A failure at step 1 leaves no factor.
 TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
   TempFolder folder("sra_scripted");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Special.StrengthReductionSteps = 5;  // 0.85, 0.7, 0.55, 0.4, 0.25
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   {
     RecordingObserver observer;
     int calls = 0;
@@ -240,9 +240,10 @@ TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
 
 TEST(SpecialAnalysesTest, StrengthReductionCallSequence) {
   TempFolder folder("sra_calls");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Special.StrengthReductionSteps = 2;  // 0.625, 0.25
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   RunStrengthReductionAnalysis(*store, state, observer);
   const std::string file = "File Name: " + (folder.path / "sp.kvx").string();
@@ -276,11 +277,12 @@ TEST(SpecialAnalysesTest, StrengthReductionCallSequence) {
 // from X = 1.8 (8.69 mm): steps 1..7 converge, 8..10 fail.
 TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
   TempFolder folder("pushover");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Special.PushoverSteps = 10;
   store->Special.PushoverLoadCase = 2;
   store->Options.MaxDeflection = 0.0084;
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   const SpecialAnalysisOutcome outcome = RunPushoverAnalysis(*store, state, observer);
   EXPECT_EQ(outcome.ConvergedSteps, 7);
@@ -312,9 +314,10 @@ TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
 // failure; a failure at step 1 reports the minimum and zero extremes.
 TEST(SpecialAnalysesTest, PushoverScriptedFailures) {
   TempFolder folder("pushover_scripted");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Special.PushoverSteps = 5;  // 1.2, 1.4, 1.6, 1.8, 2.0
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   int calls = 0;
   RunPushoverAnalysis(*store, state, observer, FailingAt({1, 4}, &calls));
@@ -331,12 +334,13 @@ TEST(SpecialAnalysesTest, PushoverScriptedFailures) {
 // Candidate lengths 10, 15, 20, 25, 30 m; the model's own pile stays.
 TEST(SpecialAnalysesTest, LengthVariationTableAndCarryForward) {
   TempFolder folder("length");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Special.LengthVariationSteps = 4;
   store->Special.LengthVariationMinimum = 10.0;
   store->Special.LengthVariationMaximum = 30.0;
   const NodeTable depths = store->NodeDepths;
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   int calls = 0;
   const SpecialAnalysisOutcome outcome =
@@ -367,11 +371,12 @@ TEST(SpecialAnalysesTest, LengthVariationTableAndCarryForward) {
 
 TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
   TempFolder folder("length_none");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->Special.LengthVariationSteps = 2;
   store->Special.LengthVariationMinimum = 10.0;
   store->Special.LengthVariationMaximum = 20.0;
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   int calls = 0;
   RunPileLengthVariationAnalysis(*store, state, observer, FailingAt({1, 2, 3}, &calls));
@@ -409,10 +414,11 @@ TEST(SpecialAnalysesTest, SettingsOutsideTheirBoundsAreRefused) {
   TempFolder folder("refused");
   for (const StepRefusal& c : cases) {
     SCOPED_TRACE(c.name);
-    auto store = MakeModel(folder.path);
+    auto store = MakeModel();
     c.change(*store);
     store->SpecialResults.LengthVariation.Length(1) = 7.0;
     RunState state;
+    state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
     RecordingObserver observer;
     SpecialAnalysisOutcome outcome;
     switch (c.kind) {
@@ -461,10 +467,11 @@ TEST(SpecialAnalysesTest, LengthChecksOfRunAnalysis) {
 // both scaled by the fraction. Increment 2 is scripted to fail.
 TEST(SpecialAnalysesTest, PileHeadStiffnessTableInSI) {
   TempFolder folder("stiffness");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->LoadCases(1).MomentOrRotation = 50.0;
   store->Special.PileHeadStiffnessSteps = 4;
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   int calls = 0;
   RunPileHeadStiffnessAnalysis(*store, state, observer, FailingAt({2}, &calls));
@@ -524,11 +531,12 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessDisplayValuesByCondition) {
 // metres: the head follows it.
 TEST(SpecialAnalysesTest, PileHeadStiffnessWithPrescribedDeflection) {
   TempFolder folder("stiffness_deflection");
-  auto store = MakeModel(folder.path);
+  auto store = MakeModel();
   store->LoadCases(1) = LoadCase{kHeadDeflectionAndMoment, 0.0, 0.002, 0.0, 0.0, 1, 0, 0, 0};
   store->Special.PileHeadStiffnessSteps = 2;
   store->Options.UnitSystem = kUnitsEnglish;  // the table stays in SI
   RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
   RunPileHeadStiffnessAnalysis(*store, state, observer);
   const PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;

@@ -108,14 +108,11 @@ void SetLinearMaterial(PyMaterialSet& set, double unitWeight) {
   set.Parameters = PyMaterialParameters{unitWeight, 0.0, 0.0, kKh, 0.0, 21.0, 0.0, 0.0};
 }
 
-std::unique_ptr<ModelStore> MakeLinearModel(const std::filesystem::path& folder) {
+std::unique_ptr<ModelStore> MakeLinearModel() {
   auto store = std::make_unique<ModelStore>();
   NewProjectServices services;
   services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
   ResetModelToProgramStart(*store, services);
-  const std::string project = (folder / "linear.kvx").string();
-  store->ProjectFilePath = project;
-  store->OpenedProjectPath = project;
 
   SetLinearMaterial(store->MaterialSets(1), 18.0);
   SetLinearMaterial(store->MaterialSets(2), 20.0);
@@ -168,8 +165,9 @@ double FixedHeadDeflection(double h) { return h * Lambda() / kKh; }
 
 TEST(StandardRunTest, TwoLayerModelWithThreeLoadCasesMatchesHetenyi) {
   TempFolder folder("three_cases");
-  auto store = MakeLinearModel(folder.path);
+  auto store = MakeLinearModel();
   RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
   RecordingObserver observer;
   const StandardRunOutcome outcome = RunStandardAnalysis(*store, state, observer);
 
@@ -221,9 +219,10 @@ TEST(StandardRunTest, TwoLayerModelWithThreeLoadCasesMatchesHetenyi) {
 
 TEST(StandardRunTest, RecordingObserverSeesTheCallsInOrder) {
   TempFolder folder("sequence");
-  auto store = MakeLinearModel(folder.path);
+  auto store = MakeLinearModel();
   store->LoadCases.Count = 1;
   RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
   RecordingObserver observer;
   ASSERT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::AllSucceeded);
   const std::string file = "File Name: " + (folder.path / "linear.kvx").string();
@@ -258,8 +257,9 @@ TEST(StandardRunTest, RecordingObserverSeesTheCallsInOrder) {
 // linear head deflection of about 24 m, over the 5 m allowed) fails with 106.
 TEST(StandardRunTest, FailedCaseLeavesZeroRowsAndNoResults) {
   TempFolder folder("failed_case");
-  auto store = MakeLinearModel(folder.path);
+  auto store = MakeLinearModel();
   RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
   RecordingObserver good;
   ASSERT_EQ(RunStandardAnalysis(*store, state, good), StandardRunOutcome::AllSucceeded);
   ASSERT_EQ(store->ResultsAvailable, 1);
@@ -312,11 +312,12 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
   TempFolder folder("refusals");
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    auto store = MakeLinearModel(folder.path);
+    auto store = MakeLinearModel();
     store->ResultsAvailable = 1;  // as after an earlier good run
     store->Results.Deflection(1)(0) = 0.123;
     c.change(*store);
     RunState state;
+    state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
     RecordingObserver observer;
     EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::Refused);
     EXPECT_EQ(store->ResultsAvailable, 0);
@@ -353,7 +354,7 @@ EquivalentDepthTable DepthsFor(const ModelStore& store, int cycle) {
 // every case.
 TEST(StandardRunTest, EquivalentDepthsComeFromCaseOneWithStaticLoading) {
   TempFolder folder("depths");
-  auto store = MakeLinearModel(folder.path);
+  auto store = MakeLinearModel();
   SetClayProfile(*store);
   store->LoadCases(1).LoadCycleNumber = 2;
   store->LoadCases(3).LoadCycleNumber = 5;
@@ -363,6 +364,7 @@ TEST(StandardRunTest, EquivalentDepthsComeFromCaseOneWithStaticLoading) {
   ASSERT_NE(statik(2).PositiveDepth, cyclic(2).PositiveDepth);  // the check can tell them apart
 
   RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
   RecordingObserver observer;
   RunStandardAnalysis(*store, state, observer);
   for (int c = 1; c <= 3; ++c) {
@@ -379,7 +381,7 @@ TEST(StandardRunTest, EquivalentDepthsComeFromCaseOneWithStaticLoading) {
 // cycle 2 only the pass changes its depths, so the results differ.
 TEST(StandardRunTest, SpecialPassUsesEachCasesOwnCycleForItsDepths) {
   TempFolder folder("pass_cycle");
-  auto store = MakeLinearModel(folder.path);
+  auto store = MakeLinearModel();
   SetClayProfile(*store);
   store->LoadCases.Count = 1;
   store->LoadCases(1).ShearOrDeflection = 200.0;
@@ -414,13 +416,14 @@ TEST(StandardRunTest, SpecialPassUsesEachCasesOwnCycleForItsDepths) {
 // with its own stop box and the command goes on.
 TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
   TempFolder folder("all");
-  auto store = MakeLinearModel(folder.path);
+  auto store = MakeLinearModel();
   store->Special.RunPushover = 1;
   store->Special.PushoverSteps = 2;
   store->Special.RunLengthVariation = 1;
   store->Special.LengthVariationMinimum = 30.0;
   store->Special.LengthVariationMaximum = 20.0;
   RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
   RecordingObserver observer;
   EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
   std::vector<std::string> milestones;

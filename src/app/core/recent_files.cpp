@@ -42,13 +42,14 @@ int HighestNonBlankSlot(const RecentProjects& recent) {
 }  // namespace
 
 void ReadRecentFiles(RecentProjects& recent, PreferencesAccess& preferences) {
+  recent.ReadFromFile = true;
   const int handle = preferences.Open(kRecentFilesFolder, kRecentFilesBase, kPreferencesRead);
   if (handle == -1) return;
   while (true) {
     std::string key, value;
     if (preferences.GetString(handle, key, value) != 0) break;
     const int slot = SlotOfKey(key);
-    if (slot != 0) recent.RecentFileList(slot) = value;  // cut to 256 characters
+    if (slot != 0) recent.RecentFileList(slot) = TrimBlanks(value);  // whole: a cut path names another file
   }
   recent.RecentFileCount = HighestNonBlankSlot(recent);
   preferences.Close(handle);
@@ -67,15 +68,16 @@ void WriteRecentFiles(const RecentProjects& recent, PreferencesAccess& preferenc
 
 bool AddRecentFile(RecentProjects& recent, PreferencesAccess& preferences, std::string_view path,
                    bool caseSensitiveNames) {
-  const RecentPath entry(path);
+  const RecentPath entry(TrimBlanks(path));
   if (entry.IsBlank()) return false;
+  if (!recent.ReadFromFile) ReadRecentFiles(recent, preferences);
   auto& list = recent.RecentFileList;
   int& count = recent.RecentFileCount;
   // A count from outside 0..9 must not index beyond the list.
   count = TakeSmaller(TakeLarger(count, 0), kRecentFileSlots);
 
   for (int k = 1; k <= count; ++k) {
-    if (!SameText(list(k).View(), entry.View(), caseSensitiveNames)) continue;
+    if (!SameText(TrimBlanks(list(k).View()), entry.View(), caseSensitiveNames)) continue;
     for (int m = k; m < count; ++m) list(m) = list(m + 1);
     --count;
     break;

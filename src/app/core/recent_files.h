@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/base/fixed_text.h"
 #include "kit/base/table.h"
+#include "kit/base/trim_text.h"
 
 namespace quelmar {
 
 inline constexpr int kRecentFileSlots = 9;
+// The longest path a File-menu item shows (the item opens the whole path).
 inline constexpr int kRecentPathLength = 256;
 inline constexpr std::string_view kRecentFilesFolder = "Quelmar";
 inline constexpr std::string_view kRecentFilesBase = "RecentFiles";
@@ -26,13 +27,29 @@ inline constexpr std::string_view kRecentFilesBase = "RecentFiles";
 inline constexpr int kPreferencesRead = 0;     // an existing file, read only
 inline constexpr int kPreferencesReplace = 1;  // any existing file replaced, write only
 
-using RecentPath = FixedText<kRecentPathLength>;
+// A recent project's path, held whole: a path cut to a fixed length would
+// open, or save over, another file.
+struct RecentPath {
+  std::string Text;
+  RecentPath() = default;
+  RecentPath(std::string_view text) : Text(text) {}
+  RecentPath& operator=(std::string_view text) {
+    Text = std::string(text);
+    return *this;
+  }
+  std::string_view View() const { return Text; }
+  std::string Trimmed() const { return std::string(TrimBlanks(Text)); }
+  bool IsBlank() const { return TrimBlanks(Text).empty(); }
+};
 
 struct RecentProjects {
   // Slot 1 the most recent; slots above the count keep what they held.
   Table1<RecentPath, kRecentFileSlots> RecentFileList;
   // Slots in use, 0..9; after a read the highest non-blank slot.
   int RecentFileCount = 0;
+  // The preferences file was read into the list at least once; until then
+  // an added path would replace the whole list on disk.
+  bool ReadFromFile = false;
 };
 
 // The kit's preferences file, one key and value a line.
@@ -65,7 +82,8 @@ void WriteRecentFiles(const RecentProjects& recent, PreferencesAccess& preferenc
 
 // Puts `path` at the top of the list: the first equal entry is removed, the
 // others move down one place, the ninth drops off; then the file is
-// rewritten. Paths are equal ignoring letter case unless the system's file
+// rewritten. A list that was never read from the file is read first, so
+// the entries of earlier runs are kept. Paths are equal ignoring letter case unless the system's file
 // names are case-sensitive. A blank path is no project: nothing changes and
 // false is returned.
 bool AddRecentFile(RecentProjects& recent, PreferencesAccess& preferences, std::string_view path,

@@ -1,9 +1,16 @@
 #include "kit/base/safe_save.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "kit/base/binary_file.h"
 
@@ -11,49 +18,126 @@ namespace quelmar {
 
 namespace {
 
+// Longest file name most file systems take, in bytes.
+constexpr std::size_t kMaxNameBytes = 255;
+// Links followed before a chain is taken for a loop (the system's own limit).
+constexpr int kMaxLinkHops = 40;
+
 // A name beside the target that no other save (of this or another run of
-// the program) is using.
+// the program) is using. A long target name is cut so that the temporary
+// name still fits the file system.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
   auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  std::filesystem::path name = target.filename();
+  const auto base = target.filename().native();
   for (;;) {
+    const std::string tail = ".~" + std::to_string(stamp % 1000000007ull) + "-" + std::to_string(counter++) + ".tmp";
+    auto name = base;
+    const std::size_t tailBytes = std::filesystem::path(tail).native().size();
+    if (name.size() + tailBytes > kMaxNameBytes) name.resize(kMaxNameBytes - tailBytes);
     std::filesystem::path candidate = target;
-    candidate.replace_filename(name.native() + std::filesystem::path(".~" + std::to_string(stamp % 1000000007ull) +
-                                                                     "-" + std::to_string(counter++) + ".tmp")
-                                                   .native());
+    candidate.replace_filename(name + std::filesystem::path(tail).native());
     std::error_code ec;
-    if (!std::filesystem::exists(candidate, ec)) return candidate;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
   }
 }
 
+#ifndef _WIN32
+// The old file's permission bits, and its owner and group where the process
+// may give them (a user may hand a file to a group of his own, not to
+// another user); then the bytes to the disk.
+int KeepIdentityAndFlush(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  ::close(fd);
+  return error;
+}
+
+// The rename itself reaches the disk only with its folder.
+void FlushFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);  // some file systems cannot; the rename stands either way
+  ::close(fd);
+}
+#endif
+
 }  // namespace
 
+std::filesystem::path SaveTargetOf(const std::filesystem::path& path) {
+  std::filesystem::path p = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p;
+    const std::filesystem::path link = std::filesystem::read_symlink(p, ec);
+    if (ec) return path;
+    p = link.is_absolute() ? link : p.parent_path() / link;
+  }
+  return path;
+}
+
+std::string SystemErrorText(int error) { return std::generic_category().message(error); }
+
 SafeSave::SafeSave(std::filesystem::path target)
-    : target_(std::move(target)), temporary_(TemporaryBeside(target_)) {}
+    : target_(SaveTargetOf(target)), temporary_(TemporaryBeside(target_)) {}
 
 SafeSave::~SafeSave() {
   if (!done_) Abandon();
 }
 
+void SafeSave::Fail(int error) { reason_ = SystemErrorText(error != 0 ? error : EIO); }
+
 int SafeSave::Open() {
   if (done_ || handle_ != -1) return -1;
+  reason_.clear();
+  errno = 0;
   handle_ = IFileOpenPath(temporary_, kFileAccessWrite);
+  if (handle_ == -1) Fail(errno);
   return handle_;
 }
 
 bool SafeSave::Commit() {
   if (done_) return false;
   done_ = true;
+  reason_.clear();
   bool ok = true;
   if (handle_ != -1) {
+    errno = 0;
     ok = IFileClose(handle_);
     handle_ = -1;
+    if (!ok) Fail(errno);
   }
   std::error_code ec;
-  if (ok && std::filesystem::is_regular_file(temporary_, ec)) {
+  if (ok && !std::filesystem::is_regular_file(temporary_, ec)) {
+    ok = false;
+    Fail(ENOENT);
+  }
+#ifndef _WIN32
+  if (ok) {
+    const int error = KeepIdentityAndFlush(temporary_, target_);
+    if (error != 0) {
+      ok = false;
+      Fail(error);
+    }
+  }
+#endif
+  if (ok) {
     std::filesystem::rename(temporary_, target_, ec);
-    if (!ec) return true;
+    if (!ec) {
+#ifndef _WIN32
+      FlushFolder(target_.parent_path());
+#endif
+      return true;
+    }
+    Fail(ec.value());
   }
   std::filesystem::remove(temporary_, ec);
   return false;

@@ -11,7 +11,14 @@
 //
 // Writers that produce the file some other way write TemporaryPath()
 // themselves, close it, and call Commit() (or Abandon() if they failed).
+//
+// The saved file keeps the identity of the one it replaces: a symbolic link
+// is followed, so the link stays and its target (in the target's own folder)
+// is replaced; the new file takes the old one's permission bits, and its
+// owner and group where the process may set them. The new contents reach
+// the disk before the rename, and the rename before Commit() returns.
 #include <filesystem>
+#include <string>
 
 namespace quelmar {
 
@@ -27,6 +34,8 @@ class SafeSave {
   int Open();
 
   const std::filesystem::path& TemporaryPath() const { return temporary_; }
+  // The file that is replaced: the path given, or the file a symbolic link
+  // there leads to.
   const std::filesystem::path& Target() const { return target_; }
 
   // Closes the handle from Open() (if any); when every write succeeded and
@@ -37,11 +46,26 @@ class SafeSave {
   // Gives up: closes the handle, removes the temporary file.
   void Abandon();
 
+  // Why the last Open() or Commit() failed, in the system's words ("No such
+  // file or directory", "Permission denied", ...); empty when nothing failed.
+  const std::string& FailureReason() const { return reason_; }
+
  private:
+  void Fail(int error);
+
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   int handle_ = -1;
   bool done_ = false;
+  std::string reason_;
 };
+
+// The file a save to `path` replaces: `path` itself, or, when it is a
+// symbolic link, the file at the end of its chain of links (which need not
+// exist yet). A chain that loops or runs too long gives `path`.
+std::filesystem::path SaveTargetOf(const std::filesystem::path& path);
+
+// The system's text for an errno value, "Unknown error" style for others.
+std::string SystemErrorText(int error);
 
 }  // namespace quelmar

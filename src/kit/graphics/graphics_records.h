@@ -74,6 +74,10 @@ struct HardcopyRecord {
   std::vector<DisplayList> pages;      // in order; page units 0..1 over the printable part
   std::vector<std::string> filesWritten;
   bool written = false;                // every file was written
+  // The first file that could not be written and the system's reason
+  // ("Permission denied", "No such file or directory"); empty when written.
+  std::string failedFile;
+  std::string failureReason;
 };
 
 // --- Reading back ---------------------------------------------------------------

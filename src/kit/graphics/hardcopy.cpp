@@ -1,5 +1,6 @@
 #include "kit/graphics/hardcopy.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -9,12 +10,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <utility>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/safe_save.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
 #include "kit/graphics/graphics_queries.h"
@@ -72,14 +75,23 @@ FlatDevice PageDevice(const PageGeometry& g, double unitsPerPoint) {
   return d;
 }
 
-QString QPath(const std::filesystem::path& p) {
-  const std::u8string s = p.u8string();
-  return QString::fromUtf8(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
-}
+bool RenderPdf(QIODevice& out, const HardcopyRecord& doc, const PageGeometry& g);
 
+// The document is made in memory and written in one piece, so that a file
+// that cannot be written fails with the system's reason like every other
+// driver's.
 bool WritePdf(const std::filesystem::path& path, const HardcopyRecord& doc) {
   const PageGeometry& g = doc.page;
-  QPdfWriter writer(QPath(path));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!RenderPdf(buffer, doc, g)) return false;
+  buffer.close();
+  const QByteArray& bytes = buffer.data();
+  return WriteBytes(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool RenderPdf(QIODevice& out, const HardcopyRecord& doc, const PageGeometry& g) {
+  QPdfWriter writer(&out);
   writer.setResolution(kPdfDpi);
   writer.setPageSize(QPageSize(QSizeF(g.widthPt, g.heightPt), QPageSize::Point, QString(),
                                QPageSize::ExactMatch));
@@ -117,12 +129,25 @@ FlatPage FlattenPage(const DisplayList& page, const PageGeometry& g) {
 // Writes every file of the document; false when one could not be written.
 bool WriteDocument(HardcopyRecord& doc) {
   const int pages = static_cast<int>(doc.pages.size());
-  if (pages == 0 || TrimBlanks(doc.file).empty()) return false;
+  if (pages == 0) return false;
+  if (TrimBlanks(doc.file).empty()) {
+    doc.failureReason = "No file name";
+    return false;
+  }
   auto pathOf = [&](int page) { return PathFromKitText(HardcopyPageFile(doc.file, page, pages)); };
   auto done = [&](bool ok, int page) {
-    if (ok) doc.filesWritten.push_back(HardcopyPageFile(doc.file, page, pages));
+    const std::string file = HardcopyPageFile(doc.file, page, pages);
+    if (ok) {
+      doc.filesWritten.push_back(file);
+    } else if (doc.failedFile.empty()) {
+      doc.failedFile = file;
+      const int error = LastFileWriteError();
+      doc.failureReason = SystemErrorText(error != 0 ? error : EIO);
+    }
+    NoteFileWriteError(0);
     return ok;
   };
+  NoteFileWriteError(0);
   bool ok = true;
   switch (doc.driver) {
     case kDriverPrinter:
@@ -314,6 +339,14 @@ void IGrPrintImage(std::string_view title) {
   doc.written = WriteDocument(doc);
   if (!doc.written) RecordKitError(kErrHardcopy);
   h.last = std::move(doc);
+}
+
+bool IGrHardcopyFailure(std::string& file, std::string& reason) {
+  const HardcopyRecord& last = TheWorld().hardcopy.last;
+  if (last.written || (last.failedFile.empty() && last.failureReason.empty())) return false;
+  file = last.failedFile.empty() ? last.file : last.failedFile;
+  reason = last.failureReason;
+  return true;
 }
 
 PageGeometry CurrentPageGeometry() { return PageFromOptions(TheWorld().hardcopy.options); }

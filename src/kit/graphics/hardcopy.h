@@ -36,6 +36,11 @@ void IGrHardcopyOption(int code, int value);
 void IGrHardcopy(std::string_view titleOrCommand);
 void IGrEndPage();
 
+// After a hard copy ended (IGrHardcopy("S"), IGrPrintImage,
+// IGrHardcopyTextFile): true when a file of it could not be created or
+// written, with that file's name and the system's reason.
+bool IGrHardcopyFailure(std::string& file, std::string& reason);
+
 // The image-print options: 1 when confirmed.
 int WPrintImageOptions();
 // Prints the image of the current area on one page, as large as fits.

@@ -1,6 +1,7 @@
 // JPEG through libjpeg. libjpeg reports fatal errors by calling error_exit,
 // which must not return: ours jumps back to the routine that started the
 // work, which then cleans up and fails.
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -38,7 +39,10 @@ bool WriteJpegFile(const std::filesystem::path& path, const RasterImage& image, 
   if (image.Empty()) return false;
   File file;
   file.f = std::fopen(path.c_str(), "wb");
-  if (file.f == nullptr) return false;
+  if (file.f == nullptr) {
+    NoteFileWriteError(errno);
+    return false;
+  }
   std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width) * 3);
 
   jpeg_compress_struct info;
@@ -47,6 +51,8 @@ bool WriteJpegFile(const std::filesystem::path& path, const RasterImage& image, 
   error.manager.error_exit = JumpOnError;
   error.manager.output_message = NoMessage;
   if (setjmp(error.jump)) {
+    // libjpeg gives up on a failed write of its own; the system says why.
+    NoteFileWriteError(errno);
     jpeg_destroy_compress(&info);
     return false;
   }
@@ -72,8 +78,10 @@ bool WriteJpegFile(const std::filesystem::path& path, const RasterImage& image, 
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
-  const bool ok = std::ferror(file.f) == 0;
+  const bool ok = std::ferror(file.f) == 0 && std::fflush(file.f) == 0;
+  if (!ok) NoteFileWriteError(errno);
   const bool closed = std::fclose(file.f) == 0;
+  if (ok && !closed) NoteFileWriteError(errno);
   file.f = nullptr;
   return ok && closed;
 }

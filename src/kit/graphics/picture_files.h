@@ -2,6 +2,7 @@
 // Picture files of our own making: PNG (deflated with zlib), BMP (24-bit)
 // and JPEG (libjpeg, written and read). Each returns false when the file
 // cannot be written or read.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -24,5 +25,12 @@ bool WriteJpegFile(const std::filesystem::path& path, const RasterImage& image,
 bool ReadJpegFile(const std::filesystem::path& path, RasterImage& image);
 
 bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+bool WriteBytes(const std::filesystem::path& path, const void* data, std::size_t size);
+
+// The system's error number of the last picture or plot file that could
+// not be created or written (0 when none is known); the writers note it
+// where the system reports it, and a caller clears it before a write.
+int LastFileWriteError();
+void NoteFileWriteError(int error);
 
 }  // namespace quelmar

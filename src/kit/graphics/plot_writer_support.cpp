@@ -2,6 +2,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "kit/graphics/picture_files.h"
 #include "kit/graphics/plot_writers.h"
 
 namespace quelmar {
@@ -20,12 +21,7 @@ std::string PlotNumber(double v, int decimals) {
 }
 
 bool WriteTextFile(const std::filesystem::path& path, const std::string& bytes) {
-  if (bytes.empty()) return false;
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  return static_cast<bool>(f);
+  return WriteBytes(path, bytes.data(), bytes.size());
 }
 
 }  // namespace quelmar

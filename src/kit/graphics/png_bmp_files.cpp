@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -117,13 +118,29 @@ std::vector<std::uint8_t> EncodeBmp(const RasterImage& image) {
   return out;
 }
 
+namespace {
+int lastFileWriteError = 0;
+}  // namespace
+
+int LastFileWriteError() { return lastFileWriteError; }
+void NoteFileWriteError(int error) { lastFileWriteError = error; }
+
+bool WriteBytes(const std::filesystem::path& path, const void* data, std::size_t size) {
+  if (size == 0) return false;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) {
+    NoteFileWriteError(errno);
+    return false;
+  }
+  const bool written = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0;
+  if (!written) NoteFileWriteError(errno);
+  const bool closed = std::fclose(f) == 0;
+  if (written && !closed) NoteFileWriteError(errno);
+  return written && closed;
+}
+
 bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  if (bytes.empty()) return false;
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  return static_cast<bool>(f);
+  return WriteBytes(path, bytes.data(), bytes.size());
 }
 
 bool WritePngFile(const std::filesystem::path& path, const RasterImage& image) {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -389,6 +390,28 @@ int KitTest::FieldColour(int dialog, int ctl, int which) {
   Control* c = ControlOf(dialog, ctl);
   if (c == nullptr) return -1;
   return which == 1 ? c->fg : c->bg;
+}
+
+std::vector<int> KitTest::ClippedTexts(int dialog) {
+  std::vector<int> clipped;
+  KitDialog* d = kit::FindDialog(dialog);
+  if (d == nullptr) return clipped;
+  for (auto& [id, c] : d->controls) {
+    QWidget* w = c.widget;
+    if (const auto* push = qobject_cast<QPushButton*>(w)) {
+      // A push button's size hint has a floor of its own; its text needs
+      // the text's width and the frame's margins.
+      const int need = push->fontMetrics().horizontalAdvance(push->text()) + 12;
+      if (!push->text().isEmpty() && need > w->width()) clipped.push_back(id);
+      continue;
+    }
+    const auto* label = qobject_cast<QLabel*>(w);
+    const auto* button = qobject_cast<QAbstractButton*>(w);
+    const bool text = (label != nullptr && !label->wordWrap() && !label->text().isEmpty()) ||
+                      (button != nullptr && !button->text().isEmpty());
+    if (text && w->sizeHint().width() > w->width()) clipped.push_back(id);
+  }
+  return clipped;
 }
 
 std::string KitTest::FieldTooltip(int dialog, int ctl) {

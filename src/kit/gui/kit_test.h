@@ -136,6 +136,10 @@ class KitTest {
   static std::string FieldText(int dialog, int ctl);  // what the widget shows (CR LF line breaks)
   static int FieldColour(int dialog, int ctl, int which);  // which 1 text, 2 background; -1 default
   static std::string FieldTooltip(int dialog, int ctl);
+  // The labels, check boxes, radio buttons and push buttons of a loaded
+  // dialog whose text needs more width than the control has, at the
+  // dialog's font.
+  static std::vector<int> ClippedTexts(int dialog);
   static int FocusField(int dialog);  // the control that has the focus, 0 none
   struct TreeItem {
     int id = 0;

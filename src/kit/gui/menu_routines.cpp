@@ -162,6 +162,31 @@ std::vector<QAction*> ActionsOf(KitWindow* w, int id) {
   return out;
 }
 
+// A context menu offers a command as the window's own menu and toolbar
+// offer it (a pane's, else the main frame's): greyed or ticked there, greyed
+// or ticked here. Commands neither has keep the resource's states.
+std::vector<MenuItemSpec> WithWindowStates(KitWindow* w, std::vector<MenuItemSpec> items) {
+  for (MenuItemSpec& spec : items) {
+    spec.items = WithWindowStates(w, std::move(spec.items));
+    if (spec.separator || spec.id == 0) continue;
+    std::vector<QAction*> twins;
+    if (w != nullptr) twins = ActionsOf(w, spec.id);
+    if (twins.empty() && MainFrame() != nullptr && MainFrame() != w) twins = ActionsOf(MainFrame(), spec.id);
+    if (twins.empty()) continue;
+    spec.enabled = twins.front()->isEnabled();
+    spec.checked = twins.front()->property(kTicked).toBool();
+  }
+  return items;
+}
+
+bool FloatingItemEnabled(const std::vector<MenuItemSpec>& items, int id) {
+  for (const MenuItemSpec& spec : items) {
+    if (!spec.separator && spec.id == id && spec.items.empty()) return spec.enabled;
+    if (!spec.items.empty() && FloatingItemEnabled(spec.items, id)) return true;
+  }
+  return false;
+}
+
 std::vector<int> FloatingMenuIds(int menu) {
   std::vector<int> ids;
   if (const std::vector<MenuItemSpec>* spec = MenuResource(menu)) CollectIds(*spec, ids);
@@ -226,11 +251,13 @@ void WMenuItemDelete(int id) {
 void WMenuFloating(int menu, int x, int y) {
   kit::KitWindow* w = kit::CurrentWindow();
   int window = w != nullptr ? w->number : 0;
-  const std::vector<kit::MenuItemSpec>* spec = kit::MenuResource(menu);
-  if (spec == nullptr) {
+  const std::vector<kit::MenuItemSpec>* resource = kit::MenuResource(menu);
+  if (resource == nullptr) {
     RecordKitError(kErrResource);
     return;
   }
+  const std::vector<kit::MenuItemSpec> items = kit::WithWindowStates(w, *resource);
+  const std::vector<kit::MenuItemSpec>* spec = &items;
   kit::KitState& s = kit::State();
   if (s.test.active) {
     s.test.floatingMenus.push_back(menu);
@@ -245,6 +272,11 @@ void WMenuFloating(int menu, int x, int y) {
     if (std::find(ids.begin(), ids.end(), chosen) == ids.end()) {
       kit::TestFailure("floating menu " + std::to_string(menu) + " has no command " +
                        std::to_string(chosen));
+      return;
+    }
+    if (!kit::FloatingItemEnabled(*spec, chosen)) {
+      kit::TestFailure("floating menu " + std::to_string(menu) + ": command " + std::to_string(chosen) +
+                       " is greyed");
       return;
     }
     kit::Command(window, chosen);

@@ -21,9 +21,9 @@ namespace quelmar {
 
 namespace {
 
-constexpr std::size_t kLineLength = 300;
+// Lines are read whole: their values are paths, and a path cut short names
+// another file.
 constexpr std::size_t kKeyLength = 12;
-constexpr std::size_t kValueLength = 1024;
 
 struct PrefFile {
   bool writing = false;
@@ -88,7 +88,6 @@ void WPrefGetString(int handle, std::string& key, std::string& value, int& statu
       f.pos, end == std::string::npos ? std::string::npos : end - f.pos);
   f.pos = end == std::string::npos ? f.text.size() : end + 1;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  line = line.substr(0, kLineLength);
   // Blanks here are spaces only: a tab is an ordinary character.
   std::size_t start = line.find_first_not_of(' ');
   std::string k, v;
@@ -102,7 +101,7 @@ void WPrefGetString(int handle, std::string& key, std::string& value, int& statu
     if (stop != std::string_view::npos) {
       std::string_view rest = line.substr(stop);
       std::size_t first = rest.find_first_not_of(' ');
-      if (first != std::string_view::npos) v = std::string(rest.substr(first, kValueLength));
+      if (first != std::string_view::npos) v = std::string(rest.substr(first));
     }
   }
   kit_detail::FillKitText(key, k);

@@ -15,9 +15,9 @@ inline constexpr int kPrefReplace = 1;  // the file written afresh
 // Opens the file (creating the folder when needed); handle -1 on failure.
 void WPrefOpen(std::string_view folder, std::string_view base, int mode, int& handle);
 
-// Reads the next line, cut at 300 characters: key is its first word cut to
-// 12 characters and lower-cased (A-Z), value the rest without leading
-// blanks, up to 1024 characters. At the end of the file or on an error,
+// Reads the next line, whole: key is its first word cut to 12 characters
+// and lower-cased (A-Z), value the rest without leading blanks (a path of
+// any length comes back whole). At the end of the file or on an error,
 // status is non-zero and key and value are blank. Lines may end in LF or
 // CR LF. key and value are filled to their lengths (empty strings receive
 // the whole texts).

@@ -71,7 +71,7 @@ void DrawTitleBlock(const ResultsPlotSources& src, double regularW, double regul
                     double boldH) {
   Arial(0, regularW, regularH);
   IGrText(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion));
-  IGrText(0.025, 0.015, src.Store.OpenedProjectPath.Trimmed());
+  IGrText(0.025, 0.015, src.ProjectPath);
   Arial(1, boldW, boldH);
   IGrText(0.025, 0.925, ResultsPlotTitle(src.Store));
 }

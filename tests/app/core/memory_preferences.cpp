@@ -45,7 +45,6 @@ int MemoryPreferences::GetString(int handle, std::string& key, std::string& valu
   const std::vector<std::string>& lines = Files.at(file.Name);
   if (file.Writing || file.NextLine >= lines.size()) return -1;
   std::string_view line = lines[file.NextLine++];
-  line = line.substr(0, std::min<std::size_t>(line.size(), 300));
   std::size_t start = 0;
   while (start < line.size() && line[start] == ' ') ++start;
   std::size_t end = line.find(' ', start);
@@ -55,7 +54,7 @@ int MemoryPreferences::GetString(int handle, std::string& key, std::string& valu
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   std::string_view rest = line.substr(end);
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  value = std::string(rest.substr(0, std::min<std::size_t>(rest.size(), 1024)));
+  value = std::string(rest);
   return 0;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Preferences files held in memory, parsed and written by the rules of the
-// kit's preferences routines: a read line is cut at 300 characters, its key
-// is the first word cut to 12 characters and lower-cased (A-Z), its value
-// the rest without leading blanks, cut at 1024; a written line is the key
-// alone for a blank value, else the key, one blank and the trimmed value.
+// kit's preferences routines: a read line is taken whole, its key is the
+// first word cut to 12 characters and lower-cased (A-Z), its value the rest
+// without leading blanks; a written line is the key alone for a blank
+// value, else the key, one blank and the trimmed value.
 #include <map>
 #include <optional>
 #include <string>

@@ -146,14 +146,29 @@ TEST(RecentFiles, ReadingKeepsSlotsThatTheFileDoesNotName) {
   EXPECT_EQ(InUse(recent), (std::vector<std::string>{"old1", "new2", "old3"}));
 }
 
-TEST(RecentFiles, LongValuesAreCutTo256Characters) {
-  const std::string path = "C:\\" + std::string(300, 'q');
+TEST(RecentFiles, LongPathsAreKeptWhole) {
+  // A path cut to a fixed length names another file: it goes into the
+  // file whole and comes back whole.
+  const std::string path = "/" + std::string(150, 'q') + "/" + std::string(150, 'r') + "/p.kvx";
   MemoryPreferences prefs;
-  prefs.SetRecentFilesLines({"prev1 " + path});
   RecentProjects recent;
-  ReadRecentFiles(recent, prefs);
-  // The kit cuts the line at 300 characters; the slot takes 256 of the value.
-  EXPECT_EQ(recent.RecentFileList(1).Trimmed(), path.substr(0, 256));
+  AddRecentFile(recent, prefs, path, true);
+  RecentProjects back;
+  ReadRecentFiles(back, prefs);
+  EXPECT_EQ(back.RecentFileList(1).Trimmed(), path);
+}
+
+// Adding before the file was ever read (a project named on the command
+// line at start-up) keeps the entries of earlier runs.
+TEST(RecentFiles, TheFileIsReadBeforeTheFirstPathIsAdded) {
+  MemoryPreferences prefs;
+  prefs.SetRecentFilesLines({"Prev1 /p/b.kvx", "Prev2 /p/a.kvx", "Prev3 /p/c.kvx"});
+  RecentProjects recent;
+  AddRecentFile(recent, prefs, "/p/a.kvx", true);
+  EXPECT_EQ(InUse(recent), (std::vector<std::string>{"/p/a.kvx", "/p/b.kvx", "/p/c.kvx"}));
+  EXPECT_EQ(prefs.RecentFilesLines(),
+            (std::vector<std::string>{"Prev1 /p/a.kvx", "Prev2 /p/b.kvx", "Prev3 /p/c.kvx", "Prev4", "Prev5",
+                                      "Prev6", "Prev7", "Prev8", "Prev9"}));
 }
 
 TEST(RecentFiles, MissingOrUnwritableFileLeavesTheListInMemory) {

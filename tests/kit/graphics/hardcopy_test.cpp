@@ -334,5 +334,39 @@ TEST_F(Hardcopy, TextFilesArePaginatedInFixedPitch) {
   EXPECT_TRUE(doc.written);
 }
 
+// A file that cannot be created is reported by every driver, with the file
+// and the system's reason; a good hard copy afterwards clears the report.
+TEST_F(Hardcopy, EveryDriverReportsAFileThatCannotBeWritten) {
+  const auto dir = ScratchFolder();
+  const struct {
+    int driver;
+    const char* name;
+  } drivers[] = {{kDriverPrinter, "plot.pdf"}, {kDriverSvg, "plot.svg"}, {kDriverPng, "plot.png"},
+                 {kDriverBmp, "plot.bmp"},     {kDriverJpeg, "plot.jpg"}, {kDriverEps, "plot.eps"},
+                 {kDriverHpgl, "plot.plt"},    {kDriverDxf, "plot.dxf"},  {kDriverCgm, "plot.cgm"}};
+  std::filesystem::create_directories(dir / "taken.pdf");
+  for (const auto& d : drivers) {
+    SCOPED_TRACE(d.name);
+    const auto missing = dir / "no such folder" / d.name;
+    PrintTwoPages(d.driver, missing);
+    std::string file, reason;
+    ASSERT_TRUE(IGrHardcopyFailure(file, reason));
+    EXPECT_EQ(file, missing.string());
+    EXPECT_EQ(reason, "No such file or directory");
+    EXPECT_FALSE(LastHardcopy().written);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    InfoError();
+
+    PrintTwoPages(d.driver, dir / d.name);
+    EXPECT_FALSE(IGrHardcopyFailure(file, reason));
+  }
+  // A folder in the file's place.
+  PrintTwoPages(kDriverPrinter, dir / "taken.pdf");
+  std::string file, reason;
+  ASSERT_TRUE(IGrHardcopyFailure(file, reason));
+  EXPECT_EQ(reason, "Is a directory");
+  InfoError();
+}
+
 }  // namespace
 }  // namespace quelmar::testing

@@ -58,11 +58,12 @@ TEST_F(PreferencesTest, WrittenLinesAreKeyBlankValueCrLf) {
 }
 
 TEST_F(PreferencesTest, ReadingFollowsTheLineRules) {
-  // A 305-character line is cut at 300: the value keeps 300 - 6 = 294 of
-  // its 299 characters. The key is the first word, cut to 12 characters and
+  // A long line is read whole: a path of 4000 characters comes back as it
+  // was written (no fixed cut may turn it into another path). The key is
+  // the first word, cut to 12 characters and
   // lower-cased; the value loses its leading blanks, keeps its inner ones;
   // LF and CR LF both end lines; a tab is an ordinary character.
-  std::string longValue(299, 'v');
+  std::string longValue(4000, 'v');
   WriteBytes("Prev1 " + longValue + "\r\n" +
              "  PREV2     C:\\a  b\\c.kvx\n" +
              "AVeryLongKeyIndeed value\r\n" +
@@ -74,7 +75,7 @@ TEST_F(PreferencesTest, ReadingFollowsTheLineRules) {
   struct Line {
     std::string key, value;
   } expected[] = {
-      {"prev1", std::string(294, 'v')},
+      {"prev1", longValue},
       {"prev2", "C:\\a  b\\c.kvx"},
       {"averylongkey", "value"},
       {"prev4", ""},

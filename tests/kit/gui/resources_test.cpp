@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -36,6 +37,16 @@ TEST_F(KitGuiTest, EveryProgramTemplateBuilds) {
   for (const std::string& p : KitTest::MenuResourceProblems()) ADD_FAILURE() << p;
   SetKitResourceFolder("");
   RecordProperty("templates", count);
+}
+
+// Labels and check boxes show their whole text at the default font (the
+// display options once cut "Sturt and Rotational Spring" and "(MPa)").
+TEST_F(KitGuiTest, DisplayOptionsTextsFitTheirControls) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+  WDialogLoad(161);
+  EXPECT_EQ(KitTest::ClippedTexts(161), std::vector<int>{});
+  WDialogUnload();
+  SetKitResourceFolder("");
 }
 
 TEST_F(KitGuiTest, TheTestTemplatesAreSoundAndFaultsAreFound) {

@@ -249,6 +249,32 @@ TEST_F(WindowTest, FloatingMenusTakeScriptedChoices) {
   EXPECT_TRUE(KitTest::Drain().empty());
 }
 
+// A context menu offers its commands in the states the window's own menu
+// gives them: what is greyed there cannot be chosen here; commands the
+// window does not have keep the resource's state.
+TEST_F(WindowTest, FloatingMenusFollowTheWindowsCommandStates) {
+  std::vector<std::string> seen;
+  KitTest::SetFailureHandler([&](const std::string& what) { seen.push_back(what); });
+  WMenuSetState(40020, kMenuEnable, 0);
+  KitTest::AnswerFloatingMenu(40020);
+  WMenuFloating(30003, 0, 0);
+  EXPECT_TRUE(KitTest::Drain().empty());
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("command 40020 is greyed"), std::string::npos);
+
+  WMenuSetState(40020, kMenuEnable, 1);
+  KitTest::AnswerFloatingMenu(40020);
+  KitTest::AnswerFloatingMenu(40030);
+  WMenuFloating(30003, 0, 0);
+  WMenuFloating(30003, 0, 0);
+  KitTest::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  EXPECT_EQ(seen.size(), 1u);
+  const auto events = KitTest::Drain();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].msg.value1, 40020);
+  EXPECT_EQ(events[1].msg.value1, 40030);
+}
+
 TEST_F(WindowTest, ResizeSendsOnlyTheLastSize) {
   ASSERT_TRUE(KitTest::ResizeWindow(kMainWindow, 900, 600));
   ASSERT_TRUE(KitTest::ResizeWindow(kMainWindow, 1000, 650));

@@ -41,8 +41,6 @@ class ExamplePicturesTest : public PlotsTest {
     ResetModelToProgramStart(*store, services);
     ASSERT_EQ(ReadProjectFile(copy.string(), *store).Status, ProjectReadStatus::kDone);
     RefreshMeshAfterOpen(*store);
-    store->ProjectFilePath = copy.string();
-    store->OpenedProjectPath = "example.kvx";
     store->Special.RunPileHeadStiffness = 1;
     store->Special.PileHeadStiffnessSteps = 10;
     store->Special.PileHeadStiffnessLoadCase = 2;
@@ -52,6 +50,7 @@ class ExamplePicturesTest : public PlotsTest {
     store->Special.PushoverMaximum = 2.0;
     store->Special.PushoverLoadCase = 2;
     RunState state;
+    state.Project = {copy, "example.kvx"};
     RunObserver quiet;
     RunAllAnalyses(*store, state, quiet);
     ASSERT_EQ(store->ResultsAvailable, 1);
@@ -95,7 +94,7 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   WDialogPutMenu(kResultLoadCaseList, items, cases, std::vector<int>(cases, 1));
   ResultChartSettings chart;
   chart.ChartQuantity = {1, 3, 4, 5, 1};
-  ResultsPlotSources src{*store, units, chart, "Quelmar", "2.6.3"};
+  ResultsPlotSources src{*store, units, chart, "Quelmar", "2.6.3", "example.kvx"};
   NewBitmap(1800, 1250);
   ASSERT_TRUE(CopyResultsPlot(src));
   EXPECT_GT(Ink("results-plot.png"), 0.02);

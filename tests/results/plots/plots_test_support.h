@@ -33,7 +33,6 @@ inline std::unique_ptr<ModelStore> SixCaseProject(int unitSystem = kUnitsSI) {
   store->LoadCases.Count = 6;
   for (int c = 2; c <= 6; ++c) store->LoadCases(c) = store->LoadCases(1);
   store->TitleBlock.Title = "Bridge pier   ";
-  store->OpenedProjectPath = "C:\\jobs\\pier.kvx";
   const int n = store->Options.PileElementCount + 1;
   for (int c = 1; c <= 6; ++c) {
     store->LineStyles.Colour(c) = KitRgb(10 * c, 0, 0);

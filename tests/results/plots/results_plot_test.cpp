@@ -33,7 +33,7 @@ class ResultsPlotTest : public PlotsTest {
     WDialogSelect(kResultLoadCaseListPane);
     WDialogPutMenu(kResultLoadCaseList, items, 6, std::span<const int>(flags));
   }
-  ResultsPlotSources Sources() { return {*store, units, chart, "Quelmar", "2.6.3"}; }
+  ResultsPlotSources Sources() { return {*store, units, chart, "Quelmar", "2.6.3", "C:\\jobs\\pier.kvx"}; }
   const DisplayList& Screen() { return PictureList(kResultPlotPane, kResultPlotPicture); }
 
   std::unique_ptr<ModelStore> store = SixCaseProject();
