@@ -113,8 +113,8 @@ TEST(CheckProgram, ConvergedCasesShowTheirNumbersAndWhereTheExtremesAre) {
   fs::copy_file(kExamplePath, copy, fs::copy_options::overwrite_existing);
   auto store = OpenExample();
   RefreshMeshAfterOpen(*store);
-  store->ProjectFilePath = copy.string();
   RunState state;
+  state.Project.File = copy;
   RunObserver quiet;
   ASSERT_EQ(RunStandardAnalysis(*store, state, quiet), StandardRunOutcome::AllSucceeded);
 

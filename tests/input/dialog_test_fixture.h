@@ -1,6 +1,7 @@
 #pragma once
 // Offscreen dialog tests of the input dialogs: the kit in test mode with the
 // program's templates, a new project's model and a context over it.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -28,7 +29,7 @@ class InputDialogTest : public KitGuiTest {
     store->Options.UnitSystem = system;
     units = InputUnits(system);
   }
-  DialogContext Context() { return DialogContext{*store, units, view, settings, run, false, {}, 0}; }
+  DialogContext Context() { return DialogContext{*store, units, view, settings, run, false, projectPath, 0}; }
 
   // A push button, field or grid event as the router hands it on.
   static WindowMessage ButtonMessage(int dialog, int button) {
@@ -88,6 +89,7 @@ class InputDialogTest : public KitGuiTest {
   std::unique_ptr<ModelStore> store = NewInputModel();
   UnitTable units = InputUnits(kUnitsSI);
   ModelViewDisplayOptions view;
+  std::filesystem::path projectPath;  // the open project's file, empty when untitled
   ProgramSettings settings;
   RunState run;
 };

@@ -149,7 +149,7 @@ TEST(InterimInputFileTest, TinyModelMatchesTheGoldenFileByteForByte) {
 // whole text, with every piece boundary somewhere inside a line.
 TEST(InterimInputFileTest, LargeFileWrittenInPiecesIsTheWholeText) {
   TempFolder folder("pieces");
-  auto store = MakeTinyModel(folder.path / "large.kvx");
+  auto store = MakeTinyModel();
   store->Options.PileElementCount = 300;
   ComputeNodeCoordinates(*store);
   auto data = std::make_unique<SolverModelData>();

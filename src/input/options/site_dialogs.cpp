@@ -335,7 +335,7 @@ constexpr int kPropertiesApply = 1279;
 constexpr int kPropertiesOk = 1278;
 
 void FillProperties(DialogContext& ctx) {
-  const ProjectPropertiesForm f = FillProjectPropertiesForm(ctx.Store);
+  const ProjectPropertiesForm f = FillProjectPropertiesForm(ctx.Store, ctx.ProjectPath.string());
   WDialogSelect(kProjectPropertiesDialog);
   // The fields take what the model keeps.
   WDialogFieldLength(kTitleField, kTitleLength);

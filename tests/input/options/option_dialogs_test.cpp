@@ -143,7 +143,7 @@ TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
 }
 
 TEST_F(OptionDialogTest, ProjectPropertiesShowTheFolder) {
-  store->OpenedProjectPath = "/work/piles/p1.kvx";
+  projectPath = "/work/piles/p1.kvx";
   Open(ProjectPropertiesDialog());
   EXPECT_EQ(KitTest::FieldText(101, 1118), "/work/piles");
   ASSERT_TRUE(KitTest::Type(101, 1154, std::string(100, 'j')));

@@ -54,7 +54,7 @@ void ApplySettlementForm(const SettlementForm& form, ModelStore& store, const Un
   }
 }
 
-ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store) {
+ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store, const std::string& projectPath) {
   const ProjectTitleBlock& t = store.TitleBlock;
   ProjectPropertiesForm f;
   f.Title = t.Title.Trimmed();
@@ -63,8 +63,8 @@ ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store) {
   f.Client = t.Client.Trimmed();
   f.Date = t.Date.Trimmed();
   f.Description = t.Description.Trimmed();
-  f.FileName = store.OpenedProjectPath.Trimmed();
-  f.FilePath = std::string(TrimTrailingBlanks(GetPathFolder(store.OpenedProjectPath.View())));
+  f.FileName = projectPath;
+  f.FilePath = std::string(TrimTrailingBlanks(GetPathFolder(projectPath)));
   return f;
 }
 

@@ -31,7 +31,8 @@ struct ProjectPropertiesForm {
 inline constexpr int kTitleLength = 256;
 inline constexpr int kTitleFieldLength = 64;
 inline constexpr int kDescriptionLength = 1280;
-ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store);
+// `projectPath` is the open project's file, empty for an untitled project.
+ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store, const std::string& projectPath);
 void ApplyProjectPropertiesForm(const ProjectPropertiesForm& form, ModelStore& store);
 
 }  // namespace quelmar

@@ -157,8 +157,7 @@ TEST(SettlementForm, NullLayersShowZeroAndEbKeepsItsValue) {
 
 TEST(ProjectPropertiesForm, TextsCutToTheModelAndFolderShown) {
   auto store = testing::NewInputModel();
-  store->OpenedProjectPath = "C:\\Work\\Pile.kvx";
-  ProjectPropertiesForm f = FillProjectPropertiesForm(*store);
+  ProjectPropertiesForm f = FillProjectPropertiesForm(*store, "C:\\Work\\Pile.kvx");
   EXPECT_EQ(f.FilePath, "C:\\Work");
   EXPECT_EQ(f.FileName, "C:\\Work\\Pile.kvx");
   f.JobNumber = std::string(100, 'j');
