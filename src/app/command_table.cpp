@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
+#include "reports/summaries/summary_dialogs.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -60,6 +61,11 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPrintGraphTool, PrintGroundProfileCommand),
     OpensDialog(kCmdViewSetting, kDisplayOptionsDialog),
     OpensDialog(kCmdDisplaySettingsTool, kDisplayOptionsDialog),
+
+    // The input summaries.
+    OpensDialog(kCmdPileInputSummary, kSummaryGridDialog, kPileSummaryMode),
+    OpensDialog(kCmdSoilLayerSummary, kSummaryGridDialog, kSoilSummaryMode),
+    OpensDialog(kCmdPileHeadLoadSummary, kLoadSummaryDialog),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),
