@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
@@ -37,10 +38,11 @@ void ShowSummary(int dialog, int grid, const SummaryGrid& summary) {
   WGridColourLines(grid, kSummaryGridLineColour);
   for (int col = 1; col <= n; ++col) {
     const SummaryColumn& c = summary.Columns[static_cast<std::size_t>(col - 1)];
-    if (c.SetHeading) WGridLabelColumn(grid, col, c.Heading);
+    if (c.SetHeading) WGridLabelColumn(grid, col, Utf8ToCp1252(c.Heading));
     if (c.Background != kSummaryDefaultColour) WGridColourColumn(grid, col, -1, c.Background);
     for (int row = 1; row <= summary.Rows && row <= static_cast<int>(c.Cells.size()); ++row)
-      WGridPutCellString(grid, col, row, c.Cells[static_cast<std::size_t>(row - 1)]);
+      // The summaries hold UTF-8 (the unit labels' superscripts); the kit takes CP1252.
+      WGridPutCellString(grid, col, row, Utf8ToCp1252(c.Cells[static_cast<std::size_t>(row - 1)]));
   }
   WGridLabelColumn(grid, 0, "No");
   WDialogShow(kDialogSemiModeless);
