@@ -16,6 +16,7 @@
 #include "input/options/analysis_options_dialog.h"
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
+#include "reports/summaries/summary_dialogs.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -126,6 +127,10 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdDefinePileSectionTool, OpenPileSectionCommand),
     OpensDialog(kCmdDefineBendingStiffness, kBendingStiffnessDialog),
     OpensDialog(kCmdDefineBendingStiffnessTool, kBendingStiffnessDialog),
+    // The input summaries.
+    OpensDialog(kCmdPileInputSummary, kSummaryGridDialog, kPileSummaryMode),
+    OpensDialog(kCmdSoilLayerSummary, kSummaryGridDialog, kSoilSummaryMode),
+    OpensDialog(kCmdPileHeadLoadSummary, kLoadSummaryDialog),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),

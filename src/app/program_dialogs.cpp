@@ -24,6 +24,7 @@
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
 #include "runs/ui/run_dialog.h"
+#include "reports/summaries/summary_dialogs.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -75,6 +76,8 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &SettlementDialog(),
       &ProjectPropertiesDialog(),
       &RunDialog(),
+      &SummaryGridDialog(),
+      &LoadSummaryDialog(),
   };
   return modules;
 }

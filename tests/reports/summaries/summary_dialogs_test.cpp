@@ -1,0 +1,234 @@
+// The input summaries driven offscreen as the user reaches them: the
+// Structures, Soils and Loads menu commands show their grids; Save to CSV
+// File writes the grid and opens it; Print prints landscape pages; the close
+// box hides the summary.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app/main_program.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/graphics/hardcopy.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/kit_test_environment.h"
+#include "kit/gui/windows.h"
+#include "model/model_defaults.h"
+#include "model/project_file.h"
+#include "reports/summaries/core/input_summaries.h"
+#include "reports/summaries/summary_dialogs.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const fs::path kGolden = fs::path(QUELMAR_SOURCE_DIR) / "tests/reports/summaries/data";
+
+class SummaryDialogsTest : public KitGuiTest {
+ protected:
+  // A small model: two sections (elastic and plastic), two layers, two load
+  // cases, in the unit system given.
+  void Start(int unitSystem) {
+    folder_ = fs::path(::testing::TempDir()) /
+              ("summaries_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "appdata");
+    setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
+    KitTest::SetScreenSize(1920, 1080);
+    auto store = std::make_unique<ModelStore>();
+    ResetModelToDefaults(*store);
+    store->Options.UnitSystem = unitSystem;
+    store->Sections.Count = 2;
+    store->Sections(2) = store->Sections(1);
+    store->Sections(2).BendingStiffnessOption = 2;
+    store->Sections(2).PlasticMoment = 2500.0;
+    store->Layers.Count = 2;
+    store->Layers(1).Thickness = 10.0;
+    store->Layers(2) = store->Layers(1);
+    store->Layers(2).Thickness = 20.0;
+    store->Layers(2).MaterialSet = 3;
+    store->LoadCases.Count = 2;
+    store->LoadCases(2) = store->LoadCases(1);
+    store->LoadCases(2).Condition = 4;
+    store->LoadCases(2).ShearOrDeflection = 0.01;
+    const std::string path = (folder_ / "summary.kvx").string();
+    ASSERT_EQ(WriteProjectFile(path, *store), ProjectWriteStatus::kDone);
+    StartProgram(path);
+  }
+  void TearDown() override {
+    KitGuiTest::TearDown();
+    fs::remove_all(folder_);
+  }
+  static void Dispatch() {
+    for (int round = 0; round < 4; ++round) {
+      const std::vector<KitTest::Event> events = KitTest::Drain();
+      if (events.empty()) return;
+      for (const KitTest::Event& e : events) DispatchEvent(e.kind, e.msg);
+    }
+  }
+  static void Menu(int command) {
+    ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, command));
+    Dispatch();
+  }
+  fs::path folder_;
+};
+
+TEST_F(SummaryDialogsTest, EachMenuCommandShowsItsSummary) {
+  Start(kUnitsSI);
+  struct Route {
+    int command;
+    int dialog;
+    int grid;
+    const char* title;
+    const char* heading1;  // of column 1
+    const char* heading2;  // of the first item column
+    const char* label1;    // cell (1, 1)
+    int columns;
+  };
+  const Route routes[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryGrid, "Pile Input Summary", "Pile Parameters",
+       "Pile Segment No 1", "Pile Type", 3},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryGrid, "Soil Layer Input Summary", "Layer Parameters",
+       "Layer No 1", "Layer Type Parameter", 3},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryGrid, "Pile Head Load Summary", "Load Case", "1",
+       "Axial Load (kN)", 3},
+  };
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.title);
+    Menu(r.command);
+    ASSERT_TRUE(KitTest::DialogShown(r.dialog));
+    EXPECT_EQ(KitTest::DialogTitle(r.dialog), r.title);
+    EXPECT_FALSE(KitTest::WindowEnabled(kMainWindow));  // semi-modeless
+    EXPECT_EQ(KitTest::GridColumnCount(r.dialog, r.grid), r.columns);
+    EXPECT_EQ(KitTest::ColumnHeading(r.dialog, r.grid, 0), "No");
+    EXPECT_EQ(KitTest::ColumnHeading(r.dialog, r.grid, 1), r.heading1);
+    EXPECT_EQ(KitTest::ColumnHeading(r.dialog, r.grid, 2), r.heading2);
+    EXPECT_EQ(KitTest::CellText(r.dialog, r.grid, 1, 1), r.label1);
+    if (r.dialog == kLoadSummaryDialog) {
+      EXPECT_EQ(KitTest::CellColour(r.dialog, r.grid, 2, 1, 2), SummaryColumnPalette(1));
+    }
+    ASSERT_TRUE(KitTest::CloseBox(r.dialog));
+    Dispatch();
+    EXPECT_FALSE(KitTest::DialogShown(r.dialog));
+    EXPECT_TRUE(KitTest::WindowEnabled(kMainWindow));
+  }
+  // The pile summary's cells as computed for the model.
+  Menu(kCmdPileInputSummary);
+  EXPECT_EQ(KitTest::CellText(kSummaryGridDialog, kSummaryGrid, 3, 19), "Plastic Moment");
+  EXPECT_EQ(KitTest::CellText(kSummaryGridDialog, kSummaryGrid, 3, 21), "2500.000");
+  EXPECT_EQ(KitTest::CellColour(kSummaryGridDialog, kSummaryGrid, 3, 1, 2), SummaryColumnPalette(2));
+}
+
+// The CSV saves of each summary against golden files.
+void SummaryDialogsTest_SaveAll(const fs::path& folder, int system) {
+  struct Save {
+    int command, dialog, button;
+    const char* name;
+  };
+  const Save saves[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummarySaveCsvButton, "pile"},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummarySaveCsvButton, "soil"},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummarySaveCsvButton, "load"},
+  };
+  for (const Save& s : saves) {
+    SCOPED_TRACE(s.name);
+    ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, s.command));
+    for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
+    const std::string stem = std::string(s.name) + (system == 1 ? "_si" : "_english") + ".csv";
+    const fs::path file = folder / stem;
+    KitTest::AnswerFile(file.string());
+    ASSERT_TRUE(KitTest::Press(s.dialog, s.button));
+    for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
+    ASSERT_TRUE(fs::exists(file));
+    if (std::getenv("QUELMAR_WRITE_GOLDEN") != nullptr)
+      fs::copy_file(file, kGolden / stem, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ReadAll(file), ReadAll(kGolden / stem));
+    ASSERT_FALSE(KitTest::Opened().empty());
+    EXPECT_EQ(KitTest::Opened().back().how, "document");
+    EXPECT_EQ(KitTest::Opened().back().target, file.string());
+    ASSERT_TRUE(KitTest::CloseBox(s.dialog));
+    for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
+  }
+}
+
+TEST_F(SummaryDialogsTest, SaveToCsvInSiUnits) {
+  Start(kUnitsSI);
+  SummaryDialogsTest_SaveAll(folder_, 1);
+}
+
+TEST_F(SummaryDialogsTest, SaveToCsvInEnglishUnits) {
+  Start(2);
+  SummaryDialogsTest_SaveAll(folder_, 2);
+}
+
+TEST_F(SummaryDialogsTest, SecondSaveOffersTheLastNameAndCancelWritesNothing) {
+  Start(kUnitsSI);
+  Menu(kCmdPileInputSummary);
+  const fs::path first = folder_ / "first.csv";
+  KitTest::AnswerFile(first.string());
+  ASSERT_TRUE(KitTest::Press(kSummaryGridDialog, kSummarySaveCsvButton));
+  Dispatch();
+  const std::size_t opened = KitTest::Opened().size();
+  KitTest::CancelFile();
+  ASSERT_TRUE(KitTest::Press(kSummaryGridDialog, kSummarySaveCsvButton));
+  Dispatch();
+  ASSERT_EQ(KitTest::FileChoosers().size(), 2u);
+  EXPECT_EQ(KitTest::FileChoosers()[0].filter, "CSV file|*.CSV|");
+  EXPECT_EQ(KitTest::FileChoosers()[0].title, "Save file");
+  EXPECT_EQ(KitTest::FileChoosers()[1].name.substr(0, first.string().size()), first.string());
+  EXPECT_EQ(KitTest::Opened().size(), opened);
+  EXPECT_TRUE(KitTest::DialogShown(kSummaryGridDialog));
+
+  // A file that cannot be written is reported and not opened.
+  const fs::path bad = folder_ / "no such folder" / "x.csv";
+  KitTest::AnswerFile(bad.string());
+  KitTest::AnswerMessageBox(1);
+  ASSERT_TRUE(KitTest::Press(kSummaryGridDialog, kSummarySaveCsvButton));
+  Dispatch();
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find(bad.string()), std::string::npos);
+  EXPECT_EQ(KitTest::Opened().size(), opened);
+}
+
+TEST_F(SummaryDialogsTest, PrintGivesLandscapePagesUnderTheTitle) {
+  Start(kUnitsSI);
+  struct Print {
+    int command, dialog, button;
+    const char* title;
+  };
+  const Print prints[] = {
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryPrintButton, "Tabulated results for soil input parameters"},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryPrintButton,
+       "Tabulated results for load input parameters"},
+  };
+  for (const Print& p : prints) {
+    SCOPED_TRACE(p.title);
+    Menu(p.command);
+    const fs::path svg = folder_ / "print.svg";
+    KitTest::AnswerPrintOptions(kDriverSvg, svg.string());
+    ASSERT_TRUE(KitTest::Press(p.dialog, p.button));
+    Dispatch();
+    const HardcopyRecord& doc = LastHardcopy();
+    EXPECT_EQ(doc.title, p.title);
+    EXPECT_GT(doc.page.widthPt, doc.page.heightPt);
+    EXPECT_FALSE(doc.pages.empty());
+    ASSERT_TRUE(KitTest::CloseBox(p.dialog));
+    Dispatch();
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
