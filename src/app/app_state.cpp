@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "results/plots/core/plot_settings.h"
 #include "views/load_case_line_styles.h"
 
 namespace quelmar {
@@ -12,6 +13,7 @@ AppState& App() {
 NewProjectServices ProgramNewProjectServices() {
   NewProjectServices services;
   services.InitLoadCaseLineStyles = InitLoadCaseLineStyles;
+  services.ResetResultsPlotSettings = [] { ResetResultsPlotSettings(App().Settings); };
   return services;
 }
 

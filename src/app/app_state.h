@@ -30,7 +30,8 @@ struct AppState {
 AppState& App();
 
 // What the program gives a new project beyond the model's own defaults:
-// the default line styles of the load cases.
+// the default line styles of the load cases and the resets of the results
+// plots' settings.
 NewProjectServices ProgramNewProjectServices();
 
 }  // namespace quelmar

@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
+#include "results/windows/output_window.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -60,6 +61,24 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPrintGraphTool, PrintGroundProfileCommand),
     OpensDialog(kCmdViewSetting, kDisplayOptionsDialog),
     OpensDialog(kCmdDisplaySettingsTool, kDisplayOptionsDialog),
+
+    // The results output window.
+    Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
+    Runs(kCmdCloseOutputWindow, ExitOutputWindowCommand),
+    Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
+    Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
+    Runs(kCmdPrintResultTable, PrintResultTableCommand),
+    Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),
+    Runs(kCmdPlotRotation, PlotQuantityCommand, 2),
+    Runs(kCmdPlotBendingMoment, PlotQuantityCommand, 3),
+    Runs(kCmdPlotShearForce, PlotQuantityCommand, 4),
+    Runs(kCmdPlotSoilReaction, PlotQuantityCommand, 5),
+    Runs(kCmdPlotUltimateResistance, PlotQuantityCommand, 6),
+    Runs(kCmdPlotSoilStiffness, PlotQuantityCommand, 7),
+    Runs(kCmdPlotBendingStiffness, PlotQuantityCommand, 8),
+    Runs(kCmdPlotTotalStress, PlotQuantityCommand, 9),
+    Runs(kCmdPlotEffectiveStress, PlotQuantityCommand, 10),
+    Runs(kCmdPlotWaterPressure, PlotQuantityCommand, 11),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
+#include "results/plots/core/result_quantity.h"
 #include "app/kit_preferences.h"
 #include "app/program_identity.h"
 #include "app/project_commands.h"
@@ -125,10 +126,12 @@ bool LoadProject(int mode, std::string_view path) {
   AppState& app = App();
   ModelStore& store = *app.Store;
   ProjectWindowHooks* hooks = Session().Hooks;
+  if (hooks != nullptr) hooks->CloseOutputWindow();
   store.ResultsAvailable = 0;
   ResetModelToDefaults(store, ProgramNewProjectServices());
 
   bool read = true;
+  bool needsAxisLevels = false;
   if (mode == kLoadNewProject) {
     if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
     MenuState(kCmdSave, kMenuEnable, 0);
@@ -142,6 +145,7 @@ bool LoadProject(int mode, std::string_view path) {
     ShowFileMessage(result.Notice);
     ShowFileMessage(result.Refusal);
     read = result.Status == ProjectReadStatus::kDone;
+    needsAxisLevels = read && result.NeedsResultAxisLevels;
     if (read) {
       // The analysis options dialog is filled while a project opens, and
       // with it the mesh is made again (the file holds it only with results).
@@ -173,6 +177,8 @@ bool LoadProject(int mode, std::string_view path) {
   UpdateRecentFilesMenu();
 
   SetUnitTable(store.Options.UnitSystem, app.Units);
+  // Files of versions 2.3 to 2.4 hold no axis levels: made from their results.
+  if (needsAxisLevels) ComputeResultAxisLevels(store, app.Units);
 
   // Status bar: parts in proportion to the window's width so that all three
   // show on a 1366-pixel window; part 1 belongs to the views.

@@ -4,6 +4,7 @@
 #include "app/model_view_3d_pane.h"
 #include "app/run_analysis_command.h"
 #include "app/start_dialog.h"
+#include "results/windows/output_window.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -17,6 +18,10 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &DisplayOptionsDialog(),
       &GroundProfilePane(),
       &ModelView3DPane(),
+      &ResultPlotPaneModule(),
+      &ResultLoadCaseListModule(),
+      &ResultTabsModule(),
+      &ResultTreeModule(),
   };
   return modules;
 }

@@ -6,6 +6,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/os_services.h"
+#include "results/plots/core/result_quantity.h"
 #include "runs/standard_run.h"
 
 namespace quelmar {
@@ -38,6 +39,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
                 "Information");
     return DialogOutcome::Done();
   }
+  ComputeResultAxisLevels(ctx.Store, ctx.Units);
   if (hooks != nullptr) hooks->OpenOutputWindow();
   return DialogOutcome::Done();
 }

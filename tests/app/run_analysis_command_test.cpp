@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "app/project_commands.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/windows.h"
+#include "model/kvx_bytes.h"
 #include "model/project_file.h"
 #include "runs/run_observer.h"
 
@@ -111,13 +113,39 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(reread->ResultsAvailable, 1);
 
+<<<<<<< HEAD
   // "OK" hides the dialog and opens the output window.
   WindowMessage ok;
   ok.win = kAnalyzeDialog;
   ok.value1 = kAnalyzeOkButton;
   EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, ok));
+=======
+  // "OK" makes the axis levels from the results, hides the dialog and
+  // opens the output window.
+  App().Store->AxisLevels(1)(1, 7) = 0.0;
+  App().Store->AxisLevels(0)(3, 7) = 0.0;
+  EXPECT_TRUE(HandleProjectButton(kAnalyzeDialog, kAnalyzeOkButton));
+>>>>>>> plots
   EXPECT_FALSE(KitTest::DialogShown(kAnalyzeDialog));
   EXPECT_EQ(hooks_.outputWindows, 1);
+  EXPECT_GT(App().Store->AxisLevels(1)(1, 7), 0.0);  // deflection of load case 1, in m
+  EXPECT_GT(App().Store->AxisLevels(0)(3, 7), 0.0);  // bending moment of every load case
+}
+
+// Files of version 2.4 hold no axis levels: opening one makes them.
+TEST_F(RunAnalysisCommandTest, AnOlderFileGetsItsAxisLevelsOnOpening) {
+  const std::string path = (dir_ / "older.kvx").string();
+  {
+    const kvx::Bytes bytes = kvx::LaterFile(kvx::RichModel(), kvx::kV24);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data.data()), static_cast<std::streamsize>(bytes.data.size()));
+  }
+  App().Store->AxisLevels(0)(1, 7) = 0.0;
+  App().Store->AxisLevels(1)(3, 7) = 0.0;
+  ASSERT_TRUE(LoadProject(kLoadProjectFile, path));
+  ASSERT_EQ(App().Store->ResultsAvailable, 1);
+  EXPECT_NE(App().Store->AxisLevels(0)(1, 7), 0.0);
+  EXPECT_NE(App().Store->AxisLevels(1)(3, 7), 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// Small pieces every results chart shares over the graphics kit.
+#include <string>
+#include <string_view>
+
+#include "kit/base/cp1252.h"
+#include "kit/graphics/display_list.h"
+#include "kit/graphics/graphics.h"
+
+namespace quelmar::plots {
+
+inline constexpr int kWhite = KitRgb(255, 255, 255);
+inline constexpr int kBlack = KitRgb(0, 0, 0);
+inline constexpr int kGridGrey = KitRgb(192, 192, 192);
+inline constexpr int kPureBlue = KitRgb(0, 0, 255);
+inline constexpr double kMissing = 1.0e36;
+// The chart layer places axis titles by a fraction along their axis: the
+// charts' titles stand centred along it.
+inline constexpr double kCentred = 0.5;
+
+// UTF-8 texts of the program as the kit's Windows-1252 bytes.
+inline std::string KitText(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+
+inline void UseRgb(int rgb) {
+  IGrColourModel(kColourModelRgb);
+  IGrColourN(rgb);
+}
+
+// A colour of the kit's palette.
+inline void UsePalette(int index) {
+  IGrColourModel(kColourModelPalette);
+  IGrColourN(index);
+}
+
+inline void Arial(int style, double w, double h) { WGrTextFont(kFontArial, style, w, h); }
+
+// Graphics setting 3 set for the time of a chart and put back after it.
+class GraphicsSetting3 {
+ public:
+  explicit GraphicsSetting3(int value) : saved_(IGrInfo(103)) { IGrSetting(3, value); }
+  ~GraphicsSetting3() { IGrSetting(3, saved_); }
+  GraphicsSetting3(const GraphicsSetting3&) = delete;
+  GraphicsSetting3& operator=(const GraphicsSetting3&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace quelmar::plots

@@ -1,0 +1,71 @@
+#pragma once
+// The single-curve charts of the pile head and of the special analyses:
+// their titles, ranges and decimals; the secant stiffness terms of the pile
+// head and the chart points of the ten equivalent-stiffness options.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/model_store.h"
+#include "model/unit_table.h"
+
+namespace quelmar {
+
+struct ChartTexts {
+  std::string Title;   // UTF-8
+  std::string XTitle;
+  std::string YTitle;
+};
+
+// Axis ranges in plot units.
+struct ChartRange {
+  double XLow = 0.0, XHigh = 1.0;
+  double YLow = 0.0, YHigh = 1.0;
+};
+
+// --- Pile-head chart (kinds 1..14) ---------------------------------------------------
+
+inline constexpr int kPileHeadChartKinds = 14;
+// The title names the load case given; axis titles in the current labels.
+ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units);
+// 0 .. 1.05 max x and 0 .. 1.2 max y with the floors (x at most 1e-7 or
+// y at most 0.1 give 1); negative data reach 1.2 x their smallest value.
+ChartRange PileHeadChartRange(std::span<const float> x, std::span<const float> y, int n);
+
+// --- Equivalent pile-head stiffness ---------------------------------------------------
+
+// Terms in the current display units: the step values from the stored SI
+// table, K11 from the load-settlement curve.
+struct PileHeadStiffnessTerms {
+  std::vector<double> V, M, Theta, Delta;     // N increments
+  std::vector<double> K22, K23, K32, K33;
+  std::vector<double> Load, Settlement;       // curve points 2..P, SI
+  std::vector<double> K11;                    // P - 1 entries, SI (kN/m)
+};
+// Terms of displacements below 1e-8 in magnitude are 0.
+PileHeadStiffnessTerms ComputePileHeadStiffnessTerms(const ModelStore& store);
+struct ChartPoints {
+  std::vector<float> X;
+  std::vector<float> Y;
+  int N() const { return static_cast<int>(X.size()); }
+};
+ChartPoints PileHeadStiffnessPoints(const PileHeadStiffnessTerms& terms, int option,
+                                    const UnitTable& units);
+// "1. K11 (Head Axial Load/Head Settlement) - Settlement" ...
+std::vector<std::string> PileHeadStiffnessOptionTexts();
+// Grid 1522: the headings of columns 1 and 2 are the chart's axis titles.
+std::string StiffnessGridCell(float value, int column);  // "(F13.5)" / "(F13.3)"
+
+// --- Special-analysis charts ------------------------------------------------------------
+
+enum SpecialChartKind { kStrengthReductionChart = 1, kPushoverChart = 2, kLengthVariationChart = 3 };
+struct SpecialChartTexts : ChartTexts {
+  int XDecimals = 2;
+  int YDecimals = 3;
+};
+SpecialChartTexts SpecialAnalysisChartTexts(int chart, int choice, int unitSystem);
+// x from min - 5 % |min| to max + 5 % |max|; y from 0 to 1.2 max, reaching
+// 1.2 x the smallest value when there are negatives.
+ChartRange SpecialAnalysisChartRange(std::span<const float> x, std::span<const float> y, int n);
+
+}  // namespace quelmar

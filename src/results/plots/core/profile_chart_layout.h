@@ -1,0 +1,130 @@
+#pragma once
+// The decisions of the depth-profile chart and of the results plot that
+// holds up to three of them: the chart's own x10^3 / x10^-3 scaling, its
+// value range and levels, titles, column and legend geometry, the soil
+// bands behind the curves, the results grid's texts and values, and the
+// text scale that follows the plot pane's size.
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/model_store.h"
+#include "model/unit_table.h"
+
+namespace quelmar {
+
+// --- Scaling and range ----------------------------------------------------------
+
+// thousands: the values were multiplied by 0.001; milli: by 1000.
+struct ProfileScaling {
+  bool Thousands = false;
+  bool Milli = false;
+};
+
+// Above 10000 in magnitude the values are multiplied by 0.001, below 0.005
+// by 1000 (all zeros included); exactly 10000 or 0.005 stay as they are.
+ProfileScaling ScaleProfileValues(std::span<float> values);
+
+// "[Min: -12.345  Max: 67.890]", both numbers "(F15.3)" trimmed.
+std::string MinMaxTitle(float minimum, float maximum);
+
+// The range the levels are made from: a range narrower than 1e-5 is
+// widened by 20 % either way from its value (-1 .. 1 around zero).
+struct ProfileValueRange {
+  float Low = 0.0f;
+  float High = 0.0f;
+};
+ProfileValueRange ProfileRangeOf(float minimum, float maximum);
+
+// Seven levels start + k step of the nice interval of the range.
+struct ProfileValueAxis {
+  double Start = 0.0;
+  double Step = 0.0;
+  double End = 0.0;
+  std::array<double, 7> Levels{};
+};
+ProfileValueAxis ProfileValueAxisOf(const ProfileValueRange& range);
+
+// The value-axis title in UTF-8. Rotation arrives x1000 and spring and
+// bending stiffness x0.001 from the caller; every title names the power of
+// ten its numbers carry after the chart's own scaling as well. Empty outside
+// 1..11.
+std::string ProfileValueAxisTitle(int quantity, const ProfileScaling& scaling,
+                                  const UnitTable& units);
+// "Depth (m)" / "Depth (ft)".
+std::string DepthAxisTitle(int unitSystem);
+// Decimals of the value-axis numbers: 3 for deflection unless it was
+// multiplied by 1000, else -1 (the kit's shortest form).
+int ProfileValueAxisDecimals(int quantity, const ProfileScaling& scaling);
+
+// --- Geometry -----------------------------------------------------------------------
+
+// Chart `chart` of a row of `chartCount`: the row has chartCount + 1
+// columns, the last one the legend's.
+struct ProfileChartColumn {
+  double X1 = 0.0, X2 = 0.0;
+  double Y1 = 0.075, Y2 = 0.95;
+  double LegendX0 = 0.0;
+};
+ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount);
+// How far the depth title stands left of its chart's axis.
+inline constexpr double kDepthTitleGap = 0.036;
+
+// Legend entry k (1-based) of m: two to a row from y 0.925 down in steps of
+// 1/51; past 76 entries the rows close up so the last stays at 0.19.
+struct LegendPosition {
+  double X = 0.0;
+  double Y = 0.0;
+};
+LegendPosition ProfileLegendPosition(int k, int m, double legendX0);
+inline constexpr int kMaxLegendEntries = 100;
+
+// --- Soil bands ------------------------------------------------------------------
+
+// One band per layer that starts at or above the pile tip, cut at the tip;
+// depths in display units; white for a "Null Material" layer.
+struct SoilBand {
+  double Top = 0.0;
+  double Bottom = 0.0;
+  int Rgb = 0;
+};
+std::vector<SoilBand> SoilLayerBands(const ModelStore& store, double pileLength,
+                                     double lengthFactor);
+// The sum of the pile sections' lengths (m).
+double SectionPileLength(const ModelStore& store);
+
+// --- The results plot ------------------------------------------------------------------
+
+// The chart values of a quantity: rotation x1000, spring and bending
+// stiffness x0.001, the rest as extracted.
+float ResultsPlotFactor(int quantity);
+// The 35-character legend label of a load case.
+std::string LoadCaseLegendLabel(int loadCase);
+// Head line, foot line and title of the plot.
+std::string ResultsPlotHeadLine(std::string_view programName, std::string_view version);
+std::string ResultsPlotTitle(const ModelStore& store);
+
+// Ten times the text factor after the pane was resized from saved to the
+// current size: 11.5 sqrt(a) when it grew, 9.5 sqrt(a) when it shrank
+// (a = saved area / current area), rounded; an empty pane or saved size
+// keeps the old scale, and the scale is never below 1.
+int ResizeTextScale(int savedWidth, int savedHeight, int width, int height, int oldScale);
+
+// Chart under a right click at x (fraction of the picture's width).
+int ChartUnderClick(double x, int chartCount);
+
+// --- Results grid ------------------------------------------------------------------------
+
+inline constexpr int kResultGridColumns = 13;
+// "Load Case 3" of the row-label column.
+std::string ResultGridCornerHeading(int tabulatedLoadCase);
+// Headings of columns 1..13 (index 0 = column 1), UTF-8.
+std::array<std::string, kResultGridColumns> ResultGridHeadings(const UnitTable& units);
+// Formats of columns 1..13.
+const std::array<const char*, kResultGridColumns>& ResultGridFormats();
+// The 13 values of node i (0 = pile head) of the load case in display units.
+std::array<double, kResultGridColumns> ResultGridRow(const ModelStore& store, const UnitTable& units,
+                                                     int loadCase, int node);
+
+}  // namespace quelmar

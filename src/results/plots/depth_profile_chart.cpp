@@ -1,0 +1,127 @@
+#include "results/plots/depth_profile_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "kit/graphics/presentation_graphics.h"
+#include "results/plots/chart_drawing.h"
+#include "results/plots/core/profile_chart_layout.h"
+
+namespace quelmar {
+
+using namespace plots;
+
+void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFrame& frame,
+                               const ModelStore& store, const UnitTable& units) {
+  const int n = d.N;
+  const int m = std::min(d.M, static_cast<int>(std::min(d.Values.size(), d.Depths.size()) /
+                                               static_cast<std::size_t>(std::max(n, 1))));
+  if (n < 1 || m < 1) return;
+  GraphicsSetting3 setting(3);
+  const double s = frame.TextScale;
+  const double pileLength = SectionPileLength(store);
+  const ProfileChartColumn column = ProfileChartColumnOf(d.Chart, frame.Columns);
+
+  PgNewPlot(kPgLines, m, n, 0, 1);
+  PgMissingValue(kMissing, 1);
+  PgPlotOption("G");
+  IGrColourModel(kColourModelRgb);
+  PgWidthSettings(1, 5);
+  for (int j = 1; j <= m; ++j)
+    PgDataStyle(j, d.LineTypes[j - 1], 0, 0, d.Colours[j - 1], d.Colours[j - 1], d.Thicknesses[j - 1]);
+
+  std::vector<float> values(d.Values.begin(), d.Values.begin() + static_cast<std::ptrdiff_t>(n) * m);
+  const ProfileScaling scaling = ScaleProfileValues(values);
+  const auto [vmin, vmax] = std::minmax_element(values.begin(), values.end());
+  float dmax = d.Depths[0];
+  for (int i = 0; i < n * m; ++i) dmax = std::max(dmax, d.Depths[i]);
+  const std::string title = MinMaxTitle(*vmin, *vmax);
+  const ProfileValueAxis axis = ProfileValueAxisOf(ProfileRangeOf(*vmin, *vmax));
+
+  PgArea(column.X1, column.Y1, column.X2, column.Y2);
+  PgUnits(axis.Start, dmax, axis.End, 0.0);
+  PgWidthSettings(1, 5);
+
+  Arial(0, 0.0007293577 * s, 0.0025305387 * s);
+  UseRgb(kBlack);
+  IGrTextAngle(0.0);
+  PgTitle(1, title, "C", 0.5);
+  IGrTextAngle(0.0);
+  Arial(1, 0.000744876 * s, 0.00258438 * s);
+  PgTitle(2, KitText(ProfileValueAxisTitle(d.Quantity, scaling, units)), "C", kCentred);
+  // The depth title stands a fixed 0.036 left of its own chart's axis (what
+  // the design's placement gives for every chart of the row), centred along
+  // it; the chart layer's own y title would sit left of the whole row.
+  IGrTextAngle(90.0);
+  IGrTextAlign(1);
+  IGrText(column.X1 - kDepthTitleGap, (column.Y1 + column.Y2) / 2.0,
+          DepthAxisTitle(store.Options.UnitSystem));
+  IGrTextAlign(0);
+  IGrTextAngle(0.0);
+
+  Arial(0, 0.0007138394 * s, 0.0024766976 * s);
+  UseRgb(kBlack);
+  PgFrame();
+  PgDecimals(1, ProfileValueAxisDecimals(d.Quantity, scaling));
+  PgUserTicks(1, std::span<const double>(axis.Levels), 7);
+  PgAxisScale(1, "LIN");
+  PgAxisScale(2, "LIN");
+  PgNumberAngle(1, 0.0, 0.0);
+  PgAxisSetting(1, 0.5);
+  PgAxisSetting(1, 0.28);
+  PgDrawAxis(1, "NT");
+
+  // The layers behind the curves, down to the pile tip.
+  for (const SoilBand& band : SoilLayerBands(store, pileLength, units.LengthToDisplay)) {
+    const std::array<double, 4> px = {axis.Start, axis.Start, axis.End, axis.End};
+    const std::array<double, 4> py = {band.Top, band.Bottom, band.Bottom, band.Top};
+    std::array<double, 4> ax{}, ay{};
+    for (int k = 0; k < 4; ++k) PgToArea(px[k], py[k], ax[k], ay[k]);
+    const std::array<int, 4> rgbs = {band.Rgb, band.Rgb, band.Rgb, band.Rgb};
+    IGrPolygonShaded(ax, ay, rgbs, 4);
+  }
+  PgGridLines(1, kGridGrey, 1, 4);
+
+  UseRgb(kBlack);
+  PgCrossing(2, axis.Start);
+  PgAxisSetting(2, 1.0);
+  PgDecimals(2, 0);
+  PgUserTicks(2, std::span<const double>(), 0);
+  PgNumberAngle(2, 0.0, 0.0);
+  PgAxisSetting(2, 1.5);
+  PgDrawAxis(2, "NT");
+  PgGridLines(2, kGridGrey, 1, 4);
+  UseRgb(kBlack);
+  PgFrame();
+
+  std::vector<float> xs(static_cast<std::size_t>(n));
+  for (int j = 1; j <= m; ++j) {
+    const float* v = values.data() + static_cast<std::ptrdiff_t>(j - 1) * n;
+    for (int i = 0; i < n; ++i)
+      xs[i] = (v[i] < axis.Start || v[i] > axis.End) ? static_cast<float>(kMissing) : v[i];
+    PgDrawSet(j);
+    PgNextSet(std::span<const float>(xs), d.Depths.subspan(static_cast<std::size_t>(j - 1) * n, n), n);
+  }
+  IGrFillPattern(0);
+  IGrTextAngle(0.0);
+
+  if (d.Chart == frame.Columns) {
+    const double x0 = column.LegendX0;
+    Arial(1, 0.000744876 * s, 0.00258438 * s);
+    IGrText(x0, 0.965, "Load Case ID");
+    Arial(0, 0.0007293577 * s, 0.0025305387 * s);
+    for (int k = 1; k <= std::min(m, kMaxLegendEntries); ++k) {
+      const LegendPosition p = ProfileLegendPosition(k, m, x0);
+      PgLegendEntry(k, p.X, p.Y, d.Labels[k - 1]);
+    }
+    Arial(1, 0.000744876 * s, 0.00258438 * s);
+    IGrText(x0, 0.15, "Load Case for Tabulated Results");
+    UseRgb(kBlack);
+    Arial(0, 0.0007293577 * s, 0.0025305387 * s);
+    IGrText(x0, 0.11, "Load Case " + std::to_string(frame.TabulatedLoadCase));
+  }
+  PgMissingValue(kMissing, 0);
+}
+
+}  // namespace quelmar

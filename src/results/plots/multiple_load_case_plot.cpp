@@ -1,0 +1,157 @@
+#include "results/plots/multiple_load_case_plot.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "kit/graphics/presentation_graphics.h"
+#include "results/plots/chart_drawing.h"
+#include "results/plots/core/profile_chart_layout.h"
+#include "results/plots/result_plot_ids.h"
+
+namespace quelmar {
+
+using namespace plots;
+
+void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity,
+                               const ResultAxisLevelTable& levels, int unitSystem,
+                               int showMinMaxLocation) {
+  const int count = static_cast<int>(set.Curves.size());
+  const int n = set.Rows;
+  if (count < 1 || n < 1) return;
+  GraphicsSetting3 setting(3);
+  float dmax = 0.0f;
+  for (const MultipleLoadCaseCurve& c : set.Curves)
+    for (float d : c.Depths) dmax = std::max(dmax, d);
+  PgNewPlot(kPgLines, count, n, 0, 1);
+  PgMissingValue(kMissing, 1);
+  for (int i = 1; i <= count; ++i) {
+    const MultipleLoadCaseCurve& c = set.Curves[i - 1];
+    PgDataStyle(i, c.LineType, 0, 0, c.Colour, c.Colour, c.Thickness > 0 ? c.Thickness : 0);
+  }
+  const std::array<float, 7> l = MultipleChartLevels(levels, quantity, unitSystem);
+  PgArea(0.10, 0.075, 0.65, 0.95);
+  PgKeyArea(0.65, 0.075, 0.995, 0.975);
+  PgUnits(l[0], dmax, l[6], 0.0);
+
+  WGrTextFont(kFontArial, 1, 0.018333, 0.050417);
+  UseRgb(kBlack);
+  PgTitle(1, MultipleChartTitle(set.Minimum, set.Maximum), "C", 0.5);
+  PgTitle(2, KitText(MultipleChartValueTitle(quantity, unitSystem)), "C", kCentred);
+  PgTitle(3, DepthAxisTitle(unitSystem), "C9", kCentred);
+  WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
+
+  PgAxisScale(1, "LIN");
+  PgAxisScale(2, "LIN");
+  PgFrame();
+  PgCrossing(1, dmax);
+  PgUserTicks(1, std::span<const float>(l), 7);
+  PgDecimals(1, -1);
+  PgDrawAxis(1, "NT");
+  PgGridLines(1, kGridGrey, 1, 4);
+  UseRgb(kBlack);
+  PgCrossing(2, l[0]);
+  PgDecimals(2, -1);
+  PgDrawAxis(2, "NT");
+  PgGridLines(2, kGridGrey, 1, 4);
+  UseRgb(kBlack);
+  PgFrame();
+
+  for (int i = 1; i <= count; ++i) {
+    const MultipleLoadCaseCurve& c = set.Curves[i - 1];
+    const int m = std::min(c.PointCount, n);
+    if (m < 1) continue;
+    const std::vector<float> xs = ClipToLevels(c.Values, m, l[0], l[6]);
+    PgDrawSet(i);
+    PgNextSet(std::span<const float>(xs), std::span<const float>(c.Depths).first(m), m);
+    if (showMinMaxLocation != 1) continue;
+    const auto marks = CurveExtremes(c.Values, m, l[0], l[6]);
+    if (!marks) continue;
+    UseRgb(kPureBlue);
+    double x, y;
+    PgToArea(c.Values[marks->MaxIndex], c.Depths[marks->MaxIndex], x, y);
+    IGrText(x, y, ExtremeMarkText(c.Values[marks->MaxIndex]));
+    PgToArea(c.Values[marks->MinIndex], c.Depths[marks->MinIndex], x, y);
+    IGrText(x, y, ExtremeMarkText(c.Values[marks->MinIndex]));
+    UseRgb(kBlack);
+  }
+
+  // The key: one row per set down the key area.
+  const double step = std::min(0.04, (0.975 - 0.075) / std::max(count, 1));
+  for (int i = 1; i <= count; ++i)
+    PgLegendEntry(i, 0.67, 0.95 - (i - 1) * step, set.Curves[i - 1].Label);
+  PgMissingValue(kMissing, 0);
+}
+
+namespace {
+
+// Steps 1 to 10 of both routines: the rows, the flags and the curve set.
+MultipleLoadCaseCurveSet CurvesFromDialog(MultipleLoadCaseSources& src, int& quantity) {
+  WDialogLoad(kMultipleLoadCaseDialog);
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WDialogTitle(2016);
+  ModelStore& store = src.Store;
+  const int n = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
+  std::vector<MultipleLoadCaseRow> rows(static_cast<std::size_t>(n));
+  for (int r = 1; r <= n; ++r) {
+    std::string label;
+    WGridGetCellString(kMultipleLoadCaseGrid, 1, r, label);
+    rows[r - 1].Label = label.substr(0, std::min<std::size_t>(label.size(), 35));
+  }
+  quantity = 1;
+  WDialogGetMenu(kMultipleQuantityCombo, quantity);
+  for (int r = 1; r <= n; ++r) {
+    int on = 0;
+    WGridGetCellCheckBox(kMultipleLoadCaseGrid, 2, r, on);
+    rows[r - 1].Ticked = on;
+    store.PlotSelection.Selected(r) = on;
+  }
+  return BuildMultipleLoadCaseCurves(store, src.Units, rows, quantity, src.User);
+}
+
+void PutExtremes(const MultipleLoadCaseCurveSet& set) {
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WDialogPutDouble(kMultipleMinField, static_cast<double>(set.Minimum));
+  WDialogPutDouble(kMultipleMaxField, static_cast<double>(set.Maximum));
+}
+
+}  // namespace
+
+bool DrawMultipleLoadCasePlot(MultipleLoadCaseSources& src) {
+  int quantity = 1;
+  const MultipleLoadCaseCurveSet set = CurvesFromDialog(src, quantity);
+  if (set.BaseCurves < 1) {
+    WMessageBox(kMessageOk, kMessageInformation, 1,
+                "No load case has been selected for the plot. Please select at least one load case "
+                "to continue.",
+                "Warning");
+    return false;
+  }
+  IGrSelect(3, kMultiplePicture);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  DrawMultipleLoadCaseChart(set, quantity, src.Store.AxisLevels, src.Store.Options.UnitSystem,
+                            src.ShowMinMaxLocation);
+  PutExtremes(set);
+  return true;
+}
+
+bool CopyMultipleLoadCasePlot(MultipleLoadCaseSources& src) {
+  int quantity = 1;
+  const MultipleLoadCaseCurveSet set = CurvesFromDialog(src, quantity);
+  if (set.BaseCurves < 1) return false;
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  DrawMultipleLoadCaseChart(set, quantity, src.Store.AxisLevels, src.Store.Options.UnitSystem,
+                            src.ShowMinMaxLocation);
+  PutExtremes(set);
+  return true;
+}
+
+}  // namespace quelmar

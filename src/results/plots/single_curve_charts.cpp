@@ -1,0 +1,183 @@
+#include "results/plots/single_curve_charts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "kit/graphics/presentation_graphics.h"
+#include "results/plots/chart_drawing.h"
+#include "results/plots/core/head_and_special_charts.h"
+#include "results/plots/result_plot_ids.h"
+
+namespace quelmar {
+
+using namespace plots;
+
+namespace {
+
+// The plot area of the one-curve charts in the area's units (0..1).
+constexpr double kPlotX1 = 0.125, kPlotX2 = 0.975, kPlotY1 = 0.1, kPlotY2 = 0.925;
+
+// The white panel behind the plot, given in plot units (a little wider than
+// the plot, under the axis numbers).
+void BackgroundPanel(ChartRange r) {
+  // Equal ends become 0..1, as the kit takes them.
+  if (!(r.XHigh != r.XLow)) r.XLow = 0.0, r.XHigh = 1.0;
+  if (!(r.YHigh != r.YLow)) r.YLow = 0.0, r.YHigh = 1.0;
+  const float lo = -0.114285715f, hi = 1.0285714f;
+  const double X = r.XHigh, Y = r.YHigh;
+  const std::array<double, 4> px = {lo * X, lo * X, hi * X, hi * X};
+  const std::array<double, 4> py = {lo * Y, hi * Y, hi * Y, lo * Y};
+  std::array<double, 4> ax{}, ay{};
+  for (int k = 0; k < 4; ++k) {
+    ax[k] = kPlotX1 + (px[k] - r.XLow) / (r.XHigh - r.XLow) * (kPlotX2 - kPlotX1);
+    ay[k] = kPlotY1 + (py[k] - r.YLow) / (r.YHigh - r.YLow) * (kPlotY2 - kPlotY1);
+  }
+  const std::array<int, 4> rgbs = {kWhite, kWhite, kWhite, kWhite};
+  UseRgb(kWhite);  // its outline too
+  IGrPolygonShaded(ax, ay, rgbs, 4);
+}
+
+struct OneCurveChart {
+  ChartTexts texts;
+  ChartRange range;
+  int xDecimals = -1;
+  int yDecimals = -1;
+  int lineRgb = kPureBlue;
+  int markRgb = kPureBlue;
+};
+
+void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<const float> y, int n) {
+  n = std::clamp(n, 0, static_cast<int>(std::min(x.size(), y.size())));
+  PgNewPlot(kPgLines, 1, n);
+  PgPlotOption("G");
+  IGrColourModel(kColourModelRgb);
+  PgDataStyle(1, 0, 0, 0, c.lineRgb, c.markRgb, 2);
+  PgMarkerStyle(1, 14, 1, 1);
+  PgUnits(c.range.XLow, c.range.YLow, c.range.XHigh, c.range.YHigh);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  PgArea(kPlotX1, kPlotY1, kPlotX2, kPlotY2);
+  BackgroundPanel(c.range);
+  IGrColourModel(kColourModelRgb);
+  PgWidthSettings(1, 1);
+  Arial(1, 0.01575, 0.058275);
+  UseRgb(kBlack);
+  IGrTextAngle(0.0);
+  PgTitle(1, KitText(c.texts.Title), "C", 0.5);
+  Arial(0, 0.01575, 0.058275);
+  PgTitle(2, KitText(c.texts.XTitle), "C", kCentred);
+  IGrTextAngle(90.0);
+  PgTitle(3, KitText(c.texts.YTitle), "C9", kCentred);
+  UseRgb(kBlack);
+  PgFrame();
+  Arial(0, 0.015, 0.04125);
+  PgDecimals(1, c.xDecimals);
+  PgUserTicks(1, std::span<const double>(), 0);
+  PgNumberAngle(1, 0.0, 0.0);
+  PgDrawAxis(1, "NI");
+  PgGridLines(1, kGridGrey, 1, 4);
+  UseRgb(kBlack);
+  PgDecimals(2, c.yDecimals);
+  PgUserTicks(2, std::span<const double>(), 0);
+  PgNumberAngle(2, 0.0, 0.0);
+  PgDrawAxis(2, "NI");
+  PgGridLines(2, kGridGrey, 1, 4);
+  UseRgb(kBlack);
+  Arial(0, 0.0133, 0.0333);
+  if (n > 0) {
+    PgDrawSet(1);
+    PgNextSet(x, y, n);
+  }
+}
+
+int StiffnessLoadCase(const ModelStore& store) { return store.Special.PileHeadStiffnessLoadCase; }
+
+int ChosenOption() {
+  int option = 1;
+  WDialogGetMenu(kEquivalentStiffnessCombo, option);
+  return std::clamp(option, 1, 10);
+}
+
+void SpecialChart(int kind, std::span<const float> x, std::span<const float> y, int n, int choice,
+                  int unitSystem) {
+  GraphicsSetting3 setting(3);
+  const SpecialChartTexts t = SpecialAnalysisChartTexts(kind, choice, unitSystem);
+  OneCurveChart c;
+  c.texts = t;
+  c.range = SpecialAnalysisChartRange(x, y, n);
+  c.xDecimals = t.XDecimals;
+  c.yDecimals = t.YDecimals;
+  c.lineRgb = KitRgb(0, 0, 199);  // palette 145
+  c.markRgb = KitRgb(255, 0, 0);  // palette 31
+  DrawOneCurve(c, x, y, n);
+}
+
+}  // namespace
+
+void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float> y, int n, int kind,
+                                int loadCase, const UnitTable& units) {
+  GraphicsSetting3 setting(1);
+  OneCurveChart c;
+  c.texts = PileHeadChartTexts(kind, loadCase, units);
+  c.range = PileHeadChartRange(x, y, n);
+  DrawOneCurve(c, x, y, n);
+}
+
+void FillEquivalentStiffnessGrid(const ModelStore& store, const UnitTable& units, int option) {
+  const ChartPoints p = PileHeadStiffnessPoints(ComputePileHeadStiffnessTerms(store), option, units);
+  const ChartTexts t = PileHeadChartTexts(option, StiffnessLoadCase(store), units);
+  WDialogSelect(kEquivalentStiffnessDialog);
+  const std::array<int, 2> types = {3, 3}, widths = {120, 120};
+  WGridColumns(kEquivalentStiffnessGrid, 2, types, widths);
+  WGridRows(kEquivalentStiffnessGrid, p.N());
+  WGridColourLines(kEquivalentStiffnessGrid, KitRgb(246, 246, 246));
+  WGridLabelColumn(kEquivalentStiffnessGrid, 0, "No");
+  WGridLabelColumn(kEquivalentStiffnessGrid, 1, KitText(t.XTitle));
+  WGridLabelColumn(kEquivalentStiffnessGrid, 2, KitText(t.YTitle));
+  WGridColourColumn(kEquivalentStiffnessGrid, 1, -1, kWhite);
+  WGridColourColumn(kEquivalentStiffnessGrid, 2, -1, kWhite);
+  for (int i = 1; i <= p.N(); ++i) {
+    WGridLabelRow(kEquivalentStiffnessGrid, i, std::to_string(i));
+    WGridPutCellDouble(kEquivalentStiffnessGrid, 1, i, p.X[i - 1], "(F13.5)");
+    WGridPutCellDouble(kEquivalentStiffnessGrid, 2, i, p.Y[i - 1], "(F13.3)");
+  }
+}
+
+void DrawEquivalentStiffnessPlot(const ModelStore& store, const UnitTable& units) {
+  WDialogSelect(kEquivalentStiffnessDialog);
+  const PileHeadStiffnessTerms terms = ComputePileHeadStiffnessTerms(store);
+  const int option = ChosenOption();
+  IGrSelect(3, kEquivalentStiffnessPicture);
+  const ChartPoints p = PileHeadStiffnessPoints(terms, option, units);
+  DrawPileHeadStiffnessChart(p.X, p.Y, p.N(), option, StiffnessLoadCase(store), units);
+  FillEquivalentStiffnessGrid(store, units, option);
+}
+
+void CopyEquivalentStiffnessPlot(const ModelStore& store, const UnitTable& units) {
+  WDialogSelect(kEquivalentStiffnessDialog);
+  const PileHeadStiffnessTerms terms = ComputePileHeadStiffnessTerms(store);
+  const int option = ChosenOption();
+  const ChartPoints p = PileHeadStiffnessPoints(terms, option, units);
+  DrawPileHeadStiffnessChart(p.X, p.Y, p.N(), option, StiffnessLoadCase(store), units);
+}
+
+void DrawStrengthReductionChart(std::span<const float> x, std::span<const float> y, int n,
+                                int choice, int unitSystem) {
+  SpecialChart(kStrengthReductionChart, x, y, n, choice, unitSystem);
+}
+
+void DrawPushoverChart(std::span<const float> x, std::span<const float> y, int n, int choice,
+                       int unitSystem) {
+  SpecialChart(kPushoverChart, x, y, n, choice, unitSystem);
+}
+
+void DrawLengthVariationChart(std::span<const float> x, std::span<const float> y, int n, int choice,
+                              int unitSystem) {
+  SpecialChart(kLengthVariationChart, x, y, n, choice, unitSystem);
+}
+
+}  // namespace quelmar

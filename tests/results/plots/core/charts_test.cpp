@@ -1,0 +1,387 @@
+// The other charts' decisions: pile-head titles and ranges, the secant
+// stiffness terms and points, special-analysis texts and ranges, the
+// multiple-load-case curve set and chart (levels, gaps, marks), the result
+// table's cells, the load-settlement ticks, and the plot dialogs' read-back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/unit_table.h"
+#include "results/plots/core/head_and_special_charts.h"
+#include "results/plots/core/multiple_load_case_curves.h"
+#include "results/plots/core/plot_settings.h"
+#include "results/plots/core/table_and_curve_layouts.h"
+
+namespace quelmar {
+namespace {
+
+UnitTable Units(int system) {
+  UnitTable u;
+  SetUnitTable(system, u);
+  return u;
+}
+
+TEST(PileHeadChart, TitlesOfEveryKindInBothUnitSystems) {
+  struct Case {
+    int kind;
+    const char* prefix;
+    const char *siX, *siY, *enX, *enY;
+  };
+  const std::vector<Case> cases = {
+      {1, "K11 (Head Axial Load/Settlement) - Settlement for ", "Settlement (m)", "K11 (kN/m)", "Settlement (ft)", "K11 (kip/ft)"},
+      {2, "K22 (Head Shear Force/Deflection) - Deflection for ", "Deflection (m)", "K22 (kN/m)", "Deflection (ft)", "K22 (kip/ft)"},
+      {3, "K23 (Head Shear Force/Rotation) - Rotation for ", "Rotation (rad)", "K23 (kN/rad)", "Rotation (rad)", "K23 (kip/rad)"},
+      {4, "K32 (Head Bending Moment/Deflection) - Deflection for ", "Deflection (m)", "K32 (kN.m/m)", "Deflection (ft)", "K32 (kip.ft/ft)"},
+      {5, "K33 (Head Bending Moment/Rotation) - Rotation for ", "Rotation (rad)", "K33 (kN.m/rad)", "Rotation (rad)", "K33 (kip.ft/rad)"},
+      {6, "K11 (Head Axial Load/Settlement) - Load for ", "Axial Load (kN)", "K11 (kN/m)", "Axial Load (kip)", "K11 (kip/ft)"},
+      {7, "K22 (Head Shear Force/Deflection) - Shear Force for ", "Shear Force (kN)", "K22 (kN/m)", "Shear Force (kip)", "K22 (kip/ft)"},
+      {8, "K23 (Head Shear Force/Rotation) - Shear Force for ", "Shear Force (kN)", "K23 (kN/rad)", "Shear Force (kip)", "K23 (kip/rad)"},
+      {9, "K32 (Head Bending Moment/Deflection) - Bending Moment for ", "Bending Moment (kN.m)", "K32 (kN.m/m)", "Bending Moment (kip.ft)", "K32 (kip.ft/ft)"},
+      {10, "K33 (Head Bending Moment/Rotation) - Bending Moment for ", "Bending Moment (kN.m)", "K33 (kN.m/rad)", "Bending Moment (kip.ft)", "K33 (kip.ft/rad)"},
+      {11, "Head Shear Force - Deflection for ", "Deflection (m)", "Shear Force (kN)", "Deflection (ft)", "Shear Force (kip)"},
+      {12, "Head Shear Force - Rotation for ", "Rotation (rad)", "Shear Force (kN)", "Rotation (rad)", "Shear Force (kip)"},
+      {13, "Head Bending Moment - Deflection for ", "Deflection (m)", "Bending Moment (kN.m)", "Deflection (ft)", "Bending Moment (kip.ft)"},
+      {14, "Head Bending Moment - Rotation for ", "Rotation (rad)", "Bending Moment (kN.m)", "Rotation (rad)", "Bending Moment (kip.ft)"},
+  };
+  const UnitTable si = Units(kUnitsSI), en = Units(kUnitsEnglish);
+  for (const Case& c : cases) {
+    const ChartTexts s = PileHeadChartTexts(c.kind, 3, si);
+    const ChartTexts e = PileHeadChartTexts(c.kind, 3, en);
+    EXPECT_EQ(s.Title, std::string(c.prefix) + "Load Case 3");
+    EXPECT_EQ(s.XTitle, c.siX);
+    EXPECT_EQ(s.YTitle, c.siY);
+    EXPECT_EQ(e.XTitle, c.enX);
+    EXPECT_EQ(e.YTitle, c.enY);
+  }
+}
+
+TEST(PileHeadChart, RangesWithFloorsAndNegatives) {
+  struct Case {
+    std::vector<float> x, y;
+    double xlo, xhi, ylo, yhi;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}, 0, 1, 0, 1},                                  // n = 0
+      {{0.01f, 0.02f}, {5.0f, 10.0f}, 0, 0.021, 0, 12},      // 1.05 x and 1.2 y
+      {{0.0f, 0.0f}, {0.08f, 0.0f}, 0, 1, 0, 1},             // both floors
+      {{1.0f, 2.0f}, {-5.0f, 2.0f}, 0, 2.1, -6, 2.4},        // negative data reach 1.2 x min
+      {{1.0f, 2.0f}, {-5.0f, -1.0f}, 0, 2.1, -6, 0},         // nothing positive: top 0
+  };
+  for (const Case& c : cases) {
+    const ChartRange r = PileHeadChartRange(c.x, c.y, static_cast<int>(c.x.size()));
+    EXPECT_NEAR(r.XLow, c.xlo, 1e-6);
+    EXPECT_NEAR(r.XHigh, c.xhi, 1e-6);
+    EXPECT_NEAR(r.YLow, c.ylo, 1e-5);
+    EXPECT_NEAR(r.YHigh, c.yhi, 1e-5);
+  }
+}
+
+// Three increments of load case 1 (free head) in SI: the first with a
+// deflection of exactly 1e-8 and a negative moment, the second failed.
+std::unique_ptr<ModelStore> StiffnessRun(int curvePoints) {
+  auto s = std::make_unique<ModelStore>();
+  s->Options.UnitSystem = kUnitsSI;
+  s->LoadCases.Count = 1;
+  s->LoadCases(1).Condition = kHeadFree;
+  s->Special.PileHeadStiffnessSteps = 3;
+  s->Special.PileHeadStiffnessLoadCase = 1;
+  PileHeadStiffnessResults& r = s->SpecialResults.PileHeadStiffness;
+  r.HeadShear(1) = 100.0, r.HeadMoment(1) = -50.0, r.HeadRotation(1) = 0.001, r.HeadDeflection(1) = 1e-8;
+  r.HeadShear(2) = 200.0, r.HeadMoment(2) = -100.0;
+  r.HeadShear(3) = 300.0, r.HeadMoment(3) = -150.0, r.HeadRotation(3) = 0.004, r.HeadDeflection(3) = 0.02;
+  s->SettlementCurve.PointCount = curvePoints;
+  for (int j = 1; j <= curvePoints; ++j) {
+    s->SettlementCurve.Load(j) = 100.0 * (j - 1);
+    s->SettlementCurve.Settlement(j) = 0.001 * (j - 1);
+  }
+  return s;
+}
+
+TEST(PileHeadStiffness, TermsAndPoints) {
+  auto store = StiffnessRun(41);
+  store->SettlementCurve.Settlement(3) = 0.0;  // a zero settlement has no stiffness
+  const PileHeadStiffnessTerms t = ComputePileHeadStiffnessTerms(*store);
+  ASSERT_EQ(t.K22.size(), 3u);
+  EXPECT_DOUBLE_EQ(t.K22[0], 1e10);  // |delta| exactly 1e-8 is computed
+  EXPECT_DOUBLE_EQ(t.K32[0], 5e9);   // negative moment, positive term
+  EXPECT_DOUBLE_EQ(t.K23[0], 100000.0);
+  EXPECT_DOUBLE_EQ(t.K22[1], 0.0);   // failed increment
+  EXPECT_DOUBLE_EQ(t.K33[1], 0.0);
+  EXPECT_DOUBLE_EQ(t.K22[2], 15000.0);
+  EXPECT_DOUBLE_EQ(t.K23[2], 75000.0);
+  EXPECT_DOUBLE_EQ(t.K32[2], 7500.0);
+  EXPECT_DOUBLE_EQ(t.K33[2], 37500.0);
+  ASSERT_EQ(t.K11.size(), 40u);
+  EXPECT_DOUBLE_EQ(t.K11[0], 100.0 / 0.001);
+  EXPECT_DOUBLE_EQ(t.K11[1], 0.0);
+
+  const UnitTable si = Units(kUnitsSI);
+  EXPECT_EQ(PileHeadStiffnessPoints(t, 1, si).N(), 40);
+  EXPECT_EQ(PileHeadStiffnessPoints(t, 6, si).N(), 40);
+  const ChartPoints p7 = PileHeadStiffnessPoints(t, 7, si);
+  ASSERT_EQ(p7.N(), 3);
+  EXPECT_FLOAT_EQ(p7.X[1], 200.0f);  // the failed increment on the x axis
+  EXPECT_FLOAT_EQ(p7.Y[1], 0.0f);
+  const ChartPoints p9 = PileHeadStiffnessPoints(t, 9, si);
+  EXPECT_FLOAT_EQ(p9.X[2], 150.0f);  // |M|
+  const ChartPoints p6 = PileHeadStiffnessPoints(t, 6, Units(kUnitsEnglish));
+  EXPECT_FLOAT_EQ(p6.X[0], 100.0f * static_cast<float>(1.0 / 4.4482216152605));
+  EXPECT_EQ(PileHeadStiffnessOptionTexts()[9], "10. K33 (Head Bending Moment/Rotation) - Bending Moment");
+  EXPECT_EQ(StiffnessGridCell(0.02f, 1), "      0.02000");
+  EXPECT_EQ(StiffnessGridCell(15000.0f, 2), "    15000.000");
+}
+
+TEST(PileHeadStiffness, FewerThanTwoCurvePointsGiveNoK11) {
+  EXPECT_TRUE(ComputePileHeadStiffnessTerms(*StiffnessRun(1)).K11.empty());
+  EXPECT_TRUE(ComputePileHeadStiffnessTerms(*StiffnessRun(0)).K11.empty());
+}
+
+TEST(SpecialAnalysisChart, TextsDecimalsAndRanges) {
+  struct Case {
+    int chart, choice, units;
+    const char *title, *x, *y;
+    int xd, yd;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, kUnitsSI, "Max Deflection, Ux - Reduction Factor", "Reduction Factor", "Max Ux (m)", 2, 3},
+      {2, 1, kUnitsEnglish, "Top Deflection - Load Factor", "Load Factor", "Top Deflection, Ux (ft)", 2, 3},
+      {2, 2, kUnitsSI, "Max Bending Moment, BM - Top Deflection", "Top Deflection, Ux (m)", "Max BM (kN.m)", 2, 0},
+      {2, 3, kUnitsEnglish, "Max Shear Force, SF - Top Deflection", "Top Deflection, Ux (ft)", "Max SF (kip)", 2, 0},
+      {3, 1, kUnitsEnglish, "Max Deflection, Ux - Pile Length", "Pile Length (ft)", "Max Ux (ft)", 1, 3},
+  };
+  for (const Case& c : cases) {
+    const SpecialChartTexts t = SpecialAnalysisChartTexts(c.chart, c.choice, c.units);
+    EXPECT_EQ(t.Title, c.title);
+    EXPECT_EQ(t.XTitle, c.x);
+    EXPECT_EQ(t.YTitle, c.y);
+    EXPECT_EQ(t.XDecimals, c.xd);
+    EXPECT_EQ(t.YDecimals, c.yd);
+  }
+  struct RangeCase {
+    std::vector<float> x, y;
+    double xlo, xhi, ylo, yhi;
+  };
+  const std::vector<RangeCase> ranges = {
+      {{2.0f}, {3.0f}, 1.9, 2.1, 0, 3.6},                    // one point
+      {{-2.0f, 4.0f}, {1.0f, 2.0f}, -2.1, 4.2, 0, 2.4},      // min - 5 % |min|
+      {{1.0f, 2.0f}, {-1.0f, -2.0f}, 0.95, 2.1, -2.4, 0},    // all negative y
+  };
+  for (const RangeCase& c : ranges) {
+    const ChartRange r = SpecialAnalysisChartRange(c.x, c.y, static_cast<int>(c.x.size()));
+    EXPECT_NEAR(r.XLow, c.xlo, 1e-6);
+    EXPECT_NEAR(r.XHigh, c.xhi, 1e-6);
+    EXPECT_NEAR(r.YLow, c.ylo, 1e-6);
+    EXPECT_NEAR(r.YHigh, c.yhi, 1e-6);
+  }
+}
+
+TEST(MultipleLoadCaseChart, LevelsTitlesGapsAndMarks) {
+  auto levels = std::make_unique<ResultAxisLevelTable>();
+  for (int k = 1; k <= 7; ++k) {
+    (*levels)(0)(1, k) = 0.002 * (k - 1);  // deflection 0 .. 0.012 m
+    (*levels)(0)(2, k) = 0.001 * (k - 1);
+  }
+  const auto si = MultipleChartLevels(*levels, 1, kUnitsSI);
+  EXPECT_FLOAT_EQ(si[0], 0.0f);
+  EXPECT_FLOAT_EQ(si[6], 12.0f);
+  EXPECT_FLOAT_EQ(MultipleChartLevels(*levels, 1, kUnitsEnglish)[6], 0.012f);
+  EXPECT_FLOAT_EQ(MultipleChartLevels(*levels, 2, kUnitsSI)[6], 6.0f);
+  EXPECT_FLOAT_EQ(MultipleChartLevels(*levels, 2, kUnitsEnglish)[6], 6.0f);
+  EXPECT_EQ(MultipleChartValueTitle(1, kUnitsSI), "Deflection (mm)");
+  EXPECT_EQ(MultipleChartValueTitle(1, kUnitsEnglish), "Deflection (ft)");
+  EXPECT_EQ(MultipleChartValueTitle(8, kUnitsSI), "Bending Stiffness (x10^3 kN.m\u00b2)");
+  EXPECT_EQ(MultipleChartTitle(-1.5f, 12.25f), "[Min: -1.500  Max: 12.250]");
+
+  const std::vector<float> v = {0.0f, 12.0f, 12.0001f, -0.0001f, 6.0f};
+  const std::vector<float> clipped = ClipToLevels(v, 5, 0.0f, 12.0f);
+  EXPECT_EQ(clipped, (std::vector<float>{0.0f, 12.0f, 1e36f, 1e36f, 6.0f}));
+
+  const std::vector<float> w = {3.0f, 7.0f, 7.0f, 20.0f, 1.0f, 1.0f};
+  const auto marks = CurveExtremes(w, 6, 0.0f, 12.0f);
+  ASSERT_TRUE(marks.has_value());
+  EXPECT_EQ(marks->MaxIndex, 1);  // first of the equal largest; 20 is off the axis
+  EXPECT_EQ(marks->MinIndex, 4);
+  EXPECT_FALSE(CurveExtremes(w, 6, 30.0f, 40.0f).has_value());
+  EXPECT_EQ(ExtremeMarkText(7.0f), "7.0000");
+}
+
+// Six load cases on a three-node pile; Pu of load case 1 is 40, 50, 60.
+std::unique_ptr<ModelStore> SixCases(int units) {
+  auto s = std::make_unique<ModelStore>();
+  s->Options.UnitSystem = units;
+  s->Options.PileElementCount = 2;
+  s->NodeDepths(1) = 1.0;
+  s->NodeDepths(2) = 2.0;
+  s->LoadCases.Count = 6;
+  for (int c = 1; c <= 6; ++c) {
+    s->LineStyles.Colour(c) = c;
+    s->LineStyles.Thickness(c) = 2;
+    for (int i = 0; i < 3; ++i) {
+      s->Results.SoilReaction(c)(i) = c * 1.0 + i;
+      s->Results.Deflection(c)(i) = 0.001 * c;
+    }
+  }
+  for (int i = 0; i < 3; ++i) s->Results.UltimateResistance(1)(i) = 40.0 + 10.0 * i;
+  return s;
+}
+
+TEST(MultipleLoadCaseCurves, SevenCurvesInOrder) {
+  const auto store = SixCases(kUnitsSI);
+  std::vector<MultipleLoadCaseRow> rows(6);
+  for (int r = 0; r < 6; ++r) rows[r] = {"Load Case " + std::to_string(r + 1), r % 2 == 0 ? 1 : 0};
+  UserDataSeries user;
+  user.Sets[0].Name = "User Data 1";
+  user.Sets[1].Name = "User Data 2";
+  for (UserDataSet& s : user.Sets) {
+    s.Include = 1;
+    s.PointCount = 500;  // only the pile's three rows are taken
+    for (int i = 0; i < 500; ++i) s.Value[i] = 0.5, s.Depth[i] = i;
+  }
+  const MultipleLoadCaseCurveSet set = BuildMultipleLoadCaseCurves(*store, Units(kUnitsSI), rows, 5, user);
+  ASSERT_EQ(set.Curves.size(), 7u);
+  const std::vector<std::string> labels = {"Load Case 1", "Load Case 3", "Load Case 5", "Pu Limit (+)",
+                                           "Pu Limit (-)", "User Data 1", "User Data 2"};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(set.Curves[i].Label, labels[i] + std::string(35 - labels[i].size(), ' '));
+    EXPECT_EQ(set.Curves[i].Label.size(), 35u);
+  }
+  EXPECT_EQ(set.LoadCaseCurves, 3);
+  EXPECT_EQ(set.BaseCurves, 5);
+  EXPECT_FLOAT_EQ(set.Curves[3].Values[2], -60.0f);  // "(+)" is -Pu
+  EXPECT_FLOAT_EQ(set.Curves[4].Values[2], 60.0f);
+  EXPECT_EQ(set.Curves[3].Colour, 255 + 65536 * 255);
+  EXPECT_EQ(set.Curves[5].PointCount, 3);
+  EXPECT_FLOAT_EQ(set.Minimum, -60.0f);
+  EXPECT_FLOAT_EQ(set.Maximum, 60.0f);
+}
+
+TEST(MultipleLoadCaseCurves, ScalingUserDataAndExtremes) {
+  UserDataSeries user;
+  user.Sets[0].Include = 1;
+  user.Sets[0].PointCount = 2;
+  user.Sets[0].Value[0] = 5.0, user.Sets[0].Value[1] = 7.0;
+  std::vector<MultipleLoadCaseRow> rows(6);
+  rows[1].Ticked = 1;
+  // Deflection in SI: millimetres; user data as typed; the user curve's third
+  // (padding) row does not pull the minimum to 0.
+  const auto si = SixCases(kUnitsSI);
+  const MultipleLoadCaseCurveSet a = BuildMultipleLoadCaseCurves(*si, Units(kUnitsSI), rows, 1, user);
+  ASSERT_EQ(a.Curves.size(), 2u);
+  EXPECT_FLOAT_EQ(a.Curves[0].Values[0], 2.0f);
+  EXPECT_FLOAT_EQ(a.Curves[1].Values[1], 7.0f);
+  EXPECT_FLOAT_EQ(a.Minimum, 2.0f);
+  EXPECT_FLOAT_EQ(a.Maximum, 7.0f);
+  const auto en = SixCases(kUnitsEnglish);
+  const MultipleLoadCaseCurveSet b = BuildMultipleLoadCaseCurves(*en, Units(kUnitsEnglish), rows, 1, user);
+  EXPECT_FLOAT_EQ(b.Curves[0].Values[0], static_cast<float>(0.002 / 0.3048));
+  // Nothing ticked: no curve at all, whatever user data are included.
+  std::vector<MultipleLoadCaseRow> none(6);
+  EXPECT_EQ(BuildMultipleLoadCaseCurves(*si, Units(kUnitsSI), none, 1, user).Curves.size(), 0u);
+  // ... but the soil reaction still has its two limit curves.
+  EXPECT_EQ(BuildMultipleLoadCaseCurves(*si, Units(kUnitsSI), none, 5, user).BaseCurves, 2);
+}
+
+TEST(ResultTableText, CellsOfARunOfNodes) {
+  auto store = std::make_unique<ModelStore>();
+  store->Results.Deflection(1)(0) = 0.0;
+  store->Results.Deflection(1)(1) = 0.00002;
+  store->NodeDepths(1) = 0.5;
+  const ResultTableText full = ResultTableTextCells(*store, 1, 1, 25);
+  EXPECT_EQ(full.Cells[0][24], "             25");
+  EXPECT_EQ(full.Cells[2][0], "       0.00E+00");
+  EXPECT_EQ(full.Cells[2][1], "        0.00002");
+  EXPECT_EQ(full.Cells[1][1], "        0.50000");
+  EXPECT_EQ(full.Headings[0], "Node     ");
+  EXPECT_EQ(full.Headings[8], "Ks (kN/m/m)");
+  EXPECT_EQ(full.Headings[9], "EI (kN.m\u00b2)");
+  const ResultTableText tooMany = ResultTableTextCells(*store, 1, 1, 26);
+  EXPECT_EQ(tooMany.Cells[0][0], std::string(15, ' '));
+  const ResultTableText part = ResultTableTextCells(*store, 1, 20, 30);
+  EXPECT_EQ(part.Cells[0][18], std::string(15, ' '));
+  EXPECT_EQ(part.Cells[0][19], "             20");
+  EXPECT_EQ(part.Cells[0][29], "             30");
+  const ResultTableText past = ResultTableTextCells(*store, 1, 45, 60);
+  EXPECT_EQ(past.Cells[0][49], "             50");  // nodes past 50 are left out
+}
+
+TEST(LoadSettlementChart, TickStepsAndRanges) {
+  EXPECT_FLOAT_EQ(SettlementTickStep(0.6f), 0.75f);  // 30 mm
+  EXPECT_FLOAT_EQ(SettlementTickStep(0.00009f), 0.00005f);
+  EXPECT_FLOAT_EQ(SettlementTickStep(7.0f), 5.0f);
+  EXPECT_FLOAT_EQ(LoadTickStep(4.0f), 2.5f);
+  EXPECT_FLOAT_EQ(LoadTickStep(850.0f), 900.0f);
+  EXPECT_FLOAT_EQ(LoadTickStep(1234.0f), 1230.0f);
+  const std::vector<double> loads = {0.0, 0.0, 0.0}, s = {0.0, 0.01, 0.03};
+  const LoadSettlementLayout l = LoadSettlementLayoutOf(loads, s, 3);
+  EXPECT_FLOAT_EQ(l.PMin, 0.0f);
+  EXPECT_FLOAT_EQ(l.PMax, 50.0f);  // zero loads
+  EXPECT_FLOAT_EQ(l.DS, 30.0f);
+  EXPECT_FLOAT_EQ(l.SettlementStep, 0.75f);
+  EXPECT_EQ(LoadSettlementValueBlock(1000.0f, 250.5f),
+            "Ultimate Shaft Resistance (kN)             =     1000.0\r"
+            "Ultimate End Bearing Resistance (kN)  =      250.5\r"
+            "Ultimate Axial Pile Capacity (kN)           =     1250.5");
+}
+
+TEST(PlotDialogs, PlotSelectionReadBack) {
+  struct Case {
+    int chart, count, storedType, item;
+    int currentChart, type;
+  };
+  const std::vector<Case> cases = {
+      {3, 2, 0, 1, 2, 0},  // fewer charts: the current one is pulled back
+      {1, 3, 5, 2, 1, 5},  // a broken type shows as item 2 and stays
+      {2, 3, 5, 1, 2, 0},  // the user picked "Solid"
+      {2, 3, 0, 2, 2, 1},
+  };
+  for (const Case& c : cases) {
+    ResultChartSettings chart;
+    LoadCaseLineStyleTable styles;
+    styles.LineType(4) = c.storedType;
+    ApplyPlotSelection({c.chart, 4, c.item, 5, c.count}, 6, chart, styles);
+    EXPECT_EQ(chart.CurrentChart, c.currentChart);
+    EXPECT_EQ(chart.ChartCount, c.count);
+    EXPECT_EQ(chart.TabulatedLoadCase, 4);
+    EXPECT_EQ(styles.LineType(4), c.type);
+    EXPECT_EQ(styles.Thickness(4), 5);
+  }
+  EXPECT_EQ(LineTypeComboItem(0), 1);
+  EXPECT_EQ(LineTypeComboItem(6), 2);
+  ResultChartSettings chart;
+  chart.TabulatedLoadCase = 5;
+  HoldTabulatedLoadCase(chart, 3);
+  EXPECT_EQ(chart.TabulatedLoadCase, 1);
+}
+
+TEST(PlotDialogs, PlotStyleStoresLevelsOfTheChartsQuantity) {
+  ResultChartSettings chart;
+  chart.ChartQuantity = {1, 3, 4, 5, 1};
+  PlotStyleSettings style;
+  auto levels = std::make_unique<ResultAxisLevelTable>();
+  ApplyPlotStyle({2, 4, -10.0, 99.0, 2.5}, 0, 3, chart, style, *levels);  // 0 is chart 1
+  EXPECT_EQ(style.LineType[0], 7);
+  EXPECT_EQ(style.Thickness[0], 4);
+  EXPECT_DOUBLE_EQ((*levels)(3)(1, 1), -10.0);
+  EXPECT_DOUBLE_EQ((*levels)(3)(1, 7), 5.0);
+  ApplyPlotStyle({1, 2, 0.0, 0.0, 1.0}, 2, 0, chart, style, *levels);
+  EXPECT_EQ(style.LineType[1], 0);
+  EXPECT_DOUBLE_EQ((*levels)(0)(3, 7), 6.0);
+}
+
+TEST(PlotSettings, NewProjectResetsOnlyItsFields) {
+  ProgramSettings settings;
+  ResultChart(settings).ChartQuantity = {6, 7, 8, 9, 10};
+  ResultChart(settings).ChartCount = 2;
+  UserData(settings).Sets[0].PointCount = 9;
+  ResetResultsPlotSettings(settings);
+  EXPECT_EQ(ResultChart(settings).ChartQuantity, (std::array<int, 5>{1, 3, 4, 5, 10}));
+  EXPECT_EQ(ResultChart(settings).ChartCount, 2);
+  EXPECT_EQ(UserData(settings).Sets[1].Name.Trimmed(), "User Data 2");
+  EXPECT_EQ(UserData(settings).Sets[0].PointCount, 9);
+  EXPECT_EQ(PlotStyle(settings).LineType[2], 0);
+  EXPECT_EQ(OutputDialogLine(settings).OutputDialogLineThickness, 3);
+}
+
+}  // namespace
+}  // namespace quelmar

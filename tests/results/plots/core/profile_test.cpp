@@ -1,0 +1,264 @@
+// Result profiles and the depth-profile chart's decisions: extraction by
+// quantity, units and precision; the chart's own scaling and its titles;
+// ranges and levels; columns and legend rows; soil bands; the results grid;
+// the resize text scale.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/unit_table.h"
+#include "results/plots/core/profile_chart_layout.h"
+#include "results/plots/core/result_quantity.h"
+
+namespace quelmar {
+namespace {
+
+constexpr double kFt = 1.0 / 0.3048;
+constexpr double kEiEnglish = 2.4198233244004768;
+constexpr double kStressEnglish = 20.88543423315013;
+
+UnitTable Units(int system) {
+  UnitTable u;
+  SetUnitTable(system, u);
+  return u;
+}
+
+// Three nodes at 0, 5 and 10 m; load case 2 filled, load case 1 left zero
+// except what is per node.
+std::unique_ptr<ModelStore> ThreeNodePile() {
+  auto s = std::make_unique<ModelStore>();
+  s->Options.PileElementCount = 2;
+  s->NodeDepths(0) = 0.0;
+  s->NodeDepths(1) = 5.0;
+  s->NodeDepths(2) = 10.0;
+  ResultStore& r = s->Results;
+  r.Deflection(2)(0) = 0.01;
+  r.Deflection(2)(1) = 0.005;
+  r.Rotation(2)(0) = -0.002;
+  r.BendingStiffness(2)(0) = 2.0e6;
+  r.BendingStiffness(2)(1) = 1.0e6;
+  r.BendingStiffness(2)(2) = 999.0;  // past the last element: never read
+  for (int i = 0; i < 3; ++i) {
+    r.TotalVerticalStress(i) = 10.0 * (i + 1);
+    r.PorePressure(i) = 3.0 * i;
+  }
+  return s;
+}
+
+struct ExtractCase {
+  int quantity;
+  int loadCase;
+  int units;
+  std::vector<double> values;
+  double tipDepth;
+};
+
+TEST(ExtractResultProfile, ByQuantityUnitsAndPrecision) {
+  const auto store = ThreeNodePile();
+  const std::vector<ExtractCase> cases = {
+      {1, 2, kUnitsSI, {0.01, 0.005, 0.0}, 10.0},
+      {1, 2, kUnitsEnglish, {0.01 * kFt, 0.005 * kFt, 0.0}, 10.0 * kFt},
+      {2, 2, kUnitsEnglish, {-0.002, 0.0, 0.0}, 10.0 * kFt},  // rotation has no factor
+      {8, 2, kUnitsSI, {2.0e6, 1.0e6, 1.0e6}, 10.0},          // the tip repeats element 2
+      {8, 2, kUnitsEnglish, {2.0e6 * kEiEnglish, 1.0e6 * kEiEnglish, 1.0e6 * kEiEnglish}, 10.0 * kFt},
+      {9, 1, kUnitsSI, {10.0, 20.0, 30.0}, 10.0},
+      {9, 2, kUnitsSI, {10.0, 20.0, 30.0}, 10.0},  // per node: every load case alike
+      {11, 7, kUnitsEnglish, {0.0, 3.0 * kStressEnglish, 6.0 * kStressEnglish}, 10.0 * kFt},
+      {0, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},   // no quantity: all zero, depths too
+      {12, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},
+  };
+  for (const ExtractCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "quantity " << c.quantity << " units " << c.units);
+    const UnitTable u = Units(c.units);
+    std::vector<double> vd(5, 7.0), dd(5, 7.0);
+    std::vector<float> vf(5, 7.0f), df(5, 7.0f);
+    ExtractResultProfileDouble(*store, u, vd, dd, 3, c.loadCase, c.quantity);
+    ExtractResultProfile(*store, u, vf, df, 3, c.loadCase, c.quantity);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(vd[i], c.values[i]) << i;
+      EXPECT_EQ(vf[i], static_cast<float>(vd[i])) << i;  // the double product narrowed
+    }
+    EXPECT_DOUBLE_EQ(dd[2], c.tipDepth);
+    EXPECT_EQ(df[2], static_cast<float>(dd[2]));
+    for (int i = 3; i < 5; ++i) {  // past n: untouched
+      EXPECT_EQ(vd[i], 7.0);
+      EXPECT_EQ(df[i], 7.0f);
+    }
+  }
+}
+
+TEST(ProfileChart, ScaleFlagsAtTheirThresholds) {
+  struct Case {
+    std::vector<float> values;
+    bool thousands, milli;
+    float first;  // first value after scaling
+  };
+  const std::vector<Case> cases = {
+      {{10000.0f, -3.0f}, false, false, 10000.0f},
+      {{-10001.0f, 2.0f}, true, false, -10001.0f * 0.001f},
+      {{0.005f, 0.0f}, false, false, 0.005f},
+      {{0.0049f, -0.001f}, false, true, 0.0049f * 1000.0f},
+      {{0.0f, 0.0f}, false, true, 0.0f},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> v = c.values;
+    const ProfileScaling s = ScaleProfileValues(v);
+    EXPECT_EQ(s.Thousands, c.thousands) << c.values[0];
+    EXPECT_EQ(s.Milli, c.milli) << c.values[0];
+    EXPECT_FLOAT_EQ(v[0], c.first);
+  }
+}
+
+TEST(ProfileChart, RangesAndLevels) {
+  EXPECT_EQ(MinMaxTitle(0.0f, 0.0f), "[Min: 0.000  Max: 0.000]");
+  EXPECT_EQ(MinMaxTitle(-12.345f, 67.89f), "[Min: -12.345  Max: 67.890]");
+  struct Case {
+    float lo, hi, rangeLo, rangeHi;
+    double start, step;
+  };
+  const std::vector<Case> cases = {
+      {5.0f, 5.0f, 4.0f, 6.0f, 4.0, 0.4},     // (6 - 4) / 6 -> step 0.4
+      {-5.0f, -5.0f, -6.0f, -4.0f, -6.0, 0.4},
+      {0.0f, 0.0f, -1.0f, 1.0f, -1.0, 0.4},   // 2 / 6 -> 0.4, floor(-1 / 0.4) = -3
+      {0.0f, 25.0f, 0.0f, 25.0f, 0.0, 5.0},   // 25 / 6 = 4.17 -> 5
+  };
+  for (const Case& c : cases) {
+    const ProfileValueRange r = ProfileRangeOf(c.lo, c.hi);
+    EXPECT_FLOAT_EQ(r.Low, c.rangeLo);
+    EXPECT_FLOAT_EQ(r.High, c.rangeHi);
+    const ProfileValueAxis a = ProfileValueAxisOf(r);
+    EXPECT_NEAR(a.Step, c.step, 1e-9) << c.lo;
+    EXPECT_NEAR(a.Levels[6], a.Start + 6 * c.step, 1e-9);
+    EXPECT_NEAR(a.End, a.Start + 6 * c.step, 1e-9);
+  }
+  EXPECT_NEAR(ProfileValueAxisOf(ProfileRangeOf(0.0f, 0.0f)).Start, -1.2, 1e-9);
+}
+
+TEST(ProfileChart, ValueAxisTitlesNameTheirFactor) {
+  const UnitTable si = Units(kUnitsSI), en = Units(kUnitsEnglish);
+  const ProfileScaling none, k{true, false}, milli{false, true};
+  struct Case {
+    int q;
+    ProfileScaling s;
+    const UnitTable* u;
+    const char* title;
+  };
+  const std::vector<Case> cases = {
+      {1, none, &si, "Deflection, Ux (m)"},
+      {1, milli, &si, "Deflection, Ux (x10^-3 m)"},
+      {1, k, &en, "Deflection, Ux (x10^3 ft)"},
+      {2, none, &si, "Rotation x 10^-3, Rot (Rad)"},
+      {2, k, &si, "Rotation, Rot (Rad)"},
+      {2, milli, &si, "Rotation x 10^-6, Rot (Rad)"},
+      {3, k, &si, "BM (x10^3 kN.m)"},
+      {3, milli, &en, "BM (x10^-3 kip.ft)"},
+      {4, none, &en, "SF (kip)"},
+      {5, k, &si, "Soil Reaction, SR (x10^3 kN/m)"},
+      {6, k, &si, "Pu (x10^3 kN/m)"},
+      {7, none, &si, "Ks (x10^3 kN/m/m)"},
+      {7, k, &en, "Ks (x10^6 kip/ft/ft)"},
+      {8, milli, &si, "EI (kN.m\u00b2)"},
+      {9, none, &en, "SigmaV (lbf/ft\u00b2)"},
+      {10, none, &si, "SigmaV' (kPa)"},
+      {11, none, &si, "SigmaW (kPa)"},
+      {12, none, &si, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProfileValueAxisTitle(c.q, c.s, *c.u), c.title) << c.q;
+  EXPECT_EQ(ProfileValueAxisDecimals(1, none), 3);
+  EXPECT_EQ(ProfileValueAxisDecimals(1, milli), -1);
+  EXPECT_EQ(ProfileValueAxisDecimals(3, none), -1);
+}
+
+TEST(ProfileChart, ColumnsForOneToThreeCharts) {
+  struct Case {
+    int chart, count;
+    double x1, x2, legend;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 0.045, 0.48, 0.5},
+      {1, 2, 0.045, 1.0 / 3 - 0.02, 2.0 / 3},
+      {2, 2, 1.0 / 3 + 0.045, 2.0 / 3 - 0.02, 2.0 / 3},
+      {1, 3, 0.045, 0.23, 0.75},
+      {2, 3, 0.295, 0.48, 0.75},
+      {3, 3, 0.545, 0.73, 0.75},
+  };
+  for (const Case& c : cases) {
+    const ProfileChartColumn col = ProfileChartColumnOf(c.chart, c.count);
+    EXPECT_NEAR(col.X1, c.x1, 1e-12);
+    EXPECT_NEAR(col.X2, c.x2, 1e-12);
+    EXPECT_NEAR(col.LegendX0, c.legend, 1e-12);
+  }
+}
+
+TEST(ProfileChart, LegendRowsCloseUpPastSeventySixEntries) {
+  const double x0 = 0.75, right = 0.75 + 0.4 * 0.25;
+  // Eleven: odd entries left, even right, six rows 1/51 apart.
+  EXPECT_NEAR(ProfileLegendPosition(1, 11, x0).X, x0, 1e-12);
+  EXPECT_NEAR(ProfileLegendPosition(10, 11, x0).X, right, 1e-12);
+  EXPECT_NEAR(ProfileLegendPosition(10, 11, x0).Y, 0.925 - 4.0 / 51, 1e-12);
+  EXPECT_NEAR(ProfileLegendPosition(11, 11, x0).Y, 0.925 - 5.0 / 51, 1e-12);
+  // 76 keep the step; 100 close up so the last row stands at 0.19.
+  EXPECT_NEAR(ProfileLegendPosition(76, 76, x0).Y, 0.925 - 37.0 / 51, 1e-12);
+  EXPECT_NEAR(ProfileLegendPosition(100, 100, x0).Y, 0.19, 1e-12);
+  EXPECT_NEAR(ProfileLegendPosition(3, 100, x0).Y, 0.925 - 0.735 / 49, 1e-12);
+}
+
+TEST(ProfileChart, SoilBandsStopAtThePileTip) {
+  auto store = std::make_unique<ModelStore>();
+  store->Layers.Count = 3;
+  for (int i = 1; i <= 3; ++i) {
+    store->Layers(i).Thickness = 10.0;
+    store->Layers(i).MaterialSet = i;
+    store->MaterialSets(i).Colour = 1000 * i;
+    store->MaterialSets(i).Parameters[kParamPyModelId] = i == 1 ? 1.0 : 3.0;  // set 1 "Null Material"
+  }
+  const std::vector<SoilBand> bands = SoilLayerBands(*store, 15.0, 1.0);
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].Rgb, 0xFFFFFF);
+  EXPECT_DOUBLE_EQ(bands[0].Bottom, 10.0);
+  EXPECT_EQ(bands[1].Rgb, 2000);
+  EXPECT_DOUBLE_EQ(bands[1].Top, 10.0);
+  EXPECT_DOUBLE_EQ(bands[1].Bottom, 15.0);  // the tip inside layer 2
+  const std::vector<SoilBand> english = SoilLayerBands(*store, 30.0, kFt);
+  ASSERT_EQ(english.size(), 3u);
+  EXPECT_DOUBLE_EQ(english[2].Bottom, 30.0 * kFt);
+}
+
+TEST(ResultsPlot, TextScaleFollowsThePane) {
+  EXPECT_EQ(ResizeTextScale(400, 300, 400, 300, 7), 10);
+  EXPECT_EQ(ResizeTextScale(100, 100, 200, 200, 10), 6);   // 11.5 x 0.5 = 5.75
+  EXPECT_EQ(ResizeTextScale(200, 200, 100, 100, 10), 19);  // 9.5 x 2
+  EXPECT_EQ(ResizeTextScale(400, 300, 0, 300, 7), 7);      // an empty pane keeps the scale
+  EXPECT_EQ(ResizeTextScale(1, 1, 10000, 10000, 7), 1);    // never below 1
+  EXPECT_EQ(ChartUnderClick(0.25, 3), 1);
+  EXPECT_EQ(ChartUnderClick(0.26, 3), 2);
+  EXPECT_EQ(ChartUnderClick(0.51, 3), 3);
+  EXPECT_EQ(ChartUnderClick(0.34, 2), 2);
+  EXPECT_EQ(ChartUnderClick(0.9, 1), 1);
+  EXPECT_EQ(LoadCaseLegendLabel(12), "Load Case 12" + std::string(23, ' '));
+  EXPECT_EQ(LoadCaseLabel(100), "Load Case 100");
+}
+
+TEST(ResultsPlot, GridRowInDisplayUnits) {
+  auto store = ThreeNodePile();
+  store->Site.PileTopLevel = 2.0;
+  const UnitTable en = Units(kUnitsEnglish);
+  EXPECT_EQ(ResultGridCornerHeading(7), "Load Case 7");
+  const auto h = ResultGridHeadings(en);
+  EXPECT_EQ(h[0], "Depth (ft)");
+  EXPECT_EQ(h[3], "Rot (rad)");
+  EXPECT_EQ(h[9], "EI (kip.ft\u00b2)");
+  EXPECT_EQ(h[12], "SigmaW (lbf/ft\u00b2)");
+  const auto tip = ResultGridRow(*store, en, 2, 2);
+  EXPECT_DOUBLE_EQ(tip[0], 10.0 * kFt);
+  EXPECT_DOUBLE_EQ(tip[1], (2.0 - 10.0) * kFt);
+  EXPECT_DOUBLE_EQ(tip[9], 1.0e6 * kEiEnglish);  // the tip shows the last element
+  const auto head = ResultGridRow(*store, Units(kUnitsSI), 2, 0);
+  EXPECT_DOUBLE_EQ(head[2], 0.01);
+  EXPECT_DOUBLE_EQ(head[3], -0.002);
+  EXPECT_DOUBLE_EQ(head[10], 10.0);
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,223 @@
+// The output window's results plot read from its display list: load cases
+// 2 and 5 of six, nothing chosen, the grid as exact strings, the copy into
+// the Copy command's bitmap, the report page and "Print Current Plot".
+#include <cmath>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/hardcopy.h"
+#include "kit/gui/grids.h"
+#include "plots_test_support.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/plots/results_plot.h"
+
+namespace quelmar::testing {
+namespace {
+
+class ResultsPlotTest : public PlotsTest {
+ protected:
+  void SetUp() override {
+    PlotsTest::SetUp();
+    chart.ChartQuantity = {1, 3, 4, 5, 1};
+    for (int id : {kResultPlotPane, kResultGridPane, kResultLoadCaseListPane}) WDialogLoad(id);
+    Choose({2, 5});
+  }
+  void Choose(const std::vector<int>& cases) {
+    std::vector<std::string> items;
+    std::vector<int> flags(6, 0);
+    for (int k = 1; k <= 6; ++k) items.push_back(std::to_string(k) + "     Load Case " + std::to_string(k));
+    for (int k : cases) flags[k - 1] = 1;
+    WDialogSelect(kResultLoadCaseListPane);
+    WDialogPutMenu(kResultLoadCaseList, items, 6, std::span<const int>(flags));
+  }
+  ResultsPlotSources Sources() { return {*store, units, chart, "Quelmar", "2.6.3"}; }
+  const DisplayList& Screen() { return PictureList(kResultPlotPane, kResultPlotPicture); }
+
+  std::unique_ptr<ModelStore> store = SixCaseProject();
+  UnitTable units = UnitsOf(kUnitsSI);
+  ResultChartSettings chart;
+};
+
+TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
+  ResultsPlotSources src = Sources();
+  ASSERT_TRUE(DrawResultsPlot(src));
+  EXPECT_EQ(store->PlotSelection.PlottedCount, 2);
+  const DisplayList& list = Screen();
+  ASSERT_NE(TextNamed(list, "Quelmar 2.6.3"), nullptr);
+  EXPECT_NE(TextNamed(list, "C:\\jobs\\pier.kvx"), nullptr);
+  const GrPrimitive* title = TextNamed(list, "Quelmar Analysis Results for Bridge pier");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->font.style, 1);
+  EXPECT_NEAR(title->font.cellHeight, 0.0020860415 * 10, 1e-9);
+  EXPECT_NEAR(title->user[0].y, 0.925, 1e-12);
+  // Deflection 0.001 .. 0.005 m is not scaled; moments 200 .. 500; shears 20 .. 50.
+  EXPECT_NE(TextNamed(list, "[Min: 0.001  Max: 0.005]"), nullptr);
+  EXPECT_NE(TextNamed(list, "Deflection, Ux (m)"), nullptr);
+  EXPECT_NE(TextNamed(list, "[Min: 200.000  Max: 500.000]"), nullptr);
+  EXPECT_NE(TextNamed(list, "BM (kN.m)"), nullptr);
+  EXPECT_NE(TextNamed(list, "[Min: 20.000  Max: 50.000]"), nullptr);
+  EXPECT_EQ(CountTexts(list, "Depth (m)"), 3);
+  EXPECT_EQ(CountTexts(list, "Load Case ID"), 1);  // the legend only after the last chart
+  EXPECT_NE(TextNamed(list, "Load Case 1"), nullptr);  // the tabulated case under it
+
+  // The last chart: two sets in the styles of load cases 2 and 5, their labels.
+  const PgRecord& pg = CurrentPgRecord();
+  ASSERT_EQ(pg.sets.size(), 2u);
+  ASSERT_EQ(pg.legends.size(), 2u);
+  EXPECT_EQ(pg.legends[0].label.substr(0, 11), "Load Case 2");
+  EXPECT_EQ(pg.legends[1].label.substr(0, 11), "Load Case 5");
+  EXPECT_NEAR(pg.legends[0].x, 0.75, 1e-12);
+  EXPECT_NEAR(pg.legends[1].x, 0.75 + 0.4 * 0.25, 1e-12);
+  int case2 = 0, case5 = 0;
+  for (const GrPrimitive* p : OfKind(list, GrKind::kPolyline)) {
+    if (p->style.rgb == KitRgb(20, 0, 0) && p->style.lineType == 0 && p->style.width == 2) ++case2;
+    if (p->style.rgb == KitRgb(50, 0, 0) && p->style.lineType == 1) ++case5;
+  }
+  EXPECT_GE(case2, 3);  // a curve in each chart (and the legend's sample)
+  EXPECT_GE(case5, 3);
+  // The one soil layer behind each chart, in its material's colour.
+  int bands = 0;
+  for (const GrPrimitive* p : OfKind(list, GrKind::kShadedPolygon))
+    bands += p->cornerRgb.size() == 4 && p->cornerRgb[0] == store->MaterialSets(store->Layers(1).MaterialSet).Colour;
+  EXPECT_EQ(bands, 3);
+}
+
+TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {
+  chart.TabulatedLoadCase = 4;
+  ResultsPlotSources src = Sources();
+  ASSERT_TRUE(DrawResultsPlot(src));
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 4");
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 3), "Ux (m)");
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 10), "EI (kN.m\xB2)");
+  const int n = store->Options.PileElementCount + 1;
+  EXPECT_EQ(KitTest::GridColumnCount(kResultGridPane, kResultGrid), 13);
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 1, 1), "0.0000");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 3, 1), "4.0000E-03");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 4, 1), "-4.0000E-04");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 5, 1), "400.0000");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 10, n), "4.0000E+06");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 11, n), "450.0000");  // 18 x 25 m
+
+  // After a switch to English units every column and heading follows.
+  units = UnitsOf(kUnitsEnglish);
+  store->Options.UnitSystem = kUnitsEnglish;
+  ResultsPlotSources english = Sources();
+  ASSERT_TRUE(DrawResultsPlot(english));
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 1), "Depth (ft)");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 1, n), "82.0210");  // 25 m
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 5, 1), "295.0249");
+  // ... and so do the charts: moments 200 .. 500 kN.m are 147.5 .. 368.8 kip.ft.
+  EXPECT_EQ(CountTexts(Screen(), "Depth (ft)"), 3);
+  EXPECT_NE(TextNamed(Screen(), "BM (kip.ft)"), nullptr);
+  EXPECT_NE(TextNamed(Screen(), "[Min: 147.512  Max: 368.781]"), nullptr);
+  EXPECT_NE(TextNamed(Screen(), "Deflection, Ux (ft)"), nullptr);
+}
+
+TEST_F(ResultsPlotTest, NothingChosenWarnsAndLeavesPlotAndGrid) {
+  ResultsPlotSources src = Sources();
+  ASSERT_TRUE(DrawResultsPlot(src));
+  const std::size_t drawn = Screen().items.size();
+  Choose({});
+  chart.TabulatedLoadCase = 3;
+  KitTest::AnswerMessageBox(1);
+  EXPECT_FALSE(DrawResultsPlot(src));
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  EXPECT_EQ(KitTest::MessageBoxes().back().text, "At least one load case shall be selected for results plot.");
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Quelmar");
+  EXPECT_EQ(Screen().items.size(), drawn);
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 1");
+  EXPECT_EQ(store->PlotSelection.PlottedCount, 0);
+}
+
+TEST_F(ResultsPlotTest, CopyMatchesTheScreenAndDrawsNothingWithoutAChoice) {
+  ResultsPlotSources src = Sources();
+  ASSERT_TRUE(DrawResultsPlot(src));
+  const std::vector<std::string> screen = Texts(Screen());
+  int bitmap = 0;
+  WBitmapCreate(bitmap, 1800, 1250);
+  IGrSelect(kTargetBitmap, bitmap);
+  ASSERT_TRUE(CopyResultsPlot(src));
+  const DisplayList* copy = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Texts(*copy), screen);
+  EXPECT_NEAR(TextNamed(*copy, "Quelmar 2.6.3")->font.cellHeight, 0.022499997, 1e-9);
+  WBitmapDestroy(bitmap);
+
+  // A larger text scale: the title block of the copy keeps its size.
+  chart.ResultPlotTextScale = 20;
+  WBitmapCreate(bitmap, 1800, 1250);
+  IGrSelect(kTargetBitmap, bitmap);
+  ASSERT_TRUE(CopyResultsPlot(src));
+  copy = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
+  EXPECT_NEAR(TextNamed(*copy, "Quelmar 2.6.3")->font.cellHeight, 0.022499997, 1e-9);
+  const GrPrimitive* legendHead = TextNamed(*copy, "Load Case ID");
+  ASSERT_NE(legendHead, nullptr);
+  EXPECT_NEAR(legendHead->font.cellHeight, 0.00258438 * 20 * (0.915 - 0.05), 1e-9);
+  WBitmapDestroy(bitmap);
+
+  Choose({});
+  WBitmapCreate(bitmap, 1800, 1250);
+  IGrSelect(kTargetBitmap, bitmap);
+  EXPECT_FALSE(CopyResultsPlot(src));
+  copy = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
+  EXPECT_TRUE(copy == nullptr || copy->items.empty());
+  WBitmapDestroy(bitmap);
+}
+
+std::string TempFile(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+bool InsidePageBox(const GrPrimitive& p) {
+  for (const GrPoint& d : p.device)
+    if (d.x < 0.1 - 1e-9 || d.x > 0.95 + 1e-9 || d.y < 0.1 - 1e-9 || d.y > 0.95 + 1e-9) return false;
+  return true;
+}
+
+TEST_F(ResultsPlotTest, ReportPageHasThreeChartsWhateverTheWindowShows) {
+  chart.ChartCount = 1;
+  KitTest::AnswerHardcopyOptions(kDriverSvg, TempFile("quelmar_report_page.svg"));
+  ASSERT_EQ(WHardcopyOptions(), 1);
+  IGrInit("HP");
+  IGrHardcopy("Quelmar Results");
+  ResultsPlotSources src = Sources();
+  DrawReportResultsPlot(src, {1, 5, 6});
+  IGrEndPage();
+  IGrHardcopy("S");
+  IGrInit("P");
+  const HardcopyRecord& hc = LastHardcopy();
+  ASSERT_EQ(hc.pages.size(), 1u);
+  const DisplayList& page = hc.pages[0];
+  EXPECT_EQ(store->PlotSelection.PlottedCount, 6);  // every load case
+  for (const GrPrimitive& p : page.items)
+    if (p.kind != GrKind::kClear) EXPECT_TRUE(InsidePageBox(p)) << p.text;
+  EXPECT_EQ(CountTexts(page, "Depth (m)"), 3);
+  EXPECT_NE(TextNamed(page, "Soil Reaction, SR (kN/m)"), nullptr);
+  EXPECT_NE(TextNamed(page, "Pu (kN/m)"), nullptr);
+  const GrPrimitive* legend = TextNamed(page, "Load Case ID");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_NEAR(legend->device[0].x, 0.1 + 0.75 * 0.85, 1e-6);
+}
+
+TEST_F(ResultsPlotTest, PrintCurrentPlotReachesThePage) {
+  KitTest::AnswerHardcopyOptions(kDriverSvg, TempFile("quelmar_current_plot.svg"));
+  ASSERT_EQ(WHardcopyOptions(), 1);
+  IGrInit("HP");
+  IGrHardcopy("Quelmar Analysis Results");
+  ResultsPlotSources src = Sources();
+  ASSERT_TRUE(DrawResultsPlot(src));
+  IGrEndPage();
+  IGrHardcopy("S");
+  IGrInit("P");
+  const HardcopyRecord& hc = LastHardcopy();
+  ASSERT_EQ(hc.pages.size(), 1u);
+  EXPECT_NE(TextNamed(hc.pages[0], "Quelmar Analysis Results for Bridge pier"), nullptr);
+  EXPECT_EQ(CountTexts(hc.pages[0], "Depth (m)"), 3);
+  EXPECT_TRUE(Screen().items.empty());
+}
+
+}  // namespace
+}  // namespace quelmar::testing
