@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
+#include "results/plots/result_plot_ids.h"
 #include "results/windows/output_window.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
@@ -68,6 +69,8 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
     Runs(kCmdPrintResultTable, PrintResultTableCommand),
+    OpensDialog(kCmdPlotOption, kPlotSelectionDialog),
+    OpensDialog(kCmdPlotOptionTool, kPlotSelectionDialog),
     Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),
     Runs(kCmdPlotRotation, PlotQuantityCommand, 2),
     Runs(kCmdPlotBendingMoment, PlotQuantityCommand, 3),

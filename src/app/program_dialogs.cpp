@@ -5,6 +5,7 @@
 #include "app/run_analysis_command.h"
 #include "app/start_dialog.h"
 #include "results/windows/output_window.h"
+#include "results/windows/plot_selection_dialog.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -22,6 +23,7 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &ResultLoadCaseListModule(),
       &ResultTabsModule(),
       &ResultTreeModule(),
+      &PlotSelectionDialog(),
   };
   return modules;
 }

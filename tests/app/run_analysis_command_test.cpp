@@ -113,19 +113,14 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(reread->ResultsAvailable, 1);
 
-<<<<<<< HEAD
-  // "OK" hides the dialog and opens the output window.
-  WindowMessage ok;
-  ok.win = kAnalyzeDialog;
-  ok.value1 = kAnalyzeOkButton;
-  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, ok));
-=======
   // "OK" makes the axis levels from the results, hides the dialog and
   // opens the output window.
   App().Store->AxisLevels(1)(1, 7) = 0.0;
   App().Store->AxisLevels(0)(3, 7) = 0.0;
-  EXPECT_TRUE(HandleProjectButton(kAnalyzeDialog, kAnalyzeOkButton));
->>>>>>> plots
+  WindowMessage ok;
+  ok.win = kAnalyzeDialog;
+  ok.value1 = kAnalyzeOkButton;
+  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, ok));
   EXPECT_FALSE(KitTest::DialogShown(kAnalyzeDialog));
   EXPECT_EQ(hooks_.outputWindows, 1);
   EXPECT_GT(App().Store->AxisLevels(1)(1, 7), 0.0);  // deflection of load case 1, in m
