@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/hardcopy.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kWindowStyle = 295;
 constexpr int kWindowBackground = 239 + 256 * 239 + 65536 * 239;
 constexpr int kPaneStyle = 0;
-constexpr int kRemovedCalculationInformation = 40071;
 constexpr int kRightButton = 3;
 constexpr int kCopyingDialog = 162;
 constexpr int kCopyingIcon = 2016;
@@ -96,7 +96,7 @@ void OpenOutputWindow(DialogContext& ctx) {
   WindowOpenChild(state.Handle, kWindowStyle, width, height,
                   OutputWindowTitle(ctx.Store.OpenedProjectPath.View()), kOutputMenu, kOutputToolbar,
                   kWindowBackground);
-  WMenuItemDelete(kRemovedCalculationInformation);
+  WMenuItemDelete(kCmdCalculationInformation);
   state.Open = 1;
   SelectWindow(state.Handle);
   for (const CommandState& c : OutputCommandStates(ctx.Store))

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/command_ids.h"
+
 namespace quelmar {
 
 namespace {
@@ -69,14 +71,14 @@ std::vector<CommandState> OutputCommandStates(const ModelStore& store) {
   const SpecialAnalysisSettings& s = store.Special;
   const bool head = s.RunPileHeadStiffness != 0;
   return {
-      {40154, s.RunStrengthReduction != 0},
-      {40155, s.RunPushover != 0},
-      {40156, s.RunLengthVariation != 0},
-      {40171, head},
-      {40014, head},
-      {40173, head},
-      {40122, head},
-      {40093, store.CptProfile.Selection > 0},
+      {kCmdSraResults, s.RunStrengthReduction != 0},
+      {kCmdPushoverResults, s.RunPushover != 0},
+      {kCmdLengthVariationResults, s.RunLengthVariation != 0},
+      {kCmdPileHeadResults, head},
+      {kCmdEquivalentStiffness, head},
+      {kCmdPileHeadResultsTool, head},
+      {kCmdEquivalentStiffnessTool, head},
+      {kCmdCptDataPlot, store.CptProfile.Selection > 0},
   };
 }
 
