@@ -108,6 +108,8 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
 
   if (d.Chart == frame.Columns) {
     const double x0 = column.LegendX0;
+    // The headings keep the colour the curves left: the last set's.
+    UseRgb(d.Colours[m - 1]);
     Arial(1, 0.000744876 * s, 0.00258438 * s);
     IGrText(x0, 0.965, "Load Case ID");
     Arial(0, 0.0007293577 * s, 0.0025305387 * s);

@@ -61,6 +61,8 @@ TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
   EXPECT_NE(TextNamed(list, "[Min: 20.000  Max: 50.000]"), nullptr);
   EXPECT_EQ(CountTexts(list, "Depth (m)"), 3);
   EXPECT_EQ(CountTexts(list, "Load Case ID"), 1);  // the legend only after the last chart
+  EXPECT_EQ(TextNamed(list, "Load Case ID")->style.rgb, KitRgb(50, 0, 0));  // the last set's colour
+  EXPECT_EQ(TextNamed(list, "Load Case 1")->style.rgb, KitRgb(0, 0, 0));
   EXPECT_NE(TextNamed(list, "Load Case 1"), nullptr);  // the tabulated case under it
 
   // The last chart: two sets in the styles of load cases 2 and 5, their labels.
