@@ -17,6 +17,8 @@
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
 #include "reports/summaries/summary_dialogs.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/windows/output_window.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -131,6 +133,25 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdPileInputSummary, kSummaryGridDialog, kPileSummaryMode),
     OpensDialog(kCmdSoilLayerSummary, kSummaryGridDialog, kSoilSummaryMode),
     OpensDialog(kCmdPileHeadLoadSummary, kLoadSummaryDialog),
+    // The results output window.
+    Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
+    Runs(kCmdCloseOutputWindow, ExitOutputWindowCommand),
+    Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
+    Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
+    Runs(kCmdPrintResultTable, PrintResultTableCommand),
+    OpensDialog(kCmdPlotOption, kPlotSelectionDialog),
+    OpensDialog(kCmdPlotOptionTool, kPlotSelectionDialog),
+    Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),
+    Runs(kCmdPlotRotation, PlotQuantityCommand, 2),
+    Runs(kCmdPlotBendingMoment, PlotQuantityCommand, 3),
+    Runs(kCmdPlotShearForce, PlotQuantityCommand, 4),
+    Runs(kCmdPlotSoilReaction, PlotQuantityCommand, 5),
+    Runs(kCmdPlotUltimateResistance, PlotQuantityCommand, 6),
+    Runs(kCmdPlotSoilStiffness, PlotQuantityCommand, 7),
+    Runs(kCmdPlotBendingStiffness, PlotQuantityCommand, 8),
+    Runs(kCmdPlotTotalStress, PlotQuantityCommand, 9),
+    Runs(kCmdPlotEffectiveStress, PlotQuantityCommand, 10),
+    Runs(kCmdPlotWaterPressure, PlotQuantityCommand, 11),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),

@@ -127,6 +127,7 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   AppState& app = App();
   ModelStore& store = *app.Store;
   ProjectWindowHooks* hooks = Session().Hooks;
+  if (hooks != nullptr) hooks->CloseOutputWindow();
   store.ResultsAvailable = 0;
   ResetModelToDefaults(store, ProgramNewProjectServices());
 

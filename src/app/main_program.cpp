@@ -4,6 +4,7 @@
 #include "app/event_routers.h"
 #include "app/input_tree_view.h"
 #include "app/kit_preferences.h"
+#include "app/load_project.h"
 #include "app/main_window.h"
 #include "app/program_dialogs.h"
 #include "app/program_identity.h"
@@ -16,6 +17,8 @@
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
 #include "model/program_start.h"
+#include "results/windows/core/output_window_texts.h"
+#include "results/windows/output_window.h"
 #include "views/ground_profile_pane.h"
 
 namespace quelmar {
@@ -45,6 +48,15 @@ class MainWindowHooks final : public ProjectWindowHooks {
     FillPileSectionListPage(*app.Store, app.InputLocked || app.Store->ResultsAvailable == 1);
   }
   void SetResultCommandsEnabled(bool) override { UpdateResultCommandStates(); }
+  bool OutputWindowOpen() const override { return OutputWindow(App().Settings).Open != 0; }
+  void OpenOutputWindow() override {
+    DialogContext ctx = ProgramDialogContext();
+    quelmar::OpenOutputWindow(ctx);
+  }
+  void CloseOutputWindow() override {
+    DialogContext ctx = ProgramDialogContext();
+    quelmar::CloseOutputWindow(ctx);
+  }
   void EndProgram() override {
     CloseAllWindows();
     programEnding = true;
@@ -56,8 +68,29 @@ MainWindowHooks& Hooks() {
   return hooks;
 }
 
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The output window's close box: it closes, and the project is written
+// when it has a file and complete results.
+void CloseOutputWindowByBox() {
+  DialogContext ctx = ProgramDialogContext();
+  CloseOutputWindow(ctx);
+  WCursorShape(0);
+  const std::filesystem::path path = ProjectFilePath();
+  if (SaveOnOutputWindowClose(path.string(), ctx.Store.ResultsAvailable)) SaveProjectTo(path);
+}
+
 void HandleCloseRequest(const WindowMessage& msg) {
-  if (msg.win != kMainWindow) return;  // the result windows come with their own work
+  const OutputWindowState& output = OutputWindow(App().Settings);
+  if (output.Open != 0 && msg.win == output.Handle) {
+    CloseOutputWindowByBox();
+    return;
+  }
+  if (msg.win != kMainWindow) return;
   // Asks whether to save a changed model first; Cancel keeps the program.
   CloseMainWindow();
 }
@@ -76,6 +109,8 @@ void StartProgram(const std::filesystem::path& commandLinePath) {
 
   OpenMainWindow();
   SetProjectWindowHooks(&Hooks());
+  OutputWindow(app.Settings).ProgramName = std::string(kProgramName);
+  OutputWindow(app.Settings).ProgramVersion = std::string(kProgramVersion);
 
   if (!commandLinePath.empty()) {
     StartWithCommandLine(commandLinePath);

@@ -25,6 +25,8 @@
 #include "input/options/special_analysis_dialogs.h"
 #include "runs/ui/run_dialog.h"
 #include "reports/summaries/summary_dialogs.h"
+#include "results/windows/output_window.h"
+#include "results/windows/plot_selection_dialog.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -78,6 +80,11 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &RunDialog(),
       &SummaryGridDialog(),
       &LoadSummaryDialog(),
+      &ResultPlotPaneModule(),
+      &ResultLoadCaseListModule(),
+      &ResultTabsModule(),
+      &ResultTreeModule(),
+      &PlotSelectionDialog(),
   };
   return modules;
 }

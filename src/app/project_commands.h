@@ -42,6 +42,9 @@ class ProjectWindowHooks {
   // "OK" of the "Analyze" dialog with results available and the output
   // window closed: open the results output window.
   virtual void OpenOutputWindow() {}
+  // A new or opened project: the output window closes unsaved first, so it
+  // never shows another project's results.
+  virtual void CloseOutputWindow() {}
   // The program is to end (Exit, or the close box after the question):
   // close every window and leave the event loop.
   virtual void EndProgram() = 0;

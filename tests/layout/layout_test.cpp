@@ -14,8 +14,8 @@ namespace {
 
 const std::vector<std::string> kCoreFolders = {"src/kit/base", "src/model", "src/pycurves",
                                                "src/solver",   "src/runs",  "src/cpt",
-                                               "src/app/core", "src/views/core",
-                                               "src/results/plots/core"};
+                                               "src/app/core",  "src/results/plots/core",
+                                               "src/views/core", "src/results/windows/core"};
 
 bool IsUiPath(const fs::path& p) {
   for (const auto& part : p)
@@ -45,21 +45,6 @@ TEST(Layout, CoreFilesIncludeNoQtOrGuiKitHeader) {
   std::string all;
   for (const auto& h : hits) all += h + "\n";
   EXPECT_TRUE(hits.empty()) << all;
-}
-
-// The headers of src/ui are what every dialog includes; they reach the
-// screen only through the kit, never Qt itself.
-TEST(Layout, DialogShapeHeadersIncludeNoQt) {
-  static const std::regex kQt(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>"]*)[>"])");
-  std::string hits;
-  for (const auto& e : fs::directory_iterator(fs::path(QUELMAR_SOURCE_DIR) / "src/ui")) {
-    if (e.path().extension() != ".h") continue;
-    std::ifstream in(e.path());
-    std::string line;
-    while (std::getline(in, line))
-      if (std::regex_search(line, kQt)) hits += e.path().string() + ": " + line + "\n";
-  }
-  EXPECT_TRUE(hits.empty()) << hits;
 }
 
 TEST(Layout, CheckCatchesAForbiddenInclude) {

@@ -1,0 +1,185 @@
+// The output window opened offscreen on a six-load-case project: title,
+// status texts, tree, list, grid, the refusal of a second opening, the
+// clicked chart and its quantity, Exit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "kit/gui/windows.h"
+#include "results/plots/plots_test_support.h"
+#include "results/plots/core/plot_settings.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/windows/output_window.h"
+#include "results/windows/plot_selection_dialog.h"
+
+namespace quelmar::testing {
+namespace {
+
+class OutputWindowTest : public PlotsTest {
+ protected:
+  void SetUp() override {
+    PlotsTest::SetUp();
+    for (int k = 1; k <= 6; ++k) store->PlotSelection.Selected(k) = 1;
+    store->TitleBlock.JobNumber = "J-7";
+    store->TitleBlock.DesignEngineer = "Sturt";
+    store->Special.RunPushover = 1;
+    OutputWindow(settings).ProgramVersion = "2.6.3";
+  }
+  DialogContext Context(int kind = 0) {
+    return DialogContext{.Store = *store,
+                         .Units = units,
+                         .ViewOptions = options,
+                         .Settings = settings,
+                         .Run = run,
+                         .ProjectPath = {},
+                         .EventKind = kind};
+  }
+  void Open() {
+    DialogContext ctx = Context();
+    ViewAnalysisResultsCommand(ctx, 0);
+  }
+  int Handle() { return OutputWindow(settings).Handle; }
+  // A right click at `fraction` of the plot's width; returns the chart taken.
+  int RightClickAt(double fraction) {
+    WDialogSelect(kResultPlotPane);
+    int x = 0, y = 0, w = 0, h = 0;
+    WDialogFieldPos(kResultPlotPicture, x, y, w, h);
+    WindowMessage msg;
+    msg.win = kResultPlotPane;
+    msg.value1 = 3;
+    msg.value4 = kResultPlotPicture;
+    msg.px = static_cast<int>(fraction * w);
+    msg.py = h / 2;
+    KitTest::AnswerFloatingMenu(0);
+    DialogContext ctx = Context(kEventMouseRelease);
+    EXPECT_TRUE(ResultPlotPaneModule().Mouse(ctx, msg).Handled);
+    return ResultChart(settings).ClickedChart();
+  }
+
+  std::unique_ptr<ModelStore> store = SixCaseProject();
+  UnitTable units = UnitsOf(kUnitsSI);
+  ModelViewDisplayOptions options;
+  ProgramSettings settings;
+  RunState run;
+};
+
+TEST_F(OutputWindowTest, OpensWithTitleStatusTreeListAndGrid) {
+  Open();
+  ASSERT_EQ(OutputWindow(settings).Open, 1);
+  const int w = Handle();
+  EXPECT_EQ(KitTest::Title(w), "Quelmar Output  -  [C:\\jobs\\pier.kvx]");
+  EXPECT_EQ(KitTest::StatusText(w, 1), "Job Number: J-7");
+  EXPECT_EQ(KitTest::StatusText(w, 2), "Designed by: Sturt");
+  EXPECT_EQ(KitTest::StatusText(w, 3), "Project Name: Bridge pier");
+  EXPECT_EQ(KitTest::MenuText(w, 40071), "");  // removed from this window's menu
+  EXPECT_EQ(KitTest::MenuState(w, 40155, 1), 1);
+  EXPECT_EQ(KitTest::MenuState(w, 40154, 1), 0);
+  EXPECT_EQ(KitTest::MenuState(w, 40014, 1), 0);
+
+  const auto tree = KitTest::TreeItems(kResultTreePane, kResultTree);
+  ASSERT_EQ(tree.size(), 12u);
+  EXPECT_EQ(tree[0].id, 10001);
+  EXPECT_EQ(tree[0].text, "Pile Results");
+  EXPECT_EQ(tree[3].id, 10004);
+  EXPECT_EQ(tree[3].parent, 10001);
+  EXPECT_EQ(tree[3].text, "3. Bending Moment, BM");
+  EXPECT_TRUE(KitTest::TreeItemExpanded(kResultTreePane, kResultTree, 10001));
+
+  const auto lines = KitTest::MenuItems(kResultLoadCaseListPane, kResultLoadCaseList);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "1     Load Case 1");
+
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 5), "BM (kN.m)");
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 1");
+  // The first plot shows every load case.
+  EXPECT_EQ(CountTexts(PictureList(kResultPlotPane, kResultPlotPicture), "Load Case 6"), 1);
+  EXPECT_TRUE(KitTest::StrayWindows().empty());
+}
+
+TEST_F(OutputWindowTest, SecondOpeningIsRefusedAndExitClosesWithoutSaving) {
+  Open();
+  const int first = Handle();
+  KitTest::AnswerMessageBox(1);
+  Open();
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
+            "Quelmar Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Information");
+  EXPECT_EQ(Handle(), first);
+
+  DialogContext ctx = Context();
+  ExitOutputWindowCommand(ctx, 0);
+  EXPECT_EQ(OutputWindow(settings).Open, 0);
+  EXPECT_FALSE(KitTest::WindowOpenNow(first));
+  Open();  // a new window after Exit
+  EXPECT_EQ(OutputWindow(settings).Open, 1);
+  EXPECT_TRUE(KitTest::WindowOpenNow(Handle()));
+}
+
+TEST_F(OutputWindowTest, RightClickPicksTheChartAndItsQuantityChanges) {
+  Open();
+  ResultChart(settings).ChartCount = 3;
+  EXPECT_EQ(RightClickAt(0.25), 1);
+  EXPECT_EQ(RightClickAt(0.30), 2);
+  EXPECT_EQ(RightClickAt(0.90), 3);
+  DialogContext ctx = Context();
+  PlotQuantityCommand(ctx, 3);
+  EXPECT_EQ(ResultChart(settings).Quantity(3), 3);
+  EXPECT_EQ(CountTexts(PictureList(kResultPlotPane, kResultPlotPicture), "BM (kN.m)"), 1);
+  PlotQuantityCommand(ctx, 40);  // past the last quantity
+  EXPECT_EQ(ResultChart(settings).Quantity(3), 11);
+}
+
+TEST_F(OutputWindowTest, TreeButtonOpensTheMultiplePlotsWithTheChosenQuantity) {
+  Open();
+  WDialogSelect(kResultTreePane);
+  WDialogPutTreeview(kResultTree, 10004);
+  WindowMessage msg;
+  msg.win = kResultTreePane;
+  msg.value1 = kOpenSelectedResultsButton;
+  DialogContext ctx = Context();
+  const DialogOutcome out = ResultTreeModule().Button(ctx, msg);
+  EXPECT_EQ(out.OpenDialog, kMultipleLoadCaseDialog);
+  EXPECT_EQ(settings.Get<MultipleLoadCasePlotChoice>().Quantity, 3);
+}
+
+TEST_F(OutputWindowTest, PlotOptionFillsAndOkStoresAndRedraws) {
+  Open();
+  ResultChartSettings& chart = ResultChart(settings);
+  chart.ChartCount = 2;
+  chart.CurrentChart = 2;
+  chart.ChartQuantity = {1, 4, 5, 1, 1};
+  store->LineStyles.LineType(1) = 1;
+  DialogContext ctx = Context();
+  ASSERT_TRUE(PlotSelectionDialog().Open(ctx, 0).Handled);
+  EXPECT_EQ(KitTest::MenuItems(kPlotSelectionDialog, kPlotChartList),
+            (std::vector<std::string>{"Chart 1", "Chart 2"}));
+  EXPECT_EQ(KitTest::MenuItems(kPlotSelectionDialog, kPlotLoadCaseList).back(), "Load Case 6");
+  EXPECT_EQ(KitTest::FieldText(kPlotSelectionDialog, kPlotLineTypeCombo), "- - - - - -  Dash Line");
+  int quantity = 0;
+  WDialogSelect(kPlotSelectionDialog);
+  WDialogGetMenu(kPlotQuantityList, quantity);
+  EXPECT_EQ(quantity, 4);
+
+  EnableEventKind(kEventFieldChanged, 1);
+  ASSERT_TRUE(KitTest::Choose(kPlotSelectionDialog, kPlotQuantityList, 3));
+  for (const auto& e : KitTest::Drain()) {
+    DialogContext c = Context(e.kind);
+    if (e.kind == kEventFieldChanged) PlotSelectionDialog().Field(c, e.msg);
+  }
+  WDialogSelect(kPlotSelectionDialog);
+  WDialogPutInteger(kPlotChartCountSpin, 3);
+  WindowMessage ok;
+  ok.win = kPlotSelectionDialog;
+  ok.value1 = kPlotOkButton;
+  ASSERT_TRUE(PlotSelectionDialog().Button(ctx, ok).Handled);
+  EXPECT_EQ(chart.Quantity(2), 3);
+  EXPECT_EQ(chart.ChartCount, 3);
+  EXPECT_FALSE(KitTest::DialogShown(kPlotSelectionDialog));
+  EXPECT_EQ(CountTexts(PictureList(kResultPlotPane, kResultPlotPicture), "BM (kN.m)"), 1);
+}
+
+}  // namespace
+}  // namespace quelmar::testing
