@@ -39,11 +39,6 @@ ResultsPlotSources Sources(DialogContext& ctx) {
   return ResultsPlotSources{ctx.Store, ctx.Units, ResultChart(ctx.Settings), w.ProgramName, w.ProgramVersion};
 }
 
-std::string Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
 
 void FillLoadCaseList(const ModelStore& store) {
   const int count = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
@@ -94,7 +89,7 @@ void OpenOutputWindow(DialogContext& ctx) {
     height = 8 * WInfoScreen(2) / 10;
   }
   WindowOpenChild(state.Handle, kWindowStyle, width, height,
-                  OutputWindowTitle(ctx.Store.OpenedProjectPath.View()), kOutputMenu, kOutputToolbar,
+                  OutputWindowTitle(ctx.ProjectPath.string()), kOutputMenu, kOutputToolbar,
                   kWindowBackground);
   WMenuItemDelete(kCmdCalculationInformation);
   state.Open = 1;
@@ -202,7 +197,7 @@ DialogOutcome PrintResultPlotCommand(DialogContext& ctx, int) {
 DialogOutcome PrintResultTableCommand(DialogContext& ctx, int) {
   if (WPrintGridOptions() != 1) return DialogOutcome::Done();
   WDialogSelect(kResultGridPane);
-  WGridPrint(kResultGrid, Trim(ctx.Store.OpenedProjectPath.View()),
+  WGridPrint(kResultGrid, ctx.ProjectPath.string(),
              "Tabulated results for the selected load case");
   return DialogOutcome::Done();
 }

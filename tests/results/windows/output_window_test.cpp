@@ -33,7 +33,7 @@ class OutputWindowTest : public PlotsTest {
                          .ViewOptions = options,
                          .Settings = settings,
                          .Run = run,
-                         .ProjectPath = {},
+                         .ProjectPath = "C:\\jobs\\pier.kvx",
                          .EventKind = kind};
   }
   void Open() {
