@@ -1,6 +1,7 @@
 #include "app/run_analysis_command.h"
 
 #include "app/analyze_observer.h"
+#include "runs/ui/analyze_dialog.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
 #include "kit/gui/choosers.h"

@@ -60,16 +60,13 @@ void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& 
                                const SpecialAnalysisTexts& texts, bool barAtOne) {
   state.RunLogPath = ProjectFileWithSuffix(store, ".SRA");
   store.TitleBlock.Date = observer.DateText();
-  observer.LoadAnalyzeDialog();
-  observer.SetFieldState(kAnalyzeProgressBar, kFieldEnabled);
-  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
-  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
-  observer.SetAnalyzeTitle(texts.Title, texts.Icon);
-  observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
-  observer.PutText(kAnalyzeFinalLineField, " ");
-  observer.PutText(kAnalyzeMessageField, texts.PleaseWait);
-  observer.ShowAnalyzeDialog();
+  observer.StartProgress(
+      {.Title = std::string(texts.Title),
+       .Icon = texts.Icon,
+       .CountsSteps = true,
+       .Heading = "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())),
+       .Status = std::string(texts.PleaseWait),
+       .Verdict = " "});
   if (barAtOne) observer.SetProgress(1);
   SetRunKind(state, observer, kRunKindSpecial);
   state.TraceStepCounter = 0;

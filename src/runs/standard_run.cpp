@@ -26,16 +26,12 @@ constexpr std::string_view kRunTitle = "Run Analysis";
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
 void OpenAnalyzeDialog(const ModelStore& store, RunObserver& observer) {
-  observer.LoadAnalyzeDialog();
-  observer.SetFieldState(kAnalyzeProgressBar, kFieldHidden);
-  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
-  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
-  observer.SetAnalyzeTitle("Analyze", kIconStandardRun);
-  observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())));
-  observer.PutText(kAnalyzeFinalLineField, " ");
-  observer.PutText(kAnalyzeMessageField, " ");
-  observer.ShowAnalyzeDialog();
+  observer.StartProgress(
+      {.Title = "Analyze",
+       .Icon = kIconStandardRun,
+       .Heading = "File Name: " + std::string(TrimBlanks(store.OpenedProjectPath.View())),
+       .Status = " ",
+       .Verdict = " "});
 }
 
 // Results of every case into the store; entries beyond the model's counts
