@@ -1,6 +1,6 @@
 #include "app/app_state.h"
 
-#include "views/load_case_line_styles.h"
+#include "views/core/load_case_line_styles.h"
 
 namespace quelmar {
 

@@ -54,10 +54,7 @@ std::string TitleStart() { return std::string(TrimBlanks(kProgramName)) + "  -  
 
 }  // namespace
 
-ProjectSession& Session() {
-  static ProjectSession session;
-  return session;
-}
+ProjectSession& Session() { return App().Session; }
 
 std::string CurrentProjectFilePath() {
   return std::string(TrimBlanks(App().Store->ProjectFilePath.View()));

@@ -20,8 +20,6 @@ namespace quelmar {
 
 namespace {
 
-bool programEnding = false;
-
 // What the project commands need the main window to bring into line.
 class MainWindowHooks final : public ProjectWindowHooks {
  public:
@@ -41,7 +39,7 @@ class MainWindowHooks final : public ProjectWindowHooks {
   void SetResultCommandsEnabled(bool) override { UpdateResultCommandStates(); }
   void EndProgram() override {
     CloseAllWindows();
-    programEnding = true;
+    App().ProgramEnding = true;
   }
 };
 
@@ -65,7 +63,7 @@ void HandleCloseRequest(const WindowMessage& msg) {
 }  // namespace
 
 void StartProgram(const std::string& commandLinePath) {
-  programEnding = false;
+  App().ProgramEnding = false;
   AppState& app = App();
   RecentProjects& recent = ProgramRecentProjects();
   for (int i = 1; i <= kRecentFileSlots; ++i) recent.RecentFileList(i) = RecentPath();
@@ -105,7 +103,7 @@ bool DispatchEvent(int kind, const WindowMessage& msg) {
       RouteDialogEvent(ProgramDialogs(), kind, msg);
       break;
   }
-  return !programEnding;
+  return !App().ProgramEnding;
 }
 
 int RunProgram() {
