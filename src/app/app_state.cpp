@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 
 #include "results/plots/core/plot_settings.h"
-#include "views/load_case_line_styles.h"
+#include "views/core/load_case_line_styles.h"
 
 namespace quelmar {
 

@@ -5,6 +5,9 @@
 // through App(); core routines receive the parts they need as parameters.
 #include <memory>
 
+#include "app/core/recent_files.h"
+#include "app/load_project.h"
+
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "model/project_paths.h"
@@ -14,6 +17,13 @@
 #include "views/core/model_view_options.h"
 
 namespace quelmar {
+
+// Width and height in pixels of the ground-profile picture when the window
+// opened; the reference size of the profile's texts.
+struct PictureSize {
+  int Width = 0;
+  int Height = 0;
+};
 
 struct AppState {
   std::unique_ptr<ModelStore> Store = std::make_unique<ModelStore>();
@@ -28,9 +38,20 @@ struct AppState {
   ProgramSettings Settings;
   // The object last picked in the 3D model view (soil layers first).
   int PickedModelObject = 1;
+  // The recent-project list of the File menu and the start dialog.
+  RecentProjects Recent;
+  // Whether a project is in place, and the main window's hooks.
+  ProjectSession Session;
+  // The right-hand pane: toolbar 30102 and the status bar that reads
+  // "Quelmar Input Model". Selected before any change of their states.
+  int MainWindowHandle = 2;
+  PictureSize ProfileInitialSize;
+  // Set when the main window has closed: the event loop ends.
+  bool ProgramEnding = false;
 };
 
-// The one instance, created on first use.
+// The one instance, created on first use. The GUI keeps no other state of
+// its own beyond the dialogs' records in Settings.
 AppState& App();
 
 // What the program gives a new project beyond the model's own defaults:

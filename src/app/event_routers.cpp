@@ -77,7 +77,7 @@ DialogContext ProgramDialogContext(int eventKind) {
       .Run = app.Run,
       .InputLocked = app.InputLocked,
       .ProjectPath = CurrentProjectFilePath(),
-      .MainWindow = MainWindowHandle,
+      .MainWindow = App().MainWindowHandle,
       .EventKind = eventKind,
       .PickedModelObject = app.PickedModelObject,
   };

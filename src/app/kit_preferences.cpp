@@ -1,5 +1,6 @@
 #include "app/kit_preferences.h"
 
+#include "app/app_state.h"
 #include "kit/gui/preferences.h"
 
 namespace quelmar {
@@ -22,9 +23,6 @@ void KitPreferences::PutString(int handle, std::string_view key, std::string_vie
 
 void KitPreferences::Close(int handle) { WPrefClose(handle); }
 
-RecentProjects& ProgramRecentProjects() {
-  static RecentProjects* recent = new RecentProjects();
-  return *recent;
-}
+RecentProjects& ProgramRecentProjects() { return App().Recent; }
 
 }  // namespace quelmar

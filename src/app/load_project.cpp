@@ -59,10 +59,7 @@ std::string TitleStart() { return std::string(TrimBlanks(kProgramName)) + "  -  
 
 }  // namespace
 
-ProjectSession& Session() {
-  static ProjectSession session;
-  return session;
-}
+ProjectSession& Session() { return App().Session; }
 
 const std::filesystem::path& CurrentProjectFilePath() { return App().Paths.File; }
 const std::filesystem::path& CurrentOpenedProjectPath() { return App().Paths.Shown; }

@@ -25,8 +25,6 @@ namespace quelmar {
 
 namespace {
 
-bool programEnding = false;
-
 // What the project commands need the main window to bring into line.
 class MainWindowHooks final : public ProjectWindowHooks {
  public:
@@ -59,7 +57,7 @@ class MainWindowHooks final : public ProjectWindowHooks {
   }
   void EndProgram() override {
     CloseAllWindows();
-    programEnding = true;
+    App().ProgramEnding = true;
   }
 };
 
@@ -98,7 +96,7 @@ void HandleCloseRequest(const WindowMessage& msg) {
 }  // namespace
 
 void StartProgram(const std::filesystem::path& commandLinePath) {
-  programEnding = false;
+  App().ProgramEnding = false;
   AppState& app = App();
   // Blank until the preferences file is read, which happens before any
   // project joins the list.
@@ -141,7 +139,7 @@ bool DispatchEvent(int kind, const WindowMessage& msg) {
       RouteDialogEvent(ProgramDialogs(), kind, msg);
       break;
   }
-  return !programEnding;
+  return !App().ProgramEnding;
 }
 
 std::string CommandLineUsage() {

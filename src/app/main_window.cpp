@@ -14,8 +14,6 @@
 
 namespace quelmar {
 
-int MainWindowHandle = 2;
-PictureSize ProfileInitialSize;
 
 namespace {
 
@@ -96,8 +94,8 @@ void OpenMainWindow() {
   WindowSplit(1, 1500, kPaneStyle, kPaneStyleStatus, 0, kMainViewTabs, left, right);
   WindowSize(2040);
 
-  MainWindowHandle = right;
-  SelectWindow(MainWindowHandle);
+  App().MainWindowHandle = right;
+  SelectWindow(App().MainWindowHandle);
   WMenuToolbar(kPaneToolbar);
   const std::array<int, 3> paneParts = {1, 2499, -1};
   WindowStatusBarParts(3, paneParts);
@@ -121,8 +119,8 @@ void OpenMainWindow() {
 
   WDialogSelect(kGroundProfilePane);
   IGrSelect(3, kGroundProfilePicture);
-  ProfileInitialSize.Width = IGrInfo(4);
-  ProfileInitialSize.Height = IGrInfo(5);
+  App().ProfileInitialSize.Width = IGrInfo(4);
+  App().ProfileInitialSize.Height = IGrInfo(5);
   SelectWindow(kMainWindow);
 }
 
@@ -148,7 +146,7 @@ void SetInitialCommandStates() {
                                             kCmdGroupEffectOptionTool};
   SetStates(frameButtons, 0);
 
-  SelectWindow(MainWindowHandle);
+  SelectWindow(App().MainWindowHandle);
   const std::array<int, 10> paneButtons = {
       kCmdViewResultsTool,          kCmdDefineStrutsTool,     kCmdDefinePileHeadLoadsTool,
       kCmdDefineLineLoadsTool,      kCmdDefinePointLoadsTool, kCmdDefineDisplacementLoadsTool,
@@ -193,7 +191,7 @@ void SetInputEditingEnabled(int mode) {
   WMenuSetState(kCmdSaveAsTool, kMenuEnable, 1);
   WMenuSetState(kCmdPrintGraphTool, kMenuEnable, 1);
 
-  SelectWindow(MainWindowHandle);
+  SelectWindow(App().MainWindowHandle);
   SetStates(kEditingPaneButtons, s);
   WMenuSetState(kCmdDisplaySettingsTool, kMenuEnable, 1);
   WMenuSetState(kCmdCopyGraphTool, kMenuEnable, 1);
@@ -217,7 +215,7 @@ void SetInputEditingEnabled(int mode) {
 }
 
 void UpdateResultCommandStates() {
-  SelectWindow(MainWindowHandle);
+  SelectWindow(App().MainWindowHandle);
   WMenuSetState(kViewResultsButton, kMenuEnable, ResultsState());
   SelectWindow(kMainWindow);
 }

@@ -23,17 +23,6 @@ inline constexpr int kMainMenuBar = 30001;
 inline constexpr int kMainToolbar = 30101;
 inline constexpr int kPaneToolbar = 30102;
 
-// The right-hand pane: toolbar 30102 and the status bar that reads
-// "Quelmar Input Model". Selected before any change of their states.
-extern int MainWindowHandle;
-
-// Width and height in pixels of the ground-profile picture when the window
-// opened; the reference size of the profile's texts.
-struct PictureSize {
-  int Width = 0;
-  int Height = 0;
-};
-extern PictureSize ProfileInitialSize;
 
 // Builds the main window once at start-up, with every editing command off.
 void OpenMainWindow();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/analyze_observer.h"
+#include "runs/ui/analyze_dialog.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
 #include "app/app_state.h"

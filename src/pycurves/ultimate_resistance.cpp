@@ -1,5 +1,7 @@
 #include "pycurves/ultimate_resistance.h"
 
+#include "pycurves/py_model_catalogue.h"
+
 #include <cmath>
 
 #include "kit/base/min_max.h"
@@ -18,47 +20,6 @@ namespace {
 constexpr double kDegreesToRadians = 0.017453292519943295;
 // 3/80 of the diameter, as the double product 1.5 x 0.025.
 constexpr double kThreeEightieths = 0.037500000000000006;
-
-struct PyModelCatalogueEntry {
-  const char* name;
-  bool usesConeResistance;
-};
-
-const Table1<PyModelCatalogueEntry, kPyModelCount> kCatalogue{{{
-    {"Null Material", false},
-    {"API Clay RP2A", false},
-    {"Matlock Soft Clay", false},
-    {"Stiff Clay without Water (Reese)", false},
-    {"Modified Stiff Clay without Water (Brown)", false},
-    {"Stiff Clay with Water (Reese)", false},
-    {"Elastic-Plastic Clay", false},
-    {"API Sand", false},
-    {"Sand - Reese et al. (1974)", false},
-    {"Liquefied Sand - Rollins et al. (2005)", false},
-    {"Elastic-Plastic Sand", false},
-    {"Calcareous Soil - Novello (1999)", true},
-    {"Calcareous Soil - Dyson and Randolph (2001)", true},
-    {"Weak Rock - Reese (1997)", false},
-    {"Strong Rock - Turner (2006)", false},
-    {"Massive Rock - Liang et al. (1997)", false},
-    {"Weak Calcareous Rock - Fragio et al. (1985)", false},
-    {"Weak Carbonate Rock - Abbs (1983)", false},
-    {"Elastic-Plastic Rock", false},
-    {"C-phi Soil", false},
-    {"Elastic Subgrade", false},
-    {"User p-y Curves", false},
-    {"API Clay RP2GEO", false},
-    {"Non-liquefied crust for cohesive soils (NZTA 553)", false},
-    {"Non-liquefied cohesionless soils (NZTA 553)", false},
-    {"Liquefied soils (NZTA 553)", false},
-    {"Sand - Kallehave et al. (2012)", false},
-    {"Sand - Sorensen et al. (2010)", false},
-    {"Sand - Suryasentana and Lehane (2014)", true},
-    {"Small Strain Sand - Hanssen (2015)", false},
-    {"Piedmont Residual Soil - Simpson and Brown (2003)", false},
-    {"Loess Soil - Johnson et al. (2006)", true},
-    {"Hybrid Liquefied Sand - Franke & Rollins (2013)", false},
-}}};
 
 constexpr int kHybridLiquefiedSand = 33;
 
@@ -208,8 +169,8 @@ void SetReferenceDeflectionAfter(int id, const UltimateResistanceInputs& in,
 }  // namespace
 
 std::string_view PyModelName(int pyModelId) {
-  if (!kCatalogue.Holds(pyModelId)) return {};
-  return kCatalogue(pyModelId).name;
+  const PyModelDescriptor* model = FindPyModel(pyModelId);
+  return model != nullptr ? model->Name : std::string_view();
 }
 
 std::string_view PyModelNameInText(int pyModelId) {
@@ -220,7 +181,8 @@ std::string_view PyModelNameInText(int pyModelId) {
 }
 
 bool PyModelUsesConeResistance(int pyModelId) {
-  return kCatalogue.Holds(pyModelId) && kCatalogue(pyModelId).usesConeResistance;
+  const PyModelDescriptor* model = FindPyModel(pyModelId);
+  return model != nullptr && model->UsesConeResistance;
 }
 
 void ComputeUltimateResistance(double D, double gammaAvg, double p1, double p2,

@@ -40,18 +40,15 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
   SetSoilDataSource(store);
   // No interim input file, log name or date: the solver input changes with
   // every candidate pile.
-  observer.LoadAnalyzeDialog();
-  observer.SetProgressRange(1, N + 1);
-  // The bar is shown: an earlier standard run may have left it hidden.
-  observer.SetFieldState(kAnalyzeProgressBar, kFieldEnabled);
-  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
-  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
-  observer.SetAnalyzeTitle(kTexts.Title, kTexts.Icon);
-  observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + KitTextFromPath(state.Project.Shown));
-  observer.PutText(kAnalyzeFinalLineField, " ");
-  observer.PutText(kAnalyzeMessageField, kTexts.PleaseWait);
-  observer.ShowAnalyzeDialog();
+  observer.StartProgress({.Title = std::string(kTexts.Title),
+                          .Icon = kTexts.Icon,
+                          .CountsSteps = true,
+                          .RangeLow = 1,
+                          .RangeHigh = N + 1,
+                          .Heading = "File Name: " +
+                                     KitTextFromPath(state.Project.Shown),
+                          .Status = std::string(kTexts.PleaseWait),
+                          .Verdict = " "});
   SetRunKind(state, observer, kRunKindSpecial);
 
   auto data = std::make_unique<SolverModelData>();
@@ -88,14 +85,13 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
     }
     const std::string valueLine =
         ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Length, k);
-    observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
+    observer.ShowHeading(StepMessage(kTexts.Name, k, valueLine));
     observer.PollEvents();
 
     RecordStepExtremes(k, converged, results, false, table.MaxUx, table.MaxBM, table.MaxSF,
                        table.MinUx, table.MinBM, table.MinSF);
   }
-  observer.PutText(kAnalyzeFinalLineField,
-                   ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Length, N + 1));
+  observer.ShowVerdict(ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Length, N + 1));
   return outcome;
 }
 

@@ -347,9 +347,8 @@ void RunLoadCases(const SolverModelData& data, const CaseLayerParameters& caseLa
   for (int c = 1; c <= cases; ++c) {
     FillProfile(data, [&](int l) { return caseLayers(c, l); }, *work.Profile);
     if (c == 1) {
-      observer.SelectAnalyzeDialog();
-      observer.SetFieldColour(kAnalyzeMessageField, kColourBlue, kColourDefault);
-      observer.PutText(kAnalyzeMessageField, PyCurveWaitMessage());
+      observer.HighlightStatus();
+      observer.ShowStatus(PyCurveWaitMessage());
       // One table for the whole run: case 1's records, static loading.
       ComputeDepths(data, 1, options.SoilLayeringCorrection, work);
     }

@@ -56,8 +56,7 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
     ++outcome.Steps;
     const RunStatus status = results.Status[0];
     table.Status(s) = status;
-    observer.SelectAnalyzeDialog();
-    observer.PutText(kAnalyzeFileNameField, IncrementMessage(s));
+    observer.ShowHeading(IncrementMessage(s));
     observer.SetProgress(ProgressPercent(s, N));
     observer.PollEvents();
     if (status == kRunStatusSuccessful) {

@@ -65,15 +65,14 @@ SpecialAnalysisOutcome RunPushoverAnalysis(ModelStore& store, RunState& state,
     }
     const std::string valueLine =
         ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Multiplier, k);
-    observer.SetFieldColour(kAnalyzeMessageField, kColourBlue, kColourDefault);
-    observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
+    observer.HighlightStatus();
+    observer.ShowHeading(StepMessage(kTexts.Name, k, valueLine));
     observer.PollEvents();
 
     RecordStepExtremes(k, converged, results, true, table.TopUx, table.MaxBM, table.MaxSF,
                        table.MinUx, table.MinBM, table.MinSF);
   }
-  observer.PutText(kAnalyzeFinalLineField,
-                   ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Multiplier, N));
+  observer.ShowVerdict(ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Multiplier, N));
   return outcome;
 }
 

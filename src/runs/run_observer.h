@@ -1,13 +1,13 @@
 #pragma once
 // What the analysis runs show and change outside the model store. The runs
-// are core code and never touch a window: every text of the "Analyze"
-// dialog, its progress bar, the event poll between the steps of a special
-// analysis, the beep, the command states switched on after a good run,
-// messages and the save after "Run Analysis" go through one RunObserver,
-// which the main window implements with kit calls. The solver's own
-// progress texts arrive through the SolverProgress base. Every call has a
-// do-nothing default, so batch callers and tests override only what they
-// watch.
+// are core code and never touch a window: their progress (heading, status,
+// verdict, step count, the summary per load case), the event poll between
+// the steps of a special analysis, the beep, the command states switched on
+// after a good run, messages and the save after "Run Analysis" go through
+// one RunObserver, which src/runs/ui turns into the "Analyze" dialog. The
+// solver's own progress texts arrive through the SolverProgress base. Every
+// call has a do-nothing default, so batch callers and tests override only
+// what they watch.
 //
 // Beside the store the runs keep a little state of their own (RunState),
 // which the program holds once and hands to every run.
@@ -17,28 +17,12 @@
 #include <string_view>
 
 #include "model/project_paths.h"
-#include "kit/base/field_states.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "solver/run_status.h"
 #include "solver/solver_progress.h"
 
 namespace quelmar {
-
-// Dialog 105 "Analyze" and its fields.
-inline constexpr int kAnalyzeDialog = 105;
-inline constexpr int kAnalyzeOkButton = 1032;
-inline constexpr int kAnalyzeProgressBar = 1223;
-inline constexpr int kAnalyzeMessageField = 1225;    // multi-line progress and summary text
-inline constexpr int kAnalyzeFinalLineField = 1274;  // the verdict, in colour
-inline constexpr int kAnalyzeFileNameField = 1530;   // "File Name: ..." or the step text
-inline constexpr int kAnalyzeViewLogButton = 1582;
-
-
-// Colours: red + 256 green + 65536 blue; -1 keeps the field's background.
-inline constexpr int kColourBlue = 16711680;
-inline constexpr int kColourRed = 255;
-inline constexpr int kColourDefault = -1;
 
 // Title-bar icons of the runs (0: none is set).
 inline constexpr int kIconNone = 0;
@@ -53,23 +37,33 @@ inline constexpr int kInputEditingLockedWithResults = 2;
 
 enum class MessageIcon { Stop, Exclamation, Information };
 
+// What a run shows as it starts.
+struct RunProgressStart {
+  std::string Title;
+  int Icon = kIconNone;
+  // Special analyses count their steps on a progress bar, from RangeLow to
+  // RangeHigh when RangeHigh > RangeLow (else the display's own range).
+  bool CountsSteps = false;
+  int RangeLow = 0;
+  int RangeHigh = 0;
+  std::string Heading;
+  std::string Status;
+  std::string Verdict;
+};
+
 class RunObserver : public SolverProgress {
  public:
-  // --- dialog 105 "Analyze" ---
-  // Loads the dialog (a loaded dialog is only made current) and selects it.
-  virtual void LoadAnalyzeDialog() {}
-  virtual void SelectAnalyzeDialog() {}
-  // Shows it semi-modeless: the call returns at once and the other windows
-  // stay disabled while it is up.
-  virtual void ShowAnalyzeDialog() {}
-  virtual void SetAnalyzeTitle(std::string_view title, int icon) { (void)title, (void)icon; }
-  virtual void SetFieldState(int field, int state) { (void)field, (void)state; }
-  virtual void SetFieldColour(int field, int textColour, int backgroundColour) {
-    (void)field, (void)textColour, (void)backgroundColour;
-  }
-  // Texts hold their lines separated by CR LF.
-  virtual void PutText(int field, std::string_view text) { (void)field, (void)text; }
-  virtual void SetProgressRange(int low, int high) { (void)low, (void)high; }
+  // --- the progress of a run ---
+  // A run starts: its progress display is set up afresh and shown; the call
+  // returns at once and the other windows stay disabled while it is up.
+  virtual void StartProgress(const RunProgressStart& start) { (void)start; }
+  // The heading: the project's file name, then the text of each step.
+  virtual void ShowHeading(std::string_view text) { (void)text; }
+  // The status text (several lines) and its highlight (blue text).
+  virtual void ShowStatus(std::string_view text) { (void)text; }
+  virtual void HighlightStatus() {}
+  // The one-line verdict of a special analysis.
+  virtual void ShowVerdict(std::string_view text) { (void)text; }
   virtual void SetProgress(int value) { (void)value; }
   // The closing summary of the standard run: one status per load case.
   virtual void ShowRunSummary(std::span<const RunStatus> statuses) { (void)statuses; }

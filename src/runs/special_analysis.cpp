@@ -61,16 +61,13 @@ void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& 
                                const SpecialAnalysisTexts& texts, bool barAtOne) {
   state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".SRA");
   store.TitleBlock.Date = observer.DateText();
-  observer.LoadAnalyzeDialog();
-  observer.SetFieldState(kAnalyzeProgressBar, kFieldEnabled);
-  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
-  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
-  observer.SetAnalyzeTitle(texts.Title, texts.Icon);
-  observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + KitTextFromPath(state.Project.Shown));
-  observer.PutText(kAnalyzeFinalLineField, " ");
-  observer.PutText(kAnalyzeMessageField, texts.PleaseWait);
-  observer.ShowAnalyzeDialog();
+  observer.StartProgress(
+      {.Title = std::string(texts.Title),
+       .Icon = texts.Icon,
+       .CountsSteps = true,
+       .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
+       .Status = std::string(texts.PleaseWait),
+       .Verdict = " "});
   if (barAtOne) observer.SetProgress(1);
   SetRunKind(state, observer, kRunKindSpecial);
   state.TraceStepCounter = 0;

@@ -36,10 +36,10 @@ struct SpecialAnalysisOutcome {
 struct SpecialAnalysisTexts {
   std::string_view Title;
   int Icon = kIconNone;
-  std::string_view PleaseWait;       // field 1225
+  std::string_view PleaseWait;       // the status text
   std::string_view Name;             // after "Calculating....."
   std::string_view ValueSentence;    // before the reported value of a step
-  std::string_view FinalSentence;    // field 1274, before the final value
+  std::string_view FinalSentence;    // the verdict, before the final value
   std::string_view NoResultSentence; // in place of both while no step has converged
 };
 

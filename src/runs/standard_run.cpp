@@ -27,16 +27,12 @@ constexpr std::string_view kRunTitle = "Run Analysis";
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
 void OpenAnalyzeDialog(const RunState& state, RunObserver& observer) {
-  observer.LoadAnalyzeDialog();
-  observer.SetFieldState(kAnalyzeProgressBar, kFieldHidden);
-  observer.SetFieldState(kAnalyzeViewLogButton, kFieldHidden);
-  observer.SetFieldState(kAnalyzeOkButton, kFieldDisabled);
-  observer.SetAnalyzeTitle("Analyze", kIconStandardRun);
-  observer.PutText(kAnalyzeFileNameField,
-                   "File Name: " + KitTextFromPath(state.Project.Shown));
-  observer.PutText(kAnalyzeFinalLineField, " ");
-  observer.PutText(kAnalyzeMessageField, " ");
-  observer.ShowAnalyzeDialog();
+  observer.StartProgress(
+      {.Title = "Analyze",
+       .Icon = kIconStandardRun,
+       .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
+       .Status = " ",
+       .Verdict = " "});
 }
 
 // Results of every case into the store; entries beyond the model's counts

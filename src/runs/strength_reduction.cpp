@@ -61,14 +61,13 @@ SpecialAnalysisOutcome RunStrengthReductionAnalysis(ModelStore& store, RunState&
     }
     if (!converged) unbroken = false;
     valueLine = ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Factor, k);
-    observer.PutText(kAnalyzeFileNameField, StepMessage(kTexts.Name, k, valueLine));
+    observer.ShowHeading(StepMessage(kTexts.Name, k, valueLine));
     observer.PollEvents();
 
     RecordStepExtremes(k, converged, results, false, table.MaxUx, table.MaxBM, table.MaxSF,
                        table.MinUx, table.MinBM, table.MinSF);
   }
-  observer.PutText(kAnalyzeFinalLineField,
-                   ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Factor, N));
+  observer.ShowVerdict(ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Factor, N));
   return outcome;
 }
 

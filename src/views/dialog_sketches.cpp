@@ -7,7 +7,7 @@
 
 #include "kit/gui/dialogs.h"
 #include "views/drawing_helpers.h"
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 #include "views/smooth_curve.h"
 
 namespace quelmar {

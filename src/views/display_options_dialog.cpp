@@ -7,7 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "ui/form_binding.h"
 #include "views/core/display_options_form.h"
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 
 namespace quelmar {
 

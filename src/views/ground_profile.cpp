@@ -10,7 +10,7 @@
 #include "solver/solver_model.h"
 #include "views/drawing_helpers.h"
 #include "views/ground_profile_symbols.h"
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 
 namespace quelmar {
 

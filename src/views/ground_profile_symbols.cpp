@@ -5,7 +5,7 @@
 
 #include "kit/base/trim_text.h"
 #include "views/drawing_helpers.h"
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 
 namespace quelmar {
 

@@ -8,7 +8,7 @@
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/dialogs.h"
 #include "views/drawing_helpers.h"
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 
 namespace quelmar {
 

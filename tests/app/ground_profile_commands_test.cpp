@@ -20,6 +20,7 @@
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/kit_test_environment.h"
+#include "app/app_test_support.h"
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
 #include "model/project_file.h"
@@ -36,22 +37,11 @@ class GroundProfileCommandsTest : public KitGuiTest {
  protected:
   void SetUp() override {
     KitGuiTest::SetUp();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("gpcmds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "appdata");
-    setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
+    folder_ = app_test::MakeTestFolder("gpcmds_");
     KitTest::SetScreenSize(1920, 1080);
     // A two-layer, two-load-case project, opened from the command line.
-    auto store = std::make_unique<ModelStore>();
-    ResetModelToDefaults(*store);
-    store->Layers.Count = 2;
-    store->Layers(2) = store->Layers(1);
-    store->Layers(2).MaterialSet = 3;
-    store->LoadCases.Count = 2;
-    store->LoadCases(2) = store->LoadCases(1);
     const std::string path = (folder_ / "profile.kvx").string();
-    ASSERT_EQ(WriteProjectFile(path, *store), ProjectWriteStatus::kDone);
+    ASSERT_TRUE(app_test::WriteTwoLayerProject(path));
     StartProgram(path);
   }
   static void Dispatch() {
@@ -83,7 +73,7 @@ TEST_F(GroundProfileCommandsTest, CopyGraphPutsOneImageOfTheProfileOnTheClipboar
     int window;
     int id;
   };
-  const Route routes[] = {{kMainWindow, 40044}, {MainWindowHandle, 40107}};
+  const Route routes[] = {{kMainWindow, 40044}, {App().MainWindowHandle, 40107}};
   std::size_t copies = 0;
   for (const Route& r : routes) {
     SCOPED_TRACE(r.id);
@@ -236,7 +226,7 @@ TEST_F(GroundProfileCommandsTest, DisplaySettingsDialogChangesWhatTheViewDraws) 
   EXPECT_TRUE(KitTest::TemplateProblems(kCopyingNote).empty());
   EXPECT_EQ(LayerLabels(PaneList()), 2);
 
-  ASSERT_TRUE(KitTest::ChooseMenu(MainWindowHandle, 40102));
+  ASSERT_TRUE(KitTest::ChooseMenu(App().MainWindowHandle, 40102));
   Dispatch();
   ASSERT_TRUE(KitTest::DialogShown(kDisplayOptions));
   EXPECT_EQ(KitTest::MenuItems(kDisplayOptions, 1510),

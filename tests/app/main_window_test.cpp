@@ -21,6 +21,7 @@
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/windows.h"
 #include "kit/gui/kit_test_environment.h"
+#include "app/app_test_support.h"
 #include "model/model_defaults.h"
 #include "model/project_file.h"
 
@@ -33,24 +34,13 @@ class MainWindowTest : public KitGuiTest {
  protected:
   void SetUp() override {
     KitGuiTest::SetUp();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("mainwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "appdata");
-    setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
+    folder_ = app_test::MakeTestFolder("mainwin_");
     KitTest::SetScreenSize(1920, 1080);
   }
   // A two-layer, two-load-case project saved by the project-file writer.
   std::string SaveProject(const std::string& name) {
-    auto store = std::make_unique<ModelStore>();
-    ResetModelToDefaults(*store);
-    store->Layers.Count = 2;
-    store->Layers(2) = store->Layers(1);
-    store->Layers(2).MaterialSet = 3;
-    store->LoadCases.Count = 2;
-    store->LoadCases(2) = store->LoadCases(1);
     const std::string path = (folder_ / name).string();
-    EXPECT_EQ(WriteProjectFile(path, *store), ProjectWriteStatus::kDone);
+    EXPECT_TRUE(app_test::WriteTwoLayerProject(path));
     return path;
   }
   fs::path folder_;
@@ -62,7 +52,7 @@ TEST_F(MainWindowTest, ProjectOnTheCommandLineOpensWithTitleStatusAndEditingOn) 
 
   EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  " + path);
   EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), path);
-  EXPECT_EQ(KitTest::StatusText(MainWindowHandle, 2), "Quelmar Input Model");
+  EXPECT_EQ(KitTest::StatusText(App().MainWindowHandle, 2), "Quelmar Input Model");
   EXPECT_FALSE(KitTest::DialogShown(kStartDialog));
   EXPECT_EQ(App().Store->Layers.Count, 2);
   // 1366 x 768 on a screen wider than 1365 pixels.
@@ -74,9 +64,9 @@ TEST_F(MainWindowTest, ProjectOnTheCommandLineOpensWithTitleStatusAndEditingOn) 
     EXPECT_EQ(KitTest::MenuState(kMainWindow, id, 1), 1) << id;
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40078, 1), 0);
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40127, 1), 0);
-  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40112, 1), 1);
+  EXPECT_EQ(KitTest::MenuState(App().MainWindowHandle, 40112, 1), 1);
   // No results yet: "View Analysis Results" stays greyed.
-  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40103, 1), 0);
+  EXPECT_EQ(KitTest::MenuState(App().MainWindowHandle, 40103, 1), 0);
   EXPECT_TRUE(KitTest::TabEnabled(kMainViewTabs, kMainViewTabControl, kGroundProfilePane));
   EXPECT_TRUE(KitTest::TabEnabled(kInputListTabs, kInputListTabControl, kLoadCaseListPage));
 }
@@ -145,14 +135,14 @@ TEST_F(MainWindowTest, MenusHoldOnlyKnownCommandsAndResultCommandsFollowResults)
     EXPECT_EQ(unique.count(kept), 1u) << kept;
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40043, 2), 1);
   EXPECT_EQ(KitTest::ToolbarTip(kMainWindow, 40108), "Run");
-  EXPECT_EQ(KitTest::ToolbarTip(MainWindowHandle, 40103), "View Analysis Results");
+  EXPECT_EQ(KitTest::ToolbarTip(App().MainWindowHandle, 40103), "View Analysis Results");
 
   App().Store->ResultsAvailable = 0;
   SetInputEditingEnabled(2);
-  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40103, 1), 0);
+  EXPECT_EQ(KitTest::MenuState(App().MainWindowHandle, 40103, 1), 0);
   App().Store->ResultsAvailable = 1;
   SetInputEditingEnabled(2);
-  EXPECT_EQ(KitTest::MenuState(MainWindowHandle, 40103, 1), 1);
+  EXPECT_EQ(KitTest::MenuState(App().MainWindowHandle, 40103, 1), 1);
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40040, 1), 0);  // Save greyed while locked
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40045, 1), 1);
   EXPECT_EQ(KitTest::MenuState(kMainWindow, 40078, 1), 1);
@@ -201,7 +191,7 @@ TEST_F(MainWindowTest, TheMainWindowIsOneWindowHoldingBothPanes) {
 // (1280 x 1024 -> 8 * 1280 / 10 = 1024, 8 * 1024 / 10 = 819).
 TEST_F(MainWindowTest, WindowSizeAndStatusBarPartsFollowTheScreen) {
   StartProgram("");
-  for (int window : {kMainWindow, MainWindowHandle}) {
+  for (int window : {kMainWindow, App().MainWindowHandle}) {
     const std::vector<int> widths = KitTest::StatusPartWidths(window);
     ASSERT_EQ(widths.size(), 3u) << window;
     int sum = 0;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "../kit/gui/kit_test_environment.h"
+#include "app/app_test_support.h"
 #include "app/app_state.h"
 #include "app/event_routers.h"
 #include "app/kit_preferences.h"
@@ -24,26 +25,10 @@ namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using app_test::RecordingHooks;
+using app_test::RunCommand;
 
 constexpr int kNew = 40041, kOpen = 40039, kSave = 40040, kSaveAs = 40045, kExit = 40001;
-
-// A menu command through the program's router and command table.
-bool RunCommand(int command) {
-  WindowMessage msg;
-  msg.value1 = command;
-  return HandleMenuCommand(msg);
-}
-
-struct RecordingHooks : ProjectWindowHooks {
-  int editing = 0, trees = 0, ends = 0;
-  int resultsEnabled = -1;
-  void SetInputEditingEnabled(int mode) override { editing = mode; }
-  void RebuildInputTree() override { ++trees; }
-  void DrawGroundProfile(int) override {}
-  void RefreshModelViews() override {}
-  void SetResultCommandsEnabled(bool on) override { resultsEnabled = on ? 1 : 0; }
-  void EndProgram() override { ++ends; }
-};
 
 class ProjectCommandsTest : public KitGuiTest {
  protected:

@@ -15,6 +15,7 @@
 
 #include "model/program_start.h"
 #include "../kit/gui/kit_test_environment.h"
+#include "app/app_test_support.h"
 #include "app/app_state.h"
 #include "app/event_routers.h"
 #include "app/program_dialogs.h"
@@ -26,34 +27,16 @@
 #include "model/kvx_bytes.h"
 #include "model/project_file.h"
 #include "runs/run_observer.h"
+#include "runs/ui/analyze_dialog.h"
 
 namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using app_test::RecordingHooks;
+using app_test::RunCommand;
 
 constexpr int kRun = 40026, kRunToolbar = 40108, kSaveAs = 40045;
-
-// A menu command through the program's router and command table.
-bool RunCommand(int command) {
-  WindowMessage msg;
-  msg.value1 = command;
-  return HandleMenuCommand(msg);
-}
-
-struct RecordingHooks : ProjectWindowHooks {
-  int editing = 0;
-  int resultsEnabled = -1;
-  int outputWindows = 0;
-  int ends = 0;
-  void SetInputEditingEnabled(int mode) override { editing = mode; }
-  void RebuildInputTree() override {}
-  void DrawGroundProfile(int) override {}
-  void RefreshModelViews() override {}
-  void SetResultCommandsEnabled(bool on) override { resultsEnabled = on ? 1 : 0; }
-  void OpenOutputWindow() override { ++outputWindows; }
-  void EndProgram() override { ++ends; }
-};
 
 class RunAnalysisCommandTest : public KitGuiTest {
  protected:

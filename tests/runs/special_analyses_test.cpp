@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "recording_observer.h"
 #include "temp_folder.h"
 
 #include <cmath>
@@ -24,49 +25,11 @@ namespace {
 
 using runs_test::TempFolder;
 
-struct RecordingObserver : RunObserver {
-  std::vector<std::string> calls;
-  void Add(std::string s) { calls.push_back(std::move(s)); }
-  void LoadAnalyzeDialog() override { Add("LoadAnalyzeDialog"); }
-  void SelectAnalyzeDialog() override { Add("SelectAnalyzeDialog"); }
-  void ShowAnalyzeDialog() override { Add("ShowAnalyzeDialog"); }
-  void SetAnalyzeTitle(std::string_view title, int icon) override {
-    Add("SetAnalyzeTitle " + std::string(title) + " " + std::to_string(icon));
-  }
-  void SetFieldState(int field, int state) override {
-    Add("SetFieldState " + std::to_string(field) + " " + std::to_string(state));
-  }
-  void SetFieldColour(int field, int text, int background) override {
-    Add("SetFieldColour " + std::to_string(field) + " " + std::to_string(text) + " " +
-        std::to_string(background));
-  }
-  void PutText(int field, std::string_view text) override {
-    Add("PutText " + std::to_string(field) + " " + std::string(text));
-  }
-  void SetProgressRange(int low, int high) override {
-    Add("SetProgressRange " + std::to_string(low) + " " + std::to_string(high));
-  }
-  void SetProgress(int value) override { Add("SetProgress " + std::to_string(value)); }
-  void PollEvents() override { Add("PollEvents"); }
-  void RunKindChanged(int kind) override { Add("RunKindChanged " + std::to_string(kind)); }
-  void ShowMessage(MessageIcon, std::string_view title, std::string_view text) override {
-    Add("ShowMessage " + std::string(title) + ": " + std::string(text));
-  }
-  std::string DateText() override { return "05 Mar 2024"; }
-
-  // The text of the last PutText into a field.
-  std::string LastText(int field) const {
-    const std::string prefix = "PutText " + std::to_string(field) + " ";
-    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-      if (it->rfind(prefix, 0) == 0) return it->substr(prefix.size());
-    return {};
-  }
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
+// The solver's own progress calls are not followed here.
+struct RecordingObserver : runs_test::RecordingObserver {
+  RecordingObserver() { recordSolverProgress = false; }
 };
+
 
 // The pile of the closed-form checks: 40 m, D = 1 m, E = 3e7 kPa
 // (EI = 3e7 pi / 64), 160 equal elements, in one layer of the elastic
@@ -189,7 +152,7 @@ TEST(SpecialAnalysesTest, StrengthReductionTableAgainstClosedForm) {
       EXPECT_EQ(t.MaxSF(k), t.MaxSF(16));
     }
   }
-  EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField),
+  EXPECT_EQ(observer.LastText("Verdict"),
             "The strength reduction factor is calculated to be 0.4000");
   EXPECT_EQ(observer.Count("PollEvents"), 20);
   EXPECT_EQ(state.RunKind, kRunKindSpecial);
@@ -217,7 +180,7 @@ TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
     for (int k = 3; k <= 5; ++k) EXPECT_EQ(t.Factor(k), t.Factor(2)) << k;
     EXPECT_EQ(t.MaxUx(3), t.MaxUx(2));
     EXPECT_NEAR(t.MaxUx(4), HeadDeflection(kH, 0.4 * kKh), 0.01 * HeadDeflection(kH, 0.4 * kKh));
-    EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField),
+    EXPECT_EQ(observer.LastText("Verdict"),
               "The strength reduction factor is calculated to be 0.7000");
   }
   {
@@ -231,10 +194,10 @@ TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
     EXPECT_EQ(t.Status(2), kRunStatusSuccessful);
     EXPECT_EQ(t.Factor(5), 1.0);
     EXPECT_NE(t.MaxUx(2), 0.0);  // a converged step keeps its extremes
-    EXPECT_EQ(observer.LastText(kAnalyzeFileNameField),
+    EXPECT_EQ(observer.LastText("Heading"),
               "Calculating.....Strength Reduction Analysis\r\nCalculation step of 5\r\n"
               "No strength reduction factor has converged.");
-    EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField), "No strength reduction factor has converged.");
+    EXPECT_EQ(observer.LastText("Verdict"), "No strength reduction factor has converged.");
   }
 }
 
@@ -249,25 +212,20 @@ TEST(SpecialAnalysesTest, StrengthReductionCallSequence) {
   const std::string file = "File Name: " + (folder.path / "sp.kvx").string();
   // (The solver's own progress calls are not recorded here.)
   const std::vector<std::string> expected = {
-      "LoadAnalyzeDialog",
-      "SetFieldState 1223 1",
-      "SetFieldState 1582 3",
-      "SetFieldState 1032 0",
-      "SetAnalyzeTitle SRA Analysis 2050",
-      "PutText 1530 " + file,
-      "PutText 1274  ",
-      "PutText 1225 Please wait. Strength reduction analysis is being carried out.",
-      "ShowAnalyzeDialog",
+      "StartProgress SRA Analysis 2050 counts",
+      "Heading " + file,
+      "Verdict  ",
+      "Status Please wait. Strength reduction analysis is being carried out.",
       "RunKindChanged 2",
       "SetProgress 50",
-      "PutText 1530 Calculating.....Strength Reduction Analysis\r\nCalculation step of 1\r\n"
+      "Heading Calculating.....Strength Reduction Analysis\r\nCalculation step of 1\r\n"
       "The calculated strength reduction factor is 0.6250",
       "PollEvents",
       "SetProgress 100",
-      "PutText 1530 Calculating.....Strength Reduction Analysis\r\nCalculation step of 2\r\n"
+      "Heading Calculating.....Strength Reduction Analysis\r\nCalculation step of 2\r\n"
       "The calculated strength reduction factor is 0.2500",
       "PollEvents",
-      "PutText 1274 The strength reduction factor is calculated to be 0.2500",
+      "Verdict The strength reduction factor is calculated to be 0.2500",
   };
   EXPECT_EQ(observer.calls, expected);
 }
@@ -303,9 +261,9 @@ TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
       EXPECT_EQ(t.MinSF(k), t.MinSF(7));
     }
   }
-  EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField), "The calculated load multiplier is 1.7000");
+  EXPECT_EQ(observer.LastText("Verdict"), "The calculated load multiplier is 1.7000");
   // The message field is coloured blue before every step text.
-  EXPECT_EQ(observer.Count("SetFieldColour 1225 16711680 -1"), 10);
+  EXPECT_EQ(observer.Count("HighlightStatus"), 10);
   // The load case itself is not changed by the scaling.
   EXPECT_EQ(store->LoadCases(2).ShearOrDeflection, 2.0 * kH);
 }
@@ -328,7 +286,7 @@ TEST(SpecialAnalysesTest, PushoverScriptedFailures) {
   EXPECT_EQ(t.Multiplier(4), t.Multiplier(3));
   EXPECT_EQ(t.TopUx(4), t.TopUx(3));
   EXPECT_NEAR(t.Multiplier(5), 2.0, 1e-12);
-  EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField), "The calculated load multiplier is 2.0000");
+  EXPECT_EQ(observer.LastText("Verdict"), "The calculated load multiplier is 2.0000");
 }
 
 // Candidate lengths 10, 15, 20, 25, 30 m; the model's own pile stays.
@@ -356,9 +314,9 @@ TEST(SpecialAnalysesTest, LengthVariationTableAndCarryForward) {
   EXPECT_EQ(t.Length(5), 30.0);
   // A 30 m pile is long (lambda L = 7.2): the semi-infinite beam's values.
   EXPECT_NEAR(t.MaxUx(5), HeadDeflection(kH, kKh), 0.01 * HeadDeflection(kH, kKh));
-  EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField),
+  EXPECT_EQ(observer.LastText("Verdict"),
             "The maximum pile length is calculated to be 30.0000");
-  EXPECT_EQ(observer.calls[1], "SetProgressRange 1 5");
+  EXPECT_EQ(observer.calls[0].substr(observer.calls[0].size() - 4), " 1-5");
   EXPECT_EQ(observer.Count("SetProgress 5"), 1);
   // The candidates never replace the model's pile or mesh.
   EXPECT_EQ(store->Options.PileElementCount, kElements);
@@ -385,7 +343,7 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
     EXPECT_EQ(t.Length(k), 10.0);
     EXPECT_EQ(t.MaxBM(k), 0.0);
   }
-  EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField), "No candidate pile length has converged.");
+  EXPECT_EQ(observer.LastText("Verdict"), "No candidate pile length has converged.");
 }
 
 struct StepRefusal {
@@ -494,9 +452,9 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessTableInSI) {
       EXPECT_NEAR(t.HeadRotation(s), f * theta0, 0.01 * std::fabs(f * theta0));
     }
   }
-  EXPECT_EQ(observer.LastText(kAnalyzeFileNameField),
+  EXPECT_EQ(observer.LastText("Heading"),
             "Calculating.....Pile Head Stiffness Matrix Analysis\r\n\r\nCalculation step of 4");
-  EXPECT_EQ(observer.LastText(kAnalyzeFinalLineField), " ");  // no final sentence
+  EXPECT_EQ(observer.LastText("Verdict"), " ");  // no final sentence
   EXPECT_EQ(observer.Count("SetProgress 1"), 1);
   EXPECT_EQ(observer.Count("SetProgress 100"), 1);
 }

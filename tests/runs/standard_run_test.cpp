@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "recording_observer.h"
 #include "temp_folder.h"
 
 #include <cmath>
@@ -22,71 +23,10 @@
 namespace quelmar {
 namespace {
 
+using runs_test::RecordingObserver;
 using runs_test::TempFolder;
 
 // Records every call of the run, one line each, in order.
-struct RecordingObserver : RunObserver {
-  std::vector<std::string> calls;
-  std::vector<RunStatus> summary;
-  int beeps = 0;
-  int saves = 0;
-
-  void Add(std::string s) { calls.push_back(std::move(s)); }
-  void LoadAnalyzeDialog() override { Add("LoadAnalyzeDialog"); }
-  void SelectAnalyzeDialog() override { Add("SelectAnalyzeDialog"); }
-  void ShowAnalyzeDialog() override { Add("ShowAnalyzeDialog"); }
-  void SetAnalyzeTitle(std::string_view title, int icon) override {
-    Add("SetAnalyzeTitle " + std::string(title) + " " + std::to_string(icon));
-  }
-  void SetFieldState(int field, int state) override {
-    Add("SetFieldState " + std::to_string(field) + " " + std::to_string(state));
-  }
-  void SetFieldColour(int field, int text, int background) override {
-    Add("SetFieldColour " + std::to_string(field) + " " + std::to_string(text) + " " +
-        std::to_string(background));
-  }
-  void PutText(int field, std::string_view text) override {
-    Add("PutText " + std::to_string(field) + " " + std::string(text));
-  }
-  void SetProgressRange(int low, int high) override {
-    Add("SetProgressRange " + std::to_string(low) + " " + std::to_string(high));
-  }
-  void SetProgress(int value) override { Add("SetProgress " + std::to_string(value)); }
-  void ShowRunSummary(std::span<const RunStatus> statuses) override {
-    summary.assign(statuses.begin(), statuses.end());
-    std::string s = "ShowRunSummary";
-    for (RunStatus st : statuses) s += " " + std::to_string(st);
-    Add(s);
-  }
-  void PollEvents() override { Add("PollEvents"); }
-  void RunKindChanged(int kind) override { Add("RunKindChanged " + std::to_string(kind)); }
-  void Beep() override {
-    ++beeps;
-    Add("Beep");
-  }
-  void SetInputEditingEnabled(int state) override {
-    Add("SetInputEditingEnabled " + std::to_string(state));
-  }
-  void ShowMessage(MessageIcon icon, std::string_view title, std::string_view text) override {
-    Add("ShowMessage " + std::to_string(static_cast<int>(icon)) + " " + std::string(title) + ": " +
-        std::string(text));
-  }
-  std::string DateText() override { return "05 Mar 2024"; }
-  bool SaveProject() override {
-    ++saves;
-    Add("SaveProject");
-    return true;
-  }
-  void ShowLoadCaseProgress(int loadCase, int iteration, int, int, double, RunStatus status,
-                            int flag) override {
-    Add("ShowLoadCaseProgress " + std::to_string(loadCase) + " " + std::to_string(iteration) +
-        " " + std::to_string(status) + " " + std::to_string(flag));
-  }
-  void ShowNonlinearBendingProgress(int loadCase, int iteration, double, int limit) override {
-    Add("ShowNonlinearBendingProgress " + std::to_string(loadCase) + " " +
-        std::to_string(iteration) + " " + std::to_string(limit));
-  }
-};
 
 // The pile and soil of the closed-form checks: a 40 m solid circular pile,
 // D = 1 m, E = 3e7 kPa (EI = 3e7 pi / 64 = 1472621.556 kN m2), in 200 equal
@@ -232,19 +172,13 @@ TEST(StandardRunTest, RecordingObserverSeesTheCallsInOrder) {
   // The linear, all-elastic case converges in its load-step iteration (104),
   // which its progress text shows before the case records 107.
   const std::vector<std::string> expected = {
-      "LoadAnalyzeDialog",
-      "SetFieldState 1223 3",
-      "SetFieldState 1582 3",
-      "SetFieldState 1032 0",
-      "SetAnalyzeTitle Analyze 2060",
-      "PutText 1530 " + file,
-      "PutText 1274  ",
-      "PutText 1225  ",
-      "ShowAnalyzeDialog",
+      "StartProgress Analyze 2060 no-count",
+      "Heading " + file,
+      "Verdict  ",
+      "Status  ",
       "RunKindChanged 1",
-      "SelectAnalyzeDialog",
-      "SetFieldColour 1225 16711680 -1",
-      "PutText 1225 " + wait,
+      "HighlightStatus",
+      "Status " + wait,
       "ShowLoadCaseProgress 1 0 104 1",
       "Beep",
       "SetInputEditingEnabled 2",
@@ -428,15 +362,15 @@ TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
   EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
   std::vector<std::string> milestones;
   for (const std::string& call : observer.calls) {
-    if (call.rfind("SetAnalyzeTitle", 0) == 0 || call.rfind("ShowMessage", 0) == 0 ||
+    if (call.rfind("StartProgress", 0) == 0 || call.rfind("ShowMessage", 0) == 0 ||
         call == "SaveProject")
       milestones.push_back(call);
   }
   const std::vector<std::string> expected = {
-      "SetAnalyzeTitle Pushover Analysis 2051",
+      "StartProgress Pushover Analysis 2051 counts",
       "ShowMessage 0 Pile Length Variation Input: The minimum pile length is greater than the "
       "maximum pile length. Pile length variation analysis will not be carried out.",
-      "SetAnalyzeTitle Analyze 2060",
+      "StartProgress Analyze 2060 no-count",
       "SaveProject",
   };
   EXPECT_EQ(milestones, expected);

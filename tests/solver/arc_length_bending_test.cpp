@@ -10,6 +10,7 @@
 #include "solver/banded_solver.h"
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -18,11 +19,10 @@ namespace {
 // k = 5000 kN/m² (elastic subgrade, model 21), free head, 200 kN at the
 // head. As an elastic pile (Hetényi, lambda = (k / 4 EI)^(1/4) = 0.3344 /m,
 // lambda L = 6.7: long) the largest moment is 0.3224 H / lambda = 193 kN m.
-struct BendingPile {
+struct BendingPile : solver_test::TestPileArrays {
   static constexpr int kN = 40;
   static constexpr int kCount = 2 * kN + 2;
   static constexpr int kRow = 3;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<double> plasticMoment, curvature, moment;
   std::vector<int> option, mkCount;
   std::vector<NodePyCurveSet> sets;
@@ -85,18 +85,7 @@ struct BendingPile {
     allElastic = 0;
   }
 
-  PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = kN;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
-    return p;
-  }
+  PileStructure Structure() const { return StructureOf(kN); }
 
   PileBendingSections Sections() const {
     return PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, kRow};

@@ -8,6 +8,7 @@
 
 #include "model/codes.h"
 #include "solver/banded_solver.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -26,10 +27,9 @@ class LinearSoil final : public NodeSoilCurves {
 
 // A 10 m pile of 20 elements (EI = 1e5 kN m², D = 1 m) on linear springs
 // k = 5000 kN/m², free head, 100 kN at the head.
-struct ArcPile {
+struct ArcPile : solver_test::TestPileArrays {
   static constexpr int kN = 20;
   static constexpr int kCount = 2 * kN + 2;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<double> load, zero, start, previous;
   LinearSoil soil{5000.0};
   std::unique_ptr<GlobalStiffnessMatrix> tangent = std::make_unique<GlobalStiffnessMatrix>();
@@ -62,15 +62,7 @@ struct ArcPile {
   }
 
   PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = kN;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
+    PileStructure p = StructureOf(kN);
     p.ElementFormulation = kFormulationBernoulliLumped;
     return p;
   }

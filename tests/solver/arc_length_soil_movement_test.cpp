@@ -11,6 +11,7 @@
 #include "model/codes.h"
 #include "solver/banded_solver.h"
 #include "solver/spring_forces.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -57,10 +58,9 @@ class RecordingProgress final : public LoadStepSequenceProgress {
   void ShowRunningSummary(double, double stage) override { stages.push_back(stage); }
 };
 
-struct SequencePile {
+struct SequencePile : solver_test::TestPileArrays {
   int n;
   int count;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<NodePyCurveSet> sets;
   std::vector<double> pMultiplier, load, soil;
   SoilMovementLoadStepInput in;
@@ -101,15 +101,7 @@ struct SequencePile {
   }
 
   PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = n;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
+    PileStructure p = StructureOf(n);
     p.ElementFormulation = kFormulationBernoulliLumped;
     return p;
   }

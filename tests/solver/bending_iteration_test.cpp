@@ -9,6 +9,7 @@
 
 #include "model/codes.h"
 #include "solver/element_forces.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -19,12 +20,11 @@ namespace {
 //   y0 = 2 H lambda / k,  M(z) = (H / lambda) e^-lambda z sin(lambda z),
 //   M max = (H / lambda) e^(-pi/4) sin(pi/4) = 0.3224 H / lambda
 // at lambda z = pi/4: for H = 100 kN, y0 = 2.659 mm and M max = 121.2 kN m.
-struct BendingPile {
+struct BendingPile : solver_test::TestPileArrays {
   static constexpr int kN = 200;
   static constexpr double kLength = 40.0;
   static constexpr double kSoil = 2.0e4;
   static constexpr int kRow = 4;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<double> plasticMoment, curvature, moment;
   std::vector<int> option, mkCount;
   std::vector<NodePyCurveSet> sets;
@@ -88,18 +88,7 @@ struct BendingPile {
     allElastic = 0;
   }
 
-  PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = kN;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
-    return p;
-  }
+  PileStructure Structure() const { return StructureOf(kN); }
 
   LoadCaseInput Input() const {
     LoadCaseInput in;

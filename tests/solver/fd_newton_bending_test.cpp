@@ -11,6 +11,7 @@
 #include "pycurves/pu_trace.h"
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -20,12 +21,11 @@ namespace {
 // (lambda = 0.3344 /m): the elastic moment would reach 0.3224 H / lambda =
 // 193 kN m. The moment-curvature curve (0.001, 100), (0.003, 160),
 // (0.01, 200) starts with the same EI and softens beyond 100 kN m.
-struct NewtonPile {
+struct NewtonPile : solver_test::TestPileArrays {
   static constexpr int kN = 40;
   static constexpr int kCount = 2 * kN + 2;
   int row = 3;
   int condition = kHeadFree;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<double> plasticMoment, curvature, moment;
   std::vector<int> option, mkCount;
   std::vector<NodePyCurveSet> sets;
@@ -75,18 +75,7 @@ struct NewtonPile {
     s3.assign(8, 7.0);
   }
 
-  PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = kN;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
-    return p;
-  }
+  PileStructure Structure() const { return StructureOf(kN); }
 
   PileBendingSections Sections() const {
     return PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, row};

@@ -10,16 +10,16 @@
 
 #include "model/codes.h"
 #include "solver/element_forces.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
 
 // A pile of n equal elements with one section, its nodes' p-y sets and the
 // loads of one case; builds the LoadCaseInput and owns the output arrays.
-struct TestPile {
+struct TestPile : solver_test::TestPileArrays {
   int n = 0;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational;
-  std::vector<double> diameter, ei, plasticMoment, curvature, moment;
+  std::vector<double> plasticMoment, curvature, moment;
   std::vector<int> option, mkCount;
   int rowLength = 4;
   std::vector<NodePyCurveSet> positive, negative;
@@ -116,15 +116,7 @@ struct TestPile {
   }
 
   PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = n;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
+    PileStructure p = StructureOf(n);
     p.HeadRotationalSpring = headSpring;
     p.AxialForce = axialForce;
     p.ElementFormulation = formulation;

@@ -13,6 +13,7 @@
 #include "model/codes.h"
 #include "solver/element_forces.h"
 #include "solver/load_vector.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -27,9 +28,8 @@ NodePyCurveSet NullSet() {
 }
 
 // A pile of n equal elements (D = 1 m) and everything IterateLoadStep reads.
-struct StepPile {
+struct StepPile : solver_test::TestPileArrays {
   int n;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<NodePyCurveSet> positive, negative;
   std::vector<double> pMultiplier, nodeForce, nodeMoment, movement;
   int formulation = kFormulationBernoulliLumped;
@@ -73,15 +73,7 @@ struct StepPile {
   }
 
   PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = n;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
+    PileStructure p = StructureOf(n);
     p.ElementFormulation = formulation;
     return p;
   }

@@ -11,6 +11,7 @@
 
 #include "model/codes.h"
 #include "solver/load_vector.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -19,10 +20,9 @@ using solver_test::LinearSet;
 using solver_test::SoftClaySet;
 
 // A 15 m pile of 30 elements, EI = 2e5 kN m², D = 1 m, free head.
-struct SecantPile {
+struct SecantPile : solver_test::TestPileArrays {
   static constexpr int kN = 30;
   static constexpr int kCount = 2 * kN + 2;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<NodePyCurveSet> positive, negative;
   std::vector<double> pMultiplier, nodeForce, nodeMoment, applied, d;
   double value1 = 0.0;

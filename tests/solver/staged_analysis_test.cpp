@@ -16,6 +16,7 @@
 #include "solver/banded_solver.h"
 #include "solver/load_case_analysis.h"
 #include "solver/spring_forces.h"
+#include "test_pile.h"
 
 namespace quelmar {
 namespace {
@@ -23,10 +24,9 @@ namespace {
 using solver_test::LinearSet;
 using solver_test::SoftClaySet;
 
-struct StagedPile {
+struct StagedPile : solver_test::TestPileArrays {
   int n;
   int count;
-  std::vector<double> depth, e, poisson, as, kappa, lateral, rotational, diameter, ei;
   std::vector<double> plasticMoment, curvature, moment;
   std::vector<int> option, mkCount;
   std::vector<NodePyCurveSet> positive, negative;
@@ -83,18 +83,7 @@ struct StagedPile {
     }
   }
 
-  PileStructure Structure() const {
-    PileStructure p;
-    p.ElementCount = n;
-    p.NodeDepth = depth;
-    p.ElementE = e;
-    p.ElementPoisson = poisson;
-    p.ElementAs = as;
-    p.ElementShearCoefficient = kappa;
-    p.NodeLateralSpring = lateral;
-    p.NodeRotationalSpring = rotational;
-    return p;
-  }
+  PileStructure Structure() const { return StructureOf(n); }
 
   LoadCaseInput Input() const {
     LoadCaseInput in;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 #include "views/views_test_support.h"
 
 namespace quelmar::testing {

@@ -1,5 +1,6 @@
-#include "app/core/analyze_dialog_texts.h"
+#include "runs/ui/analyze_dialog_texts.h"
 
+#include "kit/base/field_states.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 

@@ -1,4 +1,4 @@
-#include "views/load_case_line_styles.h"
+#include "views/core/load_case_line_styles.h"
 
 namespace quelmar {
 

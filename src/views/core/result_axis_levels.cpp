@@ -1,10 +1,10 @@
-#include "views/result_axis_levels.h"
+#include "views/core/result_axis_levels.h"
 
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
-#include "views/axis_scaling.h"
+#include "views/core/axis_scaling.h"
 
 namespace quelmar {
 

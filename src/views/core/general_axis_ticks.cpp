@@ -1,4 +1,4 @@
-#include "views/general_axis_ticks.h"
+#include "views/core/general_axis_ticks.h"
 
 #include <cmath>
 #include <cstddef>

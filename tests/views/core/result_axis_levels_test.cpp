@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "model/model_store.h"
-#include "views/result_axis_levels.h"
+#include "views/core/result_axis_levels.h"
 
 namespace quelmar {
 namespace {

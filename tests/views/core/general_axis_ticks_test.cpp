@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "views/general_axis_ticks.h"
+#include "views/core/general_axis_ticks.h"
 
 namespace quelmar {
 namespace {

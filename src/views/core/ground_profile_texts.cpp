@@ -1,9 +1,10 @@
-#include "views/ground_profile_texts.h"
+#include "views/core/ground_profile_texts.h"
 
 #include "kit/base/cp1252.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "model/section_properties.h"
+#include "pycurves/py_model_catalogue.h"
 
 namespace quelmar {
 
@@ -18,43 +19,8 @@ std::string FormatTrimmedInteger(long long v, std::string_view descriptor) {
 std::string KitUnitLabel(const UnitLabel& label) { return Utf8ToCp1252(label.Trimmed()); }
 
 std::string_view GroundProfileModelName(int pyModelId) {
-  static constexpr std::string_view kNames[33] = {
-      "Null Material",
-      "API Soft Clay",
-      "Matlock Soft Clay",
-      "Stiff Clay without Water (Reese)",
-      "Modified Stiff Clay without Water (Brown)",
-      "Stiff Clay with Water (Reese)",
-      "Elastic-Plastic Clay",
-      "API Sand",
-      "Reese Sand",
-      "Liquefied Sand - Rollins et al. (2005)",
-      "Elastic-Plastic Sand",
-      "Calcareous Soil - Novello (1999)",
-      "Calcareous Soil - Dyson and Randolph (2001)",
-      "Weak Rock - Reese (1997)",
-      "Strong Rock - Turner (2006)",
-      "Massive Rock - Liang et al. (1997)",
-      "Weak Calcareous Rock - Fragio et al. (1985)",
-      "Weak Carbonate Rock - Abbs (1983)",
-      "Elastic-Plastic Rock",
-      "C-phi Soil",
-      "Elastic Subgrade",
-      "User Defined p-y Curves",
-      "API Clay RP2GEO",
-      "Non-liquefied crust for cohesive soils (NZTA 553)",
-      "Non-liquefied cohesionless soils (NZTA 553)",
-      "Liquefied soils (NZTA 553)",
-      "Sand - Kallehave et al. (2012)",
-      "Sand - Sorensen et al. (2010)",
-      "Sand - Suryasentana and Lehane (2014)",
-      "Small Strain Sand - Hanssen (2015)",
-      "Piedmont Residual Soil - Simpson and Brown (2003)",
-      "Loess Soil - Johnson et al. (2006)",
-      "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)",
-  };
-  if (pyModelId < 1 || pyModelId > 33) return {};
-  return kNames[pyModelId - 1];
+  const PyModelDescriptor* model = FindPyModel(pyModelId);
+  return model != nullptr ? model->ProfileName : std::string_view();
 }
 
 namespace {
@@ -77,43 +43,27 @@ bool PyModelStrengthLine(int pyModelId, const PyMaterialParameters& p, const Uni
     return WithLabel(p[i] * units.UnitWeightGradientToDisplay, units.UnitWeightGradientLabel);
   };
   const auto angle = [&](int i) { return Value(p[i]) + " (deg)"; };
-  switch (pyModelId) {
-    case 1:
-      line = "No Strength";
-      return true;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 23: case 24:
-      line = "Undrained Shear Strength, Su = " + stress(1);
-      return true;
-    case 8: case 9: case 11: case 25: case 27: case 28: case 30:
-      line = "Effective Friction Angle, Phi = " + angle(1);
-      return true;
-    case 10: case 22:
-      line = "Total Unit Weight = " + weight(0);
-      return true;
-    case 12: case 13: case 29: case 32:
-      line = "qc = " + stress(1);
-      return true;
-    case 14: case 15: case 16: case 17: case 18: case 19:
-      line = "UCS = " + stress(1);
-      return true;
-    case 20:
+  const PyModelDescriptor* model = FindPyModel(pyModelId);
+  if (model == nullptr) return false;
+  using K = PyStrengthKind;
+  switch (model->Strength) {
+    case K::NoStrength: line = "No Strength"; break;
+    case K::UndrainedShear: line = "Undrained Shear Strength, Su = " + stress(1); break;
+    case K::FrictionAngle: line = "Effective Friction Angle, Phi = " + angle(1); break;
+    case K::UnitWeightOnly: line = "Total Unit Weight = " + weight(0); break;
+    case K::ConeResistance: line = "qc = " + stress(1); break;
+    case K::Ucs: line = "UCS = " + stress(1); break;
+    case K::CohesionFriction:
       line = "Effective Cohesion, c' = " + stress(1) + br + "Effective Friction Angle, Phi' = " + angle(2);
-      return true;
-    case 21:
-      line = "Kh = " + weight(3) + br + "Kh-inc = " + gradient(7);
-      return true;
-    case 26:
-      line = "Residual Strength, Sr = " + stress(1);
-      return true;
-    case 31:
-      line = "Esi = " + weight(3) + br + "Esi-inc = " + gradient(7);
-      return true;
-    case 33:
+      break;
+    case K::Subgrade: line = "Kh = " + weight(3) + br + "Kh-inc = " + gradient(7); break;
+    case K::ResidualStrength: line = "Residual Strength, Sr = " + stress(1); break;
+    case K::InitialModulus: line = "Esi = " + weight(3) + br + "Esi-inc = " + gradient(7); break;
+    case K::ResidualStrengthUnitWeight:
       line = "Residual Strength, Sr = " + stress(1) + br + "Total Unit Weight = " + weight(0);
-      return true;
-    default:
-      return false;
+      break;
   }
+  return true;
 }
 
 std::string_view PileSectionKindName(int kind) {

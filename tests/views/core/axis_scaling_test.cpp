@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/model_store.h"
-#include "views/axis_scaling.h"
-#include "views/load_case_line_styles.h"
+#include "views/core/axis_scaling.h"
+#include "views/core/load_case_line_styles.h"
 
 namespace quelmar {
 namespace {

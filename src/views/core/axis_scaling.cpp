@@ -1,4 +1,4 @@
-#include "views/axis_scaling.h"
+#include "views/core/axis_scaling.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/core/analyze_dialog_texts.h"
+#include "runs/ui/analyze_dialog_texts.h"
 
 #include <gtest/gtest.h>
 

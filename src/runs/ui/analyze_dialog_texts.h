@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runs/run_observer.h"
+#include "runs/ui/analyze_dialog.h"
 #include "solver/run_status.h"
 
 namespace quelmar {

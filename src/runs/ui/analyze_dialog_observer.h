@@ -1,0 +1,44 @@
+#pragma once
+// Turns what the runs report into kit calls on the "Analyze" dialog (105).
+// The program adds what lies outside the dialog (the editing lock, the save
+// after "Run Analysis").
+#include <span>
+#include <string_view>
+
+#include "runs/run_observer.h"
+#include "runs/ui/analyze_dialog_texts.h"
+
+namespace quelmar {
+
+class AnalyzeDialogObserver : public RunObserver {
+ public:
+  explicit AnalyzeDialogObserver(int unitSystem) : unitSystem_(unitSystem) {}
+
+  void StartProgress(const RunProgressStart& start) override;
+  void ShowHeading(std::string_view text) override;
+  void ShowStatus(std::string_view text) override;
+  void HighlightStatus() override;
+  void ShowVerdict(std::string_view text) override;
+  void SetProgress(int value) override;
+  void ShowRunSummary(std::span<const RunStatus> statuses) override;
+  void PollEvents() override;
+  void RunKindChanged(int runKind) override;
+  void Beep() override;
+  void ShowMessage(MessageIcon icon, std::string_view title, std::string_view text) override;
+
+  void ShowLoadCaseProgress(int load_case, int iteration, int counter1, int counter2, double value,
+                            RunStatus status, int flag) override;
+  void ShowNonlinearBendingProgress(int load_case, int iteration, double relative_change,
+                                    int limit) override;
+  // The largest displacement (m) and load stage of a load-stage loop.
+  void ShowRunningSummary(double maxDisplacement, double loadStage);
+
+  // Carries out a list of dialog operations.
+  static void Apply(const AnalyzeDialogUpdate& update);
+
+ private:
+  int unitSystem_;
+  AnalyzeProgressTexts texts_;
+};
+
+}  // namespace quelmar
