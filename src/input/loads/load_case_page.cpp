@@ -4,7 +4,7 @@
 #include "input/loads/pile_head_load_dialog.h"
 #include "input/loads/pile_head_load_table_dialog.h"
 #include "kit/gui/dialogs.h"
-#include "views/load_case_line_styles.h"
+#include "views/core/load_case_line_styles.h"
 
 namespace quelmar {
 

@@ -12,7 +12,7 @@
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/core/table_and_curve_layouts.h"
 #include "results/plots/result_plot_ids.h"
-#include "views/axis_scaling.h"
+#include "views/core/axis_scaling.h"
 
 namespace quelmar {
 

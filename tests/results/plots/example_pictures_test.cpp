@@ -21,7 +21,7 @@
 #include "results/plots/single_curve_charts.h"
 #include "runs/run_observer.h"
 #include "runs/standard_run.h"
-#include "views/load_case_line_styles.h"
+#include "views/core/load_case_line_styles.h"
 
 namespace quelmar::testing {
 namespace {

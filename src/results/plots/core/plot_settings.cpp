@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "views/axis_scaling.h"
+#include "views/core/axis_scaling.h"
 
 namespace quelmar {
 

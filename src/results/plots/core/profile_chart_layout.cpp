@@ -6,7 +6,7 @@
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "results/plots/core/result_quantity.h"
-#include "views/axis_scaling.h"
+#include "views/core/axis_scaling.h"
 
 namespace quelmar {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "model/model_store.h"
 #include "model/unit_table.h"
-#include "views/result_axis_levels.h"
+#include "views/core/result_axis_levels.h"
 
 namespace quelmar {
 

@@ -2,7 +2,7 @@
 // dialog: exact field texts (TAB, CR LF), colours and the final line.
 #include <gtest/gtest.h>
 
-#include "app/core/analyze_dialog_texts.h"
+#include "runs/ui/analyze_dialog_texts.h"
 
 namespace quelmar {
 namespace {
