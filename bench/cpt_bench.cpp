@@ -36,7 +36,7 @@ Sounding MakeSounding(int n) {
       qc = 0.6 + 0.04 * z;  // clay
       fs = 25.0;
     } else if (band < 8.0) {
-      qc = 4.0 + 0.1 * z;   // silty sand
+      qc = 4.0 + 0.1 * z;  // silty sand
       fs = 40.0;
     } else {
       qc = 15.0 + 0.2 * z;  // dense sand

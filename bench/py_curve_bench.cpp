@@ -21,11 +21,16 @@ constexpr int kDepthCount = 40;
 // PyModelId, the two rates.
 PyMaterialParameters TypicalParameters(int model) {
   switch (model) {
-    case 2: case 3: case 23: return {16, 30, 0.02, 0.5, 0, double(model), 0, 0};
+    case 2:
+    case 3:
+    case 23: return {16, 30, 0.02, 0.5, 0, double(model), 0, 0};
     case 4: return {18, 50, 0.007, 0.5, 0, 4, 0, 0};
-    case 5: case 6: return {18, 50, 0.007, 0.5, 50000, double(model), 0, 0};
+    case 5:
+    case 6: return {18, 50, 0.007, 0.5, 50000, double(model), 0, 0};
     case 7: return {18, 50, 0.007, 10000, 0.3, 7, 5, 0};
-    case 8: case 9: case 27: return {17, 35, 0, 0, 20373.2, double(model), 0, 0};
+    case 8:
+    case 9:
+    case 27: return {17, 35, 0, 0, 20373.2, double(model), 0, 0};
     case 10: return {17, 35, 0, 0, 0, 10, 0, 0};
     case 11: return {17, 35, 0, 10000, 0.3, 11, 0, 0};
     case 12: return {17, 500, 0, 0, 0, 12, 50, 0};
@@ -37,7 +42,8 @@ PyMaterialParameters TypicalParameters(int model) {
     case 18: return {20, 1500, 30, 0.05, 10000, 18, 50, 0};
     case 19: return {20, 1500, 0, 1000000, 0.25, 19, 50, 0};
     case 20: return {19, 5, 35, 10000, 0, 20, 0, 0};
-    case 21: case 22: return {19, 0, 0, 10000, 0, double(model), 0, 100};
+    case 21:
+    case 22: return {19, 0, 0, 10000, 0, double(model), 0, 100};
     case 24: return {17, 20, 0, 20000, 0, 24, 2, 0};
     case 25: return {18, 35, 1, 20000, 0, 25, 0, 0};
     case 26: return {17, 10, 1, 5000, 0.5, 26, 1, 0};
@@ -83,8 +89,8 @@ std::vector<CurveWork> PrepareModel(int model, int N) {
   for (int d = 1; d <= kDepthCount; ++d) {
     CurveWork w;
     const double z = 0.5 * d;
-    SetUpNodePyCurve(z, equivalent, layers, kDiameter, 0.0, 0.0, N, 0.0, user, 1, 1.0, 0.0,
-                     units, w.set);
+    SetUpNodePyCurve(z, equivalent, layers, kDiameter, 0.0, 0.0, N, 0.0, user, 1, 1.0, 0.0, units,
+                     w.set);
     ComputePyCurveYPoints(model, w.set.ReferenceDeflection, N, kDiameter, w.set.CalculationDepth,
                           w.y);
     work.push_back(w);

@@ -23,7 +23,8 @@ namespace {
 constexpr int kCases = 100;
 
 std::filesystem::path BenchFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quelmar_runs_bench";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "quelmar_runs_bench";
   std::filesystem::create_directories(folder);
   return folder;
 }
@@ -32,9 +33,12 @@ std::unique_ptr<ModelStore> MakeBenchModel() {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
 
-  store->MaterialSets(1).Parameters = PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-  store->MaterialSets(2).Parameters = PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
-  store->MaterialSets(3).Parameters = PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
+  store->MaterialSets(1).Parameters =
+      PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
+  store->MaterialSets(2).Parameters =
+      PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
+  store->MaterialSets(3).Parameters =
+      PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
   store->Layers.Count = 3;
   const double thickness[] = {6.0, 10.0, 14.0};
   for (int l = 1; l <= 3; ++l) {

@@ -80,18 +80,18 @@ struct BenchPile {
     profile->Thickness(2) = 10.0;
     profile->Thickness(3) = 14.0;
     auto equivalent = std::make_unique<EquivalentDepthTable>();
-    ComputeEquivalentLayerDepths(*profile, kDiameter, 0.0, 0.0, 1, 100.0,
-                                 kLayeringCorrectionAll, *equivalent);
+    ComputeEquivalentLayerDepths(*profile, kDiameter, 0.0, 0.0, 1, 100.0, kLayeringCorrectionAll,
+                                 *equivalent);
     auto userCurves = std::make_unique<LayerUserPyCurveTable>();
     UnitTable units;
     SetUnitTable(kUnitsSI, units);
     positive.resize(kNodes);
     negative.resize(kNodes);
     for (int i = 0; i < kNodes; ++i) {
-      SetUpNodePyCurve(depth[i], *equivalent, *profile, kDiameter, 0.0, 0.0, 1, 100.0,
-                       *userCurves, kSoilDataFromLayers, 1.0, 0.0, units, positive[i]);
-      SetUpNodePyCurve(depth[i], *equivalent, *profile, kDiameter, 0.0, 0.0, 1, 100.0,
-                       *userCurves, kSoilDataFromLayers, -1.0, 0.0, units, negative[i]);
+      SetUpNodePyCurve(depth[i], *equivalent, *profile, kDiameter, 0.0, 0.0, 1, 100.0, *userCurves,
+                       kSoilDataFromLayers, 1.0, 0.0, units, positive[i]);
+      SetUpNodePyCurve(depth[i], *equivalent, *profile, kDiameter, 0.0, 0.0, 1, 100.0, *userCurves,
+                       kSoilDataFromLayers, -1.0, 0.0, units, negative[i]);
     }
   }
 
@@ -162,9 +162,9 @@ void ReportCase(benchmark::State& state, const LoadCaseOutput& out, double itera
   state.counters["time_per_case"] =
       benchmark::Counter(static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["time_per_iteration"] = benchmark::Counter(
-      iterationsPerCase * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_iteration"] =
+      benchmark::Counter(iterationsPerCase * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Elastic sections: one load-step iteration on the nonlinear springs.

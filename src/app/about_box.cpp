@@ -16,7 +16,8 @@ DialogOutcome Open(DialogContext&, int) {
   WDialogPutImage(kAboutImage, kProgramIcon);
   WDialogShow(kDialogSemiModeless);
   WDialogPutString(kAboutNoticeField, kProgramNotice);
-  WDialogPutString(kAboutNameVersionField, std::string(kProgramName) + " " + std::string(kProgramVersion));
+  WDialogPutString(kAboutNameVersionField,
+                   std::string(kProgramName) + " " + std::string(kProgramVersion));
   return DialogOutcome::Done();
 }
 

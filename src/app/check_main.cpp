@@ -73,12 +73,13 @@ int NodeOfLargest(const NodeTable& row, int nodes) {
 // nothing else, since its result rows hold no answer.
 void PrintLoadCases(const ModelStore& store, std::span<const RunStatus> statuses) {
   const int nodes = store.Options.PileElementCount + 1;
-  std::printf("  load case  status  head deflection (m)  head rotation (rad)"
-              "  max |moment| (kN.m)  at depth (m)  max |shear| (kN)  at depth (m)\n");
+  std::printf(
+      "  load case  status  head deflection (m)  head rotation (rad)"
+      "  max |moment| (kN.m)  at depth (m)  max |shear| (kN)  at depth (m)\n");
   for (int c = 1; c <= store.LoadCases.Count; ++c) {
-    const RunStatus status =
-        static_cast<std::size_t>(c) <= statuses.size() ? statuses[static_cast<std::size_t>(c - 1)]
-                                                       : kRunStatusNone;
+    const RunStatus status = static_cast<std::size_t>(c) <= statuses.size()
+                                 ? statuses[static_cast<std::size_t>(c - 1)]
+                                 : kRunStatusNone;
     std::printf("  %9d  %6d", c, status);
     if (IsSuccessfulStatus(status)) {
       const int m = NodeOfLargest(store.Results.BendingMoment(c), nodes);
@@ -111,7 +112,8 @@ int RunProject(const std::filesystem::path& source, std::unique_ptr<ModelStore>&
   }
 
   std::error_code ec;
-  const fs::path folder = fs::temp_directory_path() / ("quelmar-check-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("quelmar-check-" + std::to_string(::getpid()));
   fs::create_directories(folder, ec);
   const fs::path copy = folder / source.filename();
   fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec);

@@ -40,7 +40,8 @@ DialogHandler HandlerOf(const DialogModule& m, int kind) {
 
 // The module of `dialog` takes the event when it has a handler for the kind
 // and the handler does not decline it.
-bool Offer(std::span<const DialogModule* const> modules, int dialog, int kind, const WindowMessage& msg) {
+bool Offer(std::span<const DialogModule* const> modules, int dialog, int kind,
+           const WindowMessage& msg) {
   const DialogModule* m = FindDialogModule(modules, dialog);
   if (m == nullptr) return false;
   const DialogHandler handler = HandlerOf(*m, kind);
@@ -94,7 +95,8 @@ void ApplyDialogOutcome(const DialogOutcome& outcome) {
   if (outcome.Asks(kRefreshModelView3D)) RedrawPane(kModelView3DPane, kModelPicture);
   if (outcome.Asks(kRefreshSectionList)) RedrawPane(kSectionListPage, 0);
   if (outcome.Asks(kRefreshLoadCaseList)) RedrawPane(kLoadCaseListPage, 0);
-  if (outcome.Asks(kRefreshMenuStates)) SetInputEditingEnabled(app.Store->ResultsAvailable == 1 ? 2 : 1);
+  if (outcome.Asks(kRefreshMenuStates))
+    SetInputEditingEnabled(app.Store->ResultsAvailable == 1 ? 2 : 1);
   if (outcome.Asks(kRefreshTitle)) {
     const std::filesystem::path& path = CurrentProjectFilePath();
     if (!path.empty()) {
@@ -129,7 +131,8 @@ bool HandleMenuCommand(const WindowMessage& msg) {
   return true;
 }
 
-bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind, const WindowMessage& msg) {
+bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind,
+                      const WindowMessage& msg) {
   if (Offer(modules, msg.win, kind, msg)) return true;
   // A tab change goes to the dialog holding the tab control, then to the
   // page now shown.

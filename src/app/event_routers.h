@@ -38,6 +38,7 @@ bool HandleMenuCommand(const WindowMessage& msg);
 // moves, keys. `modules` is the list to route over (the program's, or a
 // test's). True when a module took the event. Without a taker the close box
 // hides its dialog and a mouse move sets the arrow cursor.
-bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind, const WindowMessage& msg);
+bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind,
+                      const WindowMessage& msg);
 
 }  // namespace quelmar

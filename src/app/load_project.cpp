@@ -45,7 +45,8 @@ double NullMaterialThickness(const ModelStore& store) {
   for (int i = 1; i <= store.Layers.Count; ++i) {
     const SoilLayer& layer = store.Layers(i);
     if (layer.MaterialSet < 1 || layer.MaterialSet > PyMaterialSetTable::kCapacity) continue;
-    if (PyModelIdOf(store.MaterialSets(layer.MaterialSet).Parameters) == 1) total += layer.Thickness;
+    if (PyModelIdOf(store.MaterialSets(layer.MaterialSet).Parameters) == 1)
+      total += layer.Thickness;
   }
   return total;
 }
@@ -80,7 +81,8 @@ void ShowProjectPathInStatusBar(const std::filesystem::path& path) {
 }
 
 void ReportResultsAvailable() {
-  if (Session().Hooks != nullptr) Session().Hooks->SetResultCommandsEnabled(App().Store->ResultsAvailable == 1);
+  if (Session().Hooks != nullptr)
+    Session().Hooks->SetResultCommandsEnabled(App().Store->ResultsAvailable == 1);
 }
 
 void UpdateRecentFilesMenu() {
@@ -114,8 +116,8 @@ bool SaveProjectTo(const std::filesystem::path& path) {
             "right to write there."
           : "Writing the file failed; the file on disk was left as it was.";
   WMessageBox(kMessageOk, kMessageStop, 1,
-              "The project could not be saved to the file:\r\n" + KitTextFromPath(path) + "\r\n \r\n" + reason +
-                  (why.empty() ? std::string() : "\r\n(" + why + ")"),
+              "The project could not be saved to the file:\r\n" + KitTextFromPath(path) +
+                  "\r\n \r\n" + reason + (why.empty() ? std::string() : "\r\n(" + why + ")"),
               TrimBlanks(kProgramName));
   return false;
 }
@@ -152,7 +154,8 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
       SetBracketedProjectTitle(project);
       if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
       KitPreferences preferences;
-      AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(project), IOsCaseSensitive());
+      AddRecentFile(ProgramRecentProjects(), preferences, KitTextFromPath(project),
+                    IOsCaseSensitive());
       MenuState(kCmdSave, kMenuEnable, 1);
       MenuState(kCmdSaveTool, kMenuEnable, 1);
       MenuState(kCmdSaveAs, kMenuEnable, 1);
@@ -181,13 +184,14 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   SelectWindow(kMainWindow);
   const std::array<int, 3> parts = {3000, 2000, -1};
   WindowStatusBarParts(3, std::span<const int>(parts));
-  WindowOutStatusBar(2, std::string(TrimBlanks(kProgramName)) + " " +
-                            std::string(TrimBlanks(kProgramVersion)));
+  WindowOutStatusBar(
+      2, std::string(TrimBlanks(kProgramName)) + " " + std::string(TrimBlanks(kProgramVersion)));
   // A refused file is no project's path: the status bar says "Untitled" as
   // the title does.
   WindowOutStatusBar(3, read ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
 
-  MenuState(kCmdDefineDesignApproach, kMenuEnable, store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
+  MenuState(kCmdDefineDesignApproach, kMenuEnable,
+            store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);
   const bool si = store.Options.UnitSystem == 1;
   MenuState(kCmdSiUnits, kMenuTick, si ? 1 : 0);
   MenuState(kCmdEnglishUnits, kMenuTick, si ? 0 : 1);

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace quelmar {
 
 class ProjectWindowHooks;
@@ -16,7 +15,7 @@ class ProjectWindowHooks;
 // project without a file) and the path shown in the title and the status
 // bar.
 struct ProjectSession {
-  bool ModelLoaded = false;       // a project (new or opened) is in place
+  bool ModelLoaded = false;  // a project (new or opened) is in place
   ProjectWindowHooks* Hooks = nullptr;
 };
 

@@ -113,7 +113,8 @@ void StartProgram(const std::filesystem::path& commandLinePath) {
   if (!commandLinePath.empty()) {
     StartWithCommandLine(commandLinePath);
     // A refused file left an untitled project, and the window says so.
-    const std::string shown = app.Paths.File.empty() ? "Untitled" : KitTextFromPath(app.Paths.Shown);
+    const std::string shown =
+        app.Paths.File.empty() ? "Untitled" : KitTextFromPath(app.Paths.Shown);
     SelectWindow(kMainWindow);
     WindowTitle(std::string(kProgramName) + "  -  " + shown);
     WindowOutStatusBar(3, shown);

@@ -14,18 +14,18 @@
 
 namespace quelmar {
 
-
 namespace {
 
 constexpr int kRgbWhite = 255 + 256 * 255 + 65536 * 255;
 constexpr int kFrameBackground = 239 + 256 * 239 + 65536 * 239;
-constexpr int kFrameFlags = 39;       // resizable frame with a status bar and size grip
+constexpr int kFrameFlags = 39;  // resizable frame with a status bar and size grip
 constexpr int kPaneStyle = 1024;
 constexpr int kPaneStyleStatus = 1056;  // with a status bar of its own
 
 // Menu items that are not offered; their commands keep their routes.
-constexpr std::array<int, 5> kRemovedMenuItems = {kCmdRunSra, kCmdRunPushover, kCmdRunLengthVariation,
-                                                  kCmdInspectPyCurves, kCmdMomentCurvatureTool};
+constexpr std::array<int, 5> kRemovedMenuItems = {kCmdRunSra, kCmdRunPushover,
+                                                  kCmdRunLengthVariation, kCmdInspectPyCurves,
+                                                  kCmdMomentCurvatureTool};
 
 // Model-editing commands that follow the input lock (state s).
 constexpr std::array<int, 15> kEditingMenuItems = {kCmdSave,

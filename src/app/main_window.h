@@ -8,12 +8,12 @@
 namespace quelmar {
 
 // Pane dialogs.
-inline constexpr int kInputListTabs = 224;     // tab control 1555
-inline constexpr int kSectionListPage = 223;   // "Pile"
-inline constexpr int kLoadCaseListPage = 228;  // "Load"
-inline constexpr int kMainViewTabs = 275;      // tab control 1745
-inline constexpr int kModelView3DPane = 276;   // picture 1746, "Model Window"
-inline constexpr int kGroundProfilePane = 130; // picture 1031, "Ground Profile"
+inline constexpr int kInputListTabs = 224;      // tab control 1555
+inline constexpr int kSectionListPage = 223;    // "Pile"
+inline constexpr int kLoadCaseListPage = 228;   // "Load"
+inline constexpr int kMainViewTabs = 275;       // tab control 1745
+inline constexpr int kModelView3DPane = 276;    // picture 1746, "Model Window"
+inline constexpr int kGroundProfilePane = 130;  // picture 1031, "Ground Profile"
 inline constexpr int kInputListTabControl = 1555;
 inline constexpr int kMainViewTabControl = 1745;
 inline constexpr int kModelPicture = 1746;
@@ -22,7 +22,6 @@ inline constexpr int kModelPicture = 1746;
 inline constexpr int kMainMenuBar = 30001;
 inline constexpr int kMainToolbar = 30101;
 inline constexpr int kPaneToolbar = 30102;
-
 
 // Builds the main window once at start-up, with every editing command off.
 void OpenMainWindow();

@@ -50,11 +50,11 @@ void ShowSavedProject(const std::filesystem::path& path) {
 void SaveCommand() {
   const std::filesystem::path path = CurrentProjectFilePath();
   if (path.empty()) {
-    const std::string text = std::string(kProgramName) + std::string(kCrLf) + std::string(kProgramNotice) +
-                             std::string(kCrLf) + std::string(55, '_') + std::string(kCrLf) + " " +
-                             std::string(kCrLf) +
-                             "No existing file can be found. Please use Save As to save into a new file." +
-                             std::string(kCrLf) + " " + std::string(kCrLf) + std::string(kWebAddress);
+    const std::string text =
+        std::string(kProgramName) + std::string(kCrLf) + std::string(kProgramNotice) +
+        std::string(kCrLf) + std::string(55, '_') + std::string(kCrLf) + " " + std::string(kCrLf) +
+        "No existing file can be found. Please use Save As to save into a new file." +
+        std::string(kCrLf) + " " + std::string(kCrLf) + std::string(kWebAddress);
     WMessageBox(kMessageOk, kMessageExclamation, 1, text, TrimBlanks(kProgramName));
     return;
   }
@@ -67,8 +67,8 @@ void SaveCommand() {
 // chooser or a failed save leaves the paths, title and recent list alone.
 bool SaveAsCommand() {
   std::string name = KitTextFromPath(CurrentProjectFilePath());
-  WSelectFile(kProjectFilter, kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt, name,
-              "Save file as");
+  WSelectFile(kProjectFilter, kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt,
+              name, "Save file as");
   if (!Confirmed()) return false;
   const std::filesystem::path chosen = AbsoluteProjectPath(PathFromKitText(name));
   if (chosen.empty() || !SaveProjectTo(chosen)) return false;
@@ -94,10 +94,11 @@ bool SaveCurrentProject() {
 }
 
 void NewProjectInformation() {
-  WMessageBox(kMessageOk, kMessageInformation, 1,
-              "A new default analysis input file for laterally loaded pile will be created.\r\n \r\n"
-              "Please click the OK button to start the new analysis file.",
-              "Create a new analysis file");
+  WMessageBox(
+      kMessageOk, kMessageInformation, 1,
+      "A new default analysis input file for laterally loaded pile will be created.\r\n \r\n"
+      "Please click the OK button to start the new analysis file.",
+      "Create a new analysis file");
 }
 
 void LoadNewProject() {
@@ -126,10 +127,12 @@ void OpenCommand() {
 }
 
 void OpenRecentCommand(int slot) {
-  const std::filesystem::path path = PathFromKitText(ProgramRecentProjects().RecentFileList(slot).View());
+  const std::filesystem::path path =
+      PathFromKitText(ProgramRecentProjects().RecentFileList(slot).View());
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + KitTextFromPath(path), "Not found");
+    WMessageBox(kMessageOk, kMessageExclamation, 1,
+                "File no longer exists:\r" + KitTextFromPath(path), "Not found");
     return;
   }
   if (!ConfirmDiscardChanges()) return;
@@ -140,13 +143,15 @@ void UnlockCommand() {
   ProjectWindowHooks* hooks = Hooks();
   if (hooks != nullptr && hooks->OutputWindowOpen()) {
     WMessageBox(kMessageOk, kMessageInformation, 1,
-                "Quelmar Output Window is already open. Please close the output window first.", "Information");
+                "Quelmar Output Window is already open. Please close the output window first.",
+                "Information");
     return;
   }
-  WMessageBox(kMessageOkCancel, kMessageInformation, 1,
-              "The analysis file will be unlocked and all existing results will be deleted.\r\n \r\n"
-              "Please press 'OK' Button to continue or 'Cancel' button to ignore.",
-              "Quelmar");
+  WMessageBox(
+      kMessageOkCancel, kMessageInformation, 1,
+      "The analysis file will be unlocked and all existing results will be deleted.\r\n \r\n"
+      "Please press 'OK' Button to continue or 'Cancel' button to ignore.",
+      "Quelmar");
   if (WInfoDialog(15) != kAnswerOk) return;
   App().Store->ResultsAvailable = 0;
   if (hooks != nullptr) hooks->SetInputEditingEnabled(1);
@@ -183,8 +188,8 @@ void SetProjectWindowHooks(ProjectWindowHooks* hooks) { Session().Hooks = hooks;
 
 bool ConfirmDiscardChanges() {
   if (!Session().ModelLoaded || !App().ModelChanged) return true;
-  WMessageBox(kMessageYesNoCancel, kMessageQuestion, 1, "Do you want to save the changes to the input file?",
-              "Saving File Confirm");
+  WMessageBox(kMessageYesNoCancel, kMessageQuestion, 1,
+              "Do you want to save the changes to the input file?", "Saving File Confirm");
   const int answer = WInfoDialog(15);
   if (answer == kAnswerNo) return true;
   if (answer != kAnswerYes) return false;
@@ -245,7 +250,8 @@ void StartNewProject() { LoadNewProject(); }
 bool OpenProjectPath(const std::filesystem::path& path) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, "File no longer exists:\r" + KitTextFromPath(path), "Not found");
+    WMessageBox(kMessageOk, kMessageExclamation, 1,
+                "File no longer exists:\r" + KitTextFromPath(path), "Not found");
     return false;
   }
   return LoadProject(kLoadProjectFile, path);

@@ -30,10 +30,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     case kAnalyzeViewLogButton:
       IOsOpenDocument(KitTextFromPath(ctx.Run.RunLogPath));
       return DialogOutcome::Done();
-    case kAnalyzeOkButton:
-      break;
-    default:
-      return DialogOutcome::NotHandled();
+    case kAnalyzeOkButton: break;
+    default: return DialogOutcome::NotHandled();
   }
   WDialogSelect(kAnalyzeDialog);
   WDialogHide();
@@ -76,8 +74,8 @@ const DialogModule& AnalyzeDialog() {
   static const DialogModule module{
       .Dialog = kAnalyzeDialog,
       .Name = "Analyze",
-      .Controls = {kAnalyzeOkButton, kAnalyzeViewLogButton, kAnalyzeProgressBar, kAnalyzeMessageField,
-                   kAnalyzeFinalLineField, kAnalyzeFileNameField},
+      .Controls = {kAnalyzeOkButton, kAnalyzeViewLogButton, kAnalyzeProgressBar,
+                   kAnalyzeMessageField, kAnalyzeFinalLineField, kAnalyzeFileNameField},
       .Button = Button,
   };
   return module;

@@ -58,10 +58,12 @@ DialogOutcome Open(DialogContext&, int) {
   WDialogSelect(kStartDialog);
   WDialogTitle(kProgramIcon);
   WDialogPutString(kStartNoticeField, kProgramNotice);
-  WDialogPutString(kStartNameVersionField, std::string(kProgramName) + " " + std::string(kProgramVersion));
+  WDialogPutString(kStartNameVersionField,
+                   std::string(kProgramName) + " " + std::string(kProgramVersion));
   KitPreferences preferences;
   const StartDialogList list = FillNewModelDialog(ProgramRecentProjects(), preferences);
-  WDialogPutMenu(kStartProjectList, list.Rows, static_cast<int>(list.Rows.size()), list.SelectedRow);
+  WDialogPutMenu(kStartProjectList, list.Rows, static_cast<int>(list.Rows.size()),
+                 list.SelectedRow);
   WDialogPutString(kStartFolderField, list.FolderText);
   WDialogShow(kDialogModeless);
   return DialogOutcome::Done();
@@ -88,16 +90,13 @@ DialogOutcome Button(DialogContext&, const WindowMessage& msg) {
       StartNewProject();
       SelectWindow(kMainWindow);
       return DialogOutcome::Done();
-    case kStartOpenButton:
-      OpenFromStartDialog();
-      return DialogOutcome::Done();
+    case kStartOpenButton: OpenFromStartDialog(); return DialogOutcome::Done();
     case kCloseBox:
       WDialogSelect(kStartDialog);
       WDialogHide();
       ClearModelPicture();
       return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 

@@ -113,8 +113,8 @@ void ComputeEquivalentConeResistance(int n, std::span<const double> qc,
 void MapCptToPileNodes(int m, double pileWidth, std::span<const double> nodeDepths,
                        double topOffset, int n, std::span<const double> depth,
                        std::span<const double> qc, std::span<double> out) {
-  const int lastNode = std::min({m, static_cast<int>(nodeDepths.size()) - 1,
-                                 static_cast<int>(out.size()) - 1});
+  const int lastNode =
+      std::min({m, static_cast<int>(nodeDepths.size()) - 1, static_cast<int>(out.size()) - 1});
   for (int j = 0; j <= static_cast<int>(out.size()) - 1 && j <= m; ++j) out[j] = 0.0;
   n = std::min({n, static_cast<int>(depth.size()), static_cast<int>(qc.size())});
   if (m < 0 || n <= 1) return;

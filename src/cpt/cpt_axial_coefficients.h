@@ -8,8 +8,7 @@
 namespace quelmar {
 
 // α (dimensionless) and the limit unit shaft friction qsLimit (kPa).
-void GetCptShaftCoefficients(int pileClass, double ic, double qc, double& alpha,
-                             double& qsLimit);
+void GetCptShaftCoefficients(int pileClass, double ic, double qc, double& alpha, double& qsLimit);
 
 // kc: classes 1..7 take the first column of the table, every other class the
 // second.

@@ -29,8 +29,7 @@ double SinDegrees(double degrees) { return std::sin(degrees * (std::numbers::pi 
 }  // namespace
 
 double ComputeCptSubgradeModulus(double esMPa) {
-  return 0.7142857142857142 * esMPa *
-         std::pow(esMPa * 1000.0 * 6.210924714411162e-7, 1.0 / 12.0);
+  return 0.7142857142857142 * esMPa * std::pow(esMPa * 1000.0 * 6.210924714411162e-7, 1.0 / 12.0);
 }
 
 void ComputeCptSoilParameters(CptWorkingTable& w, const CurrentCptSettings& c, int i) {
@@ -58,8 +57,7 @@ void ComputeCptSoilParameters(CptWorkingTable& w, const CurrentCptSettings& c, i
   if (fr <= 1e-8 || qt <= 1e-8) {
     w.UnitWeight(i) = 1.236 * gammaW;
   } else {
-    w.UnitWeight(i) =
-        gammaW * (0.27 * std::log10(fr) + 0.36 * std::log10(qtk / pa) + 1.236);
+    w.UnitWeight(i) = gammaW * (0.27 * std::log10(fr) + 0.36 * std::log10(qtk / pa) + 1.236);
   }
 
   w.G0(i) = net <= 1e-8 ? 0.0 : 0.0188 * std::pow(10.0, kSingle055 * ic + 1.68) * 0.001 * net;
@@ -134,8 +132,7 @@ void ComputeCptSoilParameters(CptWorkingTable& w, const CurrentCptSettings& c, i
   w.StateParameter(i) = qtnCs <= 1e-8 ? 0.0 : 0.56 - 0.33 * std::log10(qtnCs);
 }
 
-void ComputeCptStrengthAndConsolidation(CptWorkingTable& w, const CurrentCptSettings& c,
-                                        int i) {
+void ComputeCptStrengthAndConsolidation(CptWorkingTable& w, const CurrentCptSettings& c, int i) {
   const int zone = w.Zone(i);
   const bool sandLike = IsSandLikeZone(zone);
   const double sigmaVEff = w.SigmaVEff(i);
@@ -159,10 +156,10 @@ void ComputeCptStrengthAndConsolidation(CptWorkingTable& w, const CurrentCptSett
 
   // A negative effective stress (a reading above the ground surface) has no
   // power 0.42; the preconsolidation stress is then 0.
-  const double sigmaP =
-      sigmaVEff < 0.0 ? 0.0
-                      : 0.101 * std::pow(c.AtmosphericPressure, 0.102) *
-                            std::pow(1000.0 * w.G0(i), 0.478) * std::pow(sigmaVEff, 0.42);
+  const double sigmaP = sigmaVEff < 0.0
+                            ? 0.0
+                            : 0.101 * std::pow(c.AtmosphericPressure, 0.102) *
+                                  std::pow(1000.0 * w.G0(i), 0.478) * std::pow(sigmaVEff, 0.42);
   w.PreconsolidationStress(i) = sigmaP;
 
   if (sandLike) {

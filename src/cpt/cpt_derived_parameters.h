@@ -13,8 +13,8 @@ void ComputeCptSoilParameters(CptWorkingTable& working, const CurrentCptSettings
 
 // Second group, after the liquefaction and axial stages: su/σ'v,
 // su(liq)/σ'v, su(liq), Ks, σ'p, c', cv, ε50.
-void ComputeCptStrengthAndConsolidation(CptWorkingTable& working,
-                                        const CurrentCptSettings& current, int i);
+void ComputeCptStrengthAndConsolidation(CptWorkingTable& working, const CurrentCptSettings& current,
+                                        int i);
 
 // The Ks column: the Vesić subgrade modulus of a fixed reference pile (a
 // solid circular pile whose B⁴ / (Ep Ip) is 6.210924714411162e-7 per kPa,

@@ -21,9 +21,7 @@ void ComputeLiquefactionStress(CptWorkingTable& w, const CurrentCptSettings& c, 
   const double gamma = c.SoilUnitWeight;
   const double gammaW = c.WaterUnitWeight;
   switch (c.LiquefactionStressCase) {
-    case 1:
-      w.SigmaVLiq(i) = w.SigmaV(i);
-      break;
+    case 1: w.SigmaVLiq(i) = w.SigmaV(i); break;
     case 2: {
       const double t = c.AddedLayerThickness;
       double s = w.SigmaV(i) + t * c.AddedLayerUnitWeight;
@@ -44,8 +42,7 @@ void ComputeLiquefactionStress(CptWorkingTable& w, const CurrentCptSettings& c, 
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -96,8 +96,8 @@ void ComputeCptLiquefactionResistance(CptWorkingTable& w, const CurrentCptSettin
   const double exponent = q / 113.0 + (q / 1000.0) * (q / 1000.0) -
                           (q / 140.0) * (q / 140.0) * (q / 140.0) +
                           (q / 137.0) * (q / 137.0) * (q / 137.0) * (q / 137.0) - 2.8;
-  double crr75 = exponent >= kLargestExpArgument ? std::numeric_limits<double>::max()
-                                                 : std::exp(exponent);
+  double crr75 =
+      exponent >= kLargestExpArgument ? std::numeric_limits<double>::max() : std::exp(exponent);
   crr75 = TakeSmaller(crr75, 4.0);
   if (qc < 0.0) crr75 = 4.0;
   w.Crr75(i) = crr75;
@@ -152,8 +152,7 @@ double IndexContribution(double fs, double z, double dz) {
 
 }  // namespace
 
-void ComputeCptLiquefactionIndex(CptWorkingTable& w, const CurrentCptSettings& c, int i,
-                                 int n) {
+void ComputeCptLiquefactionIndex(CptWorkingTable& w, const CurrentCptSettings& c, int i, int n) {
   const double z = w.Depth(i);
   if (z <= c.ExcavationDepth) {
     w.Probability1(i) = 0.0;

@@ -13,15 +13,15 @@ namespace quelmar {
 
 // rd, CSR, the CN iteration with qc1N, Δqc1N, qc1Ncs, MSF, Kσ, CRR7.5, CRR
 // and FS of both procedures for row i.
-void ComputeCptLiquefactionResistance(CptWorkingTable& working,
-                                       const CurrentCptSettings& current, int i);
+void ComputeCptLiquefactionResistance(CptWorkingTable& working, const CurrentCptSettings& current,
+                                      int i);
 
 // PL and the index contribution of both procedures for row i of n rows; the
 // depth interval of a row is half the distance between its neighbours (the
 // whole distance to the one neighbour at the ends, none on a sounding of one
 // reading).
-void ComputeCptLiquefactionIndex(CptWorkingTable& working, const CurrentCptSettings& current,
-                                 int i, int n);
+void ComputeCptLiquefactionIndex(CptWorkingTable& working, const CurrentCptSettings& current, int i,
+                                 int n);
 
 // The largest exponent whose exponential is a finite double.
 inline constexpr double kLargestExpArgument = 709.782712893384;

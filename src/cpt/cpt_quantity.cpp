@@ -8,12 +8,9 @@ double CptQuantityDisplayFactor(int code, const UnitTable& u) {
   switch (code) {
     case kCptQcMeasured:
     case kCptQt:
-    case kCptEquivalentQc:
-      return u.ConeResistanceToDisplay;
-    case kCptFsMeasured:
-      return u.SleeveFrictionToDisplay;
-    case kCptU2Measured:
-      return u.PorePressureToDisplay;
+    case kCptEquivalentQc: return u.ConeResistanceToDisplay;
+    case kCptFsMeasured: return u.SleeveFrictionToDisplay;
+    case kCptU2Measured: return u.PorePressureToDisplay;
     case kCptSigmaV:
     case kCptU0:
     case kCptSigmaVEff:
@@ -22,29 +19,22 @@ double CptQuantityDisplayFactor(int code, const UnitTable& u) {
     case kCptUnitBaseResistance:
     case kCptSuLiq:
     case kCptPreconsolidationStress:
-    case kCptEffectiveCohesion:
-      return u.StressToDisplay;
+    case kCptEffectiveCohesion: return u.StressToDisplay;
     case kCptVs:
-    case kCptPermeability:
-      return u.LengthToDisplay;
+    case kCptPermeability: return u.LengthToDisplay;
     case kCptUnitWeight:
-    case kCptSubgradeModulus:
-      return u.UnitWeightToDisplay;
+    case kCptSubgradeModulus: return u.UnitWeightToDisplay;
     case kCptG0:
     case kCptEs:
-    case kCptConstrainedModulus:
-      return u.CptModulusToDisplay;
+    case kCptConstrainedModulus: return u.CptModulusToDisplay;
     case kCptShaftCapacity:
     case kCptBaseCapacity:
     case kCptCapacityUls:
     case kCptDesignResistance:
     case kCptAllowableCapacity1:
-    case kCptAllowableCapacity2:
-      return u.ForceToDisplay;
-    case kCptCv:
-      return u.AreaToDisplay;
-    default:
-      return code >= 1 && code <= kCptQuantityCount ? 1.0 : 0.0;
+    case kCptAllowableCapacity2: return u.ForceToDisplay;
+    case kCptCv: return u.AreaToDisplay;
+    default: return code >= 1 && code <= kCptQuantityCount ? 1.0 : 0.0;
   }
 }
 
@@ -118,8 +108,7 @@ const CptColumn* ColumnOf(const CptWorkingTable& w, int code, bool first) {
 }  // namespace
 
 void GetCptQuantityForPlot(const CptWorkingTable& w, const CurrentCptSettings& current,
-                           const UnitTable& units, std::span<float> values, int count,
-                           int code) {
+                           const UnitTable& units, std::span<float> values, int count, int code) {
   if (code < 1 || code > kCptQuantityCount) return;
   const int n = std::min({count, kMaxCptReadings, static_cast<int>(values.size())});
   const double factor = CptQuantityDisplayFactor(code, units);

@@ -95,7 +95,6 @@ double CptQuantityDisplayFactor(int code, const UnitTable& units);
 // from the reading down to the bottom of the sounding. A code outside 1..65
 // leaves values as they were; count is held to the table and to values.
 void GetCptQuantityForPlot(const CptWorkingTable& working, const CurrentCptSettings& current,
-                           const UnitTable& units, std::span<float> values, int count,
-                           int code);
+                           const UnitTable& units, std::span<float> values, int count, int code);
 
 }  // namespace quelmar

@@ -10,8 +10,7 @@ namespace quelmar {
 inline constexpr const char* kCptPressureMessage =
     "Atmosphere Pressure, Pa must be greater than zero";
 inline constexpr const char* kCptNktMessage = "Cone Factor, Nkt must be greater than zero";
-inline constexpr const char* kCptWaterWeightMessage =
-    "Water Unit Weight must be greater than zero";
+inline constexpr const char* kCptWaterWeightMessage = "Water Unit Weight must be greater than zero";
 inline constexpr const char* kCptSoilWeightMessage =
     "Soil Unit Weight must be greater than Water Unit Weight";
 

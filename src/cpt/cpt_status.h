@@ -7,12 +7,12 @@ namespace quelmar {
 
 enum class CptStatusCode : int {
   kOk = 0,
-  kNoSuchSounding,      // a sounding number outside 1..count
-  kTableFull,           // ten soundings are held already
-  kTooManyReadings,     // more than 10000 readings, or a negative count
-  kRefusedSettings,     // settings that make the interpretation meaningless
-  kInvalidSelection,    // an analysis selection outside 0..count
-  kInvalidOffset,       // a negative (or non-numeric) CPT top offset
+  kNoSuchSounding,    // a sounding number outside 1..count
+  kTableFull,         // ten soundings are held already
+  kTooManyReadings,   // more than 10000 readings, or a negative count
+  kRefusedSettings,   // settings that make the interpretation meaningless
+  kInvalidSelection,  // an analysis selection outside 0..count
+  kInvalidOffset,     // a negative (or non-numeric) CPT top offset
 };
 
 struct CptStatus {

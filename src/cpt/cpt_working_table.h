@@ -29,37 +29,37 @@ struct CptWorkingTable {
   CptColumn U2Measured;  // kPa
 
   // Stresses and normalisation.
-  CptColumn Qt;              // MPa, corrected cone resistance
-  CptColumn Rf;              // %, fs / qt
-  CptColumn SigmaV;          // kPa
-  CptColumn U0;              // kPa, hydrostatic
-  CptColumn SigmaVEff;       // kPa
-  CptColumn SigmaVLiq;       // kPa, total stress at the time of the earthquake
-  CptColumn SigmaVEffLiq;    // kPa
-  CptColumn Qt1;             // (qt - σv) / σ'v
-  CptColumn Fr;              // %, fs / (qt - σv)
+  CptColumn Qt;            // MPa, corrected cone resistance
+  CptColumn Rf;            // %, fs / qt
+  CptColumn SigmaV;        // kPa
+  CptColumn U0;            // kPa, hydrostatic
+  CptColumn SigmaVEff;     // kPa
+  CptColumn SigmaVLiq;     // kPa, total stress at the time of the earthquake
+  CptColumn SigmaVEffLiq;  // kPa
+  CptColumn Qt1;           // (qt - σv) / σ'v
+  CptColumn Fr;            // %, fs / (qt - σv)
   CptColumn Qtn;
   CptColumn Ic;
   CptColumn StressExponent;  // n
   CptIntColumn Zone;         // SoilBehaviourZone 0..9
 
   // Derived soil parameters.
-  CptColumn Vs;                      // m/s
-  CptIntColumn SptN60;               // blows / 30 cm
-  CptColumn UnitWeight;              // kN/m³
-  CptColumn G0;                      // MPa
-  CptColumn Permeability;            // m/s
+  CptColumn Vs;            // m/s
+  CptIntColumn SptN60;     // blows / 30 cm
+  CptColumn UnitWeight;    // kN/m³
+  CptColumn G0;            // MPa
+  CptColumn Permeability;  // m/s
   CptColumn Bq;
-  CptColumn FrictionAngle;           // degrees
+  CptColumn FrictionAngle;  // degrees
   CptColumn Ocr;
   CptColumn Ko;
-  CptColumn RelativeDensity;         // %
-  CptColumn Su;                      // kPa
+  CptColumn RelativeDensity;  // %
+  CptColumn Su;               // kPa
   CptColumn Sensitivity;
-  CptColumn FinesContent;            // %
-  CptColumn Es;                      // MPa
-  CptColumn ConstrainedModulus;      // M, MPa
-  CptColumn FinesCorrectionKc;       // Kc of the clean-sand equivalent
+  CptColumn FinesContent;        // %
+  CptColumn Es;                  // MPa
+  CptColumn ConstrainedModulus;  // M, MPa
+  CptColumn FinesCorrectionKc;   // Kc of the clean-sand equivalent
   CptColumn QtnCs;
   CptColumn StateParameter;          // ψ
   CptColumn SuRatio;                 // su / σ'v

@@ -43,14 +43,10 @@ int GetSoilCategoryOfPyModel(int pyModelId) {
 
 int GetPyModelIdFromList(int position, int category) {
   switch (category) {
-    case kSoilRock:
-      return ModelAt(kRockModels, position);
-    case kSoilCohesive:
-      return ModelAt(kCohesiveModels, position);
-    case kSoilCohesionless:
-      return ModelAt(kCohesionlessModels, position);
-    default:
-      return 1;  // null material
+    case kSoilRock: return ModelAt(kRockModels, position);
+    case kSoilCohesive: return ModelAt(kCohesiveModels, position);
+    case kSoilCohesionless: return ModelAt(kCohesionlessModels, position);
+    default: return 1;  // null material
   }
 }
 

@@ -10,11 +10,11 @@ namespace quelmar {
 
 // PileHeadCondition of a load case.
 enum PileHeadConditionCode : int {
-  kHeadFree = 1,                    // shear and moment applied
-  kHeadRotationFixed = 2,           // shear applied, no rotation
-  kHeadRotationalSpring = 3,        // shear and moment, rotational spring
-  kHeadDeflectionAndMoment = 4,     // head deflection prescribed, moment applied
-  kHeadDeflectionAndRotation = 5,   // head deflection and rotation prescribed
+  kHeadFree = 1,                   // shear and moment applied
+  kHeadRotationFixed = 2,          // shear applied, no rotation
+  kHeadRotationalSpring = 3,       // shear and moment, rotational spring
+  kHeadDeflectionAndMoment = 4,    // head deflection prescribed, moment applied
+  kHeadDeflectionAndRotation = 5,  // head deflection and rotation prescribed
 };
 
 // BendingStiffnessOption of a pile section.

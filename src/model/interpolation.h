@@ -17,7 +17,6 @@ double InterpolateLinearHoldLast(int n, std::span<const double> x, std::span<con
 
 // The parabola through the interval's first point and the two after it (the
 // last interval uses the last three points); linear for n = 2; 0 above x(n).
-double InterpolateQuadratic(int n, std::span<const double> x, std::span<const double> y,
-                            double xq);
+double InterpolateQuadratic(int n, std::span<const double> x, std::span<const double> y, double xq);
 
 }  // namespace quelmar

@@ -21,8 +21,11 @@ class BinaryItemSource : public TextProjectItemSource {
   explicit BinaryItemSource(std::span<const unsigned char> bytes) : bytes_(bytes) {}
 
   bool Header() override { return Skip(256, "header"); }
-  bool Tag(std::string_view tag) override { return Skip(tag.size(), "tag \"" + std::string(tag) + "\""); }
-  bool Text(int /*textLength*/, int binaryLength, std::string& text, std::string_view what) override {
+  bool Tag(std::string_view tag) override {
+    return Skip(tag.size(), "tag \"" + std::string(tag) + "\"");
+  }
+  bool Text(int /*textLength*/, int binaryLength, std::string& text,
+            std::string_view what) override {
     const auto n = static_cast<std::size_t>(binaryLength);
     if (!Take(n, what)) return false;
     text.assign(reinterpret_cast<const char*>(bytes_.data() + position_), n);
@@ -39,7 +42,8 @@ class BinaryItemSource : public TextProjectItemSource {
       if (!Real(v, what)) return false;
     return true;
   }
-  bool IntegerAndReals(int& value, int /*width*/, std::span<double> values, std::string_view what) override {
+  bool IntegerAndReals(int& value, int /*width*/, std::span<double> values,
+                       std::string_view what) override {
     return Int(value, what) && Reals(values, what);
   }
 
@@ -47,7 +51,8 @@ class BinaryItemSource : public TextProjectItemSource {
   bool Take(std::size_t n, std::string_view what) {
     if (Failed()) return false;
     if (bytes_.size() - position_ < n)
-      return Fail("the file ends inside the " + std::string(what) + " at byte " + std::to_string(position_));
+      return Fail("the file ends inside the " + std::string(what) + " at byte " +
+                  std::to_string(position_));
     return true;
   }
   bool Skip(std::size_t n, std::string_view what) {
@@ -58,7 +63,8 @@ class BinaryItemSource : public TextProjectItemSource {
   bool Int(int& value, std::string_view what) {
     if (!Take(4, what)) return false;
     std::uint32_t u = 0;
-    for (std::size_t i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+      u |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
     position_ += 4;
     value = static_cast<std::int32_t>(u);
     return true;
@@ -66,7 +72,8 @@ class BinaryItemSource : public TextProjectItemSource {
   bool Real(double& value, std::string_view what) {
     if (!Take(8, what)) return false;
     std::uint64_t u = 0;
-    for (std::size_t i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
+    for (std::size_t i = 0; i < 8; ++i)
+      u |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
     position_ += 8;
     value = std::bit_cast<double>(u);
     return true;
@@ -161,7 +168,8 @@ bool TextsDiffer(std::string_view fileText, std::string_view modelText) {
   return false;
 }
 
-int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m, double modelPileWidth) {
+int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m,
+                           double modelPileWidth) {
   Comparison c;
   c.TitleText(f.Title, m.Title, 11);
   c.TitleText(f.JobNumber, m.JobNumber, 12);
@@ -198,9 +206,11 @@ int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m, d
   c.Int(f.SegmentCount, m.SegmentCount, 397);
   if (!c.Same()) return c.Code();
   // Equal options and counts: the segment lists match in length.
-  const std::size_t segments = f.Segments.size() < m.Segments.size() ? f.Segments.size() : m.Segments.size();
+  const std::size_t segments =
+      f.Segments.size() < m.Segments.size() ? f.Segments.size() : m.Segments.size();
   if (f.SegmentOption == 2) {
-    for (std::size_t i = 0; i < segments; ++i) c.Int(f.Segments[i].PointCount, m.Segments[i].PointCount, 3971);
+    for (std::size_t i = 0; i < segments; ++i)
+      c.Int(f.Segments[i].PointCount, m.Segments[i].PointCount, 3971);
   }
   if (!c.Same()) return c.Code();
   for (std::size_t i = 0; i < segments; ++i) {
@@ -230,7 +240,8 @@ int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m, d
     c.Int(fl.UnderWater, ml.UnderWater, 43);
     c.Real(fl.Thickness, ml.Thickness, 44);
     c.Int(fl.Category, ml.Category, 45);
-    for (std::size_t k = 0; k < fl.Parameters.size(); ++k) c.Parameter(fl.Parameters[k], ml.Parameters[k], 46);
+    for (std::size_t k = 0; k < fl.Parameters.size(); ++k)
+      c.Parameter(fl.Parameters[k], ml.Parameters[k], 46);
   }
 
   c.Int(f.LoadingType, m.LoadingType, 51);
@@ -241,7 +252,8 @@ int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m, d
   c.Int(f.DistributedOption, m.DistributedOption, 54);
   if (!c.Same()) return c.Code();
   if (f.DistributedOption != 1) {
-    c.Int(static_cast<int>(f.DistributedRows.size()), static_cast<int>(m.DistributedRows.size()), 55);
+    c.Int(static_cast<int>(f.DistributedRows.size()), static_cast<int>(m.DistributedRows.size()),
+          55);
     if (!c.Same()) return c.Code();
     for (std::size_t i = 0; i < f.DistributedRows.size(); ++i) {
       const TextProjectLoadRow& fr = f.DistributedRows[i];
@@ -254,7 +266,8 @@ int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m, d
   }
   c.Int(f.GroupEffectFlag, m.GroupEffectFlag, 57);
   if (c.Same() && f.GroupEffectFlag != 1) {
-    for (std::size_t i = 0; i < f.Layers.size(); ++i) c.Real(f.Layers[i].PMultiplier, m.Layers[i].PMultiplier, 58);
+    for (std::size_t i = 0; i < f.Layers.size(); ++i)
+      c.Real(f.Layers[i].PMultiplier, m.Layers[i].PMultiplier, 58);
   }
 
   for (std::size_t i = 0; i < f.Layers.size(); ++i) {
@@ -268,7 +281,8 @@ int CompareTextProjectData(const TextProjectData& f, const TextProjectData& m, d
   return c.Code();
 }
 
-ModelCompareResult CompareProjectFileBytesWithModel(std::span<const unsigned char> bytes, ModelStore& store) {
+ModelCompareResult CompareProjectFileBytesWithModel(std::span<const unsigned char> bytes,
+                                                    ModelStore& store) {
   BinaryItemSource source(bytes);
   return CompareItems(source, store);
 }
@@ -282,7 +296,9 @@ ModelCompareResult CompareProjectFileWithModel(std::string_view path, ModelStore
   std::string bytes;
   if (!ReadWholeFile(path, bytes, kMaxTextProjectFileBytes)) return CannotOpen();
   return CompareProjectFileBytesWithModel(
-      std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), store);
+      std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     bytes.size()),
+      store);
 }
 
 ModelCompareResult CompareTextProjectFileWithModel(std::string_view path, ModelStore& store) {

@@ -59,7 +59,8 @@ inline constexpr std::string_view kCompareCannotOpenText = "Error in opening the
 
 // A version-2.0 binary project file at `path` (a kit text).
 ModelCompareResult CompareProjectFileWithModel(std::string_view path, ModelStore& store);
-ModelCompareResult CompareProjectFileBytesWithModel(std::span<const unsigned char> bytes, ModelStore& store);
+ModelCompareResult CompareProjectFileBytesWithModel(std::span<const unsigned char> bytes,
+                                                    ModelStore& store);
 
 // A text project file at `path` (a kit text), or its whole text.
 ModelCompareResult CompareTextProjectFileWithModel(std::string_view path, ModelStore& store);
@@ -67,7 +68,8 @@ ModelCompareResult CompareTextProjectWithModel(std::string_view text, ModelStore
 
 // The comparison itself: the items of a file against those of the model,
 // with the model's pile width for code 391.
-int CompareTextProjectData(const TextProjectData& file, const TextProjectData& model, double modelPileWidth);
+int CompareTextProjectData(const TextProjectData& file, const TextProjectData& model,
+                           double modelPileWidth);
 
 bool RealValuesDiffer(double fileValue, double modelValue);
 bool ParameterValuesDiffer(double fileValue, double modelValue);

@@ -14,9 +14,9 @@ namespace quelmar {
 // A local date and time of day.
 struct LocalDateTime {
   int Year = 2000;
-  int Month = 1;   // 1..12
-  int Day = 1;     // 1..31
-  int Hour = 0;    // 0..23
+  int Month = 1;  // 1..12
+  int Day = 1;    // 1..31
+  int Hour = 0;   // 0..23
   int Minute = 0;
   int Second = 0;
 };

@@ -70,10 +70,10 @@ struct ProjectTitleBlock {
 // ------------------------------------------------------------ analysis options
 
 struct AnalysisOptions {
-  int SoilDataSource = 1;         // 1 soil layers, 0 the CPT of CptAnalysisProfile
-  int MaxLoadSteps = 0;           // read it through BoundedMaxLoadSteps()
+  int SoilDataSource = 1;  // 1 soil layers, 0 the CPT of CptAnalysisProfile
+  int MaxLoadSteps = 0;    // read it through BoundedMaxLoadSteps()
   int MaxIterationsPerStep = 0;
-  double MaxDeflection = 0.0;     // m
+  double MaxDeflection = 0.0;  // m
   double ConvergenceTolerance = 0.0;
   double InitialLoadStep = 0.0;   // fraction of the load
   int MeshGenerationMode = 1;     // MeshGenerationModeCode
@@ -86,18 +86,18 @@ struct AnalysisOptions {
 // ---------------------------------------------------------------- pile
 
 struct PileSection {
-  int Kind = 0;                       // PileSectionKind 1..7
-  double ElasticModulus = 0.0;        // kPa
-  Table1<double, 4> Dimensions;       // by kind, see section_properties.h
-  double Length = 0.0;                // m; sections follow one another downwards
+  int Kind = 0;                  // PileSectionKind 1..7
+  double ElasticModulus = 0.0;   // kPa
+  Table1<double, 4> Dimensions;  // by kind, see section_properties.h
+  double Length = 0.0;           // m; sections follow one another downwards
   double PoissonsRatio = 0.0;
-  int BendingStiffnessOption = 0;     // BendingStiffnessOptionCode
-  double PlasticMoment = 0.0;         // kN.m, option 2
-  int MomentCurvaturePairCount = 0;   // option 3, at most 150
+  int BendingStiffnessOption = 0;                                     // BendingStiffnessOptionCode
+  double PlasticMoment = 0.0;                                         // kN.m, option 2
+  int MomentCurvaturePairCount = 0;                                   // option 3, at most 150
   Table1<double, kMaxMomentCurvaturePairs> MomentCurvatureCurvature;  // 1/m
   Table1<double, kMaxMomentCurvaturePairs> MomentCurvatureMoment;     // kN.m
-  int LineThickness = 0;              // drawing of the section
-  int Colour = 0;                     // red + 256 green + 65536 blue
+  int LineThickness = 0;                                              // drawing of the section
+  int Colour = 0;  // red + 256 green + 65536 blue
 };
 
 using PileSectionTable = CountedTable<PileSection, kMaxSections>;
@@ -149,14 +149,14 @@ inline int PyModelIdOf(const PyMaterialParameters& p) {
 struct PyMaterialSet {
   FixedText<256> Name;
   PyMaterialParameters Parameters{};
-  int SoilCategory = 0;               // SoilCategoryCode, follows from PyModelId
-  int SecondaryCode = 0;              // second integer code; no live writer
+  int SoilCategory = 0;   // SoilCategoryCode, follows from PyModelId
+  int SecondaryCode = 0;  // second integer code; no live writer
   int Colour = 0;
-  int UserPointCount = 0;             // user-defined curve (PyModelId 22), at most 10
-  Table1<double, kMaxUserPyPoints> UserDeflection;   // y / D
-  Table1<double, kMaxUserPyPoints> UserResistance;   // p / Pu
-  double UserUltimateResistanceTop = 0.0;   // kN/m at the layer top
-  double UserUltimateResistanceRate = 0.0;  // kN/m per m
+  int UserPointCount = 0;                           // user-defined curve (PyModelId 22), at most 10
+  Table1<double, kMaxUserPyPoints> UserDeflection;  // y / D
+  Table1<double, kMaxUserPyPoints> UserResistance;  // p / Pu
+  double UserUltimateResistanceTop = 0.0;           // kN/m at the layer top
+  double UserUltimateResistanceRate = 0.0;          // kN/m per m
 };
 
 using PyMaterialSetTable = CountedTable<PyMaterialSet, kMaxMaterialSets>;
@@ -179,20 +179,20 @@ struct SoilLayer {
   double PMultiplier = 1.0;                   // group effect
   double TopLevel = 0.0;                      // elevation, derived, not saved
   double BottomLevel = 0.0;                   // elevation, derived, not saved
-  int BelowWaterTable = 0;   // 1 below the water table; older inputs only
-  int SoilLayerType = 0;     // soil type of the two-digit soil model data
+  int BelowWaterTable = 0;                    // 1 below the water table; older inputs only
+  int SoilLayerType = 0;                      // soil type of the two-digit soil model data
 };
 
 using SoilLayerTable = CountedTable<SoilLayer, kMaxLayers>;
 
 struct SiteData {
-  double WaterTableDepth = 0.0;     // m below the pile head
-  double PileHeadElevation = 0.0;   // m; top of layer 1 (ground surface level)
-  int SoilLayeringCorrection = 1;   // SoilLayeringCorrectionCode
-  int GroupEffectOption = 1;        // 1 no group effect (all p-multipliers 1), 0 user
-  double PileTopLevel = 0.0;        // m
-  double PileBatter = 0.0;          // degrees
-  double GroundSlope = 0.0;         // degrees
+  double WaterTableDepth = 0.0;    // m below the pile head
+  double PileHeadElevation = 0.0;  // m; top of layer 1 (ground surface level)
+  int SoilLayeringCorrection = 1;  // SoilLayeringCorrectionCode
+  int GroupEffectOption = 1;       // 1 no group effect (all p-multipliers 1), 0 user
+  double PileTopLevel = 0.0;       // m
+  double PileBatter = 0.0;         // degrees
+  double GroundSlope = 0.0;        // degrees
   // Total thickness of the null-material layers (PyModelId 1); derived by
   // the Apply of the settlement options, not saved.
   double NullLayerThickness = 0.0;
@@ -249,7 +249,7 @@ struct DesignApproach {
   Table1<double, 4> LoadFactors;      // in DesignApproachLoadType order
   Table1<double, 5> MaterialFactors;  // unit weight, c', phi', Su, UCS
   FixedText<64> ApproachName;
-  int LoadType = 1;                   // DesignApproachLoadTypeCode
+  int LoadType = 1;  // DesignApproachLoadTypeCode
 };
 
 // One entry per load-case position; the load-case count says how many apply.
@@ -264,23 +264,23 @@ struct DesignApproachTable {
 // ---------------------------------------------------------------- special analyses
 
 struct SpecialAnalysisSettings {
-  int RunStrengthReduction = 0;   // "Run Strength Reduction Analysis"
-  int RunPushover = 0;            // "Run Pushover Analysis"
-  int RunLengthVariation = 0;     // "Run Pile Length Variation Analysis"
-  int RunPileHeadStiffness = 0;   // "Run Stiffness Matrix (Pile-Head) Analysis"
+  int RunStrengthReduction = 0;  // "Run Strength Reduction Analysis"
+  int RunPushover = 0;           // "Run Pushover Analysis"
+  int RunLengthVariation = 0;    // "Run Pile Length Variation Analysis"
+  int RunPileHeadStiffness = 0;  // "Run Stiffness Matrix (Pile-Head) Analysis"
 
   int StrengthReductionSteps = 0;
   double StrengthReductionMinimum = 0.0;  // strength reduction factor
   double StrengthReductionMaximum = 0.0;
-  int StrengthReductionLoadCase = 1;      // menu position; not saved
+  int StrengthReductionLoadCase = 1;  // menu position; not saved
 
   int PushoverSteps = 0;
-  double PushoverMinimum = 0.0;           // load multiplier
+  double PushoverMinimum = 0.0;  // load multiplier
   double PushoverMaximum = 0.0;
   int PushoverLoadCase = 1;
 
   int LengthVariationSteps = 0;
-  double LengthVariationMinimum = 0.0;    // pile length, m
+  double LengthVariationMinimum = 0.0;  // pile length, m
   double LengthVariationMaximum = 0.0;
   int LengthVariationLoadCase = 1;
   // Total thickness of the null-material layers, recomputed by every New and
@@ -355,11 +355,11 @@ struct LoadStepHistory {
 };
 
 struct LoadSettlementCurve {
-  int PointCount = 0;  // 41 after a run
+  int PointCount = 0;                               // 41 after a run
   Table1<double, kMaxSettlementPoints> Load;        // kN at the pile head
   Table1<double, kMaxSettlementPoints> Settlement;  // m
-  double UltimateShaftResistance = 0.0;       // kN
-  double UltimateEndBearingResistance = 0.0;  // kN
+  double UltimateShaftResistance = 0.0;             // kN
+  double UltimateEndBearingResistance = 0.0;        // kN
 };
 
 // Equivalent depth of a layer top and the layered-soil correction flag.
@@ -370,8 +370,7 @@ struct EquivalentDepthEntry {
 };
 
 // (load case, layer).
-using EquivalentDepthByLoadCase =
-    Table2<EquivalentDepthEntry, kMaxLoadCases, kMaxLayers>;
+using EquivalentDepthByLoadCase = Table2<EquivalentDepthEntry, kMaxLoadCases, kMaxLayers>;
 
 // Per soil layer, made by the p-y curve tool for the current model.
 using EquivalentDepthTable = Table1<EquivalentDepthEntry, kMaxLayers>;
@@ -396,8 +395,8 @@ using CptSoundingTable = CountedTable<CptSounding, kMaxCptSoundings>;
 
 struct CptSoundingSetting {
   double AreaRatio = 0.0;
-  double SoilUnitWeight = 0.0;       // kN/m3
-  double WaterUnitWeight = 0.0;      // kN/m3
+  double SoilUnitWeight = 0.0;   // kN/m3
+  double WaterUnitWeight = 0.0;  // kN/m3
   double Nkt = 0.0;
   double GroundwaterDepth = 0.0;     // m; not saved
   double AtmosphericPressure = 0.0;  // kPa
@@ -439,12 +438,12 @@ struct CptPlotLayout {
 
 // The sounding chosen for the lateral analysis.
 struct CptAnalysisProfile {
-  int Selection = 0;   // sounding number, 0 none
+  int Selection = 0;  // sounding number, 0 none
   int PointCount = 0;
   Table1<double, kMaxCptReadings> Depth;  // m
   Table1<double, kMaxCptReadings> Qc;     // MPa
   double MaxQc = 0.0;                     // MPa
-  double TopDepth = 0.0;  // m, depth of the CPT top below the pile head
+  double TopDepth = 0.0;                  // m, depth of the CPT top below the pile head
 };
 
 // ---------------------------------------------------------------- working state
@@ -543,9 +542,9 @@ struct ModelStore {
   NodeTable LengthVariationNodeDepths;  // nodes of the current trial length
 
   // Pile.
-  int PileType = 2;                // PileTypeCode
+  int PileType = 2;  // PileTypeCode
   PileSectionTable Sections;
-  double PileLength = 0.0;         // m, sum of the section lengths; derived
+  double PileLength = 0.0;  // m, sum of the section lengths; derived
   NewPileSectionDefaults NewSection;
   NewLoadCaseDefaults NewLoadCase;
   // Pile width of the p-y computations outside a run (p-y tools, ground
@@ -559,7 +558,7 @@ struct ModelStore {
   SoilLayerTable Layers;
   SiteData Site;
   SettlementOptions Settlement;
-  int ModelLoadType = 1;        // 1 static, else cyclic (two-digit soil models)
+  int ModelLoadType = 1;  // 1 static, else cyclic (two-digit soil models)
   int ModelLoadCycleCount = 1;
 
   // Loads.

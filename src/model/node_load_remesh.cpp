@@ -28,7 +28,8 @@ int NearestFreeNode(const NodeTable& depths, int nodes, double depth, std::vecto
 }
 
 template <class Table>
-void MoveRows(Table& table, const NodeTable& oldDepths, int oldNodes, const NodeTable& newDepths, int newNodes) {
+void MoveRows(Table& table, const NodeTable& oldDepths, int oldNodes, const NodeTable& newDepths,
+              int newNodes) {
   const int n = std::clamp(table.Count, 0, Table::kCapacity);
   std::vector<bool> held(static_cast<std::size_t>(newNodes) + 1, false);
   // Rows beyond the nodes of the new mesh cannot all keep a node of their own.

@@ -27,10 +27,9 @@ int BoundedCount(int count, int bound) {
 // The mesh generator proper, on plain lists: the section lengths from the
 // head down, the first dimension of the head section and the layer
 // thicknesses from the top down.
-void GenerateMesh(const double* sectionLengths, int sectionCount,
-                  double headSectionWidth, const double* layerThicknesses,
-                  int layerCount, int meshDensity, int& elementCount,
-                  NodeTable& nodeDepths) {
+void GenerateMesh(const double* sectionLengths, int sectionCount, double headSectionWidth,
+                  const double* layerThicknesses, int layerCount, int meshDensity,
+                  int& elementCount, NodeTable& nodeDepths) {
   elementCount = 0;
   nodeDepths.Fill(0.0);
 
@@ -66,7 +65,8 @@ void GenerateMesh(const double* sectionLengths, int sectionCount,
   std::array<double, kMaxBoundaries> kept{};
   int keptCount = 0;
   for (int i = 0; i < count; ++i) {
-    if (!removed[i] && boundary[i] >= 0.0 && boundary[i] <= pileLength) kept[keptCount++] = boundary[i];
+    if (!removed[i] && boundary[i] >= 0.0 && boundary[i] <= pileLength)
+      kept[keptCount++] = boundary[i];
   }
   if (keptCount < 2) return;
 
@@ -158,15 +158,14 @@ double MeshTargetFraction(int meshDensity) {
     case kMeshVeryCoarse: return 0.03;
     case kMeshCoarse: return 0.019999999999999997;  // the double just below 0.02
     case kMeshMedium: return 0.015;
-    case kMeshFine: return 0.009999999999999998;    // the double just below 0.01
+    case kMeshFine: return 0.009999999999999998;  // the double just below 0.01
     case kMeshVeryFine: return 0.0075;
     default: return 0.0;
   }
 }
 
-void GenerateAutomaticMesh(const PileSectionTable& sections,
-                           const SoilLayerTable& layers, int meshDensity,
-                           int& elementCount, NodeTable& nodeDepths) {
+void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
+                           int meshDensity, int& elementCount, NodeTable& nodeDepths) {
   const int sectionCount = BoundedCount(sections.Count, kMaxSections);
   const int layerCount = BoundedCount(layers.Count, kMaxLayers);
   std::array<double, kMaxSections> lengths{};
@@ -174,8 +173,8 @@ void GenerateAutomaticMesh(const PileSectionTable& sections,
   std::array<double, kMaxLayers> thicknesses{};
   for (int l = 1; l <= layerCount; ++l) thicknesses[l - 1] = layers(l).Thickness;
   const double headWidth = sectionCount >= 1 ? sections(1).Dimensions(1) : 0.0;
-  GenerateMesh(lengths.data(), sectionCount, headWidth, thicknesses.data(),
-               layerCount, meshDensity, elementCount, nodeDepths);
+  GenerateMesh(lengths.data(), sectionCount, headWidth, thicknesses.data(), layerCount, meshDensity,
+               elementCount, nodeDepths);
 }
 
 void ComputeNodeCoordinates(ModelStore& store) {
@@ -214,8 +213,8 @@ int ComputeTrialLengthNodes(ModelStore& store, double trialLength) {
     const int layerCount = BoundedCount(store.Layers.Count, kMaxLayers);
     std::array<double, kMaxLayers> thicknesses{};
     for (int l = 1; l <= layerCount; ++l) thicknesses[l - 1] = store.Layers(l).Thickness;
-    GenerateMesh(&trialLength, 1, 0.0, thicknesses.data(), layerCount,
-                 store.Options.MeshDensity, elementCount, depths);
+    GenerateMesh(&trialLength, 1, 0.0, thicknesses.data(), layerCount, store.Options.MeshDensity,
+                 elementCount, depths);
     return elementCount;
   }
   const int n = store.Options.PileElementCount;
@@ -227,12 +226,12 @@ int ComputeTrialLengthNodes(ModelStore& store, double trialLength) {
 
 int FindSectionAtDepth(const PileSectionTable& sections, double z) {
   const int count = BoundedCount(sections.Count, kMaxSections);
-  return FindSectionHoldingElement(count, [&](int s) { return sections(s).Length; }, z);
+  return FindSectionHoldingElement(
+      count, [&](int s) { return sections(s).Length; }, z);
 }
 
-bool AssignElementSections(const PileSectionTable& sections,
-                           const NodeTable& nodeDepths, int elementCount,
-                           Table1<int, kMaxElements>& sectionOfElement) {
+bool AssignElementSections(const PileSectionTable& sections, const NodeTable& nodeDepths,
+                           int elementCount, Table1<int, kMaxElements>& sectionOfElement) {
   const int n = BoundedCount(elementCount, kMaxElements);
   if (BoundedCount(sections.Count, kMaxSections) < 1) {
     for (int e = 1; e <= n; ++e) sectionOfElement(e) = 0;

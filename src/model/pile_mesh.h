@@ -19,9 +19,8 @@ double MeshTargetFraction(int meshDensity);
 // beyond the count are 0). Zero elements when fewer than two boundaries lie
 // within the pile or the density is outside 1..5. Section and layer counts
 // beyond their tables' bounds are held to the bounds.
-void GenerateAutomaticMesh(const PileSectionTable& sections,
-                           const SoilLayerTable& layers, int meshDensity,
-                           int& elementCount, NodeTable& nodeDepths);
+void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
+                           int meshDensity, int& elementCount, NodeTable& nodeDepths);
 
 // Refreshes the store's mesh after the sections or layers changed. With
 // MeshGenerationMode 1 the automatic mesh sets PileElementCount and
@@ -55,8 +54,7 @@ int FindSectionAtDepth(const PileSectionTable& sections, double z);
 // the first element then takes section 1, so no element is left without a
 // section while the pile has one. Returns false, writing 0 for every
 // element, when the pile has no section.
-bool AssignElementSections(const PileSectionTable& sections,
-                           const NodeTable& nodeDepths, int elementCount,
-                           Table1<int, kMaxElements>& sectionOfElement);
+bool AssignElementSections(const PileSectionTable& sections, const NodeTable& nodeDepths,
+                           int elementCount, Table1<int, kMaxElements>& sectionOfElement);
 
 }  // namespace quelmar

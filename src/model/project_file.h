@@ -58,7 +58,8 @@ enum class ProjectFileMessage {
   kNone,
   kCannotOpen,         // "Error in opening the input file. ..." (stop icon)
   kResultsDeleted,     // version 2.0: "All the analysis results will be deleted. ..."
-  kCannotReadVersion,  // a header that names no known version: "Failed to open the selected file. ..."
+  kCannotReadVersion,  // a header that names no known version: "Failed to open the selected file.
+                       // ..."
   kCannotReadFile,     // no header, or a known one the reader refuses: the same box with the reason
 };
 
@@ -95,7 +96,8 @@ ProjectReadResult ReadProjectFile(const std::filesystem::path& path, ModelStore&
 
 // The same for a caller that owns its store: the file is read into a
 // scratch store and a good one is handed over by swapping the pointers.
-ProjectReadResult ReadProjectFile(const std::filesystem::path& path, std::unique_ptr<ModelStore>& store);
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path,
+                                  std::unique_ptr<ModelStore>& store);
 
 // The same for the bytes of a whole file.
 ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store);
@@ -116,7 +118,8 @@ class ProjectFileReader {
   ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, ModelStore& store);
   // For a caller that owns its store: a good file is handed over by swap.
   ProjectReadResult ReadFile(const std::filesystem::path& path, std::unique_ptr<ModelStore>& store);
-  ProjectReadResult ReadBytes(std::span<const unsigned char> bytes, std::unique_ptr<ModelStore>& store);
+  ProjectReadResult ReadBytes(std::span<const unsigned char> bytes,
+                              std::unique_ptr<ModelStore>& store);
 
  private:
   static ProjectReadResult CheckHeader(std::span<const unsigned char> bytes);
@@ -140,8 +143,8 @@ enum class ProjectWriteStatus {
 // file's permissions. The title block's date becomes `today` as
 // "dd/mm/yyyy", whatever the outcome. On failure `reason` (when given)
 // receives the system's words for it.
-ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store, const LocalDateTime& today,
-                                    std::string* reason = nullptr);
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,
+                                    const LocalDateTime& today, std::string* reason = nullptr);
 // The same with today's date from the local clock.
 ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,
                                     std::string* reason = nullptr);
@@ -171,8 +174,10 @@ std::string_view ProjectFileMessageBody(ProjectFileMessage message);
 // identity and are trimmed here. `reason` (a ProjectReadResult's) follows
 // the text of kCannotOpen and takes the place of the "newer version"
 // sentences in kCannotReadFile; the other messages do not show it.
-ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message, std::string_view programName,
-                                                std::string_view noticeLine, std::string_view contactLine,
+ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message,
+                                                std::string_view programName,
+                                                std::string_view noticeLine,
+                                                std::string_view contactLine,
                                                 std::string_view reason = {});
 
 }  // namespace quelmar

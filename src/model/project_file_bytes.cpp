@@ -89,7 +89,8 @@ int ProjectByteReader::RowNumber(int lo, int hi, std::string_view what) {
 void ProjectByteReader::Refuse(std::string_view what, long long value) {
   if (failed_) return;
   failed_ = true;
-  reason_ = std::string(what) + ": " + std::to_string(value) + " at byte " + std::to_string(position_);
+  reason_ =
+      std::string(what) + ": " + std::to_string(value) + " at byte " + std::to_string(position_);
 }
 
 void ProjectByteWriter::Int(std::int32_t value) {
@@ -110,6 +111,8 @@ void ProjectByteWriter::Text(std::string_view text, int n) {
   out_.insert(out_.end(), count - used, static_cast<unsigned char>(' '));
 }
 
-void ProjectByteWriter::Tag(std::string_view tag) { out_.insert(out_.end(), tag.begin(), tag.end()); }
+void ProjectByteWriter::Tag(std::string_view tag) {
+  out_.insert(out_.end(), tag.begin(), tag.end());
+}
 
 }  // namespace quelmar

@@ -50,7 +50,9 @@ class Units {
   // A foot-based English value with its factor to SI.
   double Si(double value, double factor) const { return english_ ? value * factor : value; }
   // An inch-based English length.
-  double InchLength(double value) const { return english_ ? (value * kInchToFoot) * K::Foot : value; }
+  double InchLength(double value) const {
+    return english_ ? (value * kInchToFoot) * K::Foot : value;
+  }
 
  private:
   bool english_;
@@ -91,16 +93,12 @@ void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
 // of a code, or 0 for a code outside the table (nothing read).
 int ReadSectionDimensions(ProjectByteReader& r, int code, const Units& u, Table1<double, 4>& d) {
   switch (code) {
-    case 1:
-      d(1) = u.InchLength(r.Real());
-      return kSectionCircular;
+    case 1: d(1) = u.InchLength(r.Real()); return kSectionCircular;
     case 2:
       d(1) = u.InchLength(r.Real());
       d(2) = u.InchLength(r.Real());
       return kSectionRectangular;
-    case 3:
-      d(1) = u.InchLength(r.Real());
-      return kSectionOctagonal;
+    case 3: d(1) = u.InchLength(r.Real()); return kSectionOctagonal;
     case 4:
       for (int k = 1; k <= 4; ++k) d(k) = u.InchLength(r.Real());
       return kSectionHStrongAxis;
@@ -119,8 +117,7 @@ int ReadSectionDimensions(ProjectByteReader& r, int code, const Units& u, Table1
       d(4) = perimeter;
       return kSectionUserDefined;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -133,7 +130,8 @@ void ReadSegments(ProjectByteReader& r, ModelStore& s, const Units& u) {
   const int segments = r.Count(kMaxSections, "pile segment count");
   if (mode == 2) {
     for (int k = 1; k <= segments; ++k) {
-      s.Sections(k).MomentCurvaturePairCount = r.Count(kMaxMomentCurvaturePairs, "moment-curvature pair count");
+      s.Sections(k).MomentCurvaturePairCount =
+          r.Count(kMaxMomentCurvaturePairs, "moment-curvature pair count");
     }
     for (int k = 1; k <= segments; ++k) {
       PileSection& p = s.Sections(k);
@@ -168,7 +166,8 @@ void ReadPile(ProjectByteReader& r, ModelStore& s, const Units& u) {
   section.ElasticModulus = u.English() ? (modulus * kPerSquareInch) * K::KipPerSquareFoot : modulus;
   working.ElasticModulus = section.ElasticModulus;
   const double second = r.Real();
-  working.SecondMomentOfArea = u.English() ? (second * kFourthInchToFourthFoot) * K::FourthPowerFoot : second;
+  working.SecondMomentOfArea =
+      u.English() ? (second * kFourthInchToFourthFoot) * K::FourthPowerFoot : second;
   const double length = u.Si(r.Real(), K::Foot);
   section.Length = length;
   s.PileLength = length;
@@ -220,8 +219,7 @@ int ModelIdOf(int category, int code) {
         case 52: return 21;
         default: return 0;
       }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -232,34 +230,56 @@ void ParametersToSi(PyMaterialParameters& q, int id) {
   constexpr double pcf = K::PoundForcePerCubicFoot;
   constexpr double psf = K::PoundForcePerSquareFoot;
   switch (id) {
-    case 2: case 3: case 4: case 12: case 15:
-      q[0] *= pcf; q[1] *= psf; q[6] *= pcf;
-      break;
-    case 5: case 6:
-      q[0] *= pcf; q[1] *= psf; q[4] *= pcf; q[6] *= pcf;
-      break;
-    case 7: case 19: case 14: case 16: case 17:
-      q[0] *= pcf; q[1] *= psf; q[3] *= psf; q[6] *= pcf; q[7] *= pcf;
-      break;
-    case 8: case 9:
-      q[0] *= pcf; q[4] *= pcf;
-      break;
-    case 10:
+    case 2:
+    case 3:
+    case 4:
+    case 12:
+    case 15:
       q[0] *= pcf;
+      q[1] *= psf;
+      q[6] *= pcf;
       break;
+    case 5:
+    case 6:
+      q[0] *= pcf;
+      q[1] *= psf;
+      q[4] *= pcf;
+      q[6] *= pcf;
+      break;
+    case 7:
+    case 19:
+    case 14:
+    case 16:
+    case 17:
+      q[0] *= pcf;
+      q[1] *= psf;
+      q[3] *= psf;
+      q[6] *= pcf;
+      q[7] *= pcf;
+      break;
+    case 8:
+    case 9:
+      q[0] *= pcf;
+      q[4] *= pcf;
+      break;
+    case 10: q[0] *= pcf; break;
     case 11:
-      q[0] *= pcf; q[3] *= psf; q[7] *= pcf;
+      q[0] *= pcf;
+      q[3] *= psf;
+      q[7] *= pcf;
       break;
     case 21:
-      q[0] *= pcf; q[3] *= pcf; q[7] *= K::PoundForcePerFourthPowerFoot;
+      q[0] *= pcf;
+      q[3] *= pcf;
+      q[7] *= K::PoundForcePerFourthPowerFoot;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 // p1..p8 of a layer into its material set by the model-code table.
-void SetParameters(PyMaterialSet& set, int category, int code, const double (&p)[8], const Units& u) {
+void SetParameters(PyMaterialSet& set, int category, int code, const double (&p)[8],
+                   const Units& u) {
   PyMaterialParameters& q = set.Parameters;
   if (category == kSoilNull) {
     q[kParamPyModelId] = 1.0;  // the other slots keep their values
@@ -363,8 +383,7 @@ void LoadsToSi(int condition, double& axial, double& second, double& third) {
       axial *= K::Kip;
       second *= K::Foot;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

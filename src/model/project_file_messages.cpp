@@ -44,8 +44,10 @@ std::string_view ProjectFileMessageBody(ProjectFileMessage message) {
   return {};
 }
 
-ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message, std::string_view programName,
-                                                std::string_view noticeLine, std::string_view contactLine,
+ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message,
+                                                std::string_view programName,
+                                                std::string_view noticeLine,
+                                                std::string_view contactLine,
                                                 std::string_view reason) {
   ProjectFileMessageBox box;
   if (message == ProjectFileMessage::kNone) return box;
@@ -62,9 +64,11 @@ ProjectFileMessageBox ComposeProjectFileMessage(ProjectFileMessage message, std:
   box.Title = name;
   box.Icon = kIconExclamation;
   std::string& t = box.Text;
-  t = name + "\r\n" + std::string(TrimBlanks(noticeLine)) + "\r\n" + std::string(55, '_') + "\r\n \r\n";
+  t = name + "\r\n" + std::string(TrimBlanks(noticeLine)) + "\r\n" + std::string(55, '_') +
+      "\r\n \r\n";
   t += ProjectFileMessageBody(message);
-  if (message == ProjectFileMessage::kCannotReadFile && !TrimBlanks(reason).empty()) t += " " + Sentence(reason);
+  if (message == ProjectFileMessage::kCannotReadFile && !TrimBlanks(reason).empty())
+    t += " " + Sentence(reason);
   t += "\r\n \r\n";
   t += TrimBlanks(contactLine);
   return box;

@@ -60,7 +60,8 @@ bool ReadWholeFile(int handle, std::vector<unsigned char>& bytes) {
     const std::size_t old = bytes.size();
     bytes.resize(old + want);
     InfoError();
-    if (IFileReadChar(handle, reinterpret_cast<char*>(bytes.data() + old), static_cast<int>(want))) continue;
+    if (IFileReadChar(handle, reinterpret_cast<char*>(bytes.data() + old), static_cast<int>(want)))
+      continue;
     bytes.resize(old);
     if (InfoError() != kErrFileEnd) return false;
     chunk /= 2;
@@ -68,8 +69,8 @@ bool ReadWholeFile(int handle, std::vector<unsigned char>& bytes) {
   return true;
 }
 
-ProjectReadResult Refused(ProjectReadResult result, ProjectReadStatus status, ProjectFileMessage message,
-                          std::string reason) {
+ProjectReadResult Refused(ProjectReadResult result, ProjectReadStatus status,
+                          ProjectFileMessage message, std::string reason) {
   result.Status = status;
   result.Refusal = message;
   result.NeedsResultAxisLevels = false;
@@ -83,7 +84,8 @@ ProjectFileVersion RecogniseProjectFileHeader(std::string_view header) {
   if (header.size() != static_cast<std::size_t>(kProjectFileHeaderLength)) return V::kUnknown;
   for (const VersionText& known : kVersionTexts) {
     if (header.substr(0, known.text.size()) != known.text) continue;
-    if (header.find_first_not_of(' ', known.text.size()) == std::string_view::npos) return known.version;
+    if (header.find_first_not_of(' ', known.text.size()) == std::string_view::npos)
+      return known.version;
   }
   return V::kUnknown;
 }
@@ -113,8 +115,8 @@ ProjectReadResult ProjectFileReader::CheckHeader(std::span<const unsigned char> 
 // Reads the file over `target`, which holds the caller's model: fields the
 // file does not hold keep the caller's values. On a refusal `target` is left
 // half read; the callers make sure nobody sees it.
-ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> bytes, ModelStore& target,
-                                              ProjectReadResult result) {
+ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> bytes,
+                                              ModelStore& target, ProjectReadResult result) {
   const V version = result.Version;
   const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
                                 static_cast<std::size_t>(kProjectFileHeaderLength));
@@ -163,7 +165,8 @@ ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> byt
   return result;
 }
 
-ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes, ModelStore& store) {
+ProjectReadResult ProjectFileReader::ReadBytes(std::span<const unsigned char> bytes,
+                                               ModelStore& store) {
   const ProjectReadResult checked = CheckHeader(bytes);
   if (checked.Status != ProjectReadStatus::kDone) return checked;
   // The file is read over the caller's store itself, so a good file costs no
@@ -200,10 +203,11 @@ namespace {
 
 // The bytes of the file at `path`, or the refusal of a file that cannot be
 // opened or read, with the system's reason.
-ProjectReadResult ReadFileBytes(const std::filesystem::path& path, std::vector<unsigned char>& bytes) {
+ProjectReadResult ReadFileBytes(const std::filesystem::path& path,
+                                std::vector<unsigned char>& bytes) {
   auto cannotOpen = [](int error) {
-    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen, ProjectFileMessage::kCannotOpen,
-                   SystemErrorText(error != 0 ? error : EIO));
+    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen,
+                   ProjectFileMessage::kCannotOpen, SystemErrorText(error != 0 ? error : EIO));
   };
   // A folder opens for reading on some systems and fails only at the read.
   std::error_code ec;
@@ -223,7 +227,8 @@ ProjectReadResult ReadFileBytes(const std::filesystem::path& path, std::vector<u
 
 }  // namespace
 
-ProjectReadResult ProjectFileReader::ReadFile(const std::filesystem::path& path, ModelStore& store) {
+ProjectReadResult ProjectFileReader::ReadFile(const std::filesystem::path& path,
+                                              ModelStore& store) {
   std::vector<unsigned char> bytes;
   const ProjectReadResult opened = ReadFileBytes(path, bytes);
   if (opened.Status != ProjectReadStatus::kDone) return opened;
@@ -246,7 +251,8 @@ ProjectReadResult ReadProjectFile(const std::filesystem::path& path, ModelStore&
   return ProjectFileReader().ReadFile(path, store);
 }
 
-ProjectReadResult ReadProjectFile(const std::filesystem::path& path, std::unique_ptr<ModelStore>& store) {
+ProjectReadResult ReadProjectFile(const std::filesystem::path& path,
+                                  std::unique_ptr<ModelStore>& store) {
   return ProjectFileReader().ReadFile(path, store);
 }
 

@@ -222,8 +222,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
         lc.MomentOrRotation = r.Real();
         lc.RotationalSpring = r.Real();
         break;
-      default:
-        break;  // no values follow an unknown condition
+      default: break;  // no values follow an unknown condition
     }
     lc.LoadCycleNumber = r.Int();
     lc.PointLoadIncluded = r.Int();
@@ -451,7 +450,8 @@ void RecomputeLayerLevels(ModelStore& s) {
   }
 }
 
-void ReadLaterLayout(ProjectByteReader& r, ModelStore& s, ProjectFileVersion v, ElementEndForceBuffer* ends) {
+void ReadLaterLayout(ProjectByteReader& r, ModelStore& s, ProjectFileVersion v,
+                     ElementEndForceBuffer* ends) {
   ReadTitle(r, s.TitleBlock);
   ReadOptions(r, s.Options);
   ReadPile(r, s, v);
@@ -461,11 +461,21 @@ void ReadLaterLayout(ProjectByteReader& r, ModelStore& s, ProjectFileVersion v, 
   ReadResults(r, s, v, ends);
 }
 
-void ReadProjectFileV263(ProjectByteReader& r, ModelStore& s) { ReadLaterLayout(r, s, V::kV263, nullptr); }
-void ReadProjectFileV261(ProjectByteReader& r, ModelStore& s) { ReadLaterLayout(r, s, V::kV261, nullptr); }
-void ReadProjectFileV26(ProjectByteReader& r, ModelStore& s) { ReadLaterLayout(r, s, V::kV26, nullptr); }
-void ReadProjectFileV253(ProjectByteReader& r, ModelStore& s) { ReadLaterLayout(r, s, V::kV253, nullptr); }
-void ReadProjectFileV252(ProjectByteReader& r, ModelStore& s) { ReadLaterLayout(r, s, V::kV252, nullptr); }
+void ReadProjectFileV263(ProjectByteReader& r, ModelStore& s) {
+  ReadLaterLayout(r, s, V::kV263, nullptr);
+}
+void ReadProjectFileV261(ProjectByteReader& r, ModelStore& s) {
+  ReadLaterLayout(r, s, V::kV261, nullptr);
+}
+void ReadProjectFileV26(ProjectByteReader& r, ModelStore& s) {
+  ReadLaterLayout(r, s, V::kV26, nullptr);
+}
+void ReadProjectFileV253(ProjectByteReader& r, ModelStore& s) {
+  ReadLaterLayout(r, s, V::kV253, nullptr);
+}
+void ReadProjectFileV252(ProjectByteReader& r, ModelStore& s) {
+  ReadLaterLayout(r, s, V::kV252, nullptr);
+}
 void ReadProjectFileV251(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends) {
   ReadLaterLayout(r, s, V::kV251, &ends);
 }
@@ -478,7 +488,8 @@ void ReadProjectFileV24(ProjectByteReader& r, ModelStore& s, ElementEndForceBuff
 void ReadProjectFileV232(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends) {
   ReadLaterLayout(r, s, V::kV232, &ends);
 }
-void ReadProjectFileV23(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends, std::string_view header) {
+void ReadProjectFileV23(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends,
+                        std::string_view header) {
   const V v = RecogniseProjectFileHeader(header) == V::kV231 ? V::kV231 : V::kV23;
   ReadLaterLayout(r, s, v, &ends);
 }

@@ -22,7 +22,8 @@ struct ElementEndForceBuffer {
 // Versions 2.3 to 2.6.3 share one layout that grew item by item; the version
 // decides which items are there. `ends` receives the element-end forces of
 // versions up to 2.5.1 (it may be null for later versions).
-void ReadLaterLayout(ProjectByteReader& r, ModelStore& s, ProjectFileVersion v, ElementEndForceBuffer* ends);
+void ReadLaterLayout(ProjectByteReader& r, ModelStore& s, ProjectFileVersion v,
+                     ElementEndForceBuffer* ends);
 
 void ReadProjectFileV263(ProjectByteReader& r, ModelStore& s);
 void ReadProjectFileV261(ProjectByteReader& r, ModelStore& s);
@@ -34,7 +35,8 @@ void ReadProjectFileV25(ProjectByteReader& r, ModelStore& s, ElementEndForceBuff
 void ReadProjectFileV24(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends);
 void ReadProjectFileV232(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends);
 // Versions 2.3 and 2.3.1; the header tells them apart.
-void ReadProjectFileV23(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends, std::string_view header);
+void ReadProjectFileV23(ProjectByteReader& r, ModelStore& s, ElementEndForceBuffer& ends,
+                        std::string_view header);
 // The version-2.0 layout of its own; values of a file in English units are
 // converted to SI as they are read.
 void ReadProjectFileV20(ProjectByteReader& r, ModelStore& s);

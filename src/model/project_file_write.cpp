@@ -187,8 +187,7 @@ void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
         w.Real(lc.MomentOrRotation);
         w.Real(lc.RotationalSpring);
         break;
-      default:
-        break;
+      default: break;
     }
     w.Int(lc.LoadCycleNumber);
     w.Int(lc.PointLoadIncluded);
@@ -386,8 +385,8 @@ std::vector<unsigned char> EncodeProjectFile(const ModelStore& store) {
   return bytes;
 }
 
-ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store, const LocalDateTime& today,
-                                    std::string* reason) {
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,
+                                    const LocalDateTime& today, std::string* reason) {
   store.TitleBlock.Date = FormatSaveDate(today);
   auto fail = [&](ProjectWriteStatus status, const std::string& why) {
     if (reason != nullptr) *reason = why;
@@ -413,7 +412,8 @@ ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStor
   return fail(ProjectWriteStatus::kWriteFailed, save.FailureReason());
 }
 
-ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store, std::string* reason) {
+ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,
+                                    std::string* reason) {
   return WriteProjectFile(path, store, ReadLocalClock(), reason);
 }
 

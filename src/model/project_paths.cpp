@@ -20,7 +20,8 @@ std::filesystem::path AbsoluteProjectPath(const std::filesystem::path& path) {
   return tidy;
 }
 
-std::filesystem::path ProjectFileWithSuffix(const std::filesystem::path& project, std::string_view suffix) {
+std::filesystem::path ProjectFileWithSuffix(const std::filesystem::path& project,
+                                            std::string_view suffix) {
   std::filesystem::path path = project;
   path.replace_extension(std::filesystem::path(std::string(suffix)));
   return path;

@@ -22,6 +22,7 @@ std::filesystem::path AbsoluteProjectPath(const std::filesystem::path& path);
 
 // The project's file with its suffix replaced (".INP", ".DAT", ".Out",
 // ".txt"); a name without a suffix gets it appended.
-std::filesystem::path ProjectFileWithSuffix(const std::filesystem::path& project, std::string_view suffix);
+std::filesystem::path ProjectFileWithSuffix(const std::filesystem::path& project,
+                                            std::string_view suffix);
 
 }  // namespace quelmar

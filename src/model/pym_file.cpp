@@ -35,7 +35,9 @@ void PutReal(std::vector<unsigned char>& out, double value) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<unsigned char>(u >> (8 * i)));
 }
 
-void PutText(std::vector<unsigned char>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+void PutText(std::vector<unsigned char>& out, std::string_view text) {
+  out.insert(out.end(), text.begin(), text.end());
+}
 
 // Reads items from the bytes of a file; false once an item runs past the end.
 class ByteReader {
@@ -54,7 +56,8 @@ class ByteReader {
   bool Int(int& value) {
     if (!Has(4)) return false;
     std::uint32_t u = 0;
-    for (std::size_t i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+      u |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
     position_ += 4;
     value = static_cast<std::int32_t>(u);
     return true;
@@ -62,7 +65,8 @@ class ByteReader {
   bool Real(double& value) {
     if (!Has(8)) return false;
     std::uint64_t u = 0;
-    for (std::size_t i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
+    for (std::size_t i = 0; i < 8; ++i)
+      u |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
     position_ += 8;
     value = std::bit_cast<double>(u);
     return true;
@@ -173,7 +177,8 @@ bool ReadFileBytes(std::string_view path, std::vector<unsigned char>& bytes) {
   const int handle = IFileOpenPath(file, kFileAccessRead);
   if (handle == -1) return false;
   bytes.resize(static_cast<std::size_t>(size));
-  const bool read = size == 0 || IFileReadChar(handle, reinterpret_cast<char*>(bytes.data()), static_cast<int>(size));
+  const bool read = size == 0 || IFileReadChar(handle, reinterpret_cast<char*>(bytes.data()),
+                                               static_cast<int>(size));
   IFileClose(handle);
   return read;
 }
@@ -222,7 +227,8 @@ MaterialExportStatus ExportMaterialDatabase(std::string_view path, const PyMater
   return save.Commit() ? MaterialExportStatus::kDone : MaterialExportStatus::kWriteFailed;
 }
 
-MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> bytes, std::string_view suffix,
+MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> bytes,
+                                                 std::string_view suffix,
                                                  PyMaterialSetTable& sets) {
   std::vector<SetRecord> records;
   int count = 0;
@@ -235,17 +241,19 @@ MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> 
     return result;
   }
   if (count == 0) {
-    MaterialImportResult result = Outcome(MaterialImportStatus::kNoSets, kIconExclamation,
-                                          "The material database holds no material sets. Nothing has been imported.");
+    MaterialImportResult result =
+        Outcome(MaterialImportStatus::kNoSets, kIconExclamation,
+                "The material database holds no material sets. Nothing has been imported.");
     return result;
   }
-  const int used = sets.Count < 0 ? 0 : (sets.Count > kMaxMaterialSets ? kMaxMaterialSets : sets.Count);
+  const int used =
+      sets.Count < 0 ? 0 : (sets.Count > kMaxMaterialSets ? kMaxMaterialSets : sets.Count);
   const int room = kMaxMaterialSets - used;
   if (room == 0) {
-    MaterialImportResult result =
-        Outcome(MaterialImportStatus::kTableFull, kIconExclamation,
-                "No material set has been imported: the project already holds 50 material sets, the most it can "
-                "hold.");
+    MaterialImportResult result = Outcome(
+        MaterialImportStatus::kTableFull, kIconExclamation,
+        "No material set has been imported: the project already holds 50 material sets, the most it can "
+        "hold.");
     result.SetsInFile = count;
     return result;
   }
@@ -273,12 +281,14 @@ MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> 
 
   MaterialImportResult result;
   if (adding == count) {
-    result = Outcome(MaterialImportStatus::kImported, kIconNone, std::string(kMaterialImportDoneText));
+    result =
+        Outcome(MaterialImportStatus::kImported, kIconNone, std::string(kMaterialImportDoneText));
   } else {
-    result = Outcome(MaterialImportStatus::kImportedInPart, kIconExclamation,
-                     "Only " + std::to_string(adding) + " of the " + std::to_string(count) +
-                         " material sets of the database have been imported: a project holds at most 50 material "
-                         "sets. Please click the OK button to continue.");
+    result = Outcome(
+        MaterialImportStatus::kImportedInPart, kIconExclamation,
+        "Only " + std::to_string(adding) + " of the " + std::to_string(count) +
+            " material sets of the database have been imported: a project holds at most 50 material "
+            "sets. Please click the OK button to continue.");
   }
   result.SetsInFile = count;
   result.SetsAdded = adding;
@@ -288,10 +298,10 @@ MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> 
 MaterialImportResult ImportMaterialDatabase(std::string_view path, PyMaterialSetTable& sets) {
   std::vector<unsigned char> bytes;
   if (!ReadFileBytes(path, bytes)) {
-    MaterialImportResult result =
-        Outcome(MaterialImportStatus::kCannotOpen, kIconStop,
-                "Error in opening the material database file. Please ensure that you have the right to access the "
-                "file location or the file is not being used by another application.");
+    MaterialImportResult result = Outcome(
+        MaterialImportStatus::kCannotOpen, kIconStop,
+        "Error in opening the material database file. Please ensure that you have the right to access the "
+        "file location or the file is not being used by another application.");
     result.Reason = "the file cannot be opened or read";
     return result;
   }

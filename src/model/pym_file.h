@@ -69,7 +69,7 @@ MaterialImportResult ImportMaterialDatabase(std::string_view path, PyMaterialSet
 
 // The same for the bytes of a whole file; `suffix` is what goes between the
 // brackets after each name.
-MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> bytes, std::string_view suffix,
-                                                 PyMaterialSetTable& sets);
+MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> bytes,
+                                                 std::string_view suffix, PyMaterialSetTable& sets);
 
 }  // namespace quelmar

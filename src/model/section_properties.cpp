@@ -25,9 +25,8 @@ double FourthPower(double x) { return (x * x) * (x * x); }
 
 }  // namespace
 
-void ComputeSectionProperties(int kind, double dimension1, double dimension2,
-                              double dimension3, double dimension4,
-                              double& perimeter, double& grossArea,
+void ComputeSectionProperties(int kind, double dimension1, double dimension2, double dimension3,
+                              double dimension4, double& perimeter, double& grossArea,
                               double& materialArea, double& secondMoment) {
   switch (kind) {
     case kSectionCircular: {
@@ -87,8 +86,7 @@ void ComputeSectionProperties(int kind, double dimension1, double dimension2,
       materialArea = dimension3;
       secondMoment = dimension2;
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -125,8 +123,8 @@ bool GetSectionKindDefaults(int kind, SectionKindDefaults& defaults) {
       // A 0.6 m disc. Its second moment comes from the disc formula: the
       // bare 0.6^4/64 (0.002025) would be about a third of the true value.
       double perimeter = 0.0, area = 0.0, materialArea = 0.0, secondMoment = 0.0;
-      ComputeSectionProperties(kSectionCircular, 0.6, 0.0, 0.0, 0.0, perimeter, area,
-                               materialArea, secondMoment);
+      ComputeSectionProperties(kSectionCircular, 0.6, 0.0, 0.0, 0.0, perimeter, area, materialArea,
+                               secondMoment);
       d.dimension1 = 0.6;
       d.dimension2 = secondMoment;
       d.dimension3 = 0.282743334;
@@ -134,8 +132,7 @@ bool GetSectionKindDefaults(int kind, SectionKindDefaults& defaults) {
       d.elasticModulus = 3.5e7;
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   defaults = d;
   return true;

@@ -25,9 +25,8 @@ enum PileSectionKindCode : int {
 //   7 user-defined  B width (not used here), I (m^4), area (m^2), perimeter (m)
 // A kind outside 1..7 writes none of the four results. Dimensions are not
 // checked: zero or negative ones give what the formulas give.
-void ComputeSectionProperties(int kind, double dimension1, double dimension2,
-                              double dimension3, double dimension4,
-                              double& perimeter, double& grossArea,
+void ComputeSectionProperties(int kind, double dimension1, double dimension2, double dimension3,
+                              double dimension4, double& perimeter, double& grossArea,
                               double& materialArea, double& secondMoment);
 
 // The values a pile section takes when the user switches it to another kind

@@ -22,8 +22,7 @@ void NormaliseTextToAscii(std::span<char> text);
 // search goes on after the inserted text. The loop also ends when a
 // replacement leaves the text as it was (blank padding re-creating a blank
 // pattern).
-void ReplaceSubstring(std::span<char> text, std::string_view pattern,
-                      std::string_view replacement);
+void ReplaceSubstring(std::span<char> text, std::string_view pattern, std::string_view replacement);
 
 // Blanks every byte outside 0x20..0x7E from the first character to the last
 // non-blank one.

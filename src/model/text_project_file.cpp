@@ -70,9 +70,12 @@ class RecordWriter {
     for (double v : values) PutReal(v, what);
     if (ok_) EndRecord();
   }
-  void Real(double value, std::string_view what) { Reals(std::span<const double>(&value, 1), what); }
+  void Real(double value, std::string_view what) {
+    Reals(std::span<const double>(&value, 1), what);
+  }
   // (I4,3ES24.14)
-  void IntegerAndReals(int value, int width, std::span<const double> values, std::string_view what) {
+  void IntegerAndReals(int value, int width, std::span<const double> values,
+                       std::string_view what) {
     if (!ok_) return;
     PutInteger(value, width, what);
     for (double v : values) PutReal(v, what);
@@ -156,7 +159,8 @@ bool ExtractTextProjectData(const ModelStore& s, TextProjectData& d, std::string
   const int dimensions = TextProjectDimensionCount(section.Kind);
   if (section.Kind == 6) {
     // The user-defined section of this form carries its own properties.
-    d.Dimensions = {section.Dimensions(1), section.Perimeter, section.GrossArea, section.SecondMomentOfArea};
+    d.Dimensions = {section.Dimensions(1), section.Perimeter, section.GrossArea,
+                    section.SecondMomentOfArea};
   } else {
     for (int k = 1; k <= dimensions; ++k) d.Dimensions.push_back(section.Dimensions(k));
   }
@@ -196,11 +200,13 @@ bool ExtractTextProjectData(const ModelStore& s, TextProjectData& d, std::string
   d.RotationalSpring = legacy.CurrentRotationalSpring;
 
   const int layers = s.Layers.Count;
-  if (layers < 0 || layers > kMaxLayers) return Refuse(reason, "soil layer count outside 0..50", layers);
+  if (layers < 0 || layers > kMaxLayers)
+    return Refuse(reason, "soil layer count outside 0..50", layers);
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& layer = s.Layers(i);
     if (layer.MaterialSet < 1 || layer.MaterialSet > kMaxMaterialSets)
-      return Refuse(reason, "material set of soil layer " + std::to_string(i) + " outside 1..50", layer.MaterialSet);
+      return Refuse(reason, "material set of soil layer " + std::to_string(i) + " outside 1..50",
+                    layer.MaterialSet);
     const PyMaterialSet& set = s.MaterialSets(layer.MaterialSet);
     TextProjectLayer out;
     out.Name = std::string(set.Name.View());
@@ -210,7 +216,8 @@ bool ExtractTextProjectData(const ModelStore& s, TextProjectData& d, std::string
     out.Parameters = set.Parameters;
     out.PMultiplier = layer.PMultiplier;
     out.Colour = set.Colour;
-    for (int k = 1; k <= 3; ++k) out.Switches[static_cast<std::size_t>(k - 1)] = legacy.SoilLayerPaneSwitches(k, i);
+    for (int k = 1; k <= 3; ++k)
+      out.Switches[static_cast<std::size_t>(k - 1)] = legacy.SoilLayerPaneSwitches(k, i);
     d.Layers.push_back(std::move(out));
   }
 
@@ -220,12 +227,16 @@ bool ExtractTextProjectData(const ModelStore& s, TextProjectData& d, std::string
   d.DistributedOption = legacy.DistributedLoadOption;
   if (d.DistributedOption != 1) {
     const int rows = legacy.DistributedLoadRowCount;
-    if (rows < 0 || rows > kMaxNodeLoadRows) return Refuse(reason, "distributed-load row count outside 0..301", rows);
+    if (rows < 0 || rows > kMaxNodeLoadRows)
+      return Refuse(reason, "distributed-load row count outside 0..301", rows);
     for (int i = 1; i <= rows; ++i) {
       const int node = legacy.DistributedLoadNode(i);
-      if (node < 1 || node > kMaxNodes) return Refuse(reason, "node of a distributed load outside 1..301", node);
-      d.DistributedRows.push_back(TextProjectLoadRow{
-          node, {legacy.DistributedLateralLoad(node), legacy.DistributedMoment(node), legacy.DistributedDisplacement(node)}});
+      if (node < 1 || node > kMaxNodes)
+        return Refuse(reason, "node of a distributed load outside 1..301", node);
+      d.DistributedRows.push_back(
+          TextProjectLoadRow{node,
+                             {legacy.DistributedLateralLoad(node), legacy.DistributedMoment(node),
+                              legacy.DistributedDisplacement(node)}});
     }
   }
   d.GroupEffectFlag = s.Site.GroupEffectOption;
@@ -307,7 +318,8 @@ bool FormatTextProjectFile(const TextProjectData& d, std::string& text, std::str
   w.Reals(d.HeadLoads, "pile-head load");
   w.Integer(d.DistributedOption, kWidthLoadOption, "distributed-load option");
   if (d.DistributedOption != 1) {
-    w.Integer(static_cast<int>(d.DistributedRows.size()), kWidthRowCount, "distributed-load row count");
+    w.Integer(static_cast<int>(d.DistributedRows.size()), kWidthRowCount,
+              "distributed-load row count");
     for (const TextProjectLoadRow& row : d.DistributedRows)
       w.IntegerAndReals(row.Node, kWidthRowNode, row.Values, "distributed load");
   }
@@ -332,7 +344,8 @@ bool FormatTextProjectFile(const TextProjectData& d, std::string& text, std::str
   return true;
 }
 
-TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& target, const ModelStore& store,
+TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& target,
+                                            const ModelStore& store,
                                             const std::filesystem::path& projectFile) {
   TextProjectWriteResult result;
   if (target.empty()) {
@@ -348,7 +361,8 @@ TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& target,
 
   TextProjectData data;
   std::string text;
-  if (!ExtractTextProjectData(store, data, result.Reason) || !FormatTextProjectFile(data, text, result.Reason)) {
+  if (!ExtractTextProjectData(store, data, result.Reason) ||
+      !FormatTextProjectFile(data, text, result.Reason)) {
     result.Status = TextProjectWriteStatus::kModelNotWritable;
     return result;
   }

@@ -69,12 +69,12 @@ inline constexpr int kWidthLayerCount = 2;
 inline constexpr int kWidthLayerInteger = 2;  // under-water flag, soil category
 inline constexpr int kWidthLoadingType = 1;
 inline constexpr int kWidthCycleCount = 5;
-inline constexpr int kWidthLoadOption = 2;   // distributed-load option, group-effect flag
+inline constexpr int kWidthLoadOption = 2;  // distributed-load option, group-effect flag
 inline constexpr int kWidthRowCount = 3;
 inline constexpr int kWidthRowNode = 4;
 inline constexpr int kWidthColour = 10;
 inline constexpr int kWidthSwitch = 3;
-inline constexpr int kWidthOutputNode = 3;   // count and node numbers
+inline constexpr int kWidthOutputNode = 3;  // count and node numbers
 // Every real is ES24.14.
 inline constexpr int kWidthReal = 24;
 inline constexpr int kRealDecimals = 14;
@@ -102,8 +102,8 @@ struct TextProjectLayer {
 };
 
 struct TextProjectLoadRow {
-  int Node = 0;                       // 1..301
-  std::array<double, 3> Values{};     // horizontal load, moment, displacement
+  int Node = 0;                    // 1..301
+  std::array<double, 3> Values{};  // horizontal load, moment, displacement
 };
 
 // The items of the file in file order. Texts hold their field as read or
@@ -138,7 +138,7 @@ struct TextProjectData {
   std::vector<TextProjectLayer> Layers;
 
   int LoadingType = 1;
-  int CycleCount = 0;  // only when the loading type is not 1
+  int CycleCount = 0;                 // only when the loading type is not 1
   std::array<double, 3> HeadLoads{};  // vertical load, horizontal load, moment
   int DistributedOption = 1;
   std::vector<TextProjectLoadRow> DistributedRows;  // only when the option is not 1
@@ -173,7 +173,8 @@ struct TextProjectWriteResult {
 // Writes the model as a text project file at `path`, replacing any file of
 // that name through a temporary file beside it. Refuses `projectFile`, the
 // binary project file of the open project (empty: none).
-TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& path, const ModelStore& store,
+TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& path,
+                                            const ModelStore& store,
                                             const std::filesystem::path& projectFile);
 
 }  // namespace quelmar

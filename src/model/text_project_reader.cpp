@@ -60,7 +60,8 @@ bool ParseSpecialReal(std::string_view s, double& value) {
     return true;
   }
   if (lower == "inf" || lower == "infinity") {
-    value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    value = negative ? -std::numeric_limits<double>::infinity()
+                     : std::numeric_limits<double>::infinity();
     return true;
   }
   return false;
@@ -200,8 +201,8 @@ bool TextProjectTextSource::Record(std::string_view& record, std::string_view wh
 }
 
 bool TextProjectTextSource::FieldFail(std::string_view what, std::string_view field) {
-  return Fail("record " + std::to_string(scanner_.RecordNumber()) + ", " + std::string(what) + ": \"" +
-              std::string(field) + "\" is not a number of its field");
+  return Fail("record " + std::to_string(scanner_.RecordNumber()) + ", " + std::string(what) +
+              ": \"" + std::string(field) + "\" is not a number of its field");
 }
 
 bool TextProjectTextSource::Header() {
@@ -214,7 +215,8 @@ bool TextProjectTextSource::Tag(std::string_view tag) {
   return Record(record, "tag \"" + std::string(tag) + "\"");
 }
 
-bool TextProjectTextSource::Text(int textLength, int /*binaryLength*/, std::string& text, std::string_view what) {
+bool TextProjectTextSource::Text(int textLength, int /*binaryLength*/, std::string& text,
+                                 std::string_view what) {
   if (Failed()) return false;
   if (!scanner_.NextTextField(textLength, text))
     return Fail("the file ends before the " + std::string(what) + " (after record " +
@@ -246,7 +248,8 @@ bool TextProjectTextSource::Reals(std::span<double> values, std::string_view wha
   return true;
 }
 
-bool TextProjectTextSource::IntegerAndReals(int& value, int width, std::span<double> values, std::string_view what) {
+bool TextProjectTextSource::IntegerAndReals(int& value, int width, std::span<double> values,
+                                            std::string_view what) {
   std::string_view record;
   if (!Record(record, what)) return false;
   std::string_view field = FieldOf(record, 0, width);
@@ -268,7 +271,8 @@ namespace {
 // refuses the file.
 class ItemCheck {
  public:
-  ItemCheck(TextProjectItemSource& source, std::string& reason) : source_(source), reason_(reason) {}
+  ItemCheck(TextProjectItemSource& source, std::string& reason)
+      : source_(source), reason_(reason) {}
 
   // True while every read so far succeeded.
   bool Good() {
@@ -278,8 +282,8 @@ class ItemCheck {
   }
   bool InRange(int value, int lo, int hi, std::string_view what) {
     if (value >= lo && value <= hi) return true;
-    reason_ = std::string(what) + " " + std::to_string(value) + " outside " + std::to_string(lo) + ".." +
-              std::to_string(hi);
+    reason_ = std::string(what) + " " + std::to_string(value) + " outside " + std::to_string(lo) +
+              ".." + std::to_string(hi);
     return false;
   }
 
@@ -312,7 +316,8 @@ bool ReadTextProjectItems(TextProjectItemSource& src, TextProjectData& d, std::s
   src.Real(d.InitialLoadStep, "initial load step");
   src.Integer(d.PileElementCount, kWidthElementCount, "pile element count");
   src.Integer(d.UnitSystem, kWidthUnitSystem, "unit system");
-  if (!check.Good() || !check.InRange(d.PileElementCount, 0, kMaxElements, "pile element count")) return false;
+  if (!check.Good() || !check.InRange(d.PileElementCount, 0, kMaxElements, "pile element count"))
+    return false;
 
   src.Tag("Pile");
   src.Integer(d.PileType, kWidthPileType, "pile type");
@@ -337,8 +342,8 @@ bool ReadTextProjectItems(TextProjectItemSource& src, TextProjectData& d, std::s
   if (d.SegmentOption == 2) {
     for (TextProjectSegment& segment : d.Segments) {
       src.Integer(segment.PointCount, kWidthSegmentItem, "moment-curvature point count");
-      if (!check.Good() ||
-          !check.InRange(segment.PointCount, 0, kMaxMomentCurvaturePairs, "moment-curvature point count"))
+      if (!check.Good() || !check.InRange(segment.PointCount, 0, kMaxMomentCurvaturePairs,
+                                          "moment-curvature point count"))
         return false;
     }
   }
@@ -383,11 +388,13 @@ bool ReadTextProjectItems(TextProjectItemSource& src, TextProjectData& d, std::s
   if (d.DistributedOption != 1) {
     int rows = 0;
     src.Integer(rows, kWidthRowCount, "distributed-load row count");
-    if (!check.Good() || !check.InRange(rows, 0, kMaxNodeLoadRows, "distributed-load row count")) return false;
+    if (!check.Good() || !check.InRange(rows, 0, kMaxNodeLoadRows, "distributed-load row count"))
+      return false;
     d.DistributedRows.resize(static_cast<std::size_t>(rows));
     for (TextProjectLoadRow& row : d.DistributedRows) {
       src.IntegerAndReals(row.Node, kWidthRowNode, row.Values, "distributed load");
-      if (!check.Good() || !check.InRange(row.Node, 1, kMaxNodes, "node of a distributed load")) return false;
+      if (!check.Good() || !check.InRange(row.Node, 1, kMaxNodes, "node of a distributed load"))
+        return false;
     }
   }
   src.Integer(d.GroupEffectFlag, kWidthLoadOption, "group-effect flag");
@@ -520,13 +527,15 @@ void ApplyTextProjectData(const TextProjectData& d, ModelStore& s) {
   if (d.GroupEffectFlag == 1) {
     for (i = 1; i <= kMaxLayers; ++i) s.Layers(i).PMultiplier = 1.0;
   } else {
-    for (i = 1; i <= layers; ++i) s.Layers(i).PMultiplier = d.Layers[static_cast<std::size_t>(i - 1)].PMultiplier;
+    for (i = 1; i <= layers; ++i)
+      s.Layers(i).PMultiplier = d.Layers[static_cast<std::size_t>(i - 1)].PMultiplier;
   }
 
   for (i = 1; i <= layers; ++i) {
     const TextProjectLayer& in = d.Layers[static_cast<std::size_t>(i - 1)];
     s.MaterialSets(i).Colour = in.Colour;
-    for (int k = 1; k <= 3; ++k) legacy.SoilLayerPaneSwitches(k, i) = in.Switches[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= 3; ++k)
+      legacy.SoilLayerPaneSwitches(k, i) = in.Switches[static_cast<std::size_t>(k - 1)];
   }
 
   s.PyOutputNodes.Count = static_cast<int>(d.OutputNodes.size());
@@ -554,7 +563,8 @@ bool ReadWholeFile(std::string_view path, std::string& bytes, std::size_t maxByt
   return read;
 }
 
-TextProjectReadResult ReadTextInputText(std::string_view text, ModelStore& store, const NewProjectServices& services) {
+TextProjectReadResult ReadTextInputText(std::string_view text, ModelStore& store,
+                                        const NewProjectServices& services) {
   TextProjectReadResult result;
   TextProjectData data;
   if (!ParseTextProjectText(text, data, result.Reason)) {

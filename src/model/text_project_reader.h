@@ -74,12 +74,15 @@ class TextProjectItemSource {
   virtual bool Text(int textLength, int binaryLength, std::string& text, std::string_view what) = 0;
   virtual bool Integers(std::span<int> values, int width, std::string_view what) = 0;
   virtual bool Reals(std::span<double> values, std::string_view what) = 0;
-  virtual bool IntegerAndReals(int& value, int width, std::span<double> values, std::string_view what) = 0;
+  virtual bool IntegerAndReals(int& value, int width, std::span<double> values,
+                               std::string_view what) = 0;
 
   bool Integer(int& value, int width, std::string_view what) {
     return Integers(std::span<int>(&value, 1), width, what);
   }
-  bool Real(double& value, std::string_view what) { return Reals(std::span<double>(&value, 1), what); }
+  bool Real(double& value, std::string_view what) {
+    return Reals(std::span<double>(&value, 1), what);
+  }
 
   bool Failed() const { return !reason_.empty(); }
   const std::string& Reason() const { return reason_; }
@@ -104,7 +107,8 @@ class TextProjectTextSource : public TextProjectItemSource {
   bool Text(int textLength, int binaryLength, std::string& text, std::string_view what) override;
   bool Integers(std::span<int> values, int width, std::string_view what) override;
   bool Reals(std::span<double> values, std::string_view what) override;
-  bool IntegerAndReals(int& value, int width, std::span<double> values, std::string_view what) override;
+  bool IntegerAndReals(int& value, int width, std::span<double> values,
+                       std::string_view what) override;
 
  private:
   bool Record(std::string_view& record, std::string_view what);
@@ -115,7 +119,8 @@ class TextProjectTextSource : public TextProjectItemSource {
 
 // Reads every item of the file, checking each count and node number as it
 // comes. False, with the reason, when the file is refused.
-bool ReadTextProjectItems(TextProjectItemSource& source, TextProjectData& data, std::string& reason);
+bool ReadTextProjectItems(TextProjectItemSource& source, TextProjectData& data,
+                          std::string& reason);
 
 // The same over the text of a text project file.
 bool ParseTextProjectText(std::string_view text, TextProjectData& data, std::string& reason);

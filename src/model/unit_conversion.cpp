@@ -45,7 +45,8 @@ void ConvertSections(ModelStore& s, const Converter& c, Variant v) {
   const int count = RowsToConvert(s.Sections.Count, PileSectionTable::kCapacity);
   for (int i = 1; i <= count; ++i) {
     PileSection& p = s.Sections(i);
-    c(p.ElasticModulus, v == Variant::WholeModel ? K::KipPerSquareFoot : K::PoundForcePerSquareFoot);
+    c(p.ElasticModulus,
+      v == Variant::WholeModel ? K::KipPerSquareFoot : K::PoundForcePerSquareFoot);
     if (p.Kind == kSectionUserDefined) {
       c(p.Dimensions(1), K::Foot);
       c(p.Dimensions(2), K::FourthPowerFoot);
@@ -75,7 +76,10 @@ void ConvertMaterialSet(ModelStore& s, int set, const Converter& c, Variant v) {
   const double psf = K::PoundForcePerSquareFoot;
   const int id = PyModelIdOf(p);
   switch (id) {
-    case 12: case 13: case 29: case 32:
+    case 12:
+    case 13:
+    case 29:
+    case 32:
       if (v == Variant::LengthVariation) {
         c(p[0], pcf);
         c(p[1], K::PoundForcePerSquareInchMPa);
@@ -83,38 +87,48 @@ void ConvertMaterialSet(ModelStore& s, int set, const Converter& c, Variant v) {
         break;
       }
       [[fallthrough]];
-    case 2: case 3: case 4: case 15: case 33:
+    case 2:
+    case 3:
+    case 4:
+    case 15:
+    case 33:
       c(p[0], pcf);
       c(p[1], psf);
       c(p[6], pcf);
       break;
-    case 5: case 6: case 18:
+    case 5:
+    case 6:
+    case 18:
       c(p[0], pcf);
       c(p[1], psf);
       c(p[4], pcf);
       c(p[6], pcf);
       break;
-    case 14: case 16: case 17:
+    case 14:
+    case 16:
+    case 17:
       if (v == Variant::WholeModel) {
         c(s.IntactRockModuli(set).Modulus, psf);
         c(s.IntactRockModuli(set).Rate, pcf);
       }
       [[fallthrough]];
-    case 7: case 19:
+    case 7:
+    case 19:
       c(p[0], pcf);
       c(p[1], psf);
       c(p[3], psf);
       c(p[6], pcf);
       c(p[7], pcf);
       break;
-    case 8: case 9: case 27:
+    case 8:
+    case 9:
+    case 27:
       c(p[0], pcf);
       c(p[4], pcf);
       break;
-    case 10:
-      c(p[0], pcf);
-      break;
-    case 11: case 30:
+    case 10: c(p[0], pcf); break;
+    case 11:
+    case 30:
       c(p[0], pcf);
       c(p[3], psf);
       c(p[7], pcf);
@@ -124,7 +138,8 @@ void ConvertMaterialSet(ModelStore& s, int set, const Converter& c, Variant v) {
       c(p[1], psf);
       c(p[3], pcf);
       break;
-    case 21: case 31:
+    case 21:
+    case 31:
       c(p[0], pcf);
       c(p[3], pcf);
       c(p[7], K::PoundForcePerFourthPowerFoot);
@@ -176,7 +191,8 @@ void ConvertCpt(ModelStore& s, const Converter& c, Variant v) {
       c(t.Depth(k), K::Foot);
       c(t.Qc(k), K::TonPerSquareFoot);
       c(t.Fs(k), K::PoundForcePerSquareInch);
-      c(t.U2(k), v == Variant::WholeModel ? K::PoundForcePerSquareInch : K::PoundForcePerSquareFoot);
+      c(t.U2(k),
+        v == Variant::WholeModel ? K::PoundForcePerSquareInch : K::PoundForcePerSquareFoot);
     }
   }
 
@@ -240,8 +256,7 @@ void ConvertLoads(ModelStore& s, const Converter& c, Variant v) {
         c(l.AxialLoad, force);
         c(l.ShearOrDeflection, K::Foot);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -250,7 +265,8 @@ void ConvertLoads(ModelStore& s, const Converter& c, Variant v) {
     c(s.PointLoads(i).Force, force);
     c(s.PointLoads(i).Moment, moment);
   }
-  const int displacements = RowsToConvert(s.DisplacementLoads.Count, DisplacementLoadTable::kCapacity);
+  const int displacements =
+      RowsToConvert(s.DisplacementLoads.Count, DisplacementLoadTable::kCapacity);
   for (int i = 1; i <= displacements; ++i) c(s.DisplacementLoads(i).Displacement, K::Foot);
   const int lineLoads = RowsToConvert(s.LineLoads.Count, LineLoadTable::kCapacity);
   for (int i = 1; i <= lineLoads; ++i) c(s.LineLoads(i).Intensity, lineLoad);

@@ -11,23 +11,23 @@ struct ModelStore;
 
 // English-to-SI factors: multiply an English value to get the SI value.
 struct UnitConversionConstants {
-  static constexpr double Foot = 0.3048;                       // ft -> m
-  static constexpr double PerFoot = 3.280839895013123;         // 1/ft -> 1/m
-  static constexpr double SquareFoot = 0.09290304;             // ft^2 -> m^2
-  static constexpr double FourthPowerFoot = 0.008630974841241602;  // ft^4 -> m^4
-  static constexpr double Kip = 4.4482216152605;               // kip -> kN
-  static constexpr double KipPerFoot = 14.593902937206362;     // kip/ft -> kN/m
-  static constexpr double KipFoot = 1.3558179483314003;        // kip.ft -> kN.m
-  static constexpr double KipPerSquareFoot = 47.88025898033584;  // kip/ft^2 -> kPa
-  static constexpr double PoundForce = 0.00444822162;          // lbf -> kN
-  static constexpr double PoundForcePerFoot = 0.014593902952755904;   // lbf/ft -> kN/m
-  static constexpr double PoundForceFoot = 0.001355817949776;          // lbf.ft -> kN.m
-  static constexpr double PoundForcePerSquareFoot = 0.04788025903135139;  // psf -> kPa
-  static constexpr double PoundForcePerCubicFoot = 0.15708746401362003;   // pcf -> kN/m^3
-  static constexpr double PoundForcePerFourthPowerFoot = 0.5153788189423228;  // -> kN/m^4
-  static constexpr double PoundForcePerSquareInch = 6.894757300514601;        // psi -> kPa
+  static constexpr double Foot = 0.3048;                                       // ft -> m
+  static constexpr double PerFoot = 3.280839895013123;                         // 1/ft -> 1/m
+  static constexpr double SquareFoot = 0.09290304;                             // ft^2 -> m^2
+  static constexpr double FourthPowerFoot = 0.008630974841241602;              // ft^4 -> m^4
+  static constexpr double Kip = 4.4482216152605;                               // kip -> kN
+  static constexpr double KipPerFoot = 14.593902937206362;                     // kip/ft -> kN/m
+  static constexpr double KipFoot = 1.3558179483314003;                        // kip.ft -> kN.m
+  static constexpr double KipPerSquareFoot = 47.88025898033584;                // kip/ft^2 -> kPa
+  static constexpr double PoundForce = 0.00444822162;                          // lbf -> kN
+  static constexpr double PoundForcePerFoot = 0.014593902952755904;            // lbf/ft -> kN/m
+  static constexpr double PoundForceFoot = 0.001355817949776;                  // lbf.ft -> kN.m
+  static constexpr double PoundForcePerSquareFoot = 0.04788025903135139;       // psf -> kPa
+  static constexpr double PoundForcePerCubicFoot = 0.15708746401362003;        // pcf -> kN/m^3
+  static constexpr double PoundForcePerFourthPowerFoot = 0.5153788189423228;   // -> kN/m^4
+  static constexpr double PoundForcePerSquareInch = 6.894757300514601;         // psi -> kPa
   static constexpr double PoundForcePerSquareInchMPa = 0.0068947573005146015;  // psi -> MPa
-  static constexpr double TonPerSquareFoot = 0.10725177991111;                // -> MPa
+  static constexpr double TonPerSquareFoot = 0.10725177991111;                 // -> MPa
   // Rate of qc with depth, psi/ft -> MPa/m: the psi-to-MPa factor per foot,
   // as every other rate with depth is converted.
   static constexpr double QcRate = 0.02262059481796129;

@@ -71,12 +71,12 @@ void SetSIFactors(UnitTable& t) {
 // The English factors are derived from a few base units; the grouping of each
 // product is part of the value (it fixes the last bit of the double).
 void SetEnglishFactors(UnitTable& t) {
-  t.LengthFromDisplay = 0.3048;              // foot
-  t.PileDimensionFromDisplay = 0.0254;       // inch
-  t.ForceFromDisplay = 4.4482216152605;      // kip
-  t.ConeResistanceFromDisplay = 0.09576;     // ton per square foot
-  t.SleeveFrictionFromDisplay = 6.89476;     // psi
-  t.PorePressureFromDisplay = 6.89476;       // psi
+  t.LengthFromDisplay = 0.3048;           // foot
+  t.PileDimensionFromDisplay = 0.0254;    // inch
+  t.ForceFromDisplay = 4.4482216152605;   // kip
+  t.ConeResistanceFromDisplay = 0.09576;  // ton per square foot
+  t.SleeveFrictionFromDisplay = 6.89476;  // psi
+  t.PorePressureFromDisplay = 6.89476;    // psi
   const double foot = t.LengthFromDisplay;
   const double inch = t.PileDimensionFromDisplay;
   const double kip = t.ForceFromDisplay;

@@ -22,9 +22,7 @@ const ReeseRow kReeseACyclic{{0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.92, 0.
 const ReeseRow kReeseBStatic{{2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.62, 0.53, 0.515, 0.5}};
 const ReeseRow kReeseBCyclic{{0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.625, 0.55, 0.55, 0.55}};
 
-bool IsStatic(int loadCycleNumber) {
-  return EffectiveLoadCycleNumber(loadCycleNumber) == 1;
-}
+bool IsStatic(int loadCycleNumber) { return EffectiveLoadCycleNumber(loadCycleNumber) == 1; }
 
 // Quadratic through three chart points of a Reese row.
 double ReeseChartValue(const ReeseRow& row, double r) {
@@ -45,26 +43,21 @@ double ReeseChartValue(const ReeseRow& row, double r) {
 
 }  // namespace
 
-void InterpolateAsAcCoefficient(double D, double z, int loadCycleNumber,
-                                double& coefficient) {
+void InterpolateAsAcCoefficient(double D, double z, int loadCycleNumber, double& coefficient) {
   const double r = z / D;
   const Table1<double, kAsAcPoints>& row = IsStatic(loadCycleNumber) ? kAsStatic : kAcCyclic;
   // 0 above the surface, the last chart value beyond z/D = 3.
   coefficient = InterpolateLinearHoldLast(kAsAcPoints, kAsAcRatio.data, row.data, r);
 }
 
-void LookupReeseSandCoefficientA(double D, double z, int loadCycleNumber,
-                                 double& coefficient) {
+void LookupReeseSandCoefficientA(double D, double z, int loadCycleNumber, double& coefficient) {
   const double r = z / D;
-  coefficient =
-      ReeseChartValue(IsStatic(loadCycleNumber) ? kReeseAStatic : kReeseACyclic, r);
+  coefficient = ReeseChartValue(IsStatic(loadCycleNumber) ? kReeseAStatic : kReeseACyclic, r);
 }
 
-void LookupReeseSandCoefficientB(double D, double z, int loadCycleNumber,
-                                 double& coefficient) {
+void LookupReeseSandCoefficientB(double D, double z, int loadCycleNumber, double& coefficient) {
   const double r = z / D;
-  coefficient =
-      ReeseChartValue(IsStatic(loadCycleNumber) ? kReeseBStatic : kReeseBCyclic, r);
+  coefficient = ReeseChartValue(IsStatic(loadCycleNumber) ? kReeseBStatic : kReeseBCyclic, r);
 }
 
 }  // namespace quelmar

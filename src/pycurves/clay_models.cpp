@@ -112,21 +112,19 @@ void ComputeClaySlopeFactors(double beta, double b, double& fPlus, double& fMinu
   }
 }
 
-void ComputePuApiSoftClay(const UltimateResistanceInputs& in,
-                          UltimateResistanceResult& out, const UnitTable& units) {
-  ComputeSoftClay(in, out, units,
-                  "API Soft Clay - Ultimate Lateral Resistance Calculation", true);
+void ComputePuApiSoftClay(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                          const UnitTable& units) {
+  ComputeSoftClay(in, out, units, "API Soft Clay - Ultimate Lateral Resistance Calculation", true);
 }
 
-void ComputePuMatlockSoftClay(const UltimateResistanceInputs& in,
-                              UltimateResistanceResult& out, const UnitTable& units) {
-  ComputeSoftClay(in, out, units,
-                  "Matlock Soft Clay - Ultimate Lateral Resistance Calculation", false);
+void ComputePuMatlockSoftClay(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                              const UnitTable& units) {
+  ComputeSoftClay(in, out, units, "Matlock Soft Clay - Ultimate Lateral Resistance Calculation",
+                  false);
 }
 
 void ComputePuStiffClayWithoutWater(const UltimateResistanceInputs& in,
-                                    UltimateResistanceResult& out,
-                                    const UnitTable& units) {
+                                    UltimateResistanceResult& out, const UnitTable& units) {
   const double D = in.D;
   const double z = in.z;
   const double c = in.c;
@@ -155,8 +153,8 @@ void ComputePuStiffClayWithoutWater(const UltimateResistanceInputs& in,
   t.WriteTo(out.Trace);
 }
 
-void ComputePuStiffClayWithWater(const UltimateResistanceInputs& in,
-                                 UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuStiffClayWithWater(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                 const UnitTable& units) {
   const double D = in.D;
   const double z = in.z;
   const double c = in.c;

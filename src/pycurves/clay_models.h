@@ -13,17 +13,16 @@ struct UnitTable;
 void ComputeClaySlopeFactors(double beta, double b, double& fPlus, double& fMinus);
 
 // Ids 2 and 23 ("API Clay RP2A", "API Clay RP2GEO").
-void ComputePuApiSoftClay(const UltimateResistanceInputs& in,
-                          UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuApiSoftClay(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                          const UnitTable& units);
 // Id 3 ("Matlock Soft Clay").
-void ComputePuMatlockSoftClay(const UltimateResistanceInputs& in,
-                              UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuMatlockSoftClay(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                              const UnitTable& units);
 // Ids 4, 5 and 7 (stiff clay without free water, elastic-plastic clay).
 void ComputePuStiffClayWithoutWater(const UltimateResistanceInputs& in,
-                                    UltimateResistanceResult& out,
-                                    const UnitTable& units);
+                                    UltimateResistanceResult& out, const UnitTable& units);
 // Id 6 ("Stiff Clay with Water (Reese)"); reads out.Yref (ε50·D).
-void ComputePuStiffClayWithWater(const UltimateResistanceInputs& in,
-                                 UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuStiffClayWithWater(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                 const UnitTable& units);
 
 }  // namespace quelmar

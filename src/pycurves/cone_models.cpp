@@ -15,18 +15,17 @@ void WriteConeTrace(const UltimateResistanceInputs& in, UltimateResistanceResult
   PuTraceBuilder trace(units, heading);
   AddCommonTraceLines(trace, in);
   trace.AddValue("Qc (", TraceQuantity::Stress, in.Qc);
-  trace.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ",
-                       pu);
+  trace.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ", pu);
   trace.WriteTo(out.Trace);
 }
 
 }  // namespace
 
-void ComputePuCalcareousNovello(const UltimateResistanceInputs& in,
-                                UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuCalcareousNovello(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                const UnitTable& units) {
   // 2 D qc^0.67 (γ'z)^0.33 (y/D)^0.5 at y = 0.1 D; γ'z without the surcharge.
-  const double pu = 0.6324555320336759 * in.D * std::pow(in.Qc, 0.67) *
-                    std::pow(in.GammaAvg * in.z, 0.33);
+  const double pu =
+      0.6324555320336759 * in.D * std::pow(in.Qc, 0.67) * std::pow(in.GammaAvg * in.z, 0.33);
   SetAllResistances(out, pu);
   WriteConeTrace(in, out, units,
                  "calcareous sand of Novello (1999) - Ultimate Lateral Resistance "
@@ -35,8 +34,7 @@ void ComputePuCalcareousNovello(const UltimateResistanceInputs& in,
 }
 
 void ComputePuCalcareousDysonRandolph(const UltimateResistanceInputs& in,
-                                      UltimateResistanceResult& out,
-                                      const UnitTable& units) {
+                                      UltimateResistanceResult& out, const UnitTable& units) {
   // R γ' D² (qc / (γ' D))^n (y/D)^m at y = 0.1 D; without weight there is no
   // stress level to normalise by, and the power term is taken as 0.
   double pu = 0.0;
@@ -52,8 +50,7 @@ void ComputePuCalcareousDysonRandolph(const UltimateResistanceInputs& in,
 }
 
 void ComputePuSandSuryasentanaLehane(const UltimateResistanceInputs& in,
-                                     UltimateResistanceResult& out,
-                                     const UnitTable& units) {
+                                     UltimateResistanceResult& out, const UnitTable& units) {
   // 4.2 D s (qc/s)^0.68 (y/D)^0.56 at y = 0.1 D, s = γ'z; 0 at the surface.
   const double s = in.GammaAvg * in.z;
   double pu = 0.0;
@@ -73,8 +70,7 @@ void ComputePuPiedmontResidualSoil(const UltimateResistanceInputs& in,
   const double pu = 0.00811202838423086 * (in.D * in.D) * in.Kh;
   SetAllResistances(out, pu);
 
-  PuTraceBuilder trace(units,
-                       "Piedmont Residual Soils - Ultimate Lateral Resistance Calculation");
+  PuTraceBuilder trace(units, "Piedmont Residual Soils - Ultimate Lateral Resistance Calculation");
   AddCommonTraceLines(trace, in);
   trace.AddValue("Elastic subgrade modulus (", TraceQuantity::UnitWeight, in.Kh);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, pu);

@@ -8,16 +8,14 @@ namespace quelmar {
 struct UnitTable;
 
 // Id 12.
-void ComputePuCalcareousNovello(const UltimateResistanceInputs& in,
-                                UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuCalcareousNovello(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                const UnitTable& units);
 // Id 13.
 void ComputePuCalcareousDysonRandolph(const UltimateResistanceInputs& in,
-                                      UltimateResistanceResult& out,
-                                      const UnitTable& units);
+                                      UltimateResistanceResult& out, const UnitTable& units);
 // Id 29.
 void ComputePuSandSuryasentanaLehane(const UltimateResistanceInputs& in,
-                                     UltimateResistanceResult& out,
-                                     const UnitTable& units);
+                                     UltimateResistanceResult& out, const UnitTable& units);
 // Id 31.
 void ComputePuPiedmontResidualSoil(const UltimateResistanceInputs& in,
                                    UltimateResistanceResult& out, const UnitTable& units);

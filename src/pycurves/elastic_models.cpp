@@ -18,8 +18,8 @@ double Power4(double x) {
 
 }  // namespace
 
-void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
-                                 UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                 const UnitTable& units) {
   const double pi = in.Pi;
   const double D = in.D;
   const double z = in.z;
@@ -65,12 +65,10 @@ void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
   const double termG = tanB / tanBmPhi;
 
   const double pst = ((D + termH) * termG + termJ + termI - termC) * sigmaV;
-  const double pstReduced = (f1 * termI - termC + (1.0 - r1) * termG * (D + termH * (1.0 - r1)) +
-                             termJ * f1) *
-                            sigmaV;
+  const double pstReduced =
+      (f1 * termI - termC + (1.0 - r1) * termG * (D + termH * (1.0 - r1)) + termJ * f1) * sigmaV;
   double pstIncreased =
-      ((1.0 + r2) * termG * (D + termH * (1.0 + r2)) + termJ * f2 + f2 * termI - termC) *
-      sigmaV;
+      ((1.0 + r2) * termG * (D + termH * (1.0 + r2)) + termJ * f2 + f2 * termI - termC) * sigmaV;
   // Once tan(th)·tan(beta) reaches 1 the wedge that the slope strengthens no
   // longer closes: its resistance grows without bound as the limit is
   // approached (and the formula turns negative past it), so the flow-around
@@ -83,8 +81,7 @@ void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
   const double as = 3.0 - 0.8 * z / D;
   const double a = TakeLarger(as, 0.9);
 
-  PuTraceBuilder trace(units,
-                       "Elastic-Plastic Sand - Ultimate Lateral Resistance Calculation");
+  PuTraceBuilder trace(units, "Elastic-Plastic Sand - Ultimate Lateral Resistance Calculation");
   AddCommonTraceLines(trace, in);
   trace.AddNumber("Effective Friction Angle (deg) = ", in.PhiDeg);
   trace.AddNumber("Ground Surface Slope Angle (deg) = ", in.GroundSlope);
@@ -101,10 +98,8 @@ void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
     trace.AddValue("Psd (", TraceQuantity::ForcePerLength, psd);
     trace.AddValue("Pc (", TraceQuantity::ForcePerLength, pc);
     trace.AddNumber("Asc = ", as);
-    trace.AddValue("Pu - Postive Movement Direction (", TraceQuantity::ForcePerLength,
-                   a * pc);
-    trace.AddValue("Pu - Negative Movement Direction (", TraceQuantity::ForcePerLength,
-                   a * pc);
+    trace.AddValue("Pu - Postive Movement Direction (", TraceQuantity::ForcePerLength, a * pc);
+    trace.AddValue("Pu - Negative Movement Direction (", TraceQuantity::ForcePerLength, a * pc);
   } else {
     // A positive effective slope weakens the wedge against positive movement.
     const double pstPlus = (in.Beta > 0.0) ? pstReduced : pstIncreased;
@@ -115,18 +110,13 @@ void ComputePuElasticPlasticSand(const UltimateResistanceInputs& in,
     out.SPlus = a * pcPlus;
     out.PuMinus = a * pcMinus;
     out.SMinus = a * pcMinus;
-    trace.AddValue("Pst - Positive Movement Direction (", TraceQuantity::ForcePerLength,
-                   pstPlus);
-    trace.AddValue("Pst - Negative Movement Direction (", TraceQuantity::ForcePerLength,
-                   pstMinus);
+    trace.AddValue("Pst - Positive Movement Direction (", TraceQuantity::ForcePerLength, pstPlus);
+    trace.AddValue("Pst - Negative Movement Direction (", TraceQuantity::ForcePerLength, pstMinus);
     trace.AddConvertedNumber("Psd = ", TraceQuantity::ForcePerLength, psd);
-    trace.AddValue("Pc - Postive Movement Direction (", TraceQuantity::ForcePerLength,
-                   pcPlus);
-    trace.AddValue("Pc - Negative Movement Direction (", TraceQuantity::ForcePerLength,
-                   pcMinus);
+    trace.AddValue("Pc - Postive Movement Direction (", TraceQuantity::ForcePerLength, pcPlus);
+    trace.AddValue("Pc - Negative Movement Direction (", TraceQuantity::ForcePerLength, pcMinus);
     trace.AddNumber("Asc = ", as);
-    trace.AddValue("Pu - Postive Movement Direction (", TraceQuantity::ForcePerLength,
-                   a * pcPlus);
+    trace.AddValue("Pu - Postive Movement Direction (", TraceQuantity::ForcePerLength, a * pcPlus);
     trace.AddValue("Pu - Negative Movement Direction (", TraceQuantity::ForcePerLength,
                    a * pcMinus);
   }
@@ -212,8 +202,7 @@ void ComputePuCphiSoil(const UltimateResistanceInputs& in, UltimateResistanceRes
   trace.AddValue("Puc,s (", TraceQuantity::ForcePerLength, pucShallow);
   trace.AddValue("Puc,d (", TraceQuantity::ForcePerLength, pucDeep);
   trace.AddText("Puc = min[(Puc,s), (Puc,d)]");
-  trace.AddValueClosed("Pm (", TraceQuantity::ForcePerLength, ") = 1.5 x Pu,phi + Puc = ",
-                       pm);
+  trace.AddValueClosed("Pm (", TraceQuantity::ForcePerLength, ") = 1.5 x Pu,phi + Puc = ", pm);
   trace.AddValue("Pu,phi-s (", TraceQuantity::ForcePerLength, puPhiShallow);
   trace.AddValue("Pu,phi-d (", TraceQuantity::ForcePerLength, puPhiDeep);
   trace.AddText("Pu,phi = min[(Pu,phi-s), (Pu,phi-d)]");
@@ -228,8 +217,8 @@ void ComputePuCphiSoil(const UltimateResistanceInputs& in, UltimateResistanceRes
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuElasticSubgrade(const UltimateResistanceInputs& in,
-                              UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuElasticSubgrade(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                              const UnitTable& units) {
   // The resistance of p = Kh D y at a deflection of a tenth of the diameter.
   const double pu = 0.1 * in.Kh * (in.D * in.D);
   SetAllResistances(out, pu);
@@ -237,8 +226,7 @@ void ComputePuElasticSubgrade(const UltimateResistanceInputs& in,
   PuTraceBuilder trace(units, "Elastic Soils - Ultimate Lateral Resistance Calculation");
   AddCommonTraceLines(trace, in);
   trace.AddValue("Elastic subgrade modulus (", TraceQuantity::UnitWeight, in.Kh);
-  trace.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ",
-                       pu);
+  trace.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ", pu);
   trace.WriteTo(out.Trace);
 }
 
@@ -246,8 +234,7 @@ void ComputePuUserCurve(const UltimateResistanceInputs& in, UltimateResistanceRe
                         const UnitTable& units) {
   SetAllResistances(out, in.PuUser);
 
-  PuTraceBuilder trace(units,
-                       "User-defined p-y curves - Ultimate Lateral Resistance Calculation");
+  PuTraceBuilder trace(units, "User-defined p-y curves - Ultimate Lateral Resistance Calculation");
   AddCommonTraceLines(trace, in);
   trace.AddValue("Pu (", TraceQuantity::ForcePerLength, in.PuUser);
   trace.WriteTo(out.Trace);

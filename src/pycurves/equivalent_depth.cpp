@@ -23,16 +23,24 @@ constexpr double kMaxTrapezoids = 1.0e6;
 
 bool IsCorrectedModel(int m) {
   switch (m) {
-    case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 23: case 27: case 28: case 30:
-      return true;
-    default:
-      return false;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 23:
+    case 27:
+    case 28:
+    case 30: return true;
+    default: return false;
   }
 }
 
 bool IsNonReferenceModel(int m) {
-  return m == 7 || (m >= 10 && m <= 19) || m == 21 || m == 22 || m == 29 || m == 31 ||
-         m == 32 || m == 33;
+  return m == 7 || (m >= 10 && m <= 19) || m == 21 || m == 22 || m == 29 || m == 31 || m == 32 ||
+         m == 33;
 }
 
 bool IsReferenceModel(int m) {
@@ -80,8 +88,8 @@ double SolveEquivalentDepth(const LayerSoilColumn& soil, Direction direction, do
       const double f2 = F(x + 0.1);
       const double f3 = F(x + 0.15000000000000002);
       const double f4 = F(x + 0.2);
-      const double s = (-25.0 * f0 + 48.0 * f1 - 36.0 * f2 + 16.0 * f3 - 3.0 * f4) *
-                       1.6666666666666665;
+      const double s =
+          (-25.0 * f0 + 48.0 * f1 - 36.0 * f2 + 16.0 * f3 - 3.0 * f4) * 1.6666666666666665;
       next = x + r / s;
     }
     slopeUsable = next > lo && next < hi;
@@ -114,32 +122,45 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
   double in3 = 0.0;
   double in4 = 0.0;
   switch (model) {
-    case 2: case 3: case 23:
-      in1 = cz; in2 = s[2]; in3 = s[3];
+    case 2:
+    case 3:
+    case 23:
+      in1 = cz;
+      in2 = s[2];
+      in3 = s[3];
       break;
-    case 4: case 5:
-      in1 = cm; in2 = cz; in3 = s[2]; in4 = s[3];
+    case 4:
+    case 5:
+      in1 = cm;
+      in2 = cz;
+      in3 = s[2];
+      in4 = s[3];
       break;
     case 6:
-      in1 = cm; in2 = s[2]; in3 = cz;
+      in1 = cm;
+      in2 = s[2];
+      in3 = cz;
       break;
-    case 8: case 9: case 27: case 28: case 30:
-      in1 = s[1];
-      break;
+    case 8:
+    case 9:
+    case 27:
+    case 28:
+    case 30: in1 = s[1]; break;
     case 20:
-      in1 = s[1]; in2 = s[2]; in3 = s[3];
+      in1 = s[1];
+      in2 = s[2];
+      in3 = s[3];
       break;
-    case 24:
-      in1 = cz;
-      break;
+    case 24: in1 = cz; break;
     case 25:
-      in1 = s[1]; in2 = s[2];
+      in1 = s[1];
+      in2 = s[2];
       break;
     case 26:
-      in1 = cz; in2 = s[2];
+      in1 = cz;
+      in2 = s[2];
       break;
-    default:
-      return {};
+    default: return {};
   }
   UltimateResistanceResult result;
   ComputeUltimateResistance(soil.D, gammaAvg, in1, in2, in3, in4, model, soil.Surcharge,
@@ -179,9 +200,9 @@ DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, d
 }
 
 void ComputeEquivalentLayerDepths(const PySoilProfile& layers, double D, double pileBatter,
-                                  double groundSlope, int loadCycleNumber,
-                                  double waterTableDepth, int layeringCorrection,
-                                  EquivalentDepthTable& result, EventPoller* poller) {
+                                  double groundSlope, int loadCycleNumber, double waterTableDepth,
+                                  int layeringCorrection, EquivalentDepthTable& result,
+                                  EventPoller* poller) {
   const int n = layers.LayerCount;
   if (n <= 0) return;
   for (int i = 1; i <= n; ++i) result(i) = EquivalentDepthEntry{};
@@ -220,8 +241,10 @@ void ComputeEquivalentLayerDepths(const PySoilProfile& layers, double D, double 
       } else if (Q == 0 || Q == 1) {
         setBoth(0.0, 2);
       } else if (IsReferenceModel(Q)) {
-        e.PositiveDepth = SolveEquivalentDepth(soil, Direction::Positive, atBottom(i - 1).Positive, M);
-        e.NegativeDepth = SolveEquivalentDepth(soil, Direction::Negative, atBottom(i - 1).Negative, M);
+        e.PositiveDepth =
+            SolveEquivalentDepth(soil, Direction::Positive, atBottom(i - 1).Positive, M);
+        e.NegativeDepth =
+            SolveEquivalentDepth(soil, Direction::Negative, atBottom(i - 1).Negative, M);
         e.CorrectionFlag = 1;
       } else {
         // A model above that no rule names gives nothing to refer to.

@@ -19,11 +19,11 @@ inline constexpr double kMaxEquivalentDepth = 1000.0;
 // The soil of one layer as the equivalent-depth computation integrates it.
 struct LayerSoilColumn {
   PyMaterialParameters Parameters{};
-  double Surcharge = 0.0;        // kPa at the imaginary surface
-  double WaterDepth = 0.0;       // w, water table below the layer top (m, 0 when above)
-  double D = 0.0;                // pile diameter (m)
-  double PileBatter = 0.0;       // degrees
-  double GroundSlope = 0.0;      // degrees
+  double Surcharge = 0.0;    // kPa at the imaginary surface
+  double WaterDepth = 0.0;   // w, water table below the layer top (m, 0 when above)
+  double D = 0.0;            // pile diameter (m)
+  double PileBatter = 0.0;   // degrees
+  double GroundSlope = 0.0;  // degrees
   int LoadCycleNumber = 1;
 };
 
@@ -37,8 +37,7 @@ struct DirectionalResistance {
 // The second positive and negative resistances of the layer's soil at depth
 // z below its imaginary surface, with the average unit weight gammaAvg. Only
 // the models that can serve as a reference give a value; the others 0.
-DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double gammaAvg,
-                                            double z);
+DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double gammaAvg, double z);
 
 // The cumulative resistances from the imaginary surface down to depth x
 // (trapezoids at most 0.1 m apart; a single one for x of 0.05 m or less).
@@ -53,9 +52,8 @@ DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, d
 // (depths solved), 2 not corrected, 0 not treated (layer 1 under option 3,
 // every layer under an option outside 1..3). Polls `poller` after each layer.
 void ComputeEquivalentLayerDepths(const PySoilProfile& layers, double D, double pileBatter,
-                                  double groundSlope, int loadCycleNumber,
-                                  double waterTableDepth, int layeringCorrection,
-                                  EquivalentDepthTable& result,
+                                  double groundSlope, int loadCycleNumber, double waterTableDepth,
+                                  int layeringCorrection, EquivalentDepthTable& result,
                                   EventPoller* poller = nullptr);
 
 }  // namespace quelmar

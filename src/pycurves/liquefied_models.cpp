@@ -13,7 +13,7 @@ namespace {
 // y in mm) of the 0.3 m reference pile, at the node's stress level, and the
 // diameter correction that scales it to the real pile.
 struct RollinsValues {
-  double Zn = 0.0;    // normalised depth: where 10 kN/m³ soil gives σ'v (m)
+  double Zn = 0.0;  // normalised depth: where 10 kN/m³ soil gives σ'v (m)
   double A = 0.0;
   double B = 0.0;
   double C = 0.0;
@@ -45,8 +45,7 @@ RollinsValues ComputeRollinsValues(const UltimateResistanceInputs& in) {
 // The lines both liquefied-sand traces open with, up to the unit weight.
 void AddRollinsOpening(PuTraceBuilder& trace, const UltimateResistanceInputs& in) {
   trace.AddValue("Node Depth (", TraceQuantity::Length, in.z);
-  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight,
-                 in.GammaAvg);
+  trace.AddValue("Average Effective Unit Weight (", TraceQuantity::UnitWeight, in.GammaAvg);
 }
 
 // The lines from the vertical stress to the diameter correction.
@@ -71,8 +70,8 @@ void HandBackRollins(UltimateResistanceResult& out, const RollinsValues& r) {
 
 }  // namespace
 
-void ComputePuLiquefiedSand(const UltimateResistanceInputs& in,
-                            UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuLiquefiedSand(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                            const UnitTable& units) {
   const RollinsValues r = ComputeRollinsValues(in);
   SetAllResistances(out, r.Pu);
   HandBackRollins(out, r);
@@ -84,8 +83,7 @@ void ComputePuLiquefiedSand(const UltimateResistanceInputs& in,
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in,
-                                  UltimateResistanceResult& out,
+void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
                                   const UnitTable& units) {
   const RollinsValues r = ComputeRollinsValues(in);
   HandBackRollins(out, r);
@@ -93,8 +91,7 @@ void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in,
   // Residual-strength resistance of the liquefied layer as soft clay, with
   // γ'·z rather than σ'v. A zero strength makes the shallow value NaN, so
   // the deep value (0) is taken.
-  const double shallow =
-      in.Sr * in.D * (3.0 + in.GammaAvg * in.z / in.Sr + in.J * in.z / in.D);
+  const double shallow = in.Sr * in.D * (3.0 + in.GammaAvg * in.z / in.Sr + in.J * in.z / in.D);
   const double deep = 9.0 * in.Sr * in.D;
   const double residual = TakeSmaller(shallow, deep);
 
@@ -103,8 +100,7 @@ void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in,
   out.SPlus = residual;
   out.SMinus = residual;
 
-  PuTraceBuilder trace(units,
-                       "Hybrid Liquefied Sand - Ultimate Lateral Resistance Calculation");
+  PuTraceBuilder trace(units, "Hybrid Liquefied Sand - Ultimate Lateral Resistance Calculation");
   AddRollinsOpening(trace, in);
   trace.AddValue("Residual Undrained Shear Strength (", TraceQuantity::Stress, in.Sr);
   AddRollinsBody(trace, in, r);
@@ -115,8 +111,8 @@ void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in,
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuNonLiquefiedCrust(const UltimateResistanceInputs& in,
-                                UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuNonLiquefiedCrust(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                const UnitTable& units) {
   const double pu = 9.0 * in.Su * in.D;
   SetAllResistances(out, pu);
 
@@ -130,8 +126,7 @@ void ComputePuNonLiquefiedCrust(const UltimateResistanceInputs& in,
 }
 
 void ComputePuNonLiquefiedCohesionless(const UltimateResistanceInputs& in,
-                                       UltimateResistanceResult& out,
-                                       const UnitTable& units) {
+                                       UltimateResistanceResult& out, const UnitTable& units) {
   const double phi = in.PhiDeg * in.Pi * 0.005555555555555556;
   const double cosPhi = std::cos(phi);
   const double sinPhi = std::sqrt(1.0 - cosPhi * cosPhi);
@@ -151,8 +146,8 @@ void ComputePuNonLiquefiedCohesionless(const UltimateResistanceInputs& in,
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuLiquefiedSoils(const UltimateResistanceInputs& in,
-                             UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuLiquefiedSoils(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                             const UnitTable& units) {
   const double pu = in.Sr * in.AlphaL * in.D;
   SetAllResistances(out, pu);
 

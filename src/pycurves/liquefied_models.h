@@ -8,21 +8,20 @@ namespace quelmar {
 struct UnitTable;
 
 // Id 10; hands the Rollins coefficients back in out.RollinsA/B/C.
-void ComputePuLiquefiedSand(const UltimateResistanceInputs& in,
-                            UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuLiquefiedSand(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                            const UnitTable& units);
 // Id 33; first pair liquefied sand, second pair residual strength; hands
 // back the Rollins coefficients.
-void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in,
-                                  UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuHybridLiquefiedSand(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                  const UnitTable& units);
 // Id 24.
-void ComputePuNonLiquefiedCrust(const UltimateResistanceInputs& in,
-                                UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuNonLiquefiedCrust(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                const UnitTable& units);
 // Id 25.
 void ComputePuNonLiquefiedCohesionless(const UltimateResistanceInputs& in,
-                                       UltimateResistanceResult& out,
-                                       const UnitTable& units);
+                                       UltimateResistanceResult& out, const UnitTable& units);
 // Id 26.
-void ComputePuLiquefiedSoils(const UltimateResistanceInputs& in,
-                             UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuLiquefiedSoils(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                             const UnitTable& units);
 
 }  // namespace quelmar

@@ -33,8 +33,7 @@ struct ModelInputs {
 std::string FieldText(const std::string& field) { return std::string(TrimBlanks(field)); }
 
 void WriteNodeDepthTrace(int layer, bool corrected, double z, double equivalentDepth,
-                         double layerTop, double dz, const UnitTable& units,
-                         NodeDepthTrace& text) {
+                         double layerTop, double dz, const UnitTable& units, NodeDepthTrace& text) {
   constexpr char kCr = '\r';
   const double f = units.LengthToDisplay;
   const std::string unit = "(" + units.LengthLabel.Trimmed() + ")";
@@ -65,11 +64,11 @@ void WriteNodeDepthTrace(int layer, bool corrected, double z, double equivalentD
 }  // namespace
 
 void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
-                      const PySoilProfile& layers, double D, double pileBatter,
-                      double groundSlope, int loadCycleNumber, double waterTableDepth,
-                      const LayerUserPyCurveTable& userCurves, int soilDataSource,
-                      double direction, double qcMPa, const UnitTable& units,
-                      NodePyCurveSet& set, NodeSetUpTexts* texts) {
+                      const PySoilProfile& layers, double D, double pileBatter, double groundSlope,
+                      int loadCycleNumber, double waterTableDepth,
+                      const LayerUserPyCurveTable& userCurves, int soilDataSource, double direction,
+                      double qcMPa, const UnitTable& units, NodePyCurveSet& set,
+                      NodeSetUpTexts* texts) {
   set = NodePyCurveSet{};
   if (texts != nullptr) *texts = NodeSetUpTexts{};
   const int n = layers.LayerCount;
@@ -127,32 +126,29 @@ void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
 
   ModelInputs in;
   switch (model) {
-    case 1:
-      in = {p1, p2, p3, p4};
-      break;
-    case 2: case 3: case 23:
-      in = {p1AtNode, p2, p3, 0.0};
-      break;
-    case 4: case 5:
-      in = {(p1AtNode + p1) * 0.5, p1AtNode, p2, p3};
-      break;
-    case 6:
-      in = {p1AtNode, p2, p1AtNode, 0.0};
-      break;
+    case 1: in = {p1, p2, p3, p4}; break;
+    case 2:
+    case 3:
+    case 23: in = {p1AtNode, p2, p3, 0.0}; break;
+    case 4:
+    case 5: in = {(p1AtNode + p1) * 0.5, p1AtNode, p2, p3}; break;
+    case 6: in = {p1AtNode, p2, p1AtNode, 0.0}; break;
     case 7:
       in = {p1AtNode, p1AtNode, p2, 0.0};
       node[3] = p3AtNode;
       break;
-    case 8: case 9: case 27: case 28:
-      in = {p1, 0.0, 0.0, 0.0};
-      break;
-    case 10:
-      break;
-    case 11: case 30:
+    case 8:
+    case 9:
+    case 27:
+    case 28: in = {p1, 0.0, 0.0, 0.0}; break;
+    case 10: break;
+    case 11:
+    case 30:
       in = {p1, 0.0, 0.0, 0.0};
       node[3] = p3AtNode;
       break;
-    case 12: case 29:
+    case 12:
+    case 29:
       in = {qc, 0.0, 0.0, 0.0};
       node[7] = qc;
       break;
@@ -165,31 +161,25 @@ void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
       // Weak rock is measured from the top of the first weak-rock layer.
       zc = TakeLarger(z - weakRockTop, 0.0);
       break;
-    case 15: case 19:
+    case 15:
+    case 19:
       in = {p1AtNode * 0.001, 0.0, 0.0, 0.0};
       node[3] = p3AtNode;
       break;
-    case 16:
-      in = {p1AtNode * 0.001, p2, p4, 0.0};
-      break;
-    case 17:
-      in = {p1AtNode * 0.001, 0.0, 0.0, 0.0};
-      break;
+    case 16: in = {p1AtNode * 0.001, p2, p4, 0.0}; break;
+    case 17: in = {p1AtNode * 0.001, 0.0, 0.0, 0.0}; break;
     case 18: {
       const double u18 = rate1 * 0.001 * dz + p1 * 0.001;
       in = {(u18 + p1 * 0.001) * 0.5, p3, u18, p2};
       break;
     }
-    case 20:
-      in = {p1, p2, p3, 0.0};
-      break;
-    case 21: case 31:
+    case 20: in = {p1, p2, p3, 0.0}; break;
+    case 21:
+    case 31:
       in = {p3AtNode, 0.0, 0.0, 0.0};
       node[6] = p3AtNode;
       break;
-    case 22:
-      in = {userPu, 0.0, 0.0, 0.0};
-      break;
+    case 22: in = {userPu, 0.0, 0.0, 0.0}; break;
     case 24:
       in = {p1AtNode, 0.0, 0.0, 0.0};
       node[3] = p3AtNode;
@@ -206,11 +196,8 @@ void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
       in = {qc, 0.0, 0.0, 0.0};
       node[7] = qc;
       break;
-    case 33:
-      in = {p1AtNode, p2, 0.5, 0.0};
-      break;
-    default:
-      break;
+    case 33: in = {p1AtNode, p2, 0.5, 0.0}; break;
+    default: break;
   }
 
   set.CalculationDepth = zc;
@@ -220,9 +207,9 @@ void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
   UltimateResistanceResult result;
   if (model >= 1 && model <= kPyModelCount) {
     const double gammaArg = (model == 1) ? 0.0 : gammaAvg;
-    ComputeUltimateResistance(D, gammaArg, in.P1, in.P2, in.P3, in.P4, model,
-                              layers.Surcharge(L), loadCycleNumber, groundSlope, pileBatter,
-                              zc, result, texts != nullptr ? units : NoTraceUnits());
+    ComputeUltimateResistance(D, gammaArg, in.P1, in.P2, in.P3, in.P4, model, layers.Surcharge(L),
+                              loadCycleNumber, groundSlope, pileBatter, zc, result,
+                              texts != nullptr ? units : NoTraceUnits());
     const bool negative = direction < 0.0;
     set.UltimateResistance = negative ? result.PuMinus : result.PuPlus;
     set.SecondResistance = negative ? result.SMinus : result.SPlus;
@@ -231,7 +218,7 @@ void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
 
   // User points: the user-curve model scales the stored y/D and p/Pu to the
   // node; every other model takes them as stored.
-  const int count = (user.Points.Count < 0) ? 0
+  const int count = (user.Points.Count < 0)                  ? 0
                     : (user.Points.Count > kMaxUserPyPoints) ? kMaxUserPyPoints
                                                              : user.Points.Count;
   set.UserPoints.Count = count;

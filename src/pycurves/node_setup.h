@@ -22,10 +22,10 @@ struct UnitTable;
 // direction: below 0 negative movement, otherwise positive. The texts are
 // written in the display units of `units` when `texts` is given.
 void SetUpNodePyCurve(double z, const EquivalentDepthTable& equivalentDepths,
-                      const PySoilProfile& layers, double D, double pileBatter,
-                      double groundSlope, int loadCycleNumber, double waterTableDepth,
-                      const LayerUserPyCurveTable& userCurves, int soilDataSource,
-                      double direction, double qcMPa, const UnitTable& units,
-                      NodePyCurveSet& set, NodeSetUpTexts* texts = nullptr);
+                      const PySoilProfile& layers, double D, double pileBatter, double groundSlope,
+                      int loadCycleNumber, double waterTableDepth,
+                      const LayerUserPyCurveTable& userCurves, int soilDataSource, double direction,
+                      double qcMPa, const UnitTable& units, NodePyCurveSet& set,
+                      NodeSetUpTexts* texts = nullptr);
 
 }  // namespace quelmar

@@ -55,8 +55,8 @@ std::string PuTraceBuilder::FormatReal(double value, std::string_view format) {
   return std::string(TrimBlanks(IDoubleToString(value, format, kScratchLength)));
 }
 
-void PuTraceBuilder::AddValue(std::string_view label, TraceQuantity quantity,
-                              double siValue, std::string_view format) {
+void PuTraceBuilder::AddValue(std::string_view label, TraceQuantity quantity, double siValue,
+                              std::string_view format) {
   AddValueClosed(label, quantity, ") = ", siValue, format);
 }
 
@@ -71,8 +71,7 @@ void PuTraceBuilder::AddValueClosed(std::string_view label, TraceQuantity quanti
   text_ += FormatReal(siValue * Factor(quantity), format);
 }
 
-void PuTraceBuilder::AddNumber(std::string_view label, double value,
-                               std::string_view format) {
+void PuTraceBuilder::AddNumber(std::string_view label, double value, std::string_view format) {
   if (!enabled_) return;
   StartLine();
   text_ += label;

@@ -30,16 +30,14 @@ class PuTraceBuilder {
                 std::string_view format = "(F15.5)");
   // "<label><unit label><closing><value>", for lines whose closing text is
   // longer than ") = " (e.g. ") for 10% Pile Diameter = ").
-  void AddValueClosed(std::string_view label, TraceQuantity quantity,
-                      std::string_view closing, double siValue,
-                      std::string_view format = "(F15.5)");
+  void AddValueClosed(std::string_view label, TraceQuantity quantity, std::string_view closing,
+                      double siValue, std::string_view format = "(F15.5)");
   // "<label><value>": label ends with "= ", value written as it is.
-  void AddNumber(std::string_view label, double value,
-                 std::string_view format = "(F15.5)");
+  void AddNumber(std::string_view label, double value, std::string_view format = "(F15.5)");
   // "<label><value>" with the value converted to display units but no unit
   // label shown.
-  void AddConvertedNumber(std::string_view label, TraceQuantity quantity,
-                          double siValue, std::string_view format = "(F15.5)");
+  void AddConvertedNumber(std::string_view label, TraceQuantity quantity, double siValue,
+                          std::string_view format = "(F15.5)");
   // "<label><integer>", the integer written with "(I5)".
   void AddInteger(std::string_view label, int value);
   // A line of text alone.

@@ -16,15 +16,15 @@ constexpr int kCyclicChart = 2;
 
 // Everything one curve reads, gathered once per evaluation.
 struct CurvePoint {
-  bool cyclic;     // load cycle number 2 or more
-  int N;           // load cycle number, at least 1
-  double D;        // pile diameter (m)
-  double z;        // calculation depth (m)
-  double EI;       // bending stiffness (kN·m²)
-  double gamma;    // average effective unit weight (kN/m³)
-  double Pu;       // first resistance of the direction (kN/m)
-  double S;        // second resistance of the direction (kN/m)
-  double y;        // |deflection| (m)
+  bool cyclic;   // load cycle number 2 or more
+  int N;         // load cycle number, at least 1
+  double D;      // pile diameter (m)
+  double z;      // calculation depth (m)
+  double EI;     // bending stiffness (kN·m²)
+  double gamma;  // average effective unit weight (kN/m³)
+  double Pu;     // first resistance of the direction (kN/m)
+  double S;      // second resistance of the direction (kN/m)
+  double y;      // |deflection| (m)
   double p1, p2, p3, p4, s6, s7;
 };
 
@@ -50,7 +50,8 @@ double ApiClayCurve(const CurvePoint& c, double yc) {
     if (y <= 15.0 * yc) return kClayC1 * Pu + (3.0 * yc - y) * (kClayC1 * Pu - S) / (12.0 * yc);
     return S;
   }
-  if (y <= 15.0 * yc) return kClayC1 * Pu - 3.9736429924275285e-08 * Pu * (y - 3.0 * yc) / (12.0 * yc);
+  if (y <= 15.0 * yc)
+    return kClayC1 * Pu - 3.9736429924275285e-08 * Pu * (y - 3.0 * yc) / (12.0 * yc);
   return Pu;
 }
 
@@ -144,8 +145,8 @@ double StiffClayWithWaterCurve(const CurvePoint& c) {
 // Models 7, 11, 19: linear to Pu with a Vesic-type modulus.
 double ElasticPlasticCurve(const CurvePoint& c) {
   const double D2 = c.D * c.D;
-  const double k = 0.65 * std::pow(c.p3 * (D2 * D2) / c.EI, 0.08333333333333333) * c.p3 /
-                   (1.0 - c.p4 * c.p4);
+  const double k =
+      0.65 * std::pow(c.p3 * (D2 * D2) / c.EI, 0.08333333333333333) * c.p3 / (1.0 - c.p4 * c.p4);
   if (c.y > c.Pu / k) return c.Pu;
   return k * c.y;
 }
@@ -160,8 +161,7 @@ double TanhSandCurve(const CurvePoint& c, int model) {
     E = 2.5 * c.p4 * std::pow(0.4 * c.z, 0.6) * std::pow(1.639344262295082 * c.D, 0.5);
   } else {
     // Degrees to radians with 3.1415926 / 180, as the model was published.
-    E = c.p4 * std::pow(c.z, 0.6) * std::pow(c.p1 * 0.017453292222222222, 3.6) *
-        std::pow(c.D, 0.5);
+    E = c.p4 * std::pow(c.z, 0.6) * std::pow(c.p1 * 0.017453292222222222, 3.6) * std::pow(c.D, 0.5);
   }
   return c.Pu * std::tanh(E * c.y / c.Pu);
 }
@@ -349,82 +349,56 @@ double PiedmontResidualSoilCurve(const CurvePoint& c) {
 
 double ModelCurve(int model, const CurvePoint& c, const UserPyPoints& user) {
   switch (model) {
-    case 2:
-      return ApiClayCurve(c, 2.5 * c.p2 * c.D);
-    case 23:
-      return ApiClayRp2geoCurve(c, 2.5 * c.p2 * c.D);
-    case 3:
-      return MatlockSoftClayCurve(c);
-    case 4:
-      return StiffClayWithoutWaterCurve(c);
+    case 2: return ApiClayCurve(c, 2.5 * c.p2 * c.D);
+    case 23: return ApiClayRp2geoCurve(c, 2.5 * c.p2 * c.D);
+    case 3: return MatlockSoftClayCurve(c);
+    case 4: return StiffClayWithoutWaterCurve(c);
     case 5: {
       const double p = StiffClayWithoutWaterCurve(c);
       if (c.z <= 0.0) return 0.0;
       return TakeSmaller(p, c.p4 * c.z * c.y);
     }
-    case 6:
-      return StiffClayWithWaterCurve(c);
+    case 6: return StiffClayWithWaterCurve(c);
     case 7:
     case 11:
-    case 19:
-      return ElasticPlasticCurve(c);
+    case 19: return ElasticPlasticCurve(c);
     case 8:
     case 27:
-    case 28:
-      return TanhSandCurve(c, model);
-    case 9:
-      return ReeseSandCurve(c);
-    case 10:
-      return RollinsLiquefiedSandCurve(c);
-    case 12:
-      return NovelloCurve(c);
-    case 13:
-      return DysonRandolphCurve(c);
-    case 14:
-      return WeakRockCurve(c);
-    case 15:
-      return StrongRockCurve(c);
+    case 28: return TanhSandCurve(c, model);
+    case 9: return ReeseSandCurve(c);
+    case 10: return RollinsLiquefiedSandCurve(c);
+    case 12: return NovelloCurve(c);
+    case 13: return DysonRandolphCurve(c);
+    case 14: return WeakRockCurve(c);
+    case 15: return StrongRockCurve(c);
     case 16:
       // The material input keeps the rock's Poisson's ratio in the second
       // entry of the set's user resistances.
       return MassiveRockCurve(c, user.Resistance(2));
-    case 17:
-      return WeakCalcareousRockCurve(c);
-    case 18:
-      return WeakCarbonateRockCurve(c);
-    case 20:
-      return CphiSoilCurve(c);
-    case 21:
-      return c.s6 * c.D * c.y;
+    case 17: return WeakCalcareousRockCurve(c);
+    case 18: return WeakCarbonateRockCurve(c);
+    case 20: return CphiSoilCurve(c);
+    case 21: return c.s6 * c.D * c.y;
     case 22:
       return InterpolateLinearHoldLast(user.Count, user.Deflection.data, user.Resistance.data, c.y);
     case 24:
-    case 25:
-      return TakeSmaller(c.p3 * c.D * c.y, c.Pu);
-    case 26:
-      return TakeSmaller(c.p3 * c.p4 * c.D * c.y, c.Pu);
-    case 29:
-      return SuryasentanaLehaneCurve(c);
-    case 30:
-      return HanssenSmallStrainSandCurve(c);
-    case 31:
-      return PiedmontResidualSoilCurve(c);
-    case 32:
-      return LoessCurve(c);
-    case 33:
-      return HybridLiquefiedSandCurve(c);
-    default:
-      return 0.0;
+    case 25: return TakeSmaller(c.p3 * c.D * c.y, c.Pu);
+    case 26: return TakeSmaller(c.p3 * c.p4 * c.D * c.y, c.Pu);
+    case 29: return SuryasentanaLehaneCurve(c);
+    case 30: return HanssenSmallStrainSandCurve(c);
+    case 31: return PiedmontResidualSoilCurve(c);
+    case 32: return LoessCurve(c);
+    case 33: return HybridLiquefiedSandCurve(c);
+    default: return 0.0;
   }
 }
 
 }  // namespace
 
 double EvaluatePyCurve(int loadCycleNumber, double D, double z,
-                       const PyMaterialParameters& nodeParameters, double EI,
-                       double gammaAvg, const PyDirectionResistances& resistances,
-                       const UserPyPoints& userPoints, double multiplier,
-                       double deflection) {
+                       const PyMaterialParameters& nodeParameters, double EI, double gammaAvg,
+                       const PyDirectionResistances& resistances, const UserPyPoints& userPoints,
+                       double multiplier, double deflection) {
   const int model = PyModelIdOf(nodeParameters);
   if (model < 2 || model > 33) return 0.0;
 
@@ -448,9 +422,8 @@ double EvaluatePyCurve(int loadCycleNumber, double D, double z,
   return ModelCurve(model, c, userPoints) * multiplier;
 }
 
-double EvaluateNodePyCurve(int loadCycleNumber, double D, double EI,
-                           const NodePyCurveSet& set, double multiplier,
-                           double deflection) {
+double EvaluateNodePyCurve(int loadCycleNumber, double D, double EI, const NodePyCurveSet& set,
+                           double multiplier, double deflection) {
   PyDirectionResistances r;
   r.PuPositive = set.UltimateResistance;
   r.PuNegative = set.UltimateResistance;
@@ -466,8 +439,7 @@ void EvaluateNodeSoilReactions(int elementCount, int loadCycleNumber,
                                std::span<const NodePyCurveSet> positiveSets,
                                std::span<const NodePyCurveSet> negativeSets,
                                std::span<const double> multiplier,
-                               std::span<const double> deflection,
-                               std::span<double> reaction) {
+                               std::span<const double> deflection, std::span<double> reaction) {
   const int n = elementCount;
   if (n <= 0) return;
   for (int i = 0; i <= n; ++i) reaction[static_cast<std::size_t>(i)] = 0.0;

@@ -24,16 +24,14 @@ struct PyDirectionResistances {
 // 1 reads as 1). p is a magnitude: the caller gives it the sign that opposes
 // the deflection.
 double EvaluatePyCurve(int loadCycleNumber, double D, double z,
-                       const PyMaterialParameters& nodeParameters, double EI,
-                       double gammaAvg, const PyDirectionResistances& resistances,
-                       const UserPyPoints& userPoints, double multiplier,
-                       double deflection);
+                       const PyMaterialParameters& nodeParameters, double EI, double gammaAvg,
+                       const PyDirectionResistances& resistances, const UserPyPoints& userPoints,
+                       double multiplier, double deflection);
 
 // The same for a node's set of one direction, its Pu and S given for both
 // signs of the deflection.
-double EvaluateNodePyCurve(int loadCycleNumber, double D, double EI,
-                           const NodePyCurveSet& set, double multiplier,
-                           double deflection);
+double EvaluateNodePyCurve(int loadCycleNumber, double D, double EI, const NodePyCurveSet& set,
+                           double multiplier, double deflection);
 
 // Soil reactions of nodes 1..n+1 (index 0..n of the spans) for a whole
 // deflection profile. Node i takes D and EI of element i, the last node
@@ -47,7 +45,6 @@ void EvaluateNodeSoilReactions(int elementCount, int loadCycleNumber,
                                std::span<const NodePyCurveSet> positiveSets,
                                std::span<const NodePyCurveSet> negativeSets,
                                std::span<const double> multiplier,
-                               std::span<const double> deflection,
-                               std::span<double> reaction);
+                               std::span<const double> deflection, std::span<double> reaction);
 
 }  // namespace quelmar

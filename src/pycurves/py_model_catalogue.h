@@ -30,16 +30,16 @@ struct PyModelParameter {
 
 // What the ground profile's strength line of a layer shows.
 enum class PyStrengthKind {
-  NoStrength,            // "No Strength"
-  UndrainedShear,        // Su [1]
-  FrictionAngle,         // Phi [1]
-  UnitWeightOnly,        // total unit weight [0]
-  ConeResistance,        // qc [1]
-  Ucs,                   // UCS [1]
-  CohesionFriction,      // c' [1] and Phi' [2]
-  Subgrade,              // Kh [3] and its increment [7]
-  ResidualStrength,      // Sr [1]
-  InitialModulus,        // Esi [3] and its increment [7]
+  NoStrength,                  // "No Strength"
+  UndrainedShear,              // Su [1]
+  FrictionAngle,               // Phi [1]
+  UnitWeightOnly,              // total unit weight [0]
+  ConeResistance,              // qc [1]
+  Ucs,                         // UCS [1]
+  CohesionFriction,            // c' [1] and Phi' [2]
+  Subgrade,                    // Kh [3] and its increment [7]
+  ResidualStrength,            // Sr [1]
+  InitialModulus,              // Esi [3] and its increment [7]
   ResidualStrengthUnitWeight,  // Sr [1] and total unit weight [0]
 };
 
@@ -58,9 +58,8 @@ struct PyModelDescriptor {
 };
 
 // The unit weight, read by every model but the null material.
-inline constexpr PyModelParameter kPyUnitWeightParameter = {"Unit Weight (",
-                                                            PyParameterUnit::UnitWeight, 0,
-                                                            "(F15.3)"};
+inline constexpr PyModelParameter kPyUnitWeightParameter = {
+    "Unit Weight (", PyParameterUnit::UnitWeight, 0, "(F15.3)"};
 
 // The model of an id; nullptr outside 1..33.
 const PyModelDescriptor* FindPyModel(int pyModelId);

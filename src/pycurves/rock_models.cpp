@@ -22,8 +22,7 @@ void ComputePuWeakRock(const UltimateResistanceInputs& in, UltimateResistanceRes
   const double yrm = in.Krm * in.D;
   const double kir = TakeSmaller(500.0, 100.0 + 400.0 * zr / (3.0 * in.D));
   const double yA =
-      std::pow(pu / (2.0 * in.Eir * kir * std::sqrt(std::sqrt(in.Krm * in.D))),
-               1.3333333333333333);
+      std::pow(pu / (2.0 * in.Eir * kir * std::sqrt(std::sqrt(in.Krm * in.D))), 1.3333333333333333);
   SetAllResistances(out, pu);
   out.Yref = yA;
 
@@ -40,8 +39,8 @@ void ComputePuWeakRock(const UltimateResistanceInputs& in, UltimateResistanceRes
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuStrongRock(const UltimateResistanceInputs& in,
-                         UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuStrongRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                         const UnitTable& units) {
   // Half the strength in kPa over the diameter.
   const double pu = 500.0 * in.Qu * in.D;
   SetAllResistances(out, pu);
@@ -53,8 +52,8 @@ void ComputePuStrongRock(const UltimateResistanceInputs& in,
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuMassiveRock(const UltimateResistanceInputs& in,
-                          UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuMassiveRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                          const UnitTable& units) {
   const double pi = in.Pi;
   const double gz = in.GammaAvg * in.z;
   const double q = in.Surcharge;
@@ -101,8 +100,8 @@ void ComputePuMassiveRock(const UltimateResistanceInputs& in,
   const double c5 = TakeLarger(in.GammaAvg * in.D * ka * (in.z - zt), 0.0);
 
   const double theta = in.b;
-  const double pus = c3 * cosB - c5 - 2.0 * c4 * std::sin(theta) +
-                     (2.0 * c1 * std::cos(theta) + c2) * sinB;
+  const double pus =
+      c3 * cosB - c5 - 2.0 * c4 * std::sin(theta) + (2.0 * c1 * std::cos(theta) + c2) * sinB;
 
   // Flow around the pile.
   const double pl = bigQ * std::pow(mb * sigmaV / bigQ + s, a) + sigmaV;
@@ -138,8 +137,8 @@ void ComputePuMassiveRock(const UltimateResistanceInputs& in,
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuWeakCalcareousRock(const UltimateResistanceInputs& in,
-                                 UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuWeakCalcareousRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                 const UnitTable& units) {
   const double pus = (100.0 * in.Qu * in.z / in.D + 300.00000000000006 * in.Qu) * in.D;
   const double pud = 900.0 * in.Qu * in.D;
   const double pu = TakeSmaller(pus, pud);
@@ -154,8 +153,8 @@ void ComputePuWeakCalcareousRock(const UltimateResistanceInputs& in,
   trace.WriteTo(out.Trace);
 }
 
-void ComputePuWeakCarbonateRock(const UltimateResistanceInputs& in,
-                                UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuWeakCarbonateRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                const UnitTable& units) {
   const double pi = in.Pi;
   const double z = in.z;
   const double D = in.D;

@@ -10,16 +10,16 @@ struct UnitTable;
 void ComputePuWeakRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
                        const UnitTable& units);
 // Ids 15 and 19.
-void ComputePuStrongRock(const UltimateResistanceInputs& in,
-                         UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuStrongRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                         const UnitTable& units);
 // Id 16.
-void ComputePuMassiveRock(const UltimateResistanceInputs& in,
-                          UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuMassiveRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                          const UnitTable& units);
 // Id 17.
-void ComputePuWeakCalcareousRock(const UltimateResistanceInputs& in,
-                                 UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuWeakCalcareousRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                 const UnitTable& units);
 // Id 18; peak in the first pair, residual in the second.
-void ComputePuWeakCarbonateRock(const UltimateResistanceInputs& in,
-                                UltimateResistanceResult& out, const UnitTable& units);
+void ComputePuWeakCarbonateRock(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                                const UnitTable& units);
 
 }  // namespace quelmar

@@ -13,7 +13,7 @@ using PyCurveDeflections = Table1<double, kPyCurveOutputPoints>;
 // gives the static set, any other the cyclic set where the two differ. zA is
 // the depth (m) at which the stiff-clay coefficient of models 6 and 18 is
 // read. An id outside 1..33 gives 25 zeros.
-void ComputePyCurveYPoints(int pyModelId, double yref, int loadCycleNumber, double D,
-                           double zA, PyCurveDeflections& y);
+void ComputePyCurveYPoints(int pyModelId, double yref, int loadCycleNumber, double D, double zA,
+                           PyCurveDeflections& y);
 
 }  // namespace quelmar

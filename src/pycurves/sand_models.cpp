@@ -56,16 +56,14 @@ void AddClosingLines(PuTraceBuilder& t, const UltimateResistanceInputs& in,
   t.AddInteger("Load Cycle Number = ", in.N);
 }
 
-void SandInputsToComponents(const UltimateResistanceInputs& in,
-                            SandResistanceComponents& parts) {
+void SandInputsToComponents(const UltimateResistanceInputs& in, SandResistanceComponents& parts) {
   ComputeSandResistanceComponents(in.D, in.z, in.SigmaV, in.PhiDeg, in.Beta, in.b, parts);
 }
 
 }  // namespace
 
-void ComputeSandResistanceComponents(double D, double z, double sigmaV, double phiDeg,
-                                     double beta, double b,
-                                     SandResistanceComponents& p) {
+void ComputeSandResistanceComponents(double D, double z, double sigmaV, double phiDeg, double beta,
+                                     double b, SandResistanceComponents& p) {
   const double pi = 3.141592653589793;
   const double phi = phiDeg * pi * 0.005555555555555556;
   const double alpha = phiDeg * pi * 0.002777777777777778;
@@ -183,8 +181,8 @@ void ComputePuApiSand(const UltimateResistanceInputs& in, UltimateResistanceResu
   t.WriteTo(out.Trace);
 }
 
-void ComputePuReeseSand(const UltimateResistanceInputs& in,
-                        UltimateResistanceResult& out, const UnitTable& units) {
+void ComputePuReeseSand(const UltimateResistanceInputs& in, UltimateResistanceResult& out,
+                        const UnitTable& units) {
   SandResistanceComponents p;
   SandInputsToComponents(in, p);
   double a = 0.0;

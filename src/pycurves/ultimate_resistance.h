@@ -27,11 +27,9 @@ bool PyModelUsesConeResistance(int pyModelId);
 // degrees; z the calculation depth (m). An id outside 2..33 gives zero
 // resistances, a zero reference deflection and a blank trace. The trace is
 // written in the display units of `units`.
-void ComputeUltimateResistance(double D, double gammaAvg, double p1, double p2,
-                               double p3, double p4, int pyModelId, double q,
-                               int loadCycleNumber, double groundSlope,
-                               double pileBatter, double z,
-                               UltimateResistanceResult& result,
-                               const UnitTable& units);
+void ComputeUltimateResistance(double D, double gammaAvg, double p1, double p2, double p3,
+                               double p4, int pyModelId, double q, int loadCycleNumber,
+                               double groundSlope, double pileBatter, double z,
+                               UltimateResistanceResult& result, const UnitTable& units);
 
 }  // namespace quelmar

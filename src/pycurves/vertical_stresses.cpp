@@ -24,7 +24,8 @@ VerticalStresses StressesAtDepth(double z, const PySoilProfile& layers, double w
 int FindPyLayerAtDepth(double z, const PySoilProfile& layers) {
   const int n = layers.LayerCount;
   if (n <= 0) return 0;
-  const int k = FindLayerHoldingDepth(n, [&](int l) { return layers.Thickness(l); }, z);
+  const int k = FindLayerHoldingDepth(
+      n, [&](int l) { return layers.Thickness(l); }, z);
   if (k != 0) return k;
   // Callers pass depths from 0 down; a depth above the top of layer 1 takes
   // that layer rather than the deepest one.

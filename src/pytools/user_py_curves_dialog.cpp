@@ -76,7 +76,9 @@ void Redraw(const ModelStore& store, int set) {
   WDialogSelect(kUserPyCurvesDialog);
 }
 
-void Refuse(const std::string& message) { WMessageBox(kMessageOk, kMessageExclamation, 1, message, "User Defined P-Y Curves"); }
+void Refuse(const std::string& message) {
+  WMessageBox(kMessageOk, kMessageExclamation, 1, message, "User Defined P-Y Curves");
+}
 
 // The grid and the two fields into the set, sorted; a curve the model
 // cannot use is refused with its message and nothing is stored.
@@ -94,8 +96,10 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
   double rate = 0.0;
   WDialogGetDouble(kUserPyCurvesPuTop, top);
   WDialogGetDouble(kUserPyCurvesRate, rate);
-  top = StoredFromShownValue(top, s.UserUltimateResistanceTop, u.LineLoadToDisplay, u.LineLoadFromDisplay);
-  rate = StoredFromShownValue(rate, s.UserUltimateResistanceRate, u.SpringModulusToDisplay, u.SpringModulusFromDisplay);
+  top = StoredFromShownValue(top, s.UserUltimateResistanceTop, u.LineLoadToDisplay,
+                             u.LineLoadFromDisplay);
+  rate = StoredFromShownValue(rate, s.UserUltimateResistanceRate, u.SpringModulusToDisplay,
+                              u.SpringModulusFromDisplay);
   StoreUserPyCurve(s, points, top, rate);
   PutRows(StoredUserPyPoints(s));
   Redraw(ctx.Store, set);
@@ -181,10 +185,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       IOsOpenDocument(path);
       return DialogOutcome::Done();
     }
-    case kUserPyCurvesImport:
-      return Import(ctx, set);
-    default:
-      return DialogOutcome::NotHandled();
+    case kUserPyCurvesImport: return Import(ctx, set);
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -260,10 +262,10 @@ const DialogModule& UserPyCurvesDialog() {
   static const DialogModule module{
       kUserPyCurvesDialog,
       "User Defined P-Y Curves",
-      {kUserPyCurvesGroup, kUserPyCurvesGrid, kUserPyCurvesChart, kUserPyCurvesPuTopLabel, kUserPyCurvesPuTop,
-       kUserPyCurvesPuTopUnit, kUserPyCurvesRateLabel, kUserPyCurvesRate, kUserPyCurvesRateUnit, kUserPyCurvesAdd,
-       kUserPyCurvesDelete, kUserPyCurvesPlot, kUserPyCurvesApply, kUserPyCurvesOk, kUserPyCurvesExport,
-       kUserPyCurvesImport},
+      {kUserPyCurvesGroup, kUserPyCurvesGrid, kUserPyCurvesChart, kUserPyCurvesPuTopLabel,
+       kUserPyCurvesPuTop, kUserPyCurvesPuTopUnit, kUserPyCurvesRateLabel, kUserPyCurvesRate,
+       kUserPyCurvesRateUnit, kUserPyCurvesAdd, kUserPyCurvesDelete, kUserPyCurvesPlot,
+       kUserPyCurvesApply, kUserPyCurvesOk, kUserPyCurvesExport, kUserPyCurvesImport},
       Open,
       Button,
       nullptr,

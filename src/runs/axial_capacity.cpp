@@ -20,8 +20,7 @@ SectionGeometry GeometryOf(const AxialSection& s) {
   SectionGeometry g;
   double secondMoment = 0.0;
   ComputeSectionProperties(s.Kind, s.Dimensions(1), s.Dimensions(2), s.Dimensions(3),
-                           s.Dimensions(4), g.Perimeter, g.GrossArea, g.MaterialArea,
-                           secondMoment);
+                           s.Dimensions(4), g.Perimeter, g.GrossArea, g.MaterialArea, secondMoment);
   return g;
 }
 
@@ -36,8 +35,8 @@ std::size_t Size(int count) { return count > 0 ? static_cast<std::size_t>(count)
 
 }  // namespace
 
-void ComputeAxialResistanceProfile(int n, const AxialSection& section, double length,
-                                   int pileType, const AxialLayerData& layers, int plugSwitch,
+void ComputeAxialResistanceProfile(int n, const AxialSection& section, double length, int pileType,
+                                   const AxialLayerData& layers, int plugSwitch,
                                    double innerShaftFactor, double zoneAbove, double zoneBelow,
                                    AxialResistanceProfile& out) {
   out.UnitShaftResistance.clear();
@@ -159,10 +158,9 @@ void RunAxialCapacityAnalysis(const AxialCapacityInput& input, AxialCapacityResu
   pile.AxialRigidity = input.ElasticModulus * g.MaterialArea;
   pile.Length = length;
   pile.FreeLength = freeLength;
-  const bool curve = ComputeFlemingCurve(pile, input.FlexibilityFactorMs,
-                                         input.EffectiveLengthCoefficientKe,
-                                         input.BaseStiffnessEb, pointCount, result.Load,
-                                         result.Settlement);
+  const bool curve =
+      ComputeFlemingCurve(pile, input.FlexibilityFactorMs, input.EffectiveLengthCoefficientKe,
+                          input.BaseStiffnessEb, pointCount, result.Load, result.Settlement);
   if (pointCount <= 1) return;
 
   result.Status = kAxialWorkingLoadOffCurve;
@@ -177,8 +175,8 @@ void RunAxialCapacityAnalysis(const AxialCapacityInput& input, AxialCapacityResu
   }
   for (std::size_t k = 2; k < load.size(); ++k) {
     if (load[k - 1] <= pw && pw <= load[k]) {
-      result.WorkingLoadSettlement =
-          settlement[k] + (settlement[k - 1] - settlement[k]) * (load[k] - pw) / (load[k] - load[k - 1]);
+      result.WorkingLoadSettlement = settlement[k] + (settlement[k - 1] - settlement[k]) *
+                                                         (load[k] - pw) / (load[k] - load[k - 1]);
       result.Status = kAxialSettlementInterpolated;
       return;
     }

@@ -12,34 +12,34 @@ namespace quelmar {
 
 // AxialCapacityStatus.
 enum AxialCapacityStatusCode : int {
-  kAxialSettlementNotSought = 0,      // fewer than two load points
-  kAxialSettlementInterpolated = 100, // the working load lies on the curve
-  kAxialWorkingLoadOffCurve = 101,    // above the curve's top load (or no curve): 0 reported
+  kAxialSettlementNotSought = 0,       // fewer than two load points
+  kAxialSettlementInterpolated = 100,  // the working load lies on the curve
+  kAxialWorkingLoadOffCurve = 101,     // above the curve's top load (or no curve): 0 reported
 };
 
 struct AxialCapacityInput {
-  int ElementCount = 0;             // n equal elements over the length
-  int PointCount = 0;               // N points of the curve
+  int ElementCount = 0;  // n equal elements over the length
+  int PointCount = 0;    // N points of the curve
   double FlexibilityFactorMs = 0.0;
   double EffectiveLengthCoefficientKe = 0.0;
-  double BaseStiffnessEb = 0.0;     // kPa
-  int PileType = kPileDriven;       // 1 driven, any other value bored
-  double Length = 0.0;              // L, m
-  double Width = 0.0;               // d of the settlement, m
-  double ElasticModulus = 0.0;      // E of the pile, kPa
+  double BaseStiffnessEb = 0.0;  // kPa
+  int PileType = kPileDriven;    // 1 driven, any other value bored
+  double Length = 0.0;           // L, m
+  double Width = 0.0;            // d of the settlement, m
+  double ElasticModulus = 0.0;   // E of the pile, kPa
   AxialSection Section;
   AxialLayerData Layers;
-  int PlugSwitch = 1;               // 1 plugged, else unplugged (H sections and pipes)
-  double InnerShaftFactor = 0.0;    // r: inner shaft of an unplugged pipe
-  double ZoneAbove = 0.0;           // pile widths above the tip
-  double ZoneBelow = 0.0;           // pile widths below the tip
-  double WorkingLoad = 0.0;         // kN
-  int EndBearingSwitch = 1;         // 1 the base resistance counts
+  int PlugSwitch = 1;             // 1 plugged, else unplugged (H sections and pipes)
+  double InnerShaftFactor = 0.0;  // r: inner shaft of an unplugged pipe
+  double ZoneAbove = 0.0;         // pile widths above the tip
+  double ZoneBelow = 0.0;         // pile widths below the tip
+  double WorkingLoad = 0.0;       // kN
+  int EndBearingSwitch = 1;       // 1 the base resistance counts
 };
 
 struct AxialCapacityResult {
-  std::vector<double> Load;        // kN, N points
-  std::vector<double> Settlement;  // m, N points
+  std::vector<double> Load;            // kN, N points
+  std::vector<double> Settlement;      // m, N points
   double ShaftResistance = 0.0;        // Us, kN
   double EndBearingResistance = 0.0;   // Ub, kN
   double SelfWeight = 0.0;             // kN
@@ -62,8 +62,8 @@ struct AxialResistanceProfile {
 // outline of the H, the base on the steel area. Unplugged pipe: an inner
 // shaft of r times the inside diameter added, the base on the steel area.
 // Other sections count as plugged whatever the switch.
-void ComputeAxialResistanceProfile(int n, const AxialSection& section, double length,
-                                   int pileType, const AxialLayerData& layers, int plugSwitch,
+void ComputeAxialResistanceProfile(int n, const AxialSection& section, double length, int pileType,
+                                   const AxialLayerData& layers, int plugSwitch,
                                    double innerShaftFactor, double zoneAbove, double zoneBelow,
                                    AxialResistanceProfile& out);
 

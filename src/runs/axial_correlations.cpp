@@ -9,9 +9,9 @@ namespace quelmar {
 
 namespace {
 
-constexpr double kWaterUnitWeight = 10.0;      // kN/m³
-constexpr double kAtmosphericPressure = 101.3; // kPa
-constexpr double kConeDiameter = 0.036;        // m
+constexpr double kWaterUnitWeight = 10.0;       // kN/m³
+constexpr double kAtmosphericPressure = 101.3;  // kPa
+constexpr double kConeDiameter = 0.036;         // m
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -73,8 +73,7 @@ int InputTypeOf(const AxialLayer& layer) {
 double FrictionAngle(const AxialLayer& layer, const DepthValues& v) {
   const double p1 = layer.Parameters[1];
   switch (InputTypeOf(layer)) {
-    case kStrengthDirect:
-      return p1;
+    case kStrengthDirect: return p1;
     case kStrengthSptBlowCount:
       return AtanDegrees(
           std::pow(p1 / (12.2 + 20.3 * v.EffectiveStress / kAtmosphericPressure), 0.34));
@@ -88,12 +87,9 @@ double FrictionAngle(const AxialLayer& layer, const DepthValues& v) {
 // total overburden, as the cone factor 15 is defined on it.
 double UndrainedStrength(const AxialLayer& layer, const DepthValues& v) {
   switch (InputTypeOf(layer)) {
-    case kStrengthDirect:
-      return v.Strength;
-    case kStrengthSptBlowCount:
-      return 5.0 * layer.Parameters[1];
-    default:
-      return (1000.0 * v.Strength - v.TotalStress) / 15.0;
+    case kStrengthDirect: return v.Strength;
+    case kStrengthSptBlowCount: return 5.0 * layer.Parameters[1];
+    default: return (1000.0 * v.Strength - v.TotalStress) / 15.0;
   }
 }
 
@@ -101,12 +97,9 @@ double UndrainedStrength(const AxialLayer& layer, const DepthValues& v) {
 // resistance like the undrained strength.
 double CompressiveStrength(const AxialLayer& layer, const DepthValues& v) {
   switch (InputTypeOf(layer)) {
-    case kStrengthDirect:
-      return v.Strength;
-    case kStrengthSptBlowCount:
-      return 0.005 * layer.Parameters[1];
-    default:
-      return (1000.0 * v.Strength - v.TotalStress) / 15000.0;
+    case kStrengthDirect: return v.Strength;
+    case kStrengthSptBlowCount: return 0.005 * layer.Parameters[1];
+    default: return (1000.0 * v.Strength - v.TotalStress) / 15000.0;
   }
 }
 
@@ -114,12 +107,9 @@ double CompressiveStrength(const AxialLayer& layer, const DepthValues& v) {
 // of the undrained strength above.
 double ClayConeResistance(const AxialLayer& layer, const DepthValues& v) {
   switch (InputTypeOf(layer)) {
-    case kStrengthDirect:
-      return v.TotalStress + 15.0 * v.Strength;
-    case kStrengthSptBlowCount:
-      return v.TotalStress + 75.0 * layer.Parameters[1];
-    default:
-      return 1000.0 * v.Strength;
+    case kStrengthDirect: return v.TotalStress + 15.0 * v.Strength;
+    case kStrengthSptBlowCount: return v.TotalStress + 75.0 * layer.Parameters[1];
+    default: return 1000.0 * v.Strength;
   }
 }
 
@@ -129,10 +119,8 @@ double SandConeResistance(const AxialLayer& layer, const DepthValues& v) {
   switch (InputTypeOf(layer)) {
     case kStrengthDirect:
       return v.EffectiveStress * std::pow(10.0, TanDegrees(p1) / 0.38 - 0.1 / 0.38);
-    case kStrengthSptBlowCount:
-      return 405.2 * p1;
-    default:
-      return 1000.0 * v.Strength;
+    case kStrengthSptBlowCount: return 405.2 * p1;
+    default: return 1000.0 * v.Strength;
   }
 }
 
@@ -216,9 +204,7 @@ void ComputeBaseResistanceAtDepth(double z, double width, double width2, int pil
       materialForce = 0.0;
       return;
     case kMethodClayDriven:
-    case kMethodClayDrivenAlt:
-      onBoth(capped(9.0 * UndrainedStrength(layer, v)));
-      return;
+    case kMethodClayDrivenAlt: onBoth(capped(9.0 * UndrainedStrength(layer, v))); return;
     case kMethodClayBored: {
       const double factor = TakeSmaller(6.0 + 1.2 * z / width, 9.0);
       onBoth(capped(factor * UndrainedStrength(layer, v)));
@@ -246,44 +232,41 @@ void ComputeBaseResistanceAtDepth(double z, double width, double width2, int pil
       double q = 0.0;
       if (InputTypeOf(layer) == kStrengthDirect) {
         const double phi = p[1];
-        if (phi <= 30.0) q = 0.0;
-        else if (phi <= 36.0) q = 1530.0;
-        else if (phi <= 41.0) q = 3830.0;
-        else q = 4300.0;
+        if (phi <= 30.0)
+          q = 0.0;
+        else if (phi <= 36.0)
+          q = 1530.0;
+        else if (phi <= 41.0)
+          q = 3830.0;
+        else
+          q = 4300.0;
       } else {
-        const double n = (InputTypeOf(layer) == kStrengthSptBlowCount)
-                             ? p[1]
-                             : 1000.0 * v.Strength / 405.2;
+        const double n =
+            (InputTypeOf(layer) == kStrengthSptBlowCount) ? p[1] : 1000.0 * v.Strength / 405.2;
         q = (n <= 75.0) ? 57.5 * n : 4300.0;
       }
       onBoth(capped(q));
       return;
     }
-    case kMethodRock:
-      onBoth(capped(1000.0 * p[4] * CompressiveStrength(layer, v)));
-      return;
+    case kMethodRock: onBoth(capped(1000.0 * p[4] * CompressiveStrength(layer, v))); return;
     case kMethodUserBase200:
     case kMethodUserBase250:
     case kMethodUserBase300:
     case kMethodUserBase350:
-    case kMethodUserBase400:
-      onBoth(p[3]);
-      return;
+    case kMethodUserBase400: onBoth(p[3]); return;
     case kMethodClayCpt:
     case kMethodSandIcp:
     case kMethodSandFugro:
-    case kMethodSandUwa:
-      break;
-    default:
-      return;
+    case kMethodSandUwa: break;
+    default: return;
   }
 
   // qc-based bases, by section kind. The H sections (either bending axis)
   // bear on the steel alone and on the plugged outline alike; the pipe takes
   // the open-ended (plugged) forms, with r = inside / outside diameter.
   const double pa = kAtmosphericPressure;
-  const double qc = (method == kMethodClayCpt) ? ClayConeResistance(layer, v)
-                                               : SandConeResistance(layer, v);
+  const double qc =
+      (method == kMethodClayCpt) ? ClayConeResistance(layer, v) : SandConeResistance(layer, v);
   const double r = width2 / width;
   switch (sectionKind) {
     case kSectionCircular:
@@ -295,12 +278,8 @@ void ComputeBaseResistanceAtDepth(double z, double width, double width2, int pil
         case kMethodSandIcp:
           onGrossOnly(capped(qc * TakeLarger(1.0 - 0.5 * std::log10(width / kConeDiameter), 0.3)));
           return;
-        case kMethodSandFugro:
-          onGrossOnly(capped(8.5 * pa * std::sqrt(qc / pa)));
-          return;
-        default:
-          onGrossOnly(capped(0.6 * qc));
-          return;
+        case kMethodSandFugro: onGrossOnly(capped(8.5 * pa * std::sqrt(qc / pa))); return;
+        default: onGrossOnly(capped(0.6 * qc)); return;
       }
     case kSectionRectangular:
       if (method == kMethodSandUwa) {
@@ -310,14 +289,10 @@ void ComputeBaseResistanceAtDepth(double z, double width, double width2, int pil
       }
       return;
     case kSectionHStrongAxis:
-    case kSectionHWeakAxis:
-      split(capped(qc), capped(qc));
-      return;
+    case kSectionHWeakAxis: split(capped(qc), capped(qc)); return;
     case kSectionPipe:
       switch (method) {
-        case kMethodClayCpt:
-          split(capped(0.4 * qc), capped(qc));
-          return;
+        case kMethodClayCpt: split(capped(0.4 * qc), capped(qc)); return;
         case kMethodSandIcp:
           split(capped(qc * TakeLarger(0.5 - 0.25 * std::log10(width / kConeDiameter), 0.15)),
                 capped(qc));
@@ -325,9 +300,7 @@ void ComputeBaseResistanceAtDepth(double z, double width, double width2, int pil
         case kMethodSandFugro:
           split(capped(8.5 * pa * std::sqrt(qc / pa) * std::pow(1.0 - r * r, 0.25)), capped(qc));
           return;
-        default:
-          split(capped((0.6 - 0.45 * r * r) * qc), capped(qc));
-          return;
+        default: split(capped((0.6 - 0.45 * r * r) * qc), capped(qc)); return;
       }
     default:
       if (method == kMethodClayCpt) onGrossOnly(capped(0.7 * qc));

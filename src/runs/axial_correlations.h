@@ -19,9 +19,9 @@ enum AxialSoilKindCode : int {
 
 // AxialStrengthInput: what the layer's strength value [1] holds.
 enum AxialStrengthInputCode : int {
-  kStrengthDirect = 1,         // Su (kPa), friction angle (degrees) or qu (MPa)
-  kStrengthSptBlowCount = 2,   // SPT N
-  kStrengthConeResistance = 3, // qc (MPa); any other value counts as this one
+  kStrengthDirect = 1,          // Su (kPa), friction angle (degrees) or qu (MPa)
+  kStrengthSptBlowCount = 2,    // SPT N
+  kStrengthConeResistance = 3,  // qc (MPa); any other value counts as this one
 };
 
 // AxialMethodCode: the method of a layer, chosen from its soil kind and the
@@ -29,15 +29,15 @@ enum AxialStrengthInputCode : int {
 enum AxialMethodCodeValue : int {
   kMethodNull = 100,
   kMethodNullOther = 150,
-  kMethodClayDriven = 121,        // API alpha (shaft), 9 Su (base)
-  kMethodClayDrivenAlt = 123,     // 9 Su (base)
-  kMethodClayCpt = 124,           // qc-based base
-  kMethodSandDriven = 131,        // API beta with limits
-  kMethodSandCriticalDepth = 133, // Nq sigma'v down to a critical depth
-  kMethodSandIcp = 134,           // ICP-05 base
-  kMethodSandFugro = 135,         // Fugro-05 base
-  kMethodSandUwa = 136,           // UWA-05 base
-  kMethodUserBase200 = 200,       // specified unit end bearing
+  kMethodClayDriven = 121,         // API alpha (shaft), 9 Su (base)
+  kMethodClayDrivenAlt = 123,      // 9 Su (base)
+  kMethodClayCpt = 124,            // qc-based base
+  kMethodSandDriven = 131,         // API beta with limits
+  kMethodSandCriticalDepth = 133,  // Nq sigma'v down to a critical depth
+  kMethodSandIcp = 134,            // ICP-05 base
+  kMethodSandFugro = 135,          // Fugro-05 base
+  kMethodSandUwa = 136,            // UWA-05 base
+  kMethodUserBase200 = 200,        // specified unit end bearing
   kMethodClayBored = 221,
   kMethodSandBored = 231,
   kMethodSandBored2 = 232,
@@ -61,15 +61,15 @@ enum AxialMethodCodeValue : int {
 using AxialLayerParameters = std::array<double, 8>;
 
 struct AxialLayer {
-  int SoilKind = kAxialSoilNull;    // AxialSoilKindCode
-  int MethodTag = 0;                // method of a layer of another kind
-  int ShaftFactorSwitch = 1;        // 1 factor from the method's formula, else [2]
+  int SoilKind = kAxialSoilNull;  // AxialSoilKindCode
+  int MethodTag = 0;              // method of a layer of another kind
+  int ShaftFactorSwitch = 1;      // 1 factor from the method's formula, else [2]
   int StrengthInput = kStrengthDirect;
-  int Submerged = 0;                // 1 below the water table: unit weight less 10
-  double Thickness = 0.0;           // m
+  int Submerged = 0;       // 1 below the water table: unit weight less 10
+  double Thickness = 0.0;  // m
   AxialLayerParameters Parameters{};
-  double ShaftLimit = 0.0;          // kPa, greatest unit shaft resistance
-  double BaseLimit = 0.0;           // kPa, greatest unit end bearing
+  double ShaftLimit = 0.0;  // kPa, greatest unit shaft resistance
+  double BaseLimit = 0.0;   // kPa, greatest unit end bearing
 };
 
 // AxialLayerData: the layers from the pile head down.
@@ -80,10 +80,10 @@ using AxialLayerData = CountedTable<AxialLayer, kMaxLayers>;
 // effective stress takes 10 kN/m³ off the unit weight of a submerged layer.
 struct AxialLayerTable {
   int Count = 0;
-  Table1<double, kMaxLayers> Top, Bottom;           // m
-  Table1<double, kMaxLayers> EffectiveUnitWeight;   // kN/m³
-  Table1<double, kMaxLayers> EffectiveStressTop;    // kPa
-  Table1<double, kMaxLayers> TotalStressTop;        // kPa
+  Table1<double, kMaxLayers> Top, Bottom;          // m
+  Table1<double, kMaxLayers> EffectiveUnitWeight;  // kN/m³
+  Table1<double, kMaxLayers> EffectiveStressTop;   // kPa
+  Table1<double, kMaxLayers> TotalStressTop;       // kPa
 };
 
 void BuildAxialLayerTable(const AxialLayerData& layers, AxialLayerTable& table);

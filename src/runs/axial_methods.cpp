@@ -51,10 +51,9 @@ double NodeStrength(int method, const AxialLayer& layer, double dz, double effec
       if (input == kStrengthSptBlowCount)
         return AtanDegrees(
             std::pow(p[1] / (12.2 + 20.3 * effectiveStress / kAtmosphericPressure), 0.34));
-      return AtanDegrees(0.1 + 0.38 * std::log10(1000.0 * (p[1] + p[7] * dz) /
-                                                 TakeLarger(effectiveStress, 1.0)));
-    default:
-      return 0.0;
+      return AtanDegrees(
+          0.1 + 0.38 * std::log10(1000.0 * (p[1] + p[7] * dz) / TakeLarger(effectiveStress, 1.0)));
+    default: return 0.0;
   }
 }
 
@@ -80,15 +79,14 @@ SectionAreas AreasOf(const AxialSection& s) {
 BaseForces ForcesAt(double z, const AxialSection& s, const SectionAreas& areas, int pileType,
                     const AxialLayerData& layers) {
   BaseForces f;
-  ComputeBaseResistanceAtDepth(z, s.Dimensions(1), s.Dimensions(2), pileType, s.Kind,
-                               areas.Gross, areas.Material, layers, f.Gross, f.Material);
+  ComputeBaseResistanceAtDepth(z, s.Dimensions(1), s.Dimensions(2), pileType, s.Kind, areas.Gross,
+                               areas.Material, layers, f.Gross, f.Material);
   return f;
 }
 
 // (first - second) x distance / span + second, for both forces: the
 // straight line from the second value towards the first.
-BaseForces Eased(const BaseForces& first, const BaseForces& second, double distance,
-                 double span) {
+BaseForces Eased(const BaseForces& first, const BaseForces& second, double distance, double span) {
   BaseForces f;
   f.Gross = (first.Gross - second.Gross) * distance / span + second.Gross;
   f.Material = (first.Material - second.Material) * distance / span + second.Material;
@@ -135,9 +133,12 @@ double UnitShaftResistance(int method, const AxialLayer& layer, double strength,
       double alpha = p[2];
       if (byFormula) {
         const double x = strength / kAtmosphericPressure;
-        if (x <= 1.5) alpha = 0.55;
-        else if (x <= 3.0) alpha = 0.7 - 0.1 * x;
-        else alpha = 0.4;
+        if (x <= 1.5)
+          alpha = 0.55;
+        else if (x <= 3.0)
+          alpha = 0.7 - 0.1 * x;
+        else
+          alpha = 0.4;
       }
       return alpha * strength;
     }
@@ -156,8 +157,7 @@ double UnitShaftResistance(int method, const AxialLayer& layer, double strength,
     }
     case kMethodRock:
       return kAtmosphericPressure * p[2] * std::pow(strength * kPerAtmosphereMPa, p[3]);
-    default:
-      return 0.0;
+    default: return 0.0;
   }
 }
 
@@ -204,9 +204,8 @@ void ComputeShaftResistanceByMethod(int n, double length, int pileType, double p
   }
 }
 
-void ComputeEndBearingNearLayerBelow(const AxialSection& section, double tipDepth,
-                                     double zoneBelow, int pileType,
-                                     const AxialLayerData& layers, double& grossForce,
+void ComputeEndBearingNearLayerBelow(const AxialSection& section, double tipDepth, double zoneBelow,
+                                     int pileType, const AxialLayerData& layers, double& grossForce,
                                      double& materialForce) {
   const SectionAreas areas = AreasOf(section);
   const double width = section.Dimensions(1);
@@ -233,8 +232,7 @@ void ComputeEndBearingNearLayerBelow(const AxialSection& section, double tipDept
   const double below = bottom - tip;
   const double thickness = layers(j).Thickness;
   if (thickness <= zone) {
-    return Write(Eased(at(table.Top(j)), at(bottom), below, thickness), grossForce,
-                 materialForce);
+    return Write(Eased(at(table.Top(j)), at(bottom), below, thickness), grossForce, materialForce);
   }
   if (zone > 1e-6 && below <= zone) {
     return Write(Eased(at(bottom - zone), at(bottom), below, zone), grossForce, materialForce);
@@ -242,9 +240,8 @@ void ComputeEndBearingNearLayerBelow(const AxialSection& section, double tipDept
   Write(at(tip), grossForce, materialForce);
 }
 
-void ComputeEndBearingNearLayerAbove(const AxialSection& section, double tipDepth,
-                                     double zoneAbove, int pileType,
-                                     const AxialLayerData& layers, double& grossForce,
+void ComputeEndBearingNearLayerAbove(const AxialSection& section, double tipDepth, double zoneAbove,
+                                     int pileType, const AxialLayerData& layers, double& grossForce,
                                      double& materialForce) {
   const SectionAreas areas = AreasOf(section);
   const double width = section.Dimensions(1);

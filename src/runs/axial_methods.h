@@ -58,16 +58,14 @@ void ComputeTipEndBearing(const AxialSection& section, double tipDepth, double z
 
 // End bearing eased towards the layer above when its boundary lies within
 // zoneAbove pile widths of the tip.
-void ComputeEndBearingNearLayerAbove(const AxialSection& section, double tipDepth,
-                                     double zoneAbove, int pileType,
-                                     const AxialLayerData& layers, double& grossForce,
+void ComputeEndBearingNearLayerAbove(const AxialSection& section, double tipDepth, double zoneAbove,
+                                     int pileType, const AxialLayerData& layers, double& grossForce,
                                      double& materialForce);
 
 // End bearing eased towards the layer below when its boundary lies within
 // zoneBelow pile widths of the tip.
-void ComputeEndBearingNearLayerBelow(const AxialSection& section, double tipDepth,
-                                     double zoneBelow, int pileType,
-                                     const AxialLayerData& layers, double& grossForce,
+void ComputeEndBearingNearLayerBelow(const AxialSection& section, double tipDepth, double zoneBelow,
+                                     int pileType, const AxialLayerData& layers, double& grossForce,
                                      double& materialForce);
 
 // End bearing at the tip without easing: the correlations' forces for a

@@ -149,7 +149,8 @@ void WriteSolverInputLines(const SolverModelData& data, const SolverInputSetting
   out.Blank();
 
   for (int e = 1; e <= E; ++e) {
-    out.Line(TextAndInteger("User-defined nonliner bending stiffness for Pile Elememnt Number - ", e));
+    out.Line(
+        TextAndInteger("User-defined nonliner bending stiffness for Pile Elememnt Number - ", e));
     out.Line(RightAlignedTextAndInteger("User-defined M-K curves points for the pile element No",
                                         el.ElementMkCount(e)));
     out.Line("   Point             Curvature            Moment");
@@ -186,7 +187,8 @@ void WriteSolverInputLines(const SolverModelData& data, const SolverInputSetting
                                         data.LayerUserPyCount(l)));
     out.Line(TextAndReal("User-defined p-y curves - Pu at the layer top ", data.LayerUserPuTop(l)));
     // The second user-curve value the solver receives: the rate of Pu per metre.
-    out.Line(TextAndReal("User-defined p-y curves - Pu at the layer bottom ", data.LayerUserPuRate(l)));
+    out.Line(
+        TextAndReal("User-defined p-y curves - Pu at the layer bottom ", data.LayerUserPuRate(l)));
     out.Line("    Point             P Value             Y Value");
     for (int k = 1; k <= kMaxUserPyPoints; ++k) {
       std::string line;
@@ -268,7 +270,8 @@ void WriteSolverInputLines(const SolverModelData& data, const SolverInputSetting
 
 }  // namespace
 
-std::string FormatSolverInputFile(const SolverModelData& data, const SolverInputSettings& settings) {
+std::string FormatSolverInputFile(const SolverModelData& data,
+                                  const SolverInputSettings& settings) {
   TextLines out;
   WriteSolverInputLines(data, settings, out);
   return std::move(out.Text());

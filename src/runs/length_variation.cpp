@@ -45,8 +45,7 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
                           .CountsSteps = true,
                           .RangeLow = 1,
                           .RangeHigh = N + 1,
-                          .Heading = "File Name: " +
-                                     KitTextFromPath(state.Project.Shown),
+                          .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
                           .Status = std::string(kTexts.PleaseWait),
                           .Verdict = " "});
   SetRunKind(state, observer, kRunKindSpecial);
@@ -91,7 +90,8 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
     RecordStepExtremes(k, converged, results, false, table.MaxUx, table.MaxBM, table.MaxSF,
                        table.MinUx, table.MinBM, table.MinSF);
   }
-  observer.ShowVerdict(ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Length, N + 1));
+  observer.ShowVerdict(
+      ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Length, N + 1));
   return outcome;
 }
 

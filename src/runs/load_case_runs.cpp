@@ -156,7 +156,8 @@ void SetUpNodes(const SolverModelData& data, int c, const RunNumericalOptions& o
     const double b = data.Elements.ElementDiameter(i <= n ? i : n);
     const double qc = data.Nodes.NodeQc(i);
     for (const double direction : {1.0, -1.0}) {
-      NodePyCurveSet& set = direction > 0.0 ? work.Positive[Size(i - 1)] : work.Negative[Size(i - 1)];
+      NodePyCurveSet& set =
+          direction > 0.0 ? work.Positive[Size(i - 1)] : work.Negative[Size(i - 1)];
       SetUpNodePyCurve(z, *work.Depths, *work.Profile, b, data.PileBatter, data.GroundSlope,
                        data.CaseLoadCycle(c), data.WaterTableDepth, *work.UserCurves,
                        options.SoilDataSource, direction, qc, NoTraceUnits(), set);
@@ -247,12 +248,10 @@ void AnalyzeCase(const SolverModelData& data, int c, const RunNumericalOptions& 
   }
 
   const std::span<double> deflection = r.NodeRow(r.Deflection, c);
-  ComputeElementEndForces(in.Pile, out.Displacement, in.SoilMovement, out.SecantModulus,
-                          out.BendingStiffness,
-                          NodeResultProfiles{deflection, r.NodeRow(r.Rotation, c),
-                                             r.NodeRow(r.BendingMoment, c),
-                                             r.NodeRow(r.ShearForce, c),
-                                             r.NodeRow(r.SoilReaction, c)});
+  ComputeElementEndForces(
+      in.Pile, out.Displacement, in.SoilMovement, out.SecantModulus, out.BendingStiffness,
+      NodeResultProfiles{deflection, r.NodeRow(r.Rotation, c), r.NodeRow(r.BendingMoment, c),
+                         r.NodeRow(r.ShearForce, c), r.NodeRow(r.SoilReaction, c)});
   const std::span<double> spring = r.NodeRow(r.SpringStiffness, c);
   for (int i = 0; i < nodes; ++i) spring[Size(i)] = out.SecantModulus[Size(i)];
   const std::span<double> ei = r.ElementRow(c);
@@ -268,11 +267,13 @@ void AnalyzeCase(const SolverModelData& data, int c, const RunNumericalOptions& 
 
 void CheckResultsFit(const SolverModelData& data, const RunNumericalOptions& options,
                      const LoadCaseRunResults& r) {
-  if (r.ElementCount != data.ElementCount) TableIndexFault(data.ElementCount, r.ElementCount, r.ElementCount);
+  if (r.ElementCount != data.ElementCount)
+    TableIndexFault(data.ElementCount, r.ElementCount, r.ElementCount);
   if (r.LayerCount != data.LayerCount) TableIndexFault(data.LayerCount, r.LayerCount, r.LayerCount);
   if (r.LoadCaseCount != data.LoadCaseCount)
     TableIndexFault(data.LoadCaseCount, r.LoadCaseCount, r.LoadCaseCount);
-  if (options.MaxLoadSteps > r.StepCapacity) TableIndexFault(options.MaxLoadSteps, 0, r.StepCapacity);
+  if (options.MaxLoadSteps > r.StepCapacity)
+    TableIndexFault(options.MaxLoadSteps, 0, r.StepCapacity);
 }
 
 }  // namespace
@@ -301,8 +302,8 @@ void LoadCaseRunResults::Allocate(int elementCount, int layerCount, int loadCase
   LoadCaseCount = loadCaseCount < 0 ? 0 : loadCaseCount;
   StepCapacity = stepCapacity < 0 ? 0 : stepCapacity;
   const std::size_t c = Size(LoadCaseCount);
-  for (std::vector<double>* q : {&Deflection, &Rotation, &BendingMoment, &ShearForce,
-                                 &SoilReaction, &SpringStiffness, &UltimateResistance})
+  for (std::vector<double>* q : {&Deflection, &Rotation, &BendingMoment, &ShearForce, &SoilReaction,
+                                 &SpringStiffness, &UltimateResistance})
     q->assign(c * Size(NodeCount()), 0.0);
   ElementEI.assign(c * Size(ElementCount), 0.0);
   for (std::vector<double>* q : {&Step1, &Step2, &Step3}) q->assign(c * Size(StepCapacity), 0.0);
@@ -312,9 +313,9 @@ void LoadCaseRunResults::Allocate(int elementCount, int layerCount, int loadCase
 }
 
 void LoadCaseRunResults::Clear() {
-  for (std::vector<double>* q : {&Deflection, &Rotation, &BendingMoment, &ShearForce,
-                                 &SoilReaction, &SpringStiffness, &UltimateResistance, &ElementEI,
-                                 &Step1, &Step2, &Step3})
+  for (std::vector<double>* q :
+       {&Deflection, &Rotation, &BendingMoment, &ShearForce, &SoilReaction, &SpringStiffness,
+        &UltimateResistance, &ElementEI, &Step1, &Step2, &Step3})
     std::fill(q->begin(), q->end(), 0.0);
   std::fill(StepCount.begin(), StepCount.end(), 0);
   std::fill(Status.begin(), Status.end(), kRunStatusNone);
@@ -345,7 +346,8 @@ void RunLoadCases(const SolverModelData& data, const CaseLayerParameters& caseLa
   const int allElastic = AllElasticFlag(data);
   FillUserCurves(data, *work.UserCurves);
   for (int c = 1; c <= cases; ++c) {
-    FillProfile(data, [&](int l) { return caseLayers(c, l); }, *work.Profile);
+    FillProfile(
+        data, [&](int l) { return caseLayers(c, l); }, *work.Profile);
     if (c == 1) {
       observer.HighlightStatus();
       observer.ShowStatus(PyCurveWaitMessage());
@@ -367,7 +369,8 @@ void RunSpecialAnalysisPass(const SolverModelData& data, const RunNumericalOptio
   if (data.ElementCount < 1) return;
   const int allElastic = AllElasticFlag(data);
   FillUserCurves(data, *work.UserCurves);
-  FillProfile(data, [&](int l) { return data.LayerParameters(l); }, *work.Profile);
+  FillProfile(
+      data, [&](int l) { return data.LayerParameters(l); }, *work.Profile);
   for (int c = 1; c <= data.LoadCaseCount; ++c) {
     // Each case's own load cycle number.
     ComputeDepths(data, data.CaseLoadCycle(c), options.SoilLayeringCorrection, work);

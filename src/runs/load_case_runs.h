@@ -43,8 +43,9 @@ struct LoadCaseRunResults {
 
   // Per case and node (n+1 per row).
   std::vector<double> Deflection, Rotation, BendingMoment, ShearForce, SoilReaction;
-  std::vector<double> SpringStiffness;     // secant modulus as last computed
-  std::vector<double> UltimateResistance;  // of the direction the node moved in; 0 for a failed case
+  std::vector<double> SpringStiffness;  // secant modulus as last computed
+  std::vector<double>
+      UltimateResistance;  // of the direction the node moved in; 0 for a failed case
   // Per case and element (n per row): EI in use at convergence.
   std::vector<double> ElementEI;
   // LoadStepHistory: three per-step arrays per case (S per row), which the

@@ -36,9 +36,8 @@ int LayerOfMidDepth(double mid, int layerCount, std::span<const double> thicknes
 
 }  // namespace
 
-bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double eb,
-                         int pointCount, std::span<double> loads,
-                         std::span<double> settlements) {
+bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double eb, int pointCount,
+                         std::span<double> loads, std::span<double> settlements) {
   ClearLeading(loads, pointCount);
   ClearLeading(settlements, pointCount);
   const double us = pile.ShaftResistance;
@@ -67,8 +66,8 @@ bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double e
     const double c = lambda * delta * p;
     const double root = std::sqrt(TakeLarger(b * b - 4.0 * a * c, 0.0));
     const double rigid = TakeLarger((-b + root) / (2.0 * a), (-b - root) / (2.0 * a));
-    const double elastic = (p <= us) ? k * p * (l0 + ke * l1)
-                                     : k * (p * length - (1.0 - ke) * us * l1);
+    const double elastic =
+        (p <= us) ? k * p * (l0 + ke * l1) : k * (p * length - (1.0 - ke) * us * l1);
     loads[Size(i)] = p;
     settlements[Size(i)] = rigid + elastic;
   }
@@ -76,18 +75,15 @@ bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double e
 }
 
 int ComputeLoadSettlementCurve(int n, std::span<const double> nodeDepths,
-                               std::span<const double> widths,
-                               std::span<const double> grossAreas,
+                               std::span<const double> widths, std::span<const double> grossAreas,
                                std::span<const double> materialAreas,
-                               std::span<const double> perimeters,
-                               std::span<const double> moduli, double freeLength,
-                               int pointCount, int layerCount,
+                               std::span<const double> perimeters, std::span<const double> moduli,
+                               double freeLength, int pointCount, int layerCount,
                                std::span<const double> thicknesses,
                                std::span<const double> shaftResistances,
-                               std::span<const double> endBearingResistances, double ms,
-                               double ke, double eb, std::span<double> settlements,
-                               std::span<double> loads, double& endBearingResistance,
-                               double& shaftResistance) {
+                               std::span<const double> endBearingResistances, double ms, double ke,
+                               double eb, std::span<double> settlements, std::span<double> loads,
+                               double& endBearingResistance, double& shaftResistance) {
   ClearLeading(settlements, pointCount);
   ClearLeading(loads, pointCount);
   const std::size_t elements = Size(n);
@@ -95,9 +91,8 @@ int ComputeLoadSettlementCurve(int n, std::span<const double> nodeDepths,
   if (n < 1 || layerCount < 1) return 0;
   if (nodeDepths.size() < elements + 1 || widths.size() < elements ||
       grossAreas.size() < elements || materialAreas.size() < elements ||
-      perimeters.size() < elements || moduli.size() < elements ||
-      thicknesses.size() < layers || shaftResistances.size() < layers ||
-      endBearingResistances.size() < layers)
+      perimeters.size() < elements || moduli.size() < elements || thicknesses.size() < layers ||
+      shaftResistances.size() < layers || endBearingResistances.size() < layers)
     return 0;
 
   double us = 0.0;
@@ -168,8 +163,8 @@ void UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store) {
   }
   const std::span<const double> thicknesses = Leading(data.LayerThickness, layerCount);
   const double pileLength = data.Nodes.NodeDepth(n + 1);
-  const double freeLength =
-      ComputeFreeLength(pileLength, thicknesses, std::span<const int>(nullFlags.data(), Size(layerCount)));
+  const double freeLength = ComputeFreeLength(
+      pileLength, thicknesses, std::span<const int>(nullFlags.data(), Size(layerCount)));
 
   const SettlementOptions& options = store.Settlement;
   std::array<double, kLoadSettlementPointCount> loads{}, settlements{};
@@ -180,9 +175,8 @@ void UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store) {
       Leading(el.ElementArea, n), Leading(el.ElementAs, n), Leading(el.ElementPerimeter, n),
       Leading(el.ElementE, n), freeLength, kLoadSettlementPointCount, layerCount, thicknesses,
       std::span<const double>(shaft.data(), Size(layerCount)),
-      std::span<const double>(endBearing.data(), Size(layerCount)),
-      options.FlexibilityFactorMs, options.EffectiveLengthCoefficientKe, options.BaseStiffnessEb,
-      settlements, loads, ub, us);
+      std::span<const double>(endBearing.data(), Size(layerCount)), options.FlexibilityFactorMs,
+      options.EffectiveLengthCoefficientKe, options.BaseStiffnessEb, settlements, loads, ub, us);
   curve.UltimateEndBearingResistance = ub;
   curve.UltimateShaftResistance = us;
   curve.PointCount = points;

@@ -30,9 +30,8 @@ struct FlemingPile {
 // set to 0 over pointCount entries. Returns false, leaving them 0, where the
 // curve is not defined: fewer than 2 points, no resistance (Us + Ub <= 0), no
 // base stiffness (Eb D <= 0), no axial rigidity, or arrays too short.
-bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double eb,
-                         int pointCount, std::span<double> loads,
-                         std::span<double> settlements);
+bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double eb, int pointCount,
+                         std::span<double> loads, std::span<double> settlements);
 
 // The curve of a pile of n elements in layered soil. Node depths z0..zn
 // (index 0..n); per element i at index i-1 its width, gross and material
@@ -45,18 +44,15 @@ bool ComputeFlemingCurve(const FlemingPile& pile, double ms, double ke, double e
 // Writes Ub and Us whenever there is an element and a layer. Returns the
 // number of points of the curve: pointCount, or 0 where it is not defined.
 int ComputeLoadSettlementCurve(int n, std::span<const double> nodeDepths,
-                               std::span<const double> widths,
-                               std::span<const double> grossAreas,
+                               std::span<const double> widths, std::span<const double> grossAreas,
                                std::span<const double> materialAreas,
-                               std::span<const double> perimeters,
-                               std::span<const double> moduli, double freeLength,
-                               int pointCount, int layerCount,
+                               std::span<const double> perimeters, std::span<const double> moduli,
+                               double freeLength, int pointCount, int layerCount,
                                std::span<const double> thicknesses,
                                std::span<const double> shaftResistances,
-                               std::span<const double> endBearingResistances, double ms,
-                               double ke, double eb, std::span<double> settlements,
-                               std::span<double> loads, double& endBearingResistance,
-                               double& shaftResistance);
+                               std::span<const double> endBearingResistances, double ms, double ke,
+                               double eb, std::span<double> settlements, std::span<double> loads,
+                               double& endBearingResistance, double& shaftResistance);
 
 // Free length of a pile of the given length: the part of it that lies in
 // the layers flagged null (flag 1), layers stacked from depth 0.

@@ -111,7 +111,8 @@ std::string FormatModelDeflectionListing(const ModelStore& store) {
   return std::move(out.Text());
 }
 
-ListingWrite WriteModelDeflectionListing(const ModelStore& store, const std::filesystem::path& projectFile) {
+ListingWrite WriteModelDeflectionListing(const ModelStore& store,
+                                         const std::filesystem::path& projectFile) {
   ListingWrite result;
   result.Path = ProjectFileWithSuffix(projectFile, ".Out");
   result.Written = WriteTextFileSafely(result.Path, FormatModelDeflectionListing(store));

@@ -22,6 +22,7 @@ struct ListingWrite {
 };
 
 // Writes the listing; the caller reports a failed write.
-ListingWrite WriteModelDeflectionListing(const ModelStore& store, const std::filesystem::path& projectFile);
+ListingWrite WriteModelDeflectionListing(const ModelStore& store,
+                                         const std::filesystem::path& projectFile);
 
 }  // namespace quelmar

@@ -78,8 +78,8 @@ PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessRes
                            table.HeadDeflection(step)};
   if (unitSystem == kUnitsSI) return e;
   using U = UnitConversionConstants;
-  const bool deflectionGiven =
-      pileHeadCondition == kHeadDeflectionAndMoment || pileHeadCondition == kHeadDeflectionAndRotation;
+  const bool deflectionGiven = pileHeadCondition == kHeadDeflectionAndMoment ||
+                               pileHeadCondition == kHeadDeflectionAndRotation;
   const bool rotationGiven = pileHeadCondition == kHeadDeflectionAndRotation;
   e.HeadShear = deflectionGiven ? e.HeadShear / U::Foot : e.HeadShear / U::Kip;
   if (!rotationGiven) e.HeadMoment = e.HeadMoment / U::KipFoot;

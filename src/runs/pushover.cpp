@@ -19,8 +19,7 @@ constexpr SpecialAnalysisTexts kTexts{
 }  // namespace
 
 SpecialAnalysisOutcome RunPushoverAnalysis(ModelStore& store, RunState& state,
-                                           RunObserver& observer,
-                                           const SpecialAnalysisPass& pass) {
+                                           RunObserver& observer, const SpecialAnalysisPass& pass) {
   SpecialAnalysisOutcome outcome;
   if (!AcceptSpecialAnalysis(store, SpecialAnalysisKind::Pushover, kTexts.Title, observer))
     return outcome;
@@ -72,7 +71,8 @@ SpecialAnalysisOutcome RunPushoverAnalysis(ModelStore& store, RunState& state,
     RecordStepExtremes(k, converged, results, true, table.TopUx, table.MaxBM, table.MaxSF,
                        table.MinUx, table.MinBM, table.MinSF);
   }
-  observer.ShowVerdict(ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Multiplier, N));
+  observer.ShowVerdict(
+      ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Multiplier, N));
   return outcome;
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 constexpr std::string_view kNotCarriedOut = " The analysis will not be carried out.";
 
-RunInputCheck Refuse(std::string message) {
-  return RunInputCheck{false, std::move(message)};
-}
+RunInputCheck Refuse(std::string message) { return RunInputCheck{false, std::move(message)}; }
 
 // "<what> is <value>; it must lie between <low> and <high>. ..."
 RunInputCheck CheckRange(std::string_view what, long long value, long long low, long long high) {
@@ -71,8 +69,10 @@ RunInputCheck CheckPileMesh(const ModelStore& store) {
     valid = std::isfinite(z) && z > store.NodeDepths(i - 1);
   }
   if (valid) return {};
-  return Refuse("The pile mesh is not valid: the node depths must increase from 0 at the pile head "
-                "along the " + std::to_string(n) + " elements." + std::string(kNotCarriedOut));
+  return Refuse(
+      "The pile mesh is not valid: the node depths must increase from 0 at the pile head "
+      "along the " +
+      std::to_string(n) + " elements." + std::string(kNotCarriedOut));
 }
 
 }  // namespace
@@ -97,7 +97,8 @@ RunInputCheck CheckStandardRunInputs(const ModelStore& store) {
   if (!check.Valid) return check;
   const MaterialFactorCheck factors =
       CheckMaterialFactors(store.DesignApproaches, store.LoadCases.Count);
-  if (!factors.Valid) return Refuse(DescribeMaterialFactorCheck(factors) + std::string(kNotCarriedOut));
+  if (!factors.Valid)
+    return Refuse(DescribeMaterialFactorCheck(factors) + std::string(kNotCarriedOut));
   return {};
 }
 

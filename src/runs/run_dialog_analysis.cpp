@@ -14,10 +14,12 @@ void StartRunDialogAnalysis(ModelStore& store, const std::function<void(int)>& s
   const int layers = std::clamp(store.Layers.Count, 0, kMaxLayers);
 
   std::vector<double> nodeLoads(static_cast<std::size_t>(2 * nodes));
-  for (int k = 1; k <= 2 * nodes; ++k) nodeLoads[static_cast<std::size_t>(k - 1)] = store.Legacy.NodeLoadVector(k);
+  for (int k = 1; k <= 2 * nodes; ++k)
+    nodeLoads[static_cast<std::size_t>(k - 1)] = store.Legacy.NodeLoadVector(k);
   // Each layer takes the record of its own material set.
   std::vector<double> thickness(static_cast<std::size_t>(layers));
-  std::vector<PyMaterialParameters> records(static_cast<std::size_t>(layers), PyMaterialParameters{});
+  std::vector<PyMaterialParameters> records(static_cast<std::size_t>(layers),
+                                            PyMaterialParameters{});
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& layer = store.Layers(i);
     thickness[static_cast<std::size_t>(i - 1)] = layer.Thickness;

@@ -4,10 +4,8 @@
 
 namespace quelmar {
 
-void AccumulateSegmentPositions(int segmentCount, int positionCount,
-                                std::span<const int> counts,
-                                std::span<const double> increments,
-                                std::span<double> positions) {
+void AccumulateSegmentPositions(int segmentCount, int positionCount, std::span<const int> counts,
+                                std::span<const double> increments, std::span<double> positions) {
   if (positionCount < 0) return;
   std::size_t last = static_cast<std::size_t>(positionCount);
   if (positions.empty()) return;

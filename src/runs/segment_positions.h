@@ -11,9 +11,7 @@ namespace quelmar {
 // count of 0 or less add nothing. All N + 1 positions are cleared first and
 // those after the last filled one stay 0. Filling stops at p_N (or at the end
 // of `positions`) should the counts add up to more.
-void AccumulateSegmentPositions(int segmentCount, int positionCount,
-                                std::span<const int> counts,
-                                std::span<const double> increments,
-                                std::span<double> positions);
+void AccumulateSegmentPositions(int segmentCount, int positionCount, std::span<const int> counts,
+                                std::span<const double> increments, std::span<double> positions);
 
 }  // namespace quelmar

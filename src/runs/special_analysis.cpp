@@ -48,8 +48,8 @@ void SetSoilDataSource(ModelStore& store) {
       store.CptProfile.Selection <= 0 ? kSoilDataFromLayers : kSoilDataFromCpt;
 }
 
-void WriteInterimInputFile(const ModelStore& store, const RunState& state, const SolverModelData& data,
-                           RunObserver& observer) {
+void WriteInterimInputFile(const ModelStore& store, const RunState& state,
+                           const SolverModelData& data, RunObserver& observer) {
   const std::filesystem::path path = ProjectFileWithSuffix(state.Project.File, ".INP");
   if (WriteSolverInputFile(path, data, SolverInputSettingsOf(store))) return;
   observer.ShowMessage(MessageIcon::Exclamation, "Interim Input File",
@@ -61,13 +61,12 @@ void OpenSpecialAnalysisDialog(ModelStore& store, RunState& state, RunObserver& 
                                const SpecialAnalysisTexts& texts, bool barAtOne) {
   state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".SRA");
   store.TitleBlock.Date = observer.DateText();
-  observer.StartProgress(
-      {.Title = std::string(texts.Title),
-       .Icon = texts.Icon,
-       .CountsSteps = true,
-       .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
-       .Status = std::string(texts.PleaseWait),
-       .Verdict = " "});
+  observer.StartProgress({.Title = std::string(texts.Title),
+                          .Icon = texts.Icon,
+                          .CountsSteps = true,
+                          .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
+                          .Status = std::string(texts.PleaseWait),
+                          .Verdict = " "});
   if (barAtOne) observer.SetProgress(1);
   SetRunKind(state, observer, kRunKindSpecial);
   state.TraceStepCounter = 0;
@@ -161,13 +160,11 @@ std::string ReportedValueLine(std::string_view sentence, const SpecialAnalysisTe
 }
 
 const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass) {
-  static const SpecialAnalysisPass standard = [](const SolverModelData& data,
-                                                 const RunNumericalOptions& options,
-                                                 LoadCaseRunResults& results,
-                                                 SolverProgress& progress,
-                                                 LoadCaseRunWorkspace& work) {
-    RunSpecialAnalysisPass(data, options, results, progress, work);
-  };
+  static const SpecialAnalysisPass standard =
+      [](const SolverModelData& data, const RunNumericalOptions& options,
+         LoadCaseRunResults& results, SolverProgress& progress, LoadCaseRunWorkspace& work) {
+        RunSpecialAnalysisPass(data, options, results, progress, work);
+      };
   return pass ? pass : standard;
 }
 

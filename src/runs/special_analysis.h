@@ -21,10 +21,9 @@ namespace quelmar {
 
 // The analysis of one step. Every analysis calls RunSpecialAnalysisPass
 // unless it is handed another function (tests script failures with it).
-using SpecialAnalysisPass =
-    std::function<void(const SolverModelData& data, const RunNumericalOptions& options,
-                       LoadCaseRunResults& results, SolverProgress& progress,
-                       LoadCaseRunWorkspace& work)>;
+using SpecialAnalysisPass = std::function<void(
+    const SolverModelData& data, const RunNumericalOptions& options, LoadCaseRunResults& results,
+    SolverProgress& progress, LoadCaseRunWorkspace& work)>;
 
 struct SpecialAnalysisOutcome {
   bool Ran = false;        // false: refused before it started
@@ -36,11 +35,11 @@ struct SpecialAnalysisOutcome {
 struct SpecialAnalysisTexts {
   std::string_view Title;
   int Icon = kIconNone;
-  std::string_view PleaseWait;       // the status text
-  std::string_view Name;             // after "Calculating....."
-  std::string_view ValueSentence;    // before the reported value of a step
-  std::string_view FinalSentence;    // the verdict, before the final value
-  std::string_view NoResultSentence; // in place of both while no step has converged
+  std::string_view PleaseWait;        // the status text
+  std::string_view Name;              // after "Calculating....."
+  std::string_view ValueSentence;     // before the reported value of a step
+  std::string_view FinalSentence;     // the verdict, before the final value
+  std::string_view NoResultSentence;  // in place of both while no step has converged
 };
 
 // ----- pieces of the frame, shared by the analyses -----
@@ -62,8 +61,8 @@ void SetSoilDataSource(ModelStore& store);
 
 // Writes the interim input file of `data` beside the project; a failed write
 // is reported through the observer and the run goes on.
-void WriteInterimInputFile(const ModelStore& store, const RunState& state, const SolverModelData& data,
-                           RunObserver& observer);
+void WriteInterimInputFile(const ModelStore& store, const RunState& state,
+                           const SolverModelData& data, RunObserver& observer);
 
 // The frame's start after the solver input: RunLogPath (".SRA"), the title
 // block's date, the dialog (progress bar shown, "View Log" hidden, "OK"

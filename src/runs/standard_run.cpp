@@ -27,12 +27,11 @@ constexpr std::string_view kRunTitle = "Run Analysis";
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
 void OpenAnalyzeDialog(const RunState& state, RunObserver& observer) {
-  observer.StartProgress(
-      {.Title = "Analyze",
-       .Icon = kIconStandardRun,
-       .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
-       .Status = " ",
-       .Verdict = " "});
+  observer.StartProgress({.Title = "Analyze",
+                          .Icon = kIconStandardRun,
+                          .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
+                          .Status = " ",
+                          .Verdict = " "});
 }
 
 // Results of every case into the store; entries beyond the model's counts

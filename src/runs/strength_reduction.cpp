@@ -39,8 +39,8 @@ SpecialAnalysisOutcome RunStrengthReductionAnalysis(ModelStore& store, RunState&
 
   StrengthReductionResults& table = store.SpecialResults.StrengthReduction;
   const int nodes = data->ElementCount + 1;
-  bool unbroken = true;  // every step so far converged
-  bool reported = false; // a converged factor has been reported
+  bool unbroken = true;   // every step so far converged
+  bool reported = false;  // a converged factor has been reported
   std::string valueLine;
   for (int k = 1; k <= N; ++k) {
     const double factor = SteppedValue(k, N, A, B);

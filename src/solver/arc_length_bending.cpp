@@ -81,8 +81,8 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   double lambda = 0.0;
   double arcLength = 0.0;
   double maxArcLength = 0.0;
-  int falling = 0;  // steps in a row whose load factor fell
-  int passes = 0;   // bending passes of the current step
+  int falling = 0;        // steps in a row whose load factor fell
+  int passes = 0;         // bending passes of the current step
   double lastRise = 0.0;  // load gained by the last step that gained any
   // A bending stiffness settled more loosely than the load would leave the
   // result that far from the pile's equilibrium, whatever the load matched.
@@ -119,8 +119,10 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     const bool toFullLoad = lambda > kFullLoadApproach && 1.0 - lambda <= lastRise;
     arc.Tolerance = toFullLoad ? TakeSmaller(in.ArcTolerance, in.Tolerance) : in.ArcTolerance;
     auto takeStep = [&]() {
-      if (toFullLoad) IterateFullLoadStep(arc, step, work.Arc);
-      else IterateArcLengthStep(arc, step, work.Arc);
+      if (toFullLoad)
+        IterateFullLoadStep(arc, step, work.Arc);
+      else
+        IterateArcLengthStep(arc, step, work.Arc);
     };
 
     if (in.AllElastic == 1) {
@@ -169,12 +171,12 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     // A refused step to the full load hands the approach back to the arc
     // steps, with half the arc length.
     if (toFullLoad && step.Status != kRunStatusArcLengthStepConverged) lastRise = 0.0;
-    TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count,
-                      nodes, falling);
+    TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count, nodes,
+                      falling);
 
     RecordStep(out.LoadFactor, out.HeadDeflection, out.HeadRotation, j, lambda, u);
-    progress.ShowLoadCaseProgress(in.LoadCaseNumber, in.StageNumber, passes, j, lambda,
-                                  out.Status, in.AllElastic);
+    progress.ShowLoadCaseProgress(in.LoadCaseNumber, in.StageNumber, passes, j, lambda, out.Status,
+                                  in.AllElastic);
     double rho = 0.0;
     ComputeResidualRatio(n, internal, in.ReferenceLoad, scratch, 1.0, rho);
     const double largest = LargestDeflection(u, nodes);

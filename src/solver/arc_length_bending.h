@@ -20,7 +20,7 @@ namespace quelmar {
 
 struct NonlinearBendingLoadStepInput {
   int LoadCaseNumber = 1;
-  int StageNumber = 0;  // shown as the soil-movement iteration number
+  int StageNumber = 0;                 // shown as the soil-movement iteration number
   int MaxLoadSteps = 1500;             // also the length of the per-step outputs
   int BendingIterationLimit = 3000;    // per load step
   int ArcIterationLimit = 100;         // of one arc-length step
@@ -35,18 +35,18 @@ struct NonlinearBendingLoadStepInput {
   int AllElastic = 1;
   PileNodeCurves Curves;
   int PileHeadCondition = 1;
-  std::span<const double> ReferenceLoad;      // F
-  std::span<const double> SoilDisplacement;   // d_g
-  std::span<const double> BaseDisplacement;   // d_b
+  std::span<const double> ReferenceLoad;          // F
+  std::span<const double> SoilDisplacement;       // d_g
+  std::span<const double> BaseDisplacement;       // d_b
   std::span<const double> DirectionDisplacement;  // d_c
-  std::span<const double> PreviousIncrement;  // at entry
+  std::span<const double> PreviousIncrement;      // at entry
 };
 
 struct NonlinearBendingLoadStepOutput {
-  std::span<double> LoadFactor;      // per step
-  std::span<double> HeadDeflection;  // per step, entry 1 of u (d_b not included)
-  std::span<double> HeadRotation;    // per step
-  std::span<double> Displacement;    // 2n+2, d_b + u once converged
+  std::span<double> LoadFactor;        // per step
+  std::span<double> HeadDeflection;    // per step, entry 1 of u (d_b not included)
+  std::span<double> HeadRotation;      // per step
+  std::span<double> Displacement;      // 2n+2, d_b + u once converged
   std::span<double> BendingStiffness;  // n, secant EI
   std::span<double> SecantModulus;     // n+1
   std::span<double> LastIncrement;     // 2n+2, once converged
@@ -57,8 +57,8 @@ struct NonlinearBendingLoadStepOutput {
 
 struct NonlinearBendingLoadStepWorkspace {
   ArcLengthWorkspace Arc;
-  GlobalStiffnessMatrix Stiffness;   // K of the step
-  GlobalStiffnessMatrix Tangent;     // K_t the arc-length step starts from
+  GlobalStiffnessMatrix Stiffness;  // K of the step
+  GlobalStiffnessMatrix Tangent;    // K_t the arc-length step starts from
   GlobalStiffnessMatrix EndTangent;
   BandedSolveWork Solve;
   std::array<double, kEquationBound> Displacement{};  // u

@@ -187,13 +187,11 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
       work.PreviousIncrement[At(r)] = increment[r];
       total[r] = u[r] + in.BaseDisplacement[At(r)];
     }
-    for (int j = 0; j < nodes; ++j)
-      y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
+    for (int j = 0; j < nodes; ++j) y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
 
     EvaluateNodeSoilSprings(n, *in.Curves, in.ElementDiameter, in.SpringStiffness, y, kt, ks);
     AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, ks, in.PileHeadCondition, work.Secant);
-    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition,
-                            work.Tangent);
+    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition, work.Tangent);
 
     MultiplyStiffnessVector(work.Secant, std::span<const double>(total, At(count)), internal, n);
     double rho = 0.0;
@@ -202,11 +200,10 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
     if (rho <= in.Tolerance && lambda <= 1.0) {
       double next = 0.0;
       if (lambda <= kExtrapolationStart) {
-        const double f =
-            k < kSlowConvergence
-                ? 2.0
-                : static_cast<double>(std::sqrt(static_cast<float>(kSlowConvergence) /
-                                                static_cast<float>(k)));
+        const double f = k < kSlowConvergence
+                             ? 2.0
+                             : static_cast<double>(std::sqrt(static_cast<float>(kSlowConvergence) /
+                                                             static_cast<float>(k)));
         next = TakeSmaller(f * s, in.MaxArcLength);
       } else if (std::fabs(lambda - in.StartLoadFactor) <= 1e-8) {
         next = s;
@@ -282,8 +279,7 @@ void IterateFullLoadStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
     for (int j = 0; j < nodes; ++j) y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
     EvaluateNodeSoilSprings(n, *in.Curves, in.ElementDiameter, in.SpringStiffness, y, kt, ks);
     AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, ks, in.PileHeadCondition, work.Secant);
-    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition,
-                            work.Tangent);
+    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition, work.Tangent);
     MultiplyStiffnessVector(work.Secant, std::span<const double>(total, At(count)), internal, n);
     double rho = 0.0;
     ComputeResidualRatio(n, internal, in.ReferenceLoad, residual, kFullLoad, rho);
@@ -321,8 +317,8 @@ void IterateFullLoadStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
   RejectStep(in, out, work, kRunStatusArcLengthIterationLimit, count);
 }
 
-void WriteArcLengthTraceRow(ArcLengthTrace& trace, int k, double lfStart, double lfEnd,
-                            double arc, double stepError, double maxUx, double forceError) {
+void WriteArcLengthTraceRow(ArcLengthTrace& trace, int k, double lfStart, double lfEnd, double arc,
+                            double stepError, double maxUx, double forceError) {
   if (trace.RunKind != 1) return;
   ArcLengthTraceRow& row = trace.Row;
   if (k == 1) {

@@ -56,8 +56,8 @@ struct ArcLengthStepInput {
   // The p-y curves of the nodes, each on the direction its caller chose.
   const NodeSoilCurves* Curves = nullptr;
   int PileHeadCondition = 1;
-  double Tolerance = 1e-8;  // on |lambda F - F_int| / |F|
-  int IterationLimit = 1;   // below 1 counts as 1; above 1000 as 1000
+  double Tolerance = 1e-8;                    // on |lambda F - F_int| / |F|
+  int IterationLimit = 1;                     // below 1 counts as 1; above 1000 as 1000
   std::span<const double> ReferenceLoad;      // F, 2n+2
   std::span<const double> BaseDisplacement;   // d_b, added to u for the internal force
   std::span<const double> SoilDisplacement;   // d_g, taken off u + d_b for the springs
@@ -66,18 +66,18 @@ struct ArcLengthStepInput {
   std::span<const double> StartDisplacement;  // u at the start of the step
   std::span<const double> PreviousIncrement;  // increment of the previous step
   const GlobalStiffnessMatrix* StartTangent = nullptr;
-  double MaxArcLength = 0.0;                  // S_max
+  double MaxArcLength = 0.0;  // S_max
 };
 
 struct ArcLengthStepOutput {
   double LoadFactor = 0.0;
   double NextArcLength = 0.0;
-  std::span<double> Displacement;   // 2n+2
-  std::span<double> Increment;      // 2n+2
+  std::span<double> Displacement;            // 2n+2
+  std::span<double> Increment;               // 2n+2
   GlobalStiffnessMatrix* Tangent = nullptr;  // tangent matrix at the end of the step
-  std::span<double> TangentModulus;  // n+1
-  std::span<double> SecantModulus;   // n+1
-  std::span<double> InternalForce;   // 2n+2
+  std::span<double> TangentModulus;          // n+1
+  std::span<double> SecantModulus;           // n+1
+  std::span<double> InternalForce;           // 2n+2
   int LoadFell = 0;  // 1 when the converged load factor is below the start one
   RunStatus Status = kRunStatusNone;
   int Iterations = 0;         // iterations made
@@ -88,14 +88,14 @@ struct ArcLengthWorkspace {
   GlobalStiffnessMatrix Tangent;  // K_t
   GlobalStiffnessMatrix Secant;   // K_s
   BandedSolveWork Solve;
-  std::array<double, kEquationBound> Displacement{};    // u
-  std::array<double, kEquationBound> Increment{};       // Delta u of the step
-  std::array<double, kEquationBound> Change{};          // du of the iteration
+  std::array<double, kEquationBound> Displacement{};     // u
+  std::array<double, kEquationBound> Increment{};        // Delta u of the step
+  std::array<double, kEquationBound> Change{};           // du of the iteration
   std::array<double, kEquationBound> TangentSolution{};  // du_t = K_t^-1 F
-  std::array<double, kEquationBound> Correction{};      // du_r = K_t^-1 R
-  std::array<double, kEquationBound> Total{};           // u + d_b
-  std::array<double, kEquationBound> Residual{};        // R
-  std::array<double, kEquationBound> Internal{};        // F_int
+  std::array<double, kEquationBound> Correction{};       // du_r = K_t^-1 R
+  std::array<double, kEquationBound> Total{};            // u + d_b
+  std::array<double, kEquationBound> Residual{};         // R
+  std::array<double, kEquationBound> Internal{};         // F_int
   std::array<double, kEquationBound> PreviousIncrement{};
   std::array<double, kEquationBound> StartDisplacement{};
   std::array<double, kEquationBound> StartIncrement{};
@@ -161,7 +161,7 @@ struct ArcLengthTrace {
 
 // Writes one iteration into the row; only during the standard run. The
 // first iteration of a step (k = 1) counts the step.
-void WriteArcLengthTraceRow(ArcLengthTrace& trace, int k, double lfStart, double lfEnd,
-                            double arc, double stepError, double maxUx, double forceError);
+void WriteArcLengthTraceRow(ArcLengthTrace& trace, int k, double lfStart, double lfEnd, double arc,
+                            double stepError, double maxUx, double forceError);
 
 }  // namespace quelmar

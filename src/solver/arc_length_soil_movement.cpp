@@ -11,8 +11,7 @@ inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
-void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
-                              SoilMovementLoadStepOutput& out,
+void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementLoadStepOutput& out,
                               SoilMovementLoadStepWorkspace& work,
                               LoadStepSequenceProgress& progress) {
   const int n = in.Pile.ElementCount;
@@ -74,12 +73,10 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
     }
     // The springs, and the side of each curve, follow the deflection of the
     // pile relative to the moved soil.
-    for (int i = 0; i < nodes; ++i)
-      y[At(i)] = u[At(2 * i)] - in.SoilDisplacement[At(2 * i)];
+    for (int i = 0; i < nodes; ++i) y[At(i)] = u[At(2 * i)] - in.SoilDisplacement[At(2 * i)];
     curves.SelectDirections(y, 1);
     EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, springEi, y, kt, out.SecantModulus);
-    AssembleGlobalStiffness(in.Pile, in.BendingStiffness, kt, in.PileHeadCondition,
-                            work.Stiffness);
+    AssembleGlobalStiffness(in.Pile, in.BendingStiffness, kt, in.PileHeadCondition, work.Stiffness);
     if (j == 1) {
       const std::span<double> first(work.FirstSolution.data(), At(count));
       const EquationSolveResult solved =
@@ -104,11 +101,11 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
 
     const double lambdaStart = lambda;
     lambda = step.LoadFactor;
-    TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count,
-                      nodes, falling);
+    TakeArcLengthStep(step, lambdaStart, u, work.PreviousIncrement, out.SecantModulus, count, nodes,
+                      falling);
     if (lambda <= lambdaStart) stalled = stalled + 1;
-    arcLength = stalled >= kStalledStepsBeforeHalving ? step.NextArcLength / 2.0
-                                                      : step.NextArcLength;
+    arcLength =
+        stalled >= kStalledStepsBeforeHalving ? step.NextArcLength / 2.0 : step.NextArcLength;
 
     RecordStep(out.LoadFactor, out.HeadDeflection, out.HeadRotation, j, lambda, u);
     if (in.AllElastic == 1)

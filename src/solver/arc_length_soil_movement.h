@@ -14,32 +14,32 @@
 namespace quelmar {
 
 struct SoilMovementLoadStepInput {
-  int LoadCaseNumber = 1;  // for the progress texts
-  int StageNumber = 0;     // shown as the soil-movement iteration number
-  int MaxLoadSteps = 1500;      // also the length of the per-step outputs
-  int ArcIterationLimit = 100;  // of one arc-length step
-  double InitialStepFactor = 0.1;     // S_1 = factor x |K^-1 F|
+  int LoadCaseNumber = 1;              // for the progress texts
+  int StageNumber = 0;                 // shown as the soil-movement iteration number
+  int MaxLoadSteps = 1500;             // also the length of the per-step outputs
+  int ArcIterationLimit = 100;         // of one arc-length step
+  double InitialStepFactor = 0.1;      // S_1 = factor x |K^-1 F|
   double ArcLengthLimitFactor = 10.0;  // S_max = factor x S_1
-  double ArcTolerance = 1e-8;         // of one arc-length step
-  double Tolerance = 0.00001;         // |F - F_int| / |F| that ends the sequence
-  double MaxDeflection = 5.0;         // m
+  double ArcTolerance = 1e-8;          // of one arc-length step
+  double Tolerance = 0.00001;          // |F - F_int| / |F| that ends the sequence
+  double MaxDeflection = 5.0;          // m
   PileStructure Pile;
   std::span<const double> ElementDiameter;   // n
   std::span<const double> BendingStiffness;  // n, used unchanged in every assembly
   PileNodeCurves Curves;                     // both directions of every node
   int PileHeadCondition = 1;
-  int AllElastic = 1;                    // the progress text is shown only when 1
+  int AllElastic = 1;                        // the progress text is shown only when 1
   std::span<const double> ReferenceLoad;     // F, 2n+2
   std::span<const double> SoilDisplacement;  // d_s, 2n+2 (deflection entries)
 };
 
 struct SoilMovementLoadStepOutput {
-  std::span<double> SpringStiffness;   // n, the EI the p-y curves are given (a copy)
-  std::span<double> LoadFactor;        // per step
-  std::span<double> HeadDeflection;    // per step
-  std::span<double> HeadRotation;      // per step
-  std::span<double> Displacement;      // 2n+2, u
-  std::span<double> SecantModulus;     // n+1
+  std::span<double> SpringStiffness;  // n, the EI the p-y curves are given (a copy)
+  std::span<double> LoadFactor;       // per step
+  std::span<double> HeadDeflection;   // per step
+  std::span<double> HeadRotation;     // per step
+  std::span<double> Displacement;     // 2n+2, u
+  std::span<double> SecantModulus;    // n+1
   int StepsUsed = 1;
   RunStatus Status = kRunStatusNone;
   EquationSolveResult Solve;  // the failed pivot when the status is 112
@@ -74,8 +74,7 @@ inline constexpr int kStalledStepLimit = 19;
 // steps without a rise of the load factor, or a singular matrix; 106 the
 // largest pile deflection reached the maximum deflection; 0 when no step is
 // allowed. A zero reference load is carried at once (104, u = 0).
-void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in,
-                              SoilMovementLoadStepOutput& out,
+void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementLoadStepOutput& out,
                               SoilMovementLoadStepWorkspace& work,
                               LoadStepSequenceProgress& progress);
 

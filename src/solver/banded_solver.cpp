@@ -141,7 +141,7 @@ std::string DescribeSolveFailure(const EquationSolveResult& result) {
   } else {
     std::snprintf(where, sizeof where, "node %d", result.PivotEquation);
   }
-  const char* what = std::isnan(result.PivotValue)  ? "is not a number"
+  const char* what = std::isnan(result.PivotValue)   ? "is not a number"
                      : std::isinf(result.PivotValue) ? "is infinite"
                      : result.PivotValue == 0.0      ? "is zero"
                                                      : "is negative";
@@ -197,9 +197,8 @@ EquationSolveResult SolveTridiagonalProfileSystem(const GlobalStiffnessMatrix& k
   return result;
 }
 
-double ComputeResidualRatio(int elementCount, std::span<const double> a,
-                            std::span<const double> b, std::span<double> r, double c,
-                            double& ratio) {
+double ComputeResidualRatio(int elementCount, std::span<const double> a, std::span<const double> b,
+                            std::span<double> r, double c, double& ratio) {
   ratio = Ratio(a, b, r, c, 2 * elementCount + 2);
   return ratio;
 }

@@ -21,9 +21,9 @@ namespace quelmar {
 
 struct EquationSolveResult {
   RunStatus Status = kRunStatusNone;  // kRunStatusNone solved; 112 a pivot failed
-  int PivotEquation = 0;        // 1-based equation of the failed pivot
-  double PivotValue = 0.0;      // the pivot found there (zero, negative or not finite)
-  int UnknownsPerNode = 2;      // how equations map to nodes, for the message
+  int PivotEquation = 0;              // 1-based equation of the failed pivot
+  double PivotValue = 0.0;            // the pivot found there (zero, negative or not finite)
+  int UnknownsPerNode = 2;            // how equations map to nodes, for the message
   bool Solved() const { return Status == kRunStatusNone; }
 };
 
@@ -33,7 +33,7 @@ std::string DescribeSolveFailure(const EquationSolveResult& result);
 // Factor storage: the diagonal D and the scaled factor entries F in the band
 // layout of GlobalStiffnessMatrix, plus one substitution vector.
 struct BandedSolveWork {
-  GlobalStiffnessMatrix Factor;                 // F(r, c), r < c; diagonal holds D
+  GlobalStiffnessMatrix Factor;  // F(r, c), r < c; diagonal holds D
   std::array<double, kEquationBound> Scratch{};
 };
 
@@ -71,9 +71,8 @@ EquationSolveResult SolveTridiagonalProfileSystem(const GlobalStiffnessMatrix& k
 
 // r_k = c b_k - a_k over 2n+2 entries; returns |r| / |b|. With |b| = 0 the
 // ratio is |r| itself (0 when r is zero too), never 0/0.
-double ComputeResidualRatio(int elementCount, std::span<const double> a,
-                            std::span<const double> b, std::span<double> r, double c,
-                            double& ratio);
+double ComputeResidualRatio(int elementCount, std::span<const double> a, std::span<const double> b,
+                            std::span<double> r, double c, double& ratio);
 // The same over n+1 entries.
 double ComputeNodeResidualRatio(int elementCount, std::span<const double> a,
                                 std::span<const double> b, std::span<double> r, double c,

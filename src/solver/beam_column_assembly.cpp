@@ -33,20 +33,11 @@ void AssembleBeamColumnStiffness(std::span<const double> ei, std::span<const dou
   }
   int condition = 0;
   switch (headRestraint) {
-    case kBeamColumnRotationFixed:
-      condition = kHeadRotationFixed;
-      break;
-    case kBeamColumnRotationalSpring:
-      condition = kHeadRotationalSpring;
-      break;
-    case kBeamColumnDeflectionFixed:
-      condition = kHeadDeflectionAndMoment;
-      break;
-    case kBeamColumnBothFixed:
-      condition = kHeadDeflectionAndRotation;
-      break;
-    default:
-      break;
+    case kBeamColumnRotationFixed: condition = kHeadRotationFixed; break;
+    case kBeamColumnRotationalSpring: condition = kHeadRotationalSpring; break;
+    case kBeamColumnDeflectionFixed: condition = kHeadDeflectionAndMoment; break;
+    case kBeamColumnBothFixed: condition = kHeadDeflectionAndRotation; break;
+    default: break;
   }
   ApplyPileHeadCondition(condition, headRotationalSpring, result);
 }

@@ -22,8 +22,8 @@ void ComputePileSecantBendingStiffness(const PileStructure& pile, const PileBend
                                 s.RowLength, displacement, result);
 }
 
-void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out,
-                             LoadCaseWorkspace& work, SolverProgress& progress) {
+void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
+                             SolverProgress& progress) {
   const int n = in.Pile.ElementCount;
   const int count = 2 * n + 2;
   const int nodes = n + 1;

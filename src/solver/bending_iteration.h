@@ -16,14 +16,14 @@ namespace quelmar {
 
 // The bending behaviour of the pile sections, per element (n entries).
 struct PileBendingSections {
-  std::span<const double> ElasticEI;            // ElementEI, kN m2
-  std::span<const int> BendingOption;           // BendingStiffnessOption 1..3
-  std::span<const double> PlasticMoment;        // kN m, option 2
-  std::span<const int> MomentCurvatureCount;    // ElementMkCount, option 3
+  std::span<const double> ElasticEI;          // ElementEI, kN m2
+  std::span<const int> BendingOption;         // BendingStiffnessOption 1..3
+  std::span<const double> PlasticMoment;      // kN m, option 2
+  std::span<const int> MomentCurvatureCount;  // ElementMkCount, option 3
   // Moment-curvature points of element e at positions (e-1)R .. (e-1)R+count-1.
-  std::span<const double> Curvature;            // 1/m
-  std::span<const double> Moment;               // kN m
-  int RowLength = 150;                          // R
+  std::span<const double> Curvature;  // 1/m
+  std::span<const double> Moment;     // kN m
+  int RowLength = 150;                // R
 };
 
 // The secant bending stiffness of every element of the pile at the given
@@ -80,7 +80,7 @@ struct LoadCaseWorkspace {
 // all-elastic pile; 105, 106 or 112 when a load-step iteration failed; 109
 // when MaxLoadSteps outer iterations did not settle. On 109 and on a failed
 // load-step iteration of the outer loop the displacement stays zero.
-void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out,
-                             LoadCaseWorkspace& work, SolverProgress& progress);
+void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
+                             SolverProgress& progress);
 
 }  // namespace quelmar

@@ -75,7 +75,8 @@ double FactorFrictionAngle(double degrees, double factor) {
 
 bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
                                 const Table1<PyMaterialParameters, kMaxLayers>& layerParameters,
-                                const DesignApproachTable& approaches, CaseLayerParameters& result) {
+                                const DesignApproachTable& approaches,
+                                CaseLayerParameters& result) {
   const int layers = Bounded(layerCount, kMaxLayers);
   const int cases = Bounded(loadCaseCount, kMaxLoadCases);
   result.LayerCount = layers;
@@ -95,16 +96,16 @@ bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
     for (int l = 1; l <= layers; ++l) {
       PyMaterialParameters p = layerParameters(l);
       const int model = PyModelIdOf(p);
-      if ((model >= 2 && model <= 7) || model == 23) {         // clays: Su
+      if ((model >= 2 && model <= 7) || model == 23) {  // clays: Su
         p[0] = p[0] * rGamma;
         p[1] = p[1] * rSu;
-      } else if (model >= 8 && model <= 11) {                  // sands: phi'
+      } else if (model >= 8 && model <= 11) {  // sands: phi'
         p[0] = p[0] * rGamma;
         p[1] = FactorFrictionAngle(p[1], fPhi);
-      } else if (model >= 14 && model <= 19) {                 // rocks: UCS
+      } else if (model >= 14 && model <= 19) {  // rocks: UCS
         p[0] = p[0] * rGamma;
         p[1] = p[1] * rUcs;
-      } else if (model == 20) {                                // c-phi soil
+      } else if (model == 20) {  // c-phi soil
         p[0] = p[0] * rGamma;
         p[1] = p[1] * rC;
         p[2] = FactorFrictionAngle(p[2], fPhi);

@@ -26,8 +26,8 @@ inline constexpr int kFactorCompressiveStrength = 5;
 
 struct MaterialFactorCheck {
   bool Valid = true;
-  int LoadCase = 0;   // the first load case with a bad factor
-  int Factor = 0;     // its position 1..5
+  int LoadCase = 0;  // the first load case with a bad factor
+  int Factor = 0;    // its position 1..5
   double Value = 0.0;
 };
 

@@ -55,8 +55,8 @@ void AddLinearLineLoad(int upperNode, double length, double q1, double q2,
 }
 
 void DistributeLateralLoadProfile(int elementCount, std::span<const double> z,
-                                  std::span<const int> nodeNumbers,
-                                  std::span<const double> values, std::span<double> result) {
+                                  std::span<const int> nodeNumbers, std::span<const double> values,
+                                  std::span<double> result) {
   for (int k = 0; k < 2 * elementCount + 2; ++k) result[At(k)] = 0.0;
   LoadProfile profile;
   BuildProfile(elementCount, z, nodeNumbers, values, profile);

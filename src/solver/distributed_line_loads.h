@@ -23,8 +23,8 @@ void AddLinearLineLoad(int upperNode, double length, double q1, double q2,
 // intensity per node, indexed by node number - 1. result: 2n+2, set whole.
 // With fewer than two listed nodes nothing is loaded.
 void DistributeLateralLoadProfile(int elementCount, std::span<const double> nodeDepth,
-                                  std::span<const int> nodeNumbers,
-                                  std::span<const double> values, std::span<double> result);
+                                  std::span<const int> nodeNumbers, std::span<const double> values,
+                                  std::span<double> result);
 
 // The same after capping the end intensities of each element k by
 // I = factor_k x mid-length deflection + addend_k (the deflection signed,
@@ -34,7 +34,6 @@ void DistributeCappedLateralLoadProfile(int elementCount, std::span<const double
                                         std::span<const double> addend,
                                         std::span<const double> values,
                                         std::span<const double> displacement,
-                                        std::span<double> result,
-                                        std::span<const int> nodeNumbers);
+                                        std::span<double> result, std::span<const int> nodeNumbers);
 
 }  // namespace quelmar

@@ -23,8 +23,8 @@ void ComputeElementEndForces(const PileStructure& pile, std::span<const double> 
     // The lumped soil of formulations 1 and 4 acts at the nodes, not along
     // the element, so it is left out of the end forces.
     FormElementMatrix(pile.ElementFormulation, ei[i], pile.ElementE[i], pile.ElementPoisson[i],
-                      pile.ElementAs[i], pile.ElementShearCoefficient[i], length,
-                      secantModulus[i], secantModulus[i + 1], pile.AxialForce, false, force);
+                      pile.ElementAs[i], pile.ElementShearCoefficient[i], length, secantModulus[i],
+                      secantModulus[i + 1], pile.AxialForce, false, force);
     const double d[4] = {displacement[2 * i], displacement[2 * i + 1], displacement[2 * i + 2],
                          displacement[2 * i + 3]};
     double f[4];
@@ -45,7 +45,8 @@ void ComputeElementEndForces(const PileStructure& pile, std::span<const double> 
   results.Rotation[tip] = displacement[2 * tip + 1];
   results.SoilReaction[tip] = secantModulus[tip] * (soilMovement[tip] - results.Deflection[tip]);
   if (n >= 1)
-    results.Shear[tip] = results.Shear[tip - 1] + results.SoilReaction[tip] * (z[tip] - z[tip - 1]) / 2.0;
+    results.Shear[tip] =
+        results.Shear[tip - 1] + results.SoilReaction[tip] * (z[tip] - z[tip - 1]) / 2.0;
 }
 
 }  // namespace quelmar

@@ -10,7 +10,7 @@
 namespace quelmar {
 
 struct NodeResultProfiles {
-  std::span<double> Deflection;    // n+1 each, set whole
+  std::span<double> Deflection;  // n+1 each, set whole
   std::span<double> Rotation;
   std::span<double> Moment;
   std::span<double> Shear;

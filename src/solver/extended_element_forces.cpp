@@ -8,8 +8,7 @@ inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
-void FormFoundationElementMatrix(double ei, double k, double p, double length,
-                                 ElementMatrix& m) {
+void FormFoundationElementMatrix(double ei, double k, double p, double length, ElementMatrix& m) {
   const double l = length;
   const double l2 = l * l;
   const double l3 = l * l * l;

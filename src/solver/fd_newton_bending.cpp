@@ -16,9 +16,9 @@ constexpr int kProbeCount = 5;
 
 }  // namespace
 
-void IterateBendingStiffnessNewton(const BendingNewtonInput& in,
-                                   std::span<double> elementStiffness, BendingNewtonOutput& out,
-                                   BendingNewtonWorkspace& work, SolverProgress& progress) {
+void IterateBendingStiffnessNewton(const BendingNewtonInput& in, std::span<double> elementStiffness,
+                                   BendingNewtonOutput& out, BendingNewtonWorkspace& work,
+                                   SolverProgress& progress) {
   const LoadStepInput& base = in.Step;
   const int n = base.Pile.ElementCount;
   const int count = 2 * n + 2;
@@ -139,7 +139,8 @@ void IterateBendingStiffnessNewton(const BendingNewtonInput& in,
       change = change + d * d;
       size = size + next[At(e)] * next[At(e)];
     }
-    const double rho = size > 0.0 ? std::sqrt(change) / std::sqrt(size) : (change == 0.0 ? 0.0 : 1.0);
+    const double rho =
+        size > 0.0 ? std::sqrt(change) / std::sqrt(size) : (change == 0.0 ? 0.0 : 1.0);
     if (rho <= base.Limits.ConvergenceTolerance) {
       for (int r = 0; r < count; ++r) out.Displacement[At(r)] = displacement[At(r)];
       for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = nextSecant[At(e)];

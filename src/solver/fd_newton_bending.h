@@ -36,7 +36,7 @@ struct BendingNewtonOutput {
   std::span<double> BendingStiffness;  // n, accepted secant EI (the zero-curvature EI until then)
   std::span<double> SecantModulus;     // n+1, of the last inner solution
   StepArrays Steps;                    // cleared
-  int StepCount = 1;  // iterations of the last converged inner solution
+  int StepCount = 1;                   // iterations of the last converged inner solution
   RunStatus Status = kRunStatusNone;
   EquationSolveResult Solve;
 };
@@ -45,18 +45,18 @@ struct BendingNewtonWorkspace {
   LoadStepWorkspace Step;
   std::array<double, kEquationBound> Displacement{};  // of the latest inner solution
   std::array<double, kEquationBound> Zero{};
-  std::array<double, kMaxElements> Elastic{};        // the elements' own elastic EI
-  std::array<double, kMaxElements> Initial{};        // EI0
-  std::array<double, kMaxElements> Estimate{};       // x0
-  std::array<double, kMaxElements> Difference{};     // h
+  std::array<double, kMaxElements> Elastic{};                // the elements' own elastic EI
+  std::array<double, kMaxElements> Initial{};                // EI0
+  std::array<double, kMaxElements> Estimate{};               // x0
+  std::array<double, kMaxElements> Difference{};             // h
   std::array<std::array<double, kMaxElements>, 5> Probe{};   // x_j
   std::array<std::array<double, kMaxElements>, 5> Secant{};  // g_j
-  std::array<double, kMaxElements> Next{};       // x_new
-  std::array<double, kMaxElements> NextSecant{};  // g_new
+  std::array<double, kMaxElements> Next{};                   // x_new
+  std::array<double, kMaxElements> NextSecant{};             // g_new
 };
 
-inline constexpr double kNewtonProbeStep = -1e-10;   // h = step x x0
-inline constexpr double kNewtonFlatSlope = 1e-8;      // |F'| below which no step is taken
+inline constexpr double kNewtonProbeStep = -1e-10;  // h = step x x0
+inline constexpr double kNewtonFlatSlope = 1e-8;    // |F'| below which no step is taken
 inline constexpr double kNewtonPlasticLowerBound = 1e-5;
 
 // elementStiffness (n) holds the elastic EI on entry; every inner solution
@@ -68,8 +68,8 @@ inline constexpr double kNewtonPlasticLowerBound = 1e-5;
 // 109 an inner solution failed to converge or the iteration limit passed,
 // the displacement staying zero and the stiffness at EI0; with AllElastic
 // the status of the single inner solution (104 when it converged).
-void IterateBendingStiffnessNewton(const BendingNewtonInput& in,
-                                   std::span<double> elementStiffness, BendingNewtonOutput& out,
-                                   BendingNewtonWorkspace& work, SolverProgress& progress);
+void IterateBendingStiffnessNewton(const BendingNewtonInput& in, std::span<double> elementStiffness,
+                                   BendingNewtonOutput& out, BendingNewtonWorkspace& work,
+                                   SolverProgress& progress);
 
 }  // namespace quelmar

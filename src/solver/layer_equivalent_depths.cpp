@@ -7,7 +7,7 @@ namespace quelmar {
 
 void ComputeEquivalentDepthTable(ModelStore& store) {
   PySoilProfile profile;
-  const int layers = store.Layers.Count < 0 ? 0
+  const int layers = store.Layers.Count < 0            ? 0
                      : store.Layers.Count > kMaxLayers ? kMaxLayers
                                                        : store.Layers.Count;
   profile.LayerCount = layers;

@@ -153,8 +153,7 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
     // so does the choice of curve direction.
     curves.SelectDirections(y, 1);
     for (int i = 0; i < nodes; ++i) pu[At(i)] = curves.Set(i + 1).UltimateResistance;
-    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
-                            secant);
+    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent, secant);
 
     for (int j = 1;; ++j) {
       ComputeSpringForces(n, in.Pile.NodeDepth, tangent, pu, dys, forces);
@@ -172,8 +171,8 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
       for (int i = 0; i < nodes; ++i) {
         y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];
       }
-      EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y,
-                              trialTangent, trialSecant);
+      EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, trialTangent,
+                              trialSecant);
       const double rho = RelativeChange(trialSecant, secant, nodes);
       if (rho <= kSoilMovementStageTolerance) {
         for (int r = 0; r < count; ++r) u[At(r)] = u[At(r)] + du[At(r)];

@@ -23,9 +23,9 @@ namespace quelmar {
 
 // The numerical options of the iterations (AnalysisOptions).
 struct IterationLimits {
-  int MaxLoadSteps = 1500;              // limit of the load-step and the outer bending iterations
+  int MaxLoadSteps = 1500;                // limit of the load-step and the outer bending iterations
   double ConvergenceTolerance = 0.00001;  // of their relative-change tests
-  double MaxDeflection = 5.0;           // m, bound on the largest pile deflection
+  double MaxDeflection = 5.0;             // m, bound on the largest pile deflection
 };
 
 // The p-y data of every node (n+1 entries each) in both directions of
@@ -80,17 +80,17 @@ struct LoadStepWorkspace {
   // iteration rewrites that diagonal only.
   SpringDiagonal Springs;
   BandedSolveWork Solve;
-  std::array<double, kEquationBound> Solution{};      // x
-  std::array<double, kEquationBound> Previous{};      // u of the previous iteration
-  std::array<double, kEquationBound> LoadVector{};    // applied loads plus head coupling
+  std::array<double, kEquationBound> Solution{};       // x
+  std::array<double, kEquationBound> Previous{};       // u of the previous iteration
+  std::array<double, kEquationBound> LoadVector{};     // applied loads plus head coupling
   std::array<double, kEquationBound> StageMovement{};  // soil movement of the stage
-  std::array<double, kEquationBound> StageForces{};   // spring forces of a stage increment
-  std::array<double, kEquationBound> Increment{};     // du
-  std::array<double, kMaxNodes> Deflection{};         // y handed to the spring routines
+  std::array<double, kEquationBound> StageForces{};    // spring forces of a stage increment
+  std::array<double, kEquationBound> Increment{};      // du
+  std::array<double, kMaxNodes> Deflection{};          // y handed to the spring routines
   std::array<double, kMaxNodes> Tangent{};
   std::array<double, kMaxNodes> TrialTangent{};
   std::array<double, kMaxNodes> TrialSecant{};
-  std::array<double, kMaxNodes> MovementIncrement{};  // dys per node
+  std::array<double, kMaxNodes> MovementIncrement{};   // dys per node
   std::array<double, kMaxNodes> UltimateResistance{};  // of each node's chosen set
 };
 

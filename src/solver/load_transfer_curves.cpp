@@ -34,9 +34,7 @@ void EvaluateShaftLoadTransfer(int type, int curveSet, double diameter, double s
   const double x = 100.0 * w / diameter;
   const bool api = curveSet == kLoadTransferCurveSetApi;
   switch (type) {
-    case kLoadTransferNone:
-      t = 0.0;
-      return;
+    case kLoadTransferNone: t = 0.0; return;
     case kLoadTransferCohesive:
       if (api) {
         if (r <= 0.01) {
@@ -118,8 +116,8 @@ void EvaluateToeLoadTransfer(int type, int curveSet, double diameter, double toe
       return;
     }
     default:  // rock
-      q = TakeSmaller(qmax, 860000.0 * w * std::sqrt(strength) * toeFactor /
-                                (2.858849314766712 * diameter));
+      q = TakeSmaller(
+          qmax, 860000.0 * w * std::sqrt(strength) * toeFactor / (2.858849314766712 * diameter));
       return;
   }
 }
@@ -153,9 +151,8 @@ void EvaluateAxialLoadTransferSprings(const AxialLoadTransferInputs& in,
     double t[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (int j = 0; j < 5; ++j)
       EvaluateShaftLoadTransfer(type, in.CurveSet, d, s, tmax, w + (j * 0.0001) * d, t[j]);
-    out.ShaftTangent[k] =
-        (-25.0 * t[0] + 48.0 * t[1] - 36.0 * t[2] + 16.0 * t[3] - 3.0 * t[4]) *
-        833.3333333333333 * (1.0 / d);
+    out.ShaftTangent[k] = (-25.0 * t[0] + 48.0 * t[1] - 36.0 * t[2] + 16.0 * t[3] - 3.0 * t[4]) *
+                          833.3333333333333 * (1.0 / d);
     out.ShaftSecant[k] = t[0] / w;
   }
 
@@ -175,7 +172,8 @@ void EvaluateAxialLoadTransferSprings(const AxialLoadTransferInputs& in,
   for (int j = 0; j < 5; ++j)
     EvaluateToeLoadTransfer(type, in.CurveSet, d, in.ToeFactor, s, in.ToeResistance, w + j * h,
                             q[j]);
-  out.ToeTangent = (-25.0 * q[0] + 48.0 * q[1] - 36.0 * q[2] + 16.0 * q[3] - 3.0 * q[4]) / (12.0 * h);
+  out.ToeTangent =
+      (-25.0 * q[0] + 48.0 * q[1] - 36.0 * q[2] + 16.0 * q[3] - 3.0 * q[4]) / (12.0 * h);
   out.ToeSecant = q[0] / w;
 }
 

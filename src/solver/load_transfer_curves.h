@@ -26,15 +26,15 @@ void EvaluateToeLoadTransfer(int type, int curveSet, double diameter, double toe
                              double strength, double qmax, double w, double& q);
 
 struct AxialLoadTransferInputs {
-  int ElementCount = 0;               // n; nodes 0..n, the toe at node n
-  std::span<const int> Type;          // n+1
+  int ElementCount = 0;       // n; nodes 0..n, the toe at node n
+  std::span<const int> Type;  // n+1
   int CurveSet = kLoadTransferCurveSetApi;
   double Diameter = 0.0;
-  double ToeFactor = 0.0;             // A
-  std::span<const double> Strength;   // n+1, s of each node
+  double ToeFactor = 0.0;                   // A
+  std::span<const double> Strength;         // n+1, s of each node
   std::span<const double> ShaftResistance;  // n+1, tmax
-  double ToeResistance = 0.0;         // Q
-  std::span<const double> Displacement;  // n+1, axial w
+  double ToeResistance = 0.0;               // Q
+  std::span<const double> Displacement;     // n+1, axial w
 };
 
 struct AxialLoadTransferSprings {

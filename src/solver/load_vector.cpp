@@ -21,10 +21,9 @@ HeadCoupling ComputeHeadCoupling(const GlobalStiffnessMatrix& k0, int pileHeadCo
 }
 
 void AssembleStiffnessAndHeadCoupling(const PileStructure& pile, std::span<const double> ei,
-                                      std::span<const double> springModulus,
-                                      int pileHeadCondition, double headValue1,
-                                      double headValue2, GlobalStiffnessMatrix& result,
-                                      HeadCoupling& coupling) {
+                                      std::span<const double> springModulus, int pileHeadCondition,
+                                      double headValue1, double headValue2,
+                                      GlobalStiffnessMatrix& result, HeadCoupling& coupling) {
   const bool prescribed = pileHeadCondition == kHeadDeflectionAndMoment ||
                           pileHeadCondition == kHeadDeflectionAndRotation;
   if (!prescribed) {
@@ -60,8 +59,7 @@ void BuildAppliedLoads(int elementCount, int pileHeadCondition, std::span<const 
       applied[0] = headValue1;
       applied[1] = headValue2;
       break;
-    default:
-      break;
+    default: break;
   }
   for (int node = 2; node <= elementCount + 1; ++node) {
     const std::size_t i = static_cast<std::size_t>(node - 1);
@@ -84,9 +82,8 @@ void BuildLoadVector(const PileStructure& pile, std::span<const double> forceFac
                      int pileHeadCondition, std::span<const double> nodeForce,
                      std::span<const double> nodeMoment, std::span<const double> forceFactorB,
                      double headValue1, double headValue2,
-                     std::span<const double> ultimateResistance,
-                     std::span<double> springForces, std::span<double> loadVector,
-                     GlobalStiffnessMatrix& work) {
+                     std::span<const double> ultimateResistance, std::span<double> springForces,
+                     std::span<double> loadVector, GlobalStiffnessMatrix& work) {
   const int n = pile.ElementCount;
   HeadCoupling coupling;
   if (pileHeadCondition == kHeadDeflectionAndMoment ||

@@ -37,10 +37,9 @@ HeadCoupling ComputeHeadCoupling(const GlobalStiffnessMatrix& k0, int pileHeadCo
 // Assembles the matrix for the given head condition and, in the same pass,
 // the coupling terms taken from it just before its head rows are fixed.
 void AssembleStiffnessAndHeadCoupling(const PileStructure& pile, std::span<const double> ei,
-                                      std::span<const double> springModulus,
-                                      int pileHeadCondition, double headValue1,
-                                      double headValue2, GlobalStiffnessMatrix& result,
-                                      HeadCoupling& coupling);
+                                      std::span<const double> springModulus, int pileHeadCondition,
+                                      double headValue1, double headValue2,
+                                      GlobalStiffnessMatrix& result, HeadCoupling& coupling);
 
 // The applied loads F alone (no coupling), 2n+2 entries, set whole:
 // node 1 by head condition (q1, m1 the applied force and moment of node 1)
@@ -67,8 +66,7 @@ void BuildLoadVector(const PileStructure& pile, std::span<const double> forceFac
                      int pileHeadCondition, std::span<const double> nodeForce,
                      std::span<const double> nodeMoment, std::span<const double> forceFactorB,
                      double headValue1, double headValue2,
-                     std::span<const double> ultimateResistance,
-                     std::span<double> springForces, std::span<double> loadVector,
-                     GlobalStiffnessMatrix& work);
+                     std::span<const double> ultimateResistance, std::span<double> springForces,
+                     std::span<double> loadVector, GlobalStiffnessMatrix& work);
 
 }  // namespace quelmar

@@ -11,12 +11,13 @@ namespace {
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 // Unit factors of English input (per slot as stated).
-constexpr double kPoundsPerCubicFoot = 0.15708746401362003;      // lbf/ft3 -> kN/m3; lbf/ft2 per ft -> kPa/m
-constexpr double kPoundsPerSquareFoot = 0.04788025903135139;     // lbf/ft2 -> kPa
-constexpr double kPoundsPerCubicInch = 271.4471378155355;        // lbf/in3 -> kN/m3
-constexpr double kPsiToKpa = 6.894757300514601;                  // lbf/in2 -> kPa
-constexpr double kPsiToMpa = 0.0068947573005146015;              // lbf/in2 -> MPa
-constexpr double kPsiPerFootToKpaPerMetre = 22.620594817961287;  // lbf/in2 per ft -> kPa/m
+constexpr double kPoundsPerCubicFoot =
+    0.15708746401362003;  // lbf/ft3 -> kN/m3; lbf/ft2 per ft -> kPa/m
+constexpr double kPoundsPerSquareFoot = 0.04788025903135139;      // lbf/ft2 -> kPa
+constexpr double kPoundsPerCubicInch = 271.4471378155355;         // lbf/in3 -> kN/m3
+constexpr double kPsiToKpa = 6.894757300514601;                   // lbf/in2 -> kPa
+constexpr double kPsiToMpa = 0.0068947573005146015;               // lbf/in2 -> MPa
+constexpr double kPsiPerFootToKpaPerMetre = 22.620594817961287;   // lbf/in2 per ft -> kPa/m
 constexpr double kPsiPerFootToMpaPerMetre = 0.02262059481796129;  // lbf/in2 per ft -> MPa/m
 
 bool DepthRaisesModulus(int code) {
@@ -55,9 +56,7 @@ void ConvertSoilModelRecordToSi(int layerType, PyMaterialParameters& r) {
   const int code = SoilModelCodeOf(r);
   switch (code) {
     case kSoilModelAir:
-    case kSoilModelWater:
-      r[0] = r[0] * kPoundsPerCubicFoot;
-      return;
+    case kSoilModelWater: r[0] = r[0] * kPoundsPerCubicFoot; return;
     case kSoilModelApiSoftClay:
     case kSoilModelMatlockSoftClay:
     case kSoilModelStiffClayNoWater:
@@ -80,9 +79,7 @@ void ConvertSoilModelRecordToSi(int layerType, PyMaterialParameters& r) {
       return;
     case kSoilModelWeakRock:
     case kSoilModelMassiveRock:
-    case kSoilModelSofteningRock:
-      ConvertRockRecord(r);
-      return;
+    case kSoilModelSofteningRock: ConvertRockRecord(r); return;
     case kSoilModelStrongRock:
       r[0] = r[0] * kPoundsPerCubicFoot;
       r[1] = r[1] * kPsiToMpa;
@@ -108,14 +105,12 @@ void ConvertSoilModelRecordToSi(int layerType, PyMaterialParameters& r) {
       r[3] = r[3] * kPsiToKpa;
       r[7] = r[7] * kPsiPerFootToKpaPerMetre;
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
 void AssignLayerRecordsToNodes(int elementCount, double pileLength, int layerCount,
-                               std::span<const int> layerType,
-                               std::span<const int> belowWater,
+                               std::span<const int> layerType, std::span<const int> belowWater,
                                std::span<const double> thickness,
                                std::span<const PyMaterialParameters> layerRecord,
                                std::span<PyMaterialParameters> nodeTable) {
@@ -168,7 +163,8 @@ void TabulateNodeSoilModelCurves(const NodeCurveTableInputs& in,
       curve.Reference =
           (1.0 - curve.Poisson * curve.Poisson) * curve.Ultimate / (0.65 * curve.Modulus);
     ComputeSoilModelCurveYPoints(code, in.LoadType, in.Diameter, curve.Depth, curve.Reference, y);
-    for (int t = 0; t < kSoilModelCurvePoints; ++t) EvaluateSoilModelCurve(code, curve, y[At(t)], p[At(t)]);
+    for (int t = 0; t < kSoilModelCurvePoints; ++t)
+      EvaluateSoilModelCurve(code, curve, y[At(t)], p[At(t)]);
   }
 }
 
@@ -187,7 +183,8 @@ void BuildSoilModelCurveTables(ModelStore& store) {
     work->LayerType[k] = layer.SoilLayerType;
     work->BelowWater[k] = layer.BelowWaterTable;
     const int set = layer.MaterialSet;
-    if (set >= 1 && set <= store.MaterialSets.Count) work->LayerRecord[k] = store.MaterialSets(set).Parameters;
+    if (set >= 1 && set <= store.MaterialSets.Count)
+      work->LayerRecord[k] = store.MaterialSets(set).Parameters;
   }
   const NewPileSectionDefaults& section = store.NewSection;
   const double diameter = section.Dimensions(1);
@@ -216,8 +213,9 @@ void BuildSoilModelCurveTables(ModelStore& store) {
   in.Diameter = diameter;
   in.BendingStiffness = std::span<const double>(work->BendingStiffness.data(), At(nodes));
   in.Nodes = std::span<const int>(work->Nodes.data(), At(nodes));
-  TabulateNodeSoilModelCurves(in, std::span<SoilModelCurveDeflections>(work->Deflection.data(), At(nodes)),
-                              std::span<SoilModelCurveDeflections>(work->Resistance.data(), At(nodes)));
+  TabulateNodeSoilModelCurves(
+      in, std::span<SoilModelCurveDeflections>(work->Deflection.data(), At(nodes)),
+      std::span<SoilModelCurveDeflections>(work->Resistance.data(), At(nodes)));
 
   store.PyOutput.Deflection.Fill(0.0);
   store.PyOutput.Resistance.Fill(0.0);

@@ -27,8 +27,7 @@ void BuildSoilModelCurveTables(ModelStore& store);
 // the node's depth below the layer top, and is at least 0.001. nodeTable:
 // n+1 records, set whole.
 void AssignLayerRecordsToNodes(int elementCount, double pileLength, int layerCount,
-                               std::span<const int> layerType,
-                               std::span<const int> belowWater,
+                               std::span<const int> layerType, std::span<const int> belowWater,
                                std::span<const double> thickness,
                                std::span<const PyMaterialParameters> layerRecord,
                                std::span<PyMaterialParameters> nodeTable);
@@ -37,14 +36,14 @@ struct NodeCurveTableInputs {
   int ElementCount = 0;  // the node table has n+1 rows
   int LoadType = 1;
   int CycleCount = 1;
-  std::span<const double> Depth;                     // n+1
-  std::span<const PyMaterialParameters> NodeTable;   // n+1
-  std::span<const double> Ultimate;                  // n+1, Pu
-  std::span<const double> Second;                    // n+1, Pc
-  std::span<const double> Reference;                 // n+1, yref
+  std::span<const double> Depth;                    // n+1
+  std::span<const PyMaterialParameters> NodeTable;  // n+1
+  std::span<const double> Ultimate;                 // n+1, Pu
+  std::span<const double> Second;                   // n+1, Pc
+  std::span<const double> Reference;                // n+1, yref
   double Diameter = 0.0;
-  std::span<const double> BendingStiffness;          // n+1
-  std::span<const int> Nodes;                        // listed node numbers, 1-based
+  std::span<const double> BendingStiffness;  // n+1
+  std::span<const int> Nodes;                // listed node numbers, 1-based
 };
 
 // Row k of each output belongs to the k-th listed node: 25 deflections and

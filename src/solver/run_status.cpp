@@ -17,16 +17,14 @@ const char* RunStatusText(RunStatus status) {
       return ": Analysis failed to converge within the specified tolerance.";
     case kRunStatusMaxDeflectionExceeded:
       return ": Analysis failed to converge within the specified maximum deflection.";
-    case kRunStatusSuccessful:
-      return ": Analysis is successful.";
+    case kRunStatusSuccessful: return ": Analysis is successful.";
     case kRunStatusBendingNotConverged:
       return ": Analysis failed to converge due to nonlinear bending stiffness.";
     case kRunStatusLoadAdvanceProblem:
       return ": Analysis failed to converge due to load advance issue.";
     case kRunStatusStructuralInstability:
       return ": Analysis failed to converge due to structural instability.";
-    default:
-      return ": Analysis failed to converge.";
+    default: return ": Analysis failed to converge.";
   }
 }
 

@@ -46,9 +46,7 @@ void ComputeSectionSecantBendingStiffness(int elementCount, std::span<const doub
     const int section = SectionAtDepth(sections, (z[i] + z[i + 1]) / 2.0);
     double value = 0.0;
     switch (option) {
-      case kSectionBendingElastic:
-        value = ei0;
-        break;
+      case kSectionBendingElastic: value = ei0; break;
       case kSectionBendingStiffness:
         if (section >= 1) value = sections.SectionValue[At(section - 1)];
         break;
@@ -77,8 +75,7 @@ void ComputeSectionSecantBendingStiffness(int elementCount, std::span<const doub
         value = moment / c;
         break;
       }
-      default:
-        break;
+      default: break;
     }
     result1[i] = value;
     result2[i] = value;

@@ -16,10 +16,10 @@ inline constexpr int kSectionBendingPlastic = 3;
 inline constexpr int kSectionBendingCurve = 4;
 
 struct PileSectionBending {
-  int SectionCount = 0;                     // m
-  std::span<const double> SectionLength;    // m entries
-  std::span<const double> SectionValue;     // m: EI for option 2, plastic moment for 3
-  std::span<const int> PointCount;          // m: moment-curvature points (option 4)
+  int SectionCount = 0;                   // m
+  std::span<const double> SectionLength;  // m entries
+  std::span<const double> SectionValue;   // m: EI for option 2, plastic moment for 3
+  std::span<const int> PointCount;        // m: moment-curvature points (option 4)
   // Point p of section s at position (p-1) R + (s-1): the section runs fastest.
   std::span<const double> Curvature;
   std::span<const double> Moment;

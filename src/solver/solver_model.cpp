@@ -21,16 +21,12 @@ int Bounded(int count, int bound) {
 double ShearCoefficient(int kind, double d1, double d2, double d3, double d4, double as) {
   switch (kind) {
     case kSectionCircular:
-    case kSectionOctagonal:
-      return 0.9;
-    case kSectionRectangular:
-      return 0.8333333333333334;
-    case kSectionHStrongAxis:
-      return (d2 - 2.0 * d4) * d3 / as;  // web area over material area
+    case kSectionOctagonal: return 0.9;
+    case kSectionRectangular: return 0.8333333333333334;
+    case kSectionHStrongAxis: return (d2 - 2.0 * d4) * d3 / as;  // web area over material area
     case kSectionHWeakAxis:
       return 2.0 * d4 * d1 / (1.2 * as);  // two flanges over 1.2 x material area
-    default:
-      return 1.0;
+    default: return 1.0;
   }
 }
 
@@ -64,9 +60,9 @@ void ClearSolverModelData(SolverModelData& data) {
   data.LayerCount = 0;
   data.LoadCaseCount = 0;
   SolverNodeData& nd = data.Nodes;
-  for (auto* t : {&nd.NodeDepth, &nd.NodePMultiplier, &nd.NodeQc, &nd.NodeSigmaV, &nd.NodeSigmaVE,
-                  &nd.NodeSigmaW, &nd.NodeUnitWeight, &nd.NodeLateralSpring,
-                  &nd.NodeRotationalSpring})
+  for (auto* t :
+       {&nd.NodeDepth, &nd.NodePMultiplier, &nd.NodeQc, &nd.NodeSigmaV, &nd.NodeSigmaVE,
+        &nd.NodeSigmaW, &nd.NodeUnitWeight, &nd.NodeLateralSpring, &nd.NodeRotationalSpring})
     t->Fill(0.0);
   SolverElementData& el = data.Elements;
   for (auto* t : {&el.ElementDiameter, &el.ElementEA, &el.ElementEI, &el.ElementE, &el.ElementArea,
@@ -231,7 +227,8 @@ void BuildSolverModelData(const ModelStore& store, int elementCount, int layerCo
   // of the element above.
   Table1<int, kMaxElements> sectionOf;
   if (AssignElementSections(store.Sections, store.NodeDepths, n, sectionOf)) {
-    for (int e = 1; e <= n; ++e) FillElementFromSection(store.Sections(sectionOf(e)), e, data.Elements);
+    for (int e = 1; e <= n; ++e)
+      FillElementFromSection(store.Sections(sectionOf(e)), e, data.Elements);
   }
 
   FillLayersAndSite(store, data);

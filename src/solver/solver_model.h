@@ -21,27 +21,27 @@ inline constexpr int kMomentCurvatureRowLength = kMaxMomentCurvaturePairs;  // 1
 
 // Per node, n+1 entries each (node 1 = pile head).
 struct SolverNodeData {
-  Table1<double, kMaxNodes> NodeDepth;             // m
-  Table1<double, kMaxNodes> NodePMultiplier;       // of the layer holding the node; 1 below the last
-  Table1<double, kMaxNodes> NodeQc;                // MPa, equivalent cone resistance
-  Table1<double, kMaxNodes> NodeSigmaV;            // kPa, total vertical stress
-  Table1<double, kMaxNodes> NodeSigmaVE;           // kPa, effective vertical stress
-  Table1<double, kMaxNodes> NodeSigmaW;            // kPa, pore water pressure
-  Table1<double, kMaxNodes> NodeUnitWeight;        // kN/m3, average effective above
-  Table1<double, kMaxNodes> NodeLateralSpring;     // kN/m, strut
+  Table1<double, kMaxNodes> NodeDepth;          // m
+  Table1<double, kMaxNodes> NodePMultiplier;    // of the layer holding the node; 1 below the last
+  Table1<double, kMaxNodes> NodeQc;             // MPa, equivalent cone resistance
+  Table1<double, kMaxNodes> NodeSigmaV;         // kPa, total vertical stress
+  Table1<double, kMaxNodes> NodeSigmaVE;        // kPa, effective vertical stress
+  Table1<double, kMaxNodes> NodeSigmaW;         // kPa, pore water pressure
+  Table1<double, kMaxNodes> NodeUnitWeight;     // kN/m3, average effective above
+  Table1<double, kMaxNodes> NodeLateralSpring;  // kN/m, strut
   Table1<double, kMaxNodes> NodeRotationalSpring;  // kN m/rad
 };
 
 // Per element, n entries each.
 struct SolverElementData {
-  Table1<double, kMaxElements> ElementDiameter;  // m, width facing the soil
-  Table1<double, kMaxElements> ElementEA;        // kN
-  Table1<double, kMaxElements> ElementEI;        // kN m2
-  Table1<double, kMaxElements> ElementE;         // kPa
-  Table1<double, kMaxElements> ElementArea;      // m2, gross
-  Table1<double, kMaxElements> ElementPerimeter; // m
+  Table1<double, kMaxElements> ElementDiameter;   // m, width facing the soil
+  Table1<double, kMaxElements> ElementEA;         // kN
+  Table1<double, kMaxElements> ElementEI;         // kN m2
+  Table1<double, kMaxElements> ElementE;          // kPa
+  Table1<double, kMaxElements> ElementArea;       // m2, gross
+  Table1<double, kMaxElements> ElementPerimeter;  // m
   Table1<double, kMaxElements> ElementPoisson;
-  Table1<double, kMaxElements> ElementAs;        // m2, material area (shear term)
+  Table1<double, kMaxElements> ElementAs;  // m2, material area (shear term)
   Table1<double, kMaxElements> ElementShearCoefficient;
   Table1<int, kMaxElements> ElementBendingOption;     // BendingStiffnessOptionCode
   Table1<double, kMaxElements> ElementPlasticMoment;  // kN m
@@ -60,14 +60,14 @@ struct SolverModelData {
   SolverElementData Elements;
 
   // Per layer.
-  Table1<double, kMaxLayers> LayerThickness;               // m
-  Table1<double, kMaxLayers> LayerSurcharge;               // kPa at the layer top
+  Table1<double, kMaxLayers> LayerThickness;  // m
+  Table1<double, kMaxLayers> LayerSurcharge;  // kPa at the layer top
   Table1<PyMaterialParameters, kMaxLayers> LayerParameters;
   Table1<int, kMaxLayers> LayerUserPyCount;
   Table2<double, kMaxLayers, kMaxUserPyPoints> LayerUserPyY;  // normalised deflections
   Table2<double, kMaxLayers, kMaxUserPyPoints> LayerUserPyP;  // normalised resistances
-  Table1<double, kMaxLayers> LayerUserPuTop;               // kN/m at the layer top
-  Table1<double, kMaxLayers> LayerUserPuRate;              // kN/m per m
+  Table1<double, kMaxLayers> LayerUserPuTop;                  // kN/m at the layer top
+  Table1<double, kMaxLayers> LayerUserPuRate;                 // kN/m per m
 
   // Site.
   double WaterTableDepth = 0.0;  // m
@@ -93,12 +93,14 @@ struct SolverModelData {
 // The first count entries of a table as a 0-based span (entry Lo at index 0).
 template <class T, int Lo, int Hi>
 std::span<const T> Leading(const Table<T, Lo, Hi>& table, int count) {
-  if (count < 0 || count > Table<T, Lo, Hi>::kSize) TableIndexFault(count, 0, Table<T, Lo, Hi>::kSize);
+  if (count < 0 || count > Table<T, Lo, Hi>::kSize)
+    TableIndexFault(count, 0, Table<T, Lo, Hi>::kSize);
   return {table.data.data(), static_cast<std::size_t>(count)};
 }
 template <class T, int Lo, int Hi>
 std::span<T> Leading(Table<T, Lo, Hi>& table, int count) {
-  if (count < 0 || count > Table<T, Lo, Hi>::kSize) TableIndexFault(count, 0, Table<T, Lo, Hi>::kSize);
+  if (count < 0 || count > Table<T, Lo, Hi>::kSize)
+    TableIndexFault(count, 0, Table<T, Lo, Hi>::kSize);
   return {table.data.data(), static_cast<std::size_t>(count)};
 }
 // Row `row` of a Table2, its first count entries.

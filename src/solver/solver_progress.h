@@ -22,8 +22,8 @@ class SolverProgress {
 
   // One outer iteration of the nonlinear bending stiffness loop goes on:
   // its number, the relative change of the stiffnesses and the limit.
-  virtual void ShowNonlinearBendingProgress(int load_case, int iteration,
-                                            double relative_change, int limit) {
+  virtual void ShowNonlinearBendingProgress(int load_case, int iteration, double relative_change,
+                                            int limit) {
     (void)load_case, (void)iteration, (void)relative_change, (void)limit;
   }
 };

@@ -14,8 +14,9 @@ inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 }  // namespace
 
 std::string FormatIterationProgressLine(int step, int iteration, double tolerance) {
-  return "Step=" + IntegerToString(step, "(I5)") + "   " + "Iter=" +
-         IntegerToString(iteration, "(I5)") + "   " + "Tol=" + IDoubleToString(tolerance, "(E11.1)");
+  return "Step=" + IntegerToString(step, "(I5)") + "   " +
+         "Iter=" + IntegerToString(iteration, "(I5)") + "   " +
+         "Tol=" + IDoubleToString(tolerance, "(E11.1)");
 }
 
 int IterationProgressPercent(double fraction) {
@@ -36,8 +37,7 @@ void ShowIterationProgress(int step, int iteration, double tolerance, double fra
   };
   put('\r');
   put('\n');
-  for (int k = 0; k < kIterationLogLineLength; ++k)
-    put(At(k) < line.size() ? line[At(k)] : ' ');
+  for (int k = 0; k < kIterationLogLineLength; ++k) put(At(k) < line.size() ? line[At(k)] : ' ');
   const int shown = at < kIterationLogLength ? at : kIterationLogLength;
   window.ShowIterationLog(std::string_view(log.chars.data(), At(shown)),
                           IterationProgressPercent(fraction));
@@ -71,13 +71,13 @@ double ComputeDeterminant(std::span<double> a, int order) {
 
 void ComputeBendingStiffnessOfState(int elementCount, std::span<const double> nodeDepth,
                                     const PileBendingSections& sections,
-                                    std::span<const double> displacement,
-                                    std::span<double> result, RunStatus& status) {
+                                    std::span<const double> displacement, std::span<double> result,
+                                    RunStatus& status) {
   status = kRunStatusNone;
-  ComputeSecantBendingStiffness(elementCount, nodeDepth, sections.ElasticEI,
-                                sections.BendingOption, sections.PlasticMoment,
-                                sections.MomentCurvatureCount, sections.Curvature,
-                                sections.Moment, sections.RowLength, displacement, result);
+  ComputeSecantBendingStiffness(elementCount, nodeDepth, sections.ElasticEI, sections.BendingOption,
+                                sections.PlasticMoment, sections.MomentCurvatureCount,
+                                sections.Curvature, sections.Moment, sections.RowLength,
+                                displacement, result);
 }
 
 void ClearAnalysisOutputs(int elementCount, int m, const AnalysisOutputsToClear& outputs) {

@@ -48,8 +48,8 @@ double ComputeDeterminant(std::span<double> a, int order);
 // curvatures of one displacement state (2n+2 entries); the status is 0.
 void ComputeBendingStiffnessOfState(int elementCount, std::span<const double> nodeDepth,
                                     const PileBendingSections& sections,
-                                    std::span<const double> displacement,
-                                    std::span<double> result, RunStatus& status);
+                                    std::span<const double> displacement, std::span<double> result,
+                                    RunStatus& status);
 
 // The outputs that ClearAnalysisOutputs sets to zero: four per-node arrays
 // (n+1 entries), two arrays of m entries, two scalars and a status.

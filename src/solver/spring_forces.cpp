@@ -34,8 +34,7 @@ void ComputeSpringForces(int elementCount, std::span<const double> nodeDepth,
 }
 
 void ComputeElementCurvatures(int elementCount, std::span<const double> z,
-                              std::span<const double> displacement,
-                              std::span<double> curvature) {
+                              std::span<const double> displacement, std::span<double> curvature) {
   for (int e = 0; e < elementCount; ++e) curvature[static_cast<std::size_t>(e)] = 0.0;
   for (int e = 0; e < elementCount; ++e) {
     const std::size_t i = static_cast<std::size_t>(e);
@@ -64,15 +63,12 @@ void InterpolateCurveSecant(int pointCount, std::span<const double> x, std::span
   }
 }
 
-void ComputeSecantBendingStiffness(int elementCount, std::span<const double> nodeDepth,
-                                   std::span<const double> elasticEi,
-                                   std::span<const int> bendingOption,
-                                   std::span<const double> plasticMoment,
-                                   std::span<const int> momentCurvatureCount,
-                                   std::span<const double> curvatureTable,
-                                   std::span<const double> momentTable, int rowLength,
-                                   std::span<const double> displacement,
-                                   std::span<double> secantEi) {
+void ComputeSecantBendingStiffness(
+    int elementCount, std::span<const double> nodeDepth, std::span<const double> elasticEi,
+    std::span<const int> bendingOption, std::span<const double> plasticMoment,
+    std::span<const int> momentCurvatureCount, std::span<const double> curvatureTable,
+    std::span<const double> momentTable, int rowLength, std::span<const double> displacement,
+    std::span<double> secantEi) {
   std::array<double, kMaxElements> curvature;
   for (int e = 0; e < elementCount; ++e) secantEi[static_cast<std::size_t>(e)] = 0.0;
   ComputeElementCurvatures(elementCount, nodeDepth, displacement, curvature);
@@ -80,9 +76,7 @@ void ComputeSecantBendingStiffness(int elementCount, std::span<const double> nod
     const std::size_t i = static_cast<std::size_t>(e);
     const double c = std::fabs(curvature[i]);
     switch (bendingOption[i]) {
-      case kBendingElastic:
-        secantEi[i] = elasticEi[i];
-        break;
+      case kBendingElastic: secantEi[i] = elasticEi[i]; break;
       case kBendingPlasticMoment:
         secantEi[i] = (plasticMoment[i] / elasticEi[i] >= c) ? elasticEi[i] : plasticMoment[i] / c;
         break;
@@ -99,8 +93,7 @@ void ComputeSecantBendingStiffness(int elementCount, std::span<const double> nod
         secantEi[i] = moment / x;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

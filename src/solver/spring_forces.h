@@ -23,8 +23,7 @@ void ComputeSpringForces(int elementCount, std::span<const double> nodeDepth,
 
 // curvature_e = (theta_(e+1) - theta_e) / (z_(e+1) - z_e), n entries.
 void ComputeElementCurvatures(int elementCount, std::span<const double> nodeDepth,
-                              std::span<const double> displacement,
-                              std::span<double> curvature);
+                              std::span<const double> displacement, std::span<double> curvature);
 
 // Value and secant v(x)/x of a curve through (x_1, v_1)..(x_m, v_m), x
 // increasing and positive, m >= 1: a straight line from the origin to the
@@ -38,14 +37,11 @@ void InterpolateCurveSecant(int pointCount, std::span<const double> x, std::span
 // beyond; 3 M(|curvature|)/|curvature| on the moment-curvature curve (points
 // of element e at positions (e-1)R .. (e-1)R + count_e - 1 of the tables);
 // any other option, or option 3 without points, 0.
-void ComputeSecantBendingStiffness(int elementCount, std::span<const double> nodeDepth,
-                                   std::span<const double> elasticEi,
-                                   std::span<const int> bendingOption,
-                                   std::span<const double> plasticMoment,
-                                   std::span<const int> momentCurvatureCount,
-                                   std::span<const double> curvatureTable,
-                                   std::span<const double> momentTable, int rowLength,
-                                   std::span<const double> displacement,
-                                   std::span<double> secantEi);
+void ComputeSecantBendingStiffness(
+    int elementCount, std::span<const double> nodeDepth, std::span<const double> elasticEi,
+    std::span<const int> bendingOption, std::span<const double> plasticMoment,
+    std::span<const int> momentCurvatureCount, std::span<const double> curvatureTable,
+    std::span<const double> momentTable, int rowLength, std::span<const double> displacement,
+    std::span<double> secantEi);
 
 }  // namespace quelmar

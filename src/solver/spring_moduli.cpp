@@ -94,7 +94,8 @@ void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
       tangent[i] = pr / yr;
       continue;
     }
-    const double h = TakeSmaller(0.1 * curves.ReferenceDeflection(node), TakeSmaller(0.001 * d, 0.001));
+    const double h =
+        TakeSmaller(0.1 * curves.ReferenceDeflection(node), TakeSmaller(0.001 * d, 0.001));
     const double p0 = curves.Resistance(node, d, ei, y);
     secant[i] = p0 / y;
     if (!(h > 0.0)) {

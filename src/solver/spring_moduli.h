@@ -32,8 +32,7 @@ class NodeSoilCurves {
   // The node's reference deflection (m) of its p-y data.
   virtual double ReferenceDeflection(int node) const = 0;
   // p(y) at y >= 0, force per unit pile length, p-multiplier applied.
-  virtual double Resistance(int node, double diameter, double bendingStiffness,
-                            double y) const = 0;
+  virtual double Resistance(int node, double diameter, double bendingStiffness, double y) const = 0;
 };
 
 // The nodes' p-y curves from their NodePyCurveSet of each direction of

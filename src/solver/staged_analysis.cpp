@@ -109,12 +109,10 @@ void AnalyzeLoadCaseInStages(const LoadCaseInput& in, const StagedAnalysisSettin
     EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.Sections.ElasticEI, y, kt, ks);
     for (int i = 0; i < nodes; ++i) pu[At(i)] = curves.Set(i + 1).UltimateResistance;
     BuildLoadVector(stagePile, ks, kt, in.Sections.ElasticEI, in.PileHeadCondition, stageForce,
-                    stageMoment, stageMovement, h1, h2, pu, springForce, load,
-                    work.LoadVectorWork);
+                    stageMoment, stageMovement, h1, h2, pu, springForce, load, work.LoadVectorWork);
     for (int r = 0; r < count; ++r) {
       work.AccumulatedLoad[At(r)] = work.AccumulatedLoad[At(r)] + load[At(r)];
-      work.AccumulatedSpringForce[At(r)] =
-          work.AccumulatedSpringForce[At(r)] + springForce[At(r)];
+      work.AccumulatedSpringForce[At(r)] = work.AccumulatedSpringForce[At(r)] + springForce[At(r)];
       reference[At(r)] = work.AccumulatedLoad[At(r)] + work.AccumulatedSpringForce[At(r)];
     }
     // Nothing left to carry: neither loads nor a soil movement.

@@ -28,10 +28,10 @@ struct StagedAnalysisSettings {
 // Results; the per-step records, steps used and the stiffnesses describe the
 // last stage that ran load steps.
 struct StagedAnalysisOutput {
-  std::span<double> LoadFactor;      // per load step (MaxLoadSteps entries)
-  std::span<double> HeadDeflection;  // per load step
-  std::span<double> HeadRotation;    // per load step
-  std::span<double> Displacement;    // 2n+2, total
+  std::span<double> LoadFactor;        // per load step (MaxLoadSteps entries)
+  std::span<double> HeadDeflection;    // per load step
+  std::span<double> HeadRotation;      // per load step
+  std::span<double> Displacement;      // 2n+2, total
   std::span<double> BendingStiffness;  // n, secant EI
   std::span<double> SecantModulus;     // n+1
   int StepsUsed = 1;
@@ -42,15 +42,15 @@ struct StagedAnalysisOutput {
 struct StagedAnalysisWorkspace {
   NonlinearBendingLoadStepWorkspace Steps;
   GlobalStiffnessMatrix LoadVectorWork;
-  std::array<double, kEquationBound> StageMovement{};          // D_s
-  std::array<double, kEquationBound> PreviousStageMovement{};  // D_(s-1)
-  std::array<double, kEquationBound> AccumulatedLoad{};        // L_acc
+  std::array<double, kEquationBound> StageMovement{};           // D_s
+  std::array<double, kEquationBound> PreviousStageMovement{};   // D_(s-1)
+  std::array<double, kEquationBound> AccumulatedLoad{};         // L_acc
   std::array<double, kEquationBound> AccumulatedSpringForce{};  // P_acc
-  std::array<double, kEquationBound> StageReference{};         // F_s
-  std::array<double, kEquationBound> StageLoad{};              // L
-  std::array<double, kEquationBound> StageSpringForce{};       // P
-  std::array<double, kEquationBound> PreviousDisplacement{};   // U_prev
-  std::array<double, kEquationBound> PreviousIncrement{};      // dU_prev
+  std::array<double, kEquationBound> StageReference{};          // F_s
+  std::array<double, kEquationBound> StageLoad{};               // L
+  std::array<double, kEquationBound> StageSpringForce{};        // P
+  std::array<double, kEquationBound> PreviousDisplacement{};    // U_prev
+  std::array<double, kEquationBound> PreviousIncrement{};       // dU_prev
   std::array<double, kEquationBound> LastIncrement{};
   std::array<double, kMaxNodes> Deflection{};
   std::array<double, kMaxNodes> TangentModulus{};

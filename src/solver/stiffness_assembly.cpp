@@ -23,8 +23,8 @@ void AddUpper(const UpperEntries& part, UpperEntries& sum) {
 
 UpperEntries BernoulliBendingPart(double ei, double l) {
   const double c = ei / (l * l * l);
-  return {12.0 * c,         6.0 * l * c,  -12.0 * c, 6.0 * l * c,  4.0 * l * l * c,
-          -6.0 * l * c,     2.0 * l * l * c, 12.0 * c, -6.0 * l * c, 4.0 * l * l * c};
+  return {12.0 * c,     6.0 * l * c,     -12.0 * c, 6.0 * l * c,  4.0 * l * l * c,
+          -6.0 * l * c, 2.0 * l * l * c, 12.0 * c,  -6.0 * l * c, 4.0 * l * l * c};
 }
 
 UpperEntries ShearFlexibleBendingPart(double ei, double e, double poisson, double as,
@@ -46,8 +46,8 @@ UpperEntries ShearFlexibleBendingPart(double ei, double e, double poisson, doubl
 // A compressive (positive) axial force lowers the stiffness.
 UpperEntries SecondOrderPart(double p, double l) {
   const double g = p / (30.0 * l);
-  return {-36.0 * g, -3.0 * l * g, 36.0 * g,  -3.0 * l * g, -4.0 * l * l * g,
-          3.0 * l * g, l * l * g,   -36.0 * g, 3.0 * l * g,  -4.0 * l * l * g};
+  return {-36.0 * g,   -3.0 * l * g, 36.0 * g,  -3.0 * l * g, -4.0 * l * l * g,
+          3.0 * l * g, l * l * g,    -36.0 * g, 3.0 * l * g,  -4.0 * l * l * g};
 }
 
 UpperEntries LumpedSoilPart(double ki, double kj, double l) {
@@ -60,8 +60,8 @@ UpperEntries LumpedSoilPart(double ki, double kj, double l) {
 UpperEntries ConsistentMeanSoilPart(double ki, double kj, double l) {
   const double m = (ki + kj) / 2.0;
   const double s = m * l / 420.0;
-  return {156.0 * s,     22.0 * l * s,     54.0 * s,  -13.0 * l * s, 4.0 * l * l * s,
-          13.0 * l * s,  -3.0 * l * l * s, 156.0 * s, -22.0 * l * s, 4.0 * l * l * s};
+  return {156.0 * s,    22.0 * l * s,     54.0 * s,  -13.0 * l * s, 4.0 * l * l * s,
+          13.0 * l * s, -3.0 * l * l * s, 156.0 * s, -22.0 * l * s, 4.0 * l * l * s};
 }
 
 // The cubic Hermite shape functions integrated against a modulus varying
@@ -92,15 +92,12 @@ bool FormElementUpper(int formulation, double ei, double e, double poisson, doub
   switch (formulation) {
     case kFormulationBernoulliLumped:
     case kFormulationBernoulliMean:
-    case kFormulationBernoulliLinear:
-      sum = BernoulliBendingPart(ei, length);
-      break;
+    case kFormulationBernoulliLinear: sum = BernoulliBendingPart(ei, length); break;
     case kFormulationShearLumped:
     case kFormulationShearMean:
       sum = ShearFlexibleBendingPart(ei, e, poisson, as, shearCoefficient, length);
       break;
-    default:
-      return false;
+    default: return false;
   }
   AddUpper(SecondOrderPart(p, length), sum);
   switch (formulation) {
@@ -109,12 +106,8 @@ bool FormElementUpper(int formulation, double ei, double e, double poisson, doub
       if (includeLumpedSoil) AddUpper(LumpedSoilPart(ki, kj, length), sum);
       break;
     case kFormulationBernoulliMean:
-    case kFormulationShearMean:
-      AddUpper(ConsistentMeanSoilPart(ki, kj, length), sum);
-      break;
-    default:
-      AddUpper(ConsistentLinearSoilPart(ki, kj, length), sum);
-      break;
+    case kFormulationShearMean: AddUpper(ConsistentMeanSoilPart(ki, kj, length), sum); break;
+    default: AddUpper(ConsistentLinearSoilPart(ki, kj, length), sum); break;
   }
   return true;
 }
@@ -173,8 +166,8 @@ void FormElementMatrix(int formulation, double ei, double e, double poisson, dou
 
 void ApplyPileHeadCondition(int pileHeadCondition, double headRotationalSpring,
                             GlobalStiffnessMatrix& matrix) {
-  const bool fixRotation = pileHeadCondition == kHeadRotationFixed ||
-                           pileHeadCondition == kHeadDeflectionAndRotation;
+  const bool fixRotation =
+      pileHeadCondition == kHeadRotationFixed || pileHeadCondition == kHeadDeflectionAndRotation;
   const bool fixDeflection = pileHeadCondition == kHeadDeflectionAndMoment ||
                              pileHeadCondition == kHeadDeflectionAndRotation;
   if (fixRotation) {

@@ -60,16 +60,16 @@ struct GlobalStiffnessMatrix {
 // iterations of one load case. Spans view the caller's arrays: the element
 // arrays hold n entries, the node arrays n+1.
 struct PileStructure {
-  int ElementCount = 0;                              // n
-  std::span<const double> NodeDepth;                 // z, increasing
-  std::span<const double> ElementE;                  // kPa
+  int ElementCount = 0;               // n
+  std::span<const double> NodeDepth;  // z, increasing
+  std::span<const double> ElementE;   // kPa
   std::span<const double> ElementPoisson;
-  std::span<const double> ElementAs;                 // material area, m2
+  std::span<const double> ElementAs;  // material area, m2
   std::span<const double> ElementShearCoefficient;
-  std::span<const double> NodeLateralSpring;         // kN/m
-  std::span<const double> NodeRotationalSpring;      // kN m/rad
-  double HeadRotationalSpring = 0.0;                 // condition 3 only
-  double AxialForce = 0.0;                           // P, compression positive
+  std::span<const double> NodeLateralSpring;     // kN/m
+  std::span<const double> NodeRotationalSpring;  // kN m/rad
+  double HeadRotationalSpring = 0.0;             // condition 3 only
+  double AxialForce = 0.0;                       // P, compression positive
   int ElementFormulation = kFormulationBernoulliLumped;
 };
 
@@ -82,8 +82,8 @@ using ElementMatrix = std::array<std::array<double, 4>, 4>;
 // ki, kj. The element end forces leave the lumped soil out (it acts at the
 // nodes, not along the element). A formulation outside 1..5 gives zeros.
 void FormElementMatrix(int formulation, double ei, double e, double poisson, double as,
-                       double shearCoefficient, double length, double ki, double kj,
-                       double p, bool includeLumpedSoil, ElementMatrix& result);
+                       double shearCoefficient, double length, double ki, double kj, double p,
+                       bool includeLumpedSoil, ElementMatrix& result);
 
 // Assembles element terms (with the bending stiffness EI per element and the
 // soil spring modulus per node), the concentrated node springs and then the
@@ -98,7 +98,7 @@ void AssembleGlobalStiffness(const PileStructure& pile, std::span<const double> 
 // an iteration rewrites n+1 entries instead of assembling the whole matrix,
 // and the entries come out exactly as AssembleGlobalStiffness makes them.
 struct SpringDiagonal {
-  bool Usable = false;   // lumped formulation with valid elements
+  bool Usable = false;  // lumped formulation with valid elements
   int ElementCount = 0;
   bool KeepHead = false;  // the head deflection is prescribed: K(1,1) stays 1
   // Per element e (0-based): its K(1,1) and K(3,3) without soil (bending and

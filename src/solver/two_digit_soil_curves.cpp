@@ -160,32 +160,34 @@ double ElasticPlasticCurve(const SoilModelCurveInputs& in, double y) {
 
 // Deflection factors of the point sets.
 constexpr SoilModelCurveDeflections kSoftClayStatic = {
-    0, 0.008, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75,
-    3, 8, 8.2, 8.4, 8.6, 8.8, 9, 9.2, 9.4, 9.6, 9.8, 10};
+    0, 0.008, 0.25, 0.5, 0.75, 1,   1.25, 1.5, 1.75, 2,   2.25, 2.5, 2.75,
+    3, 8,     8.2,  8.4, 8.6,  8.8, 9,    9.2, 9.4,  9.6, 9.8,  10};
 constexpr SoilModelCurveDeflections kSoftClayCyclic = {
-    0, 0.008, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75,
-    3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25};
+    0, 0.008, 0.25, 0.5, 0.75, 1,  1.25, 1.5, 1.75, 2,  2.25, 2.5, 2.75,
+    3, 5,     7,    9,   11,   13, 15,   17,  19,   21, 23,   25};
 constexpr SoilModelCurveDeflections kStiffClay = {
-    0, 0.00016, 0.0008, 0.0016, 0.008, 0.016, 0.08, 0.16, 0.4, 0.8, 1.2, 1.6, 4,
-    8, 16, 16.4, 16.8, 17.2, 17.6, 18, 18.4, 18.8, 19.2, 19.6, 20};
+    0, 0.00016, 0.0008, 0.0016, 0.008, 0.016, 0.08, 0.16, 0.4,  0.8,  1.2,  1.6, 4,
+    8, 16,      16.4,   16.8,   17.2,  17.6,  18,   18.4, 18.8, 19.2, 19.6, 20};
 constexpr SoilModelCurveDeflections kStiffClayWithWaterStatic = {
-    0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6,
-    10, 14, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+    0,  0.5, 1,  1.5, 2,  2.5, 3,  3.5, 4,  4.5, 5,  5.5, 6,
+    10, 14,  18, 19,  20, 21,  22, 23,  24, 25,  26, 27};
 constexpr SoilModelCurveDeflections kStiffClayWithWaterCyclic = {
-    0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.48, 0.51, 0.54,
-    0.57, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2, 2.4, 2.6};
-constexpr SoilModelCurveDeflections kSand = {
-    0, 0.0017, 0.0033, 0.005, 0.0067, 0.0083, 0.01, 0.0117, 0.0133, 0.015, 0.0167, 0.0188, 0.0208,
-    0.0229, 0.025, 0.0271, 0.0292, 0.0313, 0.0333, 0.0354, 0.0375, 0.0396, 0.0417, 0.0438, 0.0458};
+    0,    0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.48, 0.51, 0.54,
+    0.57, 0.6,  0.8, 1.0,  1.2, 1.4,  1.6, 1.8,  2.0, 2.2,  2.4,  2.6};
+constexpr SoilModelCurveDeflections kSand = {0,      0.0017, 0.0033, 0.005,  0.0067, 0.0083, 0.01,
+                                             0.0117, 0.0133, 0.015,  0.0167, 0.0188, 0.0208, 0.0229,
+                                             0.025,  0.0271, 0.0292, 0.0313, 0.0333, 0.0354, 0.0375,
+                                             0.0396, 0.0417, 0.0438, 0.0458};
 constexpr SoilModelCurveDeflections kLiquefiedSand = {
-    0, 0.07, 0.13, 0.2, 0.27, 0.33, 0.4, 0.47, 0.53, 0.6, 0.67, 0.73, 0.8,
-    0.87, 0.93, 1, 1.07, 1.13, 1.2, 1.27, 1.33, 1.4, 1.47, 1.53, 1.6};
+    0,    0.07, 0.13, 0.2,  0.27, 0.33, 0.4,  0.47, 0.53, 0.6,  0.67, 0.73, 0.8,
+    0.87, 0.93, 1,    1.07, 1.13, 1.2,  1.27, 1.33, 1.4,  1.47, 1.53, 1.6};
 constexpr SoilModelCurveDeflections kStrongRock = {
-    0, 0.0004, 0.0005, 0.0006, 0.0007, 0.0008, 0.0009, 0.001, 0.0011, 0.0012, 0.0013, 0.0014, 0.0015,
-    0.0016, 0.0017, 0.0018, 0.0019, 0.002, 0.0021, 0.0022, 0.0023, 0.0024, 0.0025, 0.0026, 0.0027};
-constexpr SoilModelCurveDeflections kSofteningRock = {
-    0, 0.2, 0.4, 0.6, 0.8, 1, 1.4, 1.8, 2.2, 2.6, 3, 3.2, 3.4,
-    3.6, 3.8, 4, 5.2, 6.4, 7.6, 8.8, 10, 10.5, 11, 11.5, 12};
+    0,      0.0004, 0.0005, 0.0006, 0.0007, 0.0008, 0.0009, 0.001,  0.0011,
+    0.0012, 0.0013, 0.0014, 0.0015, 0.0016, 0.0017, 0.0018, 0.0019, 0.002,
+    0.0021, 0.0022, 0.0023, 0.0024, 0.0025, 0.0026, 0.0027};
+constexpr SoilModelCurveDeflections kSofteningRock = {0,   0.2, 0.4, 0.6,  0.8, 1,    1.4, 1.8, 2.2,
+                                                      2.6, 3,   3.2, 3.4,  3.6, 3.8,  4,   5.2, 6.4,
+                                                      7.6, 8.8, 10,  10.5, 11,  11.5, 12};
 
 void Scale(const SoilModelCurveDeflections& factors, double base, SoilModelCurveDeflections& y) {
   for (int k = 0; k < kSoilModelCurvePoints; ++k) y[At(k)] = factors[At(k)] * base;
@@ -205,9 +207,7 @@ void SoilModelCurveModulus(int code, const PyMaterialParameters& record, double&
     case kSoilModelModifiedStiffClay:
     case kSoilModelStiffClayWithWater:
     case kSoilModelApiSand:
-    case kSoilModelReeseSand:
-      modulus = record[4];
-      break;
+    case kSoilModelReeseSand: modulus = record[4]; break;
     case kSoilModelWeakRock:
     case kSoilModelSofteningRock:
     case kSoilModelElasticPlastic:
@@ -215,11 +215,8 @@ void SoilModelCurveModulus(int code, const PyMaterialParameters& record, double&
       modulus = record[3];
       poisson = record[4];
       break;
-    case kSoilModelMassiveRock:
-      modulus = record[3];
-      break;
-    default:
-      break;
+    case kSoilModelMassiveRock: modulus = record[3]; break;
+    default: break;
   }
 }
 
@@ -240,10 +237,8 @@ bool SoilModelHasCurve(int code) {
     case kSoilModelMassiveRock:
     case kSoilModelSofteningRock:
     case kSoilModelElasticPlastic:
-    case kSoilModelElastic:
-      return true;
-    default:
-      return false;
+    case kSoilModelElastic: return true;
+    default: return false;
   }
 }
 
@@ -253,9 +248,7 @@ void EvaluateSoilModelCurve(int code, const SoilModelCurveInputs& in, double yIn
   const double yref = in.Reference;
   switch (code) {
     case kSoilModelAir:
-    case kSoilModelWater:
-      p = 0.0;
-      return;
+    case kSoilModelWater: p = 0.0; return;
     case kSoilModelApiSoftClay:
       if (IsStatic(in.LoadType)) {
         if (y <= yref) {
@@ -284,44 +277,23 @@ void EvaluateSoilModelCurve(int code, const SoilModelCurveInputs& in, double yIn
         p = CyclicSoftClayTail(pu, in.Second, yref, y);
       }
       return;
-    case kSoilModelStiffClayNoWater:
-      p = StiffClayCurve(in, y);
-      return;
+    case kSoilModelStiffClayNoWater: p = StiffClayCurve(in, y); return;
     case kSoilModelModifiedStiffClay:
       p = TakeSmaller(StiffClayCurve(in, y), in.Modulus * in.Depth * y);
       return;
-    case kSoilModelStiffClayWithWater:
-      p = StiffClayWithWaterCurve(in, y);
-      return;
+    case kSoilModelStiffClayWithWater: p = StiffClayWithWaterCurve(in, y); return;
     case kSoilModelApiSand:
       p = pu <= 0.01 ? 0.0 : pu * std::tanh(in.Modulus * in.Depth * y / pu);
       return;
-    case kSoilModelReeseSand:
-      p = ReeseSandCurve(in, y);
-      return;
-    case kSoilModelLiquefiedSand:
-      p = LiquefiedSandCurve(in, y);
-      return;
-    case kSoilModelWeakRock:
-      p = WeakRockCurve(in, y);
-      return;
-    case kSoilModelStrongRock:
-      p = StrongRockCurve(in, y);
-      return;
-    case kSoilModelMassiveRock:
-      p = MassiveRockCurve(in, y);
-      return;
-    case kSoilModelSofteningRock:
-      p = SofteningRockCurve(in, y);
-      return;
-    case kSoilModelElasticPlastic:
-      p = ElasticPlasticCurve(in, y);
-      return;
-    case kSoilModelElastic:
-      p = in.Modulus * y;
-      return;
-    default:
-      return;
+    case kSoilModelReeseSand: p = ReeseSandCurve(in, y); return;
+    case kSoilModelLiquefiedSand: p = LiquefiedSandCurve(in, y); return;
+    case kSoilModelWeakRock: p = WeakRockCurve(in, y); return;
+    case kSoilModelStrongRock: p = StrongRockCurve(in, y); return;
+    case kSoilModelMassiveRock: p = MassiveRockCurve(in, y); return;
+    case kSoilModelSofteningRock: p = SofteningRockCurve(in, y); return;
+    case kSoilModelElasticPlastic: p = ElasticPlasticCurve(in, y); return;
+    case kSoilModelElastic: p = in.Modulus * y; return;
+    default: return;
   }
 }
 
@@ -331,17 +303,13 @@ void ComputeSoilModelCurveYPoints(int code, int loadType, double diameter, doubl
     case kSoilModelAir:
     case kSoilModelWater:
     case kSoilModelMassiveRock:
-    case kSoilModelElastic:
-      Evenly(0.005, diameter, y);
-      return;
+    case kSoilModelElastic: Evenly(0.005, diameter, y); return;
     case kSoilModelApiSoftClay:
     case kSoilModelMatlockSoftClay:
       Scale(IsStatic(loadType) ? kSoftClayStatic : kSoftClayCyclic, reference, y);
       return;
     case kSoilModelStiffClayNoWater:
-    case kSoilModelModifiedStiffClay:
-      Scale(kStiffClay, reference, y);
-      return;
+    case kSoilModelModifiedStiffClay: Scale(kStiffClay, reference, y); return;
     case kSoilModelStiffClayWithWater: {
       double as = 0.0;
       InterpolateAsAcCoefficient(diameter, depth, kStaticCharts, as);
@@ -356,26 +324,13 @@ void ComputeSoilModelCurveYPoints(int code, int loadType, double diameter, doubl
       return;
     }
     case kSoilModelApiSand:
-    case kSoilModelReeseSand:
-      Scale(kSand, diameter, y);
-      return;
-    case kSoilModelLiquefiedSand:
-      Scale(kLiquefiedSand, reference, y);
-      return;
-    case kSoilModelWeakRock:
-      Evenly(0.8, reference, y);
-      return;
-    case kSoilModelStrongRock:
-      Scale(kStrongRock, diameter, y);
-      return;
-    case kSoilModelSofteningRock:
-      Scale(kSofteningRock, reference, y);
-      return;
-    case kSoilModelElasticPlastic:
-      Evenly(0.05, reference, y);
-      return;
-    default:
-      return;
+    case kSoilModelReeseSand: Scale(kSand, diameter, y); return;
+    case kSoilModelLiquefiedSand: Scale(kLiquefiedSand, reference, y); return;
+    case kSoilModelWeakRock: Evenly(0.8, reference, y); return;
+    case kSoilModelStrongRock: Scale(kStrongRock, diameter, y); return;
+    case kSoilModelSofteningRock: Scale(kSofteningRock, reference, y); return;
+    case kSoilModelElasticPlastic: Evenly(0.05, reference, y); return;
+    default: return;
   }
 }
 
@@ -430,17 +385,13 @@ void EvaluateElementSoilSprings(const ElementSoilSpringInputs& in, std::span<dou
         break;
       case kSoilModelWeakRock: {
         const double z = curve.Depth;
-        const double kir =
-            (z >= 0.0 && z <= 3.0 * d) ? 100.0 + 133.33333333333331 * z / d : 500.0;
+        const double kir = (z >= 0.0 && z <= 3.0 * d) ? 100.0 + 133.33333333333331 * z / d : 500.0;
         yt = std::pow(curve.Ultimate / (2.0 * kir * curve.Modulus * std::pow(w, 0.25)), 1.333);
         break;
       }
       case kSoilModelElasticPlastic:
-      case kSoilModelElastic:
-        yt = w;
-        break;
-      default:
-        break;
+      case kSoilModelElastic: yt = w; break;
+      default: break;
     }
     curve.Reference = w;
     double pt = 0.0;

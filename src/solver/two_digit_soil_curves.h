@@ -56,15 +56,15 @@ void SoilModelCurveModulus(int code, const PyMaterialParameters& record, double&
 // static loading, any other value cyclic.
 struct SoilModelCurveInputs {
   int LoadType = 1;
-  int CycleCount = 1;            // N, cyclic loading of 23 and 24
-  double Diameter = 0.0;         // D, m
-  double Depth = 0.0;            // z below the ground surface, m
-  double Modulus = 0.0;          // k (kN/m3) for 24, 25, 31, 32; E (kPa) for 41, 43, 44, 51; p/y for 52
-  double Poisson = 0.0;          // 44, 51
+  int CycleCount = 1;     // N, cyclic loading of 23 and 24
+  double Diameter = 0.0;  // D, m
+  double Depth = 0.0;     // z below the ground surface, m
+  double Modulus = 0.0;   // k (kN/m3) for 24, 25, 31, 32; E (kPa) for 41, 43, 44, 51; p/y for 52
+  double Poisson = 0.0;   // 44, 51
   double BendingStiffness = 0.0;  // EI of the pile, 43
-  double Ultimate = 0.0;         // Pu, kN/m (the cyclic plateau for 21, 22 in cyclic loading)
-  double Second = 0.0;           // Pc, kN/m: 21, 22 cyclic, near the surface
-  double Reference = 0.0;        // yref: y50 for 21-25, the rock reference for 41, the line end for 42
+  double Ultimate = 0.0;          // Pu, kN/m (the cyclic plateau for 21, 22 in cyclic loading)
+  double Second = 0.0;            // Pc, kN/m: 21, 22 cyclic, near the surface
+  double Reference = 0.0;  // yref: y50 for 21-25, the rock reference for 41, the line end for 42
 };
 
 // p (kN/m) at |y|. A code without a curve leaves p as the caller left it.
@@ -84,12 +84,12 @@ struct ElementSoilSpringInputs {
   int ElementCount = 0;
   int LoadType = 1;
   int CycleCount = 1;
-  std::span<const double> ElementDepth;  // n, z of each element
-  std::span<const double> NodeDepth;     // n+1
+  std::span<const double> ElementDepth;          // n, z of each element
+  std::span<const double> NodeDepth;             // n+1
   std::span<const PyMaterialParameters> Record;  // n
-  std::span<const double> Ultimate;      // n, Pu
-  std::span<const double> Second;        // n, Pc
-  std::span<const double> Reference;     // n, yref
+  std::span<const double> Ultimate;              // n, Pu
+  std::span<const double> Second;                // n, Pc
+  std::span<const double> Reference;             // n, yref
   double Diameter = 0.0;
   std::span<const double> BendingStiffness;  // n
   std::span<const double> Displacement;      // 2n+2

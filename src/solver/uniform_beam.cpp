@@ -6,8 +6,8 @@ namespace {
 
 // Bernoulli bending part plus the lumped springs k_i L/2, k_j L/2.
 void UniformElementMatrix(double ei, double ki, double kj, double length, ElementMatrix& m) {
-  FormElementMatrix(kFormulationBernoulliLumped, ei, 0.0, 0.0, 0.0, 0.0, length, ki, kj, 0.0,
-                    true, m);
+  FormElementMatrix(kFormulationBernoulliLumped, ei, 0.0, 0.0, 0.0, 0.0, length, ki, kj, 0.0, true,
+                    m);
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ void ComputeElasticBeamResults(std::span<const double> displacement, double pile
                          displacement[2 * i + 3]};
     for (int r = 0; r < 4; ++r) {
       double sum = 0.0;
-      for (int c = 0; c < 4; ++c) sum = sum + m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] * d[c];
+      for (int c = 0; c < 4; ++c)
+        sum = sum + m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] * d[c];
       f[r] = sum;
     }
     depth[i] = static_cast<double>(e - 1) * length;

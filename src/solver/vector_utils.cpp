@@ -57,7 +57,8 @@ void AddVectors(std::span<const double> a, std::span<const double> b, std::span<
 
 double VectorNorm(std::span<const double> v, int count) {
   double sum = 0.0;
-  for (int k = 0; k < count; ++k) sum = sum + v[static_cast<std::size_t>(k)] * v[static_cast<std::size_t>(k)];
+  for (int k = 0; k < count; ++k)
+    sum = sum + v[static_cast<std::size_t>(k)] * v[static_cast<std::size_t>(k)];
   return std::sqrt(sum);
 }
 

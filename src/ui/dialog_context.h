@@ -20,9 +20,9 @@ struct DialogContext {
   bool InputLocked = false;              // "Lock" of the model menu
   std::filesystem::path ProjectPath;     // empty for an untitled project
   int MainWindow = 0;                    // handle of the main window (parent of child windows)
-  int EventKind = 0;                     // the kit's kind of the event being routed (kEventMousePress,
-                                         // kEventMouseRelease, kEventMouseMove, kEventExpose, ...)
-  int PickedModelObject = 1;             // the object last picked in the 3D model view
+  int EventKind = 0;          // the kit's kind of the event being routed (kEventMousePress,
+                              // kEventMouseRelease, kEventMouseMove, kEventExpose, ...)
+  int PickedModelObject = 1;  // the object last picked in the 3D model view
 };
 
 }  // namespace quelmar

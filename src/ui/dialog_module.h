@@ -16,10 +16,10 @@ using DialogOpen = DialogOutcome (*)(DialogContext&, int mode);
 using DialogHandler = DialogOutcome (*)(DialogContext&, const WindowMessage&);
 
 struct DialogModule {
-  int Dialog = 0;             // the dialog id (template dlg<id>.ui)
-  const char* Name = "";      // for traces and test failures
-  std::vector<int> Controls;  // every control id the module addresses
-  DialogOpen Open = nullptr;  // fill and show; mode for modules used several ways
+  int Dialog = 0;                  // the dialog id (template dlg<id>.ui)
+  const char* Name = "";           // for traces and test failures
+  std::vector<int> Controls;       // every control id the module addresses
+  DialogOpen Open = nullptr;       // fill and show; mode for modules used several ways
   DialogHandler Button = nullptr;  // push buttons, and the close box / Esc as button 2
   DialogHandler Field = nullptr;   // a field changed (value2: control)
   DialogHandler Grid = nullptr;    // grid events (kind 19, value1: grid)

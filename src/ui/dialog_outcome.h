@@ -8,16 +8,16 @@ namespace quelmar {
 // The refreshes a change asks for; several may be or-ed together.
 enum Refresh : unsigned {
   kRefreshNone = 0,
-  kRefreshModelChanged = 1u << 0,  // the model differs from the saved file
-  kRefreshMesh = 1u << 1,          // pile length, layers or sections changed: mesh again
-  kRefreshInputTree = 1u << 2,     // the input tree of the main window
-  kRefreshGroundProfile = 1u << 3, // the ground-profile view
-  kRefreshModelView3D = 1u << 4,   // the 3D model view
-  kRefreshMenuStates = 1u << 5,    // menu and toolbar states (results, lock)
-  kRefreshTitle = 1u << 6,         // the main window's title and status bar
-  kRefreshSectionList = 1u << 7,   // the pile page's section list
-  kRefreshLoadCaseList = 1u << 8,  // the load page's load-case list
-  kRefreshRunAnalysis = 1u << 9,   // run "Run Analysis" as its command does (the panes' "Run")
+  kRefreshModelChanged = 1u << 0,   // the model differs from the saved file
+  kRefreshMesh = 1u << 1,           // pile length, layers or sections changed: mesh again
+  kRefreshInputTree = 1u << 2,      // the input tree of the main window
+  kRefreshGroundProfile = 1u << 3,  // the ground-profile view
+  kRefreshModelView3D = 1u << 4,    // the 3D model view
+  kRefreshMenuStates = 1u << 5,     // menu and toolbar states (results, lock)
+  kRefreshTitle = 1u << 6,          // the main window's title and status bar
+  kRefreshSectionList = 1u << 7,    // the pile page's section list
+  kRefreshLoadCaseList = 1u << 8,   // the load page's load-case list
+  kRefreshRunAnalysis = 1u << 9,    // run "Run Analysis" as its command does (the panes' "Run")
 };
 
 struct DialogOutcome {

@@ -34,7 +34,7 @@ struct FieldBinding {
   int Control = 0;
   Member Value;
   FieldKind Kind = FieldKind::Double;
-  const char* Format = "";               // edit descriptor of a Double, "" the field's own
+  const char* Format = "";                 // edit descriptor of a Double, "" the field's own
   double UnitTable::*ToDisplay = nullptr;  // factor SI → display, nullptr when none
 };
 
@@ -49,12 +49,14 @@ double StoredValue(double shown, double stored, double factor);
 void ApplyIfEdited(double shown, double filled, double& stored, double fromDisplay);
 
 template <class Form>
-void PutFormFields(const Form& form, std::span<const FieldBinding<Form>> rows, const UnitTable& units) {
+void PutFormFields(const Form& form, std::span<const FieldBinding<Form>> rows,
+                   const UnitTable& units) {
   for (const FieldBinding<Form>& b : rows) {
     const double factor = b.ToDisplay != nullptr ? units.*(b.ToDisplay) : 1.0;
     switch (b.Kind) {
       case FieldKind::Double:
-        WDialogPutDouble(b.Control, ShownValue(form.*std::get<double Form::*>(b.Value), factor), b.Format);
+        WDialogPutDouble(b.Control, ShownValue(form.*std::get<double Form::*>(b.Value), factor),
+                         b.Format);
         break;
       case FieldKind::Integer:
         WDialogPutInteger(b.Control, form.*std::get<int Form::*>(b.Value));
@@ -65,8 +67,7 @@ void PutFormFields(const Form& form, std::span<const FieldBinding<Form>> rows, c
       case FieldKind::CheckBox:
         WDialogPutCheckBox(b.Control, form.*std::get<int Form::*>(b.Value) == 1 ? 1 : 0);
         break;
-      case FieldKind::Menu:
-        break;  // the items and the selection are put with WDialogPutMenu
+      case FieldKind::Menu: break;  // the items and the selection are put with WDialogPutMenu
       case FieldKind::Radio: {
         const int k = form.*std::get<int Form::*>(b.Value);
         if (k >= 1) WDialogPutRadioButton(b.Control + k - 1);
@@ -97,9 +98,7 @@ void GetFormFields(Form& form, std::span<const FieldBinding<Form>> rows, const U
       case FieldKind::CheckBox:
         WDialogGetCheckBox(b.Control, form.*std::get<int Form::*>(b.Value));
         break;
-      case FieldKind::Menu:
-        WDialogGetMenu(b.Control, form.*std::get<int Form::*>(b.Value));
-        break;
+      case FieldKind::Menu: WDialogGetMenu(b.Control, form.*std::get<int Form::*>(b.Value)); break;
       case FieldKind::Radio:
         WDialogGetRadioButton(b.Control, form.*std::get<int Form::*>(b.Value));
         break;

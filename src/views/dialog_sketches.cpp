@@ -37,10 +37,13 @@ float Radians(float degrees) { return degrees * (3.14159265f / 180.0f); }
 
 void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
   SelectSketch(kSoilLayersDialog, kSoilLayersPicture);
-  const int n = store.Layers.Count < 0 ? 0 : (store.Layers.Count > kMaxLayers ? kMaxLayers : store.Layers.Count);
+  const int n = store.Layers.Count < 0
+                    ? 0
+                    : (store.Layers.Count > kMaxLayers ? kMaxLayers : store.Layers.Count);
   const int sets = store.MaterialSets.Count < 0
                        ? 0
-                       : (store.MaterialSets.Count > kMaxMaterialSets ? kMaxMaterialSets : store.MaterialSets.Count);
+                       : (store.MaterialSets.Count > kMaxMaterialSets ? kMaxMaterialSets
+                                                                      : store.MaterialSets.Count);
   double T = 0.0;
   for (int i = 1; i <= n; ++i) T += store.Layers(i).Thickness;
   // Without a column height there is no window to draw in.
@@ -150,7 +153,8 @@ void DrawSlopeAndBatterSketch(const ModelStore& store) {
   std::array<double, 4> px{}, py{};
   const float cornerX[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
   const float cornerY[4] = {-14.0625f, 16.875f, 16.875f, -14.0625f};
-  for (int i = 0; i < 4; ++i) turn(cornerX[i], cornerY[i], px[static_cast<std::size_t>(i)], py[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 4; ++i)
+    turn(cornerX[i], cornerY[i], px[static_cast<std::size_t>(i)], py[static_cast<std::size_t>(i)]);
   UseColour(KitRgb(170, 170, 255));
   IGrFillPattern(kFillSolid, 3, 1);
   IGrPolygonSimple(px, py, 4);

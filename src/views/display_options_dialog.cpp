@@ -36,7 +36,8 @@ constexpr FieldBinding<F> kFields[] = {
     {1298, &F::ShowResultDeflection, FieldKind::CheckBox},
     {1299, &F::ShowResultBendingMoment, FieldKind::CheckBox},
     {1300, &F::ShowResultShearForce, FieldKind::CheckBox},
-    {kDisplayOptionsMaxQcField, &F::MaxQc, FieldKind::Double, "(F13.2)", &UnitTable::ConeResistanceToDisplay},
+    {kDisplayOptionsMaxQcField, &F::MaxQc, FieldKind::Double, "(F13.2)",
+     &UnitTable::ConeResistanceToDisplay},
     {kDisplayOptionsLoadCaseCombo, &F::LoadCase, FieldKind::Menu},
 };
 
@@ -95,8 +96,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       // always shows the ground profile after the options change.
       return DialogOutcome::Done(kRefreshGroundProfile);
     }
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -118,8 +118,8 @@ const DialogModule& DisplayOptionsDialog() {
     m.Dialog = kDisplayOptionsDialog;
     m.Name = "Display Options";
     for (const FieldBinding<F>& b : kFields) m.Controls.push_back(b.Control);
-    for (int c : {kDisplayOptionsSelectAll, kDisplayOptionsClearAll, kDisplayOptionsColour, kDisplayOptionsOk,
-                  kDisplayOptionsColourField, kDisplayOptionsMaxQcLabel})
+    for (int c : {kDisplayOptionsSelectAll, kDisplayOptionsClearAll, kDisplayOptionsColour,
+                  kDisplayOptionsOk, kDisplayOptionsColourField, kDisplayOptionsMaxQcLabel})
       m.Controls.push_back(c);
     m.Open = Open;
     m.Button = Button;

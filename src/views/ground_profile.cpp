@@ -20,15 +20,17 @@ namespace {
 
 // Where one drawing goes and how it differs from the pane's.
 struct ProfileOutput {
-  bool selectPane = false;   // the pane's picture is selected first
-  bool printed = false;      // page area, outlined heads, hard-copy width 3
+  bool selectPane = false;  // the pane's picture is selected first
+  bool printed = false;     // page area, outlined heads, hard-copy width 3
   int highlightedLayer = 0;
-  int loadCase = 0;          // the load case whose loads are drawn
+  int loadCase = 0;  // the load case whose loads are drawn
 };
 
 int Bounded(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-int ElementCount(const ModelStore& s) { return Bounded(s.Options.PileElementCount, 0, kMaxElements); }
+int ElementCount(const ModelStore& s) {
+  return Bounded(s.Options.PileElementCount, 0, kMaxElements);
+}
 int LayerCount(const ModelStore& s) { return Bounded(s.Layers.Count, 0, kMaxLayers); }
 int SectionCount(const ModelStore& s) { return Bounded(s.Sections.Count, 0, kMaxSections); }
 int RowCount(int count) { return Bounded(count, 0, kMaxNodeLoadRows); }
@@ -106,14 +108,16 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
 
     if (set != nullptr) {
       PyModelStrengthLine(model, set->Parameters, v.Units, strengthLine);
-      if (model >= 1 && model <= 33) modelLine = "P-Y Model: " + std::string(GroundProfileModelName(model));
+      if (model >= 1 && model <= 33)
+        modelLine = "P-Y Model: " + std::string(GroundProfileModelName(model));
     }
     std::string block;
     const auto add = [&](const std::string& line) {
       if (!block.empty()) block += kTextLineBreak;
       block += line;
     };
-    if (FlagOn(o.ShowLayerName)) add("Name: " + (set != nullptr ? set->Name.Trimmed() : std::string()));
+    if (FlagOn(o.ShowLayerName))
+      add("Name: " + (set != nullptr ? set->Name.Trimmed() : std::string()));
     if (FlagOn(o.ShowSoilStrength)) add(strengthLine);
     if (FlagOn(o.ShowMaterialModel)) add(modelLine);
     const float boxTop = top - 0.005f * f.Span;
@@ -150,7 +154,8 @@ float MinorRulerStep(float hundredth) {
 std::vector<float> RulerTicks(float y0, float D, float step) {
   const float quotient = y0 / step;
   std::vector<float> ticks;
-  if (!std::isfinite(quotient) || std::fabs(quotient) > 1.0e9f || !(D / step < 1.0e6f)) return ticks;
+  if (!std::isfinite(quotient) || std::fabs(quotient) > 1.0e9f || !(D / step < 1.0e6f))
+    return ticks;
   const int t = static_cast<int>(quotient);
   int count = static_cast<int>(D / step);
   if (y0 >= 0.0f && std::fabs(y0 - static_cast<float>(t) * step) < 1e-6f) count += 1;
@@ -176,7 +181,8 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f) {
   };
   series(s1, -H + 0.7f * W, 0.1f * W, -H + 0.7f * W, 0.1f * W);
   series(5.0f * s1, -H + 0.7f * W, 0.1f * W, -H + 0.6f * W, 0.2f * W);
-  const std::vector<float> major = series(10.0f * s1, -H + 0.6f * W, 0.2f * W, -H + 0.3f * W, 0.5f * W);
+  const std::vector<float> major =
+      series(10.0f * s1, -H + 0.6f * W, 0.2f * W, -H + 0.3f * W, 0.5f * W);
 
   StandardFont(f);
   IGrTextAlign(1);
@@ -192,7 +198,8 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f) {
   UseColour(kDarkGrey);
   Line(-H + 0.8f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
   UseColour(kBlack);
-  TextAt(-H + W, f.TopLevel + 2.0f * s1, "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")", 0);
+  TextAt(-H + W, f.TopLevel + 2.0f * s1, "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")",
+         0);
 }
 
 void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
@@ -247,8 +254,8 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
   }
 }
 
-void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f,
-                        float lengthFactor, float toe) {
+void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
+                        float toe) {
   const ModelStore& s = v.Store;
   const float H = f.HalfWidth;
   const float x = 0.65f * H;
@@ -315,8 +322,10 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
   if (Hl != 0.0f) {
     const float yl = y0 + 0.01f * span;
     Line(-0.7f * W, yl, 0.7f * W, yl);
-    SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span, printed);
-    const bool deflection = condition == kHeadDeflectionAndMoment || condition == kHeadDeflectionAndRotation;
+    SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
+                  printed);
+    const bool deflection =
+        condition == kHeadDeflectionAndMoment || condition == kHeadDeflectionAndRotation;
     const std::string text =
         deflection ? "Deflection = " + FormatTrimmed(Hl * u.LengthToDisplay, "(F12.4)") + " " +
                          KitUnitLabel(u.LengthLabel)
@@ -348,7 +357,8 @@ void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float leng
   Line(-H + W, yw, H - 0.1f * H, yw);
   IGrLineType(0);
   IGrLineWidth(1);
-  SolidTriangle(xc + W, yw, xc + 0.905f * W, yw + 0.015f * f.Span, xc + 1.095f * W, yw + 0.015f * f.Span);
+  SolidTriangle(xc + W, yw, xc + 0.905f * W, yw + 0.015f * f.Span, xc + 1.095f * W,
+                yw + 0.015f * f.Span);
   Line(xc + 0.805f * W, yw - 0.005f * f.Span, xc + 1.195f * W, yw - 0.005f * f.Span);
   Line(xc + 0.9f * W, yw - 0.01f * f.Span, xc + 1.1f * W, yw - 0.01f * f.Span);
 }
@@ -376,11 +386,13 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
   const ModelViewDisplayOptions& o = v.Options;
   float depth = 0.0f;
   if (FlagOn(o.ShowPointLoad)) {
-    const float largest = LargestMagnitude(s.PointLoads, [](const PointLoad& r) { return r.Force; });
+    const float largest =
+        LargestMagnitude(s.PointLoads, [](const PointLoad& r) { return r.Force; });
     for (int r = 1; r <= RowCount(s.PointLoads.Count); ++r) {
       const PointLoad& row = s.PointLoads(r);
       if (!NodeDepth(s, row.Node, lengthFactor, depth)) continue;
-      if (row.Force != 0.0) DrawPointLoadSymbols(f, depth, static_cast<float>(row.Force), largest, heads);
+      if (row.Force != 0.0)
+        DrawPointLoadSymbols(f, depth, static_cast<float>(row.Force), largest, heads);
       if (row.Moment != 0.0) DrawPointMomentSymbols(f, depth, heads);
     }
   }
@@ -392,8 +404,8 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
     }
   }
   if (FlagOn(o.ShowDisplacementLoad)) {
-    const float largest =
-        LargestMagnitude(s.DisplacementLoads, [](const DisplacementLoad& r) { return r.Displacement; });
+    const float largest = LargestMagnitude(
+        s.DisplacementLoads, [](const DisplacementLoad& r) { return r.Displacement; });
     for (int r = 1; r <= RowCount(s.DisplacementLoads.Count); ++r) {
       const DisplacementLoad& row = s.DisplacementLoads(r);
       if (row.Displacement == 0.0 || !NodeDepth(s, row.Node, lengthFactor, depth)) continue;
@@ -418,7 +430,8 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
     const int n = ElementCount(s);
     std::array<double, kMaxNodes> q{};
     ComputeNodeLineLoads(s, n, q);
-    const float largest = LargestMagnitude(s.LineLoads, [](const LineLoad& r) { return r.Intensity; });
+    const float largest =
+        LargestMagnitude(s.LineLoads, [](const LineLoad& r) { return r.Intensity; });
     for (int k = 1; k <= n; ++k) {
       const float upper = static_cast<float>(q[static_cast<std::size_t>(k - 1)]);
       const float lower = static_cast<float>(q[static_cast<std::size_t>(k)]);
@@ -496,7 +509,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // 12. Layer thickness.
   if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe);
   // 13. Pile-head loads.
-  if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading)) DrawPileHeadLoads(v, f, out.loadCase, out.printed);
+  if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
+    DrawPileHeadLoads(v, f, out.loadCase, out.printed);
   // 14. Model summary.
   if (FlagOn(o.ShowPileSection)) {
     UseColour(kBlack);
@@ -522,7 +536,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
 
 float DisplayedPileLength(const ModelStore& store, const UnitTable& units) {
   float length = 0.0f;
-  for (int i = 1; i <= SectionCount(store); ++i) length += static_cast<float>(store.Sections(i).Length);
+  for (int i = 1; i <= SectionCount(store); ++i)
+    length += static_cast<float>(store.Sections(i).Length);
   return length * static_cast<float>(units.LengthToDisplay);
 }
 
@@ -533,7 +548,8 @@ GroundProfileFrame ComputeGroundProfileFrame(const ModelStore& store, const Unit
   f.TopLevel = static_cast<float>(store.Site.PileHeadElevation) * lengthFactor;
   if (!std::isfinite(f.TopLevel)) f.TopLevel = 0.0f;
   float soil = 0.0f;
-  for (int i = 1; i <= LayerCount(store); ++i) soil += static_cast<float>(store.Layers(i).Thickness);
+  for (int i = 1; i <= LayerCount(store); ++i)
+    soil += static_cast<float>(store.Layers(i).Thickness);
   float cpt = static_cast<float>(store.CptProfile.TopDepth);
   const int points = Bounded(store.CptProfile.PointCount, 0, kMaxCptReadings);
   if (points >= 1) cpt += static_cast<float>(store.CptProfile.Depth(points));

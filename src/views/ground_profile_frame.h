@@ -6,14 +6,14 @@
 namespace quelmar {
 
 struct GroundProfileFrame {
-  float HalfWidth = 50.0f;  // H
-  float BandUnit = 7.5f;    // W = 0.15 H
-  float TopLevel = 0.0f;    // y0: the pile head and the ground surface
-  float DepthExtent = 0.0f; // D: the height of the soil column drawn
-  float WindowTop = 0.0f;   // y0 + 0.2 D
+  float HalfWidth = 50.0f;    // H
+  float BandUnit = 7.5f;      // W = 0.15 H
+  float TopLevel = 0.0f;      // y0: the pile head and the ground surface
+  float DepthExtent = 0.0f;   // D: the height of the soil column drawn
+  float WindowTop = 0.0f;     // y0 + 0.2 D
   float WindowBottom = 0.0f;  // y0 - 1.05 D
-  float Span = 0.0f;        // WindowTop - WindowBottom
-  float TextFactor = 0.0f;  // s: ProfileTextScale x 0.0825
+  float Span = 0.0f;          // WindowTop - WindowBottom
+  float TextFactor = 0.0f;    // s: ProfileTextScale x 0.0825
 };
 
 // The standard text of the view, and the two smaller sizes.

@@ -104,9 +104,10 @@ DialogOutcome PrintGroundProfileCommand(DialogContext& ctx, int) {
   IGrInit("P");
   std::string file, reason;
   if (IGrHardcopyFailure(file, reason)) {
-    WMessageBox(kMessageOk, kMessageStop, 1,
-                "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
-                "Quelmar");
+    WMessageBox(
+        kMessageOk, kMessageStop, 1,
+        "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+        "Quelmar");
   }
   return DialogOutcome::Done();
 }

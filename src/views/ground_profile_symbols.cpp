@@ -149,17 +149,18 @@ void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float up
 }
 
 float CptAxisLabelStep(float qmax) {
-  static constexpr float kBounds[][2] = {
-      {1, 0.2f}, {5, 1},    {10, 2},   {15, 3},   {20, 4},   {25, 5},   {30, 6},
-      {35, 7},   {40, 8},   {45, 9},   {50, 10},  {100, 20}, {150, 30}, {200, 40},
-      {250, 50}, {300, 60}, {350, 70}, {400, 80}, {450, 90}, {500, 100}};
+  static constexpr float kBounds[][2] = {{1, 0.2f}, {5, 1},    {10, 2},   {15, 3},   {20, 4},
+                                         {25, 5},   {30, 6},   {35, 7},   {40, 8},   {45, 9},
+                                         {50, 10},  {100, 20}, {150, 30}, {200, 40}, {250, 50},
+                                         {300, 60}, {350, 70}, {400, 80}, {450, 90}, {500, 100}};
   for (const auto& b : kBounds)
     if (qmax <= b[0]) return b[1];
   return 200.0f;
 }
 
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
-                          const UnitTable& units, int profileColour, std::string_view soundingName) {
+                          const UnitTable& units, int profileColour,
+                          std::string_view soundingName) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;

@@ -25,7 +25,8 @@ int Bounded(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 double PileLengthOf(const ModelStore& s) {
   double length = 0.0;
-  for (int i = 1; i <= Bounded(s.Sections.Count, 0, kMaxSections); ++i) length += s.Sections(i).Length;
+  for (int i = 1; i <= Bounded(s.Sections.Count, 0, kMaxSections); ++i)
+    length += s.Sections(i).Length;
   return length;
 }
 
@@ -151,9 +152,10 @@ void DrawLateralLoadingSketch(const ModelStore& store, const UnitTable& units,
       Line(-a, y, 0.0, y);
       const double base = -Sign(a) * spacing;
       SolidTriangle(0.0, y, base, y + head, base, y - head);
-      TextAt(-Sign(a) * (std::fabs(a) + head), y,
-             FormatTrimmed(V * units.ForceToDisplay, "(F10.1)") + " " + KitUnitLabel(units.ForceLabel),
-             V > 0.0 ? 2 : 0);
+      TextAt(
+          -Sign(a) * (std::fabs(a) + head), y,
+          FormatTrimmed(V * units.ForceToDisplay, "(F10.1)") + " " + KitUnitLabel(units.ForceLabel),
+          V > 0.0 ? 2 : 0);
     }
     if (options.BendingMoment) {
       UseColour(kMomentGreen);
@@ -161,7 +163,9 @@ void DrawLateralLoadingSketch(const ModelStore& store, const UnitTable& units,
       OutlineArc(0.0, y, arcRadius, 30.0, 120.0);
       IGrLineWidth(1);
       TextAt(2.5 * spacing, y,
-             FormatTrimmed(M * units.MomentToDisplay, "(F10.1)") + " " + KitUnitLabel(units.MomentLabel), 0);
+             FormatTrimmed(M * units.MomentToDisplay, "(F10.1)") + " " +
+                 KitUnitLabel(units.MomentLabel),
+             0);
     }
   }
   if (options.Displacement && dmax > 0.01) {
@@ -175,8 +179,8 @@ void DrawLateralLoadingSketch(const ModelStore& store, const UnitTable& units,
       Line(0.0, y, b, y);
       SolidTriangle(b, y, b - spacing, y + head, b - spacing, y - head);
       const std::string text = si ? FormatTrimmed(D * 1000.0, "(F10.1)") + " mm"
-                                  : FormatTrimmed(D * units.PileDimensionToDisplay, "(F10.1)") + " " +
-                                        KitUnitLabel(units.PileDimensionLabel);
+                                  : FormatTrimmed(D * units.PileDimensionToDisplay, "(F10.1)") +
+                                        " " + KitUnitLabel(units.PileDimensionLabel);
       TextAt(b + head, y, text, 0);
     }
   }

@@ -55,7 +55,8 @@ bool PageAreaOf(int width, int height, float aspect, float& x1, float& y1, float
 }
 
 float PageProportion(int paperCode, int longSideHorizontal) {
-  if (paperCode != 0 || !IGrHardcopyIsOpen()) return PaperAspect(paperCode == 0 ? 5 : paperCode, longSideHorizontal);
+  if (paperCode != 0 || !IGrHardcopyIsOpen())
+    return PaperAspect(paperCode == 0 ? 5 : paperCode, longSideHorizontal);
   const PageGeometry page = IGrHardcopyPage();
   const float w = static_cast<float>(page.widthPt), h = static_cast<float>(page.heightPt);
   if (!(w > 0.0f) || !(h > 0.0f)) return PaperAspect(5, longSideHorizontal);
@@ -67,11 +68,13 @@ int PaperCodeInUse() { return gPaperCode; }
 
 void SetUpPage(int drawFlag, int paperCode, int clearColour, int longSideHorizontal) {
   gPaperCode = paperCode;
-  if (paperCode != 0 || IGrHardcopyIsOpen()) IGrHardcopyOption(kHardcopyOrientation, longSideHorizontal);
+  if (paperCode != 0 || IGrHardcopyIsOpen())
+    IGrHardcopyOption(kHardcopyOrientation, longSideHorizontal);
   const int width = IGrInfo(4);
   const int height = IGrInfo(5);
   float x1 = 0, y1 = 0, x2 = 1, y2 = 1;
-  if (!PageAreaOf(width, height, PageProportion(paperCode, longSideHorizontal), x1, y1, x2, y2)) return;
+  if (!PageAreaOf(width, height, PageProportion(paperCode, longSideHorizontal), x1, y1, x2, y2))
+    return;
   IGrArea(0.0, 0.0, 1.0, 1.0);
   IGrClearColour(clearColour);
   IGrAreaClear();
@@ -190,9 +193,12 @@ void SetPrinterMargins(int unitCode, double m1, double m2, double m3, double m4)
 
 double PlotCorner(int code) {
   double x = 0.0, y = 0.0;
-  if (code == 1 || code == 2) PgCorner(1, x, y);
-  else if (code == 3 || code == 4) PgCorner(3, x, y);
-  else return 0.0;
+  if (code == 1 || code == 2)
+    PgCorner(1, x, y);
+  else if (code == 3 || code == 4)
+    PgCorner(3, x, y);
+  else
+    return 0.0;
   return code == 1 || code == 3 ? x : y;
 }
 
@@ -203,17 +209,18 @@ void CentreDialog() {
 }
 
 std::string DateTimeStamp(int length) {
-  static constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
-                                              "May",     "June",     "July",      "August",
-                                              "September", "October", "November", "December"};
+  static constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   IOsDate(year, month, day);
   IOsTime(hour, minute, second);
   char time[16];
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, second);
-  std::string text = std::to_string(day) + "." +
-                     (month >= 1 && month <= 12 ? kMonths[month - 1] : std::to_string(month).c_str()) +
-                     "." + std::to_string(year) + " " + time;
+  std::string text =
+      std::to_string(day) + "." +
+      (month >= 1 && month <= 12 ? kMonths[month - 1] : std::to_string(month).c_str()) + "." +
+      std::to_string(year) + " " + time;
   if (length < 0) length = 0;
   text.resize(static_cast<std::size_t>(length), ' ');
   return text;
@@ -227,7 +234,8 @@ void DrawSpareSketch() {
   IGrUnits(-25.0, -23.75, 25.0, 26.25);
   IGrLineType(0);
   IGrColourModel(kColourModelRgb);
-  const auto filledAndOutlined = [](int rgb, std::span<const double> xs, std::span<const double> ys) {
+  const auto filledAndOutlined = [](int rgb, std::span<const double> xs,
+                                    std::span<const double> ys) {
     UseColour(rgb);
     IGrFillPattern(kFillSolid, 3, 1);
     IGrPolygonSimple(xs, ys, static_cast<int>(xs.size()));

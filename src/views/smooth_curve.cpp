@@ -24,7 +24,8 @@ void SmoothCurvePoints(std::span<const double> xs, std::span<const double> ys, i
     const double sig = (xs[i] - xs[i - 1]) / (xs[i + 1] - xs[i - 1]);
     const double p = sig * d2[i - 1] + 2.0;
     d2[i] = (sig - 1.0) / p;
-    const double slope = (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]) - (ys[i] - ys[i - 1]) / (xs[i] - xs[i - 1]);
+    const double slope =
+        (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]) - (ys[i] - ys[i - 1]) / (xs[i] - xs[i - 1]);
     u[i] = (6.0 * slope / (xs[i + 1] - xs[i - 1]) - sig * u[i - 1]) / p;
   }
   d2[m - 1] = 0.0;

@@ -59,7 +59,8 @@ CheckRun RunCheck(const fs::path& project) {
   const fs::path output = fs::path(::testing::TempDir()) / "check_output.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::string program = QUELMAR_CHECK_PROGRAM;
   std::string argument = project.string();
   char* argv[] = {program.data(), argument.data(), nullptr};
@@ -125,15 +126,19 @@ TEST(CheckProgram, ConvergedCasesShowTheirNumbersAndWhereTheExtremesAre) {
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE(c);
     const std::string line = run.CaseLine(c);
-    ASSERT_NE(line.find("Load Case " + std::to_string(c) + ": Analysis is successful."), std::string::npos);
+    ASSERT_NE(line.find("Load Case " + std::to_string(c) + ": Analysis is successful."),
+              std::string::npos);
     const std::vector<std::string> f = Fields(line);
     ASSERT_EQ(f.size(), 8u) << line;
     EXPECT_EQ(f[1], "107");
     int m = 0;
     int v = 0;
     for (int k = 1; k < nodes; ++k) {
-      if (std::fabs(store->Results.BendingMoment(c)(k)) > std::fabs(store->Results.BendingMoment(c)(m))) m = k;
-      if (std::fabs(store->Results.ShearForce(c)(k)) > std::fabs(store->Results.ShearForce(c)(v))) v = k;
+      if (std::fabs(store->Results.BendingMoment(c)(k)) >
+          std::fabs(store->Results.BendingMoment(c)(m)))
+        m = k;
+      if (std::fabs(store->Results.ShearForce(c)(k)) > std::fabs(store->Results.ShearForce(c)(v)))
+        v = k;
     }
     // The largest moment lies below the head, the largest shear at it.
     EXPECT_GT(m, 0);

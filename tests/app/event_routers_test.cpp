@@ -20,9 +20,9 @@ namespace {
 constexpr int kDialogA = 501;
 constexpr int kDialogB = 502;
 constexpr int kNoModule = 503;
-constexpr int kShared = 1038;     // a control id of both dialogs
+constexpr int kShared = 1038;  // a control id of both dialogs
 constexpr int kOnlyA = 1141;
-constexpr int kPicture = 1031;    // the ground profile's picture id, here in dialog B
+constexpr int kPicture = 1031;  // the ground profile's picture id, here in dialog B
 
 struct Call {
   std::string module;
@@ -57,11 +57,22 @@ DialogOutcome RecordB(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
-const DialogModule kModuleA{.Dialog = kDialogA, .Name = "A", .Controls = {kShared, kOnlyA},
-                            .Button = RecordA, .Field = RecordA, .Grid = RecordA, .Tab = RecordA,
-                            .Expose = RecordA, .Mouse = RecordA, .Key = RecordA};
-const DialogModule kModuleB{.Dialog = kDialogB, .Name = "B", .Controls = {kShared, kPicture},
-                            .Button = RecordB, .Field = RecordB, .Mouse = RecordB};
+const DialogModule kModuleA{.Dialog = kDialogA,
+                            .Name = "A",
+                            .Controls = {kShared, kOnlyA},
+                            .Button = RecordA,
+                            .Field = RecordA,
+                            .Grid = RecordA,
+                            .Tab = RecordA,
+                            .Expose = RecordA,
+                            .Mouse = RecordA,
+                            .Key = RecordA};
+const DialogModule kModuleB{.Dialog = kDialogB,
+                            .Name = "B",
+                            .Controls = {kShared, kPicture},
+                            .Button = RecordB,
+                            .Field = RecordB,
+                            .Mouse = RecordB};
 
 std::vector<const DialogModule*> Modules() { return {&kModuleA, &kModuleB, &GroundProfilePane()}; }
 
@@ -120,8 +131,8 @@ TEST_F(EventRoutersTest, DialogFirstThenControl) {
       default: msg.value1 = r.control;
     }
     const bool taken = RouteDialogEvent(modules, r.kind, msg);
-    const std::string what = "kind " + std::to_string(r.kind) + ", dialog " + std::to_string(r.dialog) +
-                             ", control " + std::to_string(r.control);
+    const std::string what = "kind " + std::to_string(r.kind) + ", dialog " +
+                             std::to_string(r.dialog) + ", control " + std::to_string(r.control);
     EXPECT_EQ(taken, r.taker[0] != '\0') << what;
     if (r.taker[0] == '\0') {
       EXPECT_TRUE(calls.empty()) << what;

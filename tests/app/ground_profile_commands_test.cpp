@@ -118,15 +118,16 @@ TEST_F(GroundProfileCommandsTest, PrintCurrentGraphWritesOnePageAndCancelWritesN
   std::ifstream in(pdf, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::regex page("/Type\\s*/Page(?![a-zA-Z])");
-  EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
-                          std::sregex_iterator()),
-            1);
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()),
+      1);
 
   // Cancelled, from the toolbar button: no hard copy is started and the
   // folder holds no new file.
   const auto files = [this] {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   };

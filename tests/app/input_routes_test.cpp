@@ -41,22 +41,40 @@ class InputRoutesTest : public KitGuiTest {
 };
 
 TEST_F(InputRoutesTest, MenuCommandsOpenTheirDialogs) {
-  struct Route { int command; int dialog; };
+  struct Route {
+    int command;
+    int dialog;
+  };
   const Route routes[] = {
-      {kCmdDefinePileHeadLoads, 227},      {kCmdEditPileHeadLoads, 227},     {kCmdDefinePileHeadLoadsTool, 227},
-      {kCmdDefineDesignApproach, 245},     {kCmdDefineDesignApproachTool, 245},
-      {kCmdDefinePointLoads, 154},         {kCmdDefinePointLoadsTool, 154},
-      {kCmdDefineLineLoads, 158},          {kCmdDefineLineLoadsTool, 158},
-      {kCmdDefineDisplacementLoads, 156},  {kCmdDefineDisplacementLoadsTool, 156},
-      {kCmdDefineStruts, 168},             {kCmdDefineStrutsTool, 168},
-      {kCmdDefineSurchargeLoads, 163},     {kCmdDefineSurchargeLoadsTool, 163},
-      {kCmdGroupEffectOption, 123},        {kCmdGroupEffectOptionTool, 123},
-      {kCmdDefineSlopeAndBatter, 133},     {kCmdDefineSlopeAndBatterTool, 133},
-      {kCmdAnalysisOptions, 104},          {kCmdAnalysisOptionsTool, 104},
-      {kCmdEditNodeDepth, 205},            {kCmdAnalysisSetting, 235},
-      {kCmdSraOption, 232},                {kCmdPushoverOption, 236},
-      {kCmdLengthVariationOption, 240},    {kCmdStiffnessMatrixOption, 266},
-      {kCmdSettlementOption, 201},         {kCmdProjectProperties, 101},
+      {kCmdDefinePileHeadLoads, 227},
+      {kCmdEditPileHeadLoads, 227},
+      {kCmdDefinePileHeadLoadsTool, 227},
+      {kCmdDefineDesignApproach, 245},
+      {kCmdDefineDesignApproachTool, 245},
+      {kCmdDefinePointLoads, 154},
+      {kCmdDefinePointLoadsTool, 154},
+      {kCmdDefineLineLoads, 158},
+      {kCmdDefineLineLoadsTool, 158},
+      {kCmdDefineDisplacementLoads, 156},
+      {kCmdDefineDisplacementLoadsTool, 156},
+      {kCmdDefineStruts, 168},
+      {kCmdDefineStrutsTool, 168},
+      {kCmdDefineSurchargeLoads, 163},
+      {kCmdDefineSurchargeLoadsTool, 163},
+      {kCmdGroupEffectOption, 123},
+      {kCmdGroupEffectOptionTool, 123},
+      {kCmdDefineSlopeAndBatter, 133},
+      {kCmdDefineSlopeAndBatterTool, 133},
+      {kCmdAnalysisOptions, 104},
+      {kCmdAnalysisOptionsTool, 104},
+      {kCmdEditNodeDepth, 205},
+      {kCmdAnalysisSetting, 235},
+      {kCmdSraOption, 232},
+      {kCmdPushoverOption, 236},
+      {kCmdLengthVariationOption, 240},
+      {kCmdStiffnessMatrixOption, 266},
+      {kCmdSettlementOption, 201},
+      {kCmdProjectProperties, 101},
       {kCmdProjectPropertiesTool, 101},
   };
   for (const Route& r : routes) {
@@ -68,7 +86,11 @@ TEST_F(InputRoutesTest, MenuCommandsOpenTheirDialogs) {
 }
 
 TEST_F(InputRoutesTest, ButtonsReachTheirModulesAndOpenTheNextDialog) {
-  struct Route { int dialog; int button; int opens; };
+  struct Route {
+    int dialog;
+    int button;
+    int opens;
+  };
   const Route routes[] = {{228, 1744, 177}, {228, 1581, 227}, {104, 1732, 232}, {104, 1733, 236},
                           {104, 1734, 240}, {104, 1735, 266}, {104, 1736, 245}};
   ASSERT_TRUE(OpenDialogModule(228, 1));

@@ -101,7 +101,8 @@ TEST_F(MainWindowTest, InputTreeShowsTheBuiltContent) {
   const std::string path = SaveProject("tree.kvx");
   StartProgram(path);
   const InputTreeContent expected = BuildInputTree(*App().Store, App().Units);
-  const std::vector<KitTest::TreeItem> shown = KitTest::TreeItems(kInputTreePane, kInputTreeControl);
+  const std::vector<KitTest::TreeItem> shown =
+      KitTest::TreeItems(kInputTreePane, kInputTreeControl);
   ASSERT_EQ(shown.size(), expected.Items.size());
   // Every item of the content, with its parent and text, is shown once (the
   // content lists items in insertion order, the tree depth first).
@@ -155,7 +156,8 @@ TEST_F(MainWindowTest, MenusHoldOnlyKnownCommandsAndResultCommandsFollowResults)
 TEST_F(MainWindowTest, GroundProfilePageShowsTheOpenProject) {
   StartProgram(SaveProject("profile.kvx"));
   const auto layerLabels = [] {
-    const DisplayList* list = GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
+    const DisplayList* list =
+        GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
     int n = 0;
     if (list != nullptr)
       for (const GrPrimitive& p : list->items)

@@ -33,7 +33,8 @@ class PileRoutesTest : public KitGuiTest {
   void SetUp() override {
     KitGuiTest::SetUp();
     folder_ = fs::path(::testing::TempDir()) /
-              ("pileroutes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pileroutes_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "appdata");
     setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
@@ -121,10 +122,12 @@ TEST_F(PileRoutesTest, CommandsButtonsAndCloseBoxesReachTheirDialogs) {
   }
   ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, kCmdDefineBendingStiffness));
   Dispatch();
-  ASSERT_TRUE(KitTest::ChooseCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingOptionColumn, 2, 3));
+  ASSERT_TRUE(KitTest::ChooseCell(kBendingStiffnessDialog, kBendingStiffnessGrid,
+                                  kBendingOptionColumn, 2, 3));
   Dispatch();
   EXPECT_EQ(App().Store->Sections(2).BendingStiffnessOption, 3);
-  ASSERT_TRUE(KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 2));
+  ASSERT_TRUE(
+      KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 2));
   Dispatch();
   ASSERT_TRUE(KitTest::DialogShown(kMomentCurvatureDialog));
   ASSERT_TRUE(KitTest::Press(kMomentCurvatureDialog, kPlotDataButton));

@@ -37,7 +37,8 @@ std::map<std::string, int> NamedCommands() {
   const std::string text = ReadAll(fs::path(QUELMAR_SOURCE_DIR) / "src/app/command_ids.h");
   const std::regex def(R"(inline constexpr int (kCmd\w+) = (\d+);)");
   std::map<std::string, int> named;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), def); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), def); it != std::sregex_iterator();
+       ++it)
     named[(*it)[1]] = std::stoi((*it)[2]);
   return named;
 }
@@ -78,7 +79,8 @@ TEST(CommandIds, EveryIdOfTheMenusAndToolbarsIsNamedOnce) {
   const std::string json = ReadAll(fs::path(QUELMAR_SOURCE_DIR) / "src/resources/menus.json");
   const std::regex id(R"("id": (\d+))");
   int count = 0;
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), id); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), id); it != std::sregex_iterator();
+       ++it) {
     ++count;
     EXPECT_TRUE(values.count(std::stoi((*it)[1])) == 1) << (*it)[1] << " of menus.json has no name";
   }

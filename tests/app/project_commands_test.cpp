@@ -55,7 +55,8 @@ class ProjectCommandsTest : public KitGuiTest {
   }
   static std::string Recent1() {
     const RecentProjects& r = ProgramRecentProjects();
-    return r.RecentFileCount == 0 ? std::string() : std::string(TrimBlanks(r.RecentFileList(1).View()));
+    return r.RecentFileCount == 0 ? std::string()
+                                  : std::string(TrimBlanks(r.RecentFileList(1).View()));
   }
   // Saves the new project under `name` through Save As.
   std::string SaveAs(const char* name) {

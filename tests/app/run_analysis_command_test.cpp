@@ -120,7 +120,8 @@ TEST_F(RunAnalysisCommandTest, AnOlderFileGetsItsAxisLevelsOnOpening) {
   {
     const kvx::Bytes bytes = kvx::LaterFile(kvx::RichModel(), kvx::kV24);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data.data()), static_cast<std::streamsize>(bytes.data.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data.data()),
+              static_cast<std::streamsize>(bytes.data.size()));
   }
   App().Store->AxisLevels(0)(1, 7) = 0.0;
   App().Store->AxisLevels(1)(3, 7) = 0.0;
@@ -137,7 +138,8 @@ TEST_F(RunAnalysisCommandTest, AProjectAtALongPathIsSavedRunAndSavedAgainWhole) 
   const std::string head = dir_.string() + "/";
   const std::string name = "project.kvx";
   const std::size_t filler = 300 - head.size() - name.size() - 2;  // two separators
-  const fs::path folder = dir_ / std::string(filler / 2, 'a') / std::string(filler - filler / 2, 'b');
+  const fs::path folder =
+      dir_ / std::string(filler / 2, 'a') / std::string(filler - filler / 2, 'b');
   fs::create_directories(folder);
   const fs::path path = folder / name;
   ASSERT_EQ(path.string().size(), 300u);

@@ -40,8 +40,11 @@ class SoilCommandsTest : public KitGuiTest {
 };
 
 TEST_F(SoilCommandsTest, EverySoilCommandOpensItsDialog) {
-  struct Case { int command, dialog; };
-  for (const Case& c : {Case{kCmdDefineSoilLayers, kSoilLayersDialogId}, Case{kCmdEditSoilLayers, kSoilLayersDialogId},
+  struct Case {
+    int command, dialog;
+  };
+  for (const Case& c : {Case{kCmdDefineSoilLayers, kSoilLayersDialogId},
+                        Case{kCmdEditSoilLayers, kSoilLayersDialogId},
                         Case{kCmdDefineSoilLayersTool, kSoilLayersDialogId},
                         Case{kCmdDefineSoilMaterials, kMaterialSetsDialogId},
                         Case{kCmdDefineSoilMaterialsTool, kMaterialSetsDialogId}}) {

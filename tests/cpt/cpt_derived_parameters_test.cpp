@@ -19,9 +19,9 @@ using cpt_test::ExpectClose;
 using cpt_test::TestCptSettings;
 
 struct Row {
-  double Qc = 2.0;         // MPa, averaged
-  double Qt = 2.0;         // MPa
-  double SigmaV = 100.0;   // kPa; net = 1000 qt − σv
+  double Qc = 2.0;        // MPa, averaged
+  double Qt = 2.0;        // MPa
+  double SigmaV = 100.0;  // kPa; net = 1000 qt − σv
   double SigmaVEff = 60.0;
   double U0 = 40.0;
   double U2 = 40.0;
@@ -154,7 +154,10 @@ TEST(CptDerivedParametersTest, PermeabilityBranches) {
 TEST(CptDerivedParametersTest, LiquefiedStrengthRatio) {
   const struct {
     double Qtn, Ratio;
-  } cases[] = {{0.0, 0.03}, {10.0, 0.03}, {50.0, 0.05911832946635723}, {69.9, 0.23518108974603827},
+  } cases[] = {{0.0, 0.03},
+               {10.0, 0.03},
+               {50.0, 0.05911832946635723},
+               {69.9, 0.23518108974603827},
                {80.0, 0.4}};
   for (const auto& k : cases) {
     Row r;

@@ -26,8 +26,8 @@ using cpt_test::TestCptSettings;
 TEST(CptLiquefactionTest, StressReduction) {
   const struct {
     double Z, Rd2;
-  } cases[] = {{0.0, 1.0},       {9.1, 0.930385}, {9.15, 0.929695}, {22.9, 0.56257},
-               {23.0, 0.56},     {29.9, 0.5048},  {30.0, 0.5},     {45.0, 0.5}};
+  } cases[] = {{0.0, 1.0},   {9.1, 0.930385}, {9.15, 0.929695}, {22.9, 0.56257},
+               {23.0, 0.56}, {29.9, 0.5048},  {30.0, 0.5},      {45.0, 0.5}};
   for (const auto& k : cases) {
     auto w = MakeWorkingTable({{k.Z, 2.0, 20.0, 0.0}});
     ComputeCptInterpretation(*w, TestCptSettings());
@@ -42,8 +42,8 @@ TEST(CptLiquefactionTest, StressReduction) {
 TEST(CptLiquefactionTest, MagnitudeScalingFactor) {
   const struct {
     double M, Msf;
-  } cases[] = {{7.5, 1.0001492712300064}, {5.5, 1.6865932110527506}, {5.0, 1.8},
-               {8.5, 0.7660874810403654}};
+  } cases[] = {
+      {7.5, 1.0001492712300064}, {5.5, 1.6865932110527506}, {5.0, 1.8}, {8.5, 0.7660874810403654}};
   for (const auto& k : cases) {
     auto w = MakeWorkingTable({{5.0, 2.0, 20.0, 0.0}});
     CurrentCptSettings c = TestCptSettings();

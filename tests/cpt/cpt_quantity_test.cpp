@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kTsf = 1.0 / 0.09576;
 constexpr double kPsi = 1.0 / 6.89476;
-constexpr double kPsf = 0.3048 * 0.3048 / 0.0044482216152605;      // 20.885434233150127
+constexpr double kPsf = 0.3048 * 0.3048 / 0.0044482216152605;           // 20.885434233150127
 constexpr double kPcf = 0.3048 * 0.3048 * 0.3048 / 0.0044482216152605;  // 6.365880354264159
 constexpr double kFoot = 1.0 / 0.3048;
 constexpr double kKip = 1.0 / 4.4482216152605;
@@ -30,8 +30,8 @@ using Column = CptColumn CptWorkingTable::*;
 
 struct CodeRow {
   int Code;
-  Column First;   // the column shown (with procedure 1 for the liquefaction codes)
-  Column Second;  // the column of procedure 2, or the same
+  Column First;    // the column shown (with procedure 1 for the liquefaction codes)
+  Column Second;   // the column of procedure 2, or the same
   double English;  // display factor in English units (1 in SI)
 };
 

@@ -70,10 +70,9 @@ TEST_F(CptSoundingTableTest, AppendRefusesWhatDoesNotFit) {
   EXPECT_EQ(AppendCptSounding(*store_, *names_, "x", "x", {4, column, column, column, column}).Code,
             CptStatusCode::kTooManyReadings);
   std::vector<double> big(kMaxCptReadings + 1, 1.0);
-  EXPECT_EQ(AppendCptSounding(*store_, *names_, "x", "x",
-                              {kMaxCptReadings + 1, big, big, big, big})
-                .Code,
-            CptStatusCode::kTooManyReadings);
+  EXPECT_EQ(
+      AppendCptSounding(*store_, *names_, "x", "x", {kMaxCptReadings + 1, big, big, big, big}).Code,
+      CptStatusCode::kTooManyReadings);
   EXPECT_EQ(store_->CptSoundings.Count, 0);
   // A sounding without readings is a sounding.
   EXPECT_TRUE(AppendCptSounding(*store_, *names_, "empty", "", {0, {}, {}, {}, {}}).Ok());

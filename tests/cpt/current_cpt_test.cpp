@@ -83,7 +83,8 @@ class ProcessCptTest : public ::testing::Test {
     working_ = std::make_unique<CptWorkingTable>();
     store_->Site.WaterTableDepth = 3.0;
     store_->Site.PileHeadElevation = 12.0;
-    for (int s = 1; s <= kMaxCptSoundings; ++s) store_->CptSettings(s) = DefaultCptSoundingSetting(0.0);
+    for (int s = 1; s <= kMaxCptSoundings; ++s)
+      store_->CptSettings(s) = DefaultCptSoundingSetting(0.0);
   }
 
   void AppendSounding(std::vector<double> depth, std::vector<double> qc) {
@@ -112,8 +113,8 @@ TEST_F(ProcessCptTest, TakesTheSlotSettingsAndTheSiteAsItIsNow) {
   EXPECT_EQ(c.GroundLevel, 12.0);
   EXPECT_EQ(store_->CptSettings(1).GroundwaterDepth, 3.0);
   EXPECT_EQ(working_->PointCount, 3);
-  EXPECT_EQ(working_->U0(2), 0.0);                  // 2 m: above the water at 3 m
-  EXPECT_DOUBLE_EQ(working_->U0(3), 9.81 * 1.0);    // 4 m
+  EXPECT_EQ(working_->U0(2), 0.0);                // 2 m: above the water at 3 m
+  EXPECT_DOUBLE_EQ(working_->U0(3), 9.81 * 1.0);  // 4 m
   // A later change of the site reaches the next interpretation.
   store_->Site.WaterTableDepth = 1.0;
   ASSERT_TRUE(ProcessCpt(*store_, *working_, 1).Ok());

@@ -17,9 +17,9 @@ namespace {
 TEST(SoilBehaviourZoneTest, PolygonContainsIncludesEdgesAndVertices) {
   const ChartVertex square[] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
   EXPECT_TRUE(PolygonContains(square, 2.0f, 2.0f));
-  EXPECT_TRUE(PolygonContains(square, 1.0f, 1.0f));   // vertex
-  EXPECT_TRUE(PolygonContains(square, 3.0f, 2.5f));   // right edge
-  EXPECT_TRUE(PolygonContains(square, 2.0f, 3.0f));   // top edge
+  EXPECT_TRUE(PolygonContains(square, 1.0f, 1.0f));  // vertex
+  EXPECT_TRUE(PolygonContains(square, 3.0f, 2.5f));  // right edge
+  EXPECT_TRUE(PolygonContains(square, 2.0f, 3.0f));  // top edge
   EXPECT_FALSE(PolygonContains(square, 3.5f, 2.0f));
   EXPECT_FALSE(PolygonContains(square, 2.0f, 0.5f));
   const ChartVertex line[] = {{1, 1}, {3, 1}};
@@ -34,15 +34,15 @@ TEST(SoilBehaviourZoneTest, PointsWellInsideEveryZone) {
     double Fr, Qtn;
     int Zone;
   } cases[] = {
-      {0.3, 3.0, 1},    {0.25, 2.0, 1},   // sensitive fine grained, below the zone-1 curve
-      {6.0, 1.5, 2},    {8.0, 2.0, 2},    // Ic 3.85, 3.81
-      {3.0, 6.0, 3},    {4.0, 5.0, 3},    // Ic 3.18, 3.25
+      {0.3, 3.0, 1},   {0.25, 2.0, 1},    // sensitive fine grained, below the zone-1 curve
+      {6.0, 1.5, 2},   {8.0, 2.0, 2},     // Ic 3.85, 3.81
+      {3.0, 6.0, 3},   {4.0, 5.0, 3},     // Ic 3.18, 3.25
       {0.8, 9.0, 4},                      // Ic 2.76
-      {0.3, 18.0, 5},   {0.4, 25.0, 5},   // Ic 2.32, 2.20
-      {0.4, 100.0, 6},  {0.3, 80.0, 6},   // Ic 1.68, 1.70
-      {0.2, 600.0, 7},  {0.15, 500.0, 7}, // Ic 0.87, 0.99
-      {2.8, 600.0, 8},  {2.5, 500.0, 8},  // very stiff sand, above the overconsolidation curve
-      {7.0, 300.0, 9},  {7.0, 400.0, 9},  // very stiff fine grained
+      {0.3, 18.0, 5},  {0.4, 25.0, 5},    // Ic 2.32, 2.20
+      {0.4, 100.0, 6}, {0.3, 80.0, 6},    // Ic 1.68, 1.70
+      {0.2, 600.0, 7}, {0.15, 500.0, 7},  // Ic 0.87, 0.99
+      {2.8, 600.0, 8}, {2.5, 500.0, 8},   // very stiff sand, above the overconsolidation curve
+      {7.0, 300.0, 9}, {7.0, 400.0, 9},   // very stiff fine grained
   };
   for (const auto& k : cases) {
     EXPECT_EQ(ClassifySoilBehaviourZone(k.Qtn, k.Fr), k.Zone) << "Fr " << k.Fr << " Qtn " << k.Qtn;
@@ -55,14 +55,35 @@ TEST(SoilBehaviourZoneTest, RulesOutsideTheChartFrame) {
     double Fr, Qtn;
     int Zone;
   } cases[] = {
-      {0.05, 20.0, 5},  {0.05, 500.0, 7}, {20.0, 5.0, 2},  {20.0, 100.0, 9},
-      {2.0, 2000.0, 8}, {0.5, 0.5, 1},    {0.05, 5.0, 1},  {0.05, 100.0, 6},
-      {20.0, 30.0, 3},  {0.5, 2000.0, 7}, {1.2, 2000.0, 6}, {8.0, 2000.0, 9},
+      {0.05, 20.0, 5},
+      {0.05, 500.0, 7},
+      {20.0, 5.0, 2},
+      {20.0, 100.0, 9},
+      {2.0, 2000.0, 8},
+      {0.5, 0.5, 1},
+      {0.05, 5.0, 1},
+      {0.05, 100.0, 6},
+      {20.0, 30.0, 3},
+      {0.5, 2000.0, 7},
+      {1.2, 2000.0, 6},
+      {8.0, 2000.0, 9},
       // The thresholds themselves belong to the lower band.
-      {0.05, 10.0975456, 1},  {0.05, 10.0976, 5},   {0.05, 27.2106304, 5}, {0.05, 27.2107, 6},
-      {0.05, 156.1679535, 6}, {0.05, 156.168, 7},   {20.0, 7.8512893, 2},  {20.0, 7.8513, 3},
-      {20.0, 56.1577606, 3},  {20.0, 56.1578, 9},   {1.0107673, 2000.0, 7}, {1.01077, 2000.0, 6},
-      {1.3869854, 2000.0, 6}, {1.38699, 2000.0, 8}, {4.9368062, 2000.0, 8}, {4.93681, 2000.0, 9},
+      {0.05, 10.0975456, 1},
+      {0.05, 10.0976, 5},
+      {0.05, 27.2106304, 5},
+      {0.05, 27.2107, 6},
+      {0.05, 156.1679535, 6},
+      {0.05, 156.168, 7},
+      {20.0, 7.8512893, 2},
+      {20.0, 7.8513, 3},
+      {20.0, 56.1577606, 3},
+      {20.0, 56.1578, 9},
+      {1.0107673, 2000.0, 7},
+      {1.01077, 2000.0, 6},
+      {1.3869854, 2000.0, 6},
+      {1.38699, 2000.0, 8},
+      {4.9368062, 2000.0, 8},
+      {4.93681, 2000.0, 9},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(ClassifySoilBehaviourZone(k.Qtn, k.Fr), k.Zone) << "Fr " << k.Fr << " Qtn " << k.Qtn;
@@ -102,9 +123,8 @@ TEST(SoilBehaviourZoneTest, SharedCornersGoToTheLowerZone) {
       int lowest = zone;
       for (int other = 1; other < zone; ++other) {
         const auto p = SoilBehaviourZonePolygon(other);
-        if (std::any_of(p.begin(), p.end(), [&](const ChartVertex& u) {
-              return u.Fr == v.Fr && u.Qtn == v.Qtn;
-            })) {
+        if (std::any_of(p.begin(), p.end(),
+                        [&](const ChartVertex& u) { return u.Fr == v.Fr && u.Qtn == v.Qtn; })) {
           lowest = other;
           break;
         }
@@ -129,13 +149,13 @@ TEST(SoilBehaviourZoneTest, TracedPolygons) {
     float Fr, Qtn;
     std::set<int> Zones;
   } corners[] = {
-      {0.1f, 10.0975456f, {1, 5}},         {1.69998f, 1.0f, {1, 2}},
-      {1.6672f, 1.10537f, {1, 2, 3}},      {0.699552f, 4.66991f, {1, 3, 4}},
-      {0.295538f, 8.29313f, {1, 4, 5}},    {3.89291f, 102.915f, {4, 5, 8, 9}},
-      {2.52169f, 233.415f, {5, 6, 8}},     {6.16985f, 63.6865f, {3, 4, 9}},
-      {0.1f, 27.2106304f, {5, 6}},         {0.1f, 156.1679535f, {6, 7}},
-      {1.0107673f, 1000.0f, {6, 7}},       {1.3869854f, 1000.0f, {6, 8}},
-      {4.9368062f, 1000.0f, {8, 9}},       {10.0f, 7.8512893f, {2, 3}},
+      {0.1f, 10.0975456f, {1, 5}},      {1.69998f, 1.0f, {1, 2}},
+      {1.6672f, 1.10537f, {1, 2, 3}},   {0.699552f, 4.66991f, {1, 3, 4}},
+      {0.295538f, 8.29313f, {1, 4, 5}}, {3.89291f, 102.915f, {4, 5, 8, 9}},
+      {2.52169f, 233.415f, {5, 6, 8}},  {6.16985f, 63.6865f, {3, 4, 9}},
+      {0.1f, 27.2106304f, {5, 6}},      {0.1f, 156.1679535f, {6, 7}},
+      {1.0107673f, 1000.0f, {6, 7}},    {1.3869854f, 1000.0f, {6, 8}},
+      {4.9368062f, 1000.0f, {8, 9}},    {10.0f, 7.8512893f, {2, 3}},
       {10.0f, 56.1577606f, {3, 9}},
   };
   for (const auto& c : corners) {
@@ -152,9 +172,9 @@ TEST(SoilBehaviourZoneTest, TracedPolygons) {
     int Zone;
     float FrMin, FrMax, QtnMin, QtnMax;
   } spans[] = {
-      {3, 0.699552f, 10.0f, 1.10537f, 63.6865f},    {4, 0.295538f, 6.16985f, 4.66991f, 102.915f},
-      {5, 0.1f, 3.89291f, 8.29313f, 233.415f},      {6, 0.1f, 2.52169f, 27.2106f, 1000.0f},
-      {7, 0.1f, 1.01077f, 156.168f, 1000.0f},       {8, 1.38699f, 4.93681f, 102.915f, 1000.0f},
+      {3, 0.699552f, 10.0f, 1.10537f, 63.6865f}, {4, 0.295538f, 6.16985f, 4.66991f, 102.915f},
+      {5, 0.1f, 3.89291f, 8.29313f, 233.415f},   {6, 0.1f, 2.52169f, 27.2106f, 1000.0f},
+      {7, 0.1f, 1.01077f, 156.168f, 1000.0f},    {8, 1.38699f, 4.93681f, 102.915f, 1000.0f},
   };
   for (const auto& s : spans) {
     const auto p = SoilBehaviourZonePolygon(s.Zone);

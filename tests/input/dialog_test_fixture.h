@@ -29,7 +29,9 @@ class InputDialogTest : public KitGuiTest {
     store->Options.UnitSystem = system;
     units = InputUnits(system);
   }
-  DialogContext Context() { return DialogContext{*store, units, view, settings, run, false, projectPath, 0}; }
+  DialogContext Context() {
+    return DialogContext{*store, units, view, settings, run, false, projectPath, 0};
+  }
 
   // A push button, field or grid event as the router hands it on.
   static WindowMessage ButtonMessage(int dialog, int button) {

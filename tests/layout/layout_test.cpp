@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kCoreFolders = {"src/kit/base", "src/model", "src/pycurves",
-                                               "src/solver",   "src/runs",  "src/cpt",
-                                               "src/app/core",  "src/results/plots/core",
+const std::vector<std::string> kCoreFolders = {"src/kit/base",   "src/model",
+                                               "src/pycurves",   "src/solver",
+                                               "src/runs",       "src/cpt",
+                                               "src/app/core",   "src/results/plots/core",
                                                "src/views/core", "src/results/windows/core"};
 
 bool IsUiPath(const fs::path& p) {
@@ -24,7 +25,8 @@ bool IsUiPath(const fs::path& p) {
 }
 
 std::vector<std::string> ForbiddenIncludes(const fs::path& root) {
-  static const std::regex kBad(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>"]*|kit/gui/[^>"]*)[>"])");
+  static const std::regex kBad(
+      R"(^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>"]*|kit/gui/[^>"]*)[>"])");
   std::vector<std::string> hits;
   for (const auto& folder : kCoreFolders) {
     fs::path dir = root / folder;

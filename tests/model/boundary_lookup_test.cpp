@@ -27,9 +27,12 @@ TEST(BoundaryLookup, LayerOfADepth) {
       {0.0, 1, 1},
       {0.05, 1, 1},
       {0.1, 2, 1},
-      {0.1 - 5e-9, 2, 1},  // within the mesh's merge tolerance: on the boundary
+      {0.1 - 5e-9, 2, 1},  // within the mesh's
+                           // merge tolerance: on
+                           // the boundary
       {0.1 - 2e-8, 1, 1},
-      {0.3, 4, 2},  // the 0.3 a mesh node carries is on the 0.30000000000000004 bottom
+      {0.3, 4, 2},  // the 0.3 a mesh node carries is on the 0.30000000000000004
+                    // bottom
       {0.1 + 0.2, 4, 2},
       {1.0, 4, 4},
       {3.0, 0, 4},  // the last bottom
@@ -55,10 +58,11 @@ TEST(BoundaryLookup, SectionOfAnElementMidDepth) {
     int section;
   };
   const Case cases[] = {
-      {2.5, 1}, {5.0, 1}, {5.0 + 5e-9, 1}, {5.0 - 5e-9, 1}, {5.1, 2},
-      {12.0, 2}, {13.0, 3}, {15.0, 3}, {15.5, 0}, {0.0, 0}, {-1.0, 0},
+      {2.5, 1},  {5.0, 1},  {5.0 + 5e-9, 1}, {5.0 - 5e-9, 1}, {5.1, 2},  {12.0, 2},
+      {13.0, 3}, {15.0, 3}, {15.5, 0},       {0.0, 0},        {-1.0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(FindSectionHoldingElement(3, lengthOf, c.zm), c.section) << c.zm;
+  for (const Case& c : cases)
+    EXPECT_EQ(FindSectionHoldingElement(3, lengthOf, c.zm), c.section) << c.zm;
 }
 
 }  // namespace

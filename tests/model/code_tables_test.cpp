@@ -15,14 +15,15 @@ TEST(CodeTablesTest, CategoryOfModel) {
   EXPECT_EQ(GetSoilCategoryOfPyModel(21), 2);
   EXPECT_EQ(GetSoilCategoryOfPyModel(22), 2);
   // The edges of each run of the table.
-  const std::map<int, int> edges = {{2, 3},  {7, 3},  {8, 2},  {13, 2}, {14, 4}, {19, 4},
-                                    {20, 3}, {23, 3}, {24, 3}, {25, 2}, {30, 2}, {31, 3},
-                                    {32, 2}, {33, 2}};
+  const std::map<int, int> edges = {{2, 3},  {7, 3},  {8, 2},  {13, 2}, {14, 4}, {19, 4}, {20, 3},
+                                    {23, 3}, {24, 3}, {25, 2}, {30, 2}, {31, 3}, {32, 2}, {33, 2}};
   for (const auto& [id, category] : edges) EXPECT_EQ(GetSoilCategoryOfPyModel(id), category) << id;
 }
 
 TEST(CodeTablesTest, ModelListPositions) {
-  struct Case { int position, category, id; };
+  struct Case {
+    int position, category, id;
+  };
   const Case cases[] = {{1, 2, 8},  {16, 2, 22}, {17, 2, 1}, {12, 3, 22}, {1, 3, 2},
                         {8, 4, 22}, {9, 4, 1},   {1, 4, 14}, {0, 3, 1},   {-1, 2, 1},
                         {1, 1, 1},  {3, 1, 1},   {1, 0, 1},  {1, 5, 1}};

@@ -16,10 +16,12 @@ using Fn = double (*)(int, std::span<const double>, std::span<const double>, dou
 TEST(InterpolationTest, ThreePointTable) {
   const std::vector<double> x = {0, 1, 2};
   const std::vector<double> y = {0, 10, 40};
-  struct Case { double xq, linear, holdLast, quadratic; };
+  struct Case {
+    double xq, linear, holdLast, quadratic;
+  };
   const Case cases[] = {
-      {-0.1, 0, 0, 0},  {0.0, 0, 0, 0},      {0.5, 5, 5, 2.5},     {1.0, 10, 10, 10},
-      {1.5, 25, 25, 22.5}, {2.0, 40, 40, 40}, {2.5, 0, 40, 0},     {1e9, 0, 40, 0},
+      {-0.1, 0, 0, 0},     {0.0, 0, 0, 0},    {0.5, 5, 5, 2.5}, {1.0, 10, 10, 10},
+      {1.5, 25, 25, 22.5}, {2.0, 40, 40, 40}, {2.5, 0, 40, 0},  {1e9, 0, 40, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xq);

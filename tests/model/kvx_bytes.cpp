@@ -21,7 +21,8 @@ Bytes& Bytes::Real(double v) {
 
 Bytes& Bytes::Text(std::string_view text, int n) {
   for (int i = 0; i < n; ++i) {
-    data.push_back(static_cast<unsigned char>(static_cast<std::size_t>(i) < text.size() ? text[i] : ' '));
+    data.push_back(
+        static_cast<unsigned char>(static_cast<std::size_t>(i) < text.size() ? text[i] : ' '));
   }
   return *this;
 }
@@ -67,7 +68,8 @@ std::size_t Bytes::At(std::string_view name, int n) const {
 }
 
 int LaterVersionRank(std::string_view v) {
-  constexpr std::string_view order[] = {kV23, kV231, kV232, kV24, kV25, kV251, kV252, kV253, kV26, kV261, kV263};
+  constexpr std::string_view order[] = {kV23,  kV231, kV232, kV24,  kV25, kV251,
+                                        kV252, kV253, kV26,  kV261, kV263};
   for (int i = 0; i < 11; ++i) {
     if (order[i] == v) return i;
   }
@@ -96,11 +98,25 @@ Model RichModel() {
   m.sections = {
       {1, 3.1e7, {0.9, 0, 0, 0}, 5.0, 0.21, 1, 0, {}, 2, 255},
       {6, 2.0e8, {0.8, 0.76, 0, 0}, 6.0, 0.3, 2, 4321.5, {}, 3, 65280},
-      {7, 3.3e7, {0.5, 0.01, 0.2, 2.0}, 7.0, 0.25, 3, 0, {{0, 0}, {0.002, 1500}, {0.01, 2600}}, 4, 16711680},
+      {7,
+       3.3e7,
+       {0.5, 0.01, 0.2, 2.0},
+       7.0,
+       0.25,
+       3,
+       0,
+       {{0, 0}, {0.002, 1500}, {0.01, 2600}},
+       4,
+       16711680},
   };
   m.sets = {
       {"Soft clay", {16.5, 25, 0.02, 0.5, 0, 2.0, 1.5, 0}, 0, 0, {}, 111},
-      {"User curve", {19, 0, 0, 10000, 0, 22.5, 0, 100}, 45.5, 6.25, {{0, 0}, {0.01, 0.5}, {0.05, 1.0}}, 222},
+      {"User curve",
+       {19, 0, 0, 10000, 0, 22.5, 0, 100},
+       45.5,
+       6.25,
+       {{0, 0}, {0.01, 0.5}, {0.05, 1.0}},
+       222},
       {"Subgrade 21.9", {18, 33, 0, 0, 20000, 21.9, 0, 0}, 0, 0, {}, 333},
   };
   m.layers = {{4.5, 1, 40, 500, 5.0, 0.8}, {20.0, 2, 60, 900, 7.5, 0.6}};
@@ -115,7 +131,15 @@ Model RichModel() {
   m.batter = 2.0;
   m.slope = 3.0;
   m.soundings = {
-      {"C:\\site\\cpt1.txt", {{0.5, 1.5, 20, 5}, {1.0, 4.25, 30, 8}, {1.5, 3.0, 25, 9}}, 18.5, 9.81, 101.0, 15.0, 3, 1, 0.25},
+      {"C:\\site\\cpt1.txt",
+       {{0.5, 1.5, 20, 5}, {1.0, 4.25, 30, 8}, {1.5, 3.0, 25, 9}},
+       18.5,
+       9.81,
+       101.0,
+       15.0,
+       3,
+       1,
+       0.25},
       {"cpt2.txt", {{0.2, 2.0, 10, 1}, {0.4, 6.5, 12, 2}}, 19.5, 10.0, 99.0, 13.0, 1, 0, 0.0},
   };
   m.selection = 1;
@@ -169,7 +193,8 @@ namespace {
 
 void WriteLater(Bytes& b, const Model& m, int rank, bool useDiscarded, std::int32_t discarded) {
   const bool v231 = rank >= 1, v232 = rank >= 2, v24 = rank >= 3, v25 = rank >= 4, v251 = rank >= 5;
-  const bool v252 = rank >= 6, v253 = rank >= 7, v26 = rank >= 8, v261 = rank >= 9, v263 = rank >= 10;
+  const bool v252 = rank >= 6, v253 = rank >= 7, v26 = rank >= 8, v261 = rank >= 9,
+             v263 = rank >= 10;
 
   b.Tag("Title");
   b.Text(m.title, 256).Text(m.job, 64).Text(m.engineer, 64).Text(m.client, 64).Text(m.date, 64);
@@ -208,8 +233,14 @@ void WriteLater(Bytes& b, const Model& m, int rank, bool useDiscarded, std::int3
     b.Int(s.colour);
   }
   b.Mark("layers").Int(static_cast<int>(m.layers.size()));
-  for (const Layer& l : m.layers) b.Real(l.thickness).Mark("layer set").Int(l.set).Real(l.shaft).Real(l.endBearing);
-  b.Real(m.waterTable).Real(m.headElevation).Int(m.layeringCorrection).Real(m.ms).Real(m.ke).Real(m.eb);
+  for (const Layer& l : m.layers)
+    b.Real(l.thickness).Mark("layer set").Int(l.set).Real(l.shaft).Real(l.endBearing);
+  b.Real(m.waterTable)
+      .Real(m.headElevation)
+      .Int(m.layeringCorrection)
+      .Real(m.ms)
+      .Real(m.ke)
+      .Real(m.eb);
   b.Tag("Surcharge");
   for (const Layer& l : m.layers) b.Real(l.surcharge);
   b.Tag("Group Effect");
@@ -239,7 +270,9 @@ void WriteLater(Bytes& b, const Model& m, int rank, bool useDiscarded, std::int3
   }
   b.Tag("Pile Point Load").Mark("points").Int(static_cast<int>(m.points.size()));
   for (const NodeRow& r : m.points) b.Mark("point node").Int(r.node).Real(r.a).Real(r.b);
-  b.Tag("Pile Displacement Load").Mark("displacements").Int(static_cast<int>(m.displacements.size()));
+  b.Tag("Pile Displacement Load")
+      .Mark("displacements")
+      .Int(static_cast<int>(m.displacements.size()));
   for (const NodeRow& r : m.displacements) b.Mark("displacement node").Int(r.node).Real(r.a);
   b.Tag("Pile Line Load").Mark("lines").Int(static_cast<int>(m.lines.size()));
   for (const NodeRow& r : m.lines) b.Mark("line node").Int(r.node).Real(r.a);
@@ -279,7 +312,10 @@ void WriteLater(Bytes& b, const Model& m, int rank, bool useDiscarded, std::int3
     for (auto [load, s] : m.settlement) b.Real(load).Real(s);
     if (v26) b.Real(m.endBearing).Real(m.shaft);
     for (int k = 0; k <= e; ++k) {
-      b.Real(NodeValue(7, 0, k)).Real(NodeValue(8, 0, k)).Real(NodeValue(9, 0, k)).Real(NodeValue(10, 0, k));
+      b.Real(NodeValue(7, 0, k))
+          .Real(NodeValue(8, 0, k))
+          .Real(NodeValue(9, 0, k))
+          .Real(NodeValue(10, 0, k));
     }
   }
   if (!v232) return;
@@ -325,7 +361,9 @@ void WriteLater(Bytes& b, const Model& m, int rank, bool useDiscarded, std::int3
   if (v263) {
     for (int layer = 1; layer <= static_cast<int>(m.layers.size()); ++layer) {
       for (int c = 1; c <= n; ++c) {
-        b.Real(EquivalentDepth(layer, c, 0)).Real(EquivalentDepth(layer, c, 1)).Int(EquivalentFlag(layer, c));
+        b.Real(EquivalentDepth(layer, c, 0))
+            .Real(EquivalentDepth(layer, c, 1))
+            .Int(EquivalentFlag(layer, c));
       }
     }
   }
@@ -373,7 +411,8 @@ V20Model SampleV20Model() {
   m.topLevel = 0.5;
   m.oldBendingOption = 2;
   m.segmentMode = 2;
-  m.segments = {{6.0, 9000, {{0, 0}, {0.003, 7000}}}, {12.0, 8000, {{0, 0}, {0.002, 5000}, {0.01, 8000}}}};
+  m.segments = {{6.0, 9000, {{0, 0}, {0.003, 7000}}},
+                {12.0, 8000, {{0, 0}, {0.002, 5000}, {0.01, 8000}}}};
   m.headCode = 2;
   m.rotationalSpring = 3.5e5;
   m.layers = {
@@ -402,13 +441,20 @@ Bytes V20File(const V20Model& m) {
   b.Text(m.title, 64).Text(m.job, 64).Text(m.engineer, 64).Text(m.client, 64).Text(m.date, 64);
   b.Text(m.description, 64);
   b.Tag("Option");
-  b.Int(m.maxSteps).Int(m.maxIterations).Real(m.maxDeflection).Real(m.tolerance).Real(m.initialStep);
+  b.Int(m.maxSteps)
+      .Int(m.maxIterations)
+      .Real(m.maxDeflection)
+      .Real(m.tolerance)
+      .Real(m.initialStep);
   b.Int(m.elements).Int(m.unitSystem);
   b.Tag("Pile");
   b.Int(m.pileType).Int(m.sectionCode);
   for (double d : m.dims) b.Real(d);
   b.Real(m.modulus).Real(m.inertia).Real(m.length).Real(m.slope).Real(m.batter).Real(m.topLevel);
-  b.Int(m.oldBendingOption).Int(m.segmentMode).Mark("segments").Int(static_cast<int>(m.segments.size()));
+  b.Int(m.oldBendingOption)
+      .Int(m.segmentMode)
+      .Mark("segments")
+      .Int(static_cast<int>(m.segments.size()));
   if (m.segmentMode == 2) {
     for (const V20Segment& s : m.segments) b.Mark("pairs").Int(static_cast<int>(s.pairs.size()));
     for (const V20Segment& s : m.segments) {
@@ -440,7 +486,8 @@ Bytes V20File(const V20Model& m) {
     for (double p : m.pMultipliers) b.Real(p);
   }
   b.Tag("GUI");
-  for (const V20Layer& l : m.layers) b.Int(l.colour).Int(l.display[0]).Int(l.display[1]).Int(l.display[2]);
+  for (const V20Layer& l : m.layers)
+    b.Int(l.colour).Int(l.display[0]).Int(l.display[1]).Int(l.display[2]);
   b.Mark("end of read");
   b.Int(static_cast<int>(m.outputNodes.size()));
   for (int node : m.outputNodes) b.Int(node);

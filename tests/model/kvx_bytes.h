@@ -152,7 +152,7 @@ double LoadFactor(int loadCase, int k);
 double MaterialFactor(int loadCase, int k);
 std::string ApproachName(int loadCase);
 int ApproachLoadType(int loadCase);
-double AxisLevel(int loadCase, int q, int level);  // loadCase 0: the default entry
+double AxisLevel(int loadCase, int q, int level);        // loadCase 0: the default entry
 double EquivalentDepth(int layer, int loadCase, int j);  // j 0 positive, 1 negative
 int EquivalentFlag(int layer, int loadCase);
 

@@ -51,29 +51,29 @@ TEST(CompareRules, RealsAreRelativeToTheModelMagnitude) {
     bool differs;
   };
   const Case reals[] = {
-      {100.05, 100.0, false},   // 0.0005 relative
-      {100.2, 100.0, true},     // 0.002 relative
+      {100.05, 100.0, false},  // 0.0005 relative
+      {100.2, 100.0, true},    // 0.002 relative
       {-100.05, -100.0, false},
-      {-100.2, -100.0, true},   // a negative model value is no longer blind
+      {-100.2, -100.0, true},  // a negative model value is no longer blind
       {-50.0, -100.0, true},
       {0.0, 0.0, false},
-      {0.0005, 0.0, false},     // m = 0: absolute, |f| <= 0.001 agrees
+      {0.0005, 0.0, false},  // m = 0: absolute, |f| <= 0.001 agrees
       {-0.002, 0.0, true},
-      {1e-9, 1e-12, true},      // a tiny m is still relative
+      {1e-9, 1e-12, true},  // a tiny m is still relative
       {std::numeric_limits<double>::quiet_NaN(), 1.0, true},
       {1.0, std::numeric_limits<double>::quiet_NaN(), true},
       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), false},
   };
-  for (const Case& c : reals) EXPECT_EQ(RealValuesDiffer(c.file, c.model), c.differs) << c.file << " vs " << c.model;
+  for (const Case& c : reals)
+    EXPECT_EQ(RealValuesDiffer(c.file, c.model), c.differs) << c.file << " vs " << c.model;
 
   // Material parameters: divisor |m| above 1e-5, else 1.
   const Case parameters[] = {
-      {0.0105, 0.01, true},      // 0.0005 / 0.01 = 0.05
-      {0.010005, 0.01, false},   // 0.0005 relative
-      {0.0005, 0.0, false},      // 0.0005 / 1
-      {0.0015, 0.0, true},
-      {5e-6 + 0.0009, 5e-6, false},  // |m| <= 1e-5: 0.0009 / 1
-      {-0.0105, -0.01, true},    // negative m: |m| = 0.01 > 1e-5
+      {0.0105, 0.01, true},                                   // 0.0005 / 0.01 = 0.05
+      {0.010005, 0.01, false},                                // 0.0005 relative
+      {0.0005, 0.0, false},                                   // 0.0005 / 1
+      {0.0015, 0.0, true},     {5e-6 + 0.0009, 5e-6, false},  // |m| <= 1e-5: 0.0009 / 1
+      {-0.0105, -0.01, true},                                 // negative m: |m| = 0.01 > 1e-5
       {-30.02, -30.0, false},
   };
   for (const Case& c : parameters)
@@ -109,57 +109,63 @@ void ExpectCodes(const std::function<void(ModelStore&)>& base, const std::vector
 }
 
 TEST(CompareTextFile, EachItemOfTheDefaultModelHasItsCode) {
-  ExpectCodes([](ModelStore&) {},
-              {
-                  {0, "the date is not compared", [](ModelStore& s) { s.TitleBlock.Date = "01 Jan 2000"; }},
-                  {0, "deflection within 0.001", [](ModelStore& s) { s.Options.MaxDeflection = 5.004; }},
-                  {0, "parameter within 0.001", [](ModelStore& s) { s.MaterialSets(2).Parameters[1] = 30.02; }},
-                  {11, "title", [](ModelStore& s) { s.TitleBlock.Title = "Other"; }},
-                  {12, "job number", [](ModelStore& s) { s.TitleBlock.JobNumber = "J1"; }},
-                  {13, "design engineer", [](ModelStore& s) { s.TitleBlock.DesignEngineer = "E"; }},
-                  {14, "client", [](ModelStore& s) { s.TitleBlock.Client = "C"; }},
-                  {15, "description", [](ModelStore& s) { s.TitleBlock.Description = "D"; }},
-                  {21, "MaxLoadSteps", [](ModelStore& s) { s.Options.MaxLoadSteps = 1499; }},
-                  {22, "iterations", [](ModelStore& s) { s.Options.MaxIterationsPerStep = 51; }},
-                  {23, "deflection 0.002 off", [](ModelStore& s) { s.Options.MaxDeflection = 5.01; }},
-                  {24, "tolerance", [](ModelStore& s) { s.Options.ConvergenceTolerance = 1.1e-5; }},
-                  {25, "initial step", [](ModelStore& s) { s.Options.InitialLoadStep = 0.2; }},
-                  {26, "elements", [](ModelStore& s) { s.Options.PileElementCount = 67; }},
-                  {27, "unit system", [](ModelStore& s) { s.Options.UnitSystem = 2; }},
-                  {31, "pile type", [](ModelStore& s) { s.PileType = 1; }},
-                  {32, "section kind", [](ModelStore& s) { s.NewSection.Kind = 3; }},
-                  {33, "dimension 1", [](ModelStore& s) { s.NewSection.Dimensions(1) = 1.25; }},
-                  {391, "pile width", [](ModelStore& s) { s.ModelPileDiameter = 1.25; }},
-                  {392, "modulus", [](ModelStore& s) { s.NewSection.ElasticModulus = 3.6e7; }},
-                  {39, "second moment", [](ModelStore& s) { s.NewSection.SecondMomentOfArea = 0.2; }},
-                  {393, "pile length", [](ModelStore& s) { s.PileLength = 26.0; }},
-                  {394, "slope", [](ModelStore& s) { s.Site.GroundSlope = 1.0; }},
-                  {395, "batter", [](ModelStore& s) { s.Site.PileBatter = 1.0; }},
-                  {396, "top level", [](ModelStore& s) { s.Site.PileTopLevel = 1.0; }},
-                  {396, "plastic flag", [](ModelStore& s) { s.Legacy.PlasticPileSectionFlag = 2; }},
-                  {3961, "segment option", [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentOption = 3; }},
-                  {397, "segment count", [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentCount = 2; }},
-                  {398, "segment length", [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentLength(1) = 1.0; }},
-                  {399, "plastic moment", [](ModelStore& s) { s.Sections(1).PlasticMoment = 2e4; }},
-                  {3991, "head condition", [](ModelStore& s) { s.Legacy.CurrentPileHeadCondition = 1; }},
-                  {41, "layer count", [](ModelStore& s) { s.Layers.Count = 2; }},
-                  {42, "name", [](ModelStore& s) { s.MaterialSets(2).Name = "Clay"; }},
-                  {43, "under water", [](ModelStore& s) { s.Layers(1).BelowWaterTable = 1; }},
-                  {44, "thickness", [](ModelStore& s) { s.Layers(1).Thickness = 31.0; }},
-                  {45, "category", [](ModelStore& s) { s.MaterialSets(2).SoilCategory = 2; }},
-                  {46, "parameter 0.0033 off", [](ModelStore& s) { s.MaterialSets(2).Parameters[1] = 30.1; }},
-                  {46, "parameter 0 against 0.0015", [](ModelStore& s) { s.MaterialSets(2).Parameters[4] = 0.0015; }},
-                  {51, "loading type", [](ModelStore& s) { s.ModelLoadType = 0; }},
-                  {531, "vertical load", [](ModelStore& s) { s.NewLoadCase.AxialLoad = 1600.0; }},
-                  {532, "horizontal load", [](ModelStore& s) { s.NewLoadCase.ShearForce = 900.0; }},
-                  {533, "moment", [](ModelStore& s) { s.NewLoadCase.Moment = 60.0; }},
-                  {54, "distributed option", [](ModelStore& s) { s.Legacy.DistributedLoadOption = 2; }},
-                  {57, "group-effect flag", [](ModelStore& s) { s.Site.GroupEffectOption = 0; }},
-                  {61, "colour", [](ModelStore& s) { s.MaterialSets(2).Colour = 0; }},
-                  {62, "switch 1", [](ModelStore& s) { s.Legacy.SoilLayerPaneSwitches(1, 1) = 0; }},
-                  {63, "switch 2", [](ModelStore& s) { s.Legacy.SoilLayerPaneSwitches(2, 1) = 0; }},
-                  {64, "switch 3", [](ModelStore& s) { s.Legacy.SoilLayerPaneSwitches(3, 1) = 0; }},
-              });
+  ExpectCodes(
+      [](ModelStore&) {},
+      {
+          {0, "the date is not compared", [](ModelStore& s) { s.TitleBlock.Date = "01 Jan 2000"; }},
+          {0, "deflection within 0.001", [](ModelStore& s) { s.Options.MaxDeflection = 5.004; }},
+          {0, "parameter within 0.001",
+           [](ModelStore& s) { s.MaterialSets(2).Parameters[1] = 30.02; }},
+          {11, "title", [](ModelStore& s) { s.TitleBlock.Title = "Other"; }},
+          {12, "job number", [](ModelStore& s) { s.TitleBlock.JobNumber = "J1"; }},
+          {13, "design engineer", [](ModelStore& s) { s.TitleBlock.DesignEngineer = "E"; }},
+          {14, "client", [](ModelStore& s) { s.TitleBlock.Client = "C"; }},
+          {15, "description", [](ModelStore& s) { s.TitleBlock.Description = "D"; }},
+          {21, "MaxLoadSteps", [](ModelStore& s) { s.Options.MaxLoadSteps = 1499; }},
+          {22, "iterations", [](ModelStore& s) { s.Options.MaxIterationsPerStep = 51; }},
+          {23, "deflection 0.002 off", [](ModelStore& s) { s.Options.MaxDeflection = 5.01; }},
+          {24, "tolerance", [](ModelStore& s) { s.Options.ConvergenceTolerance = 1.1e-5; }},
+          {25, "initial step", [](ModelStore& s) { s.Options.InitialLoadStep = 0.2; }},
+          {26, "elements", [](ModelStore& s) { s.Options.PileElementCount = 67; }},
+          {27, "unit system", [](ModelStore& s) { s.Options.UnitSystem = 2; }},
+          {31, "pile type", [](ModelStore& s) { s.PileType = 1; }},
+          {32, "section kind", [](ModelStore& s) { s.NewSection.Kind = 3; }},
+          {33, "dimension 1", [](ModelStore& s) { s.NewSection.Dimensions(1) = 1.25; }},
+          {391, "pile width", [](ModelStore& s) { s.ModelPileDiameter = 1.25; }},
+          {392, "modulus", [](ModelStore& s) { s.NewSection.ElasticModulus = 3.6e7; }},
+          {39, "second moment", [](ModelStore& s) { s.NewSection.SecondMomentOfArea = 0.2; }},
+          {393, "pile length", [](ModelStore& s) { s.PileLength = 26.0; }},
+          {394, "slope", [](ModelStore& s) { s.Site.GroundSlope = 1.0; }},
+          {395, "batter", [](ModelStore& s) { s.Site.PileBatter = 1.0; }},
+          {396, "top level", [](ModelStore& s) { s.Site.PileTopLevel = 1.0; }},
+          {396, "plastic flag", [](ModelStore& s) { s.Legacy.PlasticPileSectionFlag = 2; }},
+          {3961, "segment option",
+           [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentOption = 3; }},
+          {397, "segment count", [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentCount = 2; }},
+          {398, "segment length",
+           [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentLength(1) = 1.0; }},
+          {399, "plastic moment", [](ModelStore& s) { s.Sections(1).PlasticMoment = 2e4; }},
+          {3991, "head condition", [](ModelStore& s) { s.Legacy.CurrentPileHeadCondition = 1; }},
+          {41, "layer count", [](ModelStore& s) { s.Layers.Count = 2; }},
+          {42, "name", [](ModelStore& s) { s.MaterialSets(2).Name = "Clay"; }},
+          {43, "under water", [](ModelStore& s) { s.Layers(1).BelowWaterTable = 1; }},
+          {44, "thickness", [](ModelStore& s) { s.Layers(1).Thickness = 31.0; }},
+          {45, "category", [](ModelStore& s) { s.MaterialSets(2).SoilCategory = 2; }},
+          {46, "parameter 0.0033 off",
+           [](ModelStore& s) { s.MaterialSets(2).Parameters[1] = 30.1; }},
+          {46, "parameter 0 against 0.0015",
+           [](ModelStore& s) { s.MaterialSets(2).Parameters[4] = 0.0015; }},
+          {51, "loading type", [](ModelStore& s) { s.ModelLoadType = 0; }},
+          {531, "vertical load", [](ModelStore& s) { s.NewLoadCase.AxialLoad = 1600.0; }},
+          {532, "horizontal load", [](ModelStore& s) { s.NewLoadCase.ShearForce = 900.0; }},
+          {533, "moment", [](ModelStore& s) { s.NewLoadCase.Moment = 60.0; }},
+          {54, "distributed option", [](ModelStore& s) { s.Legacy.DistributedLoadOption = 2; }},
+          {57, "group-effect flag", [](ModelStore& s) { s.Site.GroupEffectOption = 0; }},
+          {61, "colour", [](ModelStore& s) { s.MaterialSets(2).Colour = 0; }},
+          {62, "switch 1", [](ModelStore& s) { s.Legacy.SoilLayerPaneSwitches(1, 1) = 0; }},
+          {63, "switch 2", [](ModelStore& s) { s.Legacy.SoilLayerPaneSwitches(2, 1) = 0; }},
+          {64, "switch 3", [](ModelStore& s) { s.Legacy.SoilLayerPaneSwitches(3, 1) = 0; }},
+      });
 }
 
 TEST(CompareTextFile, ConditionalItemsHaveTheirCodes) {
@@ -189,34 +195,43 @@ TEST(CompareTextFile, ConditionalItemsHaveTheirCodes) {
     s.Site.GroupEffectOption = 0;
     s.Layers(2).PMultiplier = 0.8;
   };
-  ExpectCodes(base, {
-                        {34, "dimension 2", [](ModelStore& s) { s.NewSection.Dimensions(2) = 0.25; }},
-                        {35, "dimension 3", [](ModelStore& s) { s.NewSection.Dimensions(3) = 0.35; }},
-                        {36, "dimension 4", [](ModelStore& s) { s.NewSection.Dimensions(4) = 0.45; }},
-                        {3971, "point count", [](ModelStore& s) { s.Sections(2).MomentCurvaturePairCount = 2; }},
-                        {3981, "segment length", [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentLength(2) = 6.0; }},
-                        {3991, "segment plastic moment", [](ModelStore& s) { s.Sections(2).PlasticMoment = 1.0; }},
-                        {3982, "curvature", [](ModelStore& s) { s.Sections(2).MomentCurvatureCurvature(1) = 0.003; }},
-                        {3992, "moment", [](ModelStore& s) { s.Sections(2).MomentCurvatureMoment(1) = 501.0; }},
-                        {3992, "rotational spring", [](ModelStore& s) { s.Legacy.CurrentRotationalSpring = 6000.0; }},
-                        {52, "load cycles", [](ModelStore& s) { s.ModelLoadCycleCount = 11; }},
-                        {55, "row count", [](ModelStore& s) { s.Legacy.DistributedLoadRowCount = 1; }},
-                        {561, "row node", [](ModelStore& s) { s.Legacy.DistributedLoadNode(2) = 41; }},
-                        {562, "row load", [](ModelStore& s) { s.Legacy.DistributedLateralLoad(40) = 3.1; }},
-                        {563, "row moment", [](ModelStore& s) { s.Legacy.DistributedMoment(40) = 4.1; }},
-                        {564, "row displacement", [](ModelStore& s) { s.Legacy.DistributedDisplacement(40) = 5.1; }},
-                        {58, "p-multiplier", [](ModelStore& s) { s.Layers(2).PMultiplier = 0.7; }},
-                    });
+  ExpectCodes(
+      base,
+      {
+          {34, "dimension 2", [](ModelStore& s) { s.NewSection.Dimensions(2) = 0.25; }},
+          {35, "dimension 3", [](ModelStore& s) { s.NewSection.Dimensions(3) = 0.35; }},
+          {36, "dimension 4", [](ModelStore& s) { s.NewSection.Dimensions(4) = 0.45; }},
+          {3971, "point count", [](ModelStore& s) { s.Sections(2).MomentCurvaturePairCount = 2; }},
+          {3981, "segment length",
+           [](ModelStore& s) { s.Legacy.BendingStiffnessSegmentLength(2) = 6.0; }},
+          {3991, "segment plastic moment",
+           [](ModelStore& s) { s.Sections(2).PlasticMoment = 1.0; }},
+          {3982, "curvature",
+           [](ModelStore& s) { s.Sections(2).MomentCurvatureCurvature(1) = 0.003; }},
+          {3992, "moment", [](ModelStore& s) { s.Sections(2).MomentCurvatureMoment(1) = 501.0; }},
+          {3992, "rotational spring",
+           [](ModelStore& s) { s.Legacy.CurrentRotationalSpring = 6000.0; }},
+          {52, "load cycles", [](ModelStore& s) { s.ModelLoadCycleCount = 11; }},
+          {55, "row count", [](ModelStore& s) { s.Legacy.DistributedLoadRowCount = 1; }},
+          {561, "row node", [](ModelStore& s) { s.Legacy.DistributedLoadNode(2) = 41; }},
+          {562, "row load", [](ModelStore& s) { s.Legacy.DistributedLateralLoad(40) = 3.1; }},
+          {563, "row moment", [](ModelStore& s) { s.Legacy.DistributedMoment(40) = 4.1; }},
+          {564, "row displacement",
+           [](ModelStore& s) { s.Legacy.DistributedDisplacement(40) = 5.1; }},
+          {58, "p-multiplier", [](ModelStore& s) { s.Layers(2).PMultiplier = 0.7; }},
+      });
   const auto userDefined = [](ModelStore& s) {
     s.NewSection.Kind = 6;
     s.NewSection.Perimeter = 3.0;
     s.NewSection.GrossArea = 0.7;
   };
-  ExpectCodes(userDefined, {
-                               {37, "perimeter", [](ModelStore& s) { s.NewSection.Perimeter = 3.1; }},
-                               {38, "gross area", [](ModelStore& s) { s.NewSection.GrossArea = 0.8; }},
-                               {39, "second moment", [](ModelStore& s) { s.NewSection.SecondMomentOfArea = 0.3; }},
-                           });
+  ExpectCodes(
+      userDefined,
+      {
+          {37, "perimeter", [](ModelStore& s) { s.NewSection.Perimeter = 3.1; }},
+          {38, "gross area", [](ModelStore& s) { s.NewSection.GrossArea = 0.8; }},
+          {39, "second moment", [](ModelStore& s) { s.NewSection.SecondMomentOfArea = 0.3; }},
+      });
 }
 
 TEST(CompareTextFile, TitleTextsAreTakenToTheir64thCharacter) {
@@ -250,12 +265,14 @@ TEST(CompareTextFile, OutputNodesAreReadOnlyWhenEverythingAgrees) {
 class V20Bytes {
  public:
   V20Bytes& Text(std::string_view s, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) bytes.push_back(static_cast<unsigned char>(i < s.size() ? s[i] : ' '));
+    for (std::size_t i = 0; i < n; ++i)
+      bytes.push_back(static_cast<unsigned char>(i < s.size() ? s[i] : ' '));
     return *this;
   }
   V20Bytes& Tag(std::string_view s) { return Text(s, s.size()); }
   V20Bytes& Int(std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
     return *this;
   }
   V20Bytes& Real(double v) {
@@ -273,9 +290,23 @@ class V20Bytes {
 std::vector<unsigned char> DefaultModelV20(double thickness) {
   V20Bytes f;
   f.Text("Nuvex Version 2.0", 256).Tag("Title");
-  f.Text("Project Default Title", 64).Text("", 64).Text("", 64).Text("", 64).Text("01/01/1999", 64).Text("", 64);
+  f.Text("Project Default Title", 64)
+      .Text("", 64)
+      .Text("", 64)
+      .Text("", 64)
+      .Text("01/01/1999", 64)
+      .Text("", 64);
   f.Tag("Option").Int(1500).Int(50).Real(5.0).Real(1e-5).Real(0.1).Int(66).Int(1);
-  f.Tag("Pile").Int(2).Int(1).Real(1.2).Real(3.5e7).Real(0.1017876).Real(25.0).Real(0.0).Real(0.0).Real(0.0);
+  f.Tag("Pile")
+      .Int(2)
+      .Int(1)
+      .Real(1.2)
+      .Real(3.5e7)
+      .Real(0.1017876)
+      .Real(25.0)
+      .Real(0.0)
+      .Real(0.0)
+      .Real(0.0);
   f.Int(1).Int(1).Int(1).Real(0.0).Real(10000.0).Int(0);
   f.Tag("Soil").Int(1).Text("API Soft Clay", 256).Int(0).Real(thickness).Int(3);
   for (double p : {16.0, 30.0, 0.02, 0.5, 0.0, 2.0, 0.0, 0.0}) f.Real(p);
@@ -301,9 +332,11 @@ TEST(CompareBinaryFile, Version20FileAgainstTheDefaultModel) {
   EXPECT_EQ(other->PyOutputNodes.Count, 1);
 
   // Cut anywhere before its end, the file is an error, not a result.
-  for (std::size_t cut : {std::size_t{0}, std::size_t{100}, std::size_t{261}, std::size_t{700}, file.size() - 1}) {
+  for (std::size_t cut :
+       {std::size_t{0}, std::size_t{100}, std::size_t{261}, std::size_t{700}, file.size() - 1}) {
     auto s = StartedStore();
-    const std::vector<unsigned char> part(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut));
+    const std::vector<unsigned char> part(file.begin(),
+                                          file.begin() + static_cast<std::ptrdiff_t>(cut));
     const ModelCompareResult r = CompareProjectFileBytesWithModel(part, *s);
     EXPECT_EQ(r.Status, ModelCompareStatus::kUnreadable) << cut;
     EXPECT_FALSE(r.Reason.empty());
@@ -313,17 +346,20 @@ TEST(CompareBinaryFile, Version20FileAgainstTheDefaultModel) {
 
 TEST(CompareBinaryFile, FilesThatCannotBeOpenedAreReportedNotFatal) {
   auto store = StartedStore();
-  const ModelCompareResult binary = CompareProjectFileWithModel("/nonexistent/quelmar/old.kvx", *store);
+  const ModelCompareResult binary =
+      CompareProjectFileWithModel("/nonexistent/quelmar/old.kvx", *store);
   EXPECT_EQ(binary.Status, ModelCompareStatus::kCannotOpen);
   EXPECT_EQ(binary.Message, "Error in opening the input file");
   EXPECT_EQ(CompareTextProjectFileWithModel("/nonexistent/quelmar/old.txt", *store).Status,
             ModelCompareStatus::kCannotOpen);
 
-  const fs::path path = fs::temp_directory_path() / ("quelmar_compare_" + std::to_string(::getpid()) + ".kvx");
+  const fs::path path =
+      fs::temp_directory_path() / ("quelmar_compare_" + std::to_string(::getpid()) + ".kvx");
   {
     const std::vector<unsigned char> file = DefaultModelV20(30.0);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
   }
   const ModelCompareResult fromDisk = CompareProjectFileWithModel(path.string(), *store);
   fs::remove(path);

@@ -67,8 +67,9 @@ TEST(NewProjectDefaults, TitleBlockAndOptions) {
   EXPECT_EQ(o.StiffnessMatrixOption, 1);
   EXPECT_EQ(store->DesignApproaches.DesignApproachEnabled, 0);
   const SpecialAnalysisSettings& sp = store->Special;
-  EXPECT_EQ(sp.RunStrengthReduction + sp.RunPushover + sp.RunLengthVariation +
-                sp.RunPileHeadStiffness, 0);
+  EXPECT_EQ(
+      sp.RunStrengthReduction + sp.RunPushover + sp.RunLengthVariation + sp.RunPileHeadStiffness,
+      0);
   EXPECT_EQ(store->ResultsAvailable, 0);
   EXPECT_EQ(store->ResultsViewLoadType, 1);
 }
@@ -142,13 +143,26 @@ TEST(NewProjectDefaults, MaterialLibrary) {
       {1, "Null Material", {0, 0, 0, 0, 0, 1, 0, 0}, 1, kWhite},
       {2, "API Soft Clay", {16, 30, 0.02, 0.5, 0, 2, 0, 0}, 3, 236 + 59392 + 10223616},
       {4, "Sitff Clay - No Water", {18, 50, 0.007, 0.5, 0, 4, 0, 0}, 3, 255 + 50176 + 14745600},
-      {7, "Elastic-Plastic Sitff Clay", {18, 50, 0.007, 10000, 0.3, 7, 5, 0}, 3, 236 + 59392 + 12845056},
+      {7,
+       "Elastic-Plastic Sitff Clay",
+       {18, 50, 0.007, 10000, 0.3, 7, 5, 0},
+       3,
+       236 + 59392 + 12845056},
       {8, "API Sand", {17, 35, 0, 0, 20373.2, 8, 0, 0}, 2, 224 + 62464 + 16121856},
-      {13, "Calcareous Sand - Dyson and Randolph (1999)", {17, 500, 2.7, 0.72, 0.58, 13, 50, 0}, 2,
+      {13,
+       "Calcareous Sand - Dyson and Randolph (1999)",
+       {17, 500, 2.7, 0.72, 0.58, 13, 50, 0},
+       2,
        200 + 52224 + 16121856},
-      {14, "Weak Rock - Reese (1998)", {20, 1500, 0.0005, 200000, 50, 14, 50, 0}, 4,
+      {14,
+       "Weak Rock - Reese (1998)",
+       {20, 1500, 0.0005, 200000, 50, 14, 50, 0},
+       4,
        180 + 49664 + 16121856},
-      {18, "ABB's Weak Carbonate Rock", {20, 1500, 30, 0.05, 10000, 18, 50, 0}, 4,
+      {18,
+       "ABB's Weak Carbonate Rock",
+       {20, 1500, 30, 0.05, 10000, 18, 50, 0},
+       4,
        100 + 41984 + 15466496},
       {20, "c-phi soil", {19, 5, 35, 10000, 0, 20, 0, 0}, 3, 255 + 57856 + 13959168},
       {21, "Elastic soil", {19, 0, 0, 10000, 0, 21, 0, 100}, 3, 234 + 54528 + 16711680},

@@ -41,9 +41,17 @@ TEST(ModelStore, HeapAllocatesWithTablesAtTheirBounds) {
 TEST(ModelStore, PyModelIdIsTruncated) {
   // Slot 5 holds the model id as a real; 22.9 counts as 22, and a value no
   // int can hold gives 0 instead of undefined behaviour.
-  struct Case { double stored; int id; };
-  const Case cases[] = {{22.0, 22}, {22.9, 22}, {21.9, 21}, {1.0, 1},
-                        {-0.5, 0}, {1e300, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+  struct Case {
+    double stored;
+    int id;
+  };
+  const Case cases[] = {{22.0, 22},
+                        {22.9, 22},
+                        {21.9, 21},
+                        {1.0, 1},
+                        {-0.5, 0},
+                        {1e300, 0},
+                        {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const Case& c : cases) {
     PyMaterialParameters p{};
     p[kParamPyModelId] = c.stored;
@@ -54,9 +62,11 @@ TEST(ModelStore, PyModelIdIsTruncated) {
 TEST(ModelStore, MaxLoadStepsIsHeldToTheHistoryLength) {
   // The history keeps 1500 steps per load case while the settings accept
   // up to 2147483647.
-  struct Case { int stored; int bounded; };
-  const Case cases[] = {{100, 100}, {1500, 1500}, {1501, 1500},
-                        {2147483647, 1500}, {-3, 0}};
+  struct Case {
+    int stored;
+    int bounded;
+  };
+  const Case cases[] = {{100, 100}, {1500, 1500}, {1501, 1500}, {2147483647, 1500}, {-3, 0}};
   for (const Case& c : cases) {
     AnalysisOptions o;
     o.MaxLoadSteps = c.stored;

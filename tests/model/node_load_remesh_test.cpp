@@ -20,25 +20,34 @@ void Mesh(ModelStore& store, int n) {
 }
 
 TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNode) {
-  struct Case { int from, to; std::vector<int> nodes; std::vector<int> moved; };
+  struct Case {
+    int from, to;
+    std::vector<int> nodes;
+    std::vector<int> moved;
+  };
   const Case cases[] = {
-      {10, 20, {1, 3, 11}, {1, 5, 21}},      // 0, 4, 20 m on a 1 m mesh
-      {20, 10, {5, 21}, {3, 11}},            // 4 m and the tip on a 2 m mesh
-      {20, 5, {2, 3, 4}, {1, 2, 3}},         // 1, 2, 3 m onto 0, 4, 8 m: crowded rows take the next free node
-      {10, 2, {1, 2, 3, 4}, {1, 2, 3}},      // more rows than nodes: the rows beyond are dropped
+      {10, 20, {1, 3, 11}, {1, 5, 21}},  // 0, 4, 20 m on a 1 m mesh
+      {20, 10, {5, 21}, {3, 11}},        // 4 m and the tip on a 2 m mesh
+      {20,
+       5,
+       {2, 3, 4},
+       {1, 2, 3}},  // 1, 2, 3 m onto 0, 4, 8 m: crowded rows take the next free node
+      {10, 2, {1, 2, 3, 4}, {1, 2, 3}},  // more rows than nodes: the rows beyond are dropped
   };
   for (const Case& c : cases) {
     auto store = std::make_unique<ModelStore>();
     ResetModelToProgramStart(*store);
     Mesh(*store, c.from);
     store->PointLoads.Count = static_cast<int>(c.nodes.size());
-    for (int i = 1; i <= store->PointLoads.Count; ++i) store->PointLoads(i) = {c.nodes[i - 1], 1.0 * i, 0.0};
+    for (int i = 1; i <= store->PointLoads.Count; ++i)
+      store->PointLoads(i) = {c.nodes[i - 1], 1.0 * i, 0.0};
     const NodeTable old = store->NodeDepths;
     Mesh(*store, c.to);
     MoveNodeLoadsToNewMesh(*store, old, c.from);
     ASSERT_EQ(store->PointLoads.Count, static_cast<int>(c.moved.size())) << c.from << "->" << c.to;
     for (int i = 1; i <= store->PointLoads.Count; ++i) {
-      EXPECT_EQ(store->PointLoads(i).Node, c.moved[i - 1]) << c.from << "->" << c.to << " row " << i;
+      EXPECT_EQ(store->PointLoads(i).Node, c.moved[i - 1])
+          << c.from << "->" << c.to << " row " << i;
       EXPECT_EQ(store->PointLoads(i).Force, 1.0 * i);
     }
   }

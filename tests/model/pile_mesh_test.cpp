@@ -129,7 +129,9 @@ TEST_F(PileMesh, NearlyCoincidentBoundariesMergeIntoOneNode) {
   EXPECT_EQ(near12, 1);
   EXPECT_EQ(Depth(38), 12.0);
   // That node stands on the layer boundary as well: it takes the layer below.
-  EXPECT_EQ(FindLayerHoldingDepth(2, [&](int l) { return store->Layers(l).Thickness; }, Depth(38)), 2);
+  EXPECT_EQ(FindLayerHoldingDepth(
+                2, [&](int l) { return store->Layers(l).Thickness; }, Depth(38)),
+            2);
 }
 
 TEST_F(PileMesh, EveryBoundaryOfFullTablesIsMeshed) {
@@ -303,8 +305,10 @@ TEST_F(PileMesh, BoundaryNodesLieExactlyOnTheBoundariesAndTakeTheLowerLayer) {
         for (int density = 1; density <= 5; ++density) {
           store->Layers.Count = 0;
           for (double t : thicknesses) store->Layers(++store->Layers.Count).Thickness = t;
-          if (sectionChange) Sections({6.1, length - 6.1}, 0.61);
-          else Sections({length}, 0.61);
+          if (sectionChange)
+            Sections({6.1, length - 6.1}, 0.61);
+          else
+            Sections({length}, 0.61);
           store->Options.MeshDensity = density;
           const int n = Mesh();
           ASSERT_GT(n, 0);

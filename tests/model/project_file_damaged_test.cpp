@@ -24,7 +24,8 @@
 namespace quelmar {
 namespace {
 
-static_assert(std::is_trivially_copyable_v<ModelStore>, "the store is compared and restored byte for byte");
+static_assert(std::is_trivially_copyable_v<ModelStore>,
+              "the store is compared and restored byte for byte");
 
 LocalDateTime FixedClock() { return {2024, 3, 5, 7, 8, 9}; }
 
@@ -41,9 +42,12 @@ class DamagedFileTest : public ::testing::Test {
   }
 
   bool StoreUnchanged() const {
-    return std::memcmp(image_.data(), static_cast<const void*>(store_.get()), sizeof(ModelStore)) == 0;
+    return std::memcmp(image_.data(), static_cast<const void*>(store_.get()), sizeof(ModelStore)) ==
+           0;
   }
-  void RestoreStore() { std::memcpy(static_cast<void*>(store_.get()), image_.data(), sizeof(ModelStore)); }
+  void RestoreStore() {
+    std::memcpy(static_cast<void*>(store_.get()), image_.data(), sizeof(ModelStore));
+  }
 
   // Refused, the store untouched, for the expected reason: a header that
   // names no known version with message C, any other damage with the
@@ -81,7 +85,8 @@ TEST_F(DamagedFileTest, TruncatedAnywhere) {
     cuts.push_back(f.Size() - 1);
     for (std::size_t cut : cuts) {
       SCOPED_TRACE("cut at " + std::to_string(cut));
-      ExpectRefused(Cut(f.data, cut), cut < 256 ? "shorter than its header" : "the file ends inside");
+      ExpectRefused(Cut(f.data, cut),
+                    cut < 256 ? "shorter than its header" : "the file ends inside");
     }
   }
 }
@@ -204,11 +209,14 @@ TEST_F(DamagedFileTest, UnknownHeaders) {
 
 TEST_F(DamagedFileTest, DamagedFileOnDiskIsRefusedAndTheModelStays) {
   const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("quelmar_damaged_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".kvx");
+      std::filesystem::temp_directory_path() /
+      ("quelmar_damaged_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       ".kvx");
   const std::vector<unsigned char> good = kvx::LaterFile(kvx::RichModel(), kvx::kV263).data;
   {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size() / 2));
+    out.write(reinterpret_cast<const char*>(good.data()),
+              static_cast<std::streamsize>(good.size() / 2));
   }
   const ProjectReadResult result = ReadProjectFile(path, *store_);
   std::filesystem::remove(path);
@@ -223,26 +231,34 @@ TEST_F(DamagedFileTest, DamagedFileOnDiskIsRefusedAndTheModelStays) {
 // removed or repeated.
 std::vector<unsigned char> Mutate(const std::vector<unsigned char>& file, std::mt19937& random) {
   std::vector<unsigned char> bytes = file;
-  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
   const std::size_t afterHeader = 256;
   const std::size_t body = bytes.size() - afterHeader;
   switch (pick(5)) {
-    case 0:
-      bytes.resize(afterHeader + pick(body));
-      break;
+    case 0: bytes.resize(afterHeader + pick(body)); break;
     case 1:
-      for (std::size_t n = 1 + pick(4); n > 0; --n) bytes[afterHeader + pick(body)] ^= static_cast<unsigned char>(1u << pick(8));
+      for (std::size_t n = 1 + pick(4); n > 0; --n)
+        bytes[afterHeader + pick(body)] ^= static_cast<unsigned char>(1u << pick(8));
       break;
     case 2: {
-      const std::int32_t values[] = {-1, 0, 1, 2, 3, 22, 51, 101, 151, 301, 1001, 1501, 10001, INT_MAX, INT_MIN};
+      const std::int32_t values[] = {-1,  0,   1,    2,    3,     22,      51,     101,
+                                     151, 301, 1001, 1501, 10001, INT_MAX, INT_MIN};
       const std::int32_t v = values[pick(std::size(values))];
       const std::size_t at = afterHeader + pick(body - 4);
-      for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
+      for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] =
+            static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
       break;
     }
     case 3: {
-      const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::max(), 22.0, 1e300, -0.0};
+      const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::max(),
+                               22.0,
+                               1e300,
+                               -0.0};
       const double v = values[pick(std::size(values))];
       const std::size_t at = afterHeader + pick(body - 8);
       std::memcpy(bytes.data() + at, &v, 8);
@@ -252,7 +268,8 @@ std::vector<unsigned char> Mutate(const std::vector<unsigned char>& file, std::m
       const std::size_t at = afterHeader + pick(body);
       const std::size_t n = 1 + pick(std::min<std::size_t>(64, bytes.size() - at));
       if (pick(2) == 0) {
-        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
       } else {
         std::vector<unsigned char> copy(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                         bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
@@ -285,8 +302,8 @@ TEST_F(DamagedFileTest, OwnedStoreIsSwappedOnlyForAGoodFile) {
   auto inPlace = std::make_unique<ModelStore>();
   std::memcpy(static_cast<void*>(inPlace.get()), image_.data(), sizeof(ModelStore));
   ASSERT_EQ(reader.ReadBytes(good.data, *inPlace).Status, ProjectReadStatus::kDone);
-  EXPECT_EQ(std::memcmp(static_cast<const void*>(inPlace.get()), static_cast<const void*>(store_.get()),
-                        sizeof(ModelStore)),
+  EXPECT_EQ(std::memcmp(static_cast<const void*>(inPlace.get()),
+                        static_cast<const void*>(store_.get()), sizeof(ModelStore)),
             0);
   EXPECT_EQ(EncodeProjectFile(*inPlace), owned);
 }
@@ -299,9 +316,12 @@ TEST_F(DamagedFileTest, ThousandsOfMutatedFilesNeverCrashOrHalfRead) {
   kvx::V20Model english = kvx::SampleV20Model();
   english.unitSystem = 2;
   const std::vector<std::vector<unsigned char>> fixtures = {
-      kvx::LaterFile(kvx::RichModel(), kvx::kV263).data, kvx::LaterFile(noResults, kvx::kV263).data,
-      kvx::LaterFile(kvx::RichModel(), kvx::kV251).data, kvx::LaterFile(switchesOff, kvx::kV24).data,
-      kvx::LaterFile(kvx::RichModel(), kvx::kV23).data,  kvx::V20File(kvx::SampleV20Model()).data,
+      kvx::LaterFile(kvx::RichModel(), kvx::kV263).data,
+      kvx::LaterFile(noResults, kvx::kV263).data,
+      kvx::LaterFile(kvx::RichModel(), kvx::kV251).data,
+      kvx::LaterFile(switchesOff, kvx::kV24).data,
+      kvx::LaterFile(kvx::RichModel(), kvx::kV23).data,
+      kvx::V20File(kvx::SampleV20Model()).data,
       kvx::V20File(english).data,
   };
   // One reader for the whole run keeps its scratch storage between files.
@@ -310,7 +330,8 @@ TEST_F(DamagedFileTest, ThousandsOfMutatedFilesNeverCrashOrHalfRead) {
   int read = 0;
   int refused = 0;
   for (int n = 0; n < 2100; ++n) {
-    const std::vector<unsigned char> bytes = Mutate(fixtures[static_cast<std::size_t>(n) % fixtures.size()], random);
+    const std::vector<unsigned char> bytes =
+        Mutate(fixtures[static_cast<std::size_t>(n) % fixtures.size()], random);
     const ProjectReadResult result = reader.ReadBytes(bytes, *store_);
     if (result.Status == ProjectReadStatus::kRefused) {
       ++refused;

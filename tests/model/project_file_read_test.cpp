@@ -26,13 +26,16 @@ std::unique_ptr<ModelStore> StartedStore() {
   return store;
 }
 
-ProjectReadResult Read(const kvx::Bytes& file, ModelStore& store) { return ReadProjectFileBytes(file.data, store); }
+ProjectReadResult Read(const kvx::Bytes& file, ModelStore& store) {
+  return ReadProjectFileBytes(file.data, store);
+}
 
 // Every item of the rich model as the reader of version `rank` (0 for 2.3 ..
 // 10 for 2.6.3) must leave it; `before` is the store before the read.
 void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::Model& m, int rank) {
   const bool v231 = rank >= 1, v232 = rank >= 2, v24 = rank >= 3, v25 = rank >= 4, v251 = rank >= 5;
-  const bool v252 = rank >= 6, v253 = rank >= 7, v26 = rank >= 8, v261 = rank >= 9, v263 = rank >= 10;
+  const bool v252 = rank >= 6, v253 = rank >= 7, v26 = rank >= 8, v261 = rank >= 9,
+             v263 = rank >= 10;
 
   EXPECT_EQ(s.TitleBlock.Title.Trimmed(), m.title);
   EXPECT_EQ(s.TitleBlock.JobNumber.Trimmed(), m.job);
@@ -61,7 +64,8 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
     const PileSection& p = s.Sections(i);
     EXPECT_EQ(p.Kind, x.kind);
     EXPECT_EQ(p.ElasticModulus, x.modulus);
-    for (int d = 1; d <= 4; ++d) EXPECT_EQ(p.Dimensions(d), x.dims[static_cast<std::size_t>(d - 1)]);
+    for (int d = 1; d <= 4; ++d)
+      EXPECT_EQ(p.Dimensions(d), x.dims[static_cast<std::size_t>(d - 1)]);
     EXPECT_EQ(p.Length, x.length);
     EXPECT_EQ(p.PoissonsRatio, v25 ? x.poisson : 0.25);
     EXPECT_EQ(p.BendingStiffnessOption, x.option);
@@ -79,7 +83,8 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
     EXPECT_EQ(p.Colour, x.colour);
   }
   // Files before 2.5 give every one of the 100 sections Poisson's ratio 0.25.
-  EXPECT_EQ(s.Sections(kMaxSections).PoissonsRatio, v25 ? before.Sections(kMaxSections).PoissonsRatio : 0.25);
+  EXPECT_EQ(s.Sections(kMaxSections).PoissonsRatio,
+            v25 ? before.Sections(kMaxSections).PoissonsRatio : 0.25);
 
   ASSERT_EQ(s.MaterialSets.Count, static_cast<int>(m.sets.size()));
   for (int i = 1; i <= s.MaterialSets.Count; ++i) {
@@ -96,8 +101,10 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
         EXPECT_EQ(set.UserDeflection(k), x.points[static_cast<std::size_t>(k - 1)].first);
         EXPECT_EQ(set.UserResistance(k), x.points[static_cast<std::size_t>(k - 1)].second);
       }
-      EXPECT_EQ(set.UserUltimateResistanceTop, v253 ? x.top : before.MaterialSets(i).UserUltimateResistanceTop);
-      EXPECT_EQ(set.UserUltimateResistanceRate, v253 ? x.rate : before.MaterialSets(i).UserUltimateResistanceRate);
+      EXPECT_EQ(set.UserUltimateResistanceTop,
+                v253 ? x.top : before.MaterialSets(i).UserUltimateResistanceTop);
+      EXPECT_EQ(set.UserUltimateResistanceRate,
+                v253 ? x.rate : before.MaterialSets(i).UserUltimateResistanceRate);
     } else {
       // 21.9 is model 21: no user points in the file, none read.
       EXPECT_EQ(set.UserPointCount, before.MaterialSets(i).UserPointCount);
@@ -181,7 +188,9 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
     const kvx::LoadCase& x = m.cases[static_cast<std::size_t>(i - 1)];
     const LoadCase& lc = s.LoadCases(i);
     const LoadCase& old = before.LoadCases(i);
-    auto value = [&](std::size_t k, double previous) { return k < x.values.size() ? x.values[k] : previous; };
+    auto value = [&](std::size_t k, double previous) {
+      return k < x.values.size() ? x.values[k] : previous;
+    };
     EXPECT_EQ(lc.Condition, x.condition);
     EXPECT_EQ(lc.AxialLoad, value(0, old.AxialLoad));
     EXPECT_EQ(lc.ShearOrDeflection, value(1, old.ShearOrDeflection));
@@ -214,7 +223,8 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
         EXPECT_EQ(r.Deflection(c)(k), kvx::NodeValue(0, c, k));
         EXPECT_EQ(r.Rotation(c)(k), kvx::NodeValue(1, c, k));
         EXPECT_EQ(r.SoilReaction(c)(k), kvx::NodeValue(2, c, k));
-        EXPECT_EQ(r.SpringStiffness(c)(k), v231 ? kvx::NodeValue(3, c, k) : before.Results.SpringStiffness(c)(k));
+        EXPECT_EQ(r.SpringStiffness(c)(k),
+                  v231 ? kvx::NodeValue(3, c, k) : before.Results.SpringStiffness(c)(k));
         EXPECT_EQ(r.UltimateResistance(c)(k), kvx::NodeValue(4, c, k));
         EXPECT_EQ(s.NodeDepths(k), kvx::NodeDepth(k));
         if (v252) {
@@ -228,10 +238,12 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
           EXPECT_EQ(r.ShearForce(c)(k), kvx::EndShear(c, end));
         }
       }
-      for (int j = 1; j <= e; ++j) EXPECT_EQ(r.BendingStiffness(c)(j - 1), kvx::BendingStiffness(c, j));
+      for (int j = 1; j <= e; ++j)
+        EXPECT_EQ(r.BendingStiffness(c)(j - 1), kvx::BendingStiffness(c, j));
       EXPECT_EQ(s.StepHistory.StepsUsed(c), m.stepsUsed[static_cast<std::size_t>(c - 1)]);
       for (int step = 1; step <= m.maxLoadSteps; ++step) {
-        for (int j = 1; j <= 3; ++j) EXPECT_EQ(s.StepHistory.StepValues(c)(step, j), kvx::StepValue(c, step, j));
+        for (int j = 1; j <= 3; ++j)
+          EXPECT_EQ(s.StepHistory.StepValues(c)(step, j), kvx::StepValue(c, step, j));
       }
     }
     ASSERT_EQ(s.SettlementCurve.PointCount, 3);
@@ -239,7 +251,8 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
     EXPECT_EQ(s.SettlementCurve.Settlement(3), 0.006);
     EXPECT_EQ(s.SettlementCurve.UltimateEndBearingResistance,
               v26 ? m.endBearing : before.SettlementCurve.UltimateEndBearingResistance);
-    EXPECT_EQ(s.SettlementCurve.UltimateShaftResistance, v26 ? m.shaft : before.SettlementCurve.UltimateShaftResistance);
+    EXPECT_EQ(s.SettlementCurve.UltimateShaftResistance,
+              v26 ? m.shaft : before.SettlementCurve.UltimateShaftResistance);
     for (int k = 0; k <= e; ++k) {
       EXPECT_EQ(r.TotalVerticalStress(k), kvx::NodeValue(7, 0, k));
       EXPECT_EQ(r.EffectiveVerticalStress(k), kvx::NodeValue(8, 0, k));
@@ -254,14 +267,16 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
   if (!v232) {
     EXPECT_EQ(sp.RunStrengthReduction, old.RunStrengthReduction);
     EXPECT_EQ(sp.StrengthReductionSteps, old.StrengthReductionSteps);
-    EXPECT_EQ(s.DesignApproaches.DesignApproachEnabled, before.DesignApproaches.DesignApproachEnabled);
+    EXPECT_EQ(s.DesignApproaches.DesignApproachEnabled,
+              before.DesignApproaches.DesignApproachEnabled);
     return;
   }
   EXPECT_EQ(sp.RunStrengthReduction, m.run[0]);
   EXPECT_EQ(sp.RunPushover, m.run[1]);
   EXPECT_EQ(sp.RunLengthVariation, m.run[2]);
   EXPECT_EQ(sp.RunPileHeadStiffness, v25 ? m.run[3] : old.RunPileHeadStiffness);
-  const bool sra = !v251 || m.run[0] == 1, pushover = !v251 || m.run[1] == 1, length = !v251 || m.run[2] == 1;
+  const bool sra = !v251 || m.run[0] == 1, pushover = !v251 || m.run[1] == 1,
+             length = !v251 || m.run[2] == 1;
   EXPECT_EQ(sp.StrengthReductionSteps, sra ? m.sraSteps : old.StrengthReductionSteps);
   EXPECT_EQ(sp.PushoverSteps, pushover ? m.pushoverSteps : old.PushoverSteps);
   EXPECT_EQ(sp.LengthVariationSteps, length ? m.lengthSteps : old.LengthVariationSteps);
@@ -283,8 +298,10 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
       EXPECT_EQ(sr.Pushover.Status(k), kvx::SpecialStatus(1, k));
       EXPECT_EQ(sr.Pushover.Multiplier(k), kvx::SpecialValue(1, k, 0));
       EXPECT_EQ(sr.Pushover.TopUx(k), kvx::SpecialValue(1, k, 1));
-      EXPECT_EQ(sr.Pushover.MaxBM(k), v251 ? kvx::SpecialValue(1, k, 2) : before.SpecialResults.Pushover.MaxBM(k));
-      EXPECT_EQ(sr.Pushover.MaxSF(k), v251 ? kvx::SpecialValue(1, k, 3) : before.SpecialResults.Pushover.MaxSF(k));
+      EXPECT_EQ(sr.Pushover.MaxBM(k),
+                v251 ? kvx::SpecialValue(1, k, 2) : before.SpecialResults.Pushover.MaxBM(k));
+      EXPECT_EQ(sr.Pushover.MaxSF(k),
+                v251 ? kvx::SpecialValue(1, k, 3) : before.SpecialResults.Pushover.MaxSF(k));
     }
   }
   if (length) {
@@ -306,12 +323,15 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
   }
 
   const DesignApproachTable& da = s.DesignApproaches;
-  EXPECT_EQ(da.DesignApproachEnabled, v24 ? m.designSwitch : before.DesignApproaches.DesignApproachEnabled);
+  EXPECT_EQ(da.DesignApproachEnabled,
+            v24 ? m.designSwitch : before.DesignApproaches.DesignApproachEnabled);
   for (int c = 1; c <= n; ++c) {
     const DesignApproach& a = da(c);
     const DesignApproach& b = before.DesignApproaches(c);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(a.LoadFactors(k), v24 ? kvx::LoadFactor(c, k) : b.LoadFactors(k));
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(a.MaterialFactors(k), v24 ? kvx::MaterialFactor(c, k) : b.MaterialFactors(k));
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(a.LoadFactors(k), v24 ? kvx::LoadFactor(c, k) : b.LoadFactors(k));
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(a.MaterialFactors(k), v24 ? kvx::MaterialFactor(c, k) : b.MaterialFactors(k));
     EXPECT_EQ(a.ApproachName.Trimmed(), v24 ? kvx::ApproachName(c) : b.ApproachName.Trimmed());
     EXPECT_EQ(a.LoadType, v24 ? kvx::ApproachLoadType(c) : b.LoadType);
   }
@@ -319,7 +339,8 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
   for (int c = 0; c <= n; ++c) {
     for (int q = 1; q <= kResultQuantityCount; ++q) {
       for (int l = 1; l <= kAxisLevelCount; ++l) {
-        EXPECT_EQ(s.AxisLevels(c)(q, l), v25 ? kvx::AxisLevel(c, q, l) : before.AxisLevels(c)(q, l));
+        EXPECT_EQ(s.AxisLevels(c)(q, l),
+                  v25 ? kvx::AxisLevel(c, q, l) : before.AxisLevels(c)(q, l));
       }
     }
   }
@@ -377,8 +398,9 @@ TEST_P(LaterVersionFixture, ReadsWithoutResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLaterVersion, LaterVersionFixture,
-                         ::testing::Values(kvx::kV23, kvx::kV231, kvx::kV232, kvx::kV24, kvx::kV25, kvx::kV251,
-                                           kvx::kV252, kvx::kV253, kvx::kV26, kvx::kV261, kvx::kV263));
+                         ::testing::Values(kvx::kV23, kvx::kV231, kvx::kV232, kvx::kV24, kvx::kV25,
+                                           kvx::kV251, kvx::kV252, kvx::kV253, kvx::kV26,
+                                           kvx::kV261, kvx::kV263));
 
 TEST(ProjectFileLayout, CurrentVersionHasThePublishedOffsets) {
   // The fixture itself is checked against the fixed offsets of the start
@@ -413,7 +435,8 @@ TEST(ProjectFileLayout, CurrentVersionHasThePublishedOffsets) {
 TEST(ProjectFileLayout, Version23HoldsFiveValuesPerNode) {
   // 8 bytes fewer per node and load case: 8 x (E + 1) x N = 8 x 3 x 6.
   const kvx::Model m = kvx::RichModel();
-  EXPECT_EQ(kvx::LaterFile(m, kvx::kV231).Size() - kvx::LaterFile(m, kvx::kV23).Size(), 8u * 3u * 6u);
+  EXPECT_EQ(kvx::LaterFile(m, kvx::kV231).Size() - kvx::LaterFile(m, kvx::kV23).Size(),
+            8u * 3u * 6u);
 }
 
 TEST(ProjectFileRead, DiscardedHalfOfTheStepCountsIsNotRead) {
@@ -421,7 +444,8 @@ TEST(ProjectFileRead, DiscardedHalfOfTheStepCountsIsNotRead) {
   auto plain = StartedStore();
   auto junk = StartedStore();
   ASSERT_EQ(Read(kvx::LaterFile(m, kvx::kV263), *plain).Status, ProjectReadStatus::kDone);
-  ASSERT_EQ(Read(kvx::LaterFile(m, kvx::kV263, 0x7FFFFFFF), *junk).Status, ProjectReadStatus::kDone);
+  ASSERT_EQ(Read(kvx::LaterFile(m, kvx::kV263, 0x7FFFFFFF), *junk).Status,
+            ProjectReadStatus::kDone);
   EXPECT_EQ(EncodeProjectFile(*plain), EncodeProjectFile(*junk));
   EXPECT_EQ(junk->StepHistory.StepsUsed(7), 0);
 }
@@ -501,10 +525,12 @@ TEST(ProjectFileRead, ReusedReaderStartsEveryFileAfresh) {
             ProjectReadStatus::kDone);
   EXPECT_EQ(first->Results.BendingMoment(1)(0), kvx::EndMoment(1, 1));
   auto second = StartedStore();
-  ASSERT_EQ(reader.ReadBytes(kvx::LaterFile(bare, kvx::kV251).data, *second).Status, ProjectReadStatus::kDone);
+  ASSERT_EQ(reader.ReadBytes(kvx::LaterFile(bare, kvx::kV251).data, *second).Status,
+            ProjectReadStatus::kDone);
   EXPECT_EQ(second->Results.BendingMoment(1)(0), 0.0);
   auto alone = StartedStore();
-  ASSERT_EQ(ReadProjectFileBytes(kvx::LaterFile(bare, kvx::kV251).data, *alone).Status, ProjectReadStatus::kDone);
+  ASSERT_EQ(ReadProjectFileBytes(kvx::LaterFile(bare, kvx::kV251).data, *alone).Status,
+            ProjectReadStatus::kDone);
   EXPECT_EQ(EncodeProjectFile(*second), EncodeProjectFile(*alone));
 }
 
@@ -547,29 +573,36 @@ TEST(ProjectFileHeader, OnlyTheExactTextFollowedByBlanks) {
 }
 
 TEST(ProjectFileMessages, TextsAndBoxes) {
-  EXPECT_EQ(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen),
-            "Error in opening the input file. Please ensure that you have the right to access the file location "
-            "or the file is not being used by another application.");
-  const ProjectFileMessageBox a = ComposeProjectFileMessage(ProjectFileMessage::kCannotOpen, "Q", "N", "C");
+  EXPECT_EQ(
+      ProjectFileMessageBody(ProjectFileMessage::kCannotOpen),
+      "Error in opening the input file. Please ensure that you have the right to access the file location "
+      "or the file is not being used by another application.");
+  const ProjectFileMessageBox a =
+      ComposeProjectFileMessage(ProjectFileMessage::kCannotOpen, "Q", "N", "C");
   EXPECT_EQ(a.Title, "Quelmar");
   EXPECT_EQ(a.Icon, 1);
   EXPECT_EQ(a.Text, ProjectFileMessageBody(ProjectFileMessage::kCannotOpen));
 
-  const ProjectFileMessageBox b =
-      ComposeProjectFileMessage(ProjectFileMessage::kResultsDeleted, "  Quelmar  ", " Notice line ", " mail@x, www.x ");
+  const ProjectFileMessageBox b = ComposeProjectFileMessage(
+      ProjectFileMessage::kResultsDeleted, "  Quelmar  ", " Notice line ", " mail@x, www.x ");
   EXPECT_EQ(b.Title, "Quelmar");
   EXPECT_EQ(b.Icon, 3);
-  EXPECT_EQ(b.Text, "Quelmar\r\nNotice line\r\n" + std::string(55, '_') +
-                        "\r\n \r\nAll the analysis results will be deleted. Typically this is caused by loading a "
-                        "project file created with an older version of the program. Please review the input "
-                        "settings and re-run the anaysis after opening the analysis file.\r\n \r\nmail@x, www.x");
+  EXPECT_EQ(
+      b.Text,
+      "Quelmar\r\nNotice line\r\n" + std::string(55, '_') +
+          "\r\n \r\nAll the analysis results will be deleted. Typically this is caused by loading a "
+          "project file created with an older version of the program. Please review the input "
+          "settings and re-run the anaysis after opening the analysis file.\r\n \r\nmail@x, www.x");
 
-  const ProjectFileMessageBox c = ComposeProjectFileMessage(ProjectFileMessage::kCannotReadVersion, "Quelmar", "N", "C");
+  const ProjectFileMessageBox c =
+      ComposeProjectFileMessage(ProjectFileMessage::kCannotReadVersion, "Quelmar", "N", "C");
   EXPECT_EQ(c.Icon, 3);
-  EXPECT_NE(c.Text.find("Failed to open the selected file. Typically this is caused by loading a project file "
-                        "created with a newer version of the program. Please update the program to the latest "
-                        "version.\r\n \r\nC"),
-            std::string::npos);
+  EXPECT_NE(
+      c.Text.find(
+          "Failed to open the selected file. Typically this is caused by loading a project file "
+          "created with a newer version of the program. Please update the program to the latest "
+          "version.\r\n \r\nC"),
+      std::string::npos);
 }
 
 // What the user reads for each way a file can fail to open: the system's
@@ -587,19 +620,26 @@ TEST(ProjectFileMessages, RefusalsGiveTheirReasons) {
     std::string text;
   } cases[] = {
       {ProjectFileMessage::kCannotOpen, "No such file or directory",
-       std::string(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen)) + "\r\n \r\nNo such file or directory."},
+       std::string(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen)) +
+           "\r\n \r\nNo such file or directory."},
       {ProjectFileMessage::kCannotOpen, "Is a directory",
-       std::string(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen)) + "\r\n \r\nIs a directory."},
-      {ProjectFileMessage::kCannotReadVersion, "the header names no known version", head + newer + "\r\n \r\nC"},
-      {ProjectFileMessage::kCannotReadFile, "the file ends inside an item of 8 bytes at byte 1200 (file length 1204)",
-       head + "Failed to open the selected file. The file ends inside an item of 8 bytes at byte 1200 (file length "
-              "1204).\r\n \r\nC"},
+       std::string(ProjectFileMessageBody(ProjectFileMessage::kCannotOpen)) +
+           "\r\n \r\nIs a directory."},
+      {ProjectFileMessage::kCannotReadVersion, "the header names no known version",
+       head + newer + "\r\n \r\nC"},
+      {ProjectFileMessage::kCannotReadFile,
+       "the file ends inside an item of 8 bytes at byte 1200 (file length 1204)",
+       head +
+           "Failed to open the selected file. The file ends inside an item of 8 bytes at byte 1200 (file length "
+           "1204).\r\n \r\nC"},
       {ProjectFileMessage::kCannotReadFile, "soil layer count outside 0..50: 99 at byte 4000",
-       head + "Failed to open the selected file. Soil layer count outside 0..50: 99 at byte 4000.\r\n \r\nC"},
+       head +
+           "Failed to open the selected file. Soil layer count outside 0..50: 99 at byte 4000.\r\n \r\nC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
-    const ProjectFileMessageBox box = ComposeProjectFileMessage(c.message, "Quelmar", "N", "C", c.reason);
+    const ProjectFileMessageBox box =
+        ComposeProjectFileMessage(c.message, "Quelmar", "N", "C", c.reason);
     EXPECT_EQ(box.Text, c.text);
     EXPECT_EQ(box.Icon, c.message == ProjectFileMessage::kCannotOpen ? 1 : 3);
   }
@@ -613,7 +653,8 @@ TEST(ProjectFileMessages, EmptyAndShortFilesAreDamagedNotNewer) {
     const std::vector<unsigned char> bytes(size, ' ');
     const ProjectReadResult result = ReadProjectFileBytes(bytes, *store);
     EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadFile);
-    EXPECT_EQ(result.Reason, "the file is shorter than its header: " + std::to_string(size) + " of 256 bytes");
+    EXPECT_EQ(result.Reason,
+              "the file is shorter than its header: " + std::to_string(size) + " of 256 bytes");
   }
 }
 

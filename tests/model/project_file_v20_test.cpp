@@ -189,7 +189,8 @@ TEST(Version20, SectionCodes) {
     m.dims = c.values;
     auto s = ReadV20(m);
     EXPECT_EQ(s->Sections(1).Kind, c.kind);
-    for (int d = 1; d <= 4; ++d) EXPECT_EQ(s->Sections(1).Dimensions(d), c.dims[static_cast<std::size_t>(d - 1)]);
+    for (int d = 1; d <= 4; ++d)
+      EXPECT_EQ(s->Sections(1).Dimensions(d), c.dims[static_cast<std::size_t>(d - 1)]);
     EXPECT_EQ(s->Sections(1).Length, 18.0);  // the items after the dimensions still line up
     EXPECT_EQ(s->LoadCases(1).RotationalSpring, 3.5e5);
   }
@@ -200,10 +201,10 @@ TEST(Version20, HeadCodesAndLoadVariants) {
   for (int code = 0; code <= 4; ++code) {
     kvx::V20Model m = kvx::SampleV20Model();
     m.headCode = code;
-    m.staticFlag = 1;        // no cycle count follows
-    m.distributedFlag = 1;   // no rows follow
-    m.groupSwitch = 1;       // no p-multipliers follow
-    m.segmentMode = 1;       // plastic moments only
+    m.staticFlag = 1;       // no cycle count follows
+    m.distributedFlag = 1;  // no rows follow
+    m.groupSwitch = 1;      // no p-multipliers follow
+    m.segmentMode = 1;      // plastic moments only
     auto s = ReadV20(m);
     const LoadCase& lc = s->LoadCases(1);
     EXPECT_EQ(lc.Condition, code + 1);
@@ -242,15 +243,15 @@ TEST(Version20, EnglishFileLandsInSi) {
   kvx::V20Model m = kvx::SampleV20Model();
   m.unitSystem = 2;
   m.sectionCode = 5;
-  m.dims = {24, 23};        // pipe, inches
-  m.modulus = 4000;         // ksi
-  m.inertia = 10000;        // in^4
-  m.length = 60;            // ft
-  m.topLevel = 2;           // ft
+  m.dims = {24, 23};          // pipe, inches
+  m.modulus = 4000;           // ksi
+  m.inertia = 10000;          // in^4
+  m.length = 60;              // ft
+  m.topLevel = 2;             // ft
   m.rotationalSpring = 1000;  // kip.ft/rad
-  m.axial = 200;            // kip
-  m.shear = 30;             // kip
-  m.moment = 100;           // kip.ft
+  m.axial = 200;              // kip
+  m.shear = 30;               // kip
+  m.moment = 100;             // kip.ft
   m.layers = {
       {"Stiff clay", 1, 10, 2, {120, 1000, 0.005, 0.5, 100, 24, 10, 0}, 1, {0, 0, 0}},
       {"Rock", 1, 20, 4, {140, 500, 0.0005, 100, 20, 41, 5, 2}, 2, {0, 0, 0}},

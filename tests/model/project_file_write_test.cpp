@@ -39,7 +39,8 @@ std::vector<unsigned char> FileBytes(const fs::path& path) {
 }
 
 // Offset of the first occurrence of the int32 sequence `values`.
-std::size_t FindInts(const std::vector<unsigned char>& bytes, const std::vector<std::int32_t>& values) {
+std::size_t FindInts(const std::vector<unsigned char>& bytes,
+                     const std::vector<std::int32_t>& values) {
   kvx::Bytes pattern;
   for (std::int32_t v : values) pattern.Int(v);
   auto at = std::search(bytes.begin(), bytes.end(), pattern.data.begin(), pattern.data.end());
@@ -62,7 +63,8 @@ TEST_P(RoundTrip, ReadWriteReadWriteGivesIdenticalBytes) {
   // user-defined p-y set, every head condition, CPT soundings, results and
   // every special analysis; read from each version.
   auto first = StartedStore();
-  const ProjectReadResult r1 = ReadProjectFileBytes(kvx::LaterFile(kvx::RichModel(), GetParam()).data, *first);
+  const ProjectReadResult r1 =
+      ReadProjectFileBytes(kvx::LaterFile(kvx::RichModel(), GetParam()).data, *first);
   ASSERT_EQ(r1.Status, ProjectReadStatus::kDone) << r1.Reason;
   const std::vector<unsigned char> written = EncodeProjectFile(*first);
   EXPECT_TRUE(std::equal(written.begin(), written.begin() + 256,
@@ -76,12 +78,14 @@ TEST_P(RoundTrip, ReadWriteReadWriteGivesIdenticalBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryLaterVersion, RoundTrip,
-                         ::testing::Values(kvx::kV23, kvx::kV231, kvx::kV232, kvx::kV24, kvx::kV25, kvx::kV251,
-                                           kvx::kV252, kvx::kV253, kvx::kV26, kvx::kV261, kvx::kV263));
+                         ::testing::Values(kvx::kV23, kvx::kV231, kvx::kV232, kvx::kV24, kvx::kV25,
+                                           kvx::kV251, kvx::kV252, kvx::kV253, kvx::kV26,
+                                           kvx::kV261, kvx::kV263));
 
 TEST(ProjectFileWrite, VersionTwoPointZeroRoundTrips) {
   auto first = StartedStore();
-  ASSERT_EQ(ReadProjectFileBytes(kvx::V20File(kvx::SampleV20Model()).data, *first).Status, ProjectReadStatus::kDone);
+  ASSERT_EQ(ReadProjectFileBytes(kvx::V20File(kvx::SampleV20Model()).data, *first).Status,
+            ProjectReadStatus::kDone);
   const std::vector<unsigned char> written = EncodeProjectFile(*first);
   auto second = StartedStore();
   ASSERT_EQ(ReadProjectFileBytes(written, *second).Status, ProjectReadStatus::kDone);
@@ -159,7 +163,8 @@ class SaveTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
   std::size_t FilesInFolder() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
   fs::path folder_;
   fs::path target_;

@@ -28,11 +28,13 @@ namespace fs = std::filesystem;
 class PymBytes {
  public:
   PymBytes& Text(std::string_view s, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) bytes.push_back(static_cast<unsigned char>(i < s.size() ? s[i] : ' '));
+    for (std::size_t i = 0; i < n; ++i)
+      bytes.push_back(static_cast<unsigned char>(i < s.size() ? s[i] : ' '));
     return *this;
   }
   PymBytes& Int(std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
     return *this;
   }
   PymBytes& Real(double v) {
@@ -83,8 +85,9 @@ TEST(PymImport, HandBuiltFileAddsItsSetsAfterTheOldOnes) {
   EXPECT_EQ(result.Status, MaterialImportStatus::kImported);
   EXPECT_EQ(result.SetsAdded, 2);
   EXPECT_EQ(result.Title, "Import Quelmar material database");
-  EXPECT_EQ(result.Text,
-            "Quelmar material database has been successfully imported. Please click the OK button to continue.");
+  EXPECT_EQ(
+      result.Text,
+      "Quelmar material database has been successfully imported. Please click the OK button to continue.");
   ASSERT_EQ(sets.Count, 7);
 
   const PyMaterialSet& clay = sets(6);
@@ -110,7 +113,8 @@ TEST(PymImport, NameSuffixIsCutWithTheNameAt256Characters) {
   f.Text("Soil", 4).Int(1);
   AddSandSet(f, std::string(256, 'N'));
   auto store = StartedStore();
-  ASSERT_EQ(ImportMaterialDatabaseBytes(f.bytes, "soils", store->MaterialSets).Status, MaterialImportStatus::kImported);
+  ASSERT_EQ(ImportMaterialDatabaseBytes(f.bytes, "soils", store->MaterialSets).Status,
+            MaterialImportStatus::kImported);
   EXPECT_EQ(store->MaterialSets(6).Name.Trimmed(), std::string(256, 'N'));
 }
 
@@ -126,7 +130,8 @@ class PymFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
   std::vector<unsigned char> Bytes(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>());
   }
   fs::path folder_;
 };
@@ -162,7 +167,8 @@ TEST_F(PymFileTest, ExportWritesTheLayoutAndImportBringsItBack) {
   expected.bytes[4] = 3;  // set count 3
   AddSandSet(expected, "Sand");
   // The hand-built name of set 1 has two leading blanks.
-  for (int i = 0; i < 256; ++i) expected.bytes[8 + i] = static_cast<unsigned char>(i < 10 ? "Stiff clay"[i] : ' ');
+  for (int i = 0; i < 256; ++i)
+    expected.bytes[8 + i] = static_cast<unsigned char>(i < 10 ? "Stiff clay"[i] : ' ');
   EXPECT_EQ(Bytes(path), expected.bytes);
 
   auto target = StartedStore();
@@ -211,8 +217,10 @@ TEST_F(PymFileTest, ExportFailuresLeaveThePreviousFile) {
   EXPECT_EQ(ExportMaterialDatabase(path.string(), sets), MaterialExportStatus::kModelOutOfBounds);
   EXPECT_EQ(Bytes(path), (std::vector<unsigned char>{'o', 'l', 'd'}));
   sets(1).UserPointCount = 0;
-  EXPECT_EQ(ExportMaterialDatabase((folder_ / "no" / "such.pym").string(), sets), MaterialExportStatus::kCannotCreate);
-  EXPECT_EQ(ImportMaterialDatabase((folder_ / "missing.pym").string(), sets).Status, MaterialImportStatus::kCannotOpen);
+  EXPECT_EQ(ExportMaterialDatabase((folder_ / "no" / "such.pym").string(), sets),
+            MaterialExportStatus::kCannotCreate);
+  EXPECT_EQ(ImportMaterialDatabase((folder_ / "missing.pym").string(), sets).Status,
+            MaterialImportStatus::kCannotOpen);
 }
 
 TEST(PymImport, TableStopsAtFiftySetsAndSaysSo) {
@@ -248,10 +256,12 @@ TEST(PymImport, DamagedFilesAddNothing) {
   std::vector<Case> cases;
   // Cut at every length short of the whole file.
   for (std::size_t n = 0; n < good.size(); ++n)
-    cases.push_back({"cut at " + std::to_string(n), std::vector<unsigned char>(good.begin(), good.begin() + n)});
+    cases.push_back({"cut at " + std::to_string(n),
+                     std::vector<unsigned char>(good.begin(), good.begin() + n)});
   auto withInt = [&](std::size_t at, std::int32_t v) {
     std::vector<unsigned char> b = good;
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      b[at + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
     return b;
   };
   const std::size_t userCount = 8 + 328 + 256 + 4 + 64;  // point count of the second set
@@ -302,7 +312,10 @@ TEST(PymImport, MutatedFilesNeverCrashTheImport) {
         case 0: bytes[at] = static_cast<unsigned char>(random()); break;
         case 1: bytes[at] ^= static_cast<unsigned char>(1u << (random() % 8)); break;
         case 2: bytes.resize(at); break;
-        default: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<unsigned char>(random())); break;
+        default:
+          bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       static_cast<unsigned char>(random()));
+          break;
       }
     }
     PyMaterialSetTable sets = store->MaterialSets;

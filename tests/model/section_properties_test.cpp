@@ -14,8 +14,12 @@ namespace {
 // second moment about the x axis by Green's theorem:
 //   A  = 1/2  * sum(c_i),                     c_i = x_i y_{i+1} - x_{i+1} y_i
 //   Ix = 1/12 * sum(c_i (y_i^2 + y_i y_{i+1} + y_{i+1}^2))
-struct Point { double x, y; };
-struct PolygonProperties { double perimeter = 0, area = 0, ix = 0; };
+struct Point {
+  double x, y;
+};
+struct PolygonProperties {
+  double perimeter = 0, area = 0, ix = 0;
+};
 
 PolygonProperties OfPolygon(const std::vector<Point>& p) {
   PolygonProperties r;
@@ -33,7 +37,7 @@ PolygonProperties OfPolygon(const std::vector<Point>& p) {
 // H profile bent about x: flanges B x T at top and bottom, web t between.
 std::vector<Point> HProfile(double b, double h, double t, double tf) {
   const double hb = b / 2, hh = h / 2, ht = t / 2, hi = h / 2 - tf;
-  return {{-hb, -hh}, {hb, -hh}, {hb, -hi}, {ht, -hi}, {ht, hi}, {hb, hi},
+  return {{-hb, -hh}, {hb, -hh}, {hb, -hi}, {ht, -hi}, {ht, hi},   {hb, hi},
           {hb, hh},   {-hb, hh}, {-hb, hi}, {-ht, hi}, {-ht, -hi}, {-hb, -hi}};
 }
 
@@ -44,7 +48,9 @@ std::vector<Point> Rotated(const std::vector<Point>& p) {
   return r;
 }
 
-struct Result { double perimeter, gross, material, inertia; };
+struct Result {
+  double perimeter, gross, material, inertia;
+};
 
 Result Compute(int kind, double d1, double d2 = 0, double d3 = 0, double d4 = 0) {
   Result r{-1, -1, -1, -1};
@@ -64,7 +70,11 @@ void ExpectRel(double expected, double actual, double rel, const char* what) {
 //     strong (0.5*0.216 - 0.45*0.125)/12 = 0.0043125;
 //     weak 0.05^3*0.5/12 + 2*0.05*0.5^3/12 = 5.2083e-6 + 1.0416667e-3 = 0.001046875
 TEST(SectionPropertiesTest, HandValuesOfTheSimpleKinds) {
-  struct Case { int kind; double d1, d2, d3, d4; Result expected; };
+  struct Case {
+    int kind;
+    double d1, d2, d3, d4;
+    Result expected;
+  };
   const Case cases[] = {
       {1, 1.2, 0, 0, 0, {3.76991118431, 1.13097335529, 1.13097335529, 0.101787601976}},
       {2, 0.5, 0.6, 0, 0, {2.2, 0.3, 0.3, 0.009}},
@@ -85,7 +95,9 @@ TEST(SectionPropertiesTest, HandValuesOfTheSimpleKinds) {
 // material area and both second moments follow the real profile, while the
 // gross area and perimeter stay those of the enclosing rectangle.
 TEST(SectionPropertiesTest, HSectionsMatchPolygonIntegration) {
-  struct Case { double b, h, t, tf; };
+  struct Case {
+    double b, h, t, tf;
+  };
   const Case cases[] = {{0.3, 0.8, 0.02, 0.04}, {0.25, 0.25, 0.012, 0.018}, {1.0, 0.4, 0.1, 0.02}};
   for (const Case& c : cases) {
     const PolygonProperties strong = OfPolygon(HProfile(c.b, c.h, c.t, c.tf));
@@ -147,7 +159,9 @@ TEST(SectionPropertiesTest, OctagonMatchesRegularOctagonGeometry) {
 // gross area is the full outer disc.
 TEST(SectionPropertiesTest, PipeIsARingInsideAFullDisc) {
   const double pi = std::numbers::pi;
-  struct Case { double d1, d2; };
+  struct Case {
+    double d1, d2;
+  };
   for (const Case c : {Case{0.6, 0.52}, Case{1.2, 0.0}, Case{0.9, 0.9}, Case{0.4, 0.1}}) {
     SCOPED_TRACE(c.d2);
     const double ring = pi * (c.d1 * c.d1 - c.d2 * c.d2) / 4;

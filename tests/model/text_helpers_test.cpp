@@ -18,18 +18,23 @@ std::string Replaced(std::string text, std::string_view pattern, std::string_vie
 }
 
 TEST(TextHelpersTest, NormaliseTextToAscii) {
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   const Case cases[] = {
-      {"It\xE2\x80\x99s", "It's  "},                 // a quote shifts the rest left
-      {"a\r\nb", "a  b"},                            // CR LF: two blanks
-      {"kN/m\xB3", "kN/m "},                         // single-byte superscript
-      {"m\xC2\xB2 ", "m   "},                        // UTF-8 superscript: two blanks
-      {"a\xE2\x80\xA6z", "a...z"},                   // ellipsis keeps the length
+      {"It\xE2\x80\x99s", "It's  "},  // a quote shifts the rest left
+      {"a\r\nb", "a  b"},             // CR LF: two blanks
+      {"kN/m\xB3", "kN/m "},          // single-byte superscript
+      {"m\xC2\xB2 ", "m   "},         // UTF-8 superscript: two blanks
+      {"a\xE2\x80\xA6z", "a...z"},    // ellipsis keeps the length
       {"\xE2\x80\x9CQ\xE2\x80\x9D!!!!", "\"Q\"!!!!    "},
-      {"1\xE2\x80\x93" "2\xE2\x80\x94" "3", "1-2-3    "},
-      {"x\xC2\xA0y", "x y "},                        // no-break space
-      {"\xE2\x80\xA2 item", "- item  "},             // bullet
-      {"tab\there\x7F", "tab here "},                // controls and DEL
+      {"1\xE2\x80\x93"
+       "2\xE2\x80\x94"
+       "3",
+       "1-2-3    "},
+      {"x\xC2\xA0y", "x y "},             // no-break space
+      {"\xE2\x80\xA2 item", "- item  "},  // bullet
+      {"tab\there\x7F", "tab here "},     // controls and DEL
       {"kN.m^2", "kN.m^2"},
   };
   for (const Case& c : cases) {
@@ -61,7 +66,9 @@ TEST(TextHelpersTest, ReplaceSubstringAlwaysEnds) {
 }
 
 TEST(TextHelpersTest, FixedTextOverloads) {
-  FixedText<8> t("a\xE2\x80\x99" "b");
+  FixedText<8> t(
+      "a\xE2\x80\x99"
+      "b");
   NormaliseTextToAscii(t);
   EXPECT_EQ(t.View(), "a'b     ");
   ReplaceSubstring(t, "'", "-");
@@ -69,7 +76,9 @@ TEST(TextHelpersTest, FixedTextOverloads) {
 }
 
 TEST(TextHelpersTest, ReplaceNonPrintable) {
-  std::string text = "a\tb\x01\xE9" "c  ";
+  std::string text =
+      "a\tb\x01\xE9"
+      "c  ";
   ReplaceNonPrintable(std::span<char>(text));
   EXPECT_EQ(text, "a b  c  ");
   std::string clean = "plain   ";

@@ -113,7 +113,8 @@ TEST_F(TextFileTest, WritesTheGivenPathAndNeverTheBinaryProjectFile) {
 
   // The project file itself, however it is spelled, is refused untouched.
   for (const fs::path& same : {project, folder_ / "." / "model.kvx"}) {
-    EXPECT_EQ(WriteProjectFileText(same, *store, project).Status, TextProjectWriteStatus::kProjectFileTarget)
+    EXPECT_EQ(WriteProjectFileText(same, *store, project).Status,
+              TextProjectWriteStatus::kProjectFileTarget)
         << same;
     EXPECT_EQ(FileText(project), "binary project bytes");
   }
@@ -130,10 +131,12 @@ TEST(TextFileRecords, DimensionRecordFollowsTheSectionKind) {
       {1, "    1.50000000000000E+00"},
       {2, "    1.50000000000000E+00    2.50000000000000E+00"},
       {3, "    1.50000000000000E+00"},
-      {4, "    1.50000000000000E+00    2.50000000000000E+00    3.50000000000000E+00    4.50000000000000E+00"},
+      {4,
+       "    1.50000000000000E+00    2.50000000000000E+00    3.50000000000000E+00    4.50000000000000E+00"},
       {5, "    1.50000000000000E+00    2.50000000000000E+00"},
       // Dimension 1, perimeter 5.5, gross area 6.5, second moment of area 7.5.
-      {6, "    1.50000000000000E+00    5.50000000000000E+00    6.50000000000000E+00    7.50000000000000E+00"},
+      {6,
+       "    1.50000000000000E+00    5.50000000000000E+00    6.50000000000000E+00    7.50000000000000E+00"},
       {7, "    3.50000000000000E+07"},
       {0, "    3.50000000000000E+07"},
   };
@@ -205,7 +208,8 @@ TEST(TextFileRecords, ConditionalRecordsOfSegmentsLoadsAndGroupEffect) {
       "Soil",
   };
   ASSERT_GE(r.size(), 26 + want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r[26 + i], want[i]) << "record " << 27 + i;
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(r[26 + i], want[i]) << "record " << 27 + i;
 
   // The load section: type 0 brings the cycle count (I5), option 2 the row
   // count (I3) and rows (I4,3ES24.14), group flag 0 one p-multiplier per layer.
@@ -225,7 +229,8 @@ TEST(TextFileRecords, ConditionalRecordsOfSegmentsLoadsAndGroupEffect) {
       "GUI",
   };
   ASSERT_GE(r.size(), load + loads.size());
-  for (std::size_t i = 0; i < loads.size(); ++i) EXPECT_EQ(r[load + i], loads[i]) << "load record " << i;
+  for (std::size_t i = 0; i < loads.size(); ++i)
+    EXPECT_EQ(r[load + i], loads[i]) << "load record " << i;
 }
 
 TEST(TextFileRecords, GuiTagWithoutLayersAndOptionThreeWithoutSegments) {

@@ -84,9 +84,7 @@ constexpr int kGroupFlagRecord = 42;
 constexpr int kOutputCountRecord = 46;
 constexpr int kOutputNodeRecord = 47;
 
-std::string Es(double x) {
-  return FormatRealField(x, "ES24.14");
-}
+std::string Es(double x) { return FormatRealField(x, "ES24.14"); }
 
 // A model with every conditional item of the layout: a user-defined
 // section, option-2 segments with and without points, a rotational spring,
@@ -148,7 +146,8 @@ std::unique_ptr<ModelStore> FullStore() {
     PyMaterialSet& set = s->MaterialSets(i);
     set.Name = "Layer material " + std::to_string(i);
     set.SoilCategory = 1 + i;
-    set.Parameters = {17.0 + i, 30.0 + i, 0.005 * i, 0.5, 1.0e4 * i, static_cast<double>(i + 6), 1.5, -2.5e-7};
+    set.Parameters = {17.0 + i, 30.0 + i, 0.005 * i, 0.5, 1.0e4 * i, static_cast<double>(i + 6),
+                      1.5,      -2.5e-7};
     set.Colour = 65536 * 10 * i + 256 * 20 + 30;
     for (int k = 1; k <= 3; ++k) l.SoilLayerPaneSwitches(k, i) = (i + k) % 2;
   }
@@ -226,8 +225,14 @@ TEST(TextReaderFields, NumericFieldsAsAFormattedReadTakesThem) {
     const char* field;
     int value;
   };
-  const IntCase ints[] = {{" 50", 50}, {"1500", 1500}, {"  ", 0}, {"-7", -7}, {" 1 2", 12}, {"+3", 3},
-                          {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+  const IntCase ints[] = {{" 50", 50},
+                          {"1500", 1500},
+                          {"  ", 0},
+                          {"-7", -7},
+                          {" 1 2", 12},
+                          {"+3", 3},
+                          {"2147483647", 2147483647},
+                          {"-2147483648", -2147483647 - 1}};
   for (const IntCase& c : ints) {
     int v = -99;
     EXPECT_TRUE(ParseFortranInteger(c.field, v)) << c.field;
@@ -347,11 +352,14 @@ TEST_F(TextReaderFileTest, EveryConditionalItemWritesReadsAndComparesEqual) {
   EXPECT_EQ(b.Legacy.BendingStiffnessSegmentCount, 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(b.Sections(i).MomentCurvaturePairCount, o.Sections(i).MomentCurvaturePairCount);
-    ExpectClose(b.Legacy.BendingStiffnessSegmentLength(i), o.Legacy.BendingStiffnessSegmentLength(i), "length");
+    ExpectClose(b.Legacy.BendingStiffnessSegmentLength(i),
+                o.Legacy.BendingStiffnessSegmentLength(i), "length");
     ExpectClose(b.Sections(i).PlasticMoment, o.Sections(i).PlasticMoment, "plastic moment");
     for (int j = 1; j <= o.Sections(i).MomentCurvaturePairCount; ++j) {
-      ExpectClose(b.Sections(i).MomentCurvatureCurvature(j), o.Sections(i).MomentCurvatureCurvature(j), "kappa");
-      ExpectClose(b.Sections(i).MomentCurvatureMoment(j), o.Sections(i).MomentCurvatureMoment(j), "moment");
+      ExpectClose(b.Sections(i).MomentCurvatureCurvature(j),
+                  o.Sections(i).MomentCurvatureCurvature(j), "kappa");
+      ExpectClose(b.Sections(i).MomentCurvatureMoment(j), o.Sections(i).MomentCurvatureMoment(j),
+                  "moment");
     }
   }
   EXPECT_EQ(b.Legacy.CurrentPileHeadCondition, 2);
@@ -412,8 +420,13 @@ TEST(TextReaderRecords, RecordsTypedByHandLandWhereTheLayoutSays) {
     r[kSegmentOptionRecord] = " 2";
     r[kSegmentCountRecord] = " 2";
     r.erase(r.begin() + kSegmentRecord);
-    const std::vector<std::string> segments = {" 3", " 0", Es(5.0) + Es(100.0), Es(0.0) + Es(0.0),
-                                               Es(0.01) + Es(80.0), Es(0.02) + Es(95.0), Es(20.0) + Es(200.0)};
+    const std::vector<std::string> segments = {" 3",
+                                               " 0",
+                                               Es(5.0) + Es(100.0),
+                                               Es(0.0) + Es(0.0),
+                                               Es(0.01) + Es(80.0),
+                                               Es(0.02) + Es(95.0),
+                                               Es(20.0) + Es(200.0)};
     r.insert(r.begin() + kSegmentRecord, segments.begin(), segments.end());
     auto s = StartedStore();
     ASSERT_EQ(ReadTextInputText(Join(r), *s).Status, TextProjectReadStatus::kDone);
@@ -452,7 +465,8 @@ TEST(TextReaderRecords, RecordsTypedByHandLandWhereTheLayoutSays) {
   {  // No layers: the GUI tag is still skipped and the node list read.
     std::vector<std::string> r = golden;
     r[kLayerCountRecord] = " 0";
-    r.erase(r.begin() + kLayerCountRecord + 1, r.begin() + kLayerCountRecord + 6);  // the layer's five records
+    r.erase(r.begin() + kLayerCountRecord + 1,
+            r.begin() + kLayerCountRecord + 6);  // the layer's five records
     const auto gui = std::find(r.begin(), r.end(), "GUI");
     r.erase(gui + 1, gui + 3);  // colour and switches
     auto s = StartedStore();
@@ -551,7 +565,8 @@ TEST(TextReaderRefusal, DamagedFilesAreRefusedWithTheModelAtTheDefaults) {
       r[kDistributedOptionRecord] = " 2";
       const std::vector<std::string> rows = {"  1", std::string(row) + Es(1.0) + Es(2.0) + Es(3.0)};
       r.insert(r.begin() + kDistributedOptionRecord + 1, rows.begin(), rows.end());
-      cases.push_back({row[3] == '0' ? "distributed load at node 0" : "distributed load at node 302", Join(r)});
+      cases.push_back(
+          {row[3] == '0' ? "distributed load at node 0" : "distributed load at node 302", Join(r)});
     }
     std::vector<std::string> r = golden;
     r[kDistributedOptionRecord] = " 2";
@@ -562,7 +577,8 @@ TEST(TextReaderRefusal, DamagedFilesAreRefusedWithTheModelAtTheDefaults) {
   // of every record.
   const std::string text = Join(golden);
   std::size_t lastCount = 0;
-  for (int i = 0; i < kOutputCountRecord; ++i) lastCount += golden[static_cast<std::size_t>(i)].size() + 2;
+  for (int i = 0; i < kOutputCountRecord; ++i)
+    lastCount += golden[static_cast<std::size_t>(i)].size() + 2;
   for (std::size_t at = 0, i = 0; i < static_cast<std::size_t>(kOutputCountRecord); ++i) {
     cases.push_back({"cut at a record end", text.substr(0, at)});
     cases.push_back({"cut inside a record", text.substr(0, at + golden[i].size() / 2)});
@@ -578,7 +594,8 @@ TEST(TextReaderRefusal, DamagedFilesAreRefusedWithTheModelAtTheDefaults) {
     EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadVersion) << c.what;
     EXPECT_FALSE(result.Reason.empty()) << c.what;
     // Byte for byte the model of a new project.
-    EXPECT_EQ(std::memcmp(store.get(), defaults.get(), sizeof(ModelStore)), 0) << c.what << ": " << result.Reason;
+    EXPECT_EQ(std::memcmp(store.get(), defaults.get(), sizeof(ModelStore)), 0)
+        << c.what << ": " << result.Reason;
   }
 }
 

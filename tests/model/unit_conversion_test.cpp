@@ -18,14 +18,14 @@ namespace {
 // lbf = 4.4482216152605 N, kip = 1000 lbf, long ton = 2240 lbf. The program's
 // constants carry a pound-force rounded to 0.00444822162 kN (one part in 1e9),
 // so checks against these are made to 1e-8.
-constexpr double kFt = 0.3048;                  // m
-constexpr double kIn = 0.0254;                  // m
-constexpr double kLbf = 4.4482216152605e-3;     // kN
-constexpr double kKip = 1000 * kLbf;            // kN
-constexpr double kPsf = kLbf / (kFt * kFt);           // kPa
-constexpr double kPcf = kLbf / (kFt * kFt * kFt);     // kN/m^3
+constexpr double kFt = 0.3048;                                 // m
+constexpr double kIn = 0.0254;                                 // m
+constexpr double kLbf = 4.4482216152605e-3;                    // kN
+constexpr double kKip = 1000 * kLbf;                           // kN
+constexpr double kPsf = kLbf / (kFt * kFt);                    // kPa
+constexpr double kPcf = kLbf / (kFt * kFt * kFt);              // kN/m^3
 constexpr double kLbfPerFt4 = kLbf / (kFt * kFt * kFt * kFt);  // kN/m^4
-constexpr double kPsi = kLbf / (kIn * kIn);           // kPa
+constexpr double kPsi = kLbf / (kIn * kIn);                    // kPa
 constexpr double kTsfLong = 2240 * kLbf / (kFt * kFt) / 1000;  // MPa
 constexpr double kRel = 1e-8;
 
@@ -55,9 +55,9 @@ void AddSection(ModelStore& s, int kind, int option, int pairs) {
 }
 
 // Material sets, one per slot-5 value below, in this order.
-const double kModelIds[] = {1.0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                            14,   15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                            27,   28, 29, 30, 31, 32, 33, 34, 7.9, 0.0, -2.0};
+const double kModelIds[] = {1.0, 2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12, 13,
+                            14,  15, 16, 17, 18, 19, 20, 21, 22,  23,  24,  25, 26,
+                            27,  28, 29, 30, 31, 32, 33, 34, 7.9, 0.0, -2.0};
 constexpr int kSetCount = sizeof(kModelIds) / sizeof(kModelIds[0]);
 
 std::unique_ptr<ModelStore> BuildModel() {
@@ -185,15 +185,18 @@ std::vector<unsigned char> Snapshot(const ModelStore& s) {
 // Compares two snapshots word by word (every double of the store sits on an
 // 8-byte boundary): equal bytes, or two doubles a few units in the last
 // place apart.
-void ExpectSameUpToRounding(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+void ExpectSameUpToRounding(const std::vector<unsigned char>& a,
+                            const std::vector<unsigned char>& b) {
   int failures = 0;
   for (std::size_t at = 0; at + 8 <= a.size(); at += 8) {
     if (std::memcmp(&a[at], &b[at], 8) == 0) continue;
     double x, y;
     std::memcpy(&x, &a[at], 8);
     std::memcpy(&y, &b[at], 8);
-    const bool close = std::isfinite(x) && std::abs(x - y) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(x);
-    if (!close && ++failures <= 10) ADD_FAILURE() << "store offset " << at << ": " << x << " became " << y;
+    const bool close = std::isfinite(x) &&
+                       std::abs(x - y) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(x);
+    if (!close && ++failures <= 10)
+      ADD_FAILURE() << "store offset " << at << ": " << x << " became " << y;
   }
 }
 
@@ -262,8 +265,10 @@ TEST(UnitConversionTest, WholeModelMeshSectionsAndSite) {
   ExpectEnglish(s.Special.LengthVariationMaximum, 30.0, kFt, "length variation");
 
   // 3.5e7 kPa = 3.5e7 / (kip/ft^2 in kPa) = 730990.5 kip/ft^2.
-  ExpectEnglish(s.Sections(1).ElasticModulus, o.Sections(1).ElasticModulus, kKip / (kFt * kFt), "E");
-  for (int d = 1; d <= 4; ++d) ExpectEnglish(s.Sections(1).Dimensions(d), o.Sections(1).Dimensions(d), kFt, "dim");
+  ExpectEnglish(s.Sections(1).ElasticModulus, o.Sections(1).ElasticModulus, kKip / (kFt * kFt),
+                "E");
+  for (int d = 1; d <= 4; ++d)
+    ExpectEnglish(s.Sections(1).Dimensions(d), o.Sections(1).Dimensions(d), kFt, "dim");
   ExpectEnglish(s.Sections(1).Length, o.Sections(1).Length, kFt, "length");
   EXPECT_EQ(s.Sections(1).PlasticMoment, o.Sections(1).PlasticMoment);  // elastic section
 
@@ -279,8 +284,10 @@ TEST(UnitConversionTest, WholeModelMeshSectionsAndSite) {
 
   // Moment-curvature pairs up to the count: kip.ft and 1/ft.
   for (int k = 1; k <= 3; ++k) {
-    ExpectEnglish(s.Sections(3).MomentCurvatureMoment(k), o.Sections(3).MomentCurvatureMoment(k), kKip * kFt, "M");
-    ExpectEnglish(s.Sections(3).MomentCurvatureCurvature(k), o.Sections(3).MomentCurvatureCurvature(k), 1 / kFt, "phi");
+    ExpectEnglish(s.Sections(3).MomentCurvatureMoment(k), o.Sections(3).MomentCurvatureMoment(k),
+                  kKip * kFt, "M");
+    ExpectEnglish(s.Sections(3).MomentCurvatureCurvature(k),
+                  o.Sections(3).MomentCurvatureCurvature(k), 1 / kFt, "phi");
   }
   EXPECT_EQ(s.Sections(3).MomentCurvatureMoment(4), o.Sections(3).MomentCurvatureMoment(4));
   EXPECT_EQ(s.Sections(3).PlasticMoment, o.Sections(3).PlasticMoment);
@@ -289,14 +296,16 @@ TEST(UnitConversionTest, WholeModelMeshSectionsAndSite) {
 
   for (int i = 1; i <= 3; ++i) {
     ExpectEnglish(s.Layers(i).Thickness, o.Layers(i).Thickness, kFt, "thickness");
-    ExpectEnglish(s.Layers(i).UltimateEndBearingResistance, o.Layers(i).UltimateEndBearingResistance, kPsf, "qb");
+    ExpectEnglish(s.Layers(i).UltimateEndBearingResistance,
+                  o.Layers(i).UltimateEndBearingResistance, kPsf, "qb");
     ExpectEnglish(s.Layers(i).Surcharge, o.Layers(i).Surcharge, kPsf, "surcharge");
     ExpectEnglish(s.Layers(i).TopLevel, o.Layers(i).TopLevel, kFt, "top");
     ExpectEnglish(s.Layers(i).BottomLevel, o.Layers(i).BottomLevel, kFt, "bottom");
     EXPECT_EQ(s.Layers(i).PMultiplier, 0.8);
   }
   EXPECT_EQ(s.Layers(2).UltimateShaftResistance, 0.0);
-  ExpectEnglish(s.Layers(1).UltimateShaftResistance, o.Layers(1).UltimateShaftResistance, kPsf, "qs");
+  ExpectEnglish(s.Layers(1).UltimateShaftResistance, o.Layers(1).UltimateShaftResistance, kPsf,
+                "qs");
   EXPECT_EQ(s.Layers(4).Thickness, o.Layers(4).Thickness);
   ExpectEnglish(s.Site.WaterTableDepth, 2.5, kFt, "water table");
   ExpectEnglish(s.Site.PileHeadElevation, 12.0, kFt, "head elevation");
@@ -309,7 +318,10 @@ TEST(UnitConversionTest, WholeModelMeshSectionsAndSite) {
 
 // The units of each slot of PyMaterialParameters by model: N unchanged,
 // C lbf/ft^3, S lbf/ft^2, F lbf/ft^4.
-struct SlotUnits { int id; const char* slots; };
+struct SlotUnits {
+  int id;
+  const char* slots;
+};
 const SlotUnits kSlotUnits[] = {
     {2, "CSNNNNCN"},  {3, "CSNNNNCN"},  {4, "CSNNNNCN"},  {12, "CSNNNNCN"}, {13, "CSNNNNCN"},
     {15, "CSNNNNCN"}, {29, "CSNNNNCN"}, {32, "CSNNNNCN"}, {33, "CSNNNNCN"}, {5, "CSNNCNCN"},
@@ -321,7 +333,8 @@ const SlotUnits kSlotUnits[] = {
 };
 
 int SetOfValue(double id) {
-  for (int i = 0; i < kSetCount; ++i) if (kModelIds[i] == id) return i + 1;
+  for (int i = 0; i < kSetCount; ++i)
+    if (kModelIds[i] == id) return i + 1;
   return 0;
 }
 
@@ -371,7 +384,8 @@ TEST(UnitConversionTest, WholeModelMaterialSets) {
       ExpectEnglish(s.MaterialSets(set).UserUltimateResistanceRate,
                     o.MaterialSets(set).UserUltimateResistanceRate, kPsf, "Pu rate");
     } else {
-      EXPECT_EQ(s.MaterialSets(set).UserUltimateResistanceTop, o.MaterialSets(set).UserUltimateResistanceTop);
+      EXPECT_EQ(s.MaterialSets(set).UserUltimateResistanceTop,
+                o.MaterialSets(set).UserUltimateResistanceTop);
     }
     for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(s.MaterialSets(set).UserDeflection(k), o.MaterialSets(set).UserDeflection(k));
@@ -415,12 +429,15 @@ TEST(UnitConversionTest, WholeModelCptAndLoads) {
   }
 
   for (int i = 1; i <= 2; ++i) {
-    ExpectEnglish(s.Restraints(i).StrutStiffness, o.Restraints(i).StrutStiffness, kKip / kFt, "strut");
-    ExpectEnglish(s.Restraints(i).RotationalStiffness, o.Restraints(i).RotationalStiffness, kKip * kFt, "rot");
+    ExpectEnglish(s.Restraints(i).StrutStiffness, o.Restraints(i).StrutStiffness, kKip / kFt,
+                  "strut");
+    ExpectEnglish(s.Restraints(i).RotationalStiffness, o.Restraints(i).RotationalStiffness,
+                  kKip * kFt, "rot");
     ExpectEnglish(s.PointLoads(i).Force, o.PointLoads(i).Force, kKip, "point force");
     ExpectEnglish(s.PointLoads(i).Moment, o.PointLoads(i).Moment, kKip * kFt, "point moment");
     ExpectEnglish(s.LineLoads(i).Intensity, o.LineLoads(i).Intensity, kKip / kFt, "line load");
-    ExpectEnglish(s.DisplacementLoads(i).Displacement, o.DisplacementLoads(i).Displacement, kFt, "disp");
+    ExpectEnglish(s.DisplacementLoads(i).Displacement, o.DisplacementLoads(i).Displacement, kFt,
+                  "disp");
   }
   EXPECT_EQ(s.PointLoads(3).Force, o.PointLoads(3).Force);
 
@@ -432,8 +449,10 @@ TEST(UnitConversionTest, WholeModelCptAndLoads) {
     SCOPED_TRACE(i);
     const LoadCase& a = s.LoadCases(i);
     const LoadCase& b = o.LoadCases(i);
-    const double after[] = {a.AxialLoad, a.ShearOrDeflection, a.MomentOrRotation, a.RotationalSpring};
-    const double before[] = {b.AxialLoad, b.ShearOrDeflection, b.MomentOrRotation, b.RotationalSpring};
+    const double after[] = {a.AxialLoad, a.ShearOrDeflection, a.MomentOrRotation,
+                            a.RotationalSpring};
+    const double before[] = {b.AxialLoad, b.ShearOrDeflection, b.MomentOrRotation,
+                             b.RotationalSpring};
     for (int k = 0; k < 4; ++k) {
       switch (units[i - 1][k]) {
         case 'N': EXPECT_EQ(after[k], before[k]) << k; break;
@@ -455,7 +474,8 @@ TEST(UnitConversionTest, LengthVariationDiffersWhereItSays) {
   const ModelStore& s = *store;
 
   for (int i = 0; i <= 4; ++i) {
-    ExpectEnglish(s.LengthVariationNodeDepths(i), o.LengthVariationNodeDepths(i), kFt, "trial node");
+    ExpectEnglish(s.LengthVariationNodeDepths(i), o.LengthVariationNodeDepths(i), kFt,
+                  "trial node");
     EXPECT_EQ(s.NodeDepths(i), o.NodeDepths(i));
   }
   EXPECT_EQ(s.LengthVariationNodeDepths(5), o.LengthVariationNodeDepths(5));
@@ -465,8 +485,10 @@ TEST(UnitConversionTest, LengthVariationDiffersWhereItSays) {
   // Modulus in lbf/ft^2; moment-curvature moments and plastic moment in lbf.ft.
   ExpectEnglish(s.Sections(1).ElasticModulus, o.Sections(1).ElasticModulus, kPsf, "E");
   ExpectEnglish(s.Sections(2).PlasticMoment, o.Sections(2).PlasticMoment, kLbf * kFt, "Mp");
-  ExpectEnglish(s.Sections(3).MomentCurvatureMoment(2), o.Sections(3).MomentCurvatureMoment(2), kLbf * kFt, "M");
-  ExpectEnglish(s.Sections(3).MomentCurvatureCurvature(2), o.Sections(3).MomentCurvatureCurvature(2), 1 / kFt, "phi");
+  ExpectEnglish(s.Sections(3).MomentCurvatureMoment(2), o.Sections(3).MomentCurvatureMoment(2),
+                kLbf * kFt, "M");
+  ExpectEnglish(s.Sections(3).MomentCurvatureCurvature(2),
+                o.Sections(3).MomentCurvatureCurvature(2), 1 / kFt, "phi");
   ExpectEnglish(s.Sections(2).Dimensions(2), o.Sections(2).Dimensions(2), std::pow(kFt, 4), "I");
   EXPECT_EQ(s.NewSection.Kind, 6);
 
@@ -487,7 +509,8 @@ TEST(UnitConversionTest, LengthVariationDiffersWhereItSays) {
   for (double id : {14.0, 16.0, 17.0}) {
     const int set = SetOfValue(id);
     EXPECT_EQ(s.IntactRockModuli(set).Modulus, o.IntactRockModuli(set).Modulus);
-    ExpectEnglish(s.MaterialSets(set).Parameters[3], o.MaterialSets(set).Parameters[3], kPsf, "slot 3");
+    ExpectEnglish(s.MaterialSets(set).Parameters[3], o.MaterialSets(set).Parameters[3], kPsf,
+                  "slot 3");
   }
 
   ExpectEnglish(s.Layers(1).Thickness, o.Layers(1).Thickness, kFt, "thickness");
@@ -506,18 +529,22 @@ TEST(UnitConversionTest, LengthVariationDiffersWhereItSays) {
   EXPECT_EQ(s.CptSettings(1).SoilUnitWeight, 19.0);
   EXPECT_EQ(s.CptSettings(10).DrillOutDepth, 1.0);
 
-  ExpectEnglish(s.Restraints(1).StrutStiffness, o.Restraints(1).StrutStiffness, kLbf / kFt, "strut");
-  ExpectEnglish(s.Restraints(1).RotationalStiffness, o.Restraints(1).RotationalStiffness, kLbf * kFt, "rot");
+  ExpectEnglish(s.Restraints(1).StrutStiffness, o.Restraints(1).StrutStiffness, kLbf / kFt,
+                "strut");
+  ExpectEnglish(s.Restraints(1).RotationalStiffness, o.Restraints(1).RotationalStiffness,
+                kLbf * kFt, "rot");
   const LoadCase& spring = s.LoadCases(4);  // condition 3
   ExpectEnglish(spring.AxialLoad, o.LoadCases(4).AxialLoad, kLbf, "axial");
   ExpectEnglish(spring.ShearOrDeflection, o.LoadCases(4).ShearOrDeflection, kLbf, "shear");
   ExpectEnglish(spring.MomentOrRotation, o.LoadCases(4).MomentOrRotation, kLbf * kFt, "moment");
   ExpectEnglish(spring.RotationalSpring, o.LoadCases(4).RotationalSpring, kLbf * kFt, "spring");
-  ExpectEnglish(s.LoadCases(5).ShearOrDeflection, o.LoadCases(5).ShearOrDeflection, kFt, "deflection");
+  ExpectEnglish(s.LoadCases(5).ShearOrDeflection, o.LoadCases(5).ShearOrDeflection, kFt,
+                "deflection");
   ExpectEnglish(s.PointLoads(1).Force, o.PointLoads(1).Force, kLbf, "point force");
   ExpectEnglish(s.PointLoads(1).Moment, o.PointLoads(1).Moment, kLbf * kFt, "point moment");
   ExpectEnglish(s.LineLoads(1).Intensity, o.LineLoads(1).Intensity, kLbf / kFt, "line load");
-  ExpectEnglish(s.DisplacementLoads(1).Displacement, o.DisplacementLoads(1).Displacement, kFt, "disp");
+  ExpectEnglish(s.DisplacementLoads(1).Displacement, o.DisplacementLoads(1).Displacement, kFt,
+                "disp");
   ExpectEnglish(s.PyToolDepths.Depths(1), 0.75, kFt, "tool depth");
 }
 

@@ -9,10 +9,10 @@ namespace quelmar {
 namespace {
 
 // Independent conversion constants (exact by definition unless noted):
-constexpr double kFoot = 0.3048;                  // m
-constexpr double kInch = 0.0254;                  // m
-constexpr double kPoundForce = 4.4482216152605;   // N
-constexpr double kKip = 1000.0 * kPoundForce;     // N
+constexpr double kFoot = 0.3048;                         // m
+constexpr double kInch = 0.0254;                         // m
+constexpr double kPoundForce = 4.4482216152605;          // N
+constexpr double kKip = 1000.0 * kPoundForce;            // N
 constexpr double kShortTonForce = 2000.0 * kPoundForce;  // N
 
 struct FactorCase {
@@ -29,28 +29,33 @@ struct FactorCase {
 const FactorCase kFactors[] = {
     {"LengthToDisplay", &UnitTable::LengthToDisplay, 3.280839895013123, 1 / kFoot, 1e-15},
     {"LengthFromDisplay", &UnitTable::LengthFromDisplay, 0.3048, kFoot, 1e-15},
-    {"PileDimensionToDisplay", &UnitTable::PileDimensionToDisplay, 39.37007874015748, 1 / kInch, 1e-15},
+    {"PileDimensionToDisplay", &UnitTable::PileDimensionToDisplay, 39.37007874015748, 1 / kInch,
+     1e-15},
     {"PileDimensionFromDisplay", &UnitTable::PileDimensionFromDisplay, 0.0254, kInch, 1e-15},
     {"ForceToDisplay", &UnitTable::ForceToDisplay, 0.2248089430997105, 1000 / kKip, 1e-15},
     {"ForceFromDisplay", &UnitTable::ForceFromDisplay, 4.4482216152605, kKip / 1000, 1e-15},
-    {"LineLoadToDisplay", &UnitTable::LineLoadToDisplay, 0.06852176585679176, kFoot / (kKip / 1000), 1e-15},
-    {"LineLoadFromDisplay", &UnitTable::LineLoadFromDisplay, 14.593902937206362, (kKip / 1000) / kFoot, 1e-15},
-    {"MomentToDisplay", &UnitTable::MomentToDisplay, 0.7375621492772654, 1 / (kKip / 1000 * kFoot), 1e-15},
-    {"MomentFromDisplay", &UnitTable::MomentFromDisplay, 1.3558179483314003, kKip / 1000 * kFoot, 1e-15},
+    {"LineLoadToDisplay", &UnitTable::LineLoadToDisplay, 0.06852176585679176, kFoot / (kKip / 1000),
+     1e-15},
+    {"LineLoadFromDisplay", &UnitTable::LineLoadFromDisplay, 14.593902937206362,
+     (kKip / 1000) / kFoot, 1e-15},
+    {"MomentToDisplay", &UnitTable::MomentToDisplay, 0.7375621492772654, 1 / (kKip / 1000 * kFoot),
+     1e-15},
+    {"MomentFromDisplay", &UnitTable::MomentFromDisplay, 1.3558179483314003, kKip / 1000 * kFoot,
+     1e-15},
     {"BendingStiffnessToDisplay", &UnitTable::BendingStiffnessToDisplay, 2.4198233244004768,
      1 / (kKip / 1000 * kFoot * kFoot), 1e-15},
     {"SpringModulusToDisplay", &UnitTable::SpringModulusToDisplay, 0.02088543423315013,
-     kFoot * kFoot / (kKip / 1000), 1e-15},
+     kFoot* kFoot / (kKip / 1000), 1e-15},
     {"SpringModulusFromDisplay", &UnitTable::SpringModulusFromDisplay, 47.88025898033584,
      (kKip / 1000) / (kFoot * kFoot), 1e-15},
     {"AreaToDisplay", &UnitTable::AreaToDisplay, 1550.0031000062002, 1 / (kInch * kInch), 1e-15},
-    {"AreaFromDisplay", &UnitTable::AreaFromDisplay, 0.00064516, kInch * kInch, 1e-15},
+    {"AreaFromDisplay", &UnitTable::AreaFromDisplay, 0.00064516, kInch* kInch, 1e-15},
     {"SecondMomentToDisplay", &UnitTable::SecondMomentToDisplay, 2402509.6100288304,
      1 / std::pow(kInch, 4), 1e-15},
     {"SecondMomentFromDisplay", &UnitTable::SecondMomentFromDisplay, 4.1623142559999997e-07,
      std::pow(kInch, 4), 1e-15},
     {"StressToDisplay", &UnitTable::StressToDisplay, 20.88543423315013,
-     kFoot * kFoot / (kPoundForce / 1000), 1e-15},
+     kFoot* kFoot / (kPoundForce / 1000), 1e-15},
     {"StressFromDisplay", &UnitTable::StressFromDisplay, 0.04788025898033584,
      (kPoundForce / 1000) / (kFoot * kFoot), 1e-15},
     {"UnitWeightToDisplay", &UnitTable::UnitWeightToDisplay, 6.365880354264159,
@@ -144,7 +149,8 @@ const LabelCase kLabels[] = {
     {"StressLabel", &UnitTable::StressLabel, "kPa", "lbf/ft\xC2\xB2"},
     {"StressGradientLabel", &UnitTable::StressGradientLabel, "kPa/m", "lbf/ft\xC2\xB2/ft"},
     {"UnitWeightLabel", &UnitTable::UnitWeightLabel, "kN/m\xC2\xB3", "lbf/ft\xC2\xB3"},
-    {"UnitWeightGradientLabel", &UnitTable::UnitWeightGradientLabel, "kN/m\xC2\xB3/m", "lbf/ft\xC2\xB3/ft"},
+    {"UnitWeightGradientLabel", &UnitTable::UnitWeightGradientLabel, "kN/m\xC2\xB3/m",
+     "lbf/ft\xC2\xB3/ft"},
     {"ConeResistanceLabel", &UnitTable::ConeResistanceLabel, "MPa", "tsf"},
     {"SleeveFrictionLabel", &UnitTable::SleeveFrictionLabel, "kPa", "psi"},
     {"PorePressureLabel", &UnitTable::PorePressureLabel, "kPa", "psi"},

@@ -46,12 +46,12 @@ struct ChartCase {
 
 TEST(ChartTables, StiffClayAsAcInterpolatesLinearlyAndHoldsLast) {
   const ChartCase cases[] = {
-      {1.0, 0.0, 1, 0.235},    {1.0, 0.0, 2, 0.2},     // first entries
-      {2.0, 1.5, 1, 0.4115},   {2.0, 1.5, 3, 0.2745},  // ratio 0.75, midway
-      {1.0, 1.0, 1, 0.459},    {1.0, 2.5, 1, 0.591},   // chart points
-      {1.0, 3.0, 1, 0.6},      {1.0, 3.0, 100, 0.3},   // last point
-      {0.5, 10.0, 1, 0.6},     {0.5, 10.0, 2, 0.3},    // beyond the chart
-      {1.0, -0.1, 1, 0.0},     {1.0, -0.1, 2, 0.0},    // above the surface
+      {1.0, 0.0, 1, 0.235},  {1.0, 0.0, 2, 0.2},     // first entries
+      {2.0, 1.5, 1, 0.4115}, {2.0, 1.5, 3, 0.2745},  // ratio 0.75, midway
+      {1.0, 1.0, 1, 0.459},  {1.0, 2.5, 1, 0.591},   // chart points
+      {1.0, 3.0, 1, 0.6},    {1.0, 3.0, 100, 0.3},   // last point
+      {0.5, 10.0, 1, 0.6},   {0.5, 10.0, 2, 0.3},    // beyond the chart
+      {1.0, -0.1, 1, 0.0},   {1.0, -0.1, 2, 0.0},    // above the surface
   };
   for (const ChartCase& c : cases) {
     EXPECT_NEAR(AsAc(c.D, c.z, c.n), c.expected, 1e-12)
@@ -61,22 +61,19 @@ TEST(ChartTables, StiffClayAsAcInterpolatesLinearlyAndHoldsLast) {
 
 TEST(ChartTables, ReeseSandCoefficientsFollowThreePointQuadratics) {
   const ChartCase aCases[] = {
-      {1.0, 0.0, 1, 2.83},    {1.0, 0.0, 2, 0.75},
-      {1.0, 0.25, 1, 2.6575}, {1.0, 0.25, 2, 0.845},
-      {2.0, 2.5, 1, 1.92625},                          // ratio 1.25
-      {1.0, 4.75, 1, 0.885},  {1.0, 4.75, 2, 0.885},
-      {1.0, 5.0, 1, 0.88},    {1.0, 5.0, 2, 0.88},
-      {1.0, 40.0, 1, 0.88},
+      {1.0, 0.0, 1, 2.83},   {1.0, 0.0, 2, 0.75},    {1.0, 0.25, 1, 2.6575},
+      {1.0, 0.25, 2, 0.845}, {2.0, 2.5, 1, 1.92625},  // ratio 1.25
+      {1.0, 4.75, 1, 0.885}, {1.0, 4.75, 2, 0.885},  {1.0, 5.0, 1, 0.88},
+      {1.0, 5.0, 2, 0.88},   {1.0, 40.0, 1, 0.88},
   };
   for (const ChartCase& c : aCases) {
     EXPECT_NEAR(ReeseA(c.D, c.z, c.n), c.expected, 1e-12)
         << "A at D=" << c.D << " z=" << c.z << " N=" << c.n;
   }
   const ChartCase bCases[] = {
-      {1.0, 0.0, 1, 2.14},    {1.0, 0.0, 2, 0.53},
-      {1.0, 0.25, 1, 1.9825}, {1.0, 4.75, 1, 0.5075},
-      {1.0, 4.0, 2, 0.55},    {1.0, 4.3, 2, 0.55},    {1.0, 4.9, 2, 0.55},
-      {1.0, 5.0, 1, 0.5},     {1.0, 7.0, 2, 0.55},
+      {1.0, 0.0, 1, 2.14},    {1.0, 0.0, 2, 0.53}, {1.0, 0.25, 1, 1.9825},
+      {1.0, 4.75, 1, 0.5075}, {1.0, 4.0, 2, 0.55}, {1.0, 4.3, 2, 0.55},
+      {1.0, 4.9, 2, 0.55},    {1.0, 5.0, 1, 0.5},  {1.0, 7.0, 2, 0.55},
   };
   for (const ChartCase& c : bCases) {
     EXPECT_NEAR(ReeseB(c.D, c.z, c.n), c.expected, 1e-12)

@@ -31,8 +31,8 @@ UltimateResistanceInputs Common(double D, double z, double gamma, double q, int 
   return MakeInputs(D, z, gamma, q, slope, batter, n);
 }
 
-void ExpectResult(const UltimateResistanceResult& r, double puPlus, double puMinus,
-                  double sPlus, double sMinus, const std::string& what) {
+void ExpectResult(const UltimateResistanceResult& r, double puPlus, double puMinus, double sPlus,
+                  double sMinus, const std::string& what) {
   const double tol = 1e-9 * (1.0 + std::fabs(puPlus) + std::fabs(puMinus));
   EXPECT_NEAR(r.PuPlus, puPlus, tol) << what;
   EXPECT_NEAR(r.PuMinus, puMinus, tol) << what;
@@ -141,10 +141,8 @@ TEST(SoftClay, TwoDepthsStaticCyclicAndSloping) {
       {1.5, 3, 0.0, 78.624, 78.624, 20.3112, 20.3112},
       {12.0, 1, 0.0, 216.0, 216.0, 216.0, 216.0},
       {12.0, 3, 0.0, 155.52, 155.52, 321.408, 321.408},
-      {1.5, 1, 15.0, 86.12332469775357, 149.16997409326066, 86.12332469775357,
-       149.16997409326066},
-      {1.5, 1, -15.0, 149.16997409326066, 86.12332469775357, 149.16997409326066,
-       86.12332469775357},
+      {1.5, 1, 15.0, 86.12332469775357, 149.16997409326066, 86.12332469775357, 149.16997409326066},
+      {1.5, 1, -15.0, 149.16997409326066, 86.12332469775357, 149.16997409326066, 86.12332469775357},
       {12.0, 1, 15.0, 216.0, 216.0, 216.0, 216.0},
       {0.0, 2, 0.0, 0.72 * 72.0, 0.72 * 72.0, 0.0, 0.0},  // z = 0: Pus = 3cD
   };
@@ -298,8 +296,7 @@ TEST(SoftClay, TraceTextInSiAndEnglishUnits) {
     ComputePuApiSoftClay(in, out, Units(system));
     const std::string& expected = system == 1 ? si : english;
     EXPECT_EQ(out.Trace.Trimmed(), expected) << "unit system " << system;
-    EXPECT_EQ(std::string(out.Trace.View()),
-              expected + std::string(1024 - expected.size(), ' '));
+    EXPECT_EQ(std::string(out.Trace.View()), expected + std::string(1024 - expected.size(), ' '));
 
     // Matlock: same lines under its own heading, without the Yref line.
     UltimateResistanceResult matlock;
@@ -336,8 +333,7 @@ TEST(StiffClay, TraceLineCounts) {
   EXPECT_NE(tb.find("\rAs or Ac = 0.56700\rPct (kN/m) = 437.30000\r"
                     "Pcd (kN/m) = 660.00000\r"),
             std::string::npos);
-  EXPECT_NE(tb.find("\rPc - Positive Movement Direction (kN/m) = 437.30000\r"),
-            std::string::npos);
+  EXPECT_NE(tb.find("\rPc - Positive Movement Direction (kN/m) = 437.30000\r"), std::string::npos);
   EXPECT_EQ(tb.substr(tb.rfind('\r') + 1), "Load Cycle Number = 1");
 }
 

@@ -37,7 +37,7 @@ TEST_F(ConeModelsTest, NovelloTable) {
     double qc, D, gamma, z, q, pu;
   };
   const Case cases[] = {
-      {5000, 1, 10, 2, 0, 511.30471446270246},   // worked example: 511.305
+      {5000, 1, 10, 2, 0, 511.30471446270246},  // worked example: 511.305
       {8000, 0.8, 9, 5, 0, 732.4034872694428},
       {8000, 0.8, 9, 5, 30, 732.4034872694428},  // γ'z without the surcharge
   };
@@ -99,8 +99,8 @@ TEST_F(ConeModelsTest, LoessTable) {
     double pu;
   };
   const Case cases[] = {
-      {2000, 0.6, 1, 490.8},                // worked example, static
-      {2000, 0.6, 10, 316.110746029654},    // worked example: 1 + 0.24 ln 10
+      {2000, 0.6, 1, 490.8},              // worked example, static
+      {2000, 0.6, 10, 316.110746029654},  // worked example: 1 + 0.24 ln 10
       {3000, 1.2, 1, 1472.4},
       {3000, 1.2, 5, 1062.1345088172047},
       // A cycle number below 1 is static loading (ln of 0 or a negative
@@ -138,7 +138,9 @@ TEST_F(ConeModelsTest, LoessTraceWhole) {
   const std::string expected =
       "Loess Soil - Johnson et al. (2006) - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (m) = 2.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 9.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 9.00000\r"
       "Effective Vertical Stress (kPa) = 18.00000\r"
       "Qc (kPa) = 2000.00000\r"
       "Load Cycle Number = 10\r"
@@ -155,7 +157,9 @@ TEST_F(ConeModelsTest, NovelloTraceWhole) {
   const std::string expected =
       "calcareous sand of Novello (1999) - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (m) = 2.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 10.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 10.00000\r"
       "Effective Vertical Stress (kPa) = 20.00000\r"
       "Qc (kPa) = 5000.00000\r"
       "Pu (kN/m) for 10% Pile Diameter = 511.30471";
@@ -176,9 +180,15 @@ TEST_F(ConeModelsTest, PiedmontTraceInEnglishUnits) {
   const std::string expected =
       "Piedmont Residual Soils - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (ft) = 6.56168\r"
-      "Average Effective Unit Weight (" + uw + ") = 57.29292\r"
-      "Effective Vertical Stress (" + stress + ") = 375.93782\r"
-      "Elastic subgrade modulus (" + uw + ") = 222805.81240\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 57.29292\r"
+      "Effective Vertical Stress (" +
+      stress +
+      ") = 375.93782\r"
+      "Elastic subgrade modulus (" +
+      uw +
+      ") = 222805.81240\r"
       "Pu (kip/ft) = 7.00372";
   EXPECT_EQ(std::string(out.Trace.View()), Padded(expected));
 }

@@ -34,9 +34,8 @@ namespace {
 
 using namespace pu_test;
 
-UltimateResistanceInputs SandInputs(double phiDeg, double D, double z, double gamma,
-                                    double q, double slope, double batter = 0.0,
-                                    int N = 1) {
+UltimateResistanceInputs SandInputs(double phiDeg, double D, double z, double gamma, double q,
+                                    double slope, double batter = 0.0, int N = 1) {
   UltimateResistanceInputs in = MakeInputs(D, z, gamma, q, slope, batter, N);
   in.PhiDeg = phiDeg;
   in.Phi = phiDeg * 0.017453292519943295;
@@ -89,11 +88,11 @@ TEST_F(ElasticModelsTest, ElasticPlasticSandTable) {
       {35, 1, 1, 10, 0, 40, 0, 1, 41.301101072576145, 2859.387808750958},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << "phi=" << k.phi << " z=" << k.z << " slope="
-                                    << k.slope << "+" << k.batter << " N=" << k.N);
+    SCOPED_TRACE(testing::Message() << "phi=" << k.phi << " z=" << k.z << " slope=" << k.slope
+                                    << "+" << k.batter << " N=" << k.N);
     UltimateResistanceResult out;
-    ComputePuElasticPlasticSand(
-        SandInputs(k.phi, k.D, k.z, k.gamma, k.q, k.slope, k.batter, k.N), out, si_);
+    ComputePuElasticPlasticSand(SandInputs(k.phi, k.D, k.z, k.gamma, k.q, k.slope, k.batter, k.N),
+                                out, si_);
     EXPECT_NEAR(out.PuPlus, k.puPlus, Tol(k.puPlus));
     EXPECT_NEAR(out.PuMinus, k.puMinus, Tol(k.puMinus));
     EXPECT_EQ(out.SPlus, out.PuPlus);
@@ -129,8 +128,7 @@ TEST_F(ElasticModelsTest, ElasticPlasticSandSlopeLimits) {
   UltimateResistanceResult steep;
   ComputePuElasticPlasticSand(SandInputs(35, 1, 1, 10, 0, 30), steep, si_);
   const std::string trace(steep.Trace.View());
-  EXPECT_NE(trace.find("\rPst - Negative Movement Direction (kN/m) = Inf\r"),
-            std::string::npos);
+  EXPECT_NE(trace.find("\rPst - Negative Movement Direction (kN/m) = Inf\r"), std::string::npos);
   EXPECT_NE(trace.find("\rPc - Negative Movement Direction (kN/m) = 852.68070\r"),
             std::string::npos);
 }
@@ -139,11 +137,11 @@ TEST_F(ElasticModelsTest, ElasticPlasticSandWorkedExampleLines) {
   UltimateResistanceResult out;
   ComputePuElasticPlasticSand(SandInputs(35, 1, 1, 10, 0, 0), out, si_);
   const std::string trace(out.Trace.View());
-  for (const char* line : {"\rKa = 0.27099\r", "\rKp = 3.69017\r", "\rK0 = 0.40000\r",
-                           "\rPst (kN/m) = 63.89630\r", "\rPsd (kN/m) = 537.93453\r",
-                           "\rPc (kN/m) = 63.89630\r", "\rAsc = 2.20000\r",
-                           "\rPu - Postive Movement Direction (kN/m) = 140.57186\r",
-                           "\rPu - Negative Movement Direction (kN/m) = 140.57186 "}) {
+  for (const char* line :
+       {"\rKa = 0.27099\r", "\rKp = 3.69017\r", "\rK0 = 0.40000\r", "\rPst (kN/m) = 63.89630\r",
+        "\rPsd (kN/m) = 537.93453\r", "\rPc (kN/m) = 63.89630\r", "\rAsc = 2.20000\r",
+        "\rPu - Postive Movement Direction (kN/m) = 140.57186\r",
+        "\rPu - Negative Movement Direction (kN/m) = 140.57186 "}) {
     EXPECT_NE(trace.find(line), std::string::npos) << line;
   }
   // As is printed unclamped at z = 5 D.
@@ -158,7 +156,9 @@ TEST_F(ElasticModelsTest, ElasticPlasticSandSlopedTraceWhole) {
   const std::string expected =
       "Elastic-Plastic Sand - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (m) = 1.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 10.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 10.00000\r"
       "Effective Vertical Stress (kPa) = 10.00000\r"
       "Effective Friction Angle (deg) = 35.00000\r"
       "Ground Surface Slope Angle (deg) = 10.00000\r"
@@ -198,9 +198,13 @@ TEST_F(ElasticModelsTest, SubgradeAndUserCurve) {
   EXPECT_EQ(std::string(out.Trace.View()),
             Padded("Elastic Soils - Ultimate Lateral Resistance Calculation\r\r"
                    "Calculation Depth (m) = 2.00000\r"
-                   "Average Effective Unit Weight (" + uw + ") = 9.00000\r"
+                   "Average Effective Unit Weight (" +
+                   uw +
+                   ") = 9.00000\r"
                    "Effective Vertical Stress (kPa) = 18.00000\r"
-                   "Elastic subgrade modulus (" + uw + ") = 20000.00000\r"
+                   "Elastic subgrade modulus (" +
+                   uw +
+                   ") = 20000.00000\r"
                    "Pu (kN/m) for 10% Pile Diameter = 720.00000"));
 
   // The user curve's Pu at the depth passes through to all four.
@@ -283,7 +287,9 @@ TEST_F(ElasticModelsTest, CphiSoilTraceWhole) {
   const std::string expected =
       "c-phi soils - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (m) = 2.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 10.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 10.00000\r"
       "Effective Vertical Stress (kPa) = 20.00000\r"
       "Effective cohesion (kPa) = 10.00000\r"
       "Residual Friction Angle (deg) = 30.00000\r"

@@ -46,8 +46,7 @@ TEST_F(LiquefiedModelsTest, LiquefiedSandResistanceTable) {
       {1.0, 1.0, 8.0, 0.0, 51.02679034360869, 1.0507996285512925e-05, 2.987019149976518,
        2.239665359599344},
       // σ'v = 8 + 5 x 8 + 10 = 50 incl. surcharge: zn = 5, p150 capped at 15, Pu = 84
-      {1.0, 5.0, 8.0, 10.0, 84.0, 0.015308629752817464, 3.4100022761785516,
-       1.3671080713019053},
+      {1.0, 5.0, 8.0, 10.0, 84.0, 0.015308629752817464, 3.4100022761785516, 1.3671080713019053},
       // σ'v = 20 (zn = 2, capped): Pd = 3.81 ln 0.6 + 5.6 = 3.6537543734515747
       {0.6, 2.0, 10.0, 0.0, 54.80631560177362, 0.00023104940037978387, 3.159667400126038,
        1.8164571006756838},
@@ -88,8 +87,7 @@ TEST_F(LiquefiedModelsTest, LiquefiedSandWorkedExamples) {
   UltimateResistanceResult deep;
   ComputePuLiquefiedSand(MakeInputs(1.0, 5.0, 10.0), deep, si_);
   EXPECT_NEAR(deep.PuPlus, 84.0, 1e-12);
-  const double yDeep =
-      0.001 * std::pow(15.0 / deep.RollinsA, 1.0 / deep.RollinsC) / deep.RollinsB;
+  const double yDeep = 0.001 * std::pow(15.0 / deep.RollinsA, 1.0 / deep.RollinsC) / deep.RollinsB;
   EXPECT_NEAR(yDeep, 0.0452052, 5e-8);
 }
 
@@ -201,7 +199,9 @@ TEST_F(LiquefiedModelsTest, LiquefiedSandTraceWhole) {
   const std::string expected =
       "Liquefied Sand - Ultimate Lateral Resistance Calculation\r\r"
       "Node Depth (m) = 5.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 8.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 8.00000\r"
       "Effective Vertical Stress (kPa) = 50.00000\r"
       "Normalised Calculation Depth (m) = 5.00000\r"
       "Ground Surface Slope Angle (deg) = 5.00000\r"
@@ -227,7 +227,9 @@ TEST_F(LiquefiedModelsTest, HybridTraceWhole) {
   const std::string expected =
       "Hybrid Liquefied Sand - Ultimate Lateral Resistance Calculation\r\r"
       "Node Depth (m) = 1.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 8.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 8.00000\r"
       "Residual Undrained Shear Strength (kPa) = 20.00000\r"
       "Effective Vertical Stress (kPa) = 8.00000\r"
       "Normalised Calculation Depth (m) = 0.80000\r"
@@ -260,9 +262,15 @@ TEST_F(LiquefiedModelsTest, CrustTraceInEnglishUnits) {
       "Non-liquefied Crust for Cohesive Soils (NZTA 553) - Ultimate Lateral Resistance "
       "Calculation\r\r"
       "Calculation Depth (ft) = 16.40420\r"
-      "Average Effective Unit Weight (" + uw + ") = 50.92704\r"
-      "Effective Vertical Stress (" + stress + ") = 835.41737\r"
-      "Undrained Shear Strength (" + stress + ") = 626.56303\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 50.92704\r"
+      "Effective Vertical Stress (" +
+      stress +
+      ") = 835.41737\r"
+      "Undrained Shear Strength (" +
+      stress +
+      ") = 626.56303\r"
       "Pu (kip/ft) = 14.80070";
   EXPECT_EQ(std::string(out.Trace.View()), Padded(expected));
   EXPECT_NEAR(out.PuPlus, 216.0, 1e-12);  // results stay SI

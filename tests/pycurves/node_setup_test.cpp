@@ -278,18 +278,13 @@ TEST(NodeSetUp, NodeDepthTraceWholeText) {
   c.equivalent(3) = {4.2, 3.7, 1};
   NodeSetUpTexts texts;
   c.Run(ClayOverSubgrade(), &texts);
-  const std::string expected = Lines({
-      "Additional Calculation Information:",
-      " ",
-      "Soil Layer Number = 3",
-      "Soil Layering Consideration = Yes",
-      "Node Depth (m) = 7.0000",
-      "Equivalent Depth for the Layer Top (m) = 4.2000",
-      "Depth for the Layer Top (m) = 5.0000",
-      "Node Depth below the Layer Top (m) = 2.0000",
-      "",
-      "Notes: Calculation Depth = Node Depth below the Layer Top + Equivalent Depth for the "
-      "Layer"});
+  const std::string expected = Lines(
+      {"Additional Calculation Information:", " ", "Soil Layer Number = 3",
+       "Soil Layering Consideration = Yes", "Node Depth (m) = 7.0000",
+       "Equivalent Depth for the Layer Top (m) = 4.2000", "Depth for the Layer Top (m) = 5.0000",
+       "Node Depth below the Layer Top (m) = 2.0000", "",
+       "Notes: Calculation Depth = Node Depth below the Layer Top + Equivalent Depth for the "
+       "Layer"});
   EXPECT_EQ(texts.DepthTrace.Trimmed(), expected);
   EXPECT_EQ(texts.DepthTrace.View().size(), 1024u);
 
@@ -299,18 +294,13 @@ TEST(NodeSetUp, NodeDepthTraceWholeText) {
   c.direction = -1.0;
   c.equivalent(3).CorrectionFlag = 2;
   c.Run(ClayOverSubgrade(), &texts);
-  const std::string english = Lines({
-      "Additional Calculation Information:",
-      " ",
-      "Soil Layer Number = 3",
-      "Soil Layering Consideration = No",
-      "Node Depth (ft) = 22.9659",
-      "Equivalent Depth for the Layer Top (ft) = 12.1391",
-      "Depth for the Layer Top (ft) = 16.4042",
-      "Node Depth below the Layer Top (ft) = 6.5617",
-      "",
-      "Notes: Calculation Depth = Node Depth below the Layer Top + Equivalent Depth for the "
-      "Layer"});
+  const std::string english = Lines(
+      {"Additional Calculation Information:", " ", "Soil Layer Number = 3",
+       "Soil Layering Consideration = No", "Node Depth (ft) = 22.9659",
+       "Equivalent Depth for the Layer Top (ft) = 12.1391",
+       "Depth for the Layer Top (ft) = 16.4042", "Node Depth below the Layer Top (ft) = 6.5617", "",
+       "Notes: Calculation Depth = Node Depth below the Layer Top + Equivalent Depth for the "
+       "Layer"});
   EXPECT_EQ(texts.DepthTrace.Trimmed(), english);
 }
 

@@ -33,16 +33,18 @@ TEST(PuTrace, LinesFollowTheHeadingAndCarryDisplayUnits) {
     std::string expected;
   };
   const Case cases[] = {
-      {1, "Heading\r\rCalculation Depth (m) = 5.00000\r"
-          "Average Effective Unit Weight (kN/m\xC2\xB3) = 10.00000\r"
-          "Effective Vertical Stress (kPa) = 20.00000\r"
-          "Pu (kN/m) = 100.00000\rPsd = 100.00000\rKp = 3.69017\r"
-          "Load Cycle Number = 7"},
-      {2, "Heading\r\rCalculation Depth (ft) = 16.40420\r"
-          "Average Effective Unit Weight (lbf/ft\xC2\xB3) = 63.65880\r"
-          "Effective Vertical Stress (lbf/ft\xC2\xB2) = 417.70868\r"
-          "Pu (kip/ft) = 6.85218\rPsd = 6.85218\rKp = 3.69017\r"
-          "Load Cycle Number = 7"},
+      {1,
+       "Heading\r\rCalculation Depth (m) = 5.00000\r"
+       "Average Effective Unit Weight (kN/m\xC2\xB3) = 10.00000\r"
+       "Effective Vertical Stress (kPa) = 20.00000\r"
+       "Pu (kN/m) = 100.00000\rPsd = 100.00000\rKp = 3.69017\r"
+       "Load Cycle Number = 7"},
+      {2,
+       "Heading\r\rCalculation Depth (ft) = 16.40420\r"
+       "Average Effective Unit Weight (lbf/ft\xC2\xB3) = 63.65880\r"
+       "Effective Vertical Stress (lbf/ft\xC2\xB2) = 417.70868\r"
+       "Pu (kip/ft) = 6.85218\rPsd = 6.85218\rKp = 3.69017\r"
+       "Load Cycle Number = 7"},
   };
   for (const Case& c : cases) {
     const UnitTable units = Units(c.system);
@@ -65,8 +67,8 @@ TEST(PuTrace, LinesFollowTheHeadingAndCarryDisplayUnits) {
 TEST(PuTrace, ClosingTextsPlainLinesAndScientificFormat) {
   const UnitTable units = Units(1);
   PuTraceBuilder b(units, "H");
-  b.AddValueClosed("Pu (", TraceQuantity::ForcePerLength, ") for 10% Pile Diameter = ",
-                   162.2405676846172);
+  b.AddValueClosed("Pu (", TraceQuantity::ForcePerLength,
+                   ") for 10% Pile Diameter = ", 162.2405676846172);
   b.AddText("Puc = min[(Puc,s), (Puc,d)]");
   b.AddNumber("YA = ", 5.56913e-06, "(ES15.5)");
   b.AddNumber("Eir = ", -1e6, "(ES15.5)");

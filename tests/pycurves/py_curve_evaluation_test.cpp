@@ -272,7 +272,8 @@ const CurveCase kCases[] = {
     // Reese sand at z/D = 10, ym = D/60, yu = 3D/80.
     {"9 static ym/2", Sand(9, 35.0, 1.0e9, 10.0), 1.0 / 120.0, 37.278728823635255, 1e-10},
     {"9 static ym", Sand(9, 35.0, 1.0e9, 10.0), 1.0 / 60.0, 56.81818181818182, 1e-10},
-    {"9 static mid", Sand(9, 35.0, 1.0e9, 10.0), (1.0 / 60.0 + 3.0 / 80.0) / 2, 78.40909090909092, 1e-10},
+    {"9 static mid", Sand(9, 35.0, 1.0e9, 10.0), (1.0 / 60.0 + 3.0 / 80.0) / 2, 78.40909090909092,
+     1e-10},
     {"9 static yu", Sand(9, 35.0, 1.0e9, 10.0), 3.0 / 80.0, 100.0, 1e-10},
     {"9 static beyond", Sand(9, 35.0, 1.0e9, 10.0), 0.1, 100.0, 0.0},
     {"9 cyclic ym/2", Sand(9, 35.0, 1.0e9, 10.0, 2), 1.0 / 120.0, 44.811101500494615, 1e-10},
@@ -403,7 +404,7 @@ TEST(PyCurveEvaluation, UserCurveInterpolatesAndHoldsTheLast) {
   EXPECT_DOUBLE_EQ(p(0.015), 20.0);  // halfway from 10 to 30
   EXPECT_DOUBLE_EQ(p(0.035), 45.0);  // halfway from 30 to 60
   EXPECT_DOUBLE_EQ(p(-0.035), 45.0);
-  EXPECT_EQ(p(0.2), 60.0);           // the last value held
+  EXPECT_EQ(p(0.2), 60.0);  // the last value held
   user.Count = 1;
   EXPECT_EQ(p(0.015), 0.0);
   EXPECT_EQ(p(0.2), 0.0);
@@ -539,8 +540,18 @@ std::vector<ShapeCase> ShapeCases() {
   return {
       {"2 static", Clay(2, 1, 100, 100), {yc, 3 * yc, 8 * yc}, 1e-12, true, 0.3},
       {"2 cyclic", Clay(2, 2, 72, 36), {yc, 3 * yc, 15 * yc}, 1e-12, false, 0.3},
-      {"23 static", Clay(23, 1, 100, 100), {0.1 * yc, 0.3 * yc, yc, 3 * yc, 8 * yc}, 1e-12, true, 0.3},
-      {"23 cyclic", Clay(23, 2, 72, 36), {0.1 * yc, 0.3 * yc, yc, 3 * yc, 15 * yc}, 1e-12, false, 0.3},
+      {"23 static",
+       Clay(23, 1, 100, 100),
+       {0.1 * yc, 0.3 * yc, yc, 3 * yc, 8 * yc},
+       1e-12,
+       true,
+       0.3},
+      {"23 cyclic",
+       Clay(23, 2, 72, 36),
+       {0.1 * yc, 0.3 * yc, yc, 3 * yc, 15 * yc},
+       1e-12,
+       false,
+       0.3},
       {"3 static", Clay(3, 1, 100, 100), {8 * yc}, 1e-12, true, 0.3},
       // The cyclic soft clay steps from 0.5/0.72 * 3^(1/3) Pu down to Pu at
       // 3 y50, as the model is written; it is checked from 15 y50 only.
@@ -564,8 +575,17 @@ std::vector<ShapeCase> ShapeCases() {
       {"13", Cone(13, 2.0, 0.5, 0.6), {}, 0, true, 0.3},
       {"14", WeakRock(0.0, 1.0e5), {0.008}, 1e-12, true, 0.3},
       {"15", Linear(15, 0.0, 0.0, 0.0, 100.0), {0.0004, 0.0024}, 1e-9, true, 0.3},
-      {"16", [] { Node n; n.prm = Params(16, 5.0, 10.0, 1.0e6, 50.0); n.nu = 0.25; return n; }(),
-       {}, 0, true, 0.3},
+      {"16",
+       [] {
+         Node n;
+         n.prm = Params(16, 5.0, 10.0, 1.0e6, 50.0);
+         n.nu = 0.25;
+         return n;
+       }(),
+       {},
+       0,
+       true,
+       0.3},
       {"17 deep", CalcareousRock(7.0), {kY1}, 1e-9, true, 0.3},
       {"17 shallow", CalcareousRock(1.0), {kY1, 3 * kY1, 4 * kY1, 10 * kY1}, 1e-9, false, 0.3},
       {"18", CarbonateRock(5.0e4), {0.006, 0.036, 0.0396}, 1e-9, false, 0.3},

@@ -22,7 +22,8 @@ TEST(PyModelCatalogueTest, NamesPerText) {
       {2, "API Clay RP2A", "API Soft Clay", "API Soft Clay"},
       {9, "Sand - Reese et al. (1974)", "Sand - Reese et al. (1974)", "Reese Sand"},
       {13, "Calcareous Soil - Dyson and Randolph (2001)",
-       "Calcareous Soil - Dyson and Randolph (2001)", "Calcareous Soil - Dyson and Randolph (2001)"},
+       "Calcareous Soil - Dyson and Randolph (2001)",
+       "Calcareous Soil - Dyson and Randolph (2001)"},
       {22, "User p-y Curves", "User Defined p-y Curves", "User Defined p-y Curves"},
       {33, "Hybrid Liquefied Sand - Franke & Rollins (2013)",
        "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)",
@@ -79,7 +80,8 @@ TEST(PyModelCatalogueTest, LayerKindsOfferTheirModelsInListOrder) {
   EXPECT_TRUE(PyModelsOfCategory(5).empty());
   // Every model but the null material is offered somewhere.
   for (int id = 2; id <= kPyModelCatalogueSize; ++id) {
-    EXPECT_TRUE(PyModelAllowedIn(id, 2) || PyModelAllowedIn(id, 3) || PyModelAllowedIn(id, 4)) << id;
+    EXPECT_TRUE(PyModelAllowedIn(id, 2) || PyModelAllowedIn(id, 3) || PyModelAllowedIn(id, 4))
+        << id;
   }
 }
 

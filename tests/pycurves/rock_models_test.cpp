@@ -77,8 +77,8 @@ TEST_F(RockModelsTest, WeakCalcareousRockTable) {
   struct Case {
     double z, pu;
   };
-  for (const Case& k : {Case{0.0, 600.0000000000001}, Case{3.0, 1200.0}, Case{6.0, 1800.0},
-                        Case{8.0, 1800.0}}) {
+  for (const Case& k :
+       {Case{0.0, 600.0000000000001}, Case{3.0, 1200.0}, Case{6.0, 1800.0}, Case{8.0, 1800.0}}) {
     SCOPED_TRACE(testing::Message() << "z=" << k.z);
     UltimateResistanceInputs in = MakeInputs(1.0, k.z, 10.0);
     in.Qu = 2.0;
@@ -189,7 +189,9 @@ TEST_F(RockModelsTest, WeakRockTraceWhole) {
   const std::string expected =
       "Weak Rock Reese - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (m) = 1.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 10.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 10.00000\r"
       "Effective Vertical Stress (kPa) = 10.00000\r"
       "UCS (kPa) = 5000.00000\r"
       "RQD = 50.00000\r"
@@ -214,7 +216,9 @@ TEST_F(RockModelsTest, MassiveRockTraceWhole) {
   const std::string expected =
       "Massive Rock - Ultimate Lateral Resistance Calculation\r\r"
       "Calculation Depth (m) = 2.00000\r"
-      "Average Effective Unit Weight (" + uw + ") = 12.00000\r"
+      "Average Effective Unit Weight (" +
+      uw +
+      ") = 12.00000\r"
       "Effective Vertical Stress (kPa) = 24.00000\r"
       "UCS (kPa) = 10000.00000\r"
       "GSI = 50.00000\r"

@@ -119,8 +119,8 @@ TEST(SampleDeflections, EverySetStartsAtZeroAndRises) {
       for (double D : {0.6, 2.5}) {
         // yref of the c-phi soil in each of its three ranges.
         for (double yref : {0.01 * D, 0.02 * D, 0.05 * D}) {
-          SCOPED_TRACE(testing::Message() << "model " << model << " N " << N << " D " << D
-                                          << " yref " << yref);
+          SCOPED_TRACE(testing::Message()
+                       << "model " << model << " N " << N << " D " << D << " yref " << yref);
           const PyCurveDeflections y = Points(model, yref, N, D);
           EXPECT_EQ(y(1), 0.0);
           EXPECT_GT(y(25), 0.0);

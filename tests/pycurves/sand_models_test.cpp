@@ -29,8 +29,7 @@ namespace {
 using namespace pu_test;
 
 UltimateResistanceInputs SandInputs(double D, double z, double gamma, double q, int n,
-                                    double phiDeg, double slope = 0.0,
-                                    double batter = 0.0) {
+                                    double phiDeg, double slope = 0.0, double batter = 0.0) {
   UltimateResistanceInputs in = MakeInputs(D, z, gamma, q, slope, batter, n);
   in.PhiDeg = phiDeg;
   in.Phi = phiDeg * 0.017453292519943295;
@@ -70,8 +69,7 @@ TEST(SandComponents, WorkedExampleLevelAndSloping) {
 TEST(SandComponents, SlopeAtOrAboveTheFrictionAngleIsUsedAsNinetyNinePercent) {
   SandResistanceComponents p;
   for (double slope : {30.0, 35.0, 70.0}) {
-    ComputeSandResistanceComponents(1.0, 2.0, 20.0, 30.0, slope,
-                                    slope * 0.017453292519943295, p);
+    ComputeSandResistanceComponents(1.0, 2.0, 20.0, 30.0, slope, slope * 0.017453292519943295, p);
     EXPECT_NEAR(p.Theta, 0.99 * 30.0 * 0.017453292519943295, 1e-15) << slope;
   }
 }
@@ -82,15 +80,13 @@ TEST(SandComponents, SteepSlopeIncreasedDirectionTakesTheFlowResistance) {
   // −24435.7, a negative resistance). The flow resistance Psd = 2082.962995
   // bounds it; the reduced direction keeps its wedge 94.864367.
   SandResistanceComponents p;
-  ComputeSandResistanceComponents(1.0, 2.0, 20.0, 40.0, 30.0,
-                                  30.0 * 0.017453292519943295, p);
+  ComputeSandResistanceComponents(1.0, 2.0, 20.0, 40.0, 30.0, 30.0 * 0.017453292519943295, p);
   EXPECT_NEAR(p.PstReduced, 94.86436671030502, 1e-8);
   EXPECT_NEAR(p.Psd, 2082.962994521445, 1e-8);
   EXPECT_DOUBLE_EQ(p.PstIncreased, p.Psd);
   EXPECT_DOUBLE_EQ(p.PcPlus, p.PstReduced);
   EXPECT_DOUBLE_EQ(p.PcMinus, p.Psd);
-  ComputeSandResistanceComponents(1.0, 2.0, 20.0, 40.0, -30.0,
-                                  30.0 * 0.017453292519943295, p);
+  ComputeSandResistanceComponents(1.0, 2.0, 20.0, 40.0, -30.0, 30.0 * 0.017453292519943295, p);
   EXPECT_DOUBLE_EQ(p.PcPlus, p.Psd);
   EXPECT_NEAR(p.PcMinus, 94.86436671030502, 1e-8);
 }
@@ -113,14 +109,10 @@ TEST(SandModels, TwoDepthsStaticCyclicAndSloping) {
   //   Pst_r = 42.147161 negative: API 248.346272 / 84.294321;
   //   z = 6: Pst_i = 1971.299 > Psd = 1737.620630 → Psd for positive movement.
   const SandCase cases[] = {
-      {1.0, 1, 0.0, 129.89775152959152, 129.89775152959152, 125.10777194193783,
-       125.10777194193783},
-      {1.0, 2, 0.0, 58.45398818831618, 58.45398818831618, 71.76850772009932,
-       71.76850772009932},
-      {6.0, 1, 0.0, 852.0379991779615, 852.0379991779615, 833.1038214184513,
-       833.1038214184513},
-      {6.0, 2, 0.0, 852.0379991779615, 852.0379991779615, 833.1038214184513,
-       833.1038214184513},
+      {1.0, 1, 0.0, 129.89775152959152, 129.89775152959152, 125.10777194193783, 125.10777194193783},
+      {1.0, 2, 0.0, 58.45398818831618, 58.45398818831618, 71.76850772009932, 71.76850772009932},
+      {6.0, 1, 0.0, 852.0379991779615, 852.0379991779615, 833.1038214184513, 833.1038214184513},
+      {6.0, 2, 0.0, 852.0379991779615, 852.0379991779615, 833.1038214184513, 833.1038214184513},
       {1.0, 1, -12.0, 248.34627158382293, 84.29432119533692, 1.92625 * 124.17313579191146,
        1.92625 * 42.14716059766846},
       {6.0, 1, -12.0, 1563.8585672062384, 529.0426643480886, 0.88 * 1737.6206302291537,
@@ -220,8 +212,7 @@ TEST(SandModels, ApiSandTraceTextInSiAndEnglishUnits) {
     UltimateResistanceResult out;
     ComputePuApiSand(SandInputs(1.0, 2.0, 10.0, 0.0, 1, 35.0, 10.0), out, Units(system));
     const std::string& expected = system == 1 ? si : english;
-    EXPECT_EQ(std::string(out.Trace.View()),
-              expected + std::string(1024 - expected.size(), ' '))
+    EXPECT_EQ(std::string(out.Trace.View()), expected + std::string(1024 - expected.size(), ' '))
         << "unit system " << system;
   }
 }

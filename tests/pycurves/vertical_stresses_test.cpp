@@ -53,16 +53,19 @@ const StressCase kCases[] = {
     // null layers so far, 3 m): the null layer adds 10*3 as water.
     // σbot(1) = 36, σbot(2) = 66, z = 7: σv = 66 + 20*2 = 106, u = 60,
     // σ'v = 46, γ' = 46/(7 - 3) = 11.5.
-    {"null in the middle, wet", Profile({{3, 18.0, 2.0, 0.0}, {1, 0.0, 3.0, 0.0}, {8, 20.0, 5.0, 0.0}}),
-     1.0, 7.0, 106.0, 46.0, 60.0, 11.5, 3.0},
+    {"null in the middle, wet",
+     Profile({{3, 18.0, 2.0, 0.0}, {1, 0.0, 3.0, 0.0}, {8, 20.0, 5.0, 0.0}}), 1.0, 7.0, 106.0, 46.0,
+     60.0, 11.5, 3.0},
     // Water at 4 m, below the null layers so far (3 m): the null layer adds
     // nothing. σv = 36 + 40 = 76, u = 30, σ'v = 46, γ' = 11.5.
-    {"null in the middle, dry", Profile({{3, 18.0, 2.0, 0.0}, {1, 0.0, 3.0, 0.0}, {8, 20.0, 5.0, 0.0}}),
-     4.0, 7.0, 76.0, 46.0, 30.0, 11.5, 3.0},
+    {"null in the middle, dry",
+     Profile({{3, 18.0, 2.0, 0.0}, {1, 0.0, 3.0, 0.0}, {8, 20.0, 5.0, 0.0}}), 4.0, 7.0, 76.0, 46.0,
+     30.0, 11.5, 3.0},
     // A depth inside the null layer: bottom(1) = 2 >= water 1, so σv = u = 20;
     // σ'v = 0; the null layers (3 m) reach below z = 3: γ' = 0.
-    {"inside the null layer", Profile({{3, 18.0, 2.0, 0.0}, {1, 0.0, 3.0, 0.0}, {8, 20.0, 5.0, 0.0}}),
-     1.0, 3.0, 20.0, 0.0, 20.0, 0.0, 3.0},
+    {"inside the null layer",
+     Profile({{3, 18.0, 2.0, 0.0}, {1, 0.0, 3.0, 0.0}, {8, 20.0, 5.0, 0.0}}), 1.0, 3.0, 20.0, 0.0,
+     20.0, 0.0, 3.0},
     // At the surface of a soil layer: γ' = γ - 10 with the water at the
     // surface, γ with the water deeper.
     {"surface, wet", Profile({{3, 18.0, 5.0, 0.0}}), 0.0, 0.0, 0.0, 0.0, 0.0, 8.0, 0.0},

@@ -96,7 +96,8 @@ TEST_F(UserPyCurvesDialogTest, AddAndDeleteFollowTheirRules) {
 }
 
 TEST_F(UserPyCurvesDialogTest, ExportedTableImportsBack) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("soil-curve-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("soil-curve-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "curve.CSV").string();
   OpenCurve({{0, 0}, {0.025, 0.5}, {0.2, 1}});
@@ -105,7 +106,8 @@ TEST_F(UserPyCurvesDialogTest, ExportedTableImportsBack) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), "\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n");
+  EXPECT_EQ(text.str(),
+            "\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n");
   ASSERT_FALSE(KitTest::Opened().empty());
   EXPECT_EQ(KitTest::Opened().back().how, "document");
   Store().MaterialSets(2).UserPointCount = 2;

@@ -226,11 +226,20 @@ TEST(AxialCapacityTest, SelfWeightBySectionAndWater) {
   };
   const Case cases[] = {
       {"concrete", Section(kSectionCircular, 1.0), &two, kPi / 4, {0, 48, 96, 124, 152, 180}},
-      {"steel H", Section(kSectionHStrongAxis, 0.4, 0.4, 0.02, 0.03), &two, 0.0308,
+      {"steel H",
+       Section(kSectionHStrongAxis, 0.4, 0.4, 0.02, 0.03),
+       &two,
+       0.0308,
        {0, 157, 314, 451, 588, 725}},
-      {"steel pipe", Section(kSectionPipe, 0.6, 0.5), &two, 0.11 * kPi / 4,
+      {"steel pipe",
+       Section(kSectionPipe, 0.6, 0.5),
+       &two,
+       0.11 * kPi / 4,
        {0, 157, 314, 451, 588, 725}},
-      {"below the last layer", Section(kSectionCircular, 1.0), &one, kPi / 4,
+      {"below the last layer",
+       Section(kSectionCircular, 1.0),
+       &one,
+       kPi / 4,
        {0, 48, 96, 144, 192, 240}},
   };
   for (const Case& c : cases) {

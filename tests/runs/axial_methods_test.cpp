@@ -78,8 +78,8 @@ TEST(AxialMethodsTest, UnitShaftResistanceOfEachMethod) {
 // 1.0, 1.4, 1.7, 2.0 and 2.4 ksf, i.e. 47.8, 67.0, 81.3, 95.7 and 114.8 kPa at
 // 20, 25, 30, 35 and 40 degrees, straight lines between, flat outside.
 TEST(AxialMethodsTest, SandShaftLimitsFollowTheApiTable) {
-  const double cases[][2] = {{15, 47.8},    {20, 47.8},  {22.5, 57.4},  {25, 67.0},
-                             {27.5, 74.15}, {30, 81.3},  {32.5, 88.5},  {35, 95.7},
+  const double cases[][2] = {{15, 47.8},     {20, 47.8},  {22.5, 57.4}, {25, 67.0},
+                             {27.5, 74.15},  {30, 81.3},  {32.5, 88.5}, {35, 95.7},
                              {37.5, 105.25}, {40, 114.8}, {50, 114.8}};
   for (const auto& c : cases) {
     EXPECT_NEAR(SandShaftLimitByAngle(c[0]), c[1], 1e-12) << c[0];
@@ -109,8 +109,8 @@ TEST(AxialMethodsTest, ShaftResistanceOfALayeredProfile) {
   ShaftResistanceProfile out;
   ComputeShaftResistanceByMethod(5, 10.0, kPileDriven, 2.0, layers, out);
   ASSERT_EQ(out.Force.size(), 6u);
-  const double force[] = {0, 71.57436558903456, 97.53752742710596, 104.11341011034925,
-                          145.75877415448895, 80};
+  const double force[] = {
+      0, 71.57436558903456, 97.53752742710596, 104.11341011034925, 145.75877415448895, 80};
   const double stress[] = {0, 18, 34, 50, 70, 90};
   const double tributary[] = {1, 2, 2, 2, 2, 1};
   for (int i = 0; i <= 5; ++i) {

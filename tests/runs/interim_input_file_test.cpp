@@ -30,7 +30,9 @@ std::string ReadBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Golden() { return ReadBytes(std::filesystem::path(QUELMAR_TEST_DATA) / "interim_input_tiny.INP"); }
+std::string Golden() {
+  return ReadBytes(std::filesystem::path(QUELMAR_TEST_DATA) / "interim_input_tiny.INP");
+}
 
 struct MessageObserver : RunObserver {
   std::vector<std::string> messages;
@@ -199,7 +201,8 @@ TEST(InterimInputFileTest, NamesReplaceTheProjectSuffix) {
       {"/data/p q .kvx", ".SRA", "/data/p q .SRA"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ProjectFileWithSuffix(c.project, c.suffix), std::filesystem::path(c.expected)) << c.project;
+    EXPECT_EQ(ProjectFileWithSuffix(c.project, c.suffix), std::filesystem::path(c.expected))
+        << c.project;
   }
 }
 
@@ -208,7 +211,8 @@ TEST(InterimInputFileTest, FailedWriteIsReported) {
   TempFolder folder("unwritable");
   auto store = MakeTinyModel();
   RunState state;
-  state.Project = {folder.path / "no_such_folder" / "tiny.kvx", folder.path / "no_such_folder" / "tiny.kvx"};
+  state.Project = {folder.path / "no_such_folder" / "tiny.kvx",
+                   folder.path / "no_such_folder" / "tiny.kvx"};
   MessageObserver observer;
   RunStandardAnalysis(*store, state, observer);
   ASSERT_EQ(observer.messages.size(), 1u);

@@ -62,7 +62,8 @@ std::unique_ptr<ModelStore> MakeModel() {
   store->Options.PileElementCount = 2;
   ComputeNodeCoordinates(*store);
   store->MaterialSets(1).Name = "Soft clay with a very long name";
-  store->MaterialSets(1).Parameters = PyMaterialParameters{18.0, 25.0, 0.01, 0.5, 0.0, 3.0, 1.5, 0.0};
+  store->MaterialSets(1).Parameters =
+      PyMaterialParameters{18.0, 25.0, 0.01, 0.5, 0.0, 3.0, 1.5, 0.0};
   store->Layers.Count = 1;
   store->Layers(1).Thickness = 20.0;
   store->Layers(1).MaterialSet = 1;
@@ -154,7 +155,8 @@ TEST(ListingTest, EmptyBlocksAndCutTexts) {
 TEST(ListingTest, FailedWriteIsReportedAndAnOldFileKept) {
   TempFolder folder("failed");
   auto store = MakeModel();
-  const ListingWrite written = WriteModelDeflectionListing(*store, folder.path / "missing" / "pier.kvx");
+  const ListingWrite written =
+      WriteModelDeflectionListing(*store, folder.path / "missing" / "pier.kvx");
   EXPECT_FALSE(written.Written);
   EXPECT_EQ(written.Path, folder.path / "missing" / "pier.Out");
 }

@@ -33,9 +33,12 @@ std::unique_ptr<ModelStore> Example() {
 std::unique_ptr<ModelStore> Layered() {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
-  store->MaterialSets(1).Parameters = PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-  store->MaterialSets(2).Parameters = PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
-  store->MaterialSets(3).Parameters = PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
+  store->MaterialSets(1).Parameters =
+      PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
+  store->MaterialSets(2).Parameters =
+      PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
+  store->MaterialSets(3).Parameters =
+      PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
   store->Layers.Count = 3;
   const double thickness[] = {6.0, 10.0, 14.0};
   for (int l = 1; l <= 3; ++l) {
@@ -56,7 +59,8 @@ std::unique_ptr<ModelStore> Layered() {
   store->LoadCases.Count = 5;
   const int cycles[] = {1, 1, 20, 20, 1};
   for (int c = 1; c <= 5; ++c)
-    store->LoadCases(c) = LoadCase{kHeadFree, 2000.0, 150.0 * c, c % 2 == 0 ? 300.0 : 0.0, 0.0, cycles[c - 1], 0, 0, 0};
+    store->LoadCases(c) = LoadCase{
+        kHeadFree, 2000.0, 150.0 * c, c % 2 == 0 ? 300.0 : 0.0, 0.0, cycles[c - 1], 0, 0, 0};
   return store;
 }
 
@@ -111,7 +115,8 @@ TEST(LoadCaseRuns, KeptNodeSetsGiveThePlainResults) {
     SCOPED_TRACE(m.name);
     const Prepared r = Prepare(*m.store);
     CaseLayerParameters factored;
-    ASSERT_TRUE(ApplyDesignApproachFactors(r.L, r.C, r.data->LayerParameters, m.store->DesignApproaches, factored));
+    ASSERT_TRUE(ApplyDesignApproachFactors(r.L, r.C, r.data->LayerParameters,
+                                           m.store->DesignApproaches, factored));
     LoadCaseRunResults kept, plain;
     kept.Allocate(r.E, r.L, r.C, r.options.MaxLoadSteps);
     plain.Allocate(r.E, r.L, r.C, r.options.MaxLoadSteps);
@@ -161,9 +166,11 @@ TEST(LoadCaseRuns, AnyChangedInputSetsTheNodesUpAgain) {
       {"cone resistance", [](SolverModelData& d) { d.Nodes.NodeQc(10) += 1.0; }, true},
       {"user p-y curve", [](SolverModelData& d) { d.LayerUserPuTop(3) = 50.0; }, true},
       {"head load", [](SolverModelData& d) { d.CaseHeadValue1(2) *= 1.5; }, false},
-      {"p-multiplier", [](SolverModelData& d) {
+      {"p-multiplier",
+       [](SolverModelData& d) {
          for (int i = 1; i <= 121; ++i) d.Nodes.NodePMultiplier(i) = 0.7;
-       }, false},
+       },
+       false},
   };
   const auto store = Layered();
   for (const Change& change : changes) {

@@ -69,9 +69,9 @@ TEST(LoadSettlementCurveTest, LayeredPileMatchesIndependentFlemingCurve) {
                             base = {500, 1500, 3000};
   std::vector<double> loads(41, -1.0), settlements(41, -1.0);
   double ub = -1, us = -1;
-  const int points = ComputeLoadSettlementCurve(4, depths, widths, areas, areas, perimeters,
-                                                moduli, 1.0, 41, 3, thicknesses, shaft, base,
-                                                0.0005, 0.65, 50000.0, settlements, loads, ub, us);
+  const int points = ComputeLoadSettlementCurve(4, depths, widths, areas, areas, perimeters, moduli,
+                                                1.0, 41, 3, thicknesses, shaft, base, 0.0005, 0.65,
+                                                50000.0, settlements, loads, ub, us);
   ASSERT_EQ(points, 41);
   ExpectRelative(1583.3626974092558, us, 1e-13, "Us");
   ExpectRelative(1507.9644737231008, ub, 1e-13, "Ub");
@@ -202,26 +202,29 @@ TEST(LoadSettlementCurveTest, SpecialCasesReduceToSingleHyperbolas) {
   // kPa): Us = 30 x pi x 10, Ub = 0; rigid part Ms D P / (Us - P), elastic
   // part Ke P L / EA (P < Us throughout).
   {
-    const std::vector<double> depths = {0, 10}, w = {d}, a = {kPi / 4}, p = {kPi}, e = {ea / (kPi / 4)};
+    const std::vector<double> depths = {0, 10}, w = {d}, a = {kPi / 4}, p = {kPi},
+                              e = {ea / (kPi / 4)};
     const std::vector<double> t = {50}, f = {30}, q = {0};
-    ASSERT_EQ(ComputeLoadSettlementCurve(1, depths, w, a, a, p, e, 0.0, 41, 1, t, f, q, ms, ke,
-                                         eb, settlements, loads, ub, us),
+    ASSERT_EQ(ComputeLoadSettlementCurve(1, depths, w, a, a, p, e, 0.0, 41, 1, t, f, q, ms, ke, eb,
+                                         settlements, loads, ub, us),
               41);
     ExpectRelative(300 * kPi, us, 1e-14, "Us");
     EXPECT_EQ(ub, 0.0);
     for (int k : {1, 20, 40}) {
       const double P = k * (kTopFraction * us) / 40;
-      ExpectRelative(ms * d * P / (us - P) + ke * P * 10.0 / ea, settlements[k], 1e-9, "shaft only");
+      ExpectRelative(ms * d * P / (us - P) + ke * P * 10.0 / ea, settlements[k], 1e-9,
+                     "shaft only");
     }
   }
 
   // A pile of zero length: no shaft, the base alone, and no column to
   // shorten even with a free length given (it is held within the pile).
   {
-    const std::vector<double> depths = {0, 0}, w = {d}, a = {kPi / 4}, p = {kPi}, e = {ea / (kPi / 4)};
+    const std::vector<double> depths = {0, 0}, w = {d}, a = {kPi / 4}, p = {kPi},
+                              e = {ea / (kPi / 4)};
     const std::vector<double> t = {5}, f = {30}, q = {2000};
-    ASSERT_EQ(ComputeLoadSettlementCurve(1, depths, w, a, a, p, e, 3.0, 41, 1, t, f, q, ms, ke,
-                                         eb, settlements, loads, ub, us),
+    ASSERT_EQ(ComputeLoadSettlementCurve(1, depths, w, a, a, p, e, 3.0, 41, 1, t, f, q, ms, ke, eb,
+                                         settlements, loads, ub, us),
               41);
     EXPECT_EQ(us, 0.0);
     ExpectRelative(2000 * kPi / 4, ub, 1e-14, "Ub");
@@ -261,11 +264,11 @@ TEST(LoadSettlementCurveTest, UndefinedCurvesAreEmpty) {
     }
   }
   // No layer, no element: nothing is computed.
-  EXPECT_EQ(ComputeLoadSettlementCurve(1, depths, w, a, a, p, e, 0.0, 41, 0, t, f, q, 0.0005,
-                                       0.65, 10000, settlements, loads, ub, us),
+  EXPECT_EQ(ComputeLoadSettlementCurve(1, depths, w, a, a, p, e, 0.0, 41, 0, t, f, q, 0.0005, 0.65,
+                                       10000, settlements, loads, ub, us),
             0);
-  EXPECT_EQ(ComputeLoadSettlementCurve(0, depths, w, a, a, p, e, 0.0, 41, 1, t, f, q, 0.0005,
-                                       0.65, 10000, settlements, loads, ub, us),
+  EXPECT_EQ(ComputeLoadSettlementCurve(0, depths, w, a, a, p, e, 0.0, 41, 1, t, f, q, 0.0005, 0.65,
+                                       10000, settlements, loads, ub, us),
             0);
 }
 

@@ -63,8 +63,8 @@ struct RecordingObserver : RunObserver {
   void ShowLoadCaseProgress(int loadCase, int iteration, int, int, double, RunStatus status,
                             int flag) override {
     if (!recordSolverProgress) return;
-    Add("ShowLoadCaseProgress " + std::to_string(loadCase) + " " + std::to_string(iteration) +
-        " " + std::to_string(status) + " " + std::to_string(flag));
+    Add("ShowLoadCaseProgress " + std::to_string(loadCase) + " " + std::to_string(iteration) + " " +
+        std::to_string(status) + " " + std::to_string(flag));
   }
   void ShowNonlinearBendingProgress(int loadCase, int iteration, double, int limit) override {
     if (!recordSolverProgress) return;

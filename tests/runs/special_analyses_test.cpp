@@ -30,7 +30,6 @@ struct RecordingObserver : runs_test::RecordingObserver {
   RecordingObserver() { recordSolverProgress = false; }
 };
 
-
 // The pile of the closed-form checks: 40 m, D = 1 m, E = 3e7 kPa
 // (EI = 3e7 pi / 64), 160 equal elements, in one layer of the elastic
 // subgrade model with Kh = 20000 kN/m3: uniform springs k = Kh D = 20000
@@ -62,7 +61,8 @@ std::unique_ptr<ModelStore> MakeModel() {
   NewProjectServices services;
   services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
   ResetModelToProgramStart(*store, services);
-  store->MaterialSets(1).Parameters = PyMaterialParameters{18.0, 0.0, 0.0, kKh, 0.0, 21.0, 0.0, 0.0};
+  store->MaterialSets(1).Parameters =
+      PyMaterialParameters{18.0, 0.0, 0.0, kKh, 0.0, 21.0, 0.0, 0.0};
   store->Layers.Count = 1;
   store->Layers(1).Thickness = 60.0;
   store->Layers(1).MaterialSet = 1;
@@ -100,9 +100,11 @@ SpecialAnalysisPass FailingAt(std::set<int> failing, int* calls) {
 }
 
 TEST(SpecialAnalysesTest, ProgressAndStepTexts) {
-  struct Case { int k, n, percent; };
+  struct Case {
+    int k, n, percent;
+  };
   // k x 100 / N, so the bar moves for any N and reaches 100 at the last step.
-  const Case cases[] = {{1, 3, 33}, {2, 3, 66}, {3, 3, 100}, {1, 1, 100},
+  const Case cases[] = {{1, 3, 33},  {2, 3, 66},  {3, 3, 100},     {1, 1, 100},
                         {1, 150, 0}, {2, 150, 1}, {150, 150, 100}, {999, 1000, 99}};
   for (const Case& c : cases) EXPECT_EQ(ProgressPercent(c.k, c.n), c.percent) << c.k << "/" << c.n;
   EXPECT_EQ(StepNumberText(7), "7");
@@ -253,7 +255,8 @@ TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
       ASSERT_EQ(t.Status(k), kRunStatusSuccessful);
       EXPECT_NEAR(t.Multiplier(k), x, 1e-12);
       EXPECT_NEAR(t.TopUx(k), x * y0, 0.01 * x * y0);
-      EXPECT_NEAR(t.MaxBM(k), LargestMoment(x * 2.0 * kH, kKh), 0.01 * LargestMoment(x * 2.0 * kH, kKh));
+      EXPECT_NEAR(t.MaxBM(k), LargestMoment(x * 2.0 * kH, kKh),
+                  0.01 * LargestMoment(x * 2.0 * kH, kKh));
     } else {
       EXPECT_EQ(t.Status(k), kRunStatusMaxDeflectionExceeded);
       EXPECT_NEAR(t.Multiplier(k), 1.7, 1e-12);
@@ -314,8 +317,7 @@ TEST(SpecialAnalysesTest, LengthVariationTableAndCarryForward) {
   EXPECT_EQ(t.Length(5), 30.0);
   // A 30 m pile is long (lambda L = 7.2): the semi-infinite beam's values.
   EXPECT_NEAR(t.MaxUx(5), HeadDeflection(kH, kKh), 0.01 * HeadDeflection(kH, kKh));
-  EXPECT_EQ(observer.LastText("Verdict"),
-            "The maximum pile length is calculated to be 30.0000");
+  EXPECT_EQ(observer.LastText("Verdict"), "The maximum pile length is calculated to be 30.0000");
   EXPECT_EQ(observer.calls[0].substr(observer.calls[0].size() - 4), " 1-5");
   EXPECT_EQ(observer.Count("SetProgress 5"), 1);
   // The candidates never replace the model's pile or mesh.
@@ -362,7 +364,8 @@ TEST(SpecialAnalysesTest, SettingsOutsideTheirBoundsAreRefused) {
        SpecialAnalysisKind::LengthVariation, "is 1000; it must lie between 1 and 999"},
       {"length variation 0 steps", [](ModelStore& s) { s.Special.LengthVariationSteps = 0; },
        SpecialAnalysisKind::LengthVariation, "is 0"},
-      {"strength reduction 1001 steps", [](ModelStore& s) { s.Special.StrengthReductionSteps = 1001; },
+      {"strength reduction 1001 steps",
+       [](ModelStore& s) { s.Special.StrengthReductionSteps = 1001; },
        SpecialAnalysisKind::StrengthReduction, "is 1001"},
       {"pushover load case 3", [](ModelStore& s) { s.Special.PushoverLoadCase = 3; },
        SpecialAnalysisKind::Pushover, "is 3; it must lie between 1 and 2"},
@@ -464,11 +467,14 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessTableInSI) {
 // prescribed rotation (condition 5) and the head rotation unconverted.
 TEST(SpecialAnalysesTest, PileHeadStiffnessDisplayValuesByCondition) {
   auto table = std::make_unique<PileHeadStiffnessResults>();
-  table->HeadShear(1) = 0.03048;     // m, or kN
-  table->HeadMoment(1) = -0.002;     // rad, or kN.m
+  table->HeadShear(1) = 0.03048;  // m, or kN
+  table->HeadMoment(1) = -0.002;  // rad, or kN.m
   table->HeadDeflection(1) = 0.3048;
   table->HeadRotation(1) = 0.004;
-  struct Case { int condition, units; double shear, moment; };
+  struct Case {
+    int condition, units;
+    double shear, moment;
+  };
   const Case cases[] = {
       {kHeadFree, kUnitsEnglish, 0.03048 / 4.4482216152605, -0.002 / 1.3558179483314003},
       {kHeadDeflectionAndMoment, kUnitsEnglish, 0.1, -0.002 / 1.3558179483314003},
@@ -477,7 +483,8 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessDisplayValuesByCondition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);
-    const PileHeadStiffnessEntry e = PileHeadStiffnessDisplayValues(*table, 1, c.condition, c.units);
+    const PileHeadStiffnessEntry e =
+        PileHeadStiffnessDisplayValues(*table, 1, c.condition, c.units);
     EXPECT_NEAR(e.HeadShear, c.shear, 1e-15);
     EXPECT_NEAR(e.HeadMoment, c.moment, 1e-15);
     EXPECT_NEAR(e.HeadDeflection, c.units == kUnitsSI ? 0.3048 : 1.0, 1e-15);

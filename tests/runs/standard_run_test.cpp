@@ -210,14 +210,15 @@ TEST(StandardRunTest, FailedCaseLeavesZeroRowsAndNoResults) {
   for (const std::string& call : observer.calls) EXPECT_NE(call, "SetInputEditingEnabled 2");
   const ResultStore& r = store->Results;
   for (int i = 0; i <= kElements; ++i) {
-    for (const CaseNodeTable* q : {&r.Deflection, &r.Rotation, &r.BendingMoment, &r.ShearForce,
-                                   &r.SoilReaction, &r.SpringStiffness, &r.BendingStiffness,
-                                   &r.UltimateResistance}) {
+    for (const CaseNodeTable* q :
+         {&r.Deflection, &r.Rotation, &r.BendingMoment, &r.ShearForce, &r.SoilReaction,
+          &r.SpringStiffness, &r.BendingStiffness, &r.UltimateResistance}) {
       ASSERT_EQ((*q)(3)(i), 0.0) << "node " << i;
     }
   }
   // The cases that converged keep their results.
-  EXPECT_NEAR(r.Deflection(1)(0), FreeHeadDeflection(100.0, 50.0), 0.01 * FreeHeadDeflection(100.0, 50.0));
+  EXPECT_NEAR(r.Deflection(1)(0), FreeHeadDeflection(100.0, 50.0),
+              0.01 * FreeHeadDeflection(100.0, 50.0));
 }
 
 struct RefusalCase {
@@ -232,7 +233,8 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
       {"element count above 300", [](ModelStore& s) { s.Options.PileElementCount = 301; }, "301"},
       {"load cases above 100", [](ModelStore& s) { s.LoadCases.Count = 101; }, "101"},
       {"layers above 50", [](ModelStore& s) { s.Layers.Count = 51; }, "51"},
-      {"material factor 0", [](ModelStore& s) {
+      {"material factor 0",
+       [](ModelStore& s) {
          s.DesignApproaches.DesignApproachEnabled = 1;
          s.DesignApproaches(2).MaterialFactors(3) = 0.0;
        },
@@ -241,7 +243,8 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
        [](ModelStore& s) {
          s.DesignApproaches.DesignApproachEnabled = 1;
          s.DesignApproaches(1).MaterialFactors(4) = -1.5;
-       }, "-1.5"},
+       },
+       "-1.5"},
   };
   TempFolder folder("refusals");
   for (const RefusalCase& c : cases) {
@@ -267,8 +270,10 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
 // clay, whose cumulative resistances differ between static and cyclic
 // loading, so the equivalent depths of layer 2 depend on the cycle number.
 void SetClayProfile(ModelStore& store) {
-  store.MaterialSets(1).Parameters = PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-  store.MaterialSets(2).Parameters = PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
+  store.MaterialSets(1).Parameters =
+      PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
+  store.MaterialSets(2).Parameters =
+      PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
   store.Site.WaterTableDepth = 0.0;
   store.Site.SoilLayeringCorrection = kLayeringCorrectionAll;
 }

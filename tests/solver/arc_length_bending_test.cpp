@@ -91,7 +91,8 @@ struct BendingPile : solver_test::TestPileArrays {
     return PileBendingSections{ei, option, plasticMoment, mkCount, curvature, moment, kRow};
   }
 
-  NonlinearBendingLoadStepOutput Run(LoadStepSequenceProgress& progress = SilentLoadStepSequenceProgress()) {
+  NonlinearBendingLoadStepOutput Run(
+      LoadStepSequenceProgress& progress = SilentLoadStepSequenceProgress()) {
     in.Pile = Structure();
     in.ElementDiameter = diameter;
     in.Sections = Sections();

@@ -120,12 +120,12 @@ TEST(ArcLengthIterationTest, QuadraticRoots) {
     double x1, x2;
   };
   const Case cases[] = {
-      {1.0, -3.0, 2.0, kQuadraticTwoRoots, 2.0, 1.0},    // (x - 1)(x - 2)
-      {2.0, 0.0, -8.0, kQuadraticTwoRoots, 2.0, -2.0},   // x^2 = 4
-      {1.0, 2.0, 1.0, kQuadraticOneRoot, -1.0, -1.0},    // (x + 1)^2
-      {0.0, 2.0, -4.0, kQuadraticOneRoot, 2.0, 2.0},     // linear: x = 2
-      {1.0, 0.0, 1.0, kQuadraticNoRoot, 0.0, 0.0},       // x^2 = -1
-      {0.0, 0.0, 3.0, kQuadraticNoRoot, 0.0, 0.0},       // no equation
+      {1.0, -3.0, 2.0, kQuadraticTwoRoots, 2.0, 1.0},   // (x - 1)(x - 2)
+      {2.0, 0.0, -8.0, kQuadraticTwoRoots, 2.0, -2.0},  // x^2 = 4
+      {1.0, 2.0, 1.0, kQuadraticOneRoot, -1.0, -1.0},   // (x + 1)^2
+      {0.0, 2.0, -4.0, kQuadraticOneRoot, 2.0, 2.0},    // linear: x = 2
+      {1.0, 0.0, 1.0, kQuadraticNoRoot, 0.0, 0.0},      // x^2 = -1
+      {0.0, 0.0, 3.0, kQuadraticNoRoot, 0.0, 0.0},      // no equation
   };
   for (const Case& c : cases) {
     double x1 = 0.0, x2 = 0.0, x3 = 0.0;
@@ -150,7 +150,8 @@ TEST(ArcLengthIterationTest, StiffnessProductInPlace) {
   for (int r = 1; r <= ArcPile::kCount; ++r)
     for (int c = 1; c <= ArcPile::kCount; ++c) expected[r - 1] += pile.tangent->At(r, c) * x[c - 1];
   MultiplyStiffnessVector(*pile.tangent, x, x, ArcPile::kN);
-  for (int r = 0; r < ArcPile::kCount; ++r) EXPECT_NEAR(x[r], expected[r], 1e-9 * (1.0 + std::fabs(expected[r])));
+  for (int r = 0; r < ArcPile::kCount; ++r)
+    EXPECT_NEAR(x[r], expected[r], 1e-9 * (1.0 + std::fabs(expected[r])));
 }
 
 // Beyond a peak the tangent matrix has a negative pivot, which the shared

@@ -23,7 +23,8 @@ using solver_test::SoftClaySet;
 // kN/m through ten points, its peak of 100 kN/m at y = 0.01 m.
 double HumpCurve(double y) { return 100.0 * (y / 0.01) * std::exp(1.0 - y / 0.01); }
 
-constexpr double kHumpPoints[10] = {0.0, 0.002, 0.005, 0.008, 0.01, 0.012, 0.016, 0.022, 0.03, 0.05};
+constexpr double kHumpPoints[10] = {0.0,   0.002, 0.005, 0.008, 0.01,
+                                    0.012, 0.016, 0.022, 0.03,  0.05};
 
 // The curve as the points give it: straight between them.
 double HumpPolyline(double y) {
@@ -106,8 +107,8 @@ struct SequencePile : solver_test::TestPileArrays {
     return p;
   }
 
-  SoilMovementLoadStepOutput Run(int condition,
-                                 LoadStepSequenceProgress& progress = SilentLoadStepSequenceProgress()) {
+  SoilMovementLoadStepOutput Run(
+      int condition, LoadStepSequenceProgress& progress = SilentLoadStepSequenceProgress()) {
     in.Pile = Structure();
     in.ElementDiameter = diameter;
     in.BendingStiffness = ei;
@@ -149,7 +150,8 @@ TEST(ArcLengthSoilMovementTest, LinearPileReachesTheDirectSolution) {
   const SoilMovementLoadStepOutput out = pile.Run(kHeadFree, progress);
   ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
   const std::vector<double> direct = pile.Direct(5000.0, kHeadFree);
-  for (int r = 0; r < pile.count; ++r) EXPECT_NEAR(pile.u[r], direct[r], 1e-6 * std::fabs(direct[0]));
+  for (int r = 0; r < pile.count; ++r)
+    EXPECT_NEAR(pile.u[r], direct[r], 1e-6 * std::fabs(direct[0]));
   ASSERT_GE(out.StepsUsed, 2);
   EXPECT_NEAR(pile.lambda[out.StepsUsed - 1], 1.0, 1e-7);
   for (int j = 1; j < out.StepsUsed; ++j) EXPECT_GE(pile.lambda[j], pile.lambda[j - 1]);
@@ -203,7 +205,8 @@ TEST(ArcLengthSoilMovementTest, SofteningSoilIsFollowedPastItsPeak) {
   EXPECT_EQ(out.Status, kRunStatusLoadAdvanceProblem);
   int peak = 0;
   int recorded = 0;
-  while (recorded < static_cast<int>(pile.lambda.size()) && pile.lambda[recorded] != 0.0) ++recorded;
+  while (recorded < static_cast<int>(pile.lambda.size()) && pile.lambda[recorded] != 0.0)
+    ++recorded;
   for (int j = 1; j < recorded; ++j)
     if (pile.lambda[j] > pile.lambda[peak]) peak = j;
   EXPECT_NEAR(pile.lambda[peak], 0.5, 0.01);
@@ -220,7 +223,8 @@ TEST(ArcLengthSoilMovementTest, SofteningSoilIsFollowedPastItsPeak) {
   // of a translation y (tributary lengths add up to 5 m).
   const double y = pile.head[recorded - 1];
   EXPECT_GT(y, 0.012);
-  EXPECT_NEAR(1000.0 * pile.lambda[recorded - 1], 5.0 * HumpPolyline(y), 0.005 * 5.0 * HumpPolyline(y));
+  EXPECT_NEAR(1000.0 * pile.lambda[recorded - 1], 5.0 * HumpPolyline(y),
+              0.005 * 5.0 * HumpPolyline(y));
 }
 
 TEST(ArcLengthSoilMovementTest, HowTheSequenceEnds) {

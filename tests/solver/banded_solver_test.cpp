@@ -88,7 +88,8 @@ TEST(BandedSolverTest, MatchesDenseEliminationOnRandomPileProfileMatrices) {
       double refNorm = 0.0;
       for (double v : ref) refNorm = std::max(refNorm, std::fabs(v));
       for (int i = 0; i < count; ++i)
-        EXPECT_NEAR(x[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)], 1e-9 * refNorm)
+        EXPECT_NEAR(x[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)],
+                    1e-9 * refNorm)
             << "n " << n << " entry " << i + 1;
     }
   }
@@ -102,7 +103,9 @@ std::vector<double> PlainProfileSolve(const GlobalStiffnessMatrix& k, const std:
                                       int count, int (*firstRow)(int)) {
   std::vector<std::vector<double>> f(static_cast<std::size_t>(count + 1),
                                      std::vector<double>(static_cast<std::size_t>(count + 1), 0.0));
-  auto F = [&](int r, int c) -> double& { return f[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  auto F = [&](int r, int c) -> double& {
+    return f[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
   F(1, 1) = k.At(1, 1);
   for (int j = 2; j <= count; ++j) {
     const int h = firstRow(j);
@@ -158,7 +161,8 @@ TEST(BandedSolverTest, GivesThePlainEliminationBitForBit) {
     std::vector<double> y(static_cast<std::size_t>(m + 1));
     const std::vector<double> c(b.begin(), b.begin() + m + 1);
     ASSERT_TRUE(SolveTridiagonalProfileSystem(t, c, y, m, work).Solved());
-    EXPECT_EQ(y, PlainProfileSolve(t, c, m + 1, PlainTridiagonalFirstRow)) << "one unknown, n " << n;
+    EXPECT_EQ(y, PlainProfileSolve(t, c, m + 1, PlainTridiagonalFirstRow))
+        << "one unknown, n " << n;
   }
 }
 
@@ -173,7 +177,8 @@ TEST(BandedSolverTest, FactorOnceSolvesSeveralRightHandSidesInPlace) {
     b[static_cast<std::size_t>(unit - 1)] = 1.0;
     std::vector<double> ref = DenseSolve(Dense(k, 2 * n + 2), b);
     SubstituteSkylineSystem(work, b, b);  // u may be b itself
-    for (std::size_t i = 0; i < b.size(); ++i) EXPECT_NEAR(b[i], ref[i], 1e-12 * (1.0 + std::fabs(ref[i])));
+    for (std::size_t i = 0; i < b.size(); ++i)
+      EXPECT_NEAR(b[i], ref[i], 1e-12 * (1.0 + std::fabs(ref[i])));
   }
 }
 

@@ -144,7 +144,8 @@ TEST(BeamColumnAssemblyTest, AxialBarAgainstEaOverL) {
   ASSERT_TRUE(SolveTridiagonalProfileSystem(*m, b, u, n, *work).Solved());
   EXPECT_NEAR(u[0], p * length / ea + p / kb, 1e-12);
   EXPECT_NEAR(u[n], p / kb, 1e-12);
-  for (int i = 0; i <= n; ++i) EXPECT_NEAR(u[i], p / kb + p * (length - length * i / n) / ea, 1e-12);
+  for (int i = 0; i <= n; ++i)
+    EXPECT_NEAR(u[i], p / kb + p * (length - length * i / n) / ea, 1e-12);
 
   eav.assign(n + 1, 1e15);
   springs.assign(n + 1, 1000.0);

@@ -90,10 +90,8 @@ TEST(DesignFactorsTest, FactorsThatAreNotPositiveAreRefusedBeforeARun) {
     const char* name;
   };
   const Case cases[] = {
-      {{0.0, 1, 1, 1, 1}, 1, "unit weight"},
-      {{1, -1.2, 1, 1, 1}, 2, "c'"},
-      {{1, 1, 0.0, 1, 1}, 3, "phi'"},
-      {{1, 1, 1, nan, 1}, 4, "Su"},
+      {{0.0, 1, 1, 1, 1}, 1, "unit weight"}, {{1, -1.2, 1, 1, 1}, 2, "c'"},
+      {{1, 1, 0.0, 1, 1}, 3, "phi'"},        {{1, 1, 1, nan, 1}, 4, "Su"},
       {{1, 1, 1, 1, -0.0}, 5, "UCS"},
   };
   for (const Case& c : cases) {

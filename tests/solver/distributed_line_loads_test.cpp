@@ -20,8 +20,9 @@ std::vector<double> Integrated(double length, double q1, double q2) {
   for (int g = 0; g < 5; ++g) {
     const double s = 0.5 * (xg[g] + 1.0);
     const double q = q1 + (q2 - q1) * s;
-    const double n[4] = {1.0 - 3.0 * s * s + 2.0 * s * s * s, length * (s - 2.0 * s * s + s * s * s),
-                         3.0 * s * s - 2.0 * s * s * s, length * (-s * s + s * s * s)};
+    const double n[4] = {1.0 - 3.0 * s * s + 2.0 * s * s * s,
+                         length * (s - 2.0 * s * s + s * s * s), 3.0 * s * s - 2.0 * s * s * s,
+                         length * (-s * s + s * s * s)};
     for (int k = 0; k < 4; ++k) f[k] += 0.5 * wg[g] * q * n[k] * length;
   }
   return f;

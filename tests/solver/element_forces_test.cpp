@@ -103,13 +103,13 @@ TEST(ElementForcesTest, LongElasticPileMatchesHetenyi) {
     EXPECT_NEAR(pile.bendingMoment[0], 0.0, 1e-6 * h / lambda);
     // The head shear is H where the soil acts along the elements; a lumped
     // formulation puts k h/2 y_1 of it into the head node's own spring.
-    const double headSpring = (formulation == 1 || formulation == 4)
-                                  ? k * (pile.z[1] / 2) * pile.deflection[0]
-                                  : 0.0;
+    const double headSpring =
+        (formulation == 1 || formulation == 4) ? k * (pile.z[1] / 2) * pile.deflection[0] : 0.0;
     EXPECT_NEAR(pile.shear[0], h - headSpring, 0.005 * h);
 
     pile.Solve(formulation, kHeadFree, 0.0, -m0);
-    EXPECT_NEAR(pile.deflection[0], 2 * m0 * lambda * lambda / k, 0.005 * 2 * m0 * lambda * lambda / k);
+    EXPECT_NEAR(pile.deflection[0], 2 * m0 * lambda * lambda / k,
+                0.005 * 2 * m0 * lambda * lambda / k);
     EXPECT_NEAR(pile.bendingMoment[0], m0, 0.005 * m0);
     EXPECT_NEAR(pile.MaxAbsMoment(), m0, 0.005 * m0);
 
@@ -159,9 +159,9 @@ TEST(ElementForcesTest, RigidTranslationAndSoilMovement) {
   std::vector<double> u(2 * n + 2, 0.0), movement = {0.0, 0.02, 0.01, 0.0};
   for (int i = 0; i <= n; ++i) u[2 * i] = 0.01;
   for (int formulation : {1, 4}) {
-    ComputeElementEndForces(pile.Structure(formulation), u, movement, pile.k, pile.ei,
-                            {pile.deflection, pile.rotation, pile.bendingMoment, pile.shear,
-                             pile.reaction});
+    ComputeElementEndForces(
+        pile.Structure(formulation), u, movement, pile.k, pile.ei,
+        {pile.deflection, pile.rotation, pile.bendingMoment, pile.shear, pile.reaction});
     for (int i = 0; i < n; ++i) {
       EXPECT_NEAR(pile.bendingMoment[i], 0.0, 1e-9);
       EXPECT_NEAR(pile.shear[i], 0.0, 1e-9);
@@ -173,9 +173,9 @@ TEST(ElementForcesTest, RigidTranslationAndSoilMovement) {
   }
   // A null-material node (k = 0) has no reaction whatever its deflection.
   pile.k[2] = 0.0;
-  ComputeElementEndForces(pile.Structure(1), u, movement, pile.k, pile.ei,
-                          {pile.deflection, pile.rotation, pile.bendingMoment, pile.shear,
-                           pile.reaction});
+  ComputeElementEndForces(
+      pile.Structure(1), u, movement, pile.k, pile.ei,
+      {pile.deflection, pile.rotation, pile.bendingMoment, pile.shear, pile.reaction});
   EXPECT_EQ(pile.reaction[2], 0.0);
 }
 

@@ -37,7 +37,8 @@ TEST(ExtendedElementForcesTest, ForceMatrixIsTheEnergyMatrix) {
   struct Case {
     double ei, k, p, l;
   };
-  const Case cases[] = {{2.0e4, 3000.0, 800.0, 1.5}, {1.0e5, 0.0, 0.0, 0.5}, {5.0e3, 1.0e4, -200.0, 2.0}};
+  const Case cases[] = {
+      {2.0e4, 3000.0, 800.0, 1.5}, {1.0e5, 0.0, 0.0, 0.5}, {5.0e3, 1.0e4, -200.0, 2.0}};
   for (const Case& c : cases) {
     ElementMatrix m{};
     FormFoundationElementMatrix(c.ei, c.k, c.p, c.l, m);
@@ -60,7 +61,12 @@ struct Profiles {
   int n;
   std::vector<double> y, theta, m, v, p;
   explicit Profiles(int elements)
-      : n(elements), y(n + 1, 7.0), theta(n + 1, 7.0), m(n + 1, 7.0), v(n + 1, 7.0), p(n + 1, 7.0) {}
+      : n(elements),
+        y(n + 1, 7.0),
+        theta(n + 1, 7.0),
+        m(n + 1, 7.0),
+        v(n + 1, 7.0),
+        p(n + 1, 7.0) {}
   NodeResultProfiles View() { return NodeResultProfiles{y, theta, m, v, p}; }
 };
 

@@ -241,7 +241,8 @@ double LargestMoment(const NewtonPile& pile, const std::vector<double>& u,
   std::vector<double> c(NewtonPile::kN);
   ComputeElementCurvatures(NewtonPile::kN, pile.depth, u, c);
   double largest = 0.0;
-  for (int el = 0; el < NewtonPile::kN; ++el) largest = std::fmax(largest, std::fabs(stiffness[el] * c[el]));
+  for (int el = 0; el < NewtonPile::kN; ++el)
+    largest = std::fmax(largest, std::fabs(stiffness[el] * c[el]));
   return largest;
 }
 
@@ -264,7 +265,8 @@ TEST(FdNewtonBendingTest, NewtonAndSubstitutionAgreeOnPlasticAndCurveSections) {
       {"plastic moment 200, fixed head", kHeadRotationFixed, kBendingPlasticMoment, 200.0, 192.5},
       {"plastic moment 150, fixed head", kHeadRotationFixed, kBendingPlasticMoment, 150.0, 143.0},
       {"moment-curvature curve, free head", kHeadFree, kBendingMomentCurvature, 0.0, 200.0},
-      {"moment-curvature curve, fixed head", kHeadRotationFixed, kBendingMomentCurvature, 0.0, 200.0},
+      {"moment-curvature curve, fixed head", kHeadRotationFixed, kBendingMomentCurvature, 0.0,
+       200.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -74,7 +74,8 @@ TEST(LayerEquivalentDepthsTest, UsesLoadCaseOneAndTheCorrectionOption) {
   store->Site.SoilLayeringCorrection = 3;  // no correction
   ComputeEquivalentDepthTable(*store);
   const EquivalentDepthTable ref = Direct(*store, 1);
-  for (int l = 1; l <= 3; ++l) EXPECT_EQ(store->ToolEquivalentDepths(l).PositiveDepth, ref(l).PositiveDepth);
+  for (int l = 1; l <= 3; ++l)
+    EXPECT_EQ(store->ToolEquivalentDepths(l).PositiveDepth, ref(l).PositiveDepth);
 
   auto one = LayeredModel(1);
   for (int l = 1; l <= kMaxLayers; ++l) one->ToolEquivalentDepths(l) = {-1.0, -2.0, -3};

@@ -427,10 +427,10 @@ TEST(LoadCaseAnalysisTest, StatusOfEveryOutcome) {
          p.limits.MaxLoadSteps = 1;
        },
        kRunStatusToleranceNotMet, kRunStatusToleranceNotMet},
-      {"plastic-moment section never reached", [&](TestPile& p) { p.SetPlasticMoment(plasticNeverReached); },
-       kRunStatusSuccessful, kRunStatusSuccessful},
-      {"pile without support",
-       [](TestPile& p) { p.SetNullSoil(); },
+      {"plastic-moment section never reached",
+       [&](TestPile& p) { p.SetPlasticMoment(plasticNeverReached); }, kRunStatusSuccessful,
+       kRunStatusSuccessful},
+      {"pile without support", [](TestPile& p) { p.SetNullSoil(); },
        kRunStatusStructuralInstability, kRunStatusStructuralInstability},
       {"axial force beyond buckling",
        [](TestPile& p) {

@@ -155,8 +155,7 @@ TEST(LoadStepIterationTest, HowTheLoadPhaseEnds) {
       // which comes before the larger limit.
       {"iteration cap", [](StepPile& p) { p.limits.ConvergenceTolerance = -1.0; },
        kRunStatusToleranceNotMet, 1},
-      {"unsupported pile",
-       [](StepPile& p) { p.SetSoil([](double) { return NullSet(); }); },
+      {"unsupported pile", [](StepPile& p) { p.SetSoil([](double) { return NullSet(); }); },
        kRunStatusStructuralInstability, 1},
   };
   for (const Case& c : cases) {

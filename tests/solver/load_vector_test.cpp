@@ -123,8 +123,8 @@ TEST(LoadVectorTest, CouplingFollowsTheSpringsOfTheConsistentFormulations) {
 
     GlobalStiffnessMatrix k;
     HeadCoupling coupling;
-    AssembleStiffnessAndHeadCoupling(pile.Structure(formulation), pile.ei, soft, 5, 0.01, 0.002,
-                                     k, coupling);
+    AssembleStiffnessAndHeadCoupling(pile.Structure(formulation), pile.ei, soft, 5, 0.01, 0.002, k,
+                                     coupling);
     std::vector<double> applied(8), rhs(8);
     BuildAppliedLoads(SmallPile::n, 5, pile.force, pile.moment, 0.01, 0.002, applied);
     AddHeadCoupling(SmallPile::n, applied, coupling, rhs);

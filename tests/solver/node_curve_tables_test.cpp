@@ -26,7 +26,8 @@ PyMaterialParameters Record(int code, double col4 = 0.0, double col5 = 0.0, doub
 TEST(NodeCurveTablesTest, LayerRecordsOfTheNodes) {
   const std::vector<int> type = {3, 4}, wet = {0, 1};
   const std::vector<double> thickness = {4.0, 3.0};
-  std::vector<PyMaterialParameters> layers = {Record(31, 0.0, 2000.0), Record(41, 1000.0, 0.25, 500.0)};
+  std::vector<PyMaterialParameters> layers = {Record(31, 0.0, 2000.0),
+                                              Record(41, 1000.0, 0.25, 500.0)};
   std::vector<PyMaterialParameters> nodes(5);
   AssignLayerRecordsToNodes(4, 8.0, 2, type, wet, thickness, layers, nodes);
   EXPECT_EQ(SoilModelCodeOf(nodes[0]), 31);
@@ -48,7 +49,8 @@ TEST(NodeCurveTablesTest, LayerRecordsOfTheNodes) {
 // list order; a node whose code has no curve gets rows of zeros.
 TEST(NodeCurveTablesTest, TablesOfListedNodes) {
   const int n = 2;
-  std::vector<PyMaterialParameters> table = {Record(52, 300.0), Record(13), Record(51, 1000.0, 0.0)};
+  std::vector<PyMaterialParameters> table = {Record(52, 300.0), Record(13),
+                                             Record(51, 1000.0, 0.0)};
   const std::vector<double> depth = {0.0, 1.0, 2.0}, pu = {100.0, 100.0, 100.0}, pc(3, 0.0),
                             yref = {0.01, 0.01, 0.01}, ei(3, 1e6);
   const std::vector<int> list = {3, 2, 1};

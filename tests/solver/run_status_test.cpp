@@ -16,11 +16,11 @@ TEST(RunStatusTest, LoadCaseMappingNeverTurnsAFailureIntoSuccess) {
     RunStatus to;
   };
   const Case cases[] = {
-      {104, 107}, {107, 107},                                  // the two successes
+      {104, 107}, {107, 107},                                      // the two successes
       {105, 105}, {106, 106}, {109, 109}, {111, 111}, {112, 112},  // failures kept
-      {0, 0},                                                  // nothing ran: not a success
-      {100, 100}, {101, 101}, {102, 102}, {103, 103},          // arc-length codes
-      {108, 108}, {110, 110}, {-1, -1}, {999, 999},            // odd codes
+      {0, 0},                                                      // nothing ran: not a success
+      {100, 100}, {101, 101}, {102, 102}, {103, 103},              // arc-length codes
+      {108, 108}, {110, 110}, {-1, -1},   {999, 999},              // odd codes
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MapLoadCaseStatus(c.from), c.to) << "from " << c.from;
@@ -41,8 +41,16 @@ TEST(RunStatusTest, SummaryTextsByCode) {
       {109, ": Analysis failed to converge due to nonlinear bending stiffness."},
       {111, ": Analysis failed to converge due to load advance issue."},
       {112, ": Analysis failed to converge due to structural instability."},
-      {0, general},   {100, general}, {101, general}, {102, general}, {103, general},
-      {104, general}, {108, general}, {110, general}, {-7, general},  {5000, general},
+      {0, general},
+      {100, general},
+      {101, general},
+      {102, general},
+      {103, general},
+      {104, general},
+      {108, general},
+      {110, general},
+      {-7, general},
+      {5000, general},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(std::string(RunStatusText(c.code)), c.text) << "code " << c.code;

@@ -62,7 +62,8 @@ TEST(SectionSecantStiffnessTest, ByOption) {
   for (const Case& c : cases) {
     Sections s;
     s.Run(c.option);
-    for (int e = 0; e < 4; ++e) EXPECT_NEAR(s.r1[e], c.expected[e], 1e-9) << "option " << c.option << " element " << e + 1;
+    for (int e = 0; e < 4; ++e)
+      EXPECT_NEAR(s.r1[e], c.expected[e], 1e-9) << "option " << c.option << " element " << e + 1;
   }
 }
 

@@ -80,7 +80,7 @@ TEST(SolverModelTest, OneCircularSection) {
   cpt.TopDepth = 3.0;
   m.Build();
   EXPECT_EQ(m.data->Nodes.NodeQc(1), 0.0);
-  EXPECT_EQ(m.data->Nodes.NodeQc(2), 0.0);   // 2 m: 1 m above the CPT top
+  EXPECT_EQ(m.data->Nodes.NodeQc(2), 0.0);  // 2 m: 1 m above the CPT top
   EXPECT_NEAR(m.data->Nodes.NodeQc(3), 5.0, 1e-12);
   EXPECT_NEAR(m.data->Nodes.NodeQc(11), 5.0, 1e-12);
   const SolverElementData& el = m.data->Elements;

@@ -56,7 +56,8 @@ TEST(SolverSideProceduresTest, IterationLogIsCut) {
   RecordingWindow window;
   for (int k = 0; k < 300; ++k) ShowIterationProgress(1, k, 1e-3, 0.1, 0.0, 0.0, 0.0, *log, window);
   EXPECT_EQ(window.log.size(), 299u * 43u + 202u);
-  for (int k = 0; k < 1000; ++k) ShowIterationProgress(1, k, 1e-3, 0.1, 0.0, 0.0, 0.0, *log, window);
+  for (int k = 0; k < 1000; ++k)
+    ShowIterationProgress(1, k, 1e-3, 0.1, 0.0, 0.0, 0.0, *log, window);
   EXPECT_EQ(window.log.size(), static_cast<std::size_t>(kIterationLogLength));
   EXPECT_EQ(window.log.substr(0, 2), "\r\n");
 }

@@ -54,11 +54,11 @@ TEST(SpringForcesTest, CurveSecantInterpolation) {
     double at, value, secant;
   };
   const Case cases[] = {
-      {0.0005, 50.0, 1.0e5},         // on the line from the origin to point 1
-      {0.001, 100.0, 1.0e5},         // at point 1 (x_1 >= x)
-      {0.002, 150.0, 75000.0},       // halfway between points 1 and 2
-      {0.02, 250.0, 12500.0},        // level beyond the last point
-      {0.0, 1.0e-4, 1.0e5},          // raised to 1e-9: the initial slope
+      {0.0005, 50.0, 1.0e5},    // on the line from the origin to point 1
+      {0.001, 100.0, 1.0e5},    // at point 1 (x_1 >= x)
+      {0.002, 150.0, 75000.0},  // halfway between points 1 and 2
+      {0.02, 250.0, 12500.0},   // level beyond the last point
+      {0.0, 1.0e-4, 1.0e5},     // raised to 1e-9: the initial slope
   };
   for (const Case& c : cases) {
     double value = -1.0, secant = -1.0;
@@ -96,12 +96,12 @@ TEST(SpringForcesTest, SecantBendingStiffnessByOption) {
   const std::vector<int> count = {2, 2, 2, 2, 2, 2};
   std::vector<double> result(6, -1.0);
   ComputeSecantBendingStiffness(n, z, ei, option, mp, count, kx, km, r, u, result);
-  EXPECT_EQ(result[0], 1024.0);                 // option 2 at zero curvature
-  EXPECT_EQ(result[1], 1024.0);                 // option 2 exactly at Mp / EI
-  EXPECT_DOUBLE_EQ(result[2], 2.0 / 0.01);      // beyond: Mp / |curvature|
-  EXPECT_DOUBLE_EQ(result[3], 1.5 / 0.001);     // option 3 at zero: initial slope
-  EXPECT_NEAR(result[4], 2.0 / 0.002, 1e-9);    // between the points: M = 2.0
-  EXPECT_DOUBLE_EQ(result[5], 3.0 / 0.5);       // beyond the last point: M_last / c
+  EXPECT_EQ(result[0], 1024.0);               // option 2 at zero curvature
+  EXPECT_EQ(result[1], 1024.0);               // option 2 exactly at Mp / EI
+  EXPECT_DOUBLE_EQ(result[2], 2.0 / 0.01);    // beyond: Mp / |curvature|
+  EXPECT_DOUBLE_EQ(result[3], 1.5 / 0.001);   // option 3 at zero: initial slope
+  EXPECT_NEAR(result[4], 2.0 / 0.002, 1e-9);  // between the points: M = 2.0
+  EXPECT_DOUBLE_EQ(result[5], 3.0 / 0.5);     // beyond the last point: M_last / c
 
   // Option 1 is the elastic value; any other option, and option 3 without
   // points, leaves 0.

@@ -71,8 +71,8 @@ TEST(SpringModuliTest, NonlinearCurveBeyondAndWithinTheLinearRange) {
   };
   const double linear = Quartic(0.001) / 0.001;
   const Case cases[] = {
-      {0.0, linear, linear, 1},        // initial modulus p(y_r)/y_r, no 0/0
-      {0.001, linear, linear, 1},      // exactly y_r: still the linear branch
+      {0.0, linear, linear, 1},    // initial modulus p(y_r)/y_r, no 0/0
+      {0.001, linear, linear, 1},  // exactly y_r: still the linear branch
       {-0.0007, linear, linear, 1},
       {0.03, QuarticSlope(0.03), Quartic(0.03) / 0.03, 6},
       {-0.03, QuarticSlope(0.03), Quartic(0.03) / 0.03, 6},  // |y| only

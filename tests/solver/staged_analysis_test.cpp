@@ -181,7 +181,8 @@ TEST(StagedAnalysisTest, YieldingPileEndsWhereTheDirectAnalysisEnds) {
   std::vector<double> c(pile.n);
   ComputeElementCurvatures(pile.n, pile.depth, pile.u, c);
   double largest = 0.0;
-  for (int el = 0; el < pile.n; ++el) largest = std::fmax(largest, pile.eiOut[el] * std::fabs(c[el]));
+  for (int el = 0; el < pile.n; ++el)
+    largest = std::fmax(largest, pile.eiOut[el] * std::fabs(c[el]));
   EXPECT_NEAR(largest, 120.0, 1.0);
   for (int r = 0; r < pile.count; r += 2)
     EXPECT_NEAR(pile.u[r], direct[r], 3e-3 * direct[0]) << "entry " << r + 1;
@@ -229,7 +230,8 @@ TEST(StagedAnalysisTest, StageSpringsFollowTheSideOfMovement) {
   ASSERT_TRUE(SolveSkylineSystem(*k, load, expected, pile.n, *solve).Solved());
   // (-1000 + 6500 x 5 x 0.01) / (5000 x 5) = -0.027 m for a rigid pile.
   EXPECT_NEAR(expected[0], -0.027, 1e-4);
-  for (int r = 0; r < pile.count; ++r) EXPECT_NEAR(pile.u[r], expected[r], 1e-7) << "entry " << r + 1;
+  for (int r = 0; r < pile.count; ++r)
+    EXPECT_NEAR(pile.u[r], expected[r], 1e-7) << "entry " << r + 1;
 }
 
 TEST(StagedAnalysisTest, NothingToCarry) {
@@ -256,7 +258,8 @@ TEST(StagedAnalysisTest, FailuresAreKept) {
   }
   {
     StagedPile pile(20, 10.0, 1.0e5);
-    pile.SetSoil([](double) { return LinearSet(5000.0); }, [](double) { return LinearSet(5000.0); });
+    pile.SetSoil([](double) { return LinearSet(5000.0); },
+                 [](double) { return LinearSet(5000.0); });
     pile.value1 = 100.0;
     pile.limits.MaxDeflection = 1e-4;
     EXPECT_EQ(pile.Staged().Status, kRunStatusMaxDeflectionExceeded);

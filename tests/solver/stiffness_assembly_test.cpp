@@ -164,18 +164,21 @@ TEST(StiffnessAssemblyTest, LinearlyVaryingSoilEntriesFollowTheHermiteIntegrals)
   //   (1,4) = -(7 ki + 6 kj) L^2 / 420,  (3,3) = (36 ki + 120 kj) L / 420,
   // and every other entry, against the integrals of k(x) N_a N_b.
   const double l = 1.7;
-  for (const auto& kk : {std::pair{1000.0, 0.0}, std::pair{0.0, 1000.0}, std::pair{300.0, 2600.0}}) {
+  for (const auto& kk :
+       {std::pair{1000.0, 0.0}, std::pair{0.0, 1000.0}, std::pair{300.0, 2600.0}}) {
     ElementMatrix m;
     // EI = 0 and P = 0 leave the soil part alone.
-    FormElementMatrix(kFormulationBernoulliLinear, 0.0, 0.0, 0.0, 0.0, 0.0, l, kk.first,
-                      kk.second, 0.0, true, m);
+    FormElementMatrix(kFormulationBernoulliLinear, 0.0, 0.0, 0.0, 0.0, 0.0, l, kk.first, kk.second,
+                      0.0, true, m);
     const Parts parts = IntegrateElement(0.0, l, kk.first, kk.second, 0.0);
     for (int a = 0; a < 4; ++a)
       for (int b = 0; b < 4; ++b)
         EXPECT_NEAR(m[a][b], parts.soilLinear[a][b], 1e-12 * (kk.first + kk.second))
             << "ki " << kk.first << " kj " << kk.second << " (" << a + 1 << "," << b + 1 << ")";
-    EXPECT_NEAR(m[0][3], -(7 * kk.first + 6 * kk.second) * l * l / 420, 1e-12 * (kk.first + kk.second));
-    EXPECT_NEAR(m[2][2], (36 * kk.first + 120 * kk.second) * l / 420, 1e-12 * (kk.first + kk.second));
+    EXPECT_NEAR(m[0][3], -(7 * kk.first + 6 * kk.second) * l * l / 420,
+                1e-12 * (kk.first + kk.second));
+    EXPECT_NEAR(m[2][2], (36 * kk.first + 120 * kk.second) * l / 420,
+                1e-12 * (kk.first + kk.second));
   }
 }
 
@@ -234,9 +237,11 @@ TEST(StiffnessAssemblyTest, RigidBodyModesAreTheNullSpaceWithoutSprings) {
     }
     const double scale = MaxAbs(m);
     MultiplyMatrixVector(m, translate, f, pile.n + 1);
-    for (double v : f) EXPECT_NEAR(v, 0.0, 1e-12 * scale) << "translation, formulation " << formulation;
+    for (double v : f)
+      EXPECT_NEAR(v, 0.0, 1e-12 * scale) << "translation, formulation " << formulation;
     MultiplyMatrixVector(m, rotate, f, pile.n + 1);
-    for (double v : f) EXPECT_NEAR(v, 0.0, 1e-12 * scale * 4.0) << "rotation, formulation " << formulation;
+    for (double v : f)
+      EXPECT_NEAR(v, 0.0, 1e-12 * scale * 4.0) << "rotation, formulation " << formulation;
     // A soil spring anywhere removes the translation from the null space.
     std::vector<double> k(5, 0.0);
     k[3] = 1000.0;
@@ -261,7 +266,8 @@ TEST(StiffnessAssemblyTest, ShearFlexibleTendsToBernoulliAsPhiVanishes) {
     double diff = 0.0;
     for (int a = 0; a < 4; ++a)
       for (int b = 0; b < 4; ++b)
-        diff = std::max(diff, std::fabs(shear[a][b] - bernoulli[a][b]) / std::fabs(bernoulli[0][0]));
+        diff =
+            std::max(diff, std::fabs(shear[a][b] - bernoulli[a][b]) / std::fabs(bernoulli[0][0]));
     EXPECT_LT(diff, previous);
     EXPECT_LT(diff, 2.0 * phi);  // first order in Phi
     previous = diff;
@@ -317,8 +323,8 @@ TEST(StiffnessAssemblyTest, CompressiveAxialForceLowersTheStiffness) {
 
 TEST(StiffnessAssemblyTest, PileHeadConditionsChangeOnlyTheHeadRows) {
   TestPile pile;
-  pile.lateral[0] = 777.0;     // overwritten where the head deflection is fixed
-  pile.rotational[0] = 55.0;   // overwritten where the head rotation is fixed
+  pile.lateral[0] = 777.0;    // overwritten where the head deflection is fixed
+  pile.rotational[0] = 55.0;  // overwritten where the head rotation is fixed
   PileStructure s = pile.Structure(2, 100.0);
   s.HeadRotationalSpring = 4321.0;
   GlobalStiffnessMatrix free;
@@ -336,7 +342,8 @@ TEST(StiffnessAssemblyTest, PileHeadConditionsChangeOnlyTheHeadRows) {
         if (fixRotation && (r == 2 || c == 2)) expected = (r == c) ? 1.0 : 0.0;
         if (fixDeflection && (r == 1 || c == 1)) expected = (r == c) ? 1.0 : 0.0;
         if (condition == 3 && r == 2 && c == 2) expected = free.At(2, 2) + 4321.0;
-        EXPECT_EQ(m.At(r, c), expected) << "condition " << condition << " (" << r << "," << c << ")";
+        EXPECT_EQ(m.At(r, c), expected)
+            << "condition " << condition << " (" << r << "," << c << ")";
       }
   }
   for (int r = 1; r <= 10; ++r)
@@ -369,7 +376,8 @@ TEST(StiffnessAssemblyTest, OneElementIsItsElementMatrixPlusNodeSprings) {
   FormElementMatrix(3, 1.0e5, 2.0e8, 0.3, 0.03, 0.9, 2.0, 100.0, 300.0, 20.0, true, el);
   const double springs[4] = {5.0, 11.0, 7.0, 13.0};
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(m.At(r + 1, c + 1), el[r][c] + (r == c ? springs[r] : 0.0));
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(m.At(r + 1, c + 1), el[r][c] + (r == c ? springs[r] : 0.0));
 }
 
 // An iteration rewrites only the deflection diagonal; the matrix must be the
@@ -407,8 +415,8 @@ TEST(StiffnessAssemblyTest, SpringDiagonalUpdateEqualsTheWholeAssembly) {
     }
   }
   // Consistent soil couples the springs off the diagonal: no update there.
-  for (const int formulation : {kFormulationBernoulliMean, kFormulationBernoulliLinear,
-                                kFormulationShearMean, 0, 6}) {
+  for (const int formulation :
+       {kFormulationBernoulliMean, kFormulationBernoulliLinear, kFormulationShearMean, 0, 6}) {
     PileStructure pile{n, z, e, nu, as, kappa, lateral, rotational, 0.0, 0.0, formulation};
     SpringDiagonal diagonal;
     PrepareSpringDiagonal(pile, ei, 1, diagonal);

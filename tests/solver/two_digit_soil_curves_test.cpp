@@ -188,8 +188,8 @@ TEST(TwoDigitSoilCurvesTest, BreakpointTables) {
     int loadType;
     double depth;
     double reference;
-    int index;     // 0-based table entry
-    double y;      // expected deflection there
+    int index;  // 0-based table entry
+    double y;   // expected deflection there
   };
   const Case cases[] = {
       {"11 last", 11, 1, 0.0, 0.0, 24, 0.12},

@@ -16,9 +16,17 @@ struct UniformPile {
   double length;
   std::vector<double> ei, k, u, deflection, rotation, moment, shear, depth, reaction;
   UniformPile(int elements, double l, double eiValue, double kValue)
-      : n(elements), length(l), ei(elements, eiValue), k(elements + 1, kValue),
-        u(2 * elements + 2), deflection(elements + 1), rotation(elements + 1),
-        moment(elements + 1), shear(elements + 1), depth(elements + 1), reaction(elements + 1) {}
+      : n(elements),
+        length(l),
+        ei(elements, eiValue),
+        k(elements + 1, kValue),
+        u(2 * elements + 2),
+        deflection(elements + 1),
+        rotation(elements + 1),
+        moment(elements + 1),
+        shear(elements + 1),
+        depth(elements + 1),
+        reaction(elements + 1) {}
 
   void Solve(int headOption, double headForce, double headMoment) {
     GlobalStiffnessMatrix m;

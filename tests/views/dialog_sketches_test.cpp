@@ -116,7 +116,9 @@ class SlopeAndBatterSketchTest : public DrawingTest {
     DrawingTest::SetUp();
     UsePicture(kSlopeAndBatterDialog);
   }
-  const DisplayList& List() const { return PictureList(kSlopeAndBatterDialog, kSlopeAndBatterPicture); }
+  const DisplayList& List() const {
+    return PictureList(kSlopeAndBatterDialog, kSlopeAndBatterPicture);
+  }
   std::unique_ptr<ModelStore> store = NewProjectModel();
 };
 
@@ -131,7 +133,8 @@ TEST_F(SlopeAndBatterSketchTest, LevelGroundAndUprightPile) {
   // to the ground line, the pile length on the left down to -14.0625.
   EXPECT_NE(LineBetween(list, 11.0, 16.875, 11.0, 8.4375), nullptr);
   EXPECT_NE(LineBetween(list, -11.0, 16.875, -11.0, -14.0625), nullptr);
-  EXPECT_NE(LineBetween(list, 0.0, 23.625, 0.0, 18.5625), nullptr);  // R(0, 15.1875) .. R(0, 10.125)
+  EXPECT_NE(LineBetween(list, 0.0, 23.625, 0.0, 18.5625),
+            nullptr);  // R(0, 15.1875) .. R(0, 10.125)
   const GrPrimitive* axial = TextNamed(list, "Axial Force");
   ASSERT_NE(axial, nullptr);
   EXPECT_NEAR(axial->user[0].x, 0.5, kTol);

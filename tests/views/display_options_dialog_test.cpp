@@ -115,7 +115,8 @@ TEST_F(DisplayOptionsDialogTest, LoadCaseAndLargestQcInEnglishUnits) {
   // 50 MPa / 0.09576 = 522.14 tsf, editable with a CPT chosen.
   EXPECT_EQ(KitTest::FieldText(kDisplayOptionsDialog, kDisplayOptionsMaxQcField), "522.14");
   EXPECT_EQ(KitTest::FieldState(kDisplayOptionsDialog, kDisplayOptionsMaxQcField), kFieldEnabled);
-  EXPECT_EQ(KitTest::FieldText(kDisplayOptionsDialog, kDisplayOptionsMaxQcLabel), "Maximum Qc value (tsf)");
+  EXPECT_EQ(KitTest::FieldText(kDisplayOptionsDialog, kDisplayOptionsMaxQcLabel),
+            "Maximum Qc value (tsf)");
   ASSERT_TRUE(KitTest::Type(kDisplayOptionsDialog, kDisplayOptionsMaxQcField, "100"));
   ASSERT_TRUE(KitTest::Choose(kDisplayOptionsDialog, kDisplayOptionsLoadCaseCombo, 3));
   Press(kDisplayOptionsOk);
@@ -149,7 +150,8 @@ TEST_F(DisplayOptionsDialogTest, ColourChosenOrCancelled) {
   KitTest::AnswerColour(KitRgb(10, 200, 30));
   EXPECT_EQ(Press(kDisplayOptionsColour).Refreshes, static_cast<unsigned>(kRefreshGroundProfile));
   EXPECT_EQ(options.CptProfileColour, KitRgb(10, 200, 30));
-  EXPECT_EQ(KitTest::FieldColour(kDisplayOptionsDialog, kDisplayOptionsColourField, 2), KitRgb(10, 200, 30));
+  EXPECT_EQ(KitTest::FieldColour(kDisplayOptionsDialog, kDisplayOptionsColourField, 2),
+            KitRgb(10, 200, 30));
   ASSERT_EQ(KitTest::ColourChoosers().size(), 2u);
   EXPECT_EQ(KitTest::ColourChoosers()[1], "CPT Profile Color");
   // The colour chosen stays when OK applies the rest.

@@ -15,7 +15,7 @@
 namespace quelmar::testing {
 namespace {
 
-constexpr double kTol = 1e-4;  // 1e-6 of the x range of 100
+constexpr double kTol = 1e-4;                       // 1e-6 of the x range of 100
 constexpr int kSandColour = KitRgb(236, 232, 156);  // "API Soft Clay" of the library
 constexpr int kDarkGrey = KitRgb(60, 60, 60);
 constexpr int kDarkRed = KitRgb(131, 0, 0);
@@ -34,7 +34,9 @@ class GroundProfileTest : public DrawingTest {
   void Draw(int highlighted = 0) {
     DrawGroundProfile(ModelViewContext{*store, units, options, 10}, highlighted);
   }
-  const DisplayList& List() const { return PictureList(kGroundProfileDialog, kGroundProfilePicture); }
+  const DisplayList& List() const {
+    return PictureList(kGroundProfileDialog, kGroundProfilePicture);
+  }
 
   std::unique_ptr<ModelStore> store = NewProjectModel();
   UnitTable units = UnitsOf(kUnitsSI);
@@ -64,8 +66,9 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   EXPECT_NE(LineBetween(list, -42.5, -30.0, 45.0, -30.0), nullptr);  // outline, bottom side
 
   // The layer's text block from x = 0.75 (-H), top edge 0.005 span below the layer top.
-  EXPECT_EQ(BlockTextAt(list, -37.5, -0.005 * 37.5),
-            "Name: API Soft Clay Undrained Shear Strength, Su = 30.000 kPa P-Y Model: API Soft Clay");
+  EXPECT_EQ(
+      BlockTextAt(list, -37.5, -0.005 * 37.5),
+      "Name: API Soft Clay Undrained Shear Strength, Su = 30.000 kPa P-Y Model: API Soft Clay");
   EXPECT_EQ(BlockTextAt(list, 33.75, -0.005 * 37.5), "Layer No 1 #");
 
   // The pile: a line of width 3 along the axis and a rectangle of half
@@ -195,16 +198,18 @@ TEST_F(GroundProfileTest, DefaultModelInEnglishUnits) {
   const auto bands = OfKindAndColour(list, GrKind::kRectangle, kSandColour);
   ASSERT_EQ(bands.size(), 1u);
   EXPECT_NEAR(bands[0]->user[0].y, -D, kTol);
-  EXPECT_EQ(BlockTextAt(list, -37.5, -0.005 * span),
-            "Name: API Soft Clay Undrained Shear Strength, Su = 626.563 lbf/ft\xB2 P-Y Model: API Soft Clay");
+  EXPECT_EQ(
+      BlockTextAt(list, -37.5, -0.005 * span),
+      "Name: API Soft Clay Undrained Shear Strength, Su = 626.563 lbf/ft\xB2 P-Y Model: API Soft Clay");
   const GrPrimitive* length = TextNamed(list, "82.02 ft");
   ASSERT_NE(length, nullptr);
   EXPECT_NEAR(length->user[0].y, -pile / 2, kTol);
-  EXPECT_EQ(BlockTextAt(list, 2.5, -pile / 2), "Section: Circular Section Pile Diameter: 47.244 in");
-  ASSERT_NE(TextNamed(list, "-82.02"), nullptr);  // toe level
-  ASSERT_NE(TextNamed(list, "Axial Force = 337.21 kip"), nullptr);      // 1500 / 4.44822
-  ASSERT_NE(TextNamed(list, "Shear Force = 224.809 kip"), nullptr);     // 1000 / 4.44822
-  ASSERT_NE(TextNamed(list, "Bending Moment = 36.88 kip.ft"), nullptr); // 50 / 1.355818
+  EXPECT_EQ(BlockTextAt(list, 2.5, -pile / 2),
+            "Section: Circular Section Pile Diameter: 47.244 in");
+  ASSERT_NE(TextNamed(list, "-82.02"), nullptr);                         // toe level
+  ASSERT_NE(TextNamed(list, "Axial Force = 337.21 kip"), nullptr);       // 1500 / 4.44822
+  ASSERT_NE(TextNamed(list, "Shear Force = 224.809 kip"), nullptr);      // 1000 / 4.44822
+  ASSERT_NE(TextNamed(list, "Bending Moment = 36.88 kip.ft"), nullptr);  // 50 / 1.355818
   const GrPrimitive* axial = TextNamed(list, "Axial Force = 337.21 kip");
   EXPECT_NEAR(axial->user[0].y, 0.135 * span, kTol);
   ASSERT_NE(TextNamed(list, "Elevation (ft)"), nullptr);
@@ -320,7 +325,8 @@ TEST_F(GroundProfileTest, SupportsAndSpringsAtTheirNodes) {
   int bars = 0;
   for (int k = 1; k <= n + 1; ++k) {
     const double y = -store->NodeDepths(k - 1);
-    if (LineBetween(list, 3.0, y, 3.5, y) != nullptr && LineBetween(list, 3.5, y + 0.125, 3.5, y - 0.125) != nullptr)
+    if (LineBetween(list, 3.0, y, 3.5, y) != nullptr &&
+        LineBetween(list, 3.5, y + 0.125, 3.5, y - 0.125) != nullptr)
       ++bars;
   }
   EXPECT_EQ(bars, n + 1);
@@ -341,7 +347,8 @@ TEST_F(GroundProfileTest, TheLoadCaseShownIsHeldToThoseThatExist) {
   EXPECT_NE(TextNamed(list, "Deflection = 0.0200 m"), nullptr);
   EXPECT_NE(TextNamed(list, "Rotation = 0.00100 rad"), nullptr);
   EXPECT_NE(TextNamed(list, "Cyclic Number = 2"), nullptr);
-  EXPECT_NE(AllTexts(list).find("Top Boundary: Specified Deflection and Rotation"), std::string::npos);
+  EXPECT_NE(AllTexts(list).find("Top Boundary: Specified Deflection and Rotation"),
+            std::string::npos);
 
   CleanKit();
   UsePicture(kGroundProfileDialog);
@@ -383,20 +390,21 @@ TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
   store->Layers(1).MaterialSet = 20;  // c-phi soil: two strength lines
   store->MaterialSets.Count = 22;
   store->Layers(2).Thickness = 1.0;
-  store->Layers(2).MaterialSet = 1;   // null material: no band, texts drawn
+  store->Layers(2).MaterialSet = 1;  // null material: no band, texts drawn
   store->Layers(3).Thickness = 30.0;
-  store->Layers(3).MaterialSet = 8;   // API Sand
+  store->Layers(3).MaterialSet = 8;  // API Sand
   store->Layers(3).Surcharge = 0.0;
   store->Layers(2).Surcharge = 12.0;
   Draw(3);
   const DisplayList& list = List();
   const double span = 1.25 * 35.0;
-  EXPECT_EQ(BlockTextAt(list, -37.5, -0.005 * span, 1e-3).substr(0, 128),
-            std::string("Name: c-phi soil Effective Cohesion, c' = 5.000 kPa Effective Friction Angle, "
-                        "Phi' = 35.000 (deg) P-Y Model: C-phi Soil Name: Null Material No Strength "
-                        "P-Y Model: Null Material Name: API Sand Effective Friction Angle, Phi = 35.000 "
-                        "(deg) P-Y Model: API Sand")
-                .substr(0, 128));
+  EXPECT_EQ(
+      BlockTextAt(list, -37.5, -0.005 * span, 1e-3).substr(0, 128),
+      std::string("Name: c-phi soil Effective Cohesion, c' = 5.000 kPa Effective Friction Angle, "
+                  "Phi' = 35.000 (deg) P-Y Model: C-phi Soil Name: Null Material No Strength "
+                  "P-Y Model: Null Material Name: API Sand Effective Friction Angle, Phi = 35.000 "
+                  "(deg) P-Y Model: API Sand")
+          .substr(0, 128));
   // No band for the null layer; the highlighted third band is cross-hatched
   // and reaches y0 - D.
   EXPECT_EQ(OfKindAndColour(list, GrKind::kRectangle, KitRgb(255, 255, 255)).size(), 0u);
@@ -410,7 +418,8 @@ TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
   const GrPrimitive* four = TextNamed(list, "4.00");
   ASSERT_NE(four, nullptr);
   EXPECT_NEAR(four->user[0].y, -2.0, kTol);
-  EXPECT_NEAR(four->font.cellHeight / TextNamed(list, "1.00")->font.cellHeight, 0.02267 / 0.0170025, 1e-6);
+  EXPECT_NEAR(four->font.cellHeight / TextNamed(list, "1.00")->font.cellHeight, 0.02267 / 0.0170025,
+              1e-6);
   const GrPrimitive* twenty = TextNamed(list, "20.00");
   ASSERT_NE(twenty, nullptr);
   EXPECT_NEAR(twenty->user[0].y, -15.0, kTol);
@@ -429,7 +438,8 @@ TEST_F(GroundProfileTest, TheClipboardCopyDrawsIntoTheCurrentBitmap) {
   const DisplayList* list = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
   ASSERT_NE(list, nullptr);
   EXPECT_NE(TextNamed(*list, "Axial Force = 1500.00 kN"), nullptr);
-  EXPECT_EQ(GraphicsDisplayList(kTargetPicture, kGroundProfileDialog, kGroundProfilePicture), nullptr);
+  EXPECT_EQ(GraphicsDisplayList(kTargetPicture, kGroundProfileDialog, kGroundProfilePicture),
+            nullptr);
   // The background over the whole bitmap, the picture within 0.025..0.975.
   EXPECT_NEAR(list->items.front().device[1].x, 1.0, 1e-9);
   const auto bands = OfKindAndColour(*list, GrKind::kRectangle, kSandColour);

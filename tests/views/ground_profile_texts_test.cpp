@@ -10,7 +10,8 @@
 namespace quelmar::testing {
 namespace {
 
-PyMaterialParameters Params(double p0, double p1, double p2, double p3, int model, double p7 = 0.0) {
+PyMaterialParameters Params(double p0, double p1, double p2, double p3, int model,
+                            double p7 = 0.0) {
   return {p0, p1, p2, p3, 0.0, static_cast<double>(model), 0.0, p7};
 }
 
@@ -37,13 +38,15 @@ TEST(GroundProfileTexts, StrengthLinesByModel) {
       {16, Params(20, 1500, 0, 0, 16), &si, "UCS = 1500.000 kPa"},
       {20, Params(19, 5, 35, 0, 20), &si,
        "Effective Cohesion, c' = 5.000 kPa\rEffective Friction Angle, Phi' = 35.000 (deg)"},
-      {21, Params(19, 0, 0, 10000, 21, 100), &si, "Kh = 10000.000 kN/m\xB3\rKh-inc = 100.000 kN/m\xB3/m"},
+      {21, Params(19, 0, 0, 10000, 21, 100), &si,
+       "Kh = 10000.000 kN/m\xB3\rKh-inc = 100.000 kN/m\xB3/m"},
       // 63658.8035 narrowed to single precision is 63658.8047 (steps of
       // 1/256 there), written 63658.805.
       {31, Params(19, 0, 0, 10000, 31, 100), &en,
        "Esi = 63658.805 lbf/ft\xB3\rEsi-inc = 194.032 lbf/ft\xB3/ft"},
       {26, Params(17, 8, 0, 0, 26), &si, "Residual Strength, Sr = 8.000 kPa"},
-      {33, Params(17, 5, 0, 0, 33), &si, "Residual Strength, Sr = 5.000 kPa\rTotal Unit Weight = 17.000 kN/m\xB3"},
+      {33, Params(17, 5, 0, 0, 33), &si,
+       "Residual Strength, Sr = 5.000 kPa\rTotal Unit Weight = 17.000 kN/m\xB3"},
   };
   for (const Case& c : cases) {
     std::string line = "before";
@@ -59,7 +62,8 @@ TEST(GroundProfileTexts, StrengthLinesByModel) {
 TEST(GroundProfileTexts, ModelAndSectionNames) {
   EXPECT_EQ(GroundProfileModelName(1), "Null Material");
   EXPECT_EQ(GroundProfileModelName(20), "C-phi Soil");
-  EXPECT_EQ(GroundProfileModelName(33), "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)");
+  EXPECT_EQ(GroundProfileModelName(33),
+            "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)");
   EXPECT_TRUE(GroundProfileModelName(0).empty());
   EXPECT_TRUE(GroundProfileModelName(34).empty());
   EXPECT_EQ(PileHeadConditionName(3), "Rotationally Restrained Pile Head");
@@ -75,7 +79,8 @@ TEST(GroundProfileTexts, SectionTextsByKind) {
   s.Dimensions(3) = 0.05;
   s.Dimensions(4) = 0.08;
   s.Kind = 6;
-  EXPECT_EQ(PileSectionText(s, si), "Section: Pipe Section\rOuter Diameter: 1.000 m\rInner Diameter: 0.900 m");
+  EXPECT_EQ(PileSectionText(s, si),
+            "Section: Pipe Section\rOuter Diameter: 1.000 m\rInner Diameter: 0.900 m");
   s.Kind = 4;
   // 1 m / 0.0254 = 39.370 in, 0.9 m = 35.433 in, 0.05 m = 1.969 in, 0.08 m = 3.150 in.
   EXPECT_EQ(PileSectionText(s, en),
@@ -84,9 +89,12 @@ TEST(GroundProfileTexts, SectionTextsByKind) {
   s.Kind = 7;
   s.Dimensions(1) = 0.6;
   s.Dimensions(2) = 0.0063617;
-  EXPECT_EQ(PileSectionText(s, si), "Section: User-defined Section\rPile Width: 0.600 m\rMoment of Inertia: 6.362E-03 m^4");
+  EXPECT_EQ(PileSectionText(s, si),
+            "Section: User-defined Section\rPile Width: 0.600 m\rMoment of Inertia: 6.362E-03 m^4");
   // 0.0063617 / 0.0254^4 = 15284.03 in^4.
-  EXPECT_EQ(PileSectionText(s, en), "Section: User-defined Section\rPile Width: 23.622 in\rMoment of Inertia: 1.528E+04 in^4");
+  EXPECT_EQ(
+      PileSectionText(s, en),
+      "Section: User-defined Section\rPile Width: 23.622 in\rMoment of Inertia: 1.528E+04 in^4");
   s.Kind = 8;
   EXPECT_TRUE(PileSectionText(s, si).empty());
 }
@@ -96,11 +104,13 @@ TEST(GroundProfileTexts, SummaryLines) {
   store->Site.GroundSlope = 12.5;
   store->Site.PileBatter = -3.0;
   store->DesignApproaches.DesignApproachEnabled = 1;
-  EXPECT_EQ(ModelSummaryText(*store, 1),
-            "Load Name: Load Case \t1\rLoad Type: \tStatic\rTop Boundary: \tFree Pile Head\r"
-            "Surface slope (deg): \t12.50\rPile Batter (deg): \t-3.00\rDesign Approach: \tEurocode 7");
-  EXPECT_EQ(ModelSummaryText(*store, 0),
-            "Surface slope (deg): \t12.50\rPile Batter (deg): \t-3.00\rDesign Approach: \tEurocode 7");
+  EXPECT_EQ(
+      ModelSummaryText(*store, 1),
+      "Load Name: Load Case \t1\rLoad Type: \tStatic\rTop Boundary: \tFree Pile Head\r"
+      "Surface slope (deg): \t12.50\rPile Batter (deg): \t-3.00\rDesign Approach: \tEurocode 7");
+  EXPECT_EQ(
+      ModelSummaryText(*store, 0),
+      "Surface slope (deg): \t12.50\rPile Batter (deg): \t-3.00\rDesign Approach: \tEurocode 7");
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ class LateralLoadingTest : public DrawingTest {
     d.DistributedDisplacement(5) = 0.05;
     d.DistributedLateralLoad(4) = 1000.0;
   }
-  const DisplayList& List() const { return PictureList(kLateralLoadingDialog, kLateralLoadingPicture); }
+  const DisplayList& List() const {
+    return PictureList(kLateralLoadingDialog, kLateralLoadingPicture);
+  }
   std::unique_ptr<ModelStore> store = NewProjectModel();
 };
 
@@ -174,9 +176,10 @@ TEST_F(LateralLoadingTest, ChartOfTheValuesAgainstDepth) {
   EXPECT_NEAR(chart.sets[0].pieces[0][1].y, 12.5, kTol);
   std::string titles;
   for (const PgTitleRecord& t : chart.titles) titles += t.text + "|";
-  EXPECT_EQ(titles,
-            "Distribution of user-defined lateral loads along the pile length|Lateral forces (kN/m)|"
-            "Pile Length (m)|");
+  EXPECT_EQ(
+      titles,
+      "Distribution of user-defined lateral loads along the pile length|Lateral forces (kN/m)|"
+      "Pile Length (m)|");
 }
 
 TEST_F(LateralLoadingTest, ChartOfZerosGetsARangeAndEnglishTitles) {

@@ -46,11 +46,11 @@ TEST(PageUtilities, PaperProportionsAndThePageArea) {
 TEST(PageUtilities, ConversionsAndMargins) {
   EXPECT_EQ(Per30(30.0f), 30.0f * 0.033333335f);
   EXPECT_EQ(Per75(75.0f), 75.0f * 0.013333334f);
-  EXPECT_EQ(MarginInPoints(1, 1.0), 72);     // an inch
-  EXPECT_EQ(MarginInPoints(2, 2.54), 72);    // 2.54 cm x 28.346457
-  EXPECT_EQ(MarginInPoints(3, 25.4), 72);    // 25.4 mm x 2.8346457
-  EXPECT_EQ(MarginInPoints(9, 20.4), 20);    // points, rounded
-  EXPECT_EQ(MarginInPoints(1, 1e300), 0);    // no such page
+  EXPECT_EQ(MarginInPoints(1, 1.0), 72);   // an inch
+  EXPECT_EQ(MarginInPoints(2, 2.54), 72);  // 2.54 cm x 28.346457
+  EXPECT_EQ(MarginInPoints(3, 25.4), 72);  // 25.4 mm x 2.8346457
+  EXPECT_EQ(MarginInPoints(9, 20.4), 20);  // points, rounded
+  EXPECT_EQ(MarginInPoints(1, 1e300), 0);  // no such page
 }
 
 class PageUtilitiesDrawing : public DrawingTest {};
@@ -89,7 +89,8 @@ TEST_F(PageUtilitiesDrawing, PageSetUpRestoresTheLineStyleAndPassesTheOrientatio
   EXPECT_NEAR(y2, 0.5 + 0.5 / 1.4142857, 1e-6);
   EXPECT_EQ(IGrHardcopyPage().widthPt, 595.0);
   // The border is grey and solid; what was in use before is back.
-  const auto border = OfKindAndColour(CurrentDisplayList(), GrKind::kRectangle, KitRgb(100, 100, 100));
+  const auto border =
+      OfKindAndColour(CurrentDisplayList(), GrKind::kRectangle, KitRgb(100, 100, 100));
   ASSERT_EQ(border.size(), 1u);
   EXPECT_EQ(border[0]->style.lineType, 0);
   EXPECT_EQ(IGrLineTypeInfo(), 4);
@@ -138,7 +139,7 @@ TEST_F(PageUtilitiesDrawing, AreaSpanPlotAspectAndPlotFractions) {
   UsePicture(990);
   IGrSelect(kTargetPicture, 1001);
   IGrArea(0.1, 0.25, 0.6, 1.0);
-  IGrUnits(5.0, 0.0, -5.0, 3.0);  // reversed x changes nothing
+  IGrUnits(5.0, 0.0, -5.0, 3.0);        // reversed x changes nothing
   EXPECT_EQ(AreaSpanInPixels(1), 200);  // 0.5 x 400
   EXPECT_EQ(AreaSpanInPixels(2), 300);  // 0.75 x 400
 

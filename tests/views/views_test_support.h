@@ -70,7 +70,8 @@ inline std::vector<const GrPrimitive*> OfKind(const DisplayList& list, GrKind ki
   return out;
 }
 
-inline std::vector<const GrPrimitive*> OfKindAndColour(const DisplayList& list, GrKind kind, int rgb) {
+inline std::vector<const GrPrimitive*> OfKindAndColour(const DisplayList& list, GrKind kind,
+                                                       int rgb) {
   std::vector<const GrPrimitive*> out;
   for (const GrPrimitive& p : list.items)
     if (p.kind == kind && p.style.rgb == rgb) out.push_back(&p);
@@ -83,7 +84,8 @@ inline const GrPrimitive* TextNamed(const DisplayList& list, const std::string& 
   return nullptr;
 }
 
-inline std::vector<const GrPrimitive*> TextsStartingWith(const DisplayList& list, const std::string& head) {
+inline std::vector<const GrPrimitive*> TextsStartingWith(const DisplayList& list,
+                                                         const std::string& head) {
   std::vector<const GrPrimitive*> out;
   for (const GrPrimitive& p : list.items)
     if (p.kind == GrKind::kText && p.text.compare(0, head.size(), head) == 0) out.push_back(&p);

@@ -103,29 +103,28 @@ std::vector<SectionLine> SectionLines(const PileSection& s, const UnitTable& uni
   // An unknown kind has no name: its "Section Type" label stands alone.
   lines.push_back({"Section Type", kindName != nullptr ? kindName : "", kindName != nullptr});
   const std::string length = TreeUnitLabel(units.LengthLabel);
-  lines.push_back(
-      {"Section Length", TreeNumberText(s.Length * units.LengthToDisplay, "(F15.3)") + " " + length});
+  lines.push_back({"Section Length",
+                   TreeNumberText(s.Length * units.LengthToDisplay, "(F15.3)") + " " + length});
   if (kindName == nullptr) return lines;
 
   const std::string dimension = TreeUnitLabel(units.PileDimensionLabel);
   auto add_dimension = [&](const char* label, int which) {
-    lines.push_back({label,
-                     TreeNumberText(s.Dimensions(which) * units.PileDimensionToDisplay, "(F15.3)") +
-                         " " + dimension});
+    lines.push_back(
+        {label, TreeNumberText(s.Dimensions(which) * units.PileDimensionToDisplay, "(F15.3)") +
+                    " " + dimension});
   };
   // The user-defined section's small values switch to scientific form; the
   // test is made on the stored SI value.
   auto add_user_value = [&](const char* label, int which, double factor, const UnitLabel& unit) {
     const double stored = s.Dimensions(which);
     const char* descriptor = stored > 0.001 ? "(F15.5)" : "(ES15.5)";
-    lines.push_back({label, TreeNumberText(stored * factor, descriptor) + " " + TreeUnitLabel(unit)});
+    lines.push_back(
+        {label, TreeNumberText(stored * factor, descriptor) + " " + TreeUnitLabel(unit)});
   };
 
   switch (s.Kind) {
     case kSectionCircular:
-    case kSectionOctagonal:
-      add_dimension("Section Diameter", 1);
-      break;
+    case kSectionOctagonal: add_dimension("Section Diameter", 1); break;
     case kSectionRectangular:
       add_dimension("Section Width", 1);
       add_dimension("Section Height", 2);
@@ -148,12 +147,11 @@ std::vector<SectionLine> SectionLines(const PileSection& s, const UnitTable& uni
       add_user_value("Section Area, Ab", 3, units.AreaToDisplay, units.AreaLabel);
       add_user_value("Moment Inertia, I", 2, units.SecondMomentToDisplay, units.SecondMomentLabel);
       break;
-    default:
-      break;
+    default: break;
   }
-  lines.push_back({"Elastic Modulus",
-                   TreeNumberText(s.ElasticModulus * units.StressToDisplay, "(ES15.5)") + " " +
-                       TreeUnitLabel(units.StressLabel)});
+  lines.push_back(
+      {"Elastic Modulus", TreeNumberText(s.ElasticModulus * units.StressToDisplay, "(ES15.5)") +
+                              " " + TreeUnitLabel(units.StressLabel)});
   lines.push_back({"Poisson's Ratio", TreeNumberText(s.PoissonsRatio, "(ES15.5)")});
   return lines;
 }
@@ -193,16 +191,17 @@ void AddSoilLayers(InputTreeBuilder& tree, const ModelStore& store, const UnitTa
             ? &store.MaterialSets(layer.MaterialSet)
             : nullptr;
     tree.AddLastChild(kTreeSoilLayersItem, L, "Soil Layer - " + TreeIntegerText(j, "(I3)"));
-    tree.AddLastChild(L, L + 1,
-                      "Layer Name: " + (set != nullptr ? NameText(set->Name.View(), kLayerNameLength)
-                                                       : std::string()));
-    tree.AddAfter(L + 1, L + 2,
-                  "P-Y Curve: " +
-                      (set != nullptr ? InputTreePyModelName(PyModelIdOf(set->Parameters))
-                                      : std::string()));
+    tree.AddLastChild(
+        L, L + 1,
+        "Layer Name: " +
+            (set != nullptr ? NameText(set->Name.View(), kLayerNameLength) : std::string()));
+    tree.AddAfter(
+        L + 1, L + 2,
+        "P-Y Curve: " +
+            (set != nullptr ? InputTreePyModelName(PyModelIdOf(set->Parameters)) : std::string()));
     tree.AddAfter(L + 2, L + 3,
-                  "Layer Thickness (" + TreeUnitLabel(units.LengthLabel) + "): " +
-                      TreeNumberText(layer.Thickness * units.LengthToDisplay, "(F15.3)"));
+                  "Layer Thickness (" + TreeUnitLabel(units.LengthLabel) +
+                      "): " + TreeNumberText(layer.Thickness * units.LengthToDisplay, "(F15.3)"));
     if (set != nullptr) AddLayerParameterItems(tree, L, *set, units);
   }
 }
@@ -218,8 +217,8 @@ void AddLoadCases(InputTreeBuilder& tree, const ModelStore& store, const UnitTab
     tree.AddLastChild(kTreePileHeadLoadsItem, C, "Load Case - " + TreeIntegerText(c, "(I3)"));
     tree.AddLastChild(C, C + 1, std::string("Load Type: ") + PileHeadConditionName(lc.Condition));
 
-    const std::string V = "Vertical Load (" + force + "): " +
-                          TreeNumberText(lc.AxialLoad * units.ForceToDisplay, "(F15.3)");
+    const std::string V = "Vertical Load (" + force +
+                          "): " + TreeNumberText(lc.AxialLoad * units.ForceToDisplay, "(F15.3)");
     const std::string H = "Horizontal Load (" + force + "): " +
                           TreeNumberText(lc.ShearOrDeflection * units.ForceToDisplay, "(F15.3)");
     const std::string M = "Moment (" + moment + "): " +
@@ -328,9 +327,7 @@ std::string TreeIntegerText(long long value, const char* descriptor) {
   return std::string(TrimBlanks(IntegerToString(value, descriptor)));
 }
 
-std::string TreeUnitLabel(const UnitLabel& label) {
-  return Utf8ToCp1252(TrimBlanks(label.View()));
-}
+std::string TreeUnitLabel(const UnitLabel& label) { return Utf8ToCp1252(TrimBlanks(label.View())); }
 
 InputTreeContent BuildInputTree(const ModelStore& store, const UnitTable& units) {
   InputTreeContent content;
@@ -355,7 +352,7 @@ InputTreeContent BuildInputTree(const ModelStore& store, const UnitTable& units)
   AddWaterLevel(tree, store, units);
   AddPileBatter(tree, store, units);
 
-  content.ExpandedItems = {kTreeMeshItem,          kTreePileSectionsItem, kTreeSoilLayersItem,
+  content.ExpandedItems = {kTreeMeshItem,          kTreePileSectionsItem,   kTreeSoilLayersItem,
                            kTreePileHeadLoadsItem, kTreeAnalysisOptionItem, kTreeWaterLevelItem,
                            kTreePileBatterItem};
   return content;

@@ -25,8 +25,7 @@ std::string LineText(const PyModelParameter& line, const PyMaterialParameters& p
       factor = units.UnitWeightGradientToDisplay;
       label = &units.UnitWeightGradientLabel;
       break;
-    case PyParameterUnit::None:
-      break;
+    case PyParameterUnit::None: break;
   }
   const std::string number =
       TreeNumberText(p[static_cast<std::size_t>(line.Slot)] * factor, line.Descriptor);

@@ -49,7 +49,8 @@ void ReadRecentFiles(RecentProjects& recent, PreferencesAccess& preferences) {
     std::string key, value;
     if (preferences.GetString(handle, key, value) != 0) break;
     const int slot = SlotOfKey(key);
-    if (slot != 0) recent.RecentFileList(slot) = TrimBlanks(value);  // whole: a cut path names another file
+    if (slot != 0)
+      recent.RecentFileList(slot) = TrimBlanks(value);  // whole: a cut path names another file
   }
   recent.RecentFileCount = HighestNonBlankSlot(recent);
   preferences.Close(handle);

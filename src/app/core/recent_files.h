@@ -83,9 +83,8 @@ void WriteRecentFiles(const RecentProjects& recent, PreferencesAccess& preferenc
 // Puts `path` at the top of the list: the first equal entry is removed, the
 // others move down one place, the ninth drops off; then the file is
 // rewritten. A list that was never read from the file is read first, so
-// the entries of earlier runs are kept. Paths are equal ignoring letter case unless the system's file
-// names are case-sensitive. A blank path is no project: nothing changes and
-// false is returned.
+// the entries of earlier runs are kept. Paths are equal ignoring letter case unless the system's
+// file names are case-sensitive. A blank path is no project: nothing changes and false is returned.
 bool AddRecentFile(RecentProjects& recent, PreferencesAccess& preferences, std::string_view path,
                    bool caseSensitiveNames);
 

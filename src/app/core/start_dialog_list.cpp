@@ -36,7 +36,8 @@ StartDialogList FillNewModelDialog(RecentProjects& recent, PreferencesAccess& pr
   list.Rows.emplace_back(kOpenMoreFilesRow);
   const std::vector<RecentEntry> entries = SplitEntries(recent);
   for (std::size_t i = 0; i < entries.size(); ++i)
-    list.Rows.push_back(std::to_string(i + 1) + "   " + std::string(TrimBlanks(entries[i].FileName)));
+    list.Rows.push_back(std::to_string(i + 1) + "   " +
+                        std::string(TrimBlanks(entries[i].FileName)));
   list.SelectedRow = 1;
   if (!entries.empty()) list.FolderText = std::string(TrimBlanks(entries.front().Folder));
   return list;

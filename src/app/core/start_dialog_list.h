@@ -18,7 +18,7 @@ inline constexpr std::string_view kOpenMoreFilesRow = "<<Open more files>>";
 struct StartDialogList {
   std::vector<std::string> Rows;  // row 1 "<<Open more files>>", row n + 1 recent project n
   int SelectedRow = 1;
-  std::string FolderText;         // field 1713
+  std::string FolderText;  // field 1713
 };
 
 // The contents of list 1712 and field 1713 when the dialog is filled. The

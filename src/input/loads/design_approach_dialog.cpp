@@ -31,7 +31,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
   std::vector<int> types;
   for (const auto& r : rows) types.push_back(r.LoadType);
   const auto& items = DesignApproachLoadTypeItems();
-  WGridPutMenu(kDesignApproachGrid, 2, std::vector<std::string>(items.begin(), items.end()), 4, types);
+  WGridPutMenu(kDesignApproachGrid, 2, std::vector<std::string>(items.begin(), items.end()), 4,
+               types);
   for (int i = 1; i <= n; ++i) {
     WGridPutCellString(kDesignApproachGrid, 1, i, rows[i - 1].LoadCaseText);
     WGridPutCellString(kDesignApproachGrid, 3, i, rows[i - 1].Name);
@@ -92,7 +93,8 @@ void ApplyEdit(DialogContext& ctx) {
   f.LoadCase = ctx.Settings.Get<DesignApproachState>().EditedDesignApproachCase;
   WDialogSelect(kEditDesignApproachDialog);
   for (int k = 1; k <= 4; ++k) WGridGetCellDouble(kLoadFactorGrid, 2, k, f.LoadFactors[k - 1]);
-  for (int k = 1; k <= 5; ++k) WGridGetCellDouble(kMaterialFactorGrid, 2, k, f.MaterialFactors[k - 1]);
+  for (int k = 1; k <= 5; ++k)
+    WGridGetCellDouble(kMaterialFactorGrid, 2, k, f.MaterialFactors[k - 1]);
   WDialogGetString(kApproachNameField, f.Name);
   ApplyDesignApproachForm(f, ctx.Store);
   // The list shows the new name at once.
@@ -104,25 +106,27 @@ void ApplyEdit(DialogContext& ctx) {
 
 DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kEditApproachApplyButton:
-      ApplyEdit(ctx);
-      return DialogOutcome::Done(kRefreshModelChanged);
+    case kEditApproachApplyButton: ApplyEdit(ctx); return DialogOutcome::Done(kRefreshModelChanged);
     case kEditApproachOkButton:
     case 2:
       WDialogSelect(kEditDesignApproachDialog);
       WDialogHide();
       ApplyEdit(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
 }  // namespace
 
 const DialogModule& DesignApproachDialog() {
-  static const DialogModule module{kDesignApproachDialog,  "Design approach", {kDesignApproachGrid, kDesignApproachOkButton},
-                                   Open, Button, nullptr, Grid};
+  static const DialogModule module{kDesignApproachDialog,
+                                   "Design approach",
+                                   {kDesignApproachGrid, kDesignApproachOkButton},
+                                   Open,
+                                   Button,
+                                   nullptr,
+                                   Grid};
   return module;
 }
 

@@ -42,14 +42,10 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       FillLoadCaseListPage(ctx, SelectionAfterDelete(s, n));
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile);
     }
-    case kEditLoadCaseButton:
-      return DialogOutcome::Open(kPileHeadLoadDialog);
-    case kLoadCaseTableButton:
-      return DialogOutcome::Open(kPileHeadLoadTableDialog);
-    case kRunFromPaneButton:
-      return DialogOutcome::Done(kRefreshRunAnalysis);
-    default:
-      return DialogOutcome::NotHandled();
+    case kEditLoadCaseButton: return DialogOutcome::Open(kPileHeadLoadDialog);
+    case kLoadCaseTableButton: return DialogOutcome::Open(kPileHeadLoadTableDialog);
+    case kRunFromPaneButton: return DialogOutcome::Done(kRefreshRunAnalysis);
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -99,11 +95,16 @@ void FillLoadCaseListPage(DialogContext& ctx, int selected) {
 }
 
 const DialogModule& LoadCasePage() {
-  static const DialogModule module{
-      kLoadCasePage, "Load page",
-      {kLoadCaseList, kAddLoadCaseButton, kDeleteLoadCaseButton, kEditLoadCaseButton, kLoadCaseTableButton,
-       kRunFromPaneButton},
-      Open, Button, Field, nullptr, nullptr, Expose};
+  static const DialogModule module{kLoadCasePage,
+                                   "Load page",
+                                   {kLoadCaseList, kAddLoadCaseButton, kDeleteLoadCaseButton,
+                                    kEditLoadCaseButton, kLoadCaseTableButton, kRunFromPaneButton},
+                                   Open,
+                                   Button,
+                                   Field,
+                                   nullptr,
+                                   nullptr,
+                                   Expose};
   return module;
 }
 

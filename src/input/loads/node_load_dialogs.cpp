@@ -198,11 +198,17 @@ DialogOutcome FieldKind(DialogContext& ctx, const WindowMessage& msg, NodeLoadKi
 }
 
 template <NodeLoadKind K>
-DialogOutcome OpenT(DialogContext& ctx, int) { return OpenKind(ctx, K); }
+DialogOutcome OpenT(DialogContext& ctx, int) {
+  return OpenKind(ctx, K);
+}
 template <NodeLoadKind K>
-DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) { return ButtonKind(ctx, msg, K); }
+DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) {
+  return ButtonKind(ctx, msg, K);
+}
 template <NodeLoadKind K>
-DialogOutcome FieldT(DialogContext& ctx, const WindowMessage& msg) { return FieldKind(ctx, msg, K); }
+DialogOutcome FieldT(DialogContext& ctx, const WindowMessage& msg) {
+  return FieldKind(ctx, msg, K);
+}
 
 template <NodeLoadKind K>
 DialogModule MakeModule(const char* name) {

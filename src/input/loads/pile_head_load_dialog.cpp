@@ -59,7 +59,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
   WDialogFieldState(kPileHeadConditionCombo, state);
   for (int i = 0; i < 4; ++i)
     if (layout.Shown[i]) WDialogFieldState(kPileHeadFields[i], state);
-  for (int id : {kLoadCycleField, kPointLoadIncludedBox, kLineLoadIncludedBox, kDisplacementLoadIncludedBox})
+  for (int id :
+       {kLoadCycleField, kPointLoadIncludedBox, kLineLoadIncludedBox, kDisplacementLoadIncludedBox})
     WDialogFieldState(id, state);
   DrawPileHeadSignConvention();
   WDialogSelect(kPileHeadLoadDialog);
@@ -98,8 +99,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogHide();
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
                                  kRefreshModelView3D);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -111,7 +111,8 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
   int k = 0;
   WDialogGetMenu(kPileHeadConditionCombo, k);
   if (k < 1 || k > kPileHeadConditionCount) return DialogOutcome::Done();
-  if (ChangePileHeadCondition(f, ctx.Store.LoadCases(c).Condition, k, ctx.Units)) PutValues(f, ctx.Units, true);
+  if (ChangePileHeadCondition(f, ctx.Store.LoadCases(c).Condition, k, ctx.Units))
+    PutValues(f, ctx.Units, true);
   ctx.Store.LoadCases(c).Condition = k;
   return DialogOutcome::Done(kRefreshModelChanged);
 }
@@ -126,11 +127,17 @@ DialogOutcome Expose(DialogContext&, const WindowMessage& msg) {
 
 const DialogModule& PileHeadLoadDialog() {
   static const DialogModule module{
-      kPileHeadLoadDialog, "Pile head loads",
-      {kPileHeadConditionCombo, kPileHeadSketch, 1567, 1568, 1569, 1570, 1571, 1572, 1573, 1574, kLoadCycleField,
-       kPointLoadIncludedBox, kLineLoadIncludedBox, kDisplacementLoadIncludedBox, kPileHeadApplyButton,
-       kPileHeadOkButton},
-      Open, Button, Field, nullptr, nullptr, Expose};
+      kPileHeadLoadDialog,
+      "Pile head loads",
+      {kPileHeadConditionCombo, kPileHeadSketch, 1567, 1568, 1569, 1570, 1571, 1572, 1573, 1574,
+       kLoadCycleField, kPointLoadIncludedBox, kLineLoadIncludedBox, kDisplacementLoadIncludedBox,
+       kPileHeadApplyButton, kPileHeadOkButton},
+      Open,
+      Button,
+      Field,
+      nullptr,
+      nullptr,
+      Expose};
   return module;
 }
 

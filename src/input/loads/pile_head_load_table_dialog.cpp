@@ -43,7 +43,8 @@ void PutRow(const PileHeadTableRow& row, int i, bool readOnly) {
 }
 
 void PutButtonStates(int n, bool readOnly) {
-  WDialogFieldState(kTableAddButton, !readOnly && n < kMaxLoadCases ? kFieldEnabled : kFieldReadOnly);
+  WDialogFieldState(kTableAddButton,
+                    !readOnly && n < kMaxLoadCases ? kFieldEnabled : kFieldReadOnly);
   WDialogFieldState(kTableDeleteButton, !readOnly && n > 1 ? kFieldEnabled : kFieldReadOnly);
 }
 
@@ -72,7 +73,8 @@ void ReadTable(DialogContext& ctx) {
     WGridGetCellMenu(kPileHeadLoadGrid, 1, i, k);
     if (k != row.Condition) ChangePileHeadTableRowCondition(row, k, ctx.Units);
     for (int col = 2; col <= 7; ++col)
-      if (PileHeadTableCellUsed(row.Condition, col)) WGridGetCellDouble(kPileHeadLoadGrid, col, i, row.Cells[col - 2]);
+      if (PileHeadTableCellUsed(row.Condition, col))
+        WGridGetCellDouble(kPileHeadLoadGrid, col, i, row.Cells[col - 2]);
   }
 }
 
@@ -161,8 +163,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       FillLoadCaseListPage(ctx, SelectedLoadCase(ctx));
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
                                  kRefreshModelView3D | kRefreshLoadCaseList);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -221,20 +222,20 @@ DialogOutcome CycleButton(DialogContext& ctx, const WindowMessage& msg) {
 }  // namespace
 
 const DialogModule& PileHeadLoadTableDialog() {
-  static const DialogModule module{kPileHeadLoadTableDialog,
-                                   "Pile head load table",
-                                   {kPileHeadLoadGrid, kTableAddButton, kTableDeleteButton, kTableApplyButton,
-                                    kTableOkButton},
-                                   Open,
-                                   Button,
-                                   Field,
-                                   Grid};
+  static const DialogModule module{
+      kPileHeadLoadTableDialog,
+      "Pile head load table",
+      {kPileHeadLoadGrid, kTableAddButton, kTableDeleteButton, kTableApplyButton, kTableOkButton},
+      Open,
+      Button,
+      Field,
+      Grid};
   return module;
 }
 
 const DialogModule& LoadCycleDialog() {
-  static const DialogModule module{kLoadCycleDialog, "Load cycle option", {1575, 1186, 1195, 1196}, OpenCycle,
-                                   CycleButton};
+  static const DialogModule module{
+      kLoadCycleDialog, "Load cycle option", {1575, 1186, 1195, 1196}, OpenCycle, CycleButton};
   return module;
 }
 

@@ -39,7 +39,8 @@ void Fill(DialogContext& ctx, bool remesh) {
   WDialogPutRadioButton(f.SoilSource == 1 ? 1318 : (f.SoilSource == 2 ? 1319 : 1320));
   for (int id : {1316, 1318, 1319, 1320}) WDialogFieldState(id, kFieldHidden);
   const auto& items = MeshDensityItems();
-  WDialogPutMenu(kMeshDensityList, std::vector<std::string>(items.begin(), items.end()), 5, f.Density);
+  WDialogPutMenu(kMeshDensityList, std::vector<std::string>(items.begin(), items.end()), 5,
+                 f.Density);
   if (f.Mode == kMeshAutomatic) {
     WDialogPutRadioButton(kAutomaticMeshRadio);
     WDialogFieldState(kMeshDensityList, kFieldEnabled);
@@ -76,7 +77,8 @@ AnalysisOptionsForm Read() {
 
 void Apply(DialogContext& ctx) {
   AnalysisOptionsForm f = Read();
-  if (f.Mode != kMeshAutomatic) f.ManualCount = f.ManualCount < 5 ? ctx.Store.Options.PileElementCount : f.ManualCount;
+  if (f.Mode != kMeshAutomatic)
+    f.ManualCount = f.ManualCount < 5 ? ctx.Store.Options.PileElementCount : f.ManualCount;
   ApplyAnalysisOptionsForm(f, ctx.Store);
 }
 
@@ -110,8 +112,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     case kEditStiffnessMatrixButton: return DialogOutcome::Open(kStiffnessMatrixOptionDialog);
     case kEditDesignApproachButton: return DialogOutcome::Open(kDesignApproachDialogId);
     case kEditNodePositionButton: return DialogOutcome::Open(kMeshEditDialog, kMeshEditFromOptions);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -124,8 +125,10 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
       if (!ChangeMeshDensity(ctx.Store, d)) return DialogOutcome::Done();
       WDialogPutInteger(kElementCountField, ctx.Store.Options.PileElementCount);
       WDialogPutInteger(kNodeCountField, ctx.Store.Options.PileElementCount + 1);
-      WDialogPutDouble(kMinElementLengthField, ctx.Store.MinElementLength * ctx.Units.LengthToDisplay);
-      WDialogPutDouble(kMaxElementLengthField, ctx.Store.MaxElementLength * ctx.Units.LengthToDisplay);
+      WDialogPutDouble(kMinElementLengthField,
+                       ctx.Store.MinElementLength * ctx.Units.LengthToDisplay);
+      WDialogPutDouble(kMaxElementLengthField,
+                       ctx.Store.MaxElementLength * ctx.Units.LengthToDisplay);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     case kAutomaticMeshRadio:
@@ -166,7 +169,8 @@ DialogOutcome OpenMeshEdit(DialogContext& ctx, int mode) {
     int n = 0;
     WDialogSelect(kAnalysisOptionsDialog);
     WDialogGetInteger(kManualElementCountField, n);
-    if (n >= 5 && n <= kMaxElements && n != ctx.Store.Options.PileElementCount) ChangeManualElementCount(ctx.Store, n);
+    if (n >= 5 && n <= kMaxElements && n != ctx.Store.Options.PileElementCount)
+      ChangeManualElementCount(ctx.Store, n);
   }
   const std::vector<double> depths = FillMeshEditDepths(ctx.Store, ctx.Units);
   const int rows = static_cast<int>(depths.size());
@@ -198,11 +202,14 @@ DialogOutcome MeshEditButton(DialogContext& ctx, const WindowMessage& msg) {
   for (int i = 1; i <= rows; ++i) WGridGetCellDouble(kMeshEditGrid, 2, i, shown[i - 1]);
   // Rows the editor did not show (the mesh changed meanwhile) are not taken.
   std::vector<std::string> refused;
-  if (rows == ctx.Store.Options.PileElementCount + 1) refused = ApplyMeshEditDepths(shown, ctx.Store, ctx.Units);
-  for (const std::string& text : refused) WMessageBox(kMessageOk, kMessageStop, 1, text, "Edit Pile Mesh");
+  if (rows == ctx.Store.Options.PileElementCount + 1)
+    refused = ApplyMeshEditDepths(shown, ctx.Store, ctx.Units);
+  for (const std::string& text : refused)
+    WMessageBox(kMessageOk, kMessageStop, 1, text, "Edit Pile Mesh");
   WDialogSelect(kMeshEditDialog);
   WDialogHide();
-  return DialogOutcome::Done(kRefreshModelChanged | (msg.value1 == kMeshEditOkButton ? kRefreshGroundProfile : 0u));
+  return DialogOutcome::Done(kRefreshModelChanged |
+                             (msg.value1 == kMeshEditOkButton ? kRefreshGroundProfile : 0u));
 }
 
 }  // namespace
@@ -210,23 +217,46 @@ DialogOutcome MeshEditButton(DialogContext& ctx, const WindowMessage& msg) {
 void FillAnalysisOptionsDialog(DialogContext& ctx) { Fill(ctx, false); }
 
 const DialogModule& AnalysisOptionsDialog() {
-  static const DialogModule module{
-      kAnalysisOptionsDialog,
-      "Analysis options",
-      {kAutomaticMeshRadio, kManualMeshRadio, kMeshDensityList, kManualElementCountField, kEditNodePositionButton,
-       kElementCountField, kNodeCountField, kMinElementLengthField, kMaxElementLengthField, kMinElementLengthLabel,
-       kMaxElementLengthLabel, kRunSraBox, kRunPushoverBox, kRunLengthVariationBox, kRunStiffnessMatrixBox,
-       kDesignApproachBox, kEditSraButton, kEditPushoverButton, kEditLengthVariationButton,
-       kEditStiffnessMatrixButton, kEditDesignApproachButton, 1316, 1318, 1319, 1320, kAnalysisOptionsApplyButton,
-       kAnalysisOptionsOkButton},
-      Open,
-      Button,
-      Field};
+  static const DialogModule module{kAnalysisOptionsDialog,
+                                   "Analysis options",
+                                   {kAutomaticMeshRadio,
+                                    kManualMeshRadio,
+                                    kMeshDensityList,
+                                    kManualElementCountField,
+                                    kEditNodePositionButton,
+                                    kElementCountField,
+                                    kNodeCountField,
+                                    kMinElementLengthField,
+                                    kMaxElementLengthField,
+                                    kMinElementLengthLabel,
+                                    kMaxElementLengthLabel,
+                                    kRunSraBox,
+                                    kRunPushoverBox,
+                                    kRunLengthVariationBox,
+                                    kRunStiffnessMatrixBox,
+                                    kDesignApproachBox,
+                                    kEditSraButton,
+                                    kEditPushoverButton,
+                                    kEditLengthVariationButton,
+                                    kEditStiffnessMatrixButton,
+                                    kEditDesignApproachButton,
+                                    1316,
+                                    1318,
+                                    1319,
+                                    1320,
+                                    kAnalysisOptionsApplyButton,
+                                    kAnalysisOptionsOkButton},
+                                   Open,
+                                   Button,
+                                   Field};
   return module;
 }
 
 const DialogModule& MeshEditDialog() {
-  static const DialogModule module{kMeshEditDialog, "Edit mesh", {kMeshEditGrid, kMeshEditOkButton}, OpenMeshEdit,
+  static const DialogModule module{kMeshEditDialog,
+                                   "Edit mesh",
+                                   {kMeshEditGrid, kMeshEditOkButton},
+                                   OpenMeshEdit,
                                    MeshEditButton};
   return module;
 }

@@ -90,8 +90,7 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
         WDialogHide();
       }
       return DialogOutcome::Done(kApplied);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -169,8 +168,7 @@ DialogOutcome SurchargeButton(DialogContext& ctx, const WindowMessage& msg) {
       WDialogSelect(kSurchargeDialog);
       WDialogHide();
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -209,7 +207,8 @@ DialogOutcome OpenGroup(DialogContext& ctx, int) {
 }
 
 DialogOutcome GroupField(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value2 != kNoGroupRadio && msg.value2 != kUserMultipliersRadio) return DialogOutcome::Done();
+  if (msg.value2 != kNoGroupRadio && msg.value2 != kUserMultipliersRadio)
+    return DialogOutcome::Done();
   WDialogSelect(kGroupEffectDialog);
   int pos = 0;
   WDialogGetRadioButton(kNoGroupRadio, pos);
@@ -229,14 +228,16 @@ DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogGetRadioButton(kNoGroupRadio, pos);
   if (pos != 1) {
     std::vector<double> m(static_cast<std::size_t>(LayerCount(ctx.Store)), 1.0);
-    for (int i = 1; i <= static_cast<int>(m.size()); ++i) WGridGetCellDouble(kMultiplierGrid, 2, i, m[i - 1]);
+    for (int i = 1; i <= static_cast<int>(m.size()); ++i)
+      WGridGetCellDouble(kMultiplierGrid, 2, i, m[i - 1]);
     const std::string refusal = CheckPMultipliers(m);
     if (!refusal.empty()) {
       WMessageBox(kMessageOk, kMessageStop, 1, refusal, "Group Effect Input Option");
       return DialogOutcome::Done();
     }
     ctx.Store.Site.GroupEffectOption = 0;
-    for (int i = 1; i <= static_cast<int>(m.size()); ++i) ctx.Store.Layers(i).PMultiplier = m[i - 1];
+    for (int i = 1; i <= static_cast<int>(m.size()); ++i)
+      ctx.Store.Layers(i).PMultiplier = m[i - 1];
   } else {
     ClearGroupEffects(ctx.Store);
   }
@@ -316,8 +317,7 @@ DialogOutcome SettlementButton(DialogContext& ctx, const WindowMessage& msg) {
       WDialogSelect(kSettlementDialog);
       WDialogHide();
       return DialogOutcome::Done(kRefreshModelChanged);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -339,7 +339,8 @@ void FillProperties(DialogContext& ctx) {
   WDialogSelect(kProjectPropertiesDialog);
   // The fields take what the model keeps.
   WDialogFieldLength(kTitleField, kTitleLength);
-  for (int id : {kJobField, kEngineerField, kClientField, kDateField}) WDialogFieldLength(id, kTitleFieldLength);
+  for (int id : {kJobField, kEngineerField, kClientField, kDateField})
+    WDialogFieldLength(id, kTitleFieldLength);
   WDialogPutString(kTitleField, f.Title);
   WDialogPutString(kJobField, f.JobNumber);
   WDialogPutString(kDateField, f.Date);
@@ -384,8 +385,7 @@ DialogOutcome PropertiesButton(DialogContext& ctx, const WindowMessage& msg) {
       WDialogHide();
       return DialogOutcome::Done(kRefreshModelChanged |
                                  (msg.value1 == kPropertiesOk ? kRefreshGroundProfile : 0u));
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -394,8 +394,8 @@ DialogOutcome PropertiesButton(DialogContext& ctx, const WindowMessage& msg) {
 const DialogModule& SlopeBatterDialog() {
   static const DialogModule m{kSlopeBatterDialog,
                               "Slope and batter",
-                              {kSlopeField, kBatterField, kTopLevelField, kTopLevelUnit, kSlopePicture, kSlopeApply,
-                               kSlopeOk},
+                              {kSlopeField, kBatterField, kTopLevelField, kTopLevelUnit,
+                               kSlopePicture, kSlopeApply, kSlopeOk},
                               OpenSlope,
                               SlopeButton,
                               SlopeField,
@@ -406,8 +406,11 @@ const DialogModule& SlopeBatterDialog() {
 }
 
 const DialogModule& SurchargeDialog() {
-  static const DialogModule m{kSurchargeDialog, "Surcharge", {kSurchargeGrid, kSurchargeApply, kSurchargeOk},
-                              OpenSurcharge, SurchargeButton};
+  static const DialogModule m{kSurchargeDialog,
+                              "Surcharge",
+                              {kSurchargeGrid, kSurchargeApply, kSurchargeOk},
+                              OpenSurcharge,
+                              SurchargeButton};
   return m;
 }
 
@@ -422,22 +425,23 @@ const DialogModule& GroupEffectDialog() {
 }
 
 const DialogModule& SettlementDialog() {
-  static const DialogModule m{kSettlementDialog,
-                              "Settlement options",
-                              {kMsField, kKeField, kEbField, kEbLabel, kResistanceGrid, kSettlementApply,
-                               kSettlementOk},
-                              OpenSettlement,
-                              SettlementButton};
+  static const DialogModule m{
+      kSettlementDialog,
+      "Settlement options",
+      {kMsField, kKeField, kEbField, kEbLabel, kResistanceGrid, kSettlementApply, kSettlementOk},
+      OpenSettlement,
+      SettlementButton};
   return m;
 }
 
 const DialogModule& ProjectPropertiesDialog() {
-  static const DialogModule m{kProjectPropertiesDialog,
-                              "Project properties",
-                              {kTitleField, kJobField, kEngineerField, kClientField, kDateField, kDescriptionField,
-                               kFileNameText, kFilePathText, kPropertiesApply, kPropertiesOk},
-                              OpenProperties,
-                              PropertiesButton};
+  static const DialogModule m{
+      kProjectPropertiesDialog,
+      "Project properties",
+      {kTitleField, kJobField, kEngineerField, kClientField, kDateField, kDescriptionField,
+       kFileNameText, kFilePathText, kPropertiesApply, kPropertiesOk},
+      OpenProperties,
+      PropertiesButton};
   return m;
 }
 

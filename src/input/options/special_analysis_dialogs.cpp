@@ -35,7 +35,8 @@ void Fill(DialogContext& ctx, SpecialAnalysisKind kind) {
     WDialogPutString(kLengthVariationMinLabel, f.FirstLabel);
     WDialogPutString(kLengthVariationMaxLabel, f.LastLabel);
   }
-  WDialogPutMenu(fam.LoadCase, f.LoadCaseItems, static_cast<int>(f.LoadCaseItems.size()), f.LoadCase);
+  WDialogPutMenu(fam.LoadCase, f.LoadCaseItems, static_cast<int>(f.LoadCaseItems.size()),
+                 f.LoadCase);
 }
 
 void Apply(DialogContext& ctx, SpecialAnalysisKind kind) {
@@ -86,9 +87,13 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, SpecialAn
 }
 
 template <SpecialAnalysisKind K>
-DialogOutcome OpenT(DialogContext& ctx, int) { return OpenKind(ctx, K); }
+DialogOutcome OpenT(DialogContext& ctx, int) {
+  return OpenKind(ctx, K);
+}
 template <SpecialAnalysisKind K>
-DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) { return ButtonKind(ctx, msg, K); }
+DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) {
+  return ButtonKind(ctx, msg, K);
+}
 
 template <SpecialAnalysisKind K>
 DialogModule MakeModule(const char* name) {
@@ -168,8 +173,7 @@ DialogOutcome SettingButton(DialogContext& ctx, const WindowMessage& msg) {
       WDialogHide();
       ApplySetting(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -184,22 +188,25 @@ const DialogModule& PushoverOptionDialog() {
   return m;
 }
 const DialogModule& LengthVariationOptionDialog() {
-  static const DialogModule m = MakeModule<SpecialAnalysisKind::LengthVariation>("Length variation options");
+  static const DialogModule m =
+      MakeModule<SpecialAnalysisKind::LengthVariation>("Length variation options");
   return m;
 }
 const DialogModule& StiffnessMatrixOptionDialog() {
-  static const DialogModule m = MakeModule<SpecialAnalysisKind::StiffnessMatrix>("Stiffness matrix options");
+  static const DialogModule m =
+      MakeModule<SpecialAnalysisKind::StiffnessMatrix>("Stiffness matrix options");
   return m;
 }
 
 const DialogModule& AnalysisSettingDialog() {
-  static const DialogModule module{kAnalysisSettingDialog,
-                                   "Analysis setting",
-                                   {kMaxLoadStepsField, kMaxDeflectionField, kMaxDeflectionLabel, kToleranceField,
-                                    kInitialStepField, kMaxIterationsField, kStiffnessOptionField, 1017, 1543, 1004,
-                                    kSettingApplyButton, kSettingOkButton},
-                                   OpenSetting,
-                                   SettingButton};
+  static const DialogModule module{
+      kAnalysisSettingDialog,
+      "Analysis setting",
+      {kMaxLoadStepsField, kMaxDeflectionField, kMaxDeflectionLabel, kToleranceField,
+       kInitialStepField, kMaxIterationsField, kStiffnessOptionField, 1017, 1543, 1004,
+       kSettingApplyButton, kSettingOkButton},
+      OpenSetting,
+      SettingButton};
   return module;
 }
 

@@ -25,7 +25,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
   WDialogSelect(kBendingStiffnessDialog);
   WDialogTitle(kBendingDialogIcon);
   const auto headings = BendingStiffnessHeadings(ctx.Units);
-  for (int c = 0; c < 3; ++c) WGridLabelColumn(kBendingStiffnessGrid, c + 2, headings[static_cast<std::size_t>(c)]);
+  for (int c = 0; c < 3; ++c)
+    WGridLabelColumn(kBendingStiffnessGrid, c + 2, headings[static_cast<std::size_t>(c)]);
   const auto rows = FillBendingStiffnessRows(ctx.Store, ctx.Units);
   const int n = static_cast<int>(rows.size());
   WGridRows(kBendingStiffnessGrid, n);
@@ -38,7 +39,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
     WGridPutCellDouble(kBendingStiffnessGrid, 4, i, r.Length);
     for (int c = 1; c <= 4; ++c) WGridStateCell(kBendingStiffnessGrid, c, i, kFieldReadOnly);
     WGridPutCellOption(kBendingStiffnessGrid, kBendingOptionColumn, i, r.Option);
-    if (!r.Action.empty()) WGridPutCellString(kBendingStiffnessGrid, kBendingActionColumn, i, r.Action);
+    if (!r.Action.empty())
+      WGridPutCellString(kBendingStiffnessGrid, kBendingActionColumn, i, r.Action);
   }
   WDialogShow(kDialogSemiModeless);
   return DialogOutcome::Done();
@@ -68,7 +70,8 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
   WGridGetCellMenu(kBendingStiffnessGrid, kBendingOptionColumn, row, option);
   if (!SetBendingStiffnessOption(ctx.Store, row, option)) return DialogOutcome::Done();
   const std::string caption = BendingActionCaption(option);
-  if (!caption.empty()) WGridPutCellString(kBendingStiffnessGrid, kBendingActionColumn, row, caption);
+  if (!caption.empty())
+    WGridPutCellString(kBendingStiffnessGrid, kBendingActionColumn, row, caption);
   return DialogOutcome::Done(kRefreshModelChanged);
 }
 
@@ -76,7 +79,8 @@ DialogOutcome Grid(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value1 != kBendingStiffnessGrid) return DialogOutcome::NotHandled();
   const int row = msg.y;
   State(ctx).BendingSectionIndex = row;
-  if (msg.x != kBendingActionColumn || row < 1 || row > ctx.Store.Sections.Count) return DialogOutcome::Done();
+  if (msg.x != kBendingActionColumn || row < 1 || row > ctx.Store.Sections.Count)
+    return DialogOutcome::Done();
   switch (ctx.Store.Sections(row).BendingStiffnessOption) {
     case kBendingElastic: return DialogOutcome::Open(kElasticStiffnessDialog);
     case kBendingPlasticMoment: return DialogOutcome::Open(kPlasticMomentDialog);
@@ -92,9 +96,10 @@ DialogOutcome OpenElastic(DialogContext& ctx, int) {
   WDialogLoad(kElasticStiffnessDialog);
   WDialogSelect(kElasticStiffnessDialog);
   WDialogTitle(ElasticStiffnessCaption(s), kBendingDialogIcon);
-  WDialogPutDouble(kElasticStiffnessField,
-                   SectionElasticBendingStiffness(ctx.Store.Sections(s)) * ctx.Units.BendingStiffnessToDisplay,
-                   "(ES18.5)");
+  WDialogPutDouble(
+      kElasticStiffnessField,
+      SectionElasticBendingStiffness(ctx.Store.Sections(s)) * ctx.Units.BendingStiffnessToDisplay,
+      "(ES18.5)");
   WDialogPutString(kElasticStiffnessLabel, ElasticStiffnessLabel(ctx.Units));
   WDialogShow(kDialogSemiModeless);
   return DialogOutcome::Done();
@@ -114,9 +119,10 @@ DialogOutcome OpenPlastic(DialogContext& ctx, int) {
   WDialogLoad(kPlasticMomentDialog);
   WDialogSelect(kPlasticMomentDialog);
   WDialogTitle(PlasticMomentCaption(s), kBendingDialogIcon);
-  WDialogPutDouble(kPlasticStiffnessField,
-                   SectionElasticBendingStiffness(ctx.Store.Sections(s)) * ctx.Units.BendingStiffnessToDisplay,
-                   "(ES18.5)");
+  WDialogPutDouble(
+      kPlasticStiffnessField,
+      SectionElasticBendingStiffness(ctx.Store.Sections(s)) * ctx.Units.BendingStiffnessToDisplay,
+      "(ES18.5)");
   const double shown = ctx.Store.Sections(s).PlasticMoment * ctx.Units.MomentToDisplay;
   State(ctx).FilledPlasticMoment = shown;
   WDialogPutDouble(kPlasticMomentField, shown, "(F15.5)");
@@ -175,7 +181,8 @@ const DialogModule& PlasticMomentDialog() {
   static const DialogModule module = {
       .Dialog = kPlasticMomentDialog,
       .Name = "Plastic Moment",
-      .Controls = {kPlasticMomentLabel, kPlasticMomentField, kPlasticStiffnessLabel, kPlasticStiffnessField},
+      .Controls = {kPlasticMomentLabel, kPlasticMomentField, kPlasticStiffnessLabel,
+                   kPlasticStiffnessField},
       .Open = OpenPlastic,
       .Button = PlasticButton,
   };

@@ -54,16 +54,13 @@ void CopyChart() {
 
 DialogOutcome Button(DialogContext&, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kCopyChartButton:
-      CopyChart();
-      return DialogOutcome::Done();
+    case kCopyChartButton: CopyChart(); return DialogOutcome::Done();
     case kChartOkButton:
     case 2:
       WDialogSelect(kMomentCurvatureChartDialog);
       WDialogHide();
       return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -84,10 +81,11 @@ DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
 
 }  // namespace
 
-void DrawMomentCurvatureChart(int choice, const PileSection& section, int sectionNumber, const UnitTable& units) {
+void DrawMomentCurvatureChart(int choice, const PileSection& section, int sectionNumber,
+                              const UnitTable& units) {
   if (choice < 1 || choice > 3) return;
-  const MomentCurvatureChart chart =
-      BuildMomentCurvatureChart(static_cast<MomentCurvatureChartKind>(choice), section, sectionNumber, units);
+  const MomentCurvatureChart chart = BuildMomentCurvatureChart(
+      static_cast<MomentCurvatureChartKind>(choice), section, sectionNumber, units);
   WDialogSelect(kMomentCurvatureChartDialog);
   IGrSelect(kTargetPicture, kMomentCurvatureChartPicture);
   WDialogPutString(kChartNote, chart.Note);
@@ -120,8 +118,9 @@ const DialogModule& MomentCurvatureChartDialog() {
   static const DialogModule module = {
       .Dialog = kMomentCurvatureChartDialog,
       .Name = "User-defined Bending Stiffness (M-K Relationship)",
-      .Controls = {kMomentCurvatureChartPicture, kChartNote, kMomentCurvatureRadio, kStiffnessCurvatureRadio,
-                   kStiffnessMomentRadio, kCopyChartButton, kChartOkButton},
+      .Controls = {kMomentCurvatureChartPicture, kChartNote, kMomentCurvatureRadio,
+                   kStiffnessCurvatureRadio, kStiffnessMomentRadio, kCopyChartButton,
+                   kChartOkButton},
       .Open = Open,
       .Button = Button,
       .Field = Field,

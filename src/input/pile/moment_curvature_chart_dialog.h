@@ -21,7 +21,8 @@ inline constexpr int kCopyingDialog = 162;
 
 // Draws chart 1, 2 or 3 of the section into picture 1285 of dialog 149 and
 // puts its note; any other choice draws nothing.
-void DrawMomentCurvatureChart(int choice, const PileSection& section, int sectionNumber, const UnitTable& units);
+void DrawMomentCurvatureChart(int choice, const PileSection& section, int sectionNumber,
+                              const UnitTable& units);
 
 const DialogModule& MomentCurvatureChartDialog();
 

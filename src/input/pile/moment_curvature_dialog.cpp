@@ -21,7 +21,9 @@ int Section(DialogContext& ctx) {
   return s >= 1 && s <= kMaxSections ? s : 1;
 }
 
-MomentCurvatureDialogState& State(DialogContext& ctx) { return ctx.Settings.Get<MomentCurvatureDialogState>(); }
+MomentCurvatureDialogState& State(DialogContext& ctx) {
+  return ctx.Settings.Get<MomentCurvatureDialogState>();
+}
 
 // The grid's rows as they stand, with what each was filled from.
 MomentCurvatureGrid GetRows(DialogContext& ctx) {
@@ -52,7 +54,8 @@ void FillDialog(DialogContext& ctx) {
 
 // Take-back; a refusal is shown and leaves grid, store and dialog as they are.
 bool TakeBack(DialogContext& ctx) {
-  const PileFormCheck check = TakeBackMomentCurvature(GetRows(ctx), ctx.Store.Sections(Section(ctx)), ctx.Units);
+  const PileFormCheck check =
+      TakeBackMomentCurvature(GetRows(ctx), ctx.Store.Sections(Section(ctx)), ctx.Units);
   if (check.Ok) return true;
   WMessageBox(kMessageOk, kMessageExclamation, 1, check.Message, check.Title);
   WDialogSelect(kMomentCurvatureDialog);
@@ -94,7 +97,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       MomentCurvatureGrid grid = GetRows(ctx);
       WDialogSelect(kMomentCurvatureDialog);
       const int row = WInfoGrid(kMomentCurvatureGrid, 1);
-      if (grid.size() <= 2 || row < 1 || row > static_cast<int>(grid.size())) return DialogOutcome::Done();
+      if (grid.size() <= 2 || row < 1 || row > static_cast<int>(grid.size()))
+        return DialogOutcome::Done();
       DeleteMomentCurvatureRow(grid, row, section);
       State(ctx).Shown = grid;
       WGridDeleteRows(kMomentCurvatureGrid, row, 1);
@@ -118,13 +122,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       FillDialog(ctx);
       return DialogOutcome::Open(kMomentCurvatureChartDialog, 0, kRefreshModelChanged);
-    case kImportFileButton:
-      return DialogOutcome::Open(kMomentCurvatureImportDialog);
-    case kExportCsvButton:
-      ExportCsv();
-      return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    case kImportFileButton: return DialogOutcome::Open(kMomentCurvatureImportDialog);
+    case kExportCsvButton: ExportCsv(); return DialogOutcome::Done();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -151,8 +151,9 @@ const DialogModule& MomentCurvatureDialog() {
   static const DialogModule module = {
       .Dialog = kMomentCurvatureDialog,
       .Name = "Nonlinear Moment Curvature Relationship",
-      .Controls = {kMomentCurvatureGrid, kAddRowButton, kInsertRowButton, kDeleteRowButton, kPlotDataButton,
-                   kImportFileButton, kExportCsvButton, kApplyPairsButton, kPairsOkButton},
+      .Controls = {kMomentCurvatureGrid, kAddRowButton, kInsertRowButton, kDeleteRowButton,
+                   kPlotDataButton, kImportFileButton, kExportCsvButton, kApplyPairsButton,
+                   kPairsOkButton},
       .Open = Open,
       .Button = Button,
   };

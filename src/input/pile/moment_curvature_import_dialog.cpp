@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kPreviewLineGrey = 245 + 256 * 245 + 65536 * 245;
 
-MomentCurvatureImportState& State(DialogContext& ctx) { return ctx.Settings.Get<MomentCurvatureImportState>(); }
+MomentCurvatureImportState& State(DialogContext& ctx) {
+  return ctx.Settings.Get<MomentCurvatureImportState>();
+}
 
 DialogOutcome Open(DialogContext& ctx, int) {
   MomentCurvatureImportState& state = State(ctx);
@@ -33,7 +35,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
   if (!state.ColumnsOffered) {
     // Columns 1 and 2 the first time; afterwards the choice of the last import.
     std::vector<std::string> columns;
-    for (int c = 1; c <= kImportNumbersPerLine; ++c) columns.push_back("Column " + std::to_string(c));
+    for (int c = 1; c <= kImportNumbersPerLine; ++c)
+      columns.push_back("Column " + std::to_string(c));
     WDialogPutMenu(kCurvatureColumnCombo, columns, kImportNumbersPerLine, 1);
     WDialogPutMenu(kMomentColumnCombo, columns, kImportNumbersPerLine, 2);
     state.ColumnsOffered = true;
@@ -71,15 +74,13 @@ DialogOutcome Import(DialogContext& ctx) {
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kImportButton:
-      return Import(ctx);
+    case kImportButton: return Import(ctx);
     case kCancelImportButton:
     case 2:
       WDialogSelect(kMomentCurvatureImportDialog);
       WDialogHide();
       return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -102,20 +103,23 @@ void PutImportPreview(const std::vector<std::string>& lines, const UnitTable& un
   WGridLabelColumn(kImportPreviewGrid, 0, "Line");
   WDialogPutInteger(kLineCountField, n);
   for (int i = 1; i <= n; ++i) {
-    WGridPutCellString(kImportPreviewGrid, 1, i, BlankImportSeparators(lines[static_cast<std::size_t>(i - 1)]));
+    WGridPutCellString(kImportPreviewGrid, 1, i,
+                       BlankImportSeparators(lines[static_cast<std::size_t>(i - 1)]));
     WGridStateCell(kImportPreviewGrid, 1, i, 2);
   }
   const std::string length = Utf8ToCp1252(units.LengthLabel.Trimmed());
   WDialogPutString(kCurvatureHeading, "Curvature (1/" + length + ")");
-  WDialogPutString(kMomentHeading, "Bending Moment (" + Utf8ToCp1252(units.MomentLabel.Trimmed()) + ")");
+  WDialogPutString(kMomentHeading,
+                   "Bending Moment (" + Utf8ToCp1252(units.MomentLabel.Trimmed()) + ")");
 }
 
 const DialogModule& MomentCurvatureImportDialog() {
   static const DialogModule module = {
       .Dialog = kMomentCurvatureImportDialog,
       .Name = "Import User Data File",
-      .Controls = {kImportPreviewGrid, kCurvatureHeading, kMomentHeading, kCurvatureColumnCombo, kMomentColumnCombo,
-                   kFirstLineSpin, kLineCountField, kImportButton, kCancelImportButton},
+      .Controls = {kImportPreviewGrid, kCurvatureHeading, kMomentHeading, kCurvatureColumnCombo,
+                   kMomentColumnCombo, kFirstLineSpin, kLineCountField, kImportButton,
+                   kCancelImportButton},
       .Open = Open,
       .Button = Button,
       .Grid = Grid,

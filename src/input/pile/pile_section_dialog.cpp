@@ -9,7 +9,9 @@ namespace quelmar {
 
 namespace {
 
-PileSectionDialogState& State(DialogContext& ctx) { return ctx.Settings.Get<PileSectionDialogState>(); }
+PileSectionDialogState& State(DialogContext& ctx) {
+  return ctx.Settings.Get<PileSectionDialogState>();
+}
 
 void PutLayout(int kind, const UnitTable& units) {
   const PileSectionLayout layout = PileSectionKindLayout(kind, units);
@@ -92,7 +94,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kApplySectionButton: {
       if (!ApplySection(ctx)) return DialogOutcome::Done();
-      const PileSectionForm form = RefillPileSectionValues(ctx.Store, ctx.Units, SelectedPileSection());
+      const PileSectionForm form =
+          RefillPileSectionValues(ctx.Store, ctx.Units, SelectedPileSection());
       State(ctx).Filled = form;
       WDialogLoad(kPileSectionDialog);
       WDialogSelect(kPileSectionDialog);
@@ -117,8 +120,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogColour(kColourSwatch, -1, rgb);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -155,11 +157,13 @@ const DialogModule& PileSectionDialog() {
   static const DialogModule module = {
       .Dialog = kPileSectionDialog,
       .Name = "Define Pile Section",
-      .Controls = {kSectionKindCombo, kSectionLengthLabel, kSectionLengthField, kSectionSketchPicture,
-                   kDimensionLabels[0], kDimensionLabels[1], kDimensionLabels[2], kDimensionLabels[3],
-                   kDimensionFields[0], kDimensionFields[1], kDimensionFields[2], kDimensionFields[3],
-                   kModulusLabel, kModulusField, kPoissonsRatioField, kLineThicknessSpin, kSelectColourButton,
-                   kColourSwatch, kApplySectionButton, kSectionOkButton},
+      .Controls = {kSectionKindCombo,     kSectionLengthLabel, kSectionLengthField,
+                   kSectionSketchPicture, kDimensionLabels[0], kDimensionLabels[1],
+                   kDimensionLabels[2],   kDimensionLabels[3], kDimensionFields[0],
+                   kDimensionFields[1],   kDimensionFields[2], kDimensionFields[3],
+                   kModulusLabel,         kModulusField,       kPoissonsRatioField,
+                   kLineThicknessSpin,    kSelectColourButton, kColourSwatch,
+                   kApplySectionButton,   kSectionOkButton},
       .Open = Open,
       .Button = Button,
       .Field = Field,

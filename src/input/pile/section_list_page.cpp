@@ -45,12 +45,11 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (select == 0) return DialogOutcome::Done();
       PutList(store.Sections.Count, select);
       PutButtonStates(store.Sections.Count, ctx.InputLocked);
-      return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile | kRefreshModelView3D);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile |
+                                 kRefreshModelView3D);
     }
-    case kEditSectionButton:
-      return DialogOutcome::Open(kPileSectionDialog, 0);
-    default:
-      return DialogOutcome::NotHandled();
+    case kEditSectionButton: return DialogOutcome::Open(kPileSectionDialog, 0);
+    default: return DialogOutcome::NotHandled();
   }
 }
 

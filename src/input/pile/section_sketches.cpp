@@ -76,7 +76,8 @@ void HorizontalDimension(double y, double x1, double x2, double e, int colour, i
   Dot(x2, y, dotColour);
 }
 
-void VerticalDimension(double x, double y1, double y2, double xLow, double xHigh, int colour, int dotColour) {
+void VerticalDimension(double x, double y1, double y2, double xLow, double xHigh, int colour,
+                       int dotColour) {
   IGrLineType(0);
   IGrColourN(colour);
   IGrJoin(x, y1, x, y2);
@@ -106,7 +107,8 @@ void Arrow(double x1, double y1, double x2, double y2) {
   IGrTriangle(x2, y2, bx - 1.5 * dy, by + 1.5 * dx, bx + 1.5 * dy, by - 1.5 * dx);
 }
 
-void Label(double x, double y, std::string_view text, TextSize size, int align = 1, double angle = 0.0) {
+void Label(double x, double y, std::string_view text, TextSize size, int align = 1,
+           double angle = 0.0) {
   IGrColourN(kLabelBlue);
   WGrTextFont(kFontArial, 0, size.w, size.h);
   IGrTextAlign(align);
@@ -119,7 +121,8 @@ void Label(double x, double y, std::string_view text, TextSize size, int align =
 void DrawHShape(bool strongAxis) {
   BeginSketch();
   const std::array<double, 12> xs = {-3, -11, -11, 11, 11, 3, 3, 11, 11, -11, -11, -3};
-  const std::array<double, 12> ys = {12.5, 12.5, 16, 16, 12.5, 12.5, -12.5, -12.5, -16, -16, -12.5, -12.5};
+  const std::array<double, 12> ys = {12.5,  12.5,  16,  16,  12.5,  12.5,
+                                     -12.5, -12.5, -16, -16, -12.5, -12.5};
   FilledThenOutlined([&] { IGrPolygonSimple(xs, ys, 12); }, kBackground);
   HorizontalDimension(19.0, -11.0, 11.0, 2.0, kBlack, kBlack);
   VerticalDimension(-14.5, -16.0, 16.0, -16.0, -13.0, kBlack, kBlack);
@@ -163,7 +166,8 @@ void DrawRectangularSectionSketch() {
 void DrawOctagonalSectionSketch() {
   BeginSketch();
   const std::array<double, 8> xs = {-18, -7.45584, 7.45584, 18, 18, 7.45584, -7.45584, -18};
-  const std::array<double, 8> ys = {7.14518, 17.25, 17.25, 7.14518, -7.14518, -17.25, -17.25, -7.14518};
+  const std::array<double, 8> ys = {7.14518,  17.25,  17.25,  7.14518,
+                                    -7.14518, -17.25, -17.25, -7.14518};
   FilledThenOutlined([&] { IGrPolygonSimple(xs, ys, 8); }, kBackground);
   HorizontalDimension(20.0, -18.0, 18.0, 2.0, kLabelBlue, kLabelBlue);
   CentreLine(-25.0, 0.0, 25.0, 0.0);

@@ -22,7 +22,8 @@ void PutButtonStates(int n) {
 }
 
 void PutSwatch(const ModelStore& store, int set) {
-  if (set >= 1 && set <= store.MaterialSets.Count) WDialogColour(kMaterialSetsSwatch, -1, store.MaterialSets(set).Colour);
+  if (set >= 1 && set <= store.MaterialSets.Count)
+    WDialogColour(kMaterialSetsSwatch, -1, store.MaterialSets(set).Colour);
 }
 
 void PutList(const ModelStore& store, int selected) {
@@ -65,22 +66,26 @@ DialogOutcome Import(DialogContext& ctx) {
   if (WInfoDialog(15) != 1) return DialogOutcome::Done();
   const MaterialImportResult result = ImportMaterialDatabase(path, ctx.Store.MaterialSets);
   // New sets start without an intact-rock entry.
-  for (int k = ctx.Store.MaterialSets.Count - result.SetsAdded + 1; k <= ctx.Store.MaterialSets.Count; ++k)
+  for (int k = ctx.Store.MaterialSets.Count - result.SetsAdded + 1;
+       k <= ctx.Store.MaterialSets.Count; ++k)
     if (k >= 1) ctx.Store.IntactRockModuli(k) = IntactRockModulus{};
-  WMessageBox(kMessageOk, result.Icon == 0 ? kMessageInformation : result.Icon, 1, result.Text, result.Title);
+  WMessageBox(kMessageOk, result.Icon == 0 ? kMessageInformation : result.Icon, 1, result.Text,
+              result.Title);
   Fill(ctx, 1);
   return DialogOutcome::Done(result.SetsAdded > 0 ? kRefreshModelChanged : kRefreshNone);
 }
 
 DialogOutcome Export(DialogContext& ctx) {
   std::string path;
-  WSelectFile(kDatabaseFilter, kFileSave | kFileAskOverwrite | kFileAppendExt, path, "Export material database as");
+  WSelectFile(kDatabaseFilter, kFileSave | kFileAskOverwrite | kFileAppendExt, path,
+              "Export material database as");
   if (WInfoDialog(15) != 1) return DialogOutcome::Done();
   const MaterialExportStatus status = ExportMaterialDatabase(path, ctx.Store.MaterialSets);
   if (status != MaterialExportStatus::kDone)
-    WMessageBox(kMessageOk, kMessageStop, 1,
-                "The material database could not be written to " + std::string(TrimBlanks(path)) + ".",
-                "Export material database as");
+    WMessageBox(
+        kMessageOk, kMessageStop, 1,
+        "The material database could not be written to " + std::string(TrimBlanks(path)) + ".",
+        "Export material database as");
   WDialogSelect(kMaterialSetsDialogId);
   return DialogOutcome::Done();
 }
@@ -121,16 +126,11 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutSwatch(store, s);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    case kMaterialSetsImport:
-      return Import(ctx);
-    case kMaterialSetsExport:
-      return Export(ctx);
+    case kMaterialSetsImport: return Import(ctx);
+    case kMaterialSetsExport: return Export(ctx);
     case kMaterialSetsOk:
-    case 2:
-      WDialogHide();
-      return DialogOutcome::Done(kRefreshGroundProfile | kRefreshInputTree);
-    default:
-      return DialogOutcome::NotHandled();
+    case 2: WDialogHide(); return DialogOutcome::Done(kRefreshGroundProfile | kRefreshInputTree);
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -153,9 +153,9 @@ const DialogModule& MaterialSetsDialog() {
   static const DialogModule module{
       kMaterialSetsDialogId,
       "P-y Curve Material Sets",
-      {kMaterialSetsGroup, kMaterialSetsList, kMaterialSetsSwatch, kMaterialSetsNew, kMaterialSetsDelete,
-       kMaterialSetsEdit, kMaterialSetsColour, kMaterialSetsTest, kMaterialSetsImport, kMaterialSetsExport,
-       kMaterialSetsOk},
+      {kMaterialSetsGroup, kMaterialSetsList, kMaterialSetsSwatch, kMaterialSetsNew,
+       kMaterialSetsDelete, kMaterialSetsEdit, kMaterialSetsColour, kMaterialSetsTest,
+       kMaterialSetsImport, kMaterialSetsExport, kMaterialSetsOk},
       Open,
       Button,
       Field,

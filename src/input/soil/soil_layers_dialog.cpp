@@ -148,9 +148,11 @@ DialogOutcome Open(DialogContext& ctx, int) {
   ctx.Settings.Get<SoilLayersDialogState>().Opened = TakeSoilLayersSnapshot(store);
   // The ground level is the top of layer 1 and every thickness follows
   // from the levels.
-  bool normalised = store.Layers.Count >= 1 && store.Site.PileHeadElevation != store.Layers(1).TopLevel;
+  bool normalised =
+      store.Layers.Count >= 1 && store.Site.PileHeadElevation != store.Layers(1).TopLevel;
   for (int i = 1; i <= store.Layers.Count && i <= kMaxLayers; ++i)
-    normalised |= store.Layers(i).Thickness != store.Layers(i).TopLevel - store.Layers(i).BottomLevel;
+    normalised |=
+        store.Layers(i).Thickness != store.Layers(i).TopLevel - store.Layers(i).BottomLevel;
   if (normalised) ApplySoilLayersForm(FillSoilLayersForm(store), store, false);
   const std::string unit = ctx.Units.LengthLabel.Trimmed();
   WGridLabelColumn(kSoilLayersGrid, kColMaterial, "Material Name");
@@ -180,8 +182,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
   const bool locked = Locked(ctx);
   PutButtonStates(n, locked);
   const int state = locked ? 2 : 1;
-  for (int c : {kSoilLayersGrid, kSoilLayersCorrectionAll, kSoilLayersCorrectionDifferent, kSoilLayersCorrectionNone,
-                kSoilLayersWaterDepth})
+  for (int c : {kSoilLayersGrid, kSoilLayersCorrectionAll, kSoilLayersCorrectionDifferent,
+                kSoilLayersCorrectionNone, kSoilLayersWaterDepth})
     WDialogFieldState(c, state);
   WDialogShow(kDialogSemiModeless);
   DrawOrClearSketch(ctx);
@@ -264,8 +266,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       RestoreSoilLayersSnapshot(ctx.Settings.Get<SoilLayersDialogState>().Opened, store);
       WDialogHide();
       return DialogOutcome::Done(kProfileChanged);
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -305,10 +306,10 @@ const DialogModule& SoilLayersDialog() {
   static const DialogModule module{
       kSoilLayersDialogId,
       "Define Soil Layers",
-      {kSoilLayersGrid, kSoilLayersSketch, kSoilLayersAdd, kSoilLayersInsert, kSoilLayersDelete, kSoilLayersApply,
-       kSoilLayersOk, kSoilLayersCancel, kSoilLayersCorrectionGroup, kSoilLayersCorrectionAll,
-       kSoilLayersCorrectionDifferent, kSoilLayersCorrectionNone, kSoilLayersWaterLabel, kSoilLayersWaterDepth,
-       kSoilLayersHeadLabel, kSoilLayersHeadLevel},
+      {kSoilLayersGrid, kSoilLayersSketch, kSoilLayersAdd, kSoilLayersInsert, kSoilLayersDelete,
+       kSoilLayersApply, kSoilLayersOk, kSoilLayersCancel, kSoilLayersCorrectionGroup,
+       kSoilLayersCorrectionAll, kSoilLayersCorrectionDifferent, kSoilLayersCorrectionNone,
+       kSoilLayersWaterLabel, kSoilLayersWaterDepth, kSoilLayersHeadLabel, kSoilLayersHeadLevel},
       Open,
       Button,
       Field,

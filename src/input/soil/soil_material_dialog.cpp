@@ -31,9 +31,11 @@ void Fill(const DialogContext& ctx, int set) {
   WDialogSelect(kSoilMaterialDialogId);
   WDialogTitle(v.Title);
   const std::vector<std::string>& types = MaterialTypeItems();
-  WDialogPutMenu(kSoilMaterialType, types, static_cast<int>(types.size()), v.Category >= 1 && v.Category <= 4 ? v.Category : 0);
+  WDialogPutMenu(kSoilMaterialType, types, static_cast<int>(types.size()),
+                 v.Category >= 1 && v.Category <= 4 ? v.Category : 0);
   if (v.ModelCombo)
-    WDialogPutMenu(kSoilMaterialModel, v.ModelItems, static_cast<int>(v.ModelItems.size()), v.ModelPosition);
+    WDialogPutMenu(kSoilMaterialModel, v.ModelItems, static_cast<int>(v.ModelItems.size()),
+                   v.ModelPosition);
   WDialogPutString(kSoilMaterialName, v.Name);
   WDialogColour(kSoilMaterialTypeLabel, -1, -1);
   WDialogColour(kSoilMaterialModelLabel, -1, -1);
@@ -67,7 +69,8 @@ SoilMaterialForm ReadForm() {
   WDialogGetMenu(kSoilMaterialType, f.Category);
   WDialogGetMenu(kSoilMaterialModel, f.ModelPosition);
   for (int r = 0; r < kMaterialRowCount; ++r)
-    WDialogGetDouble(RowControls(static_cast<MaterialRow>(r)).Field, f.Fields[static_cast<std::size_t>(r)]);
+    WDialogGetDouble(RowControls(static_cast<MaterialRow>(r)).Field,
+                     f.Fields[static_cast<std::size_t>(r)]);
   return f;
 }
 
@@ -117,7 +120,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     }
     case kSoilMaterialOk:
     case 2: {
-      const SoilMaterialCheck check = ValidateAndApplySoilMaterialForm(store, set, ReadForm(), ctx.Units);
+      const SoilMaterialCheck check =
+          ValidateAndApplySoilMaterialForm(store, set, ReadForm(), ctx.Units);
       if (check.Ok) {
         PutMaterialSetList(store, set);
         WDialogHide();
@@ -135,8 +139,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       }
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    case kSoilMaterialUserCurves:
-      return DialogOutcome::Open(kUserPyCurvesDialogId, set);
+    case kSoilMaterialUserCurves: return DialogOutcome::Open(kUserPyCurvesDialogId, set);
     case 1606:
     case 1607:
     case 1608:
@@ -146,16 +149,17 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       ctx.Settings.Get<TypicalValueState>().Code = code;
       if (code == kTypicalNone) return DialogOutcome::Done();
       if (code == kTypicalIntactRock) return DialogOutcome::Open(kIntactRockDialogId, set);
-      if (code == kTypicalClayKs && model == kCPhiModel) return DialogOutcome::Open(kCPhiTypicalDialogId, code);
+      if (code == kTypicalClayKs && model == kCPhiModel)
+        return DialogOutcome::Open(kCPhiTypicalDialogId, code);
       return DialogOutcome::Open(kTypicalValuesDialogId, code);
     }
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value2 != kSoilMaterialType && msg.value2 != kSoilMaterialModel) return DialogOutcome::NotHandled();
+  if (msg.value2 != kSoilMaterialType && msg.value2 != kSoilMaterialModel)
+    return DialogOutcome::NotHandled();
   const int set = CurrentMaterialSet(ctx);
   WDialogSelect(kSoilMaterialDialogId);
   if (set == 0) return DialogOutcome::Done();
@@ -186,22 +190,53 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
 }  // namespace
 
 const DialogModule& SoilMaterialDialog() {
-  static const DialogModule module{
-      kSoilMaterialDialogId,
-      "Define Soil Material with P-Y Curve",
-      {kSoilMaterialName, kSoilMaterialTypeLabel, kSoilMaterialType, kSoilMaterialModelLabel, kSoilMaterialModel,
-       kSoilMaterialGeneralGroup, kSoilMaterialBasicGroup, kSoilMaterialAdvancedGroup, kSoilMaterialUserCurves,
-       kSoilMaterialCptText, kSoilMaterialDefaults, kSoilMaterialApply, kSoilMaterialOk, 1377, 1369, 1378, 1370,
-       1379, 1371, 1380, 1372, 1381, 1375, 1382, 1376, 1396, 1398, 1606, 1409, 1404, 1607, 1411, 1407, 1608,
-       1414, 1408, 1609},
-      Open,
-      Button,
-      Field,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr};
+  static const DialogModule module{kSoilMaterialDialogId,
+                                   "Define Soil Material with P-Y Curve",
+                                   {kSoilMaterialName,
+                                    kSoilMaterialTypeLabel,
+                                    kSoilMaterialType,
+                                    kSoilMaterialModelLabel,
+                                    kSoilMaterialModel,
+                                    kSoilMaterialGeneralGroup,
+                                    kSoilMaterialBasicGroup,
+                                    kSoilMaterialAdvancedGroup,
+                                    kSoilMaterialUserCurves,
+                                    kSoilMaterialCptText,
+                                    kSoilMaterialDefaults,
+                                    kSoilMaterialApply,
+                                    kSoilMaterialOk,
+                                    1377,
+                                    1369,
+                                    1378,
+                                    1370,
+                                    1379,
+                                    1371,
+                                    1380,
+                                    1372,
+                                    1381,
+                                    1375,
+                                    1382,
+                                    1376,
+                                    1396,
+                                    1398,
+                                    1606,
+                                    1409,
+                                    1404,
+                                    1607,
+                                    1411,
+                                    1407,
+                                    1608,
+                                    1414,
+                                    1408,
+                                    1609},
+                                   Open,
+                                   Button,
+                                   Field,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr};
   return module;
 }
 

@@ -20,7 +20,8 @@ constexpr int kWhite = 16777215;
 constexpr int kBlack = 0;
 constexpr int kHighlight = 12615680;
 constexpr int kTitleIcon = 2038;
-constexpr const char* kCPhiTitle = "Typical modulus coefficient value for soil with both cohesion and friction";
+constexpr const char* kCPhiTitle =
+    "Typical modulus coefficient value for soil with both cohesion and friction";
 constexpr const char* kCPhiFormat = "(F13.3)";
 
 bool SiUnits(const DialogContext& ctx) { return ctx.Store.Options.UnitSystem == kUnitsSI; }
@@ -79,7 +80,8 @@ DialogOutcome OpenTable(DialogContext& ctx, int code) {
   WGridLabelColumn(kTypicalValuesGrid, 2, t.Column2);
   for (int i = 1; i <= n; ++i) {
     WGridPutCellString(kTypicalValuesGrid, 1, i, t.Rows[static_cast<std::size_t>(i - 1)].Text);
-    WGridPutCellDouble(kTypicalValuesGrid, 2, i, t.Rows[static_cast<std::size_t>(i - 1)].Value, t.GridFormat);
+    WGridPutCellDouble(kTypicalValuesGrid, 2, i, t.Rows[static_cast<std::size_t>(i - 1)].Value,
+                       t.GridFormat);
   }
   PutPlainRows(kTypicalValuesGrid, n);
   WDialogPutString(kTypicalValuesLabel, t.InitialLabel);
@@ -89,15 +91,18 @@ DialogOutcome OpenTable(DialogContext& ctx, int code) {
 }
 
 DialogOutcome TableField(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value2 != kTypicalValuesGrid || msg.value3 != kGridSubCommitted) return DialogOutcome::NotHandled();
-  const TypicalValueTable t = GetTypicalValueTable(ctx.Settings.Get<TypicalValueState>().Code, SiUnits(ctx));
+  if (msg.value2 != kTypicalValuesGrid || msg.value3 != kGridSubCommitted)
+    return DialogOutcome::NotHandled();
+  const TypicalValueTable t =
+      GetTypicalValueTable(ctx.Settings.Get<TypicalValueState>().Code, SiUnits(ctx));
   const int n = static_cast<int>(t.Rows.size());
   const int r = PackedRow(msg);
   if (t.Code == kTypicalNone || r < 1 || r > n) return DialogOutcome::Done();
   WDialogSelect(kTypicalValuesDialogId);
   HighlightRow(kTypicalValuesGrid, n, r);
   WDialogPutString(kTypicalValuesLabel, t.SelectionLabel);
-  WDialogPutDouble(kTypicalValuesValue, t.Rows[static_cast<std::size_t>(r - 1)].Value, t.SelectionFormat);
+  WDialogPutDouble(kTypicalValuesValue, t.Rows[static_cast<std::size_t>(r - 1)].Value,
+                   t.SelectionFormat);
   return DialogOutcome::Done();
 }
 
@@ -124,7 +129,8 @@ DialogOutcome TableButton(DialogContext& ctx, const WindowMessage& msg) {
 
 // ---------------------------------------------------------------- dialog 243
 
-void PutCPhiGrid(int grid, const std::vector<CPhiRow>& rows, const char* heading1, const char* heading2) {
+void PutCPhiGrid(int grid, const std::vector<CPhiRow>& rows, const char* heading1,
+                 const char* heading2) {
   const int n = static_cast<int>(rows.size());
   WGridRows(grid, n);
   WGridColourLines(grid, kWhite);
@@ -147,10 +153,10 @@ void FillCPhi() {
   WDialogLoad(kCPhiTypicalDialogId);
   WDialogSelect(kCPhiTypicalDialogId);
   WDialogTitle(kCPhiTitle, kTitleIcon);
-  PutCPhiGrid(kCPhiKcGrid, KcTypicalRows(RadioPosition(kCPhiStatic)), "Undrained shear strength, Su (kPa)",
-              "kc (MN/m^3)");
-  PutCPhiGrid(kCPhiKphiGrid, KphiTypicalRows(RadioPosition(kCPhiDry)), "Effective Friction Angle, Phi (Deg)",
-              "k-phi (MN/m^3)");
+  PutCPhiGrid(kCPhiKcGrid, KcTypicalRows(RadioPosition(kCPhiStatic)),
+              "Undrained shear strength, Su (kPa)", "kc (MN/m^3)");
+  PutCPhiGrid(kCPhiKphiGrid, KphiTypicalRows(RadioPosition(kCPhiDry)),
+              "Effective Friction Angle, Phi (Deg)", "k-phi (MN/m^3)");
   WDialogPutString(kCPhiKcLabel, "Modulus Coefficient, kc (MN/m^3) = ");
   WDialogPutDouble(kCPhiKc, kKcInitial, kCPhiFormat);
   WDialogPutString(kCPhiKphiLabel, "Modulus Coefficient, k-phi (MN/m^3) = ");
@@ -169,9 +175,7 @@ DialogOutcome CPhiField(DialogContext&, const WindowMessage& msg) {
     case kCPhiStatic:
     case kCPhiCyclic:
     case kCPhiDry:
-    case kCPhiWet:
-      FillCPhi();
-      return DialogOutcome::Done();
+    case kCPhiWet: FillCPhi(); return DialogOutcome::Done();
     case kCPhiKcGrid:
     case kCPhiKphiGrid: {
       if (msg.value3 != kGridSubCommitted) return DialogOutcome::Done();
@@ -181,11 +185,11 @@ DialogOutcome CPhiField(DialogContext&, const WindowMessage& msg) {
       const int r = PackedRow(msg);
       if (r < 1 || r > static_cast<int>(rows.size())) return DialogOutcome::Done();
       HighlightRow(msg.value2, static_cast<int>(rows.size()), r);
-      WDialogPutDouble(kc ? kCPhiKc : kCPhiKphi, std::stod(rows[static_cast<std::size_t>(r - 1)].Value), kCPhiFormat);
+      WDialogPutDouble(kc ? kCPhiKc : kCPhiKphi,
+                       std::stod(rows[static_cast<std::size_t>(r - 1)].Value), kCPhiFormat);
       return DialogOutcome::Done();
     }
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -217,7 +221,8 @@ DialogOutcome OpenIntactRock(DialogContext& ctx, int mode) {
   WDialogSelect(kIntactRockDialogId);
   WDialogTitle("Intact Rock Modulus for Massive Rock P-Y Curve", kTitleIcon);
   const bool si = SiUnits(ctx);
-  WDialogPutString(kIntactRockModulusLabel, si ? "Intact Rock Modulus (kPa)" : "Intact Rock Modulus (lbf/ft^2)");
+  WDialogPutString(kIntactRockModulusLabel,
+                   si ? "Intact Rock Modulus (kPa)" : "Intact Rock Modulus (lbf/ft^2)");
   WDialogPutString(kIntactRockRateLabel, si ? "Intact Rock Modulus - Rate of Change (kPa/m)"
                                             : "Intact Rock Modulus - Rate of Change (lbf/ft^3)");
   WDialogPutDouble(kIntactRockModulus, e.Modulus * ctx.Units.StressToDisplay, kCPhiFormat);
@@ -262,8 +267,8 @@ DialogOutcome IntactRockButton(DialogContext& ctx, const WindowMessage& msg) {
 const DialogModule& TypicalValuesDialog() {
   static const DialogModule module{kTypicalValuesDialogId,
                                    "Typical Parameters",
-                                   {kTypicalValuesGrid, kTypicalValuesLabel, kTypicalValuesValue, kTypicalValuesOk,
-                                    kTypicalValuesCancel},
+                                   {kTypicalValuesGrid, kTypicalValuesLabel, kTypicalValuesValue,
+                                    kTypicalValuesOk, kTypicalValuesCancel},
                                    OpenTable,
                                    TableButton,
                                    TableField,
@@ -276,34 +281,36 @@ const DialogModule& TypicalValuesDialog() {
 }
 
 const DialogModule& CPhiTypicalValuesDialog() {
-  static const DialogModule module{kCPhiTypicalDialogId,
-                                   "Typical Parameters for c-phi soil",
-                                   {kCPhiKcGrid, kCPhiKphiGrid, kCPhiStatic, kCPhiCyclic, kCPhiDry, kCPhiWet,
-                                    kCPhiKcLabel, kCPhiKc, kCPhiKphiLabel, kCPhiKphi, kCPhiOk, kCPhiCancel},
-                                   OpenCPhi,
-                                   CPhiButton,
-                                   CPhiField,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr};
+  static const DialogModule module{
+      kCPhiTypicalDialogId,
+      "Typical Parameters for c-phi soil",
+      {kCPhiKcGrid, kCPhiKphiGrid, kCPhiStatic, kCPhiCyclic, kCPhiDry, kCPhiWet, kCPhiKcLabel,
+       kCPhiKc, kCPhiKphiLabel, kCPhiKphi, kCPhiOk, kCPhiCancel},
+      OpenCPhi,
+      CPhiButton,
+      CPhiField,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr};
   return module;
 }
 
 const DialogModule& IntactRockModulusDialog() {
-  static const DialogModule module{kIntactRockDialogId,
-                                   "Intact Rock Modulus for Massive Rock P-Y Curve",
-                                   {kIntactRockModulusLabel, kIntactRockModulus, kIntactRockRateLabel,
-                                    kIntactRockRate, kIntactRockGsi, kIntactRockOk, kIntactRockCancel},
-                                   OpenIntactRock,
-                                   IntactRockButton,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr};
+  static const DialogModule module{
+      kIntactRockDialogId,
+      "Intact Rock Modulus for Massive Rock P-Y Curve",
+      {kIntactRockModulusLabel, kIntactRockModulus, kIntactRockRateLabel, kIntactRockRate,
+       kIntactRockGsi, kIntactRockOk, kIntactRockCancel},
+      OpenIntactRock,
+      IntactRockButton,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr};
   return module;
 }
 

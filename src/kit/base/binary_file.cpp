@@ -34,7 +34,8 @@ std::mutex tableMutex;
 std::array<OpenFile, kMaxOpenFiles> openFiles;
 
 OpenFile* Lookup(int handle) {
-  if (handle < 1 || handle > kMaxOpenFiles || openFiles[static_cast<std::size_t>(handle - 1)].stream == nullptr) {
+  if (handle < 1 || handle > kMaxOpenFiles ||
+      openFiles[static_cast<std::size_t>(handle - 1)].stream == nullptr) {
     RecordKitError(kErrFileHandle);
     return nullptr;
   }
@@ -204,15 +205,25 @@ bool IFileSeek(int handle, long long offset, int origin) {
   return true;
 }
 
-bool IFileRead(int handle, std::int32_t& value) { return IFileRead(handle, std::span<std::int32_t>(&value, 1)); }
-bool IFileRead(int handle, double& value) { return IFileRead(handle, std::span<double>(&value, 1)); }
+bool IFileRead(int handle, std::int32_t& value) {
+  return IFileRead(handle, std::span<std::int32_t>(&value, 1));
+}
+bool IFileRead(int handle, double& value) {
+  return IFileRead(handle, std::span<double>(&value, 1));
+}
 bool IFileRead(int handle, std::span<std::int32_t> values) {
   return ReadItems<std::int32_t, 4>(handle, values, GetInt32);
 }
-bool IFileRead(int handle, std::span<double> values) { return ReadItems<double, 8>(handle, values, GetFloat64); }
+bool IFileRead(int handle, std::span<double> values) {
+  return ReadItems<double, 8>(handle, values, GetFloat64);
+}
 
-bool IFileWrite(int handle, std::int32_t value) { return IFileWrite(handle, std::span<const std::int32_t>(&value, 1)); }
-bool IFileWrite(int handle, double value) { return IFileWrite(handle, std::span<const double>(&value, 1)); }
+bool IFileWrite(int handle, std::int32_t value) {
+  return IFileWrite(handle, std::span<const std::int32_t>(&value, 1));
+}
+bool IFileWrite(int handle, double value) {
+  return IFileWrite(handle, std::span<const double>(&value, 1));
+}
 bool IFileWrite(int handle, std::span<const std::int32_t> values) {
   return WriteItems<std::int32_t, 4>(handle, values, PutInt32);
 }

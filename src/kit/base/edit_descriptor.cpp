@@ -68,7 +68,8 @@ Decimal ExactDecimal(double x) {
   n.push_back(static_cast<std::uint32_t>(m % kLimbBase));
   if (m >= kLimbBase) {
     n.push_back(static_cast<std::uint32_t>((m / kLimbBase) % kLimbBase));
-    if (m / kLimbBase >= kLimbBase) n.push_back(static_cast<std::uint32_t>(m / kLimbBase / kLimbBase));
+    if (m / kLimbBase >= kLimbBase)
+      n.push_back(static_cast<std::uint32_t>(m / kLimbBase / kLimbBase));
   }
   int tenPower = 0;  // value = n * 10^tenPower
   if (e > 0) {
@@ -94,13 +95,18 @@ Decimal ExactDecimal(double x) {
 std::string RoundToDigits(const Decimal& d, int keep) {
   if (keep < 0) return "0";
   std::string out = d.digits.substr(0, static_cast<std::size_t>(keep));
-  if (static_cast<int>(out.size()) < keep) out.append(static_cast<std::size_t>(keep) - out.size(), '0');
-  bool up = static_cast<std::size_t>(keep) < d.digits.size() && d.digits[static_cast<std::size_t>(keep)] >= '5';
+  if (static_cast<int>(out.size()) < keep)
+    out.append(static_cast<std::size_t>(keep) - out.size(), '0');
+  bool up = static_cast<std::size_t>(keep) < d.digits.size() &&
+            d.digits[static_cast<std::size_t>(keep)] >= '5';
   if (up) {
     int i = static_cast<int>(out.size()) - 1;
-    while (i >= 0 && out[static_cast<std::size_t>(i)] == '9') out[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) out.insert(out.begin(), '1');
-    else ++out[static_cast<std::size_t>(i)];
+    while (i >= 0 && out[static_cast<std::size_t>(i)] == '9')
+      out[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0)
+      out.insert(out.begin(), '1');
+    else
+      ++out[static_cast<std::size_t>(i)];
   }
   if (out.empty()) out = "0";
   return out;
@@ -132,7 +138,9 @@ Significant RoundSignificant(double x, int count) {
 // ---------------------------------------------------------------------------
 // Fields.
 
-std::string Stars(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*'); }
+std::string Stars(int width) {
+  return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*');
+}
 
 // Right-justifies body in width w (w = 0: the body itself); false if too long.
 bool Justify(const std::string& body, int w, std::string& field) {
@@ -194,7 +202,8 @@ bool ExponentText(int k, int e, std::string& text) {
     return true;
   }
   if (static_cast<int>(digits.size()) > e) return false;
-  text = std::string("E") + sign + std::string(static_cast<std::size_t>(e) - digits.size(), '0') + digits;
+  text = std::string("E") + sign + std::string(static_cast<std::size_t>(e) - digits.size(), '0') +
+         digits;
   return true;
 }
 
@@ -345,15 +354,14 @@ class FormatParser {
           d.digits = Number();
           if (d.digits < 0) return false;
         }
-        return d.width <= kMaxWidth && d.digits <= kMaxDigits && (d.width == 0 || d.digits <= d.width);
+        return d.width <= kMaxWidth && d.digits <= kMaxDigits &&
+               (d.width == 0 || d.digits <= d.width);
       case 'A':
         d.kind = EditKind::kText;
         d.width = Number();
         if (d.width == 0) return false;
         return d.width <= kMaxWidth;
-      case 'F':
-        d.kind = EditKind::kFixed;
-        return WidthAndDigits(d, false);
+      case 'F': d.kind = EditKind::kFixed; return WidthAndDigits(d, false);
       case 'E':
         d.kind = EditKind::kExponent;
         if (Peek() == 'S') {
@@ -364,13 +372,14 @@ class FormatParser {
       case 'G':
         d.kind = EditKind::kGeneral;
         return WidthAndDigits(d, true) && d.width > 0 && d.digits > 0;
-      default:
-        return false;
+      default: return false;
     }
   }
 
  private:
-  static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+  static char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
   void SkipBlanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   }
@@ -443,11 +452,8 @@ bool FormatReal(double x, const EditDescriptor& d, std::string& field) {
     case EditKind::kFixed:
     case EditKind::kExponent:
     case EditKind::kScientific:
-    case EditKind::kGeneral:
-      break;
-    default:
-      field = Stars(FieldWidth(d));
-      return false;
+    case EditKind::kGeneral: break;
+    default: field = Stars(FieldWidth(d)); return false;
   }
   if (w < 0 || d.digits < 0) {
     field = Stars(FieldWidth(d));
@@ -455,14 +461,11 @@ bool FormatReal(double x, const EditDescriptor& d, std::string& field) {
   }
   if (!std::isfinite(x)) return FormatNotFinite(x, w, field);
   switch (d.kind) {
-    case EditKind::kFixed:
-      return FormatFixed(x, w, d.digits, field);
-    case EditKind::kExponent:
-      return FormatExponent(x, w, d.digits, d.exponentDigits, false, field);
+    case EditKind::kFixed: return FormatFixed(x, w, d.digits, field);
+    case EditKind::kExponent: return FormatExponent(x, w, d.digits, d.exponentDigits, false, field);
     case EditKind::kScientific:
       return FormatExponent(x, w, d.digits, d.exponentDigits, true, field);
-    default:
-      return FormatGeneral(x, w, d.digits, d.exponentDigits, field);
+    default: return FormatGeneral(x, w, d.digits, d.exponentDigits, field);
   }
 }
 
@@ -475,7 +478,8 @@ bool FormatInteger(long long i, const EditDescriptor& d, std::string& field) {
     field = Stars(1);
     return false;
   }
-  unsigned long long magnitude = i < 0 ? 0ull - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i);
+  unsigned long long magnitude =
+      i < 0 ? 0ull - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i);
   std::string digits = std::to_string(magnitude);
   int minimum = d.kind == EditKind::kInteger ? d.digits : -1;
   if (minimum == 0 && i == 0) {
@@ -519,7 +523,8 @@ std::string FormatDefaultReal(double x) {
   }
   if (k < 0) return sign + "0." + std::string(static_cast<std::size_t>(-k - 1), '0') + digits;
   auto intLength = static_cast<std::size_t>(k + 1);
-  if (digits.size() <= intLength) return sign + digits + std::string(intLength - digits.size(), '0');
+  if (digits.size() <= intLength)
+    return sign + digits + std::string(intLength - digits.size(), '0');
   return sign + digits.substr(0, intLength) + "." + digits.substr(intLength);
 }
 
@@ -586,7 +591,9 @@ void AppendBlanks(std::string& line, int n) {
 
 // ---------------------------------------------------------------------------
 
-FormattedWrite::FormattedWrite(std::string_view format) { valid_ = ParseFormatList(format, items_); }
+FormattedWrite::FormattedWrite(std::string_view format) {
+  valid_ = ParseFormatList(format, items_);
+}
 
 const EditDescriptor* FormattedWrite::NextData() {
   if (!valid_) return nullptr;
@@ -604,18 +611,13 @@ const EditDescriptor* FormattedWrite::NextData() {
     }
     const EditDescriptor& d = items_[next_++];
     switch (d.kind) {
-      case EditKind::kSkip:
-        pendingBlanks_ += d.width;
-        break;
+      case EditKind::kSkip: pendingBlanks_ += d.width; break;
       case EditKind::kNewRecord:
         records_.emplace_back();
         pendingBlanks_ = 0;
         break;
-      case EditKind::kLiteral:
-        PutField(d.literal);
-        break;
-      default:
-        return &d;
+      case EditKind::kLiteral: PutField(d.literal); break;
+      default: return &d;
     }
   }
 }
@@ -630,8 +632,10 @@ FormattedWrite& FormattedWrite::Real(double x) {
   if (finished_) return *this;
   std::string field;
   const EditDescriptor* d = NextData();
-  if (d == nullptr) field = "*";
-  else FormatReal(x, *d, field);
+  if (d == nullptr)
+    field = "*";
+  else
+    FormatReal(x, *d, field);
   PutField(field);
   return *this;
 }
@@ -640,8 +644,10 @@ FormattedWrite& FormattedWrite::Integer(long long i) {
   if (finished_) return *this;
   std::string field;
   const EditDescriptor* d = NextData();
-  if (d == nullptr) field = "*";
-  else FormatInteger(i, *d, field);
+  if (d == nullptr)
+    field = "*";
+  else
+    FormatInteger(i, *d, field);
   PutField(field);
   return *this;
 }
@@ -650,8 +656,10 @@ FormattedWrite& FormattedWrite::Text(std::string_view s) {
   if (finished_) return *this;
   std::string field;
   const EditDescriptor* d = NextData();
-  if (d == nullptr) field = "*";
-  else FormatText(s, *d, field);
+  if (d == nullptr)
+    field = "*";
+  else
+    FormatText(s, *d, field);
   PutField(field);
   return *this;
 }

@@ -21,7 +21,10 @@ struct FixedText {
     chars.fill(' ');
     std::memcpy(chars.data(), s.data(), std::min<std::size_t>(s.size(), N));
   }
-  FixedText& operator=(std::string_view s) { Assign(s); return *this; }
+  FixedText& operator=(std::string_view s) {
+    Assign(s);
+    return *this;
+  }
 
   // The whole field, blanks included.
   std::string_view View() const { return {chars.data(), static_cast<std::size_t>(N)}; }

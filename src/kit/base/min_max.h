@@ -6,9 +6,13 @@
 namespace quelmar {
 
 template <class T>
-constexpr T TakeSmaller(T a, T b) { return (a <= b) ? a : b; }
+constexpr T TakeSmaller(T a, T b) {
+  return (a <= b) ? a : b;
+}
 
 template <class T>
-constexpr T TakeLarger(T a, T b) { return (a >= b) ? a : b; }
+constexpr T TakeLarger(T a, T b) {
+  return (a >= b) ? a : b;
+}
 
 }  // namespace quelmar

@@ -34,9 +34,10 @@ bool DescriptorFor(std::string_view fmt, ValueKind kind, EditDescriptor& d) {
   const EditDescriptor* compiled = CompiledEditDescriptor(fmt);
   if (compiled == nullptr) return false;
   d = *compiled;
-  if (kind == ValueKind::kInteger) return d.kind == EditKind::kInteger || d.kind == EditKind::kGeneral;
-  return d.kind == EditKind::kFixed || d.kind == EditKind::kExponent || d.kind == EditKind::kScientific ||
-         d.kind == EditKind::kGeneral;
+  if (kind == ValueKind::kInteger)
+    return d.kind == EditKind::kInteger || d.kind == EditKind::kGeneral;
+  return d.kind == EditKind::kFixed || d.kind == EditKind::kExponent ||
+         d.kind == EditKind::kScientific || d.kind == EditKind::kGeneral;
 }
 
 std::string RealToText(double x, std::string_view fmt, int textLength) {

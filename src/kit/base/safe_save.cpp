@@ -28,10 +28,12 @@ constexpr int kMaxLinkHops = 40;
 // name still fits the file system.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  auto stamp =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   const auto base = target.filename().native();
   for (;;) {
-    const std::string tail = ".~" + std::to_string(stamp % 1000000007ull) + "-" + std::to_string(counter++) + ".tmp";
+    const std::string tail =
+        ".~" + std::to_string(stamp % 1000000007ull) + "-" + std::to_string(counter++) + ".tmp";
     auto name = base;
     const std::size_t tailBytes = std::filesystem::path(tail).native().size();
     if (name.size() + tailBytes > kMaxNameBytes) name.resize(kMaxNameBytes - tailBytes);
@@ -46,13 +48,15 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
 // The old file's permission bits, and its owner and group where the process
 // may give them (a user may hand a file to a group of his own, not to
 // another user); then the bytes to the disk.
-int KeepIdentityAndFlush(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+int KeepIdentityAndFlush(const std::filesystem::path& temporary,
+                         const std::filesystem::path& target) {
   const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   int error = 0;
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+      (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;

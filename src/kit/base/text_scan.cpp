@@ -16,7 +16,9 @@ bool IsSign(char c) { return c == '+' || c == '-'; }
 
 // Token separators: blanks and the other white-space characters a line read
 // from a file may carry.
-bool IsSeparator(char c) { return IsBlankChar(c) || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSeparator(char c) {
+  return IsBlankChar(c) || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // Converts one token; 0 or the error code.
 int ConvertToken(std::string_view token, double& x) {
@@ -61,7 +63,8 @@ int ConvertToken(std::string_view token, double& x) {
   std::string text = mantissa;
   if (hasExponent) text += "e" + std::to_string(exponent);
   double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  auto [end, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // Too large or too small for a double: decide by the position of the
     // first significant digit.

@@ -27,11 +27,16 @@ void NiceStep(double lo, double hi, double& mantissa, int& e) {
   const double m = raw / std::pow(10.0, e);
   // Nearest on a log scale: the thresholds are the geometric means of
   // neighbouring candidates.
-  if (m < std::sqrt(2.0)) mantissa = 1.0;
-  else if (m < std::sqrt(5.0)) mantissa = 2.0;
-  else if (m < std::sqrt(12.5)) mantissa = 2.5;
-  else if (m < std::sqrt(50.0)) mantissa = 5.0;
-  else mantissa = 10.0;
+  if (m < std::sqrt(2.0))
+    mantissa = 1.0;
+  else if (m < std::sqrt(5.0))
+    mantissa = 2.0;
+  else if (m < std::sqrt(12.5))
+    mantissa = 2.5;
+  else if (m < std::sqrt(50.0))
+    mantissa = 5.0;
+  else
+    mantissa = 10.0;
 }
 
 }  // namespace
@@ -71,7 +76,7 @@ std::vector<double> LogTicks(double lo, double hi) {
   for (int e = e0; e <= e1; ++e) ticks.push_back(Scaled(1.0, e));
   if (ticks.size() >= 2) return ticks;
   ticks.clear();
-  const int f0 = static_cast<int>(std::floor(std::log10(lo))) ;
+  const int f0 = static_cast<int>(std::floor(std::log10(lo)));
   const int f1 = static_cast<int>(std::floor(std::log10(hi)));
   for (int e = f0; e <= f1; ++e)
     for (double m : {1.0, 2.0, 5.0}) {

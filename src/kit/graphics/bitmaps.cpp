@@ -31,10 +31,14 @@ RasterImage RenderArea(const Target& t) {
   if (whole.Empty()) return whole;
   const DrawState& s = t.state;
   const double w = whole.width, h = whole.height;
-  const int x1 = std::clamp(static_cast<int>(std::floor(std::min(s.ax1, s.ax2) * w + 1e-9)), 0, whole.width);
-  const int x2 = std::clamp(static_cast<int>(std::ceil(std::max(s.ax1, s.ax2) * w - 1e-9)), 0, whole.width);
-  const int y1 = std::clamp(static_cast<int>(std::floor((1.0 - std::max(s.ay1, s.ay2)) * h + 1e-9)), 0, whole.height);
-  const int y2 = std::clamp(static_cast<int>(std::ceil((1.0 - std::min(s.ay1, s.ay2)) * h - 1e-9)), 0, whole.height);
+  const int x1 =
+      std::clamp(static_cast<int>(std::floor(std::min(s.ax1, s.ax2) * w + 1e-9)), 0, whole.width);
+  const int x2 =
+      std::clamp(static_cast<int>(std::ceil(std::max(s.ax1, s.ax2) * w - 1e-9)), 0, whole.width);
+  const int y1 = std::clamp(static_cast<int>(std::floor((1.0 - std::max(s.ay1, s.ay2)) * h + 1e-9)),
+                            0, whole.height);
+  const int y2 = std::clamp(static_cast<int>(std::ceil((1.0 - std::min(s.ay1, s.ay2)) * h - 1e-9)),
+                            0, whole.height);
   RasterImage area(x2 - x1, y2 - y1);
   for (int y = 0; y < area.height; ++y)
     for (int x = 0; x < area.width; ++x) area.Set(x, y, whole.At(x1 + x, y1 + y));
@@ -61,9 +65,12 @@ bool SavePicture(const std::string& name, const RasterImage& image) {
   std::string ext = path.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool ok = false;
-  if (ext == ".png") ok = WritePngFile(path, image);
-  else if (ext == ".jpg" || ext == ".jpeg") ok = WriteJpegFile(path, image);
-  else if (ext == ".bmp") ok = WriteBmpFile(path, image);
+  if (ext == ".png")
+    ok = WritePngFile(path, image);
+  else if (ext == ".jpg" || ext == ".jpeg")
+    ok = WriteJpegFile(path, image);
+  else if (ext == ".bmp")
+    ok = WriteBmpFile(path, image);
   if (!ok) RecordKitError(kErrPictureFile);
   return ok;
 }
@@ -168,8 +175,10 @@ void IGrSaveImage(std::string_view name) {
     return;
   }
   const std::string_view file = TrimBlanks(name);
-  if (file.empty()) PutOnClipboard(image);
-  else SavePicture(std::string(file), image);
+  if (file.empty())
+    PutOnClipboard(image);
+  else
+    SavePicture(std::string(file), image);
 }
 
 }  // namespace quelmar

@@ -51,7 +51,8 @@ std::string Real(double v) {
   // Fixed point: a signed 16-bit whole part and a 16-bit fraction.
   const double whole = std::floor(v);
   const long fraction = std::lround((v - whole) * 65536.0);
-  return Int16(static_cast<long>(whole)) + Int16(static_cast<std::int16_t>(static_cast<std::uint16_t>(std::min(fraction, 65535L))));
+  return Int16(static_cast<long>(whole)) +
+         Int16(static_cast<std::int16_t>(static_cast<std::uint16_t>(std::min(fraction, 65535L))));
 }
 
 std::string String(std::string_view s) {
@@ -60,7 +61,8 @@ std::string String(std::string_view s) {
 }
 
 std::string Colour(int rgb) {
-  return {static_cast<char>(KitRed(rgb)), static_cast<char>(KitGreen(rgb)), static_cast<char>(KitBlue(rgb))};
+  return {static_cast<char>(KitRed(rgb)), static_cast<char>(KitGreen(rgb)),
+          static_cast<char>(KitBlue(rgb))};
 }
 
 // The CGM line type closest to a dash pattern: 1 solid, 2 dash, 3 dot,
@@ -74,7 +76,8 @@ int LineTypeOf(const std::vector<double>& dash) {
 
 }  // namespace
 
-std::string CgmDocument(const std::vector<FlatPage>& pages, const PageGeometry& g, std::string_view title) {
+std::string CgmDocument(const std::vector<FlatPage>& pages, const PageGeometry& g,
+                        std::string_view title) {
   auto X = [](double x) { return Int16(std::lround(x * kVdcPerPoint)); };
   auto Y = [&](double y) { return Int16(std::lround((g.heightPt - y) * kVdcPerPoint)); };
   auto Points = [&](const std::vector<GrPoint>& pts, std::size_t from, std::size_t to) {
@@ -83,20 +86,22 @@ std::string CgmDocument(const std::vector<FlatPage>& pages, const PageGeometry& 
     return s;
   };
   Cgm c;
-  c.Element(0, 1, String(title));                    // BEGIN METAFILE
-  c.Element(1, 1, Int16(1));                         // METAFILE VERSION
-  c.Element(1, 2, String("Quelmar"));                // METAFILE DESCRIPTION
-  c.Element(1, 11, Int16(1) + Int16(-1) + Int16(0)); // METAFILE ELEMENT LIST: the drawing set
-  c.Element(1, 13, String("Helvetica"));             // FONT LIST
+  c.Element(0, 1, String(title));                     // BEGIN METAFILE
+  c.Element(1, 1, Int16(1));                          // METAFILE VERSION
+  c.Element(1, 2, String("Quelmar"));                 // METAFILE DESCRIPTION
+  c.Element(1, 11, Int16(1) + Int16(-1) + Int16(0));  // METAFILE ELEMENT LIST: the drawing set
+  c.Element(1, 13, String("Helvetica"));              // FONT LIST
   int number = 0;
   for (const FlatPage& page : pages) {
     ++number;
     c.Element(0, 3, String("Page " + std::to_string(number)));  // BEGIN PICTURE
     c.Element(2, 2, Enum(1));                                   // COLOUR SELECTION MODE: direct
-    c.Element(2, 6, Int16(0) + Int16(0) + X(g.widthPt) + Int16(std::lround(g.heightPt * kVdcPerPoint)));  // VDC EXTENT
-    c.Element(2, 7, Colour(0xFFFFFF));                          // BACKGROUND COLOUR
-    c.Element(0, 4, "");                                        // BEGIN PICTURE BODY
-    c.Element(5, 30, Enum(0));                                  // EDGE VISIBILITY off
+    c.Element(2, 6,
+              Int16(0) + Int16(0) + X(g.widthPt) +
+                  Int16(std::lround(g.heightPt * kVdcPerPoint)));  // VDC EXTENT
+    c.Element(2, 7, Colour(0xFFFFFF));                             // BACKGROUND COLOUR
+    c.Element(0, 4, "");                                           // BEGIN PICTURE BODY
+    c.Element(5, 30, Enum(0));                                     // EDGE VISIBILITY off
     for (const FlatItem& item : page) {
       if (item.kind == FlatItem::Kind::kPath) {
         const FlatPath& p = item.path;
@@ -104,19 +109,19 @@ std::string CgmDocument(const std::vector<FlatPage>& pages, const PageGeometry& 
         // At most 4000 points to an element, within the long form's length.
         constexpr std::size_t kChunk = 4000;
         if (p.fill && p.points.size() >= 3 && p.points.size() <= kChunk) {
-          c.Element(5, 22, Enum(1));                            // INTERIOR STYLE solid
-          c.Element(5, 23, Colour(p.fillRgb));                  // FILL COLOUR
+          c.Element(5, 22, Enum(1));                              // INTERIOR STYLE solid
+          c.Element(5, 23, Colour(p.fillRgb));                    // FILL COLOUR
           c.Element(4, 7, Points(p.points, 0, p.points.size()));  // POLYGON
         }
         if (p.stroke) {
-          c.Element(5, 2, Int16(LineTypeOf(p.dash)));           // LINE TYPE
-          c.Element(5, 3, Real(std::max(p.width, 0.1)));        // LINE WIDTH (scale)
-          c.Element(5, 4, Colour(p.strokeRgb));                 // LINE COLOUR
+          c.Element(5, 2, Int16(LineTypeOf(p.dash)));     // LINE TYPE
+          c.Element(5, 3, Real(std::max(p.width, 0.1)));  // LINE WIDTH (scale)
+          c.Element(5, 4, Colour(p.strokeRgb));           // LINE COLOUR
           std::vector<GrPoint> pts = p.points;
           if (p.closed) pts.push_back(pts.front());
           for (std::size_t from = 0; from + 1 < pts.size(); from += kChunk - 1) {
             const std::size_t to = std::min(pts.size(), from + kChunk);
-            c.Element(4, 1, Points(pts, from, to));             // POLYLINE
+            c.Element(4, 1, Points(pts, from, to));  // POLYLINE
           }
         }
       } else if (item.kind == FlatItem::Kind::kText) {
@@ -125,16 +130,21 @@ std::string CgmDocument(const std::vector<FlatPage>& pages, const PageGeometry& 
         const double a = t.angleDegrees * 3.14159265358979323846 / 180.0;
         const long ux = std::lround(-1000.0 * std::sin(a)), uy = std::lround(1000.0 * std::cos(a));
         const long bx = std::lround(1000.0 * std::cos(a)), by = std::lround(1000.0 * std::sin(a));
-        c.Element(5, 14, Colour(t.rgb));                                    // TEXT COLOUR
-        c.Element(5, 15, Int16(std::lround(0.7 * t.font.cellHeight * kVdcPerPoint)));  // CHARACTER HEIGHT
-        c.Element(5, 16, Int16(ux) + Int16(uy) + Int16(bx) + Int16(by));   // CHARACTER ORIENTATION
-        c.Element(5, 18, Enum(t.align == 1 ? 2 : t.align == 2 ? 3 : 1) + Enum(3) + Real(0.0) + Real(0.0));  // TEXT ALIGNMENT, half line
+        c.Element(5, 14, Colour(t.rgb));  // TEXT COLOUR
+        c.Element(5, 15,
+                  Int16(std::lround(0.7 * t.font.cellHeight * kVdcPerPoint)));  // CHARACTER HEIGHT
+        c.Element(5, 16, Int16(ux) + Int16(uy) + Int16(bx) + Int16(by));  // CHARACTER ORIENTATION
+        c.Element(5, 18,
+                  Enum(t.align == 1   ? 2
+                       : t.align == 2 ? 3
+                                      : 1) +
+                      Enum(3) + Real(0.0) + Real(0.0));  // TEXT ALIGNMENT, half line
         c.Element(4, 4, X(t.anchor.x) + Y(t.anchor.y) + Enum(1) + String(t.text));  // TEXT, final
       }
     }
     c.Element(0, 5, "");  // END PICTURE
   }
-  c.Element(0, 2, "");    // END METAFILE
+  c.Element(0, 2, "");  // END METAFILE
   return c.bytes;
 }
 

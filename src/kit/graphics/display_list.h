@@ -19,7 +19,8 @@ struct RasterImage {
 
   RasterImage() = default;
   RasterImage(int w, int h, std::uint32_t fill = 0xFFFFFFu)
-      : width(w > 0 ? w : 0), height(h > 0 ? h : 0),
+      : width(w > 0 ? w : 0),
+        height(h > 0 ? h : 0),
         pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
   bool Empty() const { return width <= 0 || height <= 0; }
   std::uint32_t At(int x, int y) const {
@@ -40,7 +41,8 @@ constexpr int KitBlue(int rgb) { return (rgb >> 16) & 255; }
 // A kit colour as a 0xRRGGBB pixel, and back.
 constexpr std::uint32_t PixelOfKitRgb(int rgb) {
   return (static_cast<std::uint32_t>(KitRed(rgb)) << 16) |
-         (static_cast<std::uint32_t>(KitGreen(rgb)) << 8) | static_cast<std::uint32_t>(KitBlue(rgb));
+         (static_cast<std::uint32_t>(KitGreen(rgb)) << 8) |
+         static_cast<std::uint32_t>(KitBlue(rgb));
 }
 constexpr int KitRgbOfPixel(std::uint32_t p) {
   return KitRgb(static_cast<int>((p >> 16) & 255u), static_cast<int>((p >> 8) & 255u),
@@ -72,21 +74,21 @@ inline constexpr int kFillCrossHatch = 3;
 inline constexpr int kFillSolid = 4;
 
 struct GrStyle {
-  int rgb = 0;             // the colour, resolved from the palette when it was chosen
-  int lineType = 0;        // 0..7
-  int width = 1;           // pixels on screen
-  int hardcopyWidth = 1;   // 0.1 pt on hard copy
-  int fillStyle = 0;       // 0 outline, 2 hatch, 3 cross-hatch, 4 solid; negative: no outline
-  int fillDensity = 1;     // 1..5
-  int fillDirection = 1;   // 1..4: 0, 45, 90, 135 degrees
+  int rgb = 0;            // the colour, resolved from the palette when it was chosen
+  int lineType = 0;       // 0..7
+  int width = 1;          // pixels on screen
+  int hardcopyWidth = 1;  // 0.1 pt on hard copy
+  int fillStyle = 0;      // 0 outline, 2 hatch, 3 cross-hatch, 4 solid; negative: no outline
+  int fillDensity = 1;    // 1..5
+  int fillDirection = 1;  // 1..4: 0, 45, 90, 135 degrees
 };
 
 struct GrFont {
-  int family = 1;          // 102 Arial, 100 the face given, 1 the kit's sans
+  int family = 1;  // 102 Arial, 100 the face given, 1 the kit's sans
   std::string face;
-  int style = 0;           // bits: 1 bold, 2 italic, 4 underline
-  double cellWidth = 0.0;  // the character cell as fractions of the target's width
-  double cellHeight = 0.0; // ... and of its height
+  int style = 0;              // bits: 1 bold, 2 italic, 4 underline
+  double cellWidth = 0.0;     // the character cell as fractions of the target's width
+  double cellHeight = 0.0;    // ... and of its height
   bool proportional = false;  // glyphs keep their proportions (else they stretch to the width)
 };
 
@@ -102,16 +104,16 @@ struct GrPrimitive {
   double radiusDevice = 0.0;
   double startDegrees = 0.0;  // kArc, anticlockwise from the +x direction
   double sweepDegrees = 0.0;
-  int marker = 0;             // kMarker: kind 1..41
-  double markerSize = 0.0;    // kMarker: height as a fraction of the target's height
+  int marker = 0;           // kMarker: kind 1..41
+  double markerSize = 0.0;  // kMarker: height as a fraction of the target's height
   // kText: the anchor is the one point (vertically the middle of the cell).
-  std::string text;           // Windows-1252
-  int align = 0;              // 0 left, 1 centred, 2 right of the anchor
+  std::string text;  // Windows-1252
+  int align = 0;     // 0 left, 1 centred, 2 right of the anchor
   double angleDegrees = 0.0;
   GrFont font;
   // kImage: device[0] is the top-left corner, device[1] the bottom-right one.
   std::shared_ptr<const RasterImage> image;
-  bool unscaled = false;      // drawn at one image pixel per device pixel, clipped
+  bool unscaled = false;  // drawn at one image pixel per device pixel, clipped
 };
 
 struct DisplayList {

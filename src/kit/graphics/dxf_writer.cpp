@@ -16,8 +16,8 @@ int AciOf(int rgb) {
   struct Entry {
     int aci, r, g, b;
   };
-  static const Entry kColours[] = {{1, 255, 0, 0},   {2, 255, 255, 0}, {3, 0, 255, 0},
-                                   {4, 0, 255, 255}, {5, 0, 0, 255},   {6, 255, 0, 255},
+  static const Entry kColours[] = {{1, 255, 0, 0},   {2, 255, 255, 0},   {3, 0, 255, 0},
+                                   {4, 0, 255, 255}, {5, 0, 0, 255},     {6, 255, 0, 255},
                                    {7, 0, 0, 0},     {8, 128, 128, 128}, {9, 192, 192, 192}};
   int best = 7;
   long bestDistance = -1;

@@ -45,10 +45,12 @@ std::string EpsDocument(const FlatPage& page, const PageGeometry& g, std::string
   out += "%%Title: " + std::string(title) + "\n";
   out += "%%Creator: Quelmar\n%%Pages: 1\n%%EndComments\n";
   out += "%%BeginProlog\n";
-  out += "/ReEncode { findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse }"
-         " forall /Encoding ISOLatin1Encoding def currentdict end definefont pop } bind def\n";
+  out +=
+      "/ReEncode { findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse }"
+      " forall /Encoding ISOLatin1Encoding def currentdict end definefont pop } bind def\n";
   out += "/QSans /Helvetica ReEncode /QSansBold /Helvetica-Bold ReEncode\n";
-  out += "/QSansItalic /Helvetica-Oblique ReEncode /QSansBoldItalic /Helvetica-BoldOblique ReEncode\n";
+  out +=
+      "/QSansItalic /Helvetica-Oblique ReEncode /QSansBoldItalic /Helvetica-BoldOblique ReEncode\n";
   out += "%%EndProlog\n%%Page: 1 1\ngsave\n";
   for (const FlatItem& item : page) {
     switch (item.kind) {
@@ -72,7 +74,8 @@ std::string EpsDocument(const FlatPage& page, const PageGeometry& g, std::string
         static const char* kFonts[4] = {"QSans", "QSansBold", "QSansItalic", "QSansBoldItalic"};
         const double sy = t.font.cellHeight;
         // Helvetica's average glyph is about half an em wide.
-        double sx = t.font.proportional ? std::min(sy, 2.0 * t.font.cellWidth) : 2.0 * t.font.cellWidth;
+        double sx =
+            t.font.proportional ? std::min(sy, 2.0 * t.font.cellWidth) : 2.0 * t.font.cellWidth;
         const double fy = t.font.proportional ? sx : sy;
         out += "gsave " + X(t.anchor.x) + " " + Y(t.anchor.y) + " translate " +
                PlotNumber(t.angleDegrees, 3) + " rotate\n";
@@ -80,8 +83,10 @@ std::string EpsDocument(const FlatPage& page, const PageGeometry& g, std::string
         out += "/" + std::string(kFonts[t.font.style & 3]) + " findfont [" + PlotNumber(sx, 3) +
                " 0 0 " + PlotNumber(fy, 3) + " 0 0] makefont setfont\n";
         out += PsString(t.text) + " dup stringwidth pop " +
-               (t.align == 1 ? "-0.5" : t.align == 2 ? "-1" : "0") + " mul " +
-               PlotNumber(-0.35 * fy, 3) + " moveto show grestore\n";
+               (t.align == 1   ? "-0.5"
+                : t.align == 2 ? "-1"
+                               : "0") +
+               " mul " + PlotNumber(-0.35 * fy, 3) + " moveto show grestore\n";
         break;
       }
       case FlatItem::Kind::kImage: {
@@ -92,7 +97,8 @@ std::string EpsDocument(const FlatPage& page, const PageGeometry& g, std::string
                PlotNumber(im.width, 3) + " " + PlotNumber(im.height, 3) + " scale\n";
         out += std::to_string(r.width) + " " + std::to_string(r.height) + " 8 [" +
                std::to_string(r.width) + " 0 0 -" + std::to_string(r.height) + " 0 " +
-               std::to_string(r.height) + "] currentfile /ASCIIHexDecode filter false 3 colorimage\n";
+               std::to_string(r.height) +
+               "] currentfile /ASCIIHexDecode filter false 3 colorimage\n";
         static const char kHex[] = "0123456789abcdef";
         int column = 0;
         for (std::uint32_t px : r.pixels) {

@@ -8,8 +8,8 @@ inline constexpr int kErrNoTarget = 60;      // no such bitmap, or no current ta
 inline constexpr int kErrGrArgument = 61;    // an argument outside what the routine takes
 inline constexpr int kErrNoBitmapSlot = 62;  // all 50 bitmap slots are taken
 inline constexpr int kErrPictureFile = 63;   // a picture file could not be written or read
-inline constexpr int kErrHardcopy = 64;      // no driver chosen, no document open, or writing failed
-inline constexpr int kErrPgRange = 65;       // a chart range with equal ends
-inline constexpr int kErrClipboard = 66;     // no clipboard (no application) or an empty image
+inline constexpr int kErrHardcopy = 64;   // no driver chosen, no document open, or writing failed
+inline constexpr int kErrPgRange = 65;    // a chart range with equal ends
+inline constexpr int kErrClipboard = 66;  // no clipboard (no application) or an empty image
 
 }  // namespace quelmar::graphics

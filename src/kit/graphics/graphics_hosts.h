@@ -43,8 +43,8 @@ inline constexpr int kDriverSvg = 2;
 inline constexpr int kDriverPng = 3;
 inline constexpr int kDriverBmp = 4;
 inline constexpr int kDriverJpeg = 5;
-inline constexpr int kDriverEps = 6;      // PostScript / EPS
-inline constexpr int kDriverHpgl = 7;     // HP-GL/2
+inline constexpr int kDriverEps = 6;   // PostScript / EPS
+inline constexpr int kDriverHpgl = 7;  // HP-GL/2
 inline constexpr int kDriverDxf = 8;
 inline constexpr int kDriverCgm = 9;
 

@@ -13,16 +13,16 @@ namespace quelmar {
 // --- Charts -----------------------------------------------------------------
 
 struct PgAxisRecord {
-  int axis = 0;             // 1 x, 2 y
+  int axis = 0;  // 1 x, 2 y
   bool log = false;
-  double lo = 0.0;          // the axis range in plot units, ascending
+  double lo = 0.0;  // the axis range in plot units, ascending
   double hi = 0.0;
-  double crossing = 0.0;    // where it crosses the other axis (plot units)
+  double crossing = 0.0;  // where it crosses the other axis (plot units)
   bool userTicks = false;
   std::vector<double> ticks;
-  int decimals = 0;         // as used (after -1 was resolved)
+  int decimals = 0;  // as used (after -1 was resolved)
   std::vector<std::string> labels;
-  bool tickMarks = false;   // "NT"
+  bool tickMarks = false;  // "NT"
 };
 
 struct PgSetRecord {
@@ -56,9 +56,9 @@ struct PgRecord {
 // --- Hard copy ----------------------------------------------------------------
 
 struct PageGeometry {
-  double widthPt = 595.0;   // A4
+  double widthPt = 595.0;  // A4
   double heightPt = 842.0;
-  double leftPt = 0.0;      // margins
+  double leftPt = 0.0;  // margins
   double rightPt = 0.0;
   double topPt = 0.0;
   double bottomPt = 0.0;
@@ -68,12 +68,12 @@ struct PageGeometry {
 
 struct HardcopyRecord {
   int driver = 0;
-  std::string file;                    // as chosen
+  std::string file;  // as chosen
   std::string title;
   PageGeometry page;
-  std::vector<DisplayList> pages;      // in order; page units 0..1 over the printable part
+  std::vector<DisplayList> pages;  // in order; page units 0..1 over the printable part
   std::vector<std::string> filesWritten;
-  bool written = false;                // every file was written
+  bool written = false;  // every file was written
   // The first file that could not be written and the system's reason
   // ("Permission denied", "No such file or directory"); empty when written.
   std::string failedFile;

@@ -8,7 +8,8 @@
 namespace quelmar::graphics {
 
 World::World() {
-  for (int i = 0; i < kPaletteSize; ++i) palette[static_cast<std::size_t>(i)] = DefaultPaletteRgb(i);
+  for (int i = 0; i < kPaletteSize; ++i)
+    palette[static_cast<std::size_t>(i)] = DefaultPaletteRgb(i);
 }
 
 World& TheWorld() {
@@ -230,7 +231,8 @@ bool GraphicsPixelToUser(int kind, int owner, int id, int px, int py, float& gx,
   int w, h;
   TargetPixelSize(*t, w, h);
   if (w <= 0 || h <= 0) return false;
-  const GrPoint u = FromDevice(t->state, {static_cast<double>(px) / w, 1.0 - static_cast<double>(py) / h});
+  const GrPoint u =
+      FromDevice(t->state, {static_cast<double>(px) / w, 1.0 - static_cast<double>(py) / h});
   gx = static_cast<float>(u.x);
   gy = static_cast<float>(u.y);
   return true;
@@ -270,8 +272,6 @@ const HardcopyRecord& LastHardcopy() {
   return h.open ? h.doc : h.last;
 }
 
-void ResetGraphics() {
-  TheWorld() = World();
-}
+void ResetGraphics() { TheWorld() = World(); }
 
 }  // namespace quelmar

@@ -59,20 +59,20 @@ struct Target {
   int fixedWidth = 0;  // bitmaps: their size in pixels
   int fixedHeight = 0;
   PgPlot plot;
-  PgPlot lastDrawn;    // the geometry PgToArea uses
+  PgPlot lastDrawn;  // the geometry PgToArea uses
   PgRecord record;
 };
 
 struct HardcopyState {
-  bool mode = false;           // IGrInit("HP")
-  bool chosen = false;         // a driver was confirmed
+  bool mode = false;    // IGrInit("HP")
+  bool chosen = false;  // a driver was confirmed
   HardcopyChoice choice;
   bool imageChosen = false;
   HardcopyChoice imageChoice;
   std::map<int, int> options;
-  bool open = false;           // between IGrHardcopy(title) and IGrHardcopy("S")
+  bool open = false;  // between IGrHardcopy(title) and IGrHardcopy("S")
   HardcopyRecord doc;
-  DisplayList page;            // the page being drawn
+  DisplayList page;  // the page being drawn
   HardcopyRecord last;
 };
 

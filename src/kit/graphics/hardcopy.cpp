@@ -93,8 +93,8 @@ bool WritePdf(const std::filesystem::path& path, const HardcopyRecord& doc) {
 bool RenderPdf(QIODevice& out, const HardcopyRecord& doc, const PageGeometry& g) {
   QPdfWriter writer(&out);
   writer.setResolution(kPdfDpi);
-  writer.setPageSize(QPageSize(QSizeF(g.widthPt, g.heightPt), QPageSize::Point, QString(),
-                               QPageSize::ExactMatch));
+  writer.setPageSize(
+      QPageSize(QSizeF(g.widthPt, g.heightPt), QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
   writer.setTitle(QStringFromKitText(doc.title));
   writer.setCreator(QStringLiteral("Quelmar"));
@@ -150,8 +150,7 @@ bool WriteDocument(HardcopyRecord& doc) {
   NoteFileWriteError(0);
   bool ok = true;
   switch (doc.driver) {
-    case kDriverPrinter:
-      return done(WritePdf(pathOf(1), doc), 1);
+    case kDriverPrinter: return done(WritePdf(pathOf(1), doc), 1);
     case kDriverHpgl: {
       std::vector<FlatPage> flat;
       for (const DisplayList& p : doc.pages) flat.push_back(FlattenPage(p, doc.page));
@@ -162,33 +161,27 @@ bool WriteDocument(HardcopyRecord& doc) {
       for (const DisplayList& p : doc.pages) flat.push_back(FlattenPage(p, doc.page));
       return done(WriteTextFile(pathOf(1), CgmDocument(flat, doc.page, doc.title)), 1);
     }
-    default:
-      break;
+    default: break;
   }
   for (int k = 1; k <= pages; ++k) {
     const DisplayList& page = doc.pages[static_cast<std::size_t>(k - 1)];
     bool written = false;
     switch (doc.driver) {
       case kDriverSvg:
-        written = WriteTextFile(pathOf(k), SvgDocument(FlattenPage(page, doc.page), doc.page, doc.title));
+        written =
+            WriteTextFile(pathOf(k), SvgDocument(FlattenPage(page, doc.page), doc.page, doc.title));
         break;
       case kDriverEps:
-        written = WriteTextFile(pathOf(k), EpsDocument(FlattenPage(page, doc.page), doc.page, doc.title));
+        written =
+            WriteTextFile(pathOf(k), EpsDocument(FlattenPage(page, doc.page), doc.page, doc.title));
         break;
       case kDriverDxf:
         written = WriteTextFile(pathOf(k), DxfDocument(FlattenPage(page, doc.page), doc.page));
         break;
-      case kDriverPng:
-        written = WritePngFile(pathOf(k), RenderPage(page, doc.page));
-        break;
-      case kDriverBmp:
-        written = WriteBmpFile(pathOf(k), RenderPage(page, doc.page));
-        break;
-      case kDriverJpeg:
-        written = WriteJpegFile(pathOf(k), RenderPage(page, doc.page));
-        break;
-      default:
-        return false;
+      case kDriverPng: written = WritePngFile(pathOf(k), RenderPage(page, doc.page)); break;
+      case kDriverBmp: written = WriteBmpFile(pathOf(k), RenderPage(page, doc.page)); break;
+      case kDriverJpeg: written = WriteJpegFile(pathOf(k), RenderPage(page, doc.page)); break;
+      default: return false;
     }
     ok = done(written, k) && ok;
   }
@@ -218,7 +211,7 @@ HardcopyRecord NewDocument(const HardcopyChoice& choice, std::string_view title)
 
 std::vector<int> OfferedHardcopyDrivers() {
   // Every driver has its writer, so every one is offered.
-  return {kDriverPrinter, kDriverSvg, kDriverPng, kDriverBmp, kDriverJpeg,
+  return {kDriverPrinter, kDriverSvg,  kDriverPng, kDriverBmp, kDriverJpeg,
           kDriverEps,     kDriverHpgl, kDriverDxf, kDriverCgm};
 }
 
@@ -251,7 +244,8 @@ std::string HardcopyPageFile(const std::string& file, int page, int pages) {
 int WHardcopyOptions() {
   World& w = TheWorld();
   HardcopyChoice choice = w.hardcopy.choice;
-  const bool confirmed = w.chooser != nullptr && w.chooser->HardcopyOptions(OfferedHardcopyDrivers(), choice);
+  const bool confirmed =
+      w.chooser != nullptr && w.chooser->HardcopyOptions(OfferedHardcopyDrivers(), choice);
   const auto offered = OfferedHardcopyDrivers();
   const bool valid = std::find(offered.begin(), offered.end(), choice.driver) != offered.end();
   const int code = confirmed && valid ? 1 : 0;
@@ -396,9 +390,12 @@ void IGrHardcopyTextFile(std::string_view file) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string expanded;  // tab stops every 8 columns
     for (char c : line) {
-      if (c == '\t') expanded.append(8 - expanded.size() % 8, ' ');
-      else if (c == '\f') continue;
-      else expanded += c;
+      if (c == '\t')
+        expanded.append(8 - expanded.size() % 8, ' ');
+      else if (c == '\f')
+        continue;
+      else
+        expanded += c;
     }
     const std::string_view shown = TrimTrailingBlanks(expanded);
     if (!shown.empty()) {

@@ -120,8 +120,9 @@ bool ReadJpegFile(const std::filesystem::path& path, RasterImage& image) {
     jpeg_read_scanlines(&info, rows, 1);
     for (int x = 0; x < w; ++x) {
       const std::size_t i = 3 * static_cast<std::size_t>(x);
-      result.Set(x, y, (static_cast<std::uint32_t>(row[i]) << 16) |
-                           (static_cast<std::uint32_t>(row[i + 1]) << 8) | row[i + 2]);
+      result.Set(x, y,
+                 (static_cast<std::uint32_t>(row[i]) << 16) |
+                     (static_cast<std::uint32_t>(row[i + 1]) << 8) | row[i + 2]);
     }
   }
   jpeg_finish_decompress(&info);

@@ -48,13 +48,17 @@ MarkerPart Poly(std::vector<GrPoint> pts, bool filled) {
   return p;
 }
 
-MarkerPart Square(double h, bool filled) { return Poly({{-h, -h}, {h, -h}, {h, h}, {-h, h}}, filled); }
+MarkerPart Square(double h, bool filled) {
+  return Poly({{-h, -h}, {h, -h}, {h, h}, {-h, h}}, filled);
+}
 MarkerPart TriangleUp(bool f) { return Poly({{-0.5, -0.4}, {0.5, -0.4}, {0.0, 0.5}}, f); }
 MarkerPart TriangleDown(bool f) { return Poly({{-0.5, 0.4}, {0.0, -0.5}, {0.5, 0.4}}, f); }
 MarkerPart TriangleLeft(bool f) { return Poly({{0.4, -0.5}, {0.4, 0.5}, {-0.5, 0.0}}, f); }
 MarkerPart TriangleRight(bool f) { return Poly({{-0.4, -0.5}, {0.5, 0.0}, {-0.4, 0.5}}, f); }
 MarkerPart Diamond(bool f) { return Poly({{0.0, -0.5}, {0.5, 0.0}, {0.0, 0.5}, {-0.5, 0.0}}, f); }
-MarkerPart Hourglass(bool f) { return Poly({{-0.4, 0.5}, {0.4, 0.5}, {-0.4, -0.5}, {0.4, -0.5}}, f); }
+MarkerPart Hourglass(bool f) {
+  return Poly({{-0.4, 0.5}, {0.4, 0.5}, {-0.4, -0.5}, {0.4, -0.5}}, f);
+}
 MarkerPart Bowtie(bool f) { return Poly({{-0.5, -0.4}, {-0.5, 0.4}, {0.5, -0.4}, {0.5, 0.4}}, f); }
 
 }  // namespace
@@ -88,7 +92,8 @@ std::vector<MarkerPart> MarkerShape(int kind) {
     case 23: return {TriangleLeft(true)};
     case 24: return {TriangleRight(true)};
     case 25: return {Circle(0.5, false), plusH, plusV};
-    case 26: return {Circle(0.5, false), Line(-0.35, -0.35, 0.35, 0.35), Line(-0.35, 0.35, 0.35, -0.35)};
+    case 26:
+      return {Circle(0.5, false), Line(-0.35, -0.35, 0.35, 0.35), Line(-0.35, 0.35, 0.35, -0.35)};
     case 27: return {Square(0.4, false), Line(-0.4, 0.0, 0.4, 0.0), Line(0.0, -0.4, 0.0, 0.4)};
     case 28: return {Square(0.4, false), crossA, crossB};
     case 29: return {Diamond(false), plusH, plusV};

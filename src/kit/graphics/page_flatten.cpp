@@ -18,7 +18,9 @@ class Flattener {
  public:
   Flattener(const FlatDevice& d, std::vector<FlatItem>& out) : d_(d), out_(out) {}
 
-  GrPoint Map(GrPoint f) const { return {d_.left + f.x * d_.width, d_.top + (1.0 - f.y) * d_.height}; }
+  GrPoint Map(GrPoint f) const {
+    return {d_.left + f.x * d_.width, d_.top + (1.0 - f.y) * d_.height};
+  }
 
   double Width(const GrStyle& s) const {
     return d_.hardcopy ? std::max(s.hardcopyWidth, 1) * 0.1 * d_.unitsPerPoint
@@ -99,13 +101,9 @@ class Flattener {
         Fill({{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}, p.style.rgb);
         return;
       }
-      case GrKind::kPolyline:
-        Stroke(MapAll(p.device), false, p.style);
-        return;
+      case GrKind::kPolyline: Stroke(MapAll(p.device), false, p.style); return;
       case GrKind::kPolygon:
-      case GrKind::kRectangle:
-        Shape(MapAll(p.device), p.style, p.style.rgb);
-        return;
+      case GrKind::kRectangle: Shape(MapAll(p.device), p.style, p.style.rgb); return;
       case GrKind::kShadedPolygon: {
         int fill = p.style.rgb;
         if (!p.cornerRgb.empty()) {
@@ -120,7 +118,8 @@ class Flattener {
                         static_cast<int>((b + n / 2) / n));
         }
         GrStyle s = p.style;
-        if (std::abs(s.fillStyle) != kFillSolid) s.fillStyle = s.fillStyle < 0 ? -kFillSolid : kFillSolid;
+        if (std::abs(s.fillStyle) != kFillSolid)
+          s.fillStyle = s.fillStyle < 0 ? -kFillSolid : kFillSolid;
         Shape(MapAll(p.device), s, fill);
         return;
       }
@@ -130,9 +129,7 @@ class Flattener {
         Shape(pts, p.style, p.style.rgb);
         return;
       }
-      case GrKind::kArc:
-        Stroke(Arc(p, p.startDegrees, p.sweepDegrees), false, p.style);
-        return;
+      case GrKind::kArc: Stroke(Arc(p, p.startDegrees, p.sweepDegrees), false, p.style); return;
       case GrKind::kMarker: {
         const GrPoint c = Map(p.device[0]);
         const double size = p.markerSize * d_.height;

@@ -12,7 +12,7 @@
 namespace quelmar {
 
 struct FlatDevice {
-  double left = 0.0;    // the target (or the printable part of a page) in device units
+  double left = 0.0;  // the target (or the printable part of a page) in device units
   double top = 0.0;
   double width = 0.0;
   double height = 0.0;
@@ -30,17 +30,17 @@ struct FlatPath {
   int fillRgb = 0;
   bool stroke = false;
   int strokeRgb = 0;
-  double width = 1.0;          // device units
-  std::vector<double> dash;    // device units; empty for solid
+  double width = 1.0;        // device units
+  std::vector<double> dash;  // device units; empty for solid
 };
 
 struct FlatText {
-  GrPoint anchor;              // the left, middle or right of the cell's middle line
-  std::string text;            // Windows-1252
+  GrPoint anchor;    // the left, middle or right of the cell's middle line
+  std::string text;  // Windows-1252
   int rgb = 0;
-  GrFont font;                 // cell width and height in device units
+  GrFont font;  // cell width and height in device units
   int align = 0;
-  double angleDegrees = 0.0;   // anticlockwise as seen
+  double angleDegrees = 0.0;  // anticlockwise as seen
 };
 
 struct FlatImage {

@@ -23,9 +23,12 @@ int DefaultPaletteRgb(int index) {
   }
   // Greys: 0..15 fall from white, 208..255 are three darker falling runs.
   int start = 255;
-  if (run == 13) start = 60;
-  else if (run == 14) start = 124;
-  else if (run == 15) start = 191;
+  if (run == 13)
+    start = 60;
+  else if (run == 14)
+    start = 124;
+  else if (run == 15)
+    start = 191;
   const int v = start - 4 * k;
   return KitRgb(v, v, v);
 }

@@ -62,7 +62,8 @@ double AxisPosition(const PgPlot& p, int axis) {
 template <class T>
 std::vector<GrPoint> PairsOf(std::span<const T> xs, std::span<const T> ys, int n) {
   std::vector<GrPoint> pts(static_cast<std::size_t>(n));
-  for (std::size_t i = 0; i < pts.size(); ++i) pts[i] = {static_cast<double>(xs[i]), static_cast<double>(ys[i])};
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    pts[i] = {static_cast<double>(xs[i]), static_cast<double>(ys[i])};
   return pts;
 }
 
@@ -172,7 +173,8 @@ void DrawSet(const std::vector<GrPoint>& pairs) {
       for (const GrPoint& q : pc) {
         double fx, fy;
         PgToFraction(p, q.x, q.y, fx, fy);
-        if (fx < p.ax1 - 1e-12 || fx > p.ax2 + 1e-12 || fy < p.ay1 - 1e-12 || fy > p.ay2 + 1e-12) continue;
+        if (fx < p.ax1 - 1e-12 || fx > p.ax2 + 1e-12 || fy < p.ay1 - 1e-12 || fy > p.ay2 + 1e-12)
+          continue;
         const GrPoint u = User(t, fx, fy);
         EmitMarker(t, u.x, u.y, style.markKind, size, mark);
       }
@@ -223,10 +225,13 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
     fy = p.ay1 + place * (p.ay2 - p.ay1);
   } else {
     fx = p.ax1 + place * (p.ax2 - p.ax1);
-    if (which == 1) fy = p.ay2 < 1.0 ? (p.ay2 + 1.0) / 2.0 : p.ay2 + h;
-    else fy = p.ay1 > 0.0 ? 0.3 * p.ay1 : p.ay1 - 3.0 * h;
+    if (which == 1)
+      fy = p.ay2 < 1.0 ? (p.ay2 + 1.0) / 2.0 : p.ay2 + h;
+    else
+      fy = p.ay1 > 0.0 ? 0.3 * p.ay1 : p.ay1 - 3.0 * h;
   }
-  t.record.titles.push_back({which, std::string(TrimBlanks(text)), std::string(TrimBlanks(justification)), place});
+  t.record.titles.push_back(
+      {which, std::string(TrimBlanks(text)), std::string(TrimBlanks(justification)), place});
   const std::string_view shown = TrimTrailingBlanks(text);
   if (shown.empty()) return;
   const GrPoint u = User(t, fx, fy);
@@ -299,8 +304,10 @@ void PgGridLines(int axis, int rgb, int width, int lineType) {
   for (double v : PgTicks(p, axis)) {
     double f;
     if (!PgAxisFraction(p, axis, v, f)) continue;
-    if (axis == 1) EmitPolyline(t, Users(t, {{f, p.ay1}, {f, p.ay2}}), line);
-    else EmitPolyline(t, Users(t, {{p.ax1, f}, {p.ax2, f}}), line);
+    if (axis == 1)
+      EmitPolyline(t, Users(t, {{f, p.ay1}, {f, p.ay2}}), line);
+    else
+      EmitPolyline(t, Users(t, {{p.ax1, f}, {p.ax2, f}}), line);
   }
 }
 
@@ -309,7 +316,8 @@ void PgFrame() {
   const PgPlot& p = PgDrawing(t);
   GrStyle s = CurrentStyle(t.state);
   s.fillStyle = kFillOutline;
-  EmitShape(t, GrKind::kRectangle, Users(t, {{p.ax1, p.ay1}, {p.ax2, p.ay1}, {p.ax2, p.ay2}, {p.ax1, p.ay2}}), s);
+  EmitShape(t, GrKind::kRectangle,
+            Users(t, {{p.ax1, p.ay1}, {p.ax2, p.ay1}, {p.ax2, p.ay2}, {p.ax1, p.ay2}}), s);
 }
 
 void PgNextSet(std::span<const double> xs, std::span<const double> ys, int n) {
@@ -345,7 +353,8 @@ void PgLegendEntry(int set, double x, double y, std::string_view label) {
     mark.rgb = style.markRgb;
     mark.lineType = 0;
     const GrPoint c = User(t, f.x + kLegendSample / 2.0, f.y);
-    EmitMarker(t, c.x, c.y, style.markKind, std::fabs(t.state.fontH * (t.state.ay2 - t.state.ay1)), mark);
+    EmitMarker(t, c.x, c.y, style.markKind, std::fabs(t.state.fontH * (t.state.ay2 - t.state.ay1)),
+               mark);
   }
   const std::string_view shown = TrimTrailingBlanks(label);
   if (!shown.empty()) {
@@ -372,8 +381,8 @@ void PgTableTexts(int set, std::span<const std::string> texts, int n) {
   const int textRgb = p.Style(set).lineRgb;
   for (int r = 1; r <= rows; ++r) {
     const double top = p.ay2 - r * rh;
-    DrawCell(t, x1, top - rh, x1 + cw, top, column[static_cast<std::size_t>(r - 1)], true, t.state.rgb,
-             textRgb);
+    DrawCell(t, x1, top - rh, x1 + cw, top, column[static_cast<std::size_t>(r - 1)], true,
+             t.state.rgb, textRgb);
   }
 }
 

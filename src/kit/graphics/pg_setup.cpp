@@ -148,7 +148,9 @@ void PgNewPlot(int type, int sets, int points, int option1, int option2) {
   t.record.type = type;
 }
 
-void PgPlotOption(std::string_view option) { Current().plot.plotOption = std::string(TrimBlanks(option)); }
+void PgPlotOption(std::string_view option) {
+  Current().plot.plotOption = std::string(TrimBlanks(option));
+}
 
 void PgMissingValue(double value, int on) {
   PgPlot& p = Current().plot;
@@ -305,7 +307,10 @@ void PgCorner(int code, double& x, double& y) {
   switch (code) {
     case 1: break;
     case 2: fx = p.ax2; break;
-    case 3: fx = p.ax2; fy = p.ay2; break;
+    case 3:
+      fx = p.ax2;
+      fy = p.ay2;
+      break;
     case 4: fy = p.ay2; break;
     default: RecordKitError(kErrGrArgument); break;
   }

@@ -30,13 +30,14 @@ void Put16LittleEndian(std::vector<std::uint8_t>& out, std::uint16_t v) {
 }
 
 // A chunk: length, type, data, and the CRC of type and data.
-void PutChunk(std::vector<std::uint8_t>& out, const char type[5], const std::vector<std::uint8_t>& data) {
+void PutChunk(std::vector<std::uint8_t>& out, const char type[5],
+              const std::vector<std::uint8_t>& data) {
   Put32BigEndian(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t typeAt = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(crc32(0L, Z_NULL, 0), out.data() + typeAt,
-                          static_cast<uInt>(4 + data.size()));
+  const uLong crc =
+      crc32(crc32(0L, Z_NULL, 0), out.data() + typeAt, static_cast<uInt>(4 + data.size()));
   Put32BigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
@@ -60,7 +61,8 @@ std::vector<std::uint8_t> EncodePng(const RasterImage& image) {
 
   // Each row: filter byte 0, then R G B per pixel.
   std::vector<std::uint8_t> raw;
-  raw.reserve(static_cast<std::size_t>(image.height) * (1 + 3 * static_cast<std::size_t>(image.width)));
+  raw.reserve(static_cast<std::size_t>(image.height) *
+              (1 + 3 * static_cast<std::size_t>(image.width)));
   for (int y = 0; y < image.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < image.width; ++x) {
@@ -97,9 +99,9 @@ std::vector<std::uint8_t> EncodeBmp(const RasterImage& image) {
   Put32LittleEndian(out, 40);
   Put32LittleEndian(out, static_cast<std::uint32_t>(image.width));
   Put32LittleEndian(out, static_cast<std::uint32_t>(image.height));  // positive: bottom row first
-  Put16LittleEndian(out, 1);   // planes
-  Put16LittleEndian(out, 24);  // bits per pixel
-  Put32LittleEndian(out, 0);   // no compression
+  Put16LittleEndian(out, 1);                                         // planes
+  Put16LittleEndian(out, 24);                                        // bits per pixel
+  Put32LittleEndian(out, 0);                                         // no compression
   Put32LittleEndian(out, pixelBytes);
   Put32LittleEndian(out, 3780);  // 96 dpi
   Put32LittleEndian(out, 3780);

@@ -155,10 +155,18 @@ void IGrLineBy(double dx, double dy) {
 
 void IGrJoin(double x1, double y1, double x2, double y2) { Segment(x1, y1, x2, y2); }
 
-void IGrPolyLine(std::span<const double> xs, std::span<const double> ys, int n) { PolyLine(xs, ys, n); }
-void IGrPolyLine(std::span<const float> xs, std::span<const float> ys, int n) { PolyLine(xs, ys, n); }
-void IGrPolygonSimple(std::span<const double> xs, std::span<const double> ys, int n) { Polygon(xs, ys, n); }
-void IGrPolygonSimple(std::span<const float> xs, std::span<const float> ys, int n) { Polygon(xs, ys, n); }
+void IGrPolyLine(std::span<const double> xs, std::span<const double> ys, int n) {
+  PolyLine(xs, ys, n);
+}
+void IGrPolyLine(std::span<const float> xs, std::span<const float> ys, int n) {
+  PolyLine(xs, ys, n);
+}
+void IGrPolygonSimple(std::span<const double> xs, std::span<const double> ys, int n) {
+  Polygon(xs, ys, n);
+}
+void IGrPolygonSimple(std::span<const float> xs, std::span<const float> ys, int n) {
+  Polygon(xs, ys, n);
+}
 
 void IGrPolygonShaded(std::span<const double> xs, std::span<const double> ys,
                       std::span<const int> rgbs, int n) {
@@ -170,7 +178,8 @@ void IGrPolygonShaded(std::span<const double> xs, std::span<const double> ys,
   std::vector<int> corners(rgbs.begin(), rgbs.begin() + n);
   for (int& c : corners)
     if (c == -1) c = 0;
-  EmitShape(t, GrKind::kShadedPolygon, Points(xs, ys, n), CurrentStyle(t.state), std::move(corners));
+  EmitShape(t, GrKind::kShadedPolygon, Points(xs, ys, n), CurrentStyle(t.state),
+            std::move(corners));
 }
 
 void IGrRectangle(double x1, double y1, double x2, double y2) {
@@ -201,8 +210,8 @@ bool IGrInsidePolygon(std::span<const float> xs, std::span<const float> ys, int 
 
 bool IGrInsidePolygon(std::span<const double> xs, std::span<const double> ys, int n, double x,
                       double y) {
-  const std::size_t count =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), std::min(xs.size(), ys.size()));
+  const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)),
+                                                  std::min(xs.size(), ys.size()));
   std::vector<float> fx(count), fy(count);
   for (std::size_t i = 0; i < count; ++i) {
     fx[i] = static_cast<float>(xs[i]);

@@ -93,8 +93,10 @@ void DrawText(QPainter& painter, const FlatText& t) {
   const QFontMetricsF fm(font, painter.device());
   const double width = fm.horizontalAdvance(text);
   double x = 0.0;
-  if (t.align == 1) x = -width / 2.0;
-  else if (t.align == 2) x = -width;
+  if (t.align == 1)
+    x = -width / 2.0;
+  else if (t.align == 2)
+    x = -width;
   painter.save();
   painter.setFont(font);
   painter.setPen(ColourOf(t.rgb));
@@ -133,20 +135,22 @@ void ReplayFlatItems(QPainter& painter, const std::vector<FlatItem>& items) {
           }
           painter.setPen(pen);
           painter.setBrush(Qt::NoBrush);
-          if (p.closed) painter.drawPolygon(poly);
-          else painter.drawPolyline(poly);
+          if (p.closed)
+            painter.drawPolygon(poly);
+          else
+            painter.drawPolyline(poly);
         }
         break;
       }
-      case FlatItem::Kind::kText:
-        DrawText(painter, item.text);
-        break;
+      case FlatItem::Kind::kText: DrawText(painter, item.text); break;
       case FlatItem::Kind::kImage: {
         const FlatImage& im = item.image;
         if (!im.image) break;
         const QImage q = ToQImage(*im.image);
-        if (im.unscaled) painter.drawImage(QPointF(im.left, im.top), q);
-        else painter.drawImage(QRectF(im.left, im.top, im.width, im.height), q);
+        if (im.unscaled)
+          painter.drawImage(QPointF(im.left, im.top), q);
+        else
+          painter.drawImage(QRectF(im.left, im.top, im.width, im.height), q);
         break;
       }
     }

@@ -34,7 +34,8 @@ std::string XmlText(std::string_view cp1252) {
 }
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static const char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   std::size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
@@ -60,9 +61,11 @@ std::string SvgDocument(const FlatPage& page, const PageGeometry& g, std::string
   auto N = [](double v) { return PlotNumber(v, 3); };
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-         " version=\"1.1\" width=\"" + N(g.widthPt) + "pt\" height=\"" + N(g.heightPt) +
-         "pt\" viewBox=\"0 0 " + N(g.widthPt) + " " + N(g.heightPt) + "\">\n";
+  out +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+      " version=\"1.1\" width=\"" +
+      N(g.widthPt) + "pt\" height=\"" + N(g.heightPt) + "pt\" viewBox=\"0 0 " + N(g.widthPt) + " " +
+      N(g.heightPt) + "\">\n";
   out += "<title>" + XmlText(title) + "</title>\n";
   out += "<rect x=\"0\" y=\"0\" width=\"" + N(g.widthPt) + "\" height=\"" + N(g.heightPt) +
          "\" fill=\"#ffffff\"/>\n";
@@ -72,9 +75,11 @@ std::string SvgDocument(const FlatPage& page, const PageGeometry& g, std::string
         const FlatPath& p = item.path;
         if (p.points.empty()) break;
         std::string d = "M" + N(p.points[0].x) + " " + N(p.points[0].y);
-        for (std::size_t i = 1; i < p.points.size(); ++i) d += " L" + N(p.points[i].x) + " " + N(p.points[i].y);
+        for (std::size_t i = 1; i < p.points.size(); ++i)
+          d += " L" + N(p.points[i].x) + " " + N(p.points[i].y);
         if (p.closed) d += " Z";
-        out += "<path d=\"" + d + "\" fill=\"" + (p.fill ? Hex(p.fillRgb) : std::string("none")) + "\"";
+        out += "<path d=\"" + d + "\" fill=\"" + (p.fill ? Hex(p.fillRgb) : std::string("none")) +
+               "\"";
         if (p.stroke) {
           out += " stroke=\"" + Hex(p.strokeRgb) + "\" stroke-width=\"" + N(p.width) + "\"";
           if (!p.dash.empty()) {
@@ -96,13 +101,16 @@ std::string SvgDocument(const FlatPage& page, const PageGeometry& g, std::string
         out += "<text x=\"" + N(t.anchor.x) + "\" y=\"" + N(t.anchor.y) +
                "\" font-family=\"Arial, Liberation Sans, sans-serif\" font-size=\"" + N(size) +
                "\" fill=\"" + Hex(t.rgb) + "\" text-anchor=\"" +
-               (t.align == 1 ? "middle" : t.align == 2 ? "end" : "start") +
+               (t.align == 1   ? "middle"
+                : t.align == 2 ? "end"
+                               : "start") +
                "\" dominant-baseline=\"central\"";
         if (t.font.style & 1) out += " font-weight=\"bold\"";
         if (t.font.style & 2) out += " font-style=\"italic\"";
         if (t.font.style & 4) out += " text-decoration=\"underline\"";
         if (t.angleDegrees != 0.0)
-          out += " transform=\"rotate(" + N(-t.angleDegrees) + " " + N(t.anchor.x) + " " + N(t.anchor.y) + ")\"";
+          out += " transform=\"rotate(" + N(-t.angleDegrees) + " " + N(t.anchor.x) + " " +
+                 N(t.anchor.y) + ")\"";
         out += ">" + XmlText(t.text) + "</text>\n";
         break;
       }
@@ -110,7 +118,8 @@ std::string SvgDocument(const FlatPage& page, const PageGeometry& g, std::string
         const FlatImage& im = item.image;
         if (!im.image || im.image->Empty()) break;
         out += "<image x=\"" + N(im.left) + "\" y=\"" + N(im.top) + "\" width=\"" + N(im.width) +
-               "\" height=\"" + N(im.height) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," +
+               "\" height=\"" + N(im.height) +
+               "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," +
                Base64(EncodePng(*im.image)) + "\"/>\n";
         break;
       }

@@ -46,8 +46,7 @@ void IGrSelect(int kind, int id) {
     case kTargetPicture:
       w.current = &TargetFor({kTargetPicture, w.currentDialog ? w.currentDialog() : 0, id});
       return;
-    default:
-      RecordKitError(kErrGrArgument);
+    default: RecordKitError(kErrGrArgument);
   }
 }
 
@@ -86,9 +85,7 @@ int IGrInfo(int code) {
       auto it = t.state.settings.find(3);
       return it == t.state.settings.end() ? 0 : it->second;
     }
-    default:
-      RecordKitError(kErrGrArgument);
-      return 0;
+    default: RecordKitError(kErrGrArgument); return 0;
   }
 }
 
@@ -115,7 +112,8 @@ void IGrFromPixel(int px, int py, double& x, double& y) {
     x = y = 0.0;
     return;
   }
-  const GrPoint u = FromDevice(t.state, {static_cast<double>(px) / w, 1.0 - static_cast<double>(py) / h});
+  const GrPoint u =
+      FromDevice(t.state, {static_cast<double>(px) / w, 1.0 - static_cast<double>(py) / h});
   x = u.x;
   y = u.y;
 }
@@ -151,7 +149,8 @@ void IGrPaletteRGB(int index, int r, int g, int b) {
   w.palette[static_cast<std::size_t>(index)] = rgb;
   // A target drawing with that entry draws with its new colour from now on.
   for (auto& [key, t] : w.targets)
-    if (t->state.colourModel == kColourModelPalette && t->state.colourN == index) t->state.rgb = rgb;
+    if (t->state.colourModel == kColourModelPalette && t->state.colourN == index)
+      t->state.rgb = rgb;
 }
 
 void IGrClearColour(int rgb) {
@@ -207,9 +206,7 @@ void IGrLineWidth(int screen, int hardcopy) {
   s.hardcopyWidth = std::max(hardcopy, 1);
 }
 
-void IGrFillPattern(int style) {
-  Current().state.fillStyle = style;
-}
+void IGrFillPattern(int style) { Current().state.fillStyle = style; }
 
 void IGrFillPattern(int style, int density, int direction) {
   if (density < 1 || density > 5 || direction < 1 || direction > 4) {
@@ -233,8 +230,10 @@ void IGrInit(std::string_view mode) {
   std::string m(TrimBlanks(mode));
   for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   World& w = TheWorld();
-  if (m == "HP") w.hardcopy.mode = true;
-  else if (m == "P") w.hardcopy.mode = false;
+  if (m == "HP")
+    w.hardcopy.mode = true;
+  else if (m == "P")
+    w.hardcopy.mode = false;
   else {
     RecordKitError(kErrGrArgument);
     return;

@@ -16,7 +16,7 @@ std::vector<std::vector<TextRun>> LayoutTextBlock(std::string_view text, int col
     std::vector<TextRun> line;
     bool runOpen = false;  // text may be appended to line.back()
     int col = 0;
-    std::string blanks;    // blanks waiting for the next word
+    std::string blanks;  // blanks waiting for the next word
     std::size_t i = 0;
     while (i < source.size()) {
       const char c = source[i];

@@ -73,7 +73,8 @@ void IGrNumber(double x, double y, double v, std::string_view format) {
   EmitText(Current(), x, y, std::string(shown));
 }
 
-void IGrTextBlock(double x1, double y1, double x2, double y2, std::string_view text, int /*option*/) {
+void IGrTextBlock(double x1, double y1, double x2, double y2, std::string_view text,
+                  int /*option*/) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
     RecordKitError(kErrGrArgument);
     return;
@@ -84,7 +85,8 @@ void IGrTextBlock(double x1, double y1, double x2, double y2, std::string_view t
   const double left = std::min(a.x, b.x), top = std::max(a.y, b.y);
   const GrFont font = CurrentFont(s);
   const double cellW = font.cellWidth, cellH = font.cellHeight;
-  const int columns = cellW > 0.0 ? static_cast<int>(std::floor(std::fabs(b.x - a.x) / cellW + 1e-9)) : 1;
+  const int columns =
+      cellW > 0.0 ? static_cast<int>(std::floor(std::fabs(b.x - a.x) / cellW + 1e-9)) : 1;
   const auto lines = LayoutTextBlock(TrimTrailingBlanks(text), columns);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const double y = top - (static_cast<double>(i) + 0.5) * cellH;

@@ -91,7 +91,8 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
   std::vector<QAbstractButton*> made;
   for (auto b : set.buttons) made.push_back(box.addButton(b));
   if (default_button >= 1 && default_button <= static_cast<int>(made.size()))
-    box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<std::size_t>(default_button - 1)]));
+    box.setDefaultButton(
+        static_cast<QPushButton*>(made[static_cast<std::size_t>(default_button - 1)]));
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (std::size_t i = 0; i < made.size(); ++i)
@@ -130,7 +131,8 @@ void WSelectFile(std::string_view filter, int flags, std::string& name, std::str
     QStringList qtFilters;
     for (const kit::FileFilter& f : filters) {
       QStringList pats;
-      for (const std::string& p : f.patterns) pats << QString::fromStdString(kit::CaseFreePattern(p));
+      for (const std::string& p : f.patterns)
+        pats << QString::fromStdString(kit::CaseFreePattern(p));
       QString description = kit::ToQ(f.description);
       int paren = static_cast<int>(description.lastIndexOf('('));
       if (paren > 0 && description.endsWith(')')) description = description.left(paren).trimmed();

@@ -28,10 +28,10 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
                  std::string_view title);
 
 // File chooser flags.
-inline constexpr int kFileSave = 1;         // a save chooser (else open)
-inline constexpr int kFileAskOverwrite = 2; // ask before replacing a file
-inline constexpr int kFileFollowFolder = 8; // the current folder follows the chosen file
-inline constexpr int kFileAppendExt = 32;   // append the filter's extension when none is typed
+inline constexpr int kFileSave = 1;          // a save chooser (else open)
+inline constexpr int kFileAskOverwrite = 2;  // ask before replacing a file
+inline constexpr int kFileFollowFolder = 8;  // the current folder follows the chosen file
+inline constexpr int kFileAppendExt = 32;    // append the filter's extension when none is typed
 
 // filter: "Description|pattern|Description|pattern|...", patterns matched
 // without regard to case. The chooser starts in the current folder with

@@ -142,7 +142,8 @@ void ShowDialog(KitDialog* d, bool placed, int x, int y, int focus, int type) {
                                     : QGuiApplication::primaryScreen()->availableGeometry();
       d->move(area.center() - QPoint(d->width() / 2, d->height() / 2));
     }
-    bool stacked = std::find(s.semiModeless.begin(), s.semiModeless.end(), d) != s.semiModeless.end();
+    bool stacked =
+        std::find(s.semiModeless.begin(), s.semiModeless.end(), d) != s.semiModeless.end();
     if ((type == 3 || type == 1) && !stacked) {
       for (QWidget* w : ShownTopLevels()) {
         if (w == d) continue;
@@ -197,11 +198,8 @@ void ApplyFieldState(Control& c, int state) {
       w->setEnabled(editable);
       SetReadOnly(c, editable);
       break;
-    case 3:
-      w->setHidden(true);
-      break;
-    default:
-      return;
+    case 3: w->setHidden(true); break;
+    default: return;
   }
   if (c.buddy != nullptr) {
     c.buddy->setHidden(state == 3);

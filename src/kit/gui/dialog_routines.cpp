@@ -44,7 +44,9 @@ void WrongKind() { RecordKitError(kErrControlKind); }
 bool ShownText(const Control& c, QString& text) {
   switch (c.kind) {
     case CtlKind::kEdit: text = static_cast<QLineEdit*>(c.widget)->text(); return true;
-    case CtlKind::kMultiEdit: text = static_cast<QPlainTextEdit*>(c.widget)->toPlainText(); return true;
+    case CtlKind::kMultiEdit:
+      text = static_cast<QPlainTextEdit*>(c.widget)->toPlainText();
+      return true;
     case CtlKind::kLabel: text = static_cast<QLabel*>(c.widget)->text(); return true;
     case CtlKind::kButton:
     case CtlKind::kCheck:
@@ -87,7 +89,8 @@ bool ShowText(Control& c, const QString& text) {
     default: return false;
   }
   c.committed = text;
-  if (c.kind == CtlKind::kMultiEdit) c.committed = static_cast<QPlainTextEdit*>(c.widget)->toPlainText();
+  if (c.kind == CtlKind::kMultiEdit)
+    c.committed = static_cast<QPlainTextEdit*>(c.widget)->toPlainText();
   return true;
 }
 
@@ -428,11 +431,13 @@ void FillItems(Control* c, const std::vector<std::string>& items, int n) {
   if (c->kind == CtlKind::kCombo) {
     auto* cb = static_cast<QComboBox*>(c->widget);
     cb->clear();
-    for (int k = 0; k < n; ++k) cb->addItem(kit::ToQ(TrimBlanks(items[static_cast<std::size_t>(k)])));
+    for (int k = 0; k < n; ++k)
+      cb->addItem(kit::ToQ(TrimBlanks(items[static_cast<std::size_t>(k)])));
   } else {
     auto* l = static_cast<QListWidget*>(c->widget);
     l->clear();
-    for (int k = 0; k < n; ++k) l->addItem(kit::ToQ(TrimBlanks(items[static_cast<std::size_t>(k)])));
+    for (int k = 0; k < n; ++k)
+      l->addItem(kit::ToQ(TrimBlanks(items[static_cast<std::size_t>(k)])));
   }
 }
 

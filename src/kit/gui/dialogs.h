@@ -23,7 +23,6 @@ inline constexpr int kDialogModal = 1;         // runs a nested loop until hidde
 inline constexpr int kDialogModeless = 2;      // returns at once
 inline constexpr int kDialogSemiModeless = 3;  // returns at once; the other windows are disabled
 
-
 // --- Load, show and size -------------------------------------------------
 
 // Builds dialog id, hidden, and makes it current. A dialog already loaded is

@@ -90,8 +90,8 @@ void SaveAs(EditorState* e) {
   e->stale = false;
   SafeSave save(PathFromKitText(name));
   int h = save.Open();
-  bool ok = h >= 0 && (e->text.empty() ||
-                       IFileWriteChar(h, e->text, static_cast<int>(e->text.size())));
+  bool ok =
+      h >= 0 && (e->text.empty() || IFileWriteChar(h, e->text, static_cast<int>(e->text.size())));
   if (!ok || !save.Commit()) RecordKitError(kErrWrite);
 }
 
@@ -163,8 +163,8 @@ void WEditLinePut(int after, std::string_view text) {
   int count = kit::EditLineCount(e->text);
   int pos = after < count ? kit::EditLinePosition(e->text, std::max(after, 0) + 1)
                           : static_cast<int>(e->text.size()) + 1;
-  std::string part = updated.substr(static_cast<std::size_t>(pos - 1),
-                                    updated.size() - e->text.size());
+  std::string part =
+      updated.substr(static_cast<std::size_t>(pos - 1), updated.size() - e->text.size());
   kit::Insert(e, pos, part);
 }
 

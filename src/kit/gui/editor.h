@@ -34,7 +34,7 @@ int WEditLineLength(int line);
 // bold, underline and italic: 0 off, 1 on; colours: r + 256 g + 65536 b).
 // Where the range runs past the end of the text, the format applies to the
 // text next inserted there.
-void WEditFormatText(int start, int end, int bold, int underline, int italic = -1,
-                     int fg = -1, int bg = -1);
+void WEditFormatText(int start, int end, int bold, int underline, int italic = -1, int fg = -1,
+                     int bg = -1);
 
 }  // namespace quelmar

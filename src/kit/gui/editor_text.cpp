@@ -87,7 +87,8 @@ int EditWidgetPosition(std::string_view text, int pos) {
   int w = 0;
   for (int i = 0; i < limit; ++i) {
     // The LF of a CR LF pair adds nothing: the pair is one break.
-    if (text[static_cast<std::size_t>(i)] == '\n' && i > 0 && text[static_cast<std::size_t>(i - 1)] == '\r')
+    if (text[static_cast<std::size_t>(i)] == '\n' && i > 0 &&
+        text[static_cast<std::size_t>(i - 1)] == '\r')
       continue;
     ++w;
   }

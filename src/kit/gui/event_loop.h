@@ -14,18 +14,24 @@
 namespace quelmar {
 
 // Event kinds, and the words of WindowMessage each one fills.
-inline constexpr int kEventKey = 1;           // win: dialog of the pane or picture, or window; value1: key code
-inline constexpr int kEventMenu = 2;          // win: window; value1: command id
-inline constexpr int kEventButton = 3;        // win: dialog; value1: button id (2: close box or Esc)
-inline constexpr int kEventMousePress = 4;    // win: dialog; value1: 1-3 buttons, 4/5 wheel; value4: picture
+inline constexpr int kEventKey =
+    1;  // win: dialog of the pane or picture, or window; value1: key code
+inline constexpr int kEventMenu = 2;    // win: window; value1: command id
+inline constexpr int kEventButton = 3;  // win: dialog; value1: button id (2: close box or Esc)
+inline constexpr int kEventMousePress =
+    4;  // win: dialog; value1: 1-3 buttons, 4/5 wheel; value4: picture
 inline constexpr int kEventMouseRelease = 5;  // as 4, value1 1-3
 inline constexpr int kEventMouseMove = 6;     // value2: state bits; value4: picture
-inline constexpr int kEventExpose = 7;        // win: dialog (picture) or window/pane; value4: picture, 0 for a window
-inline constexpr int kEventResize = 8;        // as 7; x, y: the new size in pixels
-inline constexpr int kEventClose = 9;         // win: 0 or a child window's handle
-inline constexpr int kEventFieldChanged = 10; // win: dialog; value2: control; grids: value3 sub-code, x, y packed cells
-inline constexpr int kEventTabChanged = 11;   // win: dialog holding the tab control; value2: page dialog
-inline constexpr int kEventGrid = 19;         // win: dialog; value1: grid; x: column; y: row; value2: 2 with Shift
+inline constexpr int kEventExpose =
+    7;  // win: dialog (picture) or window/pane; value4: picture, 0 for a window
+inline constexpr int kEventResize = 8;  // as 7; x, y: the new size in pixels
+inline constexpr int kEventClose = 9;   // win: 0 or a child window's handle
+inline constexpr int kEventFieldChanged =
+    10;  // win: dialog; value2: control; grids: value3 sub-code, x, y packed cells
+inline constexpr int kEventTabChanged =
+    11;  // win: dialog holding the tab control; value2: page dialog
+inline constexpr int kEventGrid =
+    19;  // win: dialog; value1: grid; x: column; y: row; value2: 2 with Shift
 
 // Key codes of kind 1 besides the printable characters.
 inline constexpr int kKeyUp = 258;

@@ -72,10 +72,14 @@ bool ParseField(std::string_view key, std::string_view rest, FieldSettings& f) {
   if (key == "font") {
     bool any = false;
     for (std::string_view w = NextWord(rest); !w.empty(); w = NextWord(rest)) {
-      if (w == "bold") f.bold = true;
-      else if (w == "italic") f.italic = true;
-      else if (w == "underline") f.underline = true;
-      else if (w == "fixed") f.fixed = true;
+      if (w == "bold")
+        f.bold = true;
+      else if (w == "italic")
+        f.italic = true;
+      else if (w == "underline")
+        f.underline = true;
+      else if (w == "fixed")
+        f.fixed = true;
       else if (w == "size") {
         if (!ParseInt(NextWord(rest), f.fontSize) || f.fontSize <= 0) return false;
       } else {
@@ -138,8 +142,8 @@ bool ParseColourToken(std::string_view token, int& rgb) {
     for (int i = 0; i < 3; ++i) {
       std::size_t comma = token.find(',');
       std::string_view part = i < 2 ? token.substr(0, comma) : token;
-      if ((i < 2 && comma == std::string_view::npos) || !ParseInt(part, parts[i]) ||
-          parts[i] < 0 || parts[i] > 255)
+      if ((i < 2 && comma == std::string_view::npos) || !ParseInt(part, parts[i]) || parts[i] < 0 ||
+          parts[i] > 255)
         return false;
       if (i < 2) token.remove_prefix(comma + 1);
     }
@@ -172,8 +176,7 @@ ExtraSettings ParseExtraSettings(std::string_view text) {
         continue;
       }
       section = std::string(t.substr(1, t.size() - 2));
-      if (section != "Dialog" && section != "Fields" && section != "Grids" &&
-          section != "Resize")
+      if (section != "Dialog" && section != "Fields" && section != "Grids" && section != "Resize")
         problem();
       continue;
     }
@@ -206,10 +209,14 @@ ExtraSettings ParseExtraSettings(std::string_view text) {
       ResizeSettings& r = out.resize[id];
       bool any = false;
       for (std::string_view w = NextWord(rest); !w.empty(); w = NextWord(rest)) {
-        if (w == "width") r.width = true;
-        else if (w == "height") r.height = true;
-        else if (w == "left") r.left = true;
-        else if (w == "top") r.top = true;
+        if (w == "width")
+          r.width = true;
+        else if (w == "height")
+          r.height = true;
+        else if (w == "left")
+          r.left = true;
+        else if (w == "top")
+          r.top = true;
         else {
           any = false;
           break;

@@ -16,10 +16,12 @@ void SetRange(int ctl, double lo, double hi, bool integer) {
   c->hasRange = true;
   c->lo = lo;
   c->hi = hi;
-  if (c->type == kit::FieldType::kText) c->type = integer ? kit::FieldType::kInteger : kit::FieldType::kReal;
+  if (c->type == kit::FieldType::kText)
+    c->type = integer ? kit::FieldType::kInteger : kit::FieldType::kReal;
   if (c->kind == kit::CtlKind::kSpin)
     static_cast<QSpinBox*>(c->widget)->setRange(static_cast<int>(lo), static_cast<int>(hi));
-  if (c->kind == kit::CtlKind::kDoubleSpin) static_cast<QDoubleSpinBox*>(c->widget)->setRange(lo, hi);
+  if (c->kind == kit::CtlKind::kDoubleSpin)
+    static_cast<QDoubleSpinBox*>(c->widget)->setRange(lo, hi);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ std::vector<FileFilter> ParseFileFilter(std::string_view filter) {
   return out;
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern) { return Match(name, pattern); }
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  return Match(name, pattern);
+}
 
 std::string CaseFreePattern(std::string_view pattern) {
   std::string out;
@@ -87,8 +89,8 @@ std::string FilterExtension(const FileFilter& filter) {
 std::string WithFilterExtension(std::string_view path, const FileFilter& filter) {
   std::string out(path);
   std::size_t slash = out.find_last_of("/\\");
-  std::string_view name = slash == std::string::npos ? std::string_view(out)
-                                                     : std::string_view(out).substr(slash + 1);
+  std::string_view name =
+      slash == std::string::npos ? std::string_view(out) : std::string_view(out).substr(slash + 1);
   if (name.empty() || name.find('.') != std::string_view::npos) return out;
   return out + FilterExtension(filter);
 }

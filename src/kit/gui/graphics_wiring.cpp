@@ -54,8 +54,8 @@ bool AskChoice(const QString& title, const std::vector<int>& drivers, HardcopyCh
   sync();
   QObject::connect(fileEdit, &QLineEdit::textChanged, &dialog, sync);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, fileEdit] {
-    QString name = QFileDialog::getSaveFileName(&dialog, QString(), fileEdit->text(), QString(), nullptr,
-                                                QFileDialog::DontUseNativeDialog);
+    QString name = QFileDialog::getSaveFileName(&dialog, QString(), fileEdit->text(), QString(),
+                                                nullptr, QFileDialog::DontUseNativeDialog);
     if (!name.isEmpty()) fileEdit->setText(name);
   });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -87,7 +87,8 @@ class KitGraphicsChooser : public GraphicsChooser {
  public:
   bool HardcopyOptions(const std::vector<int>& drivers, HardcopyChoice& choice) override {
     if (!EnsureKit()) return false;
-    if (TestMode()) return ScriptedChoice(State().test.hardcopyAnswers, "hard-copy options dialog", choice);
+    if (TestMode())
+      return ScriptedChoice(State().test.hardcopyAnswers, "hard-copy options dialog", choice);
     return AskChoice(QStringLiteral("Hard copy options"), drivers, choice);
   }
   bool PrintImageOptions(HardcopyChoice& choice) override { return AskPrintOptions(choice); }

@@ -196,8 +196,8 @@ void WGridPrint(int g, std::string_view title1, std::string_view title2) {
     y = top;
     for (std::size_t k = 0; k < headings.size(); ++k)
       for (std::size_t l = 0; l < headings[k].size(); ++l)
-        out.Text(lefts[k] + widths[k] / 2, y + kLinePt * (static_cast<double>(l) + 0.5), headings[k][l],
-                 kTextPt, 1, true);
+        out.Text(lefts[k] + widths[k] / 2, y + kLinePt * (static_cast<double>(l) + 0.5),
+                 headings[k][l], kTextPt, 1, true);
     const int first = p * rowsPerPage + 1;
     const int last = std::min(rows, first + rowsPerPage - 1);
     double rowTop = top + headingH;

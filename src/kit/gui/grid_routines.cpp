@@ -314,9 +314,10 @@ void WGridSetSelection(int g, int col1, int row1, int col2, int row2) {
   if (CellOf(g, col1, row1, &grid) == nullptr || grid->Cell(col2, row2) == nullptr) return;
   QuietPut quiet;
   grid->clearSelection();
-  grid->setRangeSelected(QTableWidgetSelectionRange(std::min(row1, row2) - 1, std::min(col1, col2) - 1,
-                                                    std::max(row1, row2) - 1, std::max(col1, col2) - 1),
-                         true);
+  grid->setRangeSelected(
+      QTableWidgetSelectionRange(std::min(row1, row2) - 1, std::min(col1, col2) - 1,
+                                 std::max(row1, row2) - 1, std::max(col1, col2) - 1),
+      true);
 }
 
 int WInfoGrid(int g, int code) {

@@ -225,17 +225,28 @@ void PushButton(KitDialog* d, int button) {
 
 CtlKind KindOfClass(const QString& cls) {
   static const std::map<QString, CtlKind> kinds = {
-      {"QLabel", CtlKind::kLabel},          {"QLineEdit", CtlKind::kEdit},
-      {"QPlainTextEdit", CtlKind::kMultiEdit}, {"QTextEdit", CtlKind::kMultiEdit},
-      {"QPushButton", CtlKind::kButton},    {"QToolButton", CtlKind::kButton},
-      {"QCheckBox", CtlKind::kCheck},       {"QRadioButton", CtlKind::kRadio},
-      {"QComboBox", CtlKind::kCombo},       {"QListWidget", CtlKind::kList},
-      {"QSpinBox", CtlKind::kSpin},         {"QDoubleSpinBox", CtlKind::kDoubleSpin},
-      {"QGroupBox", CtlKind::kGroup},       {"QProgressBar", CtlKind::kProgress},
-      {"QTabWidget", CtlKind::kTab},        {"QTreeWidget", CtlKind::kTree},
-      {"QTreeView", CtlKind::kTree},        {"KitGrid", CtlKind::kGrid},
-      {"QTableWidget", CtlKind::kGrid},     {"KitPicture", CtlKind::kPicture},
-      {"QFrame", CtlKind::kOther},          {"QWidget", CtlKind::kOther},
+      {"QLabel", CtlKind::kLabel},
+      {"QLineEdit", CtlKind::kEdit},
+      {"QPlainTextEdit", CtlKind::kMultiEdit},
+      {"QTextEdit", CtlKind::kMultiEdit},
+      {"QPushButton", CtlKind::kButton},
+      {"QToolButton", CtlKind::kButton},
+      {"QCheckBox", CtlKind::kCheck},
+      {"QRadioButton", CtlKind::kRadio},
+      {"QComboBox", CtlKind::kCombo},
+      {"QListWidget", CtlKind::kList},
+      {"QSpinBox", CtlKind::kSpin},
+      {"QDoubleSpinBox", CtlKind::kDoubleSpin},
+      {"QGroupBox", CtlKind::kGroup},
+      {"QProgressBar", CtlKind::kProgress},
+      {"QTabWidget", CtlKind::kTab},
+      {"QTreeWidget", CtlKind::kTree},
+      {"QTreeView", CtlKind::kTree},
+      {"KitGrid", CtlKind::kGrid},
+      {"QTableWidget", CtlKind::kGrid},
+      {"KitPicture", CtlKind::kPicture},
+      {"QFrame", CtlKind::kOther},
+      {"QWidget", CtlKind::kOther},
   };
   auto it = kinds.find(cls);
   return it == kinds.end() ? CtlKind::kOther : it->second;
@@ -245,13 +256,20 @@ Qt::Alignment AlignmentOf(const QString& set) {
   Qt::Alignment a;
   for (const QString& part : set.split('|', Qt::SkipEmptyParts)) {
     QString p = part.trimmed();
-    if (p.endsWith("AlignLeft")) a |= Qt::AlignLeft;
-    else if (p.endsWith("AlignRight")) a |= Qt::AlignRight;
-    else if (p.endsWith("AlignHCenter")) a |= Qt::AlignHCenter;
-    else if (p.endsWith("AlignCenter")) a |= Qt::AlignCenter;
-    else if (p.endsWith("AlignTop")) a |= Qt::AlignTop;
-    else if (p.endsWith("AlignBottom")) a |= Qt::AlignBottom;
-    else if (p.endsWith("AlignVCenter")) a |= Qt::AlignVCenter;
+    if (p.endsWith("AlignLeft"))
+      a |= Qt::AlignLeft;
+    else if (p.endsWith("AlignRight"))
+      a |= Qt::AlignRight;
+    else if (p.endsWith("AlignHCenter"))
+      a |= Qt::AlignHCenter;
+    else if (p.endsWith("AlignCenter"))
+      a |= Qt::AlignCenter;
+    else if (p.endsWith("AlignTop"))
+      a |= Qt::AlignTop;
+    else if (p.endsWith("AlignBottom"))
+      a |= Qt::AlignBottom;
+    else if (p.endsWith("AlignVCenter"))
+      a |= Qt::AlignVCenter;
   }
   return a;
 }
@@ -318,10 +336,12 @@ struct Builder {
         auto* w = new QListWidget(parent);
         for (const QString& item : n.items) w->addItem(item);
         QString mode = n.Text("selectionMode");
-        if (mode.endsWith("MultiSelection")) w->setSelectionMode(QAbstractItemView::MultiSelection);
+        if (mode.endsWith("MultiSelection"))
+          w->setSelectionMode(QAbstractItemView::MultiSelection);
         else if (mode.endsWith("ExtendedSelection"))
           w->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        else w->setSelectionMode(QAbstractItemView::SingleSelection);
+        else
+          w->setSelectionMode(QAbstractItemView::SingleSelection);
         return w;
       }
       case CtlKind::kSpin: {
@@ -339,26 +359,22 @@ struct Builder {
         w->setValue(n.Text("value", "0").toDouble());
         return w;
       }
-      case CtlKind::kGroup:
-        return new QGroupBox(n.Text("title"), parent);
+      case CtlKind::kGroup: return new QGroupBox(n.Text("title"), parent);
       case CtlKind::kProgress: {
         auto* w = new QProgressBar(parent);
         w->setRange(n.Number("minimum", 0), n.Number("maximum", 100));
         w->setValue(n.Number("value", w->minimum()));
         return w;
       }
-      case CtlKind::kTab:
-        return new QTabWidget(parent);
+      case CtlKind::kTab: return new QTabWidget(parent);
       case CtlKind::kTree: {
         auto* w = new QTreeWidget(parent);
         w->setColumnCount(1);
         w->setHeaderHidden(true);
         return w;
       }
-      case CtlKind::kGrid:
-        return new KitGrid(d, id, parent);
-      case CtlKind::kPicture:
-        return new KitPicture(d, id, parent);
+      case CtlKind::kGrid: return new KitGrid(d, id, parent);
+      case CtlKind::kPicture: return new KitPicture(d, id, parent);
       case CtlKind::kOther:
         if (n.cls == "QFrame") {
           auto* f = new QFrame(parent);
@@ -489,11 +505,9 @@ void Connect(KitDialog* d, Control& c) {
       QObject::connect(static_cast<QTabWidget*>(c.widget), &QTabWidget::currentChanged, d,
                        [d, ctl](int index) { TabChanged(d, ctl, index); });
       break;
-    default:
-      break;
+    default: break;
   }
 }
-
 
 void ApplySettings(KitDialog* d, const ExtraSettings& ext, std::vector<std::string>* problems) {
   auto problem = [&](const std::string& what) {
@@ -501,7 +515,8 @@ void ApplySettings(KitDialog* d, const ExtraSettings& ext, std::vector<std::stri
   };
   d->graphicsField = ext.graphicsField;
   for (const auto& [list, button] : ext.doubleClick) {
-    if (d->controls.count(list) == 0) problem("doubleclick names no control " + std::to_string(list));
+    if (d->controls.count(list) == 0)
+      problem("doubleclick names no control " + std::to_string(list));
     d->doubleClickButtons[list] = button;
   }
   for (const auto& [ctl, f] : ext.fields) {
@@ -511,9 +526,12 @@ void ApplySettings(KitDialog* d, const ExtraSettings& ext, std::vector<std::stri
       continue;
     }
     Control& c = it->second;
-    if (f.type == "integer") c.type = FieldType::kInteger;
-    else if (f.type == "real") c.type = FieldType::kReal;
-    else if (f.type.empty() && (f.hasRange || !f.format.empty())) c.type = FieldType::kReal;
+    if (f.type == "integer")
+      c.type = FieldType::kInteger;
+    else if (f.type == "real")
+      c.type = FieldType::kReal;
+    else if (f.type.empty() && (f.hasRange || !f.format.empty()))
+      c.type = FieldType::kReal;
     c.hasRange = f.hasRange;
     c.lo = f.lo;
     c.hi = f.hi;
@@ -525,7 +543,8 @@ void ApplySettings(KitDialog* d, const ExtraSettings& ext, std::vector<std::stri
       static_cast<QDoubleSpinBox*>(c.widget)->setRange(f.lo, f.hi);
     ApplyFont(c.widget, f);
     c.palette = c.widget->palette();
-    if (f.length > 0 && c.kind == CtlKind::kEdit) static_cast<QLineEdit*>(c.widget)->setMaxLength(f.length);
+    if (f.length > 0 && c.kind == CtlKind::kEdit)
+      static_cast<QLineEdit*>(c.widget)->setMaxLength(f.length);
     if (!f.items.empty()) {
       if (c.kind == CtlKind::kCombo) {
         auto* w = static_cast<QComboBox*>(c.widget);
@@ -540,12 +559,17 @@ void ApplySettings(KitDialog* d, const ExtraSettings& ext, std::vector<std::stri
       }
     }
     if (!f.tabs.empty()) {
-      if (c.kind == CtlKind::kTab) c.pages = f.tabs;
-      else problem("tab pages for control " + std::to_string(ctl) + ", which is no tab control");
+      if (c.kind == CtlKind::kTab)
+        c.pages = f.tabs;
+      else
+        problem("tab pages for control " + std::to_string(ctl) + ", which is no tab control");
     }
     if (f.hasProgress) {
-      if (c.kind == CtlKind::kProgress) static_cast<QProgressBar*>(c.widget)->setRange(f.progressLo, f.progressHi);
-      else problem("a progress range for control " + std::to_string(ctl) + ", which is no progress bar");
+      if (c.kind == CtlKind::kProgress)
+        static_cast<QProgressBar*>(c.widget)->setRange(f.progressLo, f.progressHi);
+      else
+        problem("a progress range for control " + std::to_string(ctl) +
+                ", which is no progress bar");
     }
     if (f.hasHeading) {
       c.hasHeading = true;
@@ -595,7 +619,8 @@ KitDialog* BuildDialog(int id, QString& why, std::vector<std::string>* problems)
   if (ReadResource(QString("dialogs/dlg%1.ext").arg(id), extBytes)) {
     ext = ParseExtraSettings(extBytes.toStdString());
     if (problems != nullptr)
-      for (const auto& p : ext.problems) problems->push_back("dlg" + std::to_string(id) + ".ext " + p);
+      for (const auto& p : ext.problems)
+        problems->push_back("dlg" + std::to_string(id) + ".ext " + p);
   }
   auto* d = new KitDialog(id);
   d->templateTitle = ui.root.Text("windowTitle");

@@ -67,9 +67,8 @@ class KitGridDelegate : public QStyledItemDelegate {
     int row = index.row() + 1;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       const GridCell* cell = grid_->Cell(col, row);
-      combo->setCurrentIndex(cell != nullptr && cell->content == CellContent::kOption
-                                 ? cell->option - 1
-                                 : -1);
+      combo->setCurrentIndex(
+          cell != nullptr && cell->content == CellContent::kOption ? cell->option - 1 : -1);
       return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -92,11 +91,11 @@ class KitGridDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     const GridColumn* col = grid_->Column(index.column() + 1);
-    const GridCell* cell = grid_->rows.size() > static_cast<std::size_t>(index.row()) &&
-                                   col != nullptr
-                               ? &grid_->rows[static_cast<std::size_t>(index.row())]
-                                      .cells[static_cast<std::size_t>(index.column())]
-                               : nullptr;
+    const GridCell* cell =
+        grid_->rows.size() > static_cast<std::size_t>(index.row()) && col != nullptr
+            ? &grid_->rows[static_cast<std::size_t>(index.row())]
+                   .cells[static_cast<std::size_t>(index.column())]
+            : nullptr;
     if (col != nullptr && col->kind == GridKind::kButton && cell != nullptr && cell->state != 3) {
       QStyleOptionButton b;
       b.rect = option.rect.adjusted(1, 1, -1, -1);
@@ -283,9 +282,8 @@ void KitGrid::RefreshCell(int col, int row) {
   bool checkCell = cell.content == CellContent::kCheck ||
                    (column.kind == GridKind::kCheck && cell.content == CellContent::kBlank);
   bool hidden = cell.state == 3;
-  item->setText(hidden || checkCell || column.kind == GridKind::kButton
-                    ? QString()
-                    : ToQ(ShownText(col, row)));
+  item->setText(hidden || checkCell || column.kind == GridKind::kButton ? QString()
+                                                                        : ToQ(ShownText(col, row)));
   if (checkCell && !hidden) {
     item->setData(Qt::CheckStateRole, cell.check != 0 ? Qt::Checked : Qt::Unchecked);
   } else {
@@ -296,28 +294,31 @@ void KitGrid::RefreshCell(int col, int row) {
   switch (cell.state) {
     case 1:
       f |= Qt::ItemIsEnabled;
-      if (checkCell) f |= Qt::ItemIsUserCheckable;
-      else if (column.kind != GridKind::kButton) f |= Qt::ItemIsEditable;
+      if (checkCell)
+        f |= Qt::ItemIsUserCheckable;
+      else if (column.kind != GridKind::kButton)
+        f |= Qt::ItemIsEditable;
       break;
     case 2:
       // Read-only: a text stays readable; what would be pressed is inert.
       if (!pressable) f |= Qt::ItemIsEnabled;
       break;
-    case 3:
-      f = Qt::NoItemFlags;
-      break;
-    default:
-      break;  // 0: disabled, greyed
+    case 3: f = Qt::NoItemFlags; break;
+    default: break;  // 0: disabled, greyed
   }
   item->setFlags(f);
   item->setTextAlignment(cell.content == CellContent::kNumber ? Qt::AlignRight | Qt::AlignVCenter
                                                               : Qt::AlignLeft | Qt::AlignVCenter);
   int fg = cell.fg != -1 ? cell.fg : r.fg != -1 ? r.fg : column.fg;
   int bg = cell.bg != -1 ? cell.bg : r.bg != -1 ? r.bg : column.bg;
-  if (fg != -1) item->setForeground(ColourOf(fg));
-  else item->setData(Qt::ForegroundRole, QVariant());
-  if (bg != -1) item->setBackground(ColourOf(bg));
-  else item->setData(Qt::BackgroundRole, QVariant());
+  if (fg != -1)
+    item->setForeground(ColourOf(fg));
+  else
+    item->setData(Qt::ForegroundRole, QVariant());
+  if (bg != -1)
+    item->setBackground(ColourOf(bg));
+  else
+    item->setData(Qt::BackgroundRole, QVariant());
 }
 
 void KitGrid::RefreshAll() {
@@ -519,8 +520,10 @@ bool KitGrid::SaveCsv(const std::string& path) {
         case CellContent::kText:
         case CellContent::kOption: out += Quoted(TrimTrailingBlanks(ShownText(c, r))); break;
         case CellContent::kBlank:
-          if (column.kind == GridKind::kCheck) out += "0";
-          else if (column.kind == GridKind::kButton) out += Quoted(ShownText(c, r));
+          if (column.kind == GridKind::kCheck)
+            out += "0";
+          else if (column.kind == GridKind::kButton)
+            out += Quoted(ShownText(c, r));
           break;
       }
     }
@@ -572,8 +575,7 @@ bool ReadGridColumns(int templateId, std::vector<GridColumn>& out, QString& why)
         col.kind = GridKind::kButton;
         col.buttonLabel = FromQ(static_cast<QPushButton*>(c.widget)->text());
         break;
-      default:
-        continue;  // labels and frames make no column
+      default: continue;  // labels and frames make no column
     }
     if (c.hasHeading) {
       col.heading = c.heading;

@@ -33,9 +33,9 @@ enum class CellContent { kBlank, kText, kNumber, kCheck, kOption };
 
 struct GridCell {
   CellContent content = CellContent::kBlank;
-  std::string text;     // what a text or number cell shows (kit text)
-  double value = 0.0;   // a number cell's value
-  bool exact = false;   // value is exactly what was put (not typed)
+  std::string text;    // what a text or number cell shows (kit text)
+  double value = 0.0;  // a number cell's value
+  bool exact = false;  // value is exactly what was put (not typed)
   int check = 0;
   int option = 0;
   int state = 1;

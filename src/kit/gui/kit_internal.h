@@ -85,7 +85,7 @@ bool Quiet();
 bool ReadResource(const QString& relative, QByteArray& bytes);
 
 struct MenuItemSpec {
-  int id = 0;              // 0 for a popup or separator
+  int id = 0;  // 0 for a popup or separator
   QString text;
   bool separator = false;
   bool enabled = true;
@@ -118,7 +118,7 @@ class KitWindow : public QMainWindow {
 
   int number;
   WindowRole role;
-  bool closing = false;  // the kit itself closes it: no kind 9
+  bool closing = false;       // the kit itself closes it: no kind 9
   QPointer<QWidget> content;  // the area events report on (central widget)
   QPointer<KitDialog> paneDialog;
   QSplitter* split = nullptr;
@@ -226,9 +226,9 @@ class KitDialog : public QDialog {
   ~KitDialog() override;
 
   int id;
-  bool embedded = false;   // a pane's content or a tab page
+  bool embedded = false;  // a pane's content or a tab page
   bool unloaded = false;
-  int holder = 0;          // the dialog whose tab control shows this page
+  int holder = 0;  // the dialog whose tab control shows this page
   int holderTab = 0;
   int showType = 0;
   int graphicsField = 0;
@@ -236,7 +236,7 @@ class KitDialog : public QDialog {
   std::map<int, ResizeSettings> resizeRules;
   QSize designSize;
   std::map<int, Control> controls;
-  std::vector<int> order;  // controls in template order
+  std::vector<int> order;                       // controls in template order
   std::vector<QPointer<QWidget>> heldDisabled;  // what showing it semi-modeless disabled
   QString templateTitle;
 
@@ -283,13 +283,12 @@ void RaiseFieldChanged(KitDialog* dialog, int ctl);
 
 struct EditorState {
   QTextEdit* widget = nullptr;
-  std::string text;   // the text, CR LF line breaks, exactly as put
-  bool stale = false; // the user edited the widget since the text was taken
+  std::string text;    // the text, CR LF line breaks, exactly as put
+  bool stale = false;  // the user edited the widget since the text was taken
   bool hasPending = false;
   int pendingStart = 0;  // 1-based positions the pending format covers
   int pendingEnd = 0;
-  int pendingBold = -1, pendingUnderline = -1, pendingItalic = -1, pendingFg = -1,
-      pendingBg = -1;
+  int pendingBold = -1, pendingUnderline = -1, pendingItalic = -1, pendingFg = -1, pendingBg = -1;
 };
 
 // ---- Graphics ---------------------------------------------------------------------

@@ -84,7 +84,8 @@ void SendClick(QWidget* target, const QPoint& pos, Qt::KeyboardModifiers mods) {
   QPointF global(target->mapToGlobal(pos));
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);
   QCoreApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, mods);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      mods);
   QCoreApplication::sendEvent(target, &release);
 }
 
@@ -180,7 +181,9 @@ const std::vector<std::string>& KitTest::Failures() { return T().failures; }
 // ---- Answers --------------------------------------------------------------------------
 
 void KitTest::AnswerMessageBox(int exitCode) { T().messageAnswers.push_back(exitCode); }
-void KitTest::AnswerFile(std::string_view name) { T().fileAnswers.push_back({true, std::string(name)}); }
+void KitTest::AnswerFile(std::string_view name) {
+  T().fileAnswers.push_back({true, std::string(name)});
+}
 void KitTest::CancelFile() { T().fileAnswers.push_back({false, {}}); }
 void KitTest::AnswerColour(int rgb) { T().colourAnswers.push_back({true, rgb}); }
 void KitTest::CancelColour() { T().colourAnswers.push_back({false, 0}); }
@@ -200,10 +203,12 @@ std::vector<std::string> KitTest::UnusedAnswers() {
   for (const auto& a : T().fileAnswers)
     out.push_back(a.confirm ? "file chooser answer \"" + a.name + "\"" : "file chooser cancel");
   for (const auto& a : T().colourAnswers)
-    out.push_back(a.confirm ? "colour chooser answer " + std::to_string(a.rgb) : "colour chooser cancel");
+    out.push_back(a.confirm ? "colour chooser answer " + std::to_string(a.rgb)
+                            : "colour chooser cancel");
   for (int a : T().floatingAnswers) out.push_back("floating menu answer " + std::to_string(a));
   for (const auto& a : T().hardcopyAnswers)
-    out.push_back(a.confirm ? "hard-copy options answer \"" + a.file + "\"" : "hard-copy options cancel");
+    out.push_back(a.confirm ? "hard-copy options answer \"" + a.file + "\""
+                            : "hard-copy options cancel");
   for (const auto& a : T().printAnswers)
     out.push_back(a.confirm ? "print options answer \"" + a.file + "\"" : "print options cancel");
   return out;
@@ -240,7 +245,8 @@ std::string KitTest::MenuText(int window, int id) {
   KitWindow* w = kit::FindWindow(window);
   if (w == nullptr) return {};
   auto it = w->menuItems.find(id);
-  return it == w->menuItems.end() || it->second.isNull() ? std::string() : kit::FromQ(it->second->text());
+  return it == w->menuItems.end() || it->second.isNull() ? std::string()
+                                                         : kit::FromQ(it->second->text());
 }
 
 std::string KitTest::ToolbarTip(int window, int id) {
@@ -256,8 +262,10 @@ std::vector<int> KitTest::MenuBarIds(int window) {
   KitWindow* w = kit::FindWindow(window);
   if (w == nullptr || w->menuWidget() == nullptr) return ids;
   for (QAction* a : w->menuBar()->actions()) {
-    if (a->menu() != nullptr) CollectMenuIds(a->menu(), ids);
-    else if (a->property("kitCommand").isValid()) ids.push_back(a->property("kitCommand").toInt());
+    if (a->menu() != nullptr)
+      CollectMenuIds(a->menu(), ids);
+    else if (a->property("kitCommand").isValid())
+      ids.push_back(a->property("kitCommand").toInt());
   }
   return ids;
 }
@@ -493,7 +501,8 @@ std::string KitTest::CellText(int dialog, int grid, int col, int row) {
 
 int KitTest::CellState(int dialog, int grid, int col, int row) {
   KitGrid* g = GridOf(dialog, grid);
-  if (g == nullptr || col < 1 || col > g->ColumnCount() || row < 1 || row > g->RowCount()) return -1;
+  if (g == nullptr || col < 1 || col > g->ColumnCount() || row < 1 || row > g->RowCount())
+    return -1;
   return g->rows[static_cast<std::size_t>(row - 1)].cells[static_cast<std::size_t>(col - 1)].state;
 }
 
@@ -797,8 +806,9 @@ bool KitTest::Wheel(int dialog, int picture, bool away, int px, int py) {
   QWidget* w = Picture(dialog, picture);
   if (w == nullptr) return false;
   QPointF local(px, py);
-  QWheelEvent e(local, QPointF(w->mapToGlobal(QPoint(px, py))), QPoint(), QPoint(0, away ? 120 : -120),
-                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent e(local, QPointF(w->mapToGlobal(QPoint(px, py))), QPoint(),
+                QPoint(0, away ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
   QCoreApplication::sendEvent(w, &e);
   return true;
 }
@@ -900,7 +910,8 @@ std::vector<std::string> KitTest::TemplateProblems(int id) {
     for (int page : c.pages) {
       QString pageWhy;
       KitDialog* p = kit::BuildDialog(page, pageWhy);
-      if (p == nullptr) problems.push_back("tab page " + std::to_string(page) + ": " + pageWhy.toStdString());
+      if (p == nullptr)
+        problems.push_back("tab page " + std::to_string(page) + ": " + pageWhy.toStdString());
       delete p;
     }
   }
@@ -919,7 +930,8 @@ bool KitTest::ResourceExists(std::string_view relative) {
   return kit::ReadResource(QString::fromStdString(std::string(relative)), bytes);
 }
 
-// ---- Environment ---------------------------------------------------------------------------------
+// ---- Environment
+// ---------------------------------------------------------------------------------
 
 void KitTest::SetScreenSize(int width, int height) {
   T().screenWidth = width;

@@ -109,12 +109,12 @@ class KitTest {
   // A menu item's or toolbar button's state in window n (what 1 enabled, 2
   // ticked): 1 or 0, -1 when the window has no such id.
   static int MenuState(int window, int id, int what);
-  static std::string MenuText(int window, int id);        // "" when absent
-  static std::string ToolbarTip(int window, int id);      // "" when absent
-  static std::vector<int> MenuBarIds(int window);         // every command id of the menu bar, in order
+  static std::string MenuText(int window, int id);    // "" when absent
+  static std::string ToolbarTip(int window, int id);  // "" when absent
+  static std::vector<int> MenuBarIds(int window);     // every command id of the menu bar, in order
   static std::string Title(int window);
   static std::string StatusText(int window, int part);
-  static std::vector<int> StatusPartWidths(int window);   // in pixels
+  static std::vector<int> StatusPartWidths(int window);  // in pixels
   static int Cursor(int window);
   static bool WindowOpenNow(int window);
   // What is not where it belongs: every shown top-level widget other than
@@ -178,19 +178,20 @@ class KitTest {
   static std::vector<Event> Drain();
   // Each driver returns false when the control is missing, hidden or cannot
   // take the action (a disabled or read-only control ignores the user).
-  static bool Press(int dialog, int button);                  // clicks a push button
-  static bool Type(int dialog, int ctl, std::string_view text);  // replaces an edit's text and commits it
-  static bool Click(int dialog, int ctl);                     // check box toggled, radio set
-  static bool Choose(int dialog, int ctl, int item);          // list or combo item (1-based)
+  static bool Press(int dialog, int button);  // clicks a push button
+  static bool Type(int dialog, int ctl,
+                   std::string_view text);            // replaces an edit's text and commits it
+  static bool Click(int dialog, int ctl);             // check box toggled, radio set
+  static bool Choose(int dialog, int ctl, int item);  // list or combo item (1-based)
   static bool ChooseTreeItem(int dialog, int ctl, int id);
   static bool ChooseTab(int dialog, int ctl, int page);
   static bool DoubleClickItem(int dialog, int ctl, int item);  // a list row
-  static bool CloseBox(int dialog);                           // the dialog's close box
+  static bool CloseBox(int dialog);                            // the dialog's close box
   static bool Escape(int dialog);
   static bool Enter(int dialog);
-  static bool CloseWindow(int window);                        // a window's close box
-  static bool ChooseMenu(int window, int id);                 // a menu item or toolbar button
-  static bool Key(int dialog, int ctl, int key);              // a key in a pane dialog (ctl 0) or picture
+  static bool CloseWindow(int window);            // a window's close box
+  static bool ChooseMenu(int window, int id);     // a menu item or toolbar button
+  static bool Key(int dialog, int ctl, int key);  // a key in a pane dialog (ctl 0) or picture
   static bool ResizeWindow(int window, int width, int height);
   // The mouse over a picture, at a pixel inside it: button 1 left, 2 middle,
   // 3 right; a move with the buttons held (bits 1 left, 2 middle, 4 right);
@@ -202,7 +203,8 @@ class KitTest {
   static bool Wheel(int dialog, int picture, bool away, int px, int py);
   // Grids.
   static bool EditCell(int dialog, int grid, int col, int row, std::string_view text);
-  static bool ClickCell(int dialog, int grid, int col, int row);  // focus; toggles a check box; presses a button
+  static bool ClickCell(int dialog, int grid, int col,
+                        int row);  // focus; toggles a check box; presses a button
   static bool ChooseCell(int dialog, int grid, int col, int row, int item);
   static bool ClickHeader(int dialog, int grid, int col, int row, bool shift);
 

@@ -19,7 +19,10 @@ std::string KitItemText(const T& item) {
 
 template <class Items>
 std::vector<std::string> KitItemTexts(const Items& items, int n) {
-  if constexpr (requires { Items::kLow; items.data; }) {
+  if constexpr (requires {
+                  Items::kLow;
+                  items.data;
+                }) {
     return KitItemTexts(items.data, n);
   } else {
     std::vector<std::string> out;

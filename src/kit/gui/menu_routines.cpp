@@ -137,8 +137,8 @@ void InstallToolbar(KitWindow* w, int toolbar) {
     }
     QString tip = StringResource(b.id);
     QIcon icon;
-    QAction* a = b.icon > 0 && IconResource(b.icon, icon) ? bar->addAction(icon, tip)
-                                                          : bar->addAction(tip);
+    QAction* a =
+        b.icon > 0 && IconResource(b.icon, icon) ? bar->addAction(icon, tip) : bar->addAction(tip);
     a->setToolTip(tip);
     a->setProperty(kCommand, b.id);
     a->setProperty(kTicked, false);
@@ -171,7 +171,8 @@ std::vector<MenuItemSpec> WithWindowStates(KitWindow* w, std::vector<MenuItemSpe
     if (spec.separator || spec.id == 0) continue;
     std::vector<QAction*> twins;
     if (w != nullptr) twins = ActionsOf(w, spec.id);
-    if (twins.empty() && MainFrame() != nullptr && MainFrame() != w) twins = ActionsOf(MainFrame(), spec.id);
+    if (twins.empty() && MainFrame() != nullptr && MainFrame() != w)
+      twins = ActionsOf(MainFrame(), spec.id);
     if (twins.empty()) continue;
     spec.enabled = twins.front()->isEnabled();
     spec.checked = twins.front()->property(kTicked).toBool();
@@ -275,8 +276,8 @@ void WMenuFloating(int menu, int x, int y) {
       return;
     }
     if (!kit::FloatingItemEnabled(*spec, chosen)) {
-      kit::TestFailure("floating menu " + std::to_string(menu) + ": command " + std::to_string(chosen) +
-                       " is greyed");
+      kit::TestFailure("floating menu " + std::to_string(menu) + ": command " +
+                       std::to_string(chosen) + " is greyed");
       return;
     }
     kit::Command(window, chosen);

@@ -85,7 +85,8 @@ std::filesystem::path RegistryFile() {
   if (env != nullptr && *env != '\0') return std::filesystem::path(env);
   if (EnsureKit()) {
     std::filesystem::path beside =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "registry.ini";
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+        "registry.ini";
     std::error_code ec;
     if (std::filesystem::exists(beside, ec)) return beside;
   }
@@ -125,7 +126,8 @@ bool IOsDirMake(std::string_view path) {
 
 void IOsFullPathname(std::string_view name, std::string& full) {
   QString n = kit::ToQPath(name);
-  QString path = n.isEmpty() ? QDir::currentPath() : QDir::cleanPath(QDir::current().absoluteFilePath(n));
+  QString path =
+      n.isEmpty() ? QDir::currentPath() : QDir::cleanPath(QDir::current().absoluteFilePath(n));
   kit_detail::FillKitText(full, kit::FromQ(path));
 }
 

@@ -93,8 +93,8 @@ void WPrefGetString(int handle, std::string& key, std::string& value, int& statu
   std::string k, v;
   if (start != std::string_view::npos) {
     std::size_t stop = line.find(' ', start);
-    std::string_view word = line.substr(start, stop == std::string_view::npos ? std::string_view::npos
-                                                                              : stop - start);
+    std::string_view word =
+        line.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
     k = std::string(word.substr(0, kKeyLength));
     for (char& c : k)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

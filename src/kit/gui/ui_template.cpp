@@ -18,10 +18,14 @@ UiProperty ReadProperty(QXmlStreamReader& xml) {
       while (xml.readNextStartElement()) {
         QString n = xml.name().toString();
         int value = xml.readElementText().trimmed().toInt();
-        if (n == "x") v[0] = value;
-        else if (n == "y") v[1] = value;
-        else if (n == "width") v[2] = value;
-        else if (n == "height") v[3] = value;
+        if (n == "x")
+          v[0] = value;
+        else if (n == "y")
+          v[1] = value;
+        else if (n == "width")
+          v[2] = value;
+        else if (n == "height")
+          v[3] = value;
       }
       p.rect = QRect(v[0], v[1], v[2], v[3]);
     } else if (p.kind == "font" || p.kind == "size" || p.kind == "palette") {

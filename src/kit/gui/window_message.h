@@ -16,11 +16,11 @@ struct WindowMessage {
   std::int32_t y = 0;       // 6: pixel y; grid row; packed cell; new height
   std::int32_t unused7 = 0;
   std::int32_t unused8 = 0;
-  float gx = 0.0f;          // 9: mouse x in the user units of the area under the cursor
-  float gy = 0.0f;          // 10: mouse y in those units
-  std::int32_t extra = 0;   // 11: unused, 0
-  std::int32_t px = 0;      // 12: mouse x in pixels inside the control
-  std::int32_t py = 0;      // 13: mouse y in pixels inside the control
+  float gx = 0.0f;         // 9: mouse x in the user units of the area under the cursor
+  float gy = 0.0f;         // 10: mouse y in those units
+  std::int32_t extra = 0;  // 11: unused, 0
+  std::int32_t px = 0;     // 12: mouse x in pixels inside the control
+  std::int32_t py = 0;     // 13: mouse y in pixels inside the control
   std::int32_t unused14 = 0;
   std::int32_t unused15 = 0;
   std::int32_t unused16 = 0;

@@ -170,8 +170,10 @@ void DropWindow(KitWindow* w) {
   KitState& s = State();
   w->closing = true;
   for (auto it = s.windows.begin(); it != s.windows.end();) {
-    if (it->second.isNull() || it->second == w) it = s.windows.erase(it);
-    else ++it;
+    if (it->second.isNull() || it->second == w)
+      it = s.windows.erase(it);
+    else
+      ++it;
   }
   w->close();
   // Program code runs outside the window system's dispatch: the window can

@@ -99,8 +99,7 @@ DialogOutcome SummaryButton(DialogContext& ctx, const WindowMessage& msg) {
       // One page title serves both summaries of this dialog.
       Print(kSummaryGridDialog, kSummaryGrid, "Tabulated results for soil input parameters");
       return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
@@ -112,8 +111,7 @@ DialogOutcome LoadSummaryButton(DialogContext& ctx, const WindowMessage& msg) {
     case kLoadSummaryPrintButton:
       Print(kLoadSummaryDialog, kLoadSummaryGrid, "Tabulated results for load input parameters");
       return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 

@@ -29,9 +29,11 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   IGrColourModel(kColourModelRgb);
   PgWidthSettings(1, 5);
   for (int j = 1; j <= m; ++j)
-    PgDataStyle(j, d.LineTypes[j - 1], 0, 0, d.Colours[j - 1], d.Colours[j - 1], d.Thicknesses[j - 1]);
+    PgDataStyle(j, d.LineTypes[j - 1], 0, 0, d.Colours[j - 1], d.Colours[j - 1],
+                d.Thicknesses[j - 1]);
 
-  std::vector<float> values(d.Values.begin(), d.Values.begin() + static_cast<std::ptrdiff_t>(n) * m);
+  std::vector<float> values(d.Values.begin(),
+                            d.Values.begin() + static_cast<std::ptrdiff_t>(n) * m);
   const ProfileScaling scaling = ScaleProfileValues(values);
   const auto [vmin, vmax] = std::minmax_element(values.begin(), values.end());
   float dmax = d.Depths[0];
@@ -101,7 +103,8 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     for (int i = 0; i < n; ++i)
       xs[i] = (v[i] < axis.Start || v[i] > axis.End) ? static_cast<float>(kMissing) : v[i];
     PgDrawSet(j);
-    PgNextSet(std::span<const float>(xs), d.Depths.subspan(static_cast<std::size_t>(j - 1) * n, n), n);
+    PgNextSet(std::span<const float>(xs), d.Depths.subspan(static_cast<std::size_t>(j - 1) * n, n),
+              n);
   }
   IGrFillPattern(0);
   IGrTextAngle(0.0);

@@ -16,7 +16,7 @@ struct ProfileChartData {
   int N = 0;                      // nodes per set
   int M = 0;                      // sets (load cases), 1..100
   int Quantity = 1;
-  int Chart = 1;                  // position in the row, 1..Columns
+  int Chart = 1;  // position in the row, 1..Columns
   std::span<const int> LineTypes;
   std::span<const int> Colours;
   std::span<const int> Thicknesses;

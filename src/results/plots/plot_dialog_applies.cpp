@@ -17,7 +17,8 @@ std::vector<std::string> QuantityItems() {
 }
 
 const std::vector<std::string>& LineTypeItems() {
-  static const std::vector<std::string> items = {"-----------  Solid Line", "- - - - - -  Dash Line"};
+  static const std::vector<std::string> items = {"-----------  Solid Line",
+                                                 "- - - - - -  Dash Line"};
   return items;
 }
 
@@ -32,14 +33,16 @@ int Selected(int control) {
 void FillPlotItemList(const ResultChartSettings& chart) {
   WDialogSelect(kPlotSelectionDialog);
   const int c = Selected(kPlotChartList);
-  WDialogPutMenu(kPlotQuantityList, QuantityItems(), kResultQuantityCodes, chart.Quantity(c >= 1 ? c : 1));
+  WDialogPutMenu(kPlotQuantityList, QuantityItems(), kResultQuantityCodes,
+                 chart.Quantity(c >= 1 ? c : 1));
 }
 
 void ApplyPlotItemSelection(ResultChartSettings& chart) {
   WDialogSelect(kPlotSelectionDialog);
   const int c = Selected(kPlotChartList);
   const int q = Selected(kPlotQuantityList);
-  if (c >= 1 && c <= kChartSlots && q >= 1 && q <= kResultQuantityCodes) chart.ChartQuantity[c - 1] = q;
+  if (c >= 1 && c <= kChartSlots && q >= 1 && q <= kResultQuantityCodes)
+    chart.ChartQuantity[c - 1] = q;
 }
 
 void ShowLoadCaseLineStyle(const LoadCaseLineStyleTable& styles) {
@@ -62,8 +65,8 @@ void ApplyPlotSelectionDialog(ResultChartSettings& chart, ModelStore& store) {
   ApplyPlotSelection(read, store.LoadCases.Count, chart, store.LineStyles);
 }
 
-void ApplyPlotStyleDialog(int chart, const ResultChartSettings& chartSettings, PlotStyleSettings& style,
-                          ModelStore& store) {
+void ApplyPlotStyleDialog(int chart, const ResultChartSettings& chartSettings,
+                          PlotStyleSettings& style, ModelStore& store) {
   WDialogSelect(kResultLoadCaseListPane);
   const int k = Selected(kResultLoadCaseList);
   WDialogLoad(kPlotStyleDialog);

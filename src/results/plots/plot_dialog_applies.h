@@ -19,7 +19,7 @@ void ApplyPlotSelectionDialog(ResultChartSettings& chart, ModelStore& store);
 // "Apply" or close box of dialog 239 for the chart under the last right
 // click (0 counts as chart 1); the levels go to the load case chosen in
 // list 1507 of pane 189.
-void ApplyPlotStyleDialog(int chart, const ResultChartSettings& chartSettings, PlotStyleSettings& style,
-                          ModelStore& store);
+void ApplyPlotStyleDialog(int chart, const ResultChartSettings& chartSettings,
+                          PlotStyleSettings& style, ModelStore& store);
 
 }  // namespace quelmar

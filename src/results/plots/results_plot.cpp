@@ -19,7 +19,8 @@ using namespace plots;
 
 namespace {
 
-constexpr const char* kNoLoadCaseMessage = "At least one load case shall be selected for results plot.";
+constexpr const char* kNoLoadCaseMessage =
+    "At least one load case shall be selected for results plot.";
 
 // Load cases chosen in list 1507, in number order.
 std::vector<int> ChosenLoadCases(ModelStore& store) {
@@ -78,7 +79,8 @@ void DrawTitleBlock(const ResultsPlotSources& src, double regularW, double regul
 
 }  // namespace
 
-void DrawResultsPlotOf(ResultsPlotSources& src, const std::vector<int>& loadCases, bool fixedTitles) {
+void DrawResultsPlotOf(ResultsPlotSources& src, const std::vector<int>& loadCases,
+                       bool fixedTitles) {
   IGrArea(0.0, 0.0, 1.0, 1.0);
   IGrUnits(0.0, 0.0, 1.0, 1.0);
   IGrClearColour(kWhite);

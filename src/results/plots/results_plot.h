@@ -13,12 +13,12 @@
 namespace quelmar {
 
 struct ResultsPlotSources {
-  ModelStore& Store;             // the count of plotted load cases is written back
+  ModelStore& Store;  // the count of plotted load cases is written back
   const UnitTable& Units;
   ResultChartSettings& Chart;
-  std::string ProgramName;       // with the version, the plot's head line
+  std::string ProgramName;  // with the version, the plot's head line
   std::string ProgramVersion;
-  std::string ProjectPath;       // the open project's path as shown, at the foot of the plot
+  std::string ProjectPath;  // the open project's path as shown, at the foot of the plot
 };
 
 // Draws the plot into picture 1030 of pane 185 for the load cases chosen in

@@ -48,7 +48,8 @@ struct OneCurveChart {
   int markRgb = kPureBlue;
 };
 
-void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<const float> y, int n) {
+void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<const float> y,
+                  int n) {
   n = std::clamp(n, 0, static_cast<int>(std::min(x.size(), y.size())));
   PgNewPlot(kPgLines, 1, n);
   PgPlotOption("G");
@@ -128,7 +129,8 @@ void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float>
 }
 
 void FillEquivalentStiffnessGrid(const ModelStore& store, const UnitTable& units, int option) {
-  const ChartPoints p = PileHeadStiffnessPoints(ComputePileHeadStiffnessTerms(store), option, units);
+  const ChartPoints p =
+      PileHeadStiffnessPoints(ComputePileHeadStiffnessTerms(store), option, units);
   const ChartTexts t = PileHeadChartTexts(option, StiffnessLoadCase(store), units);
   WDialogSelect(kEquivalentStiffnessDialog);
   const std::array<int, 2> types = {3, 3}, widths = {120, 120};

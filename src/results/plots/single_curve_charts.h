@@ -11,8 +11,8 @@ namespace quelmar {
 
 // Chart kind 1..14 into the current target (the whole of it, cleared);
 // `loadCase` is the one the title names.
-void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float> y, int n,
-                                int kind, int loadCase, const UnitTable& units);
+void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float> y, int n, int kind,
+                                int loadCase, const UnitTable& units);
 
 // Option of combo 1523 drawn into picture 1521 and listed in grid 1522.
 void DrawEquivalentStiffnessPlot(const ModelStore& store, const UnitTable& units);
@@ -26,7 +26,7 @@ void DrawStrengthReductionChart(std::span<const float> x, std::span<const float>
                                 int choice, int unitSystem);
 void DrawPushoverChart(std::span<const float> x, std::span<const float> y, int n, int choice,
                        int unitSystem);
-void DrawLengthVariationChart(std::span<const float> x, std::span<const float> y, int n,
-                              int choice, int unitSystem);
+void DrawLengthVariationChart(std::span<const float> x, std::span<const float> y, int n, int choice,
+                              int unitSystem);
 
 }  // namespace quelmar

@@ -108,7 +108,8 @@ void DrawResultTableText(const ModelStore& store, int loadCase, int firstNode, i
   UseRgb(kWhite);
   Arial(0, 0.007616, 0.0126952);
   for (int c = 1; c <= kTableTextColumns; ++c) {
-    std::vector<std::string> cells(t.Cells[c - 1].begin(), t.Cells[c - 1].begin() + kTableTextRowsDrawn);
+    std::vector<std::string> cells(t.Cells[c - 1].begin(),
+                                   t.Cells[c - 1].begin() + kTableTextRowsDrawn);
     PgTableTexts(c, std::span<const std::string>(cells), kTableTextRowsDrawn);
   }
   Arial(0, 0.008704, 0.0145088);
@@ -118,8 +119,9 @@ void DrawResultTableText(const ModelStore& store, int loadCase, int firstNode, i
   PgTableHeadings(std::span<const std::string>(headings), kTableTextColumns);
 }
 
-void DrawAxialLoadSettlementChart(std::span<const double> loads, std::span<const double> settlements,
-                                  int n, double shaftResistance, double endBearingResistance) {
+void DrawAxialLoadSettlementChart(std::span<const double> loads,
+                                  std::span<const double> settlements, int n,
+                                  double shaftResistance, double endBearingResistance) {
   const LoadSettlementLayout l = LoadSettlementLayoutOf(loads, settlements, n);
   WDialogLoad(kLoadSettlementDialog);
   WDialogSelect(kLoadSettlementDialog);
@@ -139,7 +141,8 @@ void DrawAxialLoadSettlementChart(std::span<const double> loads, std::span<const
   // Settlement axis: small, middle and large ticks; large ones labelled with grid lines.
   const float t = l.SettlementStep;
   const int small = static_cast<int>(ds / t);
-  for (int k = 0; k < small; ++k) IGrJoin(l.SMin + k * t, l.PMin, l.SMin + k * t, l.PMin + 0.00909091f * dp);
+  for (int k = 0; k < small; ++k)
+    IGrJoin(l.SMin + k * t, l.PMin, l.SMin + k * t, l.PMin + 0.00909091f * dp);
   for (int k = 1; k <= static_cast<int>(ds / (5 * t)); ++k)
     IGrJoin(k * 5 * t, l.PMin, k * 5 * t, l.PMin + 0.01590909f * dp);
   Arial(0, 0.01496, 0.024937);
@@ -157,7 +160,8 @@ void DrawAxialLoadSettlementChart(std::span<const double> loads, std::span<const
   IGrText((l.SMin + l.SMax) / 2, l.PMin - 0.05454546f * dp, "Settlement (mm)");
   Arial(0, 0.017204, 0.031171);
   UsePalette(160);
-  IGrText((l.SMin + l.SMax) / 2, l.PMax + 0.060606062f * dp, "Axial Force vs Settlement for Pile Head");
+  IGrText((l.SMin + l.SMax) / 2, l.PMax + 0.060606062f * dp,
+          "Axial Force vs Settlement for Pile Head");
 
   // Load axis.
   UsePalette(208);
@@ -191,14 +195,16 @@ void DrawAxialLoadSettlementChart(std::span<const double> loads, std::span<const
   const float mid = (left + right) / 2;
   const float width = right - left;
   const float height = l.Top - l.Bottom;
-  IGrTextBlock(mid + 0.05f * width, l.Bottom + 0.25f * height, 0.045f * (left + right) + 0.9f * right,
-               l.Bottom + 0.05f * height,
+  IGrTextBlock(mid + 0.05f * width, l.Bottom + 0.25f * height,
+               0.045f * (left + right) + 0.9f * right, l.Bottom + 0.05f * height,
                LoadSettlementValueBlock(static_cast<float>(shaftResistance),
                                         static_cast<float>(endBearingResistance)),
                2);
 
   UsePalette(208);
-  if (!l.Loads.empty()) IGrPolyLine(std::span<const float>(l.Settlements), std::span<const float>(l.Loads), static_cast<int>(l.Loads.size()));
+  if (!l.Loads.empty())
+    IGrPolyLine(std::span<const float>(l.Settlements), std::span<const float>(l.Loads),
+                static_cast<int>(l.Loads.size()));
   UsePalette(191);
   for (std::size_t i = 0; i < l.Loads.size(); ++i) IGrMarker(l.Settlements[i], l.Loads[i], 14);
   UseRgb(kBlack);

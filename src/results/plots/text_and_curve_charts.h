@@ -23,7 +23,8 @@ void DrawResultTableText(const ModelStore& store, int loadCase, int firstNode, i
 // The curve (loads in kN, settlements in m) with the ultimate shaft, end
 // bearing and total resistance beside it, drawn into picture 1181 of
 // dialog 144 (loaded and made current here).
-void DrawAxialLoadSettlementChart(std::span<const double> loads, std::span<const double> settlements,
-                                  int n, double shaftResistance, double endBearingResistance);
+void DrawAxialLoadSettlementChart(std::span<const double> loads,
+                                  std::span<const double> settlements, int n,
+                                  double shaftResistance, double endBearingResistance);
 
 }  // namespace quelmar

@@ -36,9 +36,9 @@ constexpr int kPrintMarginPt = 20;
 
 ResultsPlotSources Sources(DialogContext& ctx) {
   OutputWindowState& w = OutputWindow(ctx.Settings);
-  return ResultsPlotSources{ctx.Store, ctx.Units, ResultChart(ctx.Settings), w.ProgramName, w.ProgramVersion};
+  return ResultsPlotSources{ctx.Store, ctx.Units, ResultChart(ctx.Settings), w.ProgramName,
+                            w.ProgramVersion};
 }
-
 
 void FillLoadCaseList(const ModelStore& store) {
   const int count = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
@@ -71,7 +71,8 @@ void DrawFirstPlot(DialogContext& ctx) {
   chart.SavedPlotPaneHeight = IGrInfo(5);
   chart.ResultPlotTextScale = 10;
   std::vector<int> all;
-  for (int k = 1; k <= std::clamp(ctx.Store.LoadCases.Count, 0, kMaxLoadCases); ++k) all.push_back(k);
+  for (int k = 1; k <= std::clamp(ctx.Store.LoadCases.Count, 0, kMaxLoadCases); ++k)
+    all.push_back(k);
   ResultsPlotSources src = Sources(ctx);
   DrawResultsPlotOf(src, all, false);
   FillResultGrid(ctx.Store, ctx.Units, chart.TabulatedLoadCase);
@@ -197,8 +198,7 @@ DialogOutcome PrintResultPlotCommand(DialogContext& ctx, int) {
 DialogOutcome PrintResultTableCommand(DialogContext& ctx, int) {
   if (WPrintGridOptions() != 1) return DialogOutcome::Done();
   WDialogSelect(kResultGridPane);
-  WGridPrint(kResultGrid, ctx.ProjectPath.string(),
-             "Tabulated results for the selected load case");
+  WGridPrint(kResultGrid, ctx.ProjectPath.string(), "Tabulated results for the selected load case");
   return DialogOutcome::Done();
 }
 
@@ -210,8 +210,8 @@ DialogOutcome PlotExpose(DialogContext& ctx, const WindowMessage& msg) {
     return DialogOutcome::NotHandled();
   if (ctx.EventKind == kEventResize && msg.x > 0 && msg.y > 0) {
     ResultChartSettings& chart = ResultChart(ctx.Settings);
-    chart.ResultPlotTextScale = ResizeTextScale(chart.SavedPlotPaneWidth, chart.SavedPlotPaneHeight, msg.x,
-                                                msg.y, chart.ResultPlotTextScale);
+    chart.ResultPlotTextScale = ResizeTextScale(chart.SavedPlotPaneWidth, chart.SavedPlotPaneHeight,
+                                                msg.x, msg.y, chart.ResultPlotTextScale);
   }
   RedrawResultsPlot(ctx);
   return DialogOutcome::Done();
@@ -219,7 +219,8 @@ DialogOutcome PlotExpose(DialogContext& ctx, const WindowMessage& msg) {
 
 // A right click picks the chart under the cursor and pops up the plot's menu.
 DialogOutcome PlotMouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton || msg.value4 != kResultPlotPicture)
+  if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
+      msg.value4 != kResultPlotPicture)
     return DialogOutcome::NotHandled();
   WDialogSelect(kResultPlotPane);
   int cx = 0, cy = 0, cw = 0, ch = 0;

@@ -26,8 +26,8 @@ inline constexpr int kOpenSelectedResultsButton = 1152;
 
 // Lasts while the program runs; nothing of it is saved.
 struct OutputWindowState {
-  int Open = 0;       // 1 while the window is open
-  int Handle = -1;    // the kit's child handle; -1 before the first opening
+  int Open = 0;                         // 1 while the window is open
+  int Handle = -1;                      // the kit's child handle; -1 before the first opening
   std::string ProgramName = "Quelmar";  // the plot's head line
   std::string ProgramVersion;
 };

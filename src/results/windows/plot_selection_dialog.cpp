@@ -79,8 +79,8 @@ const DialogModule& PlotSelectionDialog() {
   static const DialogModule module{
       .Dialog = kPlotSelectionDialog,
       .Name = "Plot Selection",
-      .Controls = {kPlotChartList, kPlotQuantityList, kPlotLoadCaseList, kPlotLineTypeCombo, kPlotColourLabel,
-                   kPlotThicknessSpin, kPlotChartCountSpin, kPlotOkButton},
+      .Controls = {kPlotChartList, kPlotQuantityList, kPlotLoadCaseList, kPlotLineTypeCombo,
+                   kPlotColourLabel, kPlotThicknessSpin, kPlotChartCountSpin, kPlotOkButton},
       .Open = Open,
       .Button = Button,
       .Field = Field,

@@ -6,7 +6,6 @@
 
 namespace quelmar {
 
-
 // Fills dialog 267 from the chart settings; the module's Open also shows it.
 void FillPlotSelectionDialog(DialogContext& ctx);
 

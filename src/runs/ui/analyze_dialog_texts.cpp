@@ -12,7 +12,9 @@ constexpr std::size_t kSummaryLength = 2048;
 constexpr std::size_t kLineLength = 256;
 constexpr const char* kCrLf = "\r\n";
 
-AnalyzeDialogAction Op(AnalyzeDialogOperation operation) { return {operation, 0, 0, 0, kColourDefault, {}}; }
+AnalyzeDialogAction Op(AnalyzeDialogOperation operation) {
+  return {operation, 0, 0, 0, kColourDefault, {}};
+}
 
 AnalyzeDialogAction State(int field, int state) {
   AnalyzeDialogAction a = Op(AnalyzeDialogOperation::FieldState);
@@ -69,7 +71,8 @@ std::string RunSummaryText(std::span<const RunStatus> statuses) {
     std::string line = " Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status);
     if (line.size() > kLineLength) line.resize(kLineLength);
     // The text lives in a buffer of 2048 characters: what does not fit is cut.
-    summary = std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
+    summary =
+        std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
     if (summary.size() > kSummaryLength) summary.resize(kSummaryLength);
   }
   return summary;
@@ -114,8 +117,8 @@ AnalyzeDialogUpdate AnalyzeProgressTexts::LoadCaseProgress(int loadCase, int ite
     const std::string secondLine(TrimTrailingBlanks(
         "Calculating.....Soil Movement Loading Iteration " + IterationColumns(iteration)));
     if (flag == 1) {
-      update.push_back(Put(kAnalyzeMessageField,
-                           "Load Case " + caseText + " " + kCrLf + kCrLf + secondLine));
+      update.push_back(
+          Put(kAnalyzeMessageField, "Load Case " + caseText + " " + kCrLf + kCrLf + secondLine));
     } else {
       update.push_back(Put(kAnalyzeFinalLineField, secondLine));
     }
@@ -142,8 +145,9 @@ AnalyzeDialogUpdate AnalyzeProgressTexts::NonlinearBendingProgress(int loadCase,
   } else {
     bendingSecondLine_.clear();
   }
-  update.push_back(Put(kAnalyzeMessageField, "Load Case " + caseText + " " + kCrLf + kCrLf +
-                                                 std::string(TrimTrailingBlanks(bendingSecondLine_))));
+  update.push_back(
+      Put(kAnalyzeMessageField, "Load Case " + caseText + " " + kCrLf + kCrLf +
+                                    std::string(TrimTrailingBlanks(bendingSecondLine_))));
   return update;
 }
 
@@ -155,8 +159,8 @@ AnalyzeDialogUpdate AnalyzeProgressTexts::RunningSummary(double maxDisplacement,
   const double shown = si ? maxDisplacement * 1000.0 : maxDisplacement * 39.37007874;
   std::string text = std::string("Running Summary:") + kCrLf +
                      (si ? "Max Displacement (mm)   =" : "Max Displacement (inch)   =") +
-                     IDoubleToString(shown, "(F15.5)") + "     " + "Load Stage    =" +
-                     Trimmed(IDoubleToString(loadStage, "(ES20.8)"));
+                     IDoubleToString(shown, "(F15.5)") + "     " +
+                     "Load Stage    =" + Trimmed(IDoubleToString(loadStage, "(ES20.8)"));
   update.push_back(Op(AnalyzeDialogOperation::Select));
   update.push_back(Colour(kAnalyzeFinalLineField, kColourBlue));
   update.push_back(Put(kAnalyzeFinalLineField, std::string(TrimTrailingBlanks(text))));
@@ -178,43 +182,46 @@ constexpr const char* kToleranceReason =
     "errors in the input file.";
 
 constexpr RemedyText kOutcomeTexts[] = {
-    {105, "Warning:", "Lateral force analysis cannot be completed within the specified tolerance.", "Reason:",
-     kToleranceReason},
-    {106, "Warning:", "Pile head deflection is larger than the specified allowable deflection.", "Reason:",
-     "This may be caused by excessive pile loadings or other errors in the input file."},
-    {107, "Analysis:", "Lateral force analysis is successfully completed within the specified tolerance.",
+    {105, "Warning:", "Lateral force analysis cannot be completed within the specified tolerance.",
+     "Reason:", kToleranceReason},
+    {106, "Warning:", "Pile head deflection is larger than the specified allowable deflection.",
+     "Reason:", "This may be caused by excessive pile loadings or other errors in the input file."},
+    {107, "Analysis:",
+     "Lateral force analysis is successfully completed within the specified tolerance.",
      "Results:", "Click OK Button to view analysis results."},
     {108, "Warning:",
-     "Applied lateral force and bending moment at the pile head or along the pile shaft are zero.", "Solution:",
-     "Non-zero lateral loads must be applied."},
-    {109, "Warning:", "Pile Nonlinear Bending Stiffness cannot converge.", "Solution:",
-     "Check input pile bending stiffness option."},
+     "Applied lateral force and bending moment at the pile head or along the pile shaft are zero.",
+     "Solution:", "Non-zero lateral loads must be applied."},
+    {109, "Warning:", "Pile Nonlinear Bending Stiffness cannot converge.",
+     "Solution:", "Check input pile bending stiffness option."},
     {1051, "Warning:",
      "Lateral force analysis cannot be completed within the specified steps for continuous reduced step size",
      "Reason:", kToleranceReason},
 };
 
 constexpr RemedyText kCheckTexts[] = {
-    {21, "Warning:", "Only null-material layers are present. Calculation cannot proceed.", "Solution:",
-     "Review the soil layer input file data."},
-    {22, "Warning:", "The whole pile length is within null-material layers.", "Solution:",
-     "Review the pile length and soil layer input file data."},
-    {23, "Warning:", "Null-material layers cannot be below the soil/rock layers with strength.", "Solution:",
-     "Review the soil layer input file data."},
-    {24, "Warning:", "Pile length is greater than the total thickness of the input soil layers.", "Solution:",
-     "Review the pile length and soil layer input file data."},
+    {21, "Warning:", "Only null-material layers are present. Calculation cannot proceed.",
+     "Solution:", "Review the soil layer input file data."},
+    {22, "Warning:", "The whole pile length is within null-material layers.",
+     "Solution:", "Review the pile length and soil layer input file data."},
+    {23, "Warning:", "Null-material layers cannot be below the soil/rock layers with strength.",
+     "Solution:", "Review the soil layer input file data."},
+    {24, "Warning:", "Pile length is greater than the total thickness of the input soil layers.",
+     "Solution:", "Review the pile length and soil layer input file data."},
     {25, "Warning:",
      "Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
      "Solution:", "Review the watertable input file data."},
     {26, "Warning:",
      "The angle of the sloping ground surface is greater than the effective friction angle of sand layer (Phi).",
-     "Solution:", "Review the sloping ground input file data and decrease the ground surface angle."},
+     "Solution:",
+     "Review the sloping ground input file data and decrease the ground surface angle."},
     {27, "Warning:",
      "The angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where Phi is "
      "effective friction angle of sand layer.",
-     "Solution:", "Review the sloping ground input file data and decrease the ground surface angle."},
-    {28, "Warning:", "Pile length is less than 2 times pile diameter.", "Solution:",
-     "Review and increase the pile length."},
+     "Solution:",
+     "Review the sloping ground input file data and decrease the ground surface angle."},
+    {28, "Warning:", "Pile length is less than 2 times pile diameter.",
+     "Solution:", "Review and increase the pile length."},
 };
 
 template <std::size_t N>
@@ -233,8 +240,10 @@ std::string RemedyLine(const char* label, const char* message) {
 
 }  // namespace
 
-AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode, AnalyzeMessageLines& lines) {
-  AnalyzeDialogUpdate update = {Op(AnalyzeDialogOperation::Load), Op(AnalyzeDialogOperation::Select)};
+AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode,
+                                                 AnalyzeMessageLines& lines) {
+  AnalyzeDialogUpdate update = {Op(AnalyzeDialogOperation::Load),
+                                Op(AnalyzeDialogOperation::Select)};
   AnalyzeDialogAction title = Op(AnalyzeDialogOperation::TitleIcon);
   title.State = 2060;
   update.push_back(title);
@@ -259,10 +268,12 @@ AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode,
     update.push_back(blank);
   }
   const int n = lines.Count < 0 ? 0 : lines.Count;
-  if (static_cast<int>(lines.Lines.size()) < n + 2) lines.Lines.resize(static_cast<std::size_t>(n) + 2);
+  if (static_cast<int>(lines.Lines.size()) < n + 2)
+    lines.Lines.resize(static_cast<std::size_t>(n) + 2);
   lines.Lines[static_cast<std::size_t>(n)] = first;
   lines.Lines[static_cast<std::size_t>(n) + 1] = second;
-  std::string text = std::string(TrimTrailingBlanks(first)) + kCrLf + std::string(TrimTrailingBlanks(second));
+  std::string text =
+      std::string(TrimTrailingBlanks(first)) + kCrLf + std::string(TrimTrailingBlanks(second));
   if (text.size() > kLineLength) text.resize(kLineLength);
   AnalyzeDialogAction put = Put(kAnalyzeMessageField, text);
   put.Length = kLineLength;

@@ -96,6 +96,7 @@ struct AnalyzeMessageLines {
 // (red, or blue for a successful analysis), shown in dialog 105. A check code
 // 21..28 wins over the outcome; a code without a text is left out. The two
 // lines become lines Count + 1 and Count + 2 of `lines`.
-AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode, AnalyzeMessageLines& lines);
+AnalyzeDialogUpdate InputCheckWithRemediesUpdate(int checkCode, int outcomeCode,
+                                                 AnalyzeMessageLines& lines);
 
 }  // namespace quelmar

@@ -26,15 +26,15 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogSelect(kRunDialog);
       WDialogHide();
       return DialogOutcome::Done();
-    default:
-      return DialogOutcome::NotHandled();
+    default: return DialogOutcome::NotHandled();
   }
 }
 
 }  // namespace
 
 const DialogModule& RunDialog() {
-  static const DialogModule module{kRunDialog, "Run", {kStartAnalysisButton, kRunProgressBar}, Open, Button};
+  static const DialogModule module{
+      kRunDialog, "Run", {kStartAnalysisButton, kRunProgressBar}, Open, Button};
   return module;
 }
 

@@ -22,8 +22,7 @@ bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-void ComputeNiceAxisInterval(double min, double max, double& lower, double& upper,
-                             double& step) {
+void ComputeNiceAxisInterval(double min, double max, double& lower, double& upper, double& step) {
   if (!Finite(min) || !Finite(max)) {
     lower = 0.0;
     upper = 6.0;
@@ -80,7 +79,8 @@ AxisLevels ComputeAxisTickLevels(float min, float max) {
   const float st = static_cast<float>(step);
   AxisLevels levels{};
   levels[0] = lo;
-  for (int k = 1; k <= 6; ++k) levels[static_cast<std::size_t>(k)] = lo + static_cast<float>(k) * st;
+  for (int k = 1; k <= 6; ++k)
+    levels[static_cast<std::size_t>(k)] = lo + static_cast<float>(k) * st;
   return levels;
 }
 
@@ -96,11 +96,12 @@ void FillArithmeticSequence(double start, double step, int n, std::span<double> 
 
 float RoundUpToScaleStep(float value) {
   static constexpr float kLadder[] = {
-      0.0001f, 0.0005f, 0.001f, 0.005f, 0.01f, 0.015f, 0.02f, 0.03f, 0.04f, 0.05f, 0.1f,
-      0.2f,    0.3f,    0.4f,   0.5f,   1.0f,  2.0f,   3.0f,  4.0f,  5.0f,  6.0f,  7.0f,
-      8.0f,    9.0f,    10.0f,  15.0f,  20.0f, 30.0f,  40.0f, 50.0f, 60.0f, 70.0f, 80.0f,
-      90.0f,   100.0f,  200.0f, 300.0f, 400.0f, 500.0f, 600.0f, 700.0f, 800.0f, 900.0f,
-      1000.0f, 1500.0f, 2000.0f, 2500.0f, 3000.0f, 3500.0f, 4000.0f, 5000.0f, 7500.0f};
+      0.0001f, 0.0005f, 0.001f,  0.005f,  0.01f,   0.015f,  0.02f,  0.03f,   0.04f,
+      0.05f,   0.1f,    0.2f,    0.3f,    0.4f,    0.5f,    1.0f,   2.0f,    3.0f,
+      4.0f,    5.0f,    6.0f,    7.0f,    8.0f,    9.0f,    10.0f,  15.0f,   20.0f,
+      30.0f,   40.0f,   50.0f,   60.0f,   70.0f,   80.0f,   90.0f,  100.0f,  200.0f,
+      300.0f,  400.0f,  500.0f,  600.0f,  700.0f,  800.0f,  900.0f, 1000.0f, 1500.0f,
+      2000.0f, 2500.0f, 3000.0f, 3500.0f, 4000.0f, 5000.0f, 7500.0f};
   if (std::isnan(value)) return kLadder[0];
   for (float v : kLadder)
     if (value <= v) return v;

@@ -14,8 +14,7 @@ namespace quelmar {
 // Equal ends give lower = min - 1, upper = max + 1, step 1. A NaN or
 // infinite end, or a range too wide for six steps to be held in a double,
 // gives the plain axis 0 .. 6 with step 1.
-void ComputeNiceAxisInterval(double min, double max, double& lower, double& upper,
-                             double& step);
+void ComputeNiceAxisInterval(double min, double max, double& lower, double& upper, double& step);
 
 // levels[k] = lower + k x step (k = 0..6) of the nice interval of (min, max),
 // formed in single precision from lower and step narrowed to single.

@@ -7,20 +7,35 @@ namespace {
 using O = ModelViewDisplayOptions;
 
 constexpr int O::*kAllFlags[] = {
-    &O::ShowLayerName,     &O::ShowWaterTable,       &O::ShowPileLength,
-    &O::ShowLevelAndDepth, &O::ShowPileSection,      &O::ShowLayerThickness,
-    &O::ShowPileLoading,   &O::ShowToeLevel,         &O::ShowSoilStrength,
-    &O::ShowMaterialModel, &O::ShowPileMesh,         &O::ShowSoilSpring,
-    &O::ShowPointLoad,     &O::ShowLineLoad,         &O::ShowDisplacementLoad,
-    &O::ShowSurcharge,     &O::ShowStrutAndRotationalSpring, &O::ShowCptProfile,
-    &O::ShowResultDeflection, &O::ShowResultBendingMoment, &O::ShowResultShearForce,
+    &O::ShowLayerName,
+    &O::ShowWaterTable,
+    &O::ShowPileLength,
+    &O::ShowLevelAndDepth,
+    &O::ShowPileSection,
+    &O::ShowLayerThickness,
+    &O::ShowPileLoading,
+    &O::ShowToeLevel,
+    &O::ShowSoilStrength,
+    &O::ShowMaterialModel,
+    &O::ShowPileMesh,
+    &O::ShowSoilSpring,
+    &O::ShowPointLoad,
+    &O::ShowLineLoad,
+    &O::ShowDisplacementLoad,
+    &O::ShowSurcharge,
+    &O::ShowStrutAndRotationalSpring,
+    &O::ShowCptProfile,
+    &O::ShowResultDeflection,
+    &O::ShowResultBendingMoment,
+    &O::ShowResultShearForce,
 };
 
 constexpr int O::*kTextFlags[] = {
-    &O::ShowLayerName,     &O::ShowWaterTable,   &O::ShowPileLength,     &O::ShowLevelAndDepth,
-    &O::ShowPileSection,   &O::ShowLayerThickness, &O::ShowPileLoading,  &O::ShowToeLevel,
-    &O::ShowSoilStrength,  &O::ShowMaterialModel, &O::ShowResultDeflection,
-    &O::ShowResultBendingMoment, &O::ShowResultShearForce,
+    &O::ShowLayerName,        &O::ShowWaterTable,       &O::ShowPileLength,
+    &O::ShowLevelAndDepth,    &O::ShowPileSection,      &O::ShowLayerThickness,
+    &O::ShowPileLoading,      &O::ShowToeLevel,         &O::ShowSoilStrength,
+    &O::ShowMaterialModel,    &O::ShowResultDeflection, &O::ShowResultBendingMoment,
+    &O::ShowResultShearForce,
 };
 
 int LoadCaseCount(const ModelStore& store) {
@@ -30,7 +45,8 @@ int LoadCaseCount(const ModelStore& store) {
 
 }  // namespace
 
-DisplayOptionsForm FillDisplayOptionsForm(const ModelViewDisplayOptions& options, const ModelStore& store) {
+DisplayOptionsForm FillDisplayOptionsForm(const ModelViewDisplayOptions& options,
+                                          const ModelStore& store) {
   DisplayOptionsForm form;
   for (int O::*flag : kAllFlags) form.*flag = FlagOn(options.*flag) ? 1 : 0;
   form.ViewLoadCase = options.ViewLoadCase;

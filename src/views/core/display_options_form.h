@@ -15,7 +15,8 @@ struct DisplayOptionsForm : ModelViewDisplayOptions {
   bool MaxQcEditable = false;  // only with a CPT chosen for the analysis and its profile shown
 };
 
-DisplayOptionsForm FillDisplayOptionsForm(const ModelViewDisplayOptions& options, const ModelStore& store);
+DisplayOptionsForm FillDisplayOptionsForm(const ModelViewDisplayOptions& options,
+                                          const ModelStore& store);
 
 // "Select All" (on 1) and "Clear All" (on 0): the 13 flags of the texts,
 // dimensions and results; the symbol flags keep their state.

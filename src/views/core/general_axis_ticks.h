@@ -10,8 +10,8 @@ namespace quelmar {
 struct GeneratedAxisTicks {
   float first = 0.0f;  // the first and last tick reported
   float last = 0.0f;
-  int count = 0;       // ticks written to the list
-  float step = 0.0f;   // signed: negative for a decreasing range
+  int count = 0;      // ticks written to the list
+  float step = 0.0f;  // signed: negative for a decreasing range
 };
 
 // mantissas: increasing, the last at least 10 (for example 1, 2, 5, 10).

@@ -28,14 +28,18 @@ namespace {
 // A parameter in display units, narrowed to single precision, with (F15.3).
 std::string Value(double v) { return FormatTrimmed(static_cast<float>(v), "(F15.3)"); }
 
-std::string WithLabel(double v, const UnitLabel& label) { return Value(v) + " " + KitUnitLabel(label); }
+std::string WithLabel(double v, const UnitLabel& label) {
+  return Value(v) + " " + KitUnitLabel(label);
+}
 
 }  // namespace
 
 bool PyModelStrengthLine(int pyModelId, const PyMaterialParameters& p, const UnitTable& units,
                          std::string& line) {
   const std::string br(1, kTextLineBreak);
-  const auto stress = [&](int i) { return WithLabel(p[i] * units.StressToDisplay, units.StressLabel); };
+  const auto stress = [&](int i) {
+    return WithLabel(p[i] * units.StressToDisplay, units.StressLabel);
+  };
   const auto weight = [&](int i) {
     return WithLabel(p[i] * units.UnitWeightToDisplay, units.UnitWeightLabel);
   };
@@ -54,7 +58,8 @@ bool PyModelStrengthLine(int pyModelId, const PyMaterialParameters& p, const Uni
     case K::ConeResistance: line = "qc = " + stress(1); break;
     case K::Ucs: line = "UCS = " + stress(1); break;
     case K::CohesionFriction:
-      line = "Effective Cohesion, c' = " + stress(1) + br + "Effective Friction Angle, Phi' = " + angle(2);
+      line = "Effective Cohesion, c' = " + stress(1) + br +
+             "Effective Friction Angle, Phi' = " + angle(2);
       break;
     case K::Subgrade: line = "Kh = " + weight(3) + br + "Kh-inc = " + gradient(7); break;
     case K::ResidualStrength: line = "Residual Strength, Sr = " + stress(1); break;
@@ -92,9 +97,7 @@ std::string PileSectionText(const PileSection& section, const UnitTable& units) 
   std::string text = "Section: " + std::string(name);
   switch (section.Kind) {
     case kSectionCircular:
-    case kSectionOctagonal:
-      text += dimension("Pile Diameter: ", 1);
-      break;
+    case kSectionOctagonal: text += dimension("Pile Diameter: ", 1); break;
     case kSectionRectangular:
       text += dimension("Pile Width: ", 1) + dimension("Pile Height: ", 2);
       break;
@@ -111,8 +114,7 @@ std::string PileSectionText(const PileSection& section, const UnitTable& units) 
               FormatTrimmed(section.Dimensions(2) * units.SecondMomentToDisplay, "(ES10.3)") + " " +
               KitUnitLabel(units.SecondMomentLabel);
       break;
-    default:
-      break;
+    default: break;
   }
   return text;
 }
@@ -140,13 +142,15 @@ std::string ModelSummaryText(const ModelStore& store, int loadCase) {
     const LoadCase& lc = store.LoadCases(loadCase);
     add("Load Name: Load Case " + tab + FormatTrimmedInteger(loadCase, "(I3)"));
     add("Load Type: " + tab +
-        (lc.LoadCycleNumber == 1 ? std::string("Static")
-                                 : "Cyclic Number = " + FormatTrimmedInteger(lc.LoadCycleNumber, "(I5)")));
+        (lc.LoadCycleNumber == 1
+             ? std::string("Static")
+             : "Cyclic Number = " + FormatTrimmedInteger(lc.LoadCycleNumber, "(I5)")));
     add("Top Boundary: " + tab + std::string(PileHeadConditionName(lc.Condition)));
   }
   add("Surface slope (deg): " + tab + FormatTrimmed(store.Site.GroundSlope, "(F6.2)"));
   add("Pile Batter (deg): " + tab + FormatTrimmed(store.Site.PileBatter, "(F6.2)"));
-  if (store.DesignApproaches.DesignApproachEnabled != 0) add("Design Approach: " + tab + "Eurocode 7");
+  if (store.DesignApproaches.DesignApproachEnabled != 0)
+    add("Design Approach: " + tab + "Eurocode 7");
   return text;
 }
 

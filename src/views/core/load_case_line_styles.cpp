@@ -14,9 +14,9 @@ constexpr int kBaseColours[15] = {
 
 // Positions 1..15 of the cycle of load cases 16..100.
 constexpr int kCycleColours[15] = {
-    Rgb(0, 0, 0),       Rgb(0, 0, 255),     Rgb(128, 64, 64), Rgb(0, 128, 0),   Rgb(0, 255, 64),
-    Rgb(64, 128, 128),  Rgb(128, 128, 255), Rgb(0, 128, 255), Rgb(128, 0, 128), Rgb(255, 83, 169),
-    Rgb(255, 0, 255),   Rgb(128, 0, 255),   Rgb(0, 191, 0),   Rgb(191, 191, 0), Rgb(0, 145, 145)};
+    Rgb(0, 0, 0),      Rgb(0, 0, 255),     Rgb(128, 64, 64), Rgb(0, 128, 0),   Rgb(0, 255, 64),
+    Rgb(64, 128, 128), Rgb(128, 128, 255), Rgb(0, 128, 255), Rgb(128, 0, 128), Rgb(255, 83, 169),
+    Rgb(255, 0, 255),  Rgb(128, 0, 255),   Rgb(0, 191, 0),   Rgb(191, 191, 0), Rgb(0, 145, 145)};
 
 int LineTypeOf(int i) {
   if (i <= 15) return 0;

@@ -30,8 +30,8 @@ struct ModelViewDisplayOptions {
   int ShowResultBendingMoment = 1;
   int ShowResultShearForce = 1;
 
-  int ViewLoadCase = 1;                        // 1 .. the load-case count
-  int CptProfileColour = 128 + 65536 * 255;    // red 128, green 0, blue 255
+  int ViewLoadCase = 1;                      // 1 .. the load-case count
+  int CptProfileColour = 128 + 65536 * 255;  // red 128, green 0, blue 255
 };
 
 inline bool FlagOn(int flag) { return flag == 1; }

@@ -75,8 +75,7 @@ const ModelCase kModelsSI[] = {
     {{21, 2000, 30, 0.005, 80000, 18, 4, 0},
      {"Unit Weight (kN/m" SUP3 "): 21.000", "UCS (kPa): 2000.000",
       "Effective Friction Angle (deg): 30.000", "Strain Factor, Eps50: 0.005",
-      "Initial Modulus, Ki (kN/m" SUP3 "): 80000.000",
-      "Strength Increment (kN/m" SUP3 "): 4.000"}},
+      "Initial Modulus, Ki (kN/m" SUP3 "): 80000.000", "Strength Increment (kN/m" SUP3 "): 4.000"}},
     {{18, 10, 25, 5000, 0, 20, 0, 0},
      {"Unit Weight (kN/m" SUP3 "): 18.000", "c' (kPa): 10.000",
       "Effective Friction Angle (deg): 25.000", "Initial Modulus, Ki (kN/m" SUP3 "): 5000.000"}},
@@ -116,8 +115,8 @@ TEST(InputTreeParameters, LinesOfTheModels) {
 // case table above does not spell out.
 TEST(InputTreeParameters, LineCountsOfTheOtherModels) {
   const std::pair<int, std::size_t> counts[] = {
-      {3, 4}, {4, 4}, {23, 4}, {6, 4}, {9, 2}, {27, 2}, {28, 2}, {11, 4}, {12, 2},
-      {29, 2}, {32, 2}, {15, 2}, {16, 6}, {19, 5}, {24, 4},
+      {3, 4},  {4, 4},  {23, 4}, {6, 4},  {9, 2},  {27, 2}, {28, 2}, {11, 4},
+      {12, 2}, {29, 2}, {32, 2}, {15, 2}, {16, 6}, {19, 5}, {24, 4},
   };
   for (const auto& [model, count] : counts) {
     const PyMaterialParameters p = {18, 1, 1, 1, 1, static_cast<double>(model), 1, 1};
@@ -129,10 +128,11 @@ TEST(InputTreeParameters, EnglishUnitsConvertByUnitKind) {
   // Elastic subgrade: Kh 10000 kN/m3 * 0.3048^3 / 0.0044482216152605 =
   // 63658.8035 lbf/ft3; dKh 1000 kN/m3/m * 0.3048^4 / 0.0044482216152605 =
   // 1940.3203 lbf/ft3/ft; unit weight 18 -> 114.5858 lbf/ft3.
-  EXPECT_EQ(ParameterLines({18, 0, 0, 10000, 0, 21, 0, 1000}, 2),
-            (std::vector<std::string>{"Unit Weight (lbf/ft" SUP3 "): 114.586",
-                                      "Modulus of Subgrade Reaction, Kh (lbf/ft" SUP3 "): 63658.804",
-                                      "Modulus Increment, dKh (lbf/ft" SUP3 "/ft): 1940.320"}));
+  EXPECT_EQ(
+      ParameterLines({18, 0, 0, 10000, 0, 21, 0, 1000}, 2),
+      (std::vector<std::string>{"Unit Weight (lbf/ft" SUP3 "): 114.586",
+                                "Modulus of Subgrade Reaction, Kh (lbf/ft" SUP3 "): 63658.804",
+                                "Modulus Increment, dKh (lbf/ft" SUP3 "/ft): 1940.320"}));
   // Su 30 kPa * 0.3048^2 / 0.0044482216152605 = 626.5630 lbf/ft2; the
   // friction angle, strain factor and constant stay as stored.
   EXPECT_EQ(ParameterLines({16, 30, 0.02, 0.5, 0, 2, 0, 0}, 2)[1], "Su (lbf/ft" SUP2 "): 626.563");

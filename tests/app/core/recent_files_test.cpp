@@ -15,7 +15,8 @@ using test::MemoryPreferences;
 // The paths of slots 1 to the count.
 std::vector<std::string> InUse(const RecentProjects& recent) {
   std::vector<std::string> paths;
-  for (int n = 1; n <= recent.RecentFileCount; ++n) paths.push_back(recent.RecentFileList(n).Trimmed());
+  for (int n = 1; n <= recent.RecentFileCount; ++n)
+    paths.push_back(recent.RecentFileList(n).Trimmed());
   return paths;
 }
 
@@ -40,17 +41,31 @@ const AddCase kAddCases[] = {
     {"first entry", {}, "C:\\p\\a.kvx", false, {"C:\\p\\a.kvx"}},
     {"new path goes on top", {"a", "b", "c"}, "d", false, {"d", "a", "b", "c"}},
     {"slot 4 moves to the top, the others keep their order",
-     {"a", "b", "c", "d", "e"}, "d", false, {"d", "a", "b", "c", "e"}},
-    {"other letter case is the same entry", {"C:\\P\\A.kvx", "b"}, "c:\\p\\a.KVX", false,
+     {"a", "b", "c", "d", "e"},
+     "d",
+     false,
+     {"d", "a", "b", "c", "e"}},
+    {"other letter case is the same entry",
+     {"C:\\P\\A.kvx", "b"},
+     "c:\\p\\a.KVX",
+     false,
      {"c:\\p\\a.KVX", "b"}},
-    {"with case-sensitive names it is another entry", {"C:\\P\\A.kvx", "b"}, "c:\\p\\a.KVX",
-     true, {"c:\\p\\a.KVX", "C:\\P\\A.kvx", "b"}},
+    {"with case-sensitive names it is another entry",
+     {"C:\\P\\A.kvx", "b"},
+     "c:\\p\\a.KVX",
+     true,
+     {"c:\\p\\a.KVX", "C:\\P\\A.kvx", "b"}},
     {"the top entry again changes nothing", {"a", "b"}, "a", false, {"a", "b"}},
     {"the last entry moves up", {"a", "b", "c"}, "c", false, {"c", "a", "b"}},
-    {"a tenth path drops the oldest", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "10", false,
+    {"a tenth path drops the oldest",
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+     "10",
+     false,
      {"10", "1", "2", "3", "4", "5", "6", "7", "8"}},
     {"a full list's ninth entry moves up without loss",
-     {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "9", false,
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+     "9",
+     false,
      {"9", "1", "2", "3", "4", "5", "6", "7", "8"}},
 };
 
@@ -88,13 +103,13 @@ TEST(RecentFiles, FileHoldsNineKeysWithThePathsInUse) {
     AddRecentFile(recent, prefs, path, false);
   EXPECT_EQ(prefs.RecentFilesLines(),
             (std::vector<std::string>{"Prev1 D:\\w\\1.kvx", "Prev2 D:\\w\\2.kvx",
-                                      "Prev3 D:\\w\\3.kvx", "Prev4 D:\\w\\4.kvx", "Prev5",
-                                      "Prev6", "Prev7", "Prev8", "Prev9"}));
+                                      "Prev3 D:\\w\\3.kvx", "Prev4 D:\\w\\4.kvx", "Prev5", "Prev6",
+                                      "Prev7", "Prev8", "Prev9"}));
   RecentProjects readBack;
   ReadRecentFiles(readBack, prefs);
   EXPECT_EQ(readBack.RecentFileCount, 4);
   EXPECT_EQ(InUse(readBack), (std::vector<std::string>{"D:\\w\\1.kvx", "D:\\w\\2.kvx",
-                                                      "D:\\w\\3.kvx", "D:\\w\\4.kvx"}));
+                                                       "D:\\w\\3.kvx", "D:\\w\\4.kvx"}));
 }
 
 TEST(RecentFiles, TenDistinctProjectsLeaveNinePathsInTheFile) {
@@ -104,7 +119,8 @@ TEST(RecentFiles, TenDistinctProjectsLeaveNinePathsInTheFile) {
   const std::vector<std::string> lines = *prefs.RecentFilesLines();
   ASSERT_EQ(lines.size(), 9u);
   for (int n = 1; n <= 9; ++n)
-    EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], "Prev" + std::to_string(n) + " p" + std::to_string(11 - n));
+    EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)],
+              "Prev" + std::to_string(n) + " p" + std::to_string(11 - n));
 }
 
 TEST(RecentFiles, ReadingTheKeys) {
@@ -116,14 +132,21 @@ TEST(RecentFiles, ReadingTheKeys) {
   };
   const Case cases[] = {
       {"only prev3: slots 1 and 2 keep their blanks and count",
-       {"prev3 C:\\x.kvx"}, {"", "", "C:\\x.kvx", "", "", "", "", "", ""}, 3},
+       {"prev3 C:\\x.kvx"},
+       {"", "", "C:\\x.kvx", "", "", "", "", "", ""},
+       3},
       {"keys in capitals select their slots; prev10 and prev0 match nothing",
        {"PREV2 b", "Prev1 a", "prev10 z", "prev0 z", "recent1 z"},
-       {"a", "b", "", "", "", "", "", "", ""}, 2},
+       {"a", "b", "", "", "", "", "", "", ""},
+       2},
       {"a later line wins; a bare key blanks its slot",
-       {"prev1 a", "prev2 b", "prev1 c", "prev2"}, {"c", "", "", "", "", "", "", "", ""}, 1},
-      {"blanks and tabs inside the value are kept", {"prev1   C:\\My Files\\a\tb.kvx"},
-       {"C:\\My Files\\a\tb.kvx", "", "", "", "", "", "", "", ""}, 1},
+       {"prev1 a", "prev2 b", "prev1 c", "prev2"},
+       {"c", "", "", "", "", "", "", "", ""},
+       1},
+      {"blanks and tabs inside the value are kept",
+       {"prev1   C:\\My Files\\a\tb.kvx"},
+       {"C:\\My Files\\a\tb.kvx", "", "", "", "", "", "", "", ""},
+       1},
       {"an empty file", {}, {"", "", "", "", "", "", "", "", ""}, 0},
   };
   for (const Case& c : cases) {
@@ -167,8 +190,8 @@ TEST(RecentFiles, TheFileIsReadBeforeTheFirstPathIsAdded) {
   AddRecentFile(recent, prefs, "/p/a.kvx", true);
   EXPECT_EQ(InUse(recent), (std::vector<std::string>{"/p/a.kvx", "/p/b.kvx", "/p/c.kvx"}));
   EXPECT_EQ(prefs.RecentFilesLines(),
-            (std::vector<std::string>{"Prev1 /p/a.kvx", "Prev2 /p/b.kvx", "Prev3 /p/c.kvx", "Prev4", "Prev5",
-                                      "Prev6", "Prev7", "Prev8", "Prev9"}));
+            (std::vector<std::string>{"Prev1 /p/a.kvx", "Prev2 /p/b.kvx", "Prev3 /p/c.kvx", "Prev4",
+                                      "Prev5", "Prev6", "Prev7", "Prev8", "Prev9"}));
 }
 
 TEST(RecentFiles, MissingOrUnwritableFileLeavesTheListInMemory) {
@@ -220,7 +243,7 @@ TEST(RecentFiles, SplittingPaths) {
       {"/home/ann/piles/p1.kvx", true, "p1.kvx", "/home/ann/piles"},
       {"C:\\top.kvx", false, "keep", "keep"},  // the root folder of a drive
       {"\\\\x", false, "keep", "keep"},
-      {"abc\\d.kvx", true, "d.kvx", "abc"},    // the separator at position 4
+      {"abc\\d.kvx", true, "d.kvx", "abc"},  // the separator at position 4
       {"plain.kvx", false, "keep", "keep"},
       {"", false, "keep", "keep"},
   };

@@ -46,17 +46,17 @@ TEST(StartDialogList, EmptyOrMissingPreferencesFile) {
 
 TEST(StartDialogList, FolderOfTheChosenRow) {
   MemoryPreferences prefs;
-  prefs.SetRecentFilesLines({"Prev1 C:\\Projects\\a.kvx", "Prev2 D:\\Work\\b.kvx",
-                             "Prev3 E:\\root.kvx"});
+  prefs.SetRecentFilesLines(
+      {"Prev1 C:\\Projects\\a.kvx", "Prev2 D:\\Work\\b.kvx", "Prev3 E:\\root.kvx"});
   RecentProjects recent;
   FillNewModelDialog(recent, prefs);
   const std::pair<int, const char*> choices[] = {
-      {1, ""},             // "<<Open more files>>"
-      {0, ""},             // no row chosen
+      {1, ""},  // "<<Open more files>>"
+      {0, ""},  // no row chosen
       {2, "C:\\Projects"},
       {3, "D:\\Work"},
-      {4, ""},             // no separator after the third character
-      {5, ""},             // beyond the entries
+      {4, ""},  // no separator after the third character
+      {5, ""},  // beyond the entries
   };
   for (const auto& [row, folder] : choices)
     EXPECT_EQ(HandleStartListSelection(recent, prefs, row), folder) << row;

@@ -30,7 +30,8 @@ class LoadPageTest : public InputDialogTest {
 };
 
 TEST_F(LoadPageTest, AddDeleteAndTheLock) {
-  EXPECT_EQ(KitTest::MenuItems(kLoadCasePage, kLoadCaseList), std::vector<std::string>{"Load Case 1"});
+  EXPECT_EQ(KitTest::MenuItems(kLoadCasePage, kLoadCaseList),
+            std::vector<std::string>{"Load Case 1"});
   EXPECT_EQ(KitTest::FieldState(kLoadCasePage, kDeleteLoadCaseButton), 2);
   for (int i = 0; i < 2; ++i) {
     const DialogOutcome o = Press(LoadCasePage(), kAddLoadCaseButton);
@@ -83,7 +84,8 @@ TEST_F(PileHeadDialogTest, OpensTheSelectedCaseAndAppliesInEnglishUnits) {
   EXPECT_EQ(KitTest::FieldState(kPileHeadLoadDialog, 1574), 1);
   ASSERT_TRUE(KitTest::Type(kPileHeadLoadDialog, 1572, "1"));
   const DialogOutcome ok = Press(PileHeadLoadDialog(), kPileHeadOkButton);
-  EXPECT_TRUE(ok.Asks(kRefreshInputTree) && ok.Asks(kRefreshGroundProfile) && ok.Asks(kRefreshModelView3D));
+  EXPECT_TRUE(ok.Asks(kRefreshInputTree) && ok.Asks(kRefreshGroundProfile) &&
+              ok.Asks(kRefreshModelView3D));
   EXPECT_FALSE(KitTest::DialogShown(kPileHeadLoadDialog));
   EXPECT_EQ(store->LoadCases(2).AxialLoad, 1500.0);
   EXPECT_EQ(store->LoadCases(2).ShearOrDeflection, 4.4482216152605);
@@ -99,7 +101,8 @@ TEST_F(PileHeadDialogTest, ResultsLockAndStatusLine) {
   Open(PileHeadLoadDialog());
   EXPECT_EQ(KitTest::FieldState(kPileHeadLoadDialog, kPileHeadConditionCombo), 2);
   EXPECT_EQ(KitTest::FieldState(kPileHeadLoadDialog, 1571), 2);
-  settings.Get<PickedModelObject>().Number = store->Options.PileElementCount + store->Layers.Count + 2;
+  settings.Get<PickedModelObject>().Number =
+      store->Options.PileElementCount + store->Layers.Count + 2;
   Press(PileHeadLoadDialog(), kPileHeadApplyButton);
   ASSERT_FALSE(KitTest::StatusTexts().empty());
   EXPECT_EQ(KitTest::StatusTexts().back().text.rfind("Load Case 1 | Axial Force = ", 0), 0u);
@@ -107,7 +110,9 @@ TEST_F(PileHeadDialogTest, ResultsLockAndStatusLine) {
 
 class PileHeadTableTest : public InputDialogTest {
  protected:
-  std::string Cell(int col, int row) { return KitTest::CellText(kPileHeadLoadTableDialog, kPileHeadLoadGrid, col, row); }
+  std::string Cell(int col, int row) {
+    return KitTest::CellText(kPileHeadLoadTableDialog, kPileHeadLoadGrid, col, row);
+  }
 };
 
 TEST_F(PileHeadTableTest, AddDeleteAndTheLoadCycleDialog) {
@@ -115,7 +120,8 @@ TEST_F(PileHeadTableTest, AddDeleteAndTheLoadCycleDialog) {
   store->LoadCases(1) = LoadCase{3, 1234.5678901, 1e-6, 7.0, 12345.678, 1, 0, 0, 0};
   Open(LoadCasePage());
   Open(PileHeadLoadTableDialog());
-  EXPECT_EQ(KitTest::ColumnHeading(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 2), "Axial Load (\rkip)");
+  EXPECT_EQ(KitTest::ColumnHeading(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 2),
+            "Axial Load (\rkip)");
   Press(PileHeadLoadTableDialog(), kTableAddButton);
   Press(PileHeadLoadTableDialog(), kTableAddButton);
   ASSERT_EQ(store->LoadCases.Count, 3);
@@ -123,7 +129,8 @@ TEST_F(PileHeadTableTest, AddDeleteAndTheLoadCycleDialog) {
   EXPECT_EQ(KitTest::CellState(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 5, 2), 2);
   // Row 3's load cycle dialog: what it shows is stored before the table changes.
   DialogContext ctx = Context();
-  const DialogOutcome o = PileHeadLoadTableDialog().Grid(ctx, GridMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 8, 3));
+  const DialogOutcome o = PileHeadLoadTableDialog().Grid(
+      ctx, GridMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 8, 3));
   ASSERT_EQ(o.OpenDialog, kLoadCycleDialog);
   Open(LoadCycleDialog(), o.OpenMode);
   ASSERT_TRUE(KitTest::Type(kLoadCycleDialog, 1575, "7"));
@@ -152,7 +159,10 @@ TEST_F(PileHeadTableTest, ConditionChangeAndGridEventsBeyondTheRows) {
   Deliver({&PileHeadLoadTableDialog()});
   DialogContext ctx = Context();
   EXPECT_EQ(Cell(4, 1), "");
-  EXPECT_EQ(PileHeadLoadTableDialog().Grid(ctx, GridMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 8, 5)).OpenDialog, 0);
+  EXPECT_EQ(PileHeadLoadTableDialog()
+                .Grid(ctx, GridMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 8, 5))
+                .OpenDialog,
+            0);
   Press(PileHeadLoadTableDialog(), 2);
   EXPECT_FALSE(KitTest::DialogShown(kPileHeadLoadTableDialog));
   EXPECT_EQ(store->LoadCases(1).Condition, 2);

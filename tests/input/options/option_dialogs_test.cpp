@@ -63,7 +63,8 @@ TEST_F(AnalysisOptionsDialogTest, SwitchesAndTheDesignApproach) {
   EXPECT_EQ(store->Special.RunStrengthReduction, 0);
   ASSERT_TRUE(KitTest::Click(104, kDesignApproachBox));
   const DialogOutcome o = Press(AnalysisOptionsDialog(), kAnalysisOptionsApplyButton);
-  EXPECT_TRUE(o.Asks(kRefreshInputTree) && o.Asks(kRefreshGroundProfile) && o.Asks(kRefreshModelView3D));
+  EXPECT_TRUE(o.Asks(kRefreshInputTree) && o.Asks(kRefreshGroundProfile) &&
+              o.Asks(kRefreshModelView3D));
   EXPECT_EQ(store->Special.RunStrengthReduction, 1);
   EXPECT_EQ(store->DesignApproaches.DesignApproachEnabled, 0);
   EXPECT_EQ(store->DesignApproaches(1).LoadFactors(1), 1.35);
@@ -128,7 +129,8 @@ TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
   KitTest::AnswerMessageBox(1);
   Press(GroupEffectDialog(), 1251);
   EXPECT_TRUE(KitTest::DialogShown(123));
-  EXPECT_EQ(KitTest::MessageBoxes().back().text, "The p-multiplier of layer 2 must be greater than 0.");
+  EXPECT_EQ(KitTest::MessageBoxes().back().text,
+            "The p-multiplier of layer 2 must be greater than 0.");
   ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0.7"));
   KitTest::Drain();
   Press(GroupEffectDialog(), 1251);

@@ -16,7 +16,9 @@ class BendingStiffnessDialogTest : public PileDialogTest {
     store->Sections(2).Length = 5.0;
     store->Sections(3).Length = 8.0;
   }
-  std::string Cell(int col, int row) { return KitTest::CellText(kBendingStiffnessDialog, kBendingStiffnessGrid, col, row); }
+  std::string Cell(int col, int row) {
+    return KitTest::CellText(kBendingStiffnessDialog, kBendingStiffnessGrid, col, row);
+  }
 };
 
 TEST_F(BendingStiffnessDialogTest, RowsInBothUnits) {
@@ -25,13 +27,15 @@ TEST_F(BendingStiffnessDialogTest, RowsInBothUnits) {
   Open(kBendingStiffnessDialog);
   EXPECT_TRUE(KitTest::DialogShown(kBendingStiffnessDialog));
   EXPECT_EQ(KitTest::ColumnHeading(kBendingStiffnessDialog, kBendingStiffnessGrid, 2), "From (ft)");
-  EXPECT_EQ(KitTest::ColumnHeading(kBendingStiffnessDialog, kBendingStiffnessGrid, 4), "Section Length (ft)");
+  EXPECT_EQ(KitTest::ColumnHeading(kBendingStiffnessDialog, kBendingStiffnessGrid, 4),
+            "Section Length (ft)");
   double to = 0.0;
   WGridGetCellDouble(kBendingStiffnessGrid, 3, 3, to);
   EXPECT_NEAR(to, 23.0 / 0.3048, 1e-9);
   EXPECT_EQ(Cell(1, 1), "Circular Section");
   EXPECT_EQ(Cell(5, 2), "1. Elastic Bending Stiffness");
-  EXPECT_EQ(KitTest::CellState(kBendingStiffnessDialog, kBendingStiffnessGrid, 2, 1), kFieldReadOnly);
+  EXPECT_EQ(KitTest::CellState(kBendingStiffnessDialog, kBendingStiffnessGrid, 2, 1),
+            kFieldReadOnly);
   UseUnits(kUnitsSI);
   Open(kBendingStiffnessDialog);
   EXPECT_EQ(KitTest::ColumnHeading(kBendingStiffnessDialog, kBendingStiffnessGrid, 3), "To (m)");
@@ -43,7 +47,8 @@ TEST_F(BendingStiffnessDialogTest, RowsInBothUnits) {
 TEST_F(BendingStiffnessDialogTest, TheOptionIsStoredAtOnceAndEachRowOpensItsDialog) {
   ThreeSections();
   Open(kBendingStiffnessDialog);
-  ASSERT_TRUE(KitTest::ChooseCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingOptionColumn, 2, 3));
+  ASSERT_TRUE(KitTest::ChooseCell(kBendingStiffnessDialog, kBendingStiffnessGrid,
+                                  kBendingOptionColumn, 2, 3));
   Route();
   EXPECT_EQ(store->Sections(2).BendingStiffnessOption, 3);
   const auto caption = [](int row) {
@@ -54,18 +59,23 @@ TEST_F(BendingStiffnessDialogTest, TheOptionIsStoredAtOnceAndEachRowOpensItsDial
   };
   EXPECT_EQ(caption(2), "EditView");
   EXPECT_EQ(caption(1), "View");
-  ASSERT_TRUE(KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 2));
+  ASSERT_TRUE(
+      KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 2));
   Route();
   EXPECT_TRUE(KitTest::DialogShown(kMomentCurvatureDialog));
-  EXPECT_EQ(KitTest::DialogTitle(kMomentCurvatureDialog), "Nonlinear Moment Curvature Input for Section No - 2");
+  EXPECT_EQ(KitTest::DialogTitle(kMomentCurvatureDialog),
+            "Nonlinear Moment Curvature Input for Section No - 2");
   PressAndRoute(kMomentCurvatureDialog, kPairsOkButton);
 
-  ASSERT_TRUE(KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 1));
+  ASSERT_TRUE(
+      KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 1));
   Route();
   EXPECT_TRUE(KitTest::DialogShown(kElasticStiffnessDialog));
-  EXPECT_EQ(KitTest::DialogTitle(kElasticStiffnessDialog), "Elastic Bending Stiffness for Section No - 1");
+  EXPECT_EQ(KitTest::DialogTitle(kElasticStiffnessDialog),
+            "Elastic Bending Stiffness for Section No - 1");
   EXPECT_EQ(KitTest::FieldText(kElasticStiffnessDialog, kElasticStiffnessField), "3.56257E+06");
-  EXPECT_EQ(KitTest::FieldText(kElasticStiffnessDialog, kElasticStiffnessLabel), "Elastic Bending Stiffness, EI (kN.m\xB2)");
+  EXPECT_EQ(KitTest::FieldText(kElasticStiffnessDialog, kElasticStiffnessLabel),
+            "Elastic Bending Stiffness, EI (kN.m\xB2)");
   KitTest::CloseBox(kElasticStiffnessDialog);
   Route();
   EXPECT_FALSE(KitTest::DialogShown(kElasticStiffnessDialog));
@@ -82,14 +92,16 @@ TEST_F(BendingStiffnessDialogTest, PlasticMomentInBothUnitsAndItsRefusal) {
     UseUnits(system);
     store->Sections(1).PlasticMoment = 10000.0;
     Open(kBendingStiffnessDialog);
-    ASSERT_TRUE(KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 1));
+    ASSERT_TRUE(KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid,
+                                   kBendingActionColumn, 1));
     Route();
     ASSERT_TRUE(KitTest::DialogShown(kPlasticMomentDialog));
     EXPECT_EQ(KitTest::DialogTitle(kPlasticMomentDialog), "Plastic Moment for Section No - 1");
     if (system == kUnitsSI) {
       EXPECT_EQ(KitTest::FieldText(kPlasticMomentDialog, kPlasticMomentField), "10000.00000");
     }
-    EXPECT_NEAR(FieldValue(kPlasticMomentDialog, kPlasticMomentField), 10000.0 * units.MomentToDisplay, 1e-9);
+    EXPECT_NEAR(FieldValue(kPlasticMomentDialog, kPlasticMomentField),
+                10000.0 * units.MomentToDisplay, 1e-9);
     // Zero is refused and the dialog stays.
     ASSERT_TRUE(KitTest::Type(kPlasticMomentDialog, kPlasticMomentField, "0"));
     KitTest::AnswerMessageBox(1);

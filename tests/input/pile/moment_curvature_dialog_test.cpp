@@ -94,13 +94,15 @@ TEST_F(MomentCurvatureDialogTest, InsertRowAndButtonStates) {
 TEST_F(MomentCurvatureDialogTest, EnglishUnitsAndTheCsvExport) {
   UseUnits(kUnitsEnglish);
   OpenFor(1);
-  EXPECT_EQ(KitTest::ColumnHeading(kMomentCurvatureDialog, kMomentCurvatureGrid, 1), "Curvature, K (1/ft)");
+  EXPECT_EQ(KitTest::ColumnHeading(kMomentCurvatureDialog, kMomentCurvatureGrid, 1),
+            "Curvature, K (1/ft)");
   Edit(1, 2, "0.01");
   Edit(2, 2, "1000");
   PressAndRoute(kMomentCurvatureDialog, kApplyPairsButton);
   EXPECT_NEAR(Section1().MomentCurvatureCurvature(2), 0.032808399, 1e-9);
   EXPECT_NEAR(Section1().MomentCurvatureMoment(2), 1355.8179, 1e-4);
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "quelmar_mc_export.csv";
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / "quelmar_mc_export.csv";
   KitTest::AnswerFile(out.string());
   PressAndRoute(kMomentCurvatureDialog, kExportCsvButton);
   EXPECT_EQ(FileText(out), FileText(kData / "export_english.csv"));
@@ -127,16 +129,19 @@ TEST_F(MomentCurvatureDialogTest, PlotDataChartsTheStoredSet) {
   ASSERT_EQ(chart.sets[0].pieces.size(), 1u);
   EXPECT_EQ(chart.sets[0].pieces[0].size(), 2u);
   EXPECT_NEAR(chart.axes[0].hi, 0.105, 1e-12);
-  EXPECT_EQ(KitTest::FieldText(kMomentCurvatureChartDialog, kChartNote),
-            "This plot presents the relationship between bending moment and curvature for the input pile section.");
+  EXPECT_EQ(
+      KitTest::FieldText(kMomentCurvatureChartDialog, kChartNote),
+      "This plot presents the relationship between bending moment and curvature for the input pile section.");
   // The stiffness chart when chosen; a resize redraws the chosen chart.
   ASSERT_TRUE(KitTest::Click(kMomentCurvatureChartDialog, kStiffnessCurvatureRadio));
   Route();
   DialogContext ctx = Ctx();
-  MomentCurvatureChartDialog().Expose(ctx, WindowMessage{.win = 149, .value4 = kMomentCurvatureChartPicture});
+  MomentCurvatureChartDialog().Expose(
+      ctx, WindowMessage{.win = 149, .value4 = kMomentCurvatureChartPicture});
   WDialogSelect(kMomentCurvatureChartDialog);
   IGrSelect(kTargetPicture, kMomentCurvatureChartPicture);
-  EXPECT_EQ(CurrentPgRecord().titles[0].text, "Bending Stiffness vs Curvature for Pile Section No 3");
+  EXPECT_EQ(CurrentPgRecord().titles[0].text,
+            "Bending Stiffness vs Curvature for Pile Section No 3");
   EXPECT_EQ(CurrentPgRecord().titles[2].text, "Bending Stiffness (kN.m\xB2)");
   EXPECT_EQ(CurrentPgRecord().sets[0].pieces[0].size(), 200u);
   // Copy puts the chart on the clipboard.

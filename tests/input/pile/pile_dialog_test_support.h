@@ -26,9 +26,14 @@
 namespace quelmar::testing {
 
 inline std::vector<const DialogModule*> PileModules() {
-  return {&SectionListPage(),        &PileSectionDialog(),       &BendingStiffnessDialog(),
-          &ElasticStiffnessDialog(), &PlasticMomentDialog(),     &MomentCurvatureDialog(),
-          &MomentCurvatureChartDialog(), &MomentCurvatureImportDialog()};
+  return {&SectionListPage(),
+          &PileSectionDialog(),
+          &BendingStiffnessDialog(),
+          &ElasticStiffnessDialog(),
+          &PlasticMomentDialog(),
+          &MomentCurvatureDialog(),
+          &MomentCurvatureChartDialog(),
+          &MomentCurvatureImportDialog()};
 }
 
 class PileDialogTest : public KitGuiTest {
@@ -52,8 +57,15 @@ class PileDialogTest : public KitGuiTest {
     SetUnitTable(system, units);
   }
   DialogContext Ctx() {
-    return DialogContext{.Store = *store, .Units = units, .ViewOptions = view, .Settings = settings,
-                         .Run = run, .InputLocked = false, .ProjectPath = {}, .MainWindow = 0, .EventKind = 0};
+    return DialogContext{.Store = *store,
+                         .Units = units,
+                         .ViewOptions = view,
+                         .Settings = settings,
+                         .Run = run,
+                         .InputLocked = false,
+                         .ProjectPath = {},
+                         .MainWindow = 0,
+                         .EventKind = 0};
   }
 
   // Opens a module as a menu command would.

@@ -15,9 +15,11 @@ TEST_F(PileModulesTest, EveryDeclaredControlIsInItsTemplate) {
     EXPECT_TRUE(dialogs.insert(m->Dialog).second) << m->Name;
     EXPECT_TRUE(KitTest::TemplateProblems(m->Dialog).empty()) << m->Name;
     WDialogLoad(m->Dialog);
-    for (int control : m->Controls) EXPECT_GE(KitTest::FieldState(m->Dialog, control), 0) << m->Name << " " << control;
+    for (int control : m->Controls)
+      EXPECT_GE(KitTest::FieldState(m->Dialog, control), 0) << m->Name << " " << control;
   }
-  for (int columns : {215, 218, 258}) EXPECT_TRUE(KitTest::TemplateProblems(columns).empty()) << columns;
+  for (int columns : {215, 218, 258})
+    EXPECT_TRUE(KitTest::TemplateProblems(columns).empty()) << columns;
 }
 
 }  // namespace

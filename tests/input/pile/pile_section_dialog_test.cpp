@@ -22,7 +22,8 @@ TEST_F(PileSectionDialogTest, EnglishValuesLabelsAndTitle) {
   EXPECT_EQ(Text(kDimensionLabels[0]), "Diameter, D (in)");
   EXPECT_EQ(Text(kSectionLengthLabel), "Section Length (ft)");
   EXPECT_EQ(Text(kModulusLabel), "Young's Modulus, E (lbf/ft\xB2)");
-  for (int d = 1; d < 4; ++d) EXPECT_EQ(KitTest::FieldState(kPileSectionDialog, kDimensionFields[d]), kFieldHidden);
+  for (int d = 1; d < 4; ++d)
+    EXPECT_EQ(KitTest::FieldState(kPileSectionDialog, kDimensionFields[d]), kFieldHidden);
   EXPECT_EQ(KitTest::FieldState(kPileSectionDialog, kDimensionLabels[1]), kFieldHidden);
   EXPECT_EQ(KitTest::FocusField(kPileSectionDialog), kSectionOkButton);
   EXPECT_EQ(KitTest::FieldColour(kPileSectionDialog, kColourSwatch, 2), 16711680);
@@ -44,7 +45,8 @@ TEST_F(PileSectionDialogTest, EveryKindShowsItsFieldsAndDefaults) {
     ASSERT_TRUE(KitTest::Choose(kPileSectionDialog, kSectionKindCombo, kind));
     Route();
     for (int d = 0; d < 4; ++d)
-      EXPECT_EQ(KitTest::FieldState(kPileSectionDialog, kDimensionFields[d]), d < used[kind] ? kFieldEnabled : kFieldHidden)
+      EXPECT_EQ(KitTest::FieldState(kPileSectionDialog, kDimensionFields[d]),
+                d < used[kind] ? kFieldEnabled : kFieldHidden)
           << kind << " " << d;
     SectionKindDefaults defaults;
     GetSectionKindDefaults(kind, defaults);

@@ -15,12 +15,14 @@ int Selected() {
 }
 
 TEST_F(SectionListPageTest, ANewProjectShowsOneSelectedSection) {
-  EXPECT_EQ(KitTest::MenuItems(kSectionListPageDialog, kSectionList), (std::vector<std::string>{"Section 1"}));
+  EXPECT_EQ(KitTest::MenuItems(kSectionListPageDialog, kSectionList),
+            (std::vector<std::string>{"Section 1"}));
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(KitTest::FieldState(kSectionListPageDialog, kAddSectionButton), kFieldEnabled);
   EXPECT_NE(KitTest::FieldState(kSectionListPageDialog, kDeleteSectionButton), kFieldEnabled);
   EXPECT_EQ(KitTest::FieldState(kSectionListPageDialog, kEditSectionButton), kFieldEnabled);
-  EXPECT_EQ(KitTest::FieldTooltip(kSectionListPageDialog, kDeleteSectionButton), "Delete the selected pile section");
+  EXPECT_EQ(KitTest::FieldTooltip(kSectionListPageDialog, kDeleteSectionButton),
+            "Delete the selected pile section");
 }
 
 TEST_F(SectionListPageTest, AddOpensTheSectionDialogOnTheNewSection) {
@@ -32,11 +34,14 @@ TEST_F(SectionListPageTest, AddOpensTheSectionDialogOnTheNewSection) {
     EXPECT_EQ(store->Sections.Count, n);
     EXPECT_EQ(Selected(), n);
     EXPECT_TRUE(KitTest::DialogShown(kPileSectionDialog));
-    EXPECT_EQ(KitTest::DialogTitle(kPileSectionDialog), "View/Edit Pile Section -  " + std::to_string(n));
+    EXPECT_EQ(KitTest::DialogTitle(kPileSectionDialog),
+              "View/Edit Pile Section -  " + std::to_string(n));
     const double f = system == kUnitsSI ? 1.0 : 1.0 / 0.0254;
     EXPECT_NEAR(FieldValue(kPileSectionDialog, kDimensionFields[0]), 1.2 * f, 1e-9);
-    EXPECT_NEAR(FieldValue(kPileSectionDialog, kSectionLengthField), 10.0 * units.LengthToDisplay, 1e-9);
-    EXPECT_NEAR(FieldValue(kPileSectionDialog, kModulusField), 3.28e7 * units.StressToDisplay, 1e-3);
+    EXPECT_NEAR(FieldValue(kPileSectionDialog, kSectionLengthField), 10.0 * units.LengthToDisplay,
+                1e-9);
+    EXPECT_NEAR(FieldValue(kPileSectionDialog, kModulusField), 3.28e7 * units.StressToDisplay,
+                1e-3);
     // The close box applies and keeps the section.
     const unsigned refreshes = (KitTest::CloseBox(kPileSectionDialog), Route());
     EXPECT_FALSE(KitTest::DialogShown(kPileSectionDialog));
@@ -51,7 +56,8 @@ TEST_F(SectionListPageTest, AddOpensTheSectionDialogOnTheNewSection) {
 
 TEST_F(SectionListPageTest, DeleteSelectsTheNextSectionAndMovesItsData) {
   DialogContext ctx = Ctx();
-  for (int i = 0; i < 3; ++i) SectionListPage().Button(ctx, WindowMessage{.win = 223, .value1 = kAddSectionButton});
+  for (int i = 0; i < 3; ++i)
+    SectionListPage().Button(ctx, WindowMessage{.win = 223, .value1 = kAddSectionButton});
   for (int i = 1; i <= 4; ++i) store->Sections(i).Colour = i;
   // Section 2 of 4: item 2 then shows the old section 3.
   ASSERT_TRUE(KitTest::Choose(kSectionListPageDialog, kSectionList, 2));
@@ -83,7 +89,8 @@ TEST_F(SectionListPageTest, TheLastSectionIsRefusedWithTheMessage) {
   KitTest::AnswerMessageBox(1);
   SectionListPage().Button(ctx, WindowMessage{.win = 223, .value1 = kDeleteSectionButton});
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
-  EXPECT_EQ(KitTest::MessageBoxes()[0].text, "The last pile section cannot be deleted. Please check.");
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
+            "The last pile section cannot be deleted. Please check.");
   EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Pile Section Input");
   EXPECT_EQ(KitTest::MessageBoxes()[0].icon, 1);
   EXPECT_EQ(store->Sections.Count, 1);

@@ -24,7 +24,8 @@ class SectionSketchTest : public PileDialogTest {
   }
   const DisplayList& List() {
     static const DisplayList empty;
-    const DisplayList* l = GraphicsDisplayList(kTargetPicture, kPileSectionDialog, kSectionSketchPicture);
+    const DisplayList* l =
+        GraphicsDisplayList(kTargetPicture, kPileSectionDialog, kSectionSketchPicture);
     return l != nullptr ? *l : empty;
   }
   const GrPrimitive* Line(double x1, double y1, double x2, double y2) {
@@ -33,7 +34,8 @@ class SectionSketchTest : public PileDialogTest {
       const auto at = [](const GrPoint& q, double x, double y) {
         return std::fabs(q.x - x) < kTol && std::fabs(q.y - y) < kTol;
       };
-      if ((at(p.user[0], x1, y1) && at(p.user[1], x2, y2)) || (at(p.user[0], x2, y2) && at(p.user[1], x1, y1)))
+      if ((at(p.user[0], x1, y1) && at(p.user[1], x2, y2)) ||
+          (at(p.user[0], x2, y2) && at(p.user[1], x1, y1)))
         return &p;
     }
     return nullptr;
@@ -89,8 +91,8 @@ TEST_F(SectionSketchTest, HSectionsDifferOnlyInCentreLineAndArrow) {
   DrawSectionSketch(4);
   EXPECT_NE(Line(-20, 0, 20, 0), nullptr);
   EXPECT_NE(Line(12.5, -12.5, 12.5, 12.5), nullptr);
-  EXPECT_NE(Line(16, 12.5, 16, 16), nullptr);   // T
-  EXPECT_NE(Line(-3, 0, 3, 0), nullptr);        // t, without extension lines
+  EXPECT_NE(Line(16, 12.5, 16, 16), nullptr);  // T
+  EXPECT_NE(Line(-3, 0, 3, 0), nullptr);       // t, without extension lines
   EXPECT_EQ(Line(-3, -2, -3, 2), nullptr);
   ASSERT_NE(Text("Height,H"), nullptr);
   EXPECT_NEAR(Text("Height,H")->angleDegrees, 90.0, 1e-12);
@@ -128,7 +130,8 @@ TEST_F(SectionSketchTest, ExposeDrawsTheChosenKind) {
   ASSERT_TRUE(KitTest::Choose(kPileSectionDialog, kSectionKindCombo, 6));
   Route();
   DialogContext ctx = Ctx();
-  PileSectionDialog().Expose(ctx, WindowMessage{.win = kPileSectionDialog, .value4 = kSectionSketchPicture});
+  PileSectionDialog().Expose(
+      ctx, WindowMessage{.win = kPileSectionDialog, .value4 = kSectionSketchPicture});
   EXPECT_NE(Text("Diameter,D2"), nullptr);
 }
 

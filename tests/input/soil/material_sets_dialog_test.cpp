@@ -66,7 +66,8 @@ TEST_F(MaterialSetsDialogTest, ColourOnlyWhenTheChooserIsConfirmed) {
 }
 
 TEST_F(MaterialSetsDialogTest, ExportedSetsImportBack) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("soil-sets-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("soil-sets-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "sets.pym").string();
   Open(kDlg);
@@ -79,8 +80,9 @@ TEST_F(MaterialSetsDialogTest, ExportedSetsImportBack) {
   ASSERT_EQ(Store().MaterialSets.Count, 10);
   EXPECT_EQ(Store().MaterialSets(7).Parameters, Store().MaterialSets(2).Parameters);
   EXPECT_EQ(Items().size(), 10u);
-  EXPECT_EQ(KitTest::MessageBoxes().back().text,
-            "Quelmar material database has been successfully imported. Please click the OK button to continue.");
+  EXPECT_EQ(
+      KitTest::MessageBoxes().back().text,
+      "Quelmar material database has been successfully imported. Please click the OK button to continue.");
   EXPECT_EQ(KitTest::FileChoosers()[0].title, "Export material database as");
   EXPECT_EQ(KitTest::FileChoosers()[1].title, "Import material database");
   std::filesystem::remove_all(dir);
@@ -91,7 +93,8 @@ TEST_F(MaterialSetsDialogTest, EditOpensTheSoilMaterialDialogAndOkRefreshes) {
   ASSERT_TRUE(KitTest::DoubleClickItem(kDlg, kMaterialSetsList, 2));
   Route();
   EXPECT_TRUE(KitTest::DialogShown(kSoilMaterialDialogId));
-  EXPECT_EQ(KitTest::DialogTitle(kSoilMaterialDialogId), "P-y Curve Material Input  - Material No 2");
+  EXPECT_EQ(KitTest::DialogTitle(kSoilMaterialDialogId),
+            "P-y Curve Material Input  - Material No 2");
   Press(kSoilMaterialDialogId, kSoilMaterialOk);
   const unsigned r = Press(kDlg, kMaterialSetsOk);
   EXPECT_FALSE(KitTest::DialogShown(kDlg));

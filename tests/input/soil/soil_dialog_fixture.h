@@ -38,14 +38,17 @@ class SoilDialogTest : public KitGuiTest {
     SetUnitTable(system, units_);
   }
 
-  DialogContext Ctx() { return DialogContext{*store_, units_, view_, settings_, run_, false, {}, 0, 0, picked_}; }
+  DialogContext Ctx() {
+    return DialogContext{*store_, units_, view_, settings_, run_, false, {}, 0, 0, picked_};
+  }
 
   ModelStore& Store() { return *store_; }
 
   static const std::vector<const DialogModule*>& Modules() {
     static const std::vector<const DialogModule*> modules = {
-        &SoilLayersDialog(),        &MaterialSetsDialog(),      &SoilMaterialDialog(), &TypicalValuesDialog(),
-        &CPhiTypicalValuesDialog(), &IntactRockModulusDialog(), &UserPyCurvesDialog()};
+        &SoilLayersDialog(),    &MaterialSetsDialog(),      &SoilMaterialDialog(),
+        &TypicalValuesDialog(), &CPhiTypicalValuesDialog(), &IntactRockModulusDialog(),
+        &UserPyCurvesDialog()};
     return modules;
   }
 

@@ -50,7 +50,8 @@ TEST_F(SoilLayersDialogTest, OpensWithTheProfileInDisplayUnits) {
     const bool si = system == 1;
     EXPECT_EQ(KitTest::ColumnHeading(kDlg, kGrid, 3), si ? "Top (m)" : "Top (ft)");
     EXPECT_EQ(KitTest::FieldText(kDlg, kSoilLayersWaterLabel),
-              si ? "Depth of water table below pile head (m)" : "Depth of water table below pile head (ft)");
+              si ? "Depth of water table below pile head (m)"
+                 : "Depth of water table below pile head (ft)");
     EXPECT_EQ(Cell(4, 2), si ? "-30.000" : "-98.425");
     EXPECT_EQ(KitTest::CellState(kDlg, kGrid, 3, 1), 1);
     EXPECT_EQ(KitTest::CellState(kDlg, kGrid, 3, 2), 2);
@@ -77,8 +78,9 @@ TEST_F(SoilLayersDialogTest, TypedLevelsFollowTheCollapseRule) {
   const unsigned applied = Press(kDlg, kSoilLayersApply);
   EXPECT_FALSE(applied & kRefreshMesh);
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
-  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
-            "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.");
+  EXPECT_EQ(
+      KitTest::MessageBoxes()[0].text,
+      "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.");
   EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Quelmar");
   KitTest::AnswerMessageBox(1);
   Press(kDlg, kSoilLayersOk);
@@ -123,7 +125,8 @@ TEST_F(SoilLayersDialogTest, OkDeepensTheSoilUnderALongerPile) {
   EXPECT_EQ(Store().Layers(1).Thickness, 45.0);
   EXPECT_EQ(Cell(4, 1), "-45.000");
   EXPECT_EQ(Store().Site.PileTopLevel, 0.0);
-  for (unsigned r : {kRefreshModelChanged, kRefreshMesh, kRefreshGroundProfile, kRefreshInputTree, kRefreshModelView3D})
+  for (unsigned r : {kRefreshModelChanged, kRefreshMesh, kRefreshGroundProfile, kRefreshInputTree,
+                     kRefreshModelView3D})
     EXPECT_TRUE(refreshes & r) << r;
 }
 

@@ -42,7 +42,8 @@ TEST_F(SoilMaterialDialogTest, ModelFiveInEnglishUnits) {
   EXPECT_EQ(Text(1378), Utf8ToCp1252("Undrained Shear Strength, Su (lbf/ft²)"));
   EXPECT_EQ(Text(1370), "1044.27");
   EXPECT_EQ(Text(1409), Utf8ToCp1252("Subgrade Modulus, Ks (lbf/ft²/ft)"));
-  for (int shown : {1369, 1370, 1371, 1398, 1404, 1606, 1607}) EXPECT_EQ(KitTest::FieldState(kDlg, shown), 1) << shown;
+  for (int shown : {1369, 1370, 1371, 1398, 1404, 1606, 1607})
+    EXPECT_EQ(KitTest::FieldState(kDlg, shown), 1) << shown;
   for (int hidden : {1372, 1375, 1376, 1407, 1408, 1608, 1609, 1384, 1415, 1638})
     EXPECT_EQ(KitTest::FieldState(kDlg, hidden), 3) << hidden;
   EXPECT_EQ(KitTest::MenuItems(kDlg, kSoilMaterialModel).size(), 12u);
@@ -70,7 +71,8 @@ TEST_F(SoilMaterialDialogTest, ApplyAddsCopyAndRefreshesTheList) {
   Press(kDlg, kSoilMaterialApply);
   EXPECT_EQ(Store().MaterialSets(3).Name.Trimmed(), other + " Copy");
   EXPECT_EQ(Text(kSoilMaterialName), other + " Copy");
-  EXPECT_EQ(KitTest::MenuItems(kMaterialSetsDialogId, kMaterialSetsList)[2], "3     " + other + " Copy");
+  EXPECT_EQ(KitTest::MenuItems(kMaterialSetsDialogId, kMaterialSetsList)[2],
+            "3     " + other + " Copy");
 }
 
 TEST_F(SoilMaterialDialogTest, FailedCheckWarnsAndCancelRestoresTheSet) {
@@ -80,8 +82,9 @@ TEST_F(SoilMaterialDialogTest, FailedCheckWarnsAndCancelRestoresTheSet) {
   KitTest::AnswerMessageBox(1);
   Press(kDlg, kSoilMaterialOk);
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
-  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
-            "Soil unit weight must be greater than zero\rPress OK to continue or Press Cancel to exit");
+  EXPECT_EQ(
+      KitTest::MessageBoxes()[0].text,
+      "Soil unit weight must be greater than zero\rPress OK to continue or Press Cancel to exit");
   EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Warning");
   EXPECT_TRUE(KitTest::DialogShown(kDlg));
   EXPECT_EQ(KitTest::FocusField(kDlg), 1369);

@@ -43,22 +43,23 @@ class BinaryFile : public ::testing::Test {
 
 TEST_F(BinaryFile, ItemsAreRawLittleEndianBytes) {
   int h = 0;
-  IFileOpen("  " + PathOf("items.bin") + "  ", kFileAccessWrite, h);  // blanks around the path are ignored
+  IFileOpen("  " + PathOf("items.bin") + "  ", kFileAccessWrite,
+            h);  // blanks around the path are ignored
   ASSERT_GT(h, 0);
   EXPECT_TRUE(IFileWrite(h, std::int32_t{0x01020304}));
   EXPECT_TRUE(IFileWrite(h, std::int32_t{-2}));
   EXPECT_TRUE(IFileWrite(h, 1.0));
-  EXPECT_TRUE(IFileWriteChar(h, "abcdef", 4));   // cut to 4
-  EXPECT_TRUE(IFileWriteChar(h, "xy", 3));       // padded to 3
+  EXPECT_TRUE(IFileWriteChar(h, "abcdef", 4));  // cut to 4
+  EXPECT_TRUE(IFileWriteChar(h, "xy", 3));      // padded to 3
   const std::array<double, 2> pair{-2.0, 0.5};
   EXPECT_TRUE(IFileWrite(h, std::span<const double>(pair)));
   EXPECT_TRUE(IFileClose(h));
   EXPECT_EQ(InfoError(), 0);
   // int32 0x01020304 -> 04 03 02 01; -2 -> FE FF FF FF; 1.0 is 0x3FF0000000000000;
   // -2.0 is 0xC000000000000000; 0.5 is 0x3FE0000000000000.
-  const std::string expected = std::string("\x04\x03\x02\x01\xFE\xFF\xFF\xFF", 8) +
-                               std::string("\0\0\0\0\0\0\xF0\x3F", 8) + "abcdxy " +
-                               std::string("\0\0\0\0\0\0\0\xC0", 8) + std::string("\0\0\0\0\0\0\xE0\x3F", 8);
+  const std::string expected =
+      std::string("\x04\x03\x02\x01\xFE\xFF\xFF\xFF", 8) + std::string("\0\0\0\0\0\0\xF0\x3F", 8) +
+      "abcdxy " + std::string("\0\0\0\0\0\0\0\xC0", 8) + std::string("\0\0\0\0\0\0\xE0\x3F", 8);
   EXPECT_EQ(Bytes(PathOf("items.bin")), expected);
 
   IFileOpen(PathOf("items.bin"), kFileAccessRead, h);

@@ -31,11 +31,11 @@ TEST(Cp1252, HighBlockIsWindows1252NotLatin1) {
 }
 
 TEST(Cp1252, OtherCharactersBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1252("a\u03B1b"), "a?b");          // Greek alpha
-  EXPECT_EQ(Utf8ToCp1252("\U0001F600"), "?");          // one character, one mark
-  EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");              // cut sequence
-  EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");           // overlong '/'
-  EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");      // surrogate
+  EXPECT_EQ(Utf8ToCp1252("a\u03B1b"), "a?b");      // Greek alpha
+  EXPECT_EQ(Utf8ToCp1252("\U0001F600"), "?");      // one character, one mark
+  EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");          // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");       // overlong '/'
+  EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");  // surrogate
   EXPECT_EQ(Utf8ToCp1252("m\u00B3"), "m\xB3");
 }
 

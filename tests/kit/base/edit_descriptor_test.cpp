@@ -28,7 +28,7 @@ const RealCase kRealCases[] = {
     // Fw.d: the leading zero only when it fits.
     {0.5, "F5.3", "0.500"},
     {0.5, "F4.3", ".500"},
-    {0.5, "F3.3", "***"},      // ".500" needs 4
+    {0.5, "F3.3", "***"},  // ".500" needs 4
     {-0.5, "F6.3", "-0.500"},
     {-0.5, "F5.3", "-.500"},
     {-0.5, "F4.3", "****"},
@@ -41,7 +41,8 @@ const RealCase kRealCases[] = {
     {-1.0e-7, "F15.5", "       -0.00000"},
     {0.0, "F15.5", "        0.00000"},
     {kSmallestDenormal, "F15.5", "        0.00000"},
-    {5.0e-6, "F15.5", "        0.00001"},  // 5e-6 is 5.00000000000000040902e-06 in binary: above the tie
+    {5.0e-6, "F15.5",
+     "        0.00001"},  // 5e-6 is 5.00000000000000040902e-06 in binary: above the tie
     // Ties of exactly representable values go away from zero; 0.15 is
     // 0.1499999999999999944... in binary, so it is no tie and goes down.
     {0.125, "F5.2", " 0.13"},
@@ -52,7 +53,7 @@ const RealCase kRealCases[] = {
     {0.15, "F5.2", " 0.15"},
     {2.5, "F3.0", " 3."},
     {0.5, "F2.0", "1."},
-    {0.3, "F2.0", "0."},       // with no decimals the zero is the number
+    {0.3, "F2.0", "0."},  // with no decimals the zero is the number
     {0.0, "F3.0", " 0."},
     // Around the width limit of F15.5 (9 integer digits at most).
     {99999.999995, "F15.5", "   100000.00000"},  // 99999.99999500000...4 in binary: rounds up
@@ -200,8 +201,8 @@ TEST(EditDescriptor, ParsesDescriptorTexts) {
   ASSERT_TRUE(ParseEditDescriptor("(I3)", d));
   EXPECT_EQ(d.kind, EditKind::kInteger);
   EXPECT_EQ(d.digits, -1);
-  for (const char* bad : {"", "()", "(F15)", "(F15.5", "F15.5)", "(Q5.1)", "(F15.5,I3)", "(E10.0)", "(A0)",
-                          "(F99999.5)", "(G0.5)", "(I3.5)"}) {
+  for (const char* bad : {"", "()", "(F15)", "(F15.5", "F15.5)", "(Q5.1)", "(F15.5,I3)", "(E10.0)",
+                          "(A0)", "(F99999.5)", "(G0.5)", "(I3.5)"}) {
     EXPECT_FALSE(ParseEditDescriptor(bad, d)) << bad;
   }
 }
@@ -241,13 +242,16 @@ TEST(FormattedWrite, BlanksRecordsAndReversion) {
             std::vector<std::string>{"  1   2 x"});
   // '/' ends a record; values beyond the list start a new record from the
   // list's beginning.
-  EXPECT_EQ(FormattedWrite("(I3/I3)").Integer(1).Integer(2).Finish(), (std::vector<std::string>{"  1", "  2"}));
+  EXPECT_EQ(FormattedWrite("(I3/I3)").Integer(1).Integer(2).Finish(),
+            (std::vector<std::string>{"  1", "  2"}));
   EXPECT_EQ(FormattedWrite("(I3)").Integer(1).Integer(2).Integer(3).Finish(),
             (std::vector<std::string>{"  1", "  2", "  3"}));
-  EXPECT_EQ(FormattedWrite("('x=',F5.1,' m')").Real(2.5).Finish(), std::vector<std::string>{"x=  2.5 m"});
+  EXPECT_EQ(FormattedWrite("('x=',F5.1,' m')").Real(2.5).Finish(),
+            std::vector<std::string>{"x=  2.5 m"});
   EXPECT_EQ(FormattedWrite("(F5.1,/)").Real(2.5).Finish(), (std::vector<std::string>{"  2.5", ""}));
   // Overflow fills the descriptor's field.
-  EXPECT_EQ(FormattedWrite("(F5.1,I2)").Real(1.0e6).Integer(100).Finish(), std::vector<std::string>{"*******"});
+  EXPECT_EQ(FormattedWrite("(F5.1,I2)").Real(1.0e6).Integer(100).Finish(),
+            std::vector<std::string>{"*******"});
   // Malformed or absurd lists are refused, not expanded.
   std::vector<EditDescriptor> items;
   EXPECT_TRUE(ParseFormatList("(3(I2,1X),2/,A)", items));
@@ -271,8 +275,8 @@ TEST(EditDescriptor, AppendBuildsALine) {
 
 TEST(EditDescriptor, DefaultFormatIsPercentTenG) {
   // Where no decimal tie occurs the result is C's "%.10g".
-  for (double x : {0.1, 1.0 / 3.0, 123456.789, 1.0e-5, 1.0e-4, 1.0e10, 9999999999.0, 12345678901.0, -2.5e-300,
-                   1.0e300, 100.0, 0.0}) {
+  for (double x : {0.1, 1.0 / 3.0, 123456.789, 1.0e-5, 1.0e-4, 1.0e10, 9999999999.0, 12345678901.0,
+                   -2.5e-300, 1.0e300, 100.0, 0.0}) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.10g", x);
     EXPECT_EQ(FormatDefaultReal(x), expected) << x;

@@ -39,7 +39,9 @@ class SafeSaveTest : public ::testing::Test {
     std::ifstream in(target_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  int FilesInFolder() const { return static_cast<int>(std::distance(fs::directory_iterator(folder_), {})); }
+  int FilesInFolder() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(folder_), {}));
+  }
 
   fs::path folder_;
   fs::path target_;
@@ -71,7 +73,8 @@ TEST_F(SafeSaveTest, AbandonedSaveLeavesTheOldFile) {
 TEST_F(SafeSaveTest, FailedWriteKeepsTheOldFile) {
   // Let the file system refuse bytes beyond 16 per file: the buffered data
   // then fails to reach the file when it is flushed at the commit.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &previous);
   rlimit saved{};
@@ -120,7 +123,8 @@ TEST_F(SafeSaveTest, WriterOfItsOwnUsesTheTemporaryPath) {
 
 // What a save must leave of the file it replaces: its permission bits.
 TEST_F(SafeSaveTest, SaveKeepsThePermissionBits) {
-  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
+  for (const fs::perms mode :
+       {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
     SCOPED_TRACE(static_cast<int>(mode));
     fs::permissions(target_, mode);
     SafeSave save(target_);

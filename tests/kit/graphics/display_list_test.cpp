@@ -122,8 +122,8 @@ TEST_F(DisplayListRecording, SizesAreFractionsOfTheArea) {
   UsePicture(3, 400, 300);
   IGrArea(0.2, 0.1, 0.7, 0.6);  // half the target each way
   IGrUnits(0.0, 0.0, 100.0, 10.0);
-  IGrCircle(50.0, 5.0, 10.0);   // 10 of 100 units across half the width: 0.05
-  IGrMarker(50.0, 5.0, 14);     // 1.2 % of an area half the height: 0.006
+  IGrCircle(50.0, 5.0, 10.0);              // 10 of 100 units across half the width: 0.05
+  IGrMarker(50.0, 5.0, 14);                // 1.2 % of an area half the height: 0.006
   WGrTextFont(kFontArial, 1, 0.02, 0.04);  // cell 0.02 x 0.04 of the area: 0.01 x 0.02
   IGrTextAlign(1);
   IGrTextAngle(90.0);
@@ -225,12 +225,16 @@ TEST(PointInPolygon, EdgesAndCornersAreInsideInSinglePrecision) {
   };
   for (const Case& c : cases) {
     bool got = false;
-    if (c.shape == 0) got = IGrInsidePolygon(std::span<const float>(sx), std::span<const float>(sy), 4, c.x, c.y);
-    if (c.shape == 1) got = IGrInsidePolygon(std::span<const float>(lx), std::span<const float>(ly), 6, c.x, c.y);
-    if (c.shape == 2) got = IGrInsidePolygon(std::span<const float>(tx), std::span<const float>(ty), 3, c.x, c.y);
+    if (c.shape == 0)
+      got = IGrInsidePolygon(std::span<const float>(sx), std::span<const float>(sy), 4, c.x, c.y);
+    if (c.shape == 1)
+      got = IGrInsidePolygon(std::span<const float>(lx), std::span<const float>(ly), 6, c.x, c.y);
+    if (c.shape == 2)
+      got = IGrInsidePolygon(std::span<const float>(tx), std::span<const float>(ty), 3, c.x, c.y);
     EXPECT_EQ(got, c.inside) << c.what;
   }
-  EXPECT_FALSE(IGrInsidePolygon(std::span<const float>(sx), std::span<const float>(sy), 2, 1.0, 0.0))
+  EXPECT_FALSE(
+      IGrInsidePolygon(std::span<const float>(sx), std::span<const float>(sy), 2, 1.0, 0.0))
       << "two corners enclose nothing";
 }
 

@@ -133,7 +133,9 @@ TEST_F(GraphicsQueries, ChartTextSizesScaleTheNumbersAndTitles) {
 class ScriptedChooser : public GraphicsChooser {
  public:
   std::deque<HardcopyChoice> answers;
-  bool HardcopyOptions(const std::vector<int>&, HardcopyChoice& choice) override { return Take(choice); }
+  bool HardcopyOptions(const std::vector<int>&, HardcopyChoice& choice) override {
+    return Take(choice);
+  }
   bool PrintImageOptions(HardcopyChoice& choice) override { return Take(choice); }
 
  private:

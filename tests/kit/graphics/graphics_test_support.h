@@ -24,18 +24,20 @@ class GraphicsTest : public ::testing::Test {
 
   // Registers picture `id` of dialog 0 with a fixed size and selects it.
   static void UsePicture(int id, int width, int height) {
-    RegisterGraphicsTarget(kTargetPicture, 0, id, {[width, height](int& w, int& h) {
-                                                     w = width;
-                                                     h = height;
-                                                   },
-                                                   {}});
+    RegisterGraphicsTarget(kTargetPicture, 0, id,
+                           {[width, height](int& w, int& h) {
+                              w = width;
+                              h = height;
+                            },
+                            {}});
     IGrSelect(kTargetPicture, id);
   }
 
   // A fresh folder under the system's temporary folder, named for the test.
   static std::filesystem::path ScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("quelmar_graphics_") + info->test_suite_name() + "_" + info->name();
+    std::string name =
+        std::string("quelmar_graphics_") + info->test_suite_name() + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;

@@ -24,7 +24,9 @@ std::string ReadText(const std::filesystem::path& p) {
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + what.size()))
+    ++n;
   return n;
 }
 
@@ -106,9 +108,9 @@ TEST_F(Hardcopy, DriversAreOfferedInOrderEachWithItsWriter) {
   chooser.answers.push_back({kDriverSvg, "x.svg"});
   WHardcopyOptions();
   ASSERT_EQ(chooser.offered.size(), 1u);
-  EXPECT_EQ(chooser.offered[0], (std::vector<int>{kDriverPrinter, kDriverSvg, kDriverPng, kDriverBmp,
-                                                  kDriverJpeg, kDriverEps, kDriverHpgl, kDriverDxf,
-                                                  kDriverCgm}));
+  EXPECT_EQ(chooser.offered[0],
+            (std::vector<int>{kDriverPrinter, kDriverSvg, kDriverPng, kDriverBmp, kDriverJpeg,
+                              kDriverEps, kDriverHpgl, kDriverDxf, kDriverCgm}));
   EXPECT_EQ(exitCodes, std::vector<int>{1});
 }
 
@@ -135,9 +137,11 @@ TEST_F(Hardcopy, PdfHasOnePageObjectPerPage) {
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
   const std::regex page(R"(/Type\s*/Page[^s])");
-  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
   const std::regex a4(R"(/MediaBox \[0 0 595(\.0+)? 842(\.0+)?\])");
-  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), a4), std::sregex_iterator()), 2);
+  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), a4), std::sregex_iterator()),
+            2);
 }
 
 TEST_F(Hardcopy, RasterPagesAreA4At150DotsPerInch) {
@@ -163,8 +167,8 @@ TEST_F(Hardcopy, RasterPagesAreA4At150DotsPerInch) {
       EXPECT_EQ(page.width, 1240) << name;
       EXPECT_EQ(page.height, 1754) << name;
       if (name == "plot" + ext) {
-        EXPECT_LT(page.At(620, 877) & 0xFFu, 40u) << name;   // black (JPEG: nearly)
-        EXPECT_GT(page.At(20, 20) & 0xFFu, 215u) << name;    // the margin is white
+        EXPECT_LT(page.At(620, 877) & 0xFFu, 40u) << name;  // black (JPEG: nearly)
+        EXPECT_GT(page.At(20, 20) & 0xFFu, 215u) << name;   // the margin is white
       }
     }
   }
@@ -245,7 +249,8 @@ TEST_F(Hardcopy, DxfPagesAreWellFormedGroupPairs) {
     std::istringstream in(ReadText(dir / name));
     std::string code, value;
     std::vector<std::pair<int, std::string>> pairs;
-    while (std::getline(in, code) && std::getline(in, value)) pairs.emplace_back(std::stoi(code), value);
+    while (std::getline(in, code) && std::getline(in, value))
+      pairs.emplace_back(std::stoi(code), value);
     ASSERT_GE(pairs.size(), 4u) << name;
     EXPECT_EQ(pairs.back(), (std::pair<int, std::string>{0, "EOF"}));
     int entities = 0, texts = 0, sections = 0;
@@ -286,7 +291,8 @@ TEST_F(Hardcopy, CgmHoldsOnePicturePerPageInWholeElements) {
   ASSERT_FALSE(elements.empty());
   EXPECT_EQ(elements.front(), std::make_pair(0, 1));  // BEGIN METAFILE
   EXPECT_EQ(elements.back(), std::make_pair(0, 2));   // END METAFILE
-  EXPECT_EQ(std::count(elements.begin(), elements.end(), std::make_pair(0, 3)), 2);  // BEGIN PICTURE
+  EXPECT_EQ(std::count(elements.begin(), elements.end(), std::make_pair(0, 3)),
+            2);  // BEGIN PICTURE
   EXPECT_EQ(std::count(elements.begin(), elements.end(), std::make_pair(4, 4)), 1);  // TEXT
 }
 
@@ -341,7 +347,7 @@ TEST_F(Hardcopy, EveryDriverReportsAFileThatCannotBeWritten) {
   const struct {
     int driver;
     const char* name;
-  } drivers[] = {{kDriverPrinter, "plot.pdf"}, {kDriverSvg, "plot.svg"}, {kDriverPng, "plot.png"},
+  } drivers[] = {{kDriverPrinter, "plot.pdf"}, {kDriverSvg, "plot.svg"},  {kDriverPng, "plot.png"},
                  {kDriverBmp, "plot.bmp"},     {kDriverJpeg, "plot.jpg"}, {kDriverEps, "plot.eps"},
                  {kDriverHpgl, "plot.plt"},    {kDriverDxf, "plot.dxf"},  {kDriverCgm, "plot.cgm"}};
   std::filesystem::create_directories(dir / "taken.pdf");

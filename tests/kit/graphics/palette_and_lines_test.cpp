@@ -15,29 +15,20 @@ TEST(DefaultPalette, SixteenRunsOfSixteenSteppingByFour) {
     int index, r, g, b;
   };
   const Case cases[] = {
-      {0, 255, 255, 255},  // greys from white: 255 - 0
-      {15, 195, 195, 195}, // 255 - 4 * 15
-      {16, 195, 0, 0},     // reds 195..255
-      {31, 255, 0, 0},
-      {32, 131, 0, 0},     // reds 131..191
-      {47, 191, 0, 0},
-      {48, 195, 195, 0},   // yellows
-      {79, 191, 191, 0},
-      {80, 0, 195, 0},     // greens
-      {111, 0, 191, 0},    // greens, darker run
-      {112, 0, 195, 195},  // cyans
-      {143, 0, 191, 191},
-      {150, 0, 0, 219},    // blues: 195 + 4 * 6
-      {155, 0, 0, 239},    // 195 + 4 * 11
-      {160, 0, 0, 131},
-      {176, 195, 0, 195},  // magentas
-      {207, 191, 0, 191},
-      {208, 60, 60, 60},   // greys 60..0
-      {223, 0, 0, 0},
-      {224, 124, 124, 124},
-      {239, 64, 64, 64},
-      {240, 191, 191, 191},
-      {255, 131, 131, 131},
+      {0, 255, 255, 255},                        // greys from white: 255 - 0
+      {15, 195, 195, 195},                       // 255 - 4 * 15
+      {16, 195, 0, 0},                           // reds 195..255
+      {31, 255, 0, 0},      {32, 131, 0, 0},     // reds 131..191
+      {47, 191, 0, 0},      {48, 195, 195, 0},   // yellows
+      {79, 191, 191, 0},    {80, 0, 195, 0},     // greens
+      {111, 0, 191, 0},                          // greens, darker run
+      {112, 0, 195, 195},                        // cyans
+      {143, 0, 191, 191},   {150, 0, 0, 219},    // blues: 195 + 4 * 6
+      {155, 0, 0, 239},                          // 195 + 4 * 11
+      {160, 0, 0, 131},     {176, 195, 0, 195},  // magentas
+      {207, 191, 0, 191},   {208, 60, 60, 60},   // greys 60..0
+      {223, 0, 0, 0},       {224, 124, 124, 124}, {239, 64, 64, 64},
+      {240, 191, 191, 191}, {255, 131, 131, 131},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DefaultPaletteRgb(c.index), KitRgb(c.r, c.g, c.b)) << "entry " << c.index;
@@ -59,10 +50,10 @@ TEST(LineTypes, PatternsWidenEveryGapByTheWidthLessOne) {
       {5, 1, {8, 4, 4, 4}},
       {6, 1, {4, 4}},
       {7, 1, {8, 4, 4, 4, 4, 4}},
-      {1, 3, {1, 6}},                  // gaps + 2
+      {1, 3, {1, 6}},  // gaps + 2
       {4, 3, {1, 6, 1, 6, 8, 6}},
-      {7, 2, {8, 5, 4, 5, 4, 5}},      // gaps + 1
-      {8, 1, {}},                      // no such type: solid
+      {7, 2, {8, 5, 4, 5, 4, 5}},  // gaps + 1
+      {8, 1, {}},                  // no such type: solid
   };
   for (const Case& c : cases) EXPECT_EQ(DashPattern(c.type, c.width), c.dash) << "type " << c.type;
 }
@@ -80,7 +71,7 @@ TEST(LineTypes, HardCopyPatternsAreInPointsAndWidthsInTenthsOfAPoint) {
   page.width = 5950;
   page.height = 8420;
   page.hardcopy = true;
-  page.unitsPerPoint = 10;     // 720 dpi
+  page.unitsPerPoint = 10;  // 720 dpi
   const auto items = FlattenDisplayList(list, page);
   ASSERT_EQ(items.size(), 1u);
   // 2 pt = 20 device units; type 2 is (8, 6) pt with the gap widened by

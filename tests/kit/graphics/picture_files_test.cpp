@@ -22,7 +22,8 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& p) {
 }
 
 std::uint32_t BigEndian32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+         (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
 
 // Every pixel different in each channel's pattern, so a swapped channel, a
@@ -31,8 +32,9 @@ RasterImage Pattern(int w, int h) {
   RasterImage image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      image.Set(x, y, (std::uint32_t((x * 7) & 255) << 16) | (std::uint32_t((y * 11) & 255) << 8) |
-                          std::uint32_t((x * y + 3) & 255));
+      image.Set(x, y,
+                (std::uint32_t((x * 7) & 255) << 16) | (std::uint32_t((y * 11) & 255) << 8) |
+                    std::uint32_t((x * y + 3) & 255));
   return image;
 }
 
@@ -48,7 +50,8 @@ TEST_F(PictureFiles, PngReadsBackWithTheSamePixelsAndSoundChunks) {
   ASSERT_EQ(back.width(), 37);
   ASSERT_EQ(back.height(), 23);
   for (int y = 0; y < 23; ++y)
-    for (int x = 0; x < 37; ++x) ASSERT_EQ(back.pixel(x, y) & 0xFFFFFFu, image.At(x, y)) << x << "," << y;
+    for (int x = 0; x < 37; ++x)
+      ASSERT_EQ(back.pixel(x, y) & 0xFFFFFFu, image.At(x, y)) << x << "," << y;
 
   // Signature, then chunks whose CRC covers type and data, IHDR first and
   // IEND last.
@@ -80,7 +83,9 @@ TEST_F(PictureFiles, JpegReadsBackWithinTolerance) {
   RasterImage image(64, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x)
-      image.Set(x, y, (std::uint32_t(x * 4) << 16) | (std::uint32_t(y * 5) << 8) | std::uint32_t(128 + x - y));
+      image.Set(
+          x, y,
+          (std::uint32_t(x * 4) << 16) | (std::uint32_t(y * 5) << 8) | std::uint32_t(128 + x - y));
   ASSERT_TRUE(WriteJpegFile(path, image));
   RasterImage back;
   ASSERT_TRUE(ReadJpegFile(path, back));
@@ -92,7 +97,8 @@ TEST_F(PictureFiles, JpegReadsBackWithinTolerance) {
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x)
       for (int shift : {16, 8, 0}) {
-        const int d = std::abs(int((image.At(x, y) >> shift) & 255u) - int((back.At(x, y) >> shift) & 255u));
+        const int d =
+            std::abs(int((image.At(x, y) >> shift) & 255u) - int((back.At(x, y) >> shift) & 255u));
         total += d;
         worst = std::max(worst, d);
       }

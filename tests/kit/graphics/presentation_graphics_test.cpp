@@ -87,7 +87,7 @@ TEST_F(Charts, AnAxisLiesWhereItCrossesTheOther) {
   EXPECT_NEAR(lines[0]->user[1].y, 0.8, kTol);
   const GrPrimitive* zero = TextNamed(CurrentDisplayList(), "0");
   ASSERT_NE(zero, nullptr);
-  EXPECT_GT(zero->user[0].y, 0.8);  // numbers above an axis along the top
+  EXPECT_GT(zero->user[0].y, 0.8);      // numbers above an axis along the top
   EXPECT_LT(lines[1]->user[1].y, 0.8);  // its ticks point down into the plot
 }
 

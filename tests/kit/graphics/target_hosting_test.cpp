@@ -31,7 +31,12 @@ TEST_F(TargetHosting, SelectionFollowsTheCurrentWindowAndDialog) {
 
 TEST_F(TargetHosting, SurfacesRepaintOnDrawingAndForgetOnUnregister) {
   int repaints = 0;
-  RegisterGraphicsTarget(kTargetPicture, 0, 1746, {[](int& w, int& h) { w = 100; h = 50; }, [&] { ++repaints; }});
+  RegisterGraphicsTarget(kTargetPicture, 0, 1746,
+                         {[](int& w, int& h) {
+                            w = 100;
+                            h = 50;
+                          },
+                          [&] { ++repaints; }});
   IGrSelect(kTargetPicture, 1746);
   IGrJoin(0, 0, 1, 1);
   IGrRectangle(0.1, 0.1, 0.2, 0.2);

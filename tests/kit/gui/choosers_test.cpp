@@ -51,8 +51,8 @@ TEST_F(ChooserTest, MessageBoxesTakeScriptedExitCodes) {
 
 TEST_F(ChooserTest, AnUnansweredMessageBoxFailsTheTestNamingIt) {
   auto seen = Failures([] {
-    WMessageBox(kMessageOkCancel, kMessageStop, 1, "Undrained shear strength must be greater than zero",
-                "Warning");
+    WMessageBox(kMessageOkCancel, kMessageStop, 1,
+                "Undrained shear strength must be greater than zero", "Warning");
   });
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].find("\"Warning\""), std::string::npos);
@@ -80,8 +80,9 @@ TEST_F(ChooserTest, TheFileChooserWritesTheNameOnlyWhenConfirmed) {
   // A name typed without an extension gets the filter's; the current folder
   // follows the chosen file; the name comes back as a full path.
   KitTest::AnswerFile("sub\\pile");
-  WSelectFile("Quelmar file (*.kvx)|*.kvx|", kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt,
-              name, "Save file as");
+  WSelectFile("Quelmar file (*.kvx)|*.kvx|",
+              kFileSave + kFileAskOverwrite + kFileFollowFolder + kFileAppendExt, name,
+              "Save file as");
   EXPECT_EQ(WInfoDialog(15), 1);
   EXPECT_EQ(name.Trimmed(), (dir / "sub" / "pile.kvx").string());
   EXPECT_EQ(fs::current_path(), dir / "sub");

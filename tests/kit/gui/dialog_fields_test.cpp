@@ -213,8 +213,7 @@ TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedWithoutAnEvent) {
       {1003, "abc", false},   // not a number
       {1003, "100", true},    // the range is inclusive
       {1004, "2.5", false},   // an integer field takes no fraction
-      {1004, "51", false},
-      {1004, "50", true},
+      {1004, "51", false},   {1004, "50", true},
   };
   for (const Case& c : cases) {
     std::string before = KitTest::FieldText(kDlg, c.ctl);
@@ -244,8 +243,9 @@ TEST_F(DialogTest, FieldStatesAndTheBuddyLabel) {
     WDialogFieldState(1002, state);
     EXPECT_EQ(KitTest::FieldState(kDlg, 1002), state);
     // The label naming the field follows it.
-    EXPECT_EQ(KitTest::FieldState(kDlg, 1001),
-              state == kFieldHidden ? 3 : state == kFieldDisabled ? 0 : 1);
+    EXPECT_EQ(KitTest::FieldState(kDlg, 1001), state == kFieldHidden     ? 3
+                                               : state == kFieldDisabled ? 0
+                                                                         : 1);
   }
   // A button made read-only is greyed and inert.
   WDialogFieldState(1018, kFieldReadOnly);
@@ -289,8 +289,11 @@ TEST_F(DialogTest, TreeItemsArePlacedByRelation) {
   EXPECT_EQ(InfoError(), 0);
   using T = KitTest::TreeItem;
   std::vector<T> items = KitTest::TreeItems(kDlg, 1017);
-  std::vector<T> expected = {{1, 0, "Project"},     {10, 1, "Sections"}, {11, 10, "Section 1"},
-                             {12, 10, "Section 2"}, {20, 1, "Loads"}};
+  std::vector<T> expected = {{1, 0, "Project"},
+                             {10, 1, "Sections"},
+                             {11, 10, "Section 1"},
+                             {12, 10, "Section 2"},
+                             {20, 1, "Loads"}};
   ASSERT_EQ(items.size(), expected.size());
   for (std::size_t k = 0; k < items.size(); ++k) {
     EXPECT_EQ(items[k].id, expected[k].id);

@@ -21,13 +21,16 @@ const std::string kText = "ab  \r\ncd\r\n\r\nefg";
 TEST(EditorText, PositionsCountCrLfAsTwo) {
   EXPECT_EQ(kit::EditLineCount(kText), 4);
   const int starts[] = {1, 7, 11, 13};
-  for (int line = 1; line <= 4; ++line) EXPECT_EQ(kit::EditLinePosition(kText, line), starts[line - 1]);
+  for (int line = 1; line <= 4; ++line)
+    EXPECT_EQ(kit::EditLinePosition(kText, line), starts[line - 1]);
   EXPECT_EQ(kit::EditLinePosition(kText, 5), 16);  // past the last line: length + 1
-  const int lengths[] = {4, 2, 0, 3};  // without the break, trailing blanks kept
-  for (int line = 1; line <= 4; ++line) EXPECT_EQ(kit::EditLineLength(kText, line), lengths[line - 1]);
+  const int lengths[] = {4, 2, 0, 3};              // without the break, trailing blanks kept
+  for (int line = 1; line <= 4; ++line)
+    EXPECT_EQ(kit::EditLineLength(kText, line), lengths[line - 1]);
   struct Case {
     int pos, line;
-  } cases[] = {{1, 1}, {4, 1}, {6, 1}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {13, 4}, {15, 4}, {16, 4}};
+  } cases[] = {{1, 1},  {4, 1},  {6, 1},  {7, 2},  {10, 2},
+               {11, 3}, {12, 3}, {13, 4}, {15, 4}, {16, 4}};
   for (const Case& c : cases) EXPECT_EQ(kit::EditLineOfPosition(kText, c.pos), c.line) << c.pos;
   // A break that ends the text starts no line; text typed after it would.
   EXPECT_EQ(kit::EditLineCount("x\r\n"), 1);

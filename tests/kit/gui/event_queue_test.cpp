@@ -43,9 +43,9 @@ class EventQueueTest : public KitGuiTest {
 
 TEST_F(EventQueueTest, WidgetEventsArriveInOrderWithTheirWords) {
   EnableEventKind(kEventFieldChanged, 1);
-  ASSERT_TRUE(KitTest::Click(901, 1005));        // check box
-  ASSERT_TRUE(KitTest::Press(901, 1018));        // push button
-  ASSERT_TRUE(KitTest::Choose(901, 1011, 3));    // combo
+  ASSERT_TRUE(KitTest::Click(901, 1005));         // check box
+  ASSERT_TRUE(KitTest::Press(901, 1018));         // push button
+  ASSERT_TRUE(KitTest::Choose(901, 1011, 3));     // combo
   ASSERT_TRUE(KitTest::Type(901, 1002, "Pile"));  // edit committed
   struct Expect {
     int kind;

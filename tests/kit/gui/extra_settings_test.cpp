@@ -50,7 +50,8 @@ TEST(ExtraSettings, EveryKeyIsRead) {
   EXPECT_EQ(s.fields.at(1530).fontSize, 9);
   EXPECT_EQ(s.fields.at(1225).state, 2);
   EXPECT_EQ(s.fields.at(1225).length, 2048);
-  EXPECT_EQ(s.fields.at(1712).items, (std::vector<std::string>{"<<Open more files>>", "two  words"}));
+  EXPECT_EQ(s.fields.at(1712).items,
+            (std::vector<std::string>{"<<Open more files>>", "two  words"}));
   EXPECT_EQ(s.fields.at(1555).tabs, (std::vector<int>{223, 228}));
   EXPECT_EQ(s.fields.at(1223).progressHi, 100);
   EXPECT_EQ(s.fields.at(1201).heading, "Depth\rm");
@@ -67,14 +68,14 @@ TEST(ExtraSettings, EveryKeyIsRead) {
 TEST(ExtraSettings, LinesNotUnderstoodAreNamed) {
   ExtraSettings s = ParseExtraSettings(
       "[Fields]\n"
-      "1433 rnage 0 1\n"       // misspelt key
-      "1433 range 0\n"         // one end missing
-      "1434 type float\n"      // no such type
-      "1435 state 4\n"         // states are 0-3
+      "1433 rnage 0 1\n"   // misspelt key
+      "1433 range 0\n"     // one end missing
+      "1434 type float\n"  // no such type
+      "1435 state 4\n"     // states are 0-3
       "1436 colour 300,0,0 -1\n"
-      "x12 state 1\n"          // no id
+      "x12 state 1\n"  // no id
       "[Grids]\n"
-      "1425 rows 10 20\n"      // more rows at the start than the maximum
+      "1425 rows 10 20\n"  // more rows at the start than the maximum
       "[Extras]\n");
   ASSERT_EQ(s.problems.size(), 8u);
   EXPECT_EQ(s.problems[0], "line 2: 1433 rnage 0 1");

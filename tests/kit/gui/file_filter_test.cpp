@@ -22,12 +22,15 @@ TEST(FileFilter, PatternsMatchWithoutRegardToCase) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"pile.kvx", "*.kvx", true},   {"PILE.KVX", "*.kvx", true},  {"pile.Kvx", "*.KVX", true},
-      {"pile.kvxx", "*.kvx", false}, {"pile.kv", "*.kvx", false},  {"a.b.kvx", "*.kvx", true},
-      {"x1.csv", "x?.csv", true},    {"x12.csv", "x?.csv", false}, {"anything", "*", true},
-      {"", "*", true},               {"abc", "a*b*c", true},       {"acb", "a*b*c", false},
+      {"pile.kvx", "*.kvx", true}, {"PILE.KVX", "*.kvx", true},
+      {"pile.Kvx", "*.KVX", true}, {"pile.kvxx", "*.kvx", false},
+      {"pile.kv", "*.kvx", false}, {"a.b.kvx", "*.kvx", true},
+      {"x1.csv", "x?.csv", true},  {"x12.csv", "x?.csv", false},
+      {"anything", "*", true},     {"", "*", true},
+      {"abc", "a*b*c", true},      {"acb", "a*b*c", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
   EXPECT_EQ(CaseFreePattern("*.kvx"), "*.[kK][vV][xX]");
   EXPECT_EQ(CaseFreePattern("*.CSV"), "*.[cC][sS][vV]");
 }

@@ -172,11 +172,9 @@ TEST_F(GraphicsWiringTest, MousePositionsAreInTheUnitsOfThePictureUnderTheCursor
   // Sketch 100 x 50 px, x 0..100 px as 100..0, bottom (py = 50) 20, top 0:
   //   gx = 100 + (0 - 100) * px / 100, gy = 20 + (0 - 20) * (1 - py / 50).
   const Case cases[] = {
-      {kChart, 150, 25, 5.0f, 3.75f},
-      {kChart, 100, 100, 0.0f, 0.0f},
+      {kChart, 150, 25, 5.0f, 3.75f}, {kChart, 100, 100, 0.0f, 0.0f},
       {kChart, 50, 50, -5.0f, 2.5f},  // left of the area: outside its units
-      {kSketch, 25, 10, 75.0f, 4.0f},
-      {kSketch, 0, 50, 100.0f, 20.0f},
+      {kSketch, 25, 10, 75.0f, 4.0f}, {kSketch, 0, 50, 100.0f, 20.0f},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(KitTest::MousePress(kDlg, c.picture, 1, c.px, c.py));

@@ -180,7 +180,8 @@ TEST_F(GridTest, EditsRaisePackedFieldChanges) {
   std::vector<int> committed;
   for (const auto& e : KitTest::Drain())
     if (e.msg.value3 == kGridSubCommitted) committed.push_back(e.msg.x);
-  EXPECT_EQ(committed, (std::vector<int>{kKind * 262144 + 3, kUse * 262144 + 3, kName * 262144 + 3}));
+  EXPECT_EQ(committed,
+            (std::vector<int>{kKind * 262144 + 3, kUse * 262144 + 3, kName * 262144 + 3}));
   int choice = 0, on = 0;
   WGridGetCellMenu(kGrid, kKind, 3, choice);
   WGridGetCellCheckBox(kGrid, kUse, 3, on);
@@ -287,7 +288,8 @@ TEST_F(GridTest, CsvLayout) {
   WGridPutCellOption(kGrid, kKind, 1, 2);
   WGridPutCellDouble(kGrid, kDepth, 2, 250.5);
   WGridLabelRow(kGrid, 1, "Top");  // row labels are not written
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kit_gui_csv_" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kit_gui_csv_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::string file = (dir / "grid.csv").string();
   WGridSave(kGrid, file, 2);

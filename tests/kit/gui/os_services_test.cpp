@@ -64,13 +64,15 @@ TEST_F(OsServicesTest, RegistryValuesComeFromTheIniFile) {
   setenv("KIT_REGISTRY", ini.c_str(), 1);
   FixedText<256> value;
   // Key paths and names compare without regard to case or separator.
-  EXPECT_EQ(IOsRegistryGet("HKEY_LOCAL_MACHINE\\Software\\Orvandel\\Quelmar", "InstallDir", value), 0);
+  EXPECT_EQ(IOsRegistryGet("HKEY_LOCAL_MACHINE\\Software\\Orvandel\\Quelmar", "InstallDir", value),
+            0);
   EXPECT_EQ(value.Trimmed(), "/opt/quelmar");
   EXPECT_EQ(IOsRegistryGet("hkey_local_machine/software/orvandel/quelmar", "installdir", value), 0);
   EXPECT_LT(IOsRegistryGet("HKEY_LOCAL_MACHINE\\Software\\Orvandel\\Quelmar", "Missing", value), 0);
   EXPECT_TRUE(value.IsBlank());
   setenv("KIT_REGISTRY", (dir_ / "none.ini").c_str(), 1);
-  EXPECT_LT(IOsRegistryGet("HKEY_LOCAL_MACHINE\\Software\\Orvandel\\Quelmar", "InstallDir", value), 0);
+  EXPECT_LT(IOsRegistryGet("HKEY_LOCAL_MACHINE\\Software\\Orvandel\\Quelmar", "InstallDir", value),
+            0);
 }
 
 TEST_F(OsServicesTest, DocumentsAndProgramsAreRecordedNotStarted) {
@@ -107,8 +109,8 @@ TEST_F(OsServicesTest, TheDebugTrace) {
   // (G15.5E2) of 1228800 is " 0.12288E+07" right-justified; blanks dropped.
   WDebugReal("Total", 1228800.0);
   EXPECT_EQ(KitTest::TraceLines(),
-            (std::vector<std::string>{"IWINERROR=2", "No such file or directory", "Bitmap width=-640",
-                                      "Total=0.12288E+07"}));
+            (std::vector<std::string>{"IWINERROR=2", "No such file or directory",
+                                      "Bitmap width=-640", "Total=0.12288E+07"}));
 }
 
 }  // namespace

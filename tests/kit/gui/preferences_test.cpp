@@ -64,22 +64,16 @@ TEST_F(PreferencesTest, ReadingFollowsTheLineRules) {
   // lower-cased; the value loses its leading blanks, keeps its inner ones;
   // LF and CR LF both end lines; a tab is an ordinary character.
   std::string longValue(4000, 'v');
-  WriteBytes("Prev1 " + longValue + "\r\n" +
-             "  PREV2     C:\\a  b\\c.kvx\n" +
-             "AVeryLongKeyIndeed value\r\n" +
-             "Prev4\r\n" +
-             "tab\there rest");
+  WriteBytes("Prev1 " + longValue + "\r\n" + "  PREV2     C:\\a  b\\c.kvx\n" +
+             "AVeryLongKeyIndeed value\r\n" + "Prev4\r\n" + "tab\there rest");
   int h = -1;
   WPrefOpen("Quelmar", "RecentFiles", kPrefRead, h);
   ASSERT_GE(h, 1);
   struct Line {
     std::string key, value;
   } expected[] = {
-      {"prev1", longValue},
-      {"prev2", "C:\\a  b\\c.kvx"},
-      {"averylongkey", "value"},
-      {"prev4", ""},
-      {"tab\there", "rest"},
+      {"prev1", longValue}, {"prev2", "C:\\a  b\\c.kvx"}, {"averylongkey", "value"},
+      {"prev4", ""},        {"tab\there", "rest"},
   };
   for (const Line& e : expected) {
     std::string key, value;
@@ -106,7 +100,8 @@ TEST_F(PreferencesTest, RoundTripAndAMissingFile) {
   EXPECT_EQ(h, -1);
   WPrefOpen("Quelmar", "RecentFiles", kPrefReplace, h);
   for (int n = 1; n <= 9; ++n)
-    WPrefPutString(h, "Prev" + std::to_string(n), n <= 2 ? "/home/u/p" + std::to_string(n) + ".kvx" : "");
+    WPrefPutString(h, "Prev" + std::to_string(n),
+                   n <= 2 ? "/home/u/p" + std::to_string(n) + ".kvx" : "");
   WPrefClose(h);
   WPrefOpen("Quelmar", "RecentFiles", kPrefRead, h);
   ASSERT_GE(h, 1);

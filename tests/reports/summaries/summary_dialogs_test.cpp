@@ -43,7 +43,8 @@ class SummaryDialogsTest : public KitGuiTest {
   // cases, in the unit system given.
   void Start(int unitSystem) {
     folder_ = fs::path(::testing::TempDir()) /
-              ("summaries_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("summaries_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "appdata");
     setenv("KIT_APPDATA", (folder_ / "appdata").c_str(), 1);
@@ -99,12 +100,12 @@ TEST_F(SummaryDialogsTest, EachMenuCommandShowsItsSummary) {
     int columns;
   };
   const Route routes[] = {
-      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryGrid, "Pile Input Summary", "Pile Parameters",
-       "Pile Segment No 1", "Pile Type", 3},
-      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryGrid, "Soil Layer Input Summary", "Layer Parameters",
-       "Layer No 1", "Layer Type Parameter", 3},
-      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryGrid, "Pile Head Load Summary", "Load Case", "1",
-       "Axial Load (kN)", 3},
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryGrid, "Pile Input Summary",
+       "Pile Parameters", "Pile Segment No 1", "Pile Type", 3},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryGrid, "Soil Layer Input Summary",
+       "Layer Parameters", "Layer No 1", "Layer Type Parameter", 3},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryGrid, "Pile Head Load Summary",
+       "Load Case", "1", "Axial Load (kN)", 3},
   };
   for (const Route& r : routes) {
     SCOPED_TRACE(r.title);
@@ -129,7 +130,8 @@ TEST_F(SummaryDialogsTest, EachMenuCommandShowsItsSummary) {
   Menu(kCmdPileInputSummary);
   EXPECT_EQ(KitTest::CellText(kSummaryGridDialog, kSummaryGrid, 3, 19), "Plastic Moment");
   EXPECT_EQ(KitTest::CellText(kSummaryGridDialog, kSummaryGrid, 3, 21), "2500.000");
-  EXPECT_EQ(KitTest::CellColour(kSummaryGridDialog, kSummaryGrid, 3, 1, 2), SummaryColumnPalette(2));
+  EXPECT_EQ(KitTest::CellColour(kSummaryGridDialog, kSummaryGrid, 3, 1, 2),
+            SummaryColumnPalette(2));
 }
 
 // The CSV saves of each summary against golden files.
@@ -210,7 +212,8 @@ TEST_F(SummaryDialogsTest, PrintGivesLandscapePagesUnderTheTitle) {
     const char* title;
   };
   const Print prints[] = {
-      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryPrintButton, "Tabulated results for soil input parameters"},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryPrintButton,
+       "Tabulated results for soil input parameters"},
       {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryPrintButton,
        "Tabulated results for load input parameters"},
   };

@@ -35,7 +35,8 @@ class ExamplePicturesTest : public PlotsTest {
     folder = fs::path(::testing::TempDir()) / "plots_example";
     fs::create_directories(folder);
     const fs::path copy = folder / "example.kvx";
-    fs::copy_file(QUELMAR_SOURCE_DIR "/examples/example.kvx", copy, fs::copy_options::overwrite_existing);
+    fs::copy_file(QUELMAR_SOURCE_DIR "/examples/example.kvx", copy,
+                  fs::copy_options::overwrite_existing);
     NewProjectServices services;
     services.InitLoadCaseLineStyles = InitLoadCaseLineStyles;
     ResetModelToProgramStart(*store, services);
@@ -69,7 +70,8 @@ class ExamplePicturesTest : public PlotsTest {
   double Ink(const std::string& name) {
     IGrSelect(kTargetBitmap, bitmap);
     IGrArea(0.0, 0.0, 1.0, 1.0);
-    if (const char* out = std::getenv("QUELMAR_CHART_PICTURES")) IGrSaveImage((fs::path(out) / name).string());
+    if (const char* out = std::getenv("QUELMAR_CHART_PICTURES"))
+      IGrSaveImage((fs::path(out) / name).string());
     WClipboardPutBitmap(bitmap);
     WBitmapDestroy(bitmap);
     const RasterImage& image = KitTest::ClipboardImages().back();

@@ -54,8 +54,9 @@ TEST_F(MultiplePlotTest, ThreeTicksSoilReactionAndBothUserSeries) {
   ASSERT_TRUE(DrawMultipleLoadCasePlot(src));
   const PgRecord& pg = CurrentPgRecord();
   ASSERT_EQ(pg.legends.size(), 7u);
-  const std::vector<std::string> labels = {"Load Case 2", "Load Case 3", "Load Case 6", "Pu Limit (+)",
-                                           "Pu Limit (-)", "Measured", "Other program"};
+  const std::vector<std::string> labels = {"Load Case 2",  "Load Case 3",  "Load Case 6",
+                                           "Pu Limit (+)", "Pu Limit (-)", "Measured",
+                                           "Other program"};
   for (std::size_t i = 0; i < labels.size(); ++i)
     EXPECT_EQ(pg.legends[i].label.substr(0, labels[i].size()), labels[i]) << i;
   ASSERT_EQ(pg.axes.size(), 2u);
@@ -101,7 +102,8 @@ TEST_F(MultiplePlotTest, MinMaxMarksInBlue) {
   ASSERT_TRUE(DrawMultipleLoadCasePlot(src));
   const DisplayList& list = PictureList(kMultipleLoadCaseDialog, kMultiplePicture);
   int blue = 0;
-  for (const GrPrimitive* p : OfKind(list, GrKind::kText)) blue += p->style.rgb == KitRgb(0, 0, 255);
+  for (const GrPrimitive* p : OfKind(list, GrKind::kText))
+    blue += p->style.rgb == KitRgb(0, 0, 255);
   EXPECT_EQ(blue, 14);  // the largest and smallest of each of seven curves
   EXPECT_NE(TextNamed(list, "75.000"), nullptr);
 }
@@ -115,8 +117,9 @@ TEST_F(MultiplePlotTest, NoTickWarnsAndDrawsNothing) {
   EXPECT_FALSE(DrawMultipleLoadCasePlot(src));
   ASSERT_FALSE(KitTest::MessageBoxes().empty());
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Warning");
-  EXPECT_EQ(KitTest::MessageBoxes().back().text,
-            "No load case has been selected for the plot. Please select at least one load case to continue.");
+  EXPECT_EQ(
+      KitTest::MessageBoxes().back().text,
+      "No load case has been selected for the plot. Please select at least one load case to continue.");
   EXPECT_TRUE(PictureList(kMultipleLoadCaseDialog, kMultiplePicture).items.empty());
   EXPECT_EQ(store->PlotSelection.Selected(2), 0);
 }
@@ -124,7 +127,8 @@ TEST_F(MultiplePlotTest, NoTickWarnsAndDrawsNothing) {
 TEST_F(MultiplePlotTest, CopyIntoTheTallBitmapMatchesTheScreen) {
   MultipleLoadCaseSources src = Sources();
   ASSERT_TRUE(DrawMultipleLoadCasePlot(src));
-  const std::vector<std::string> screen = Texts(PictureList(kMultipleLoadCaseDialog, kMultiplePicture));
+  const std::vector<std::string> screen =
+      Texts(PictureList(kMultipleLoadCaseDialog, kMultiplePicture));
   int bitmap = 0;
   WBitmapCreate(bitmap, 1800, 2575);
   IGrSelect(kTargetBitmap, bitmap);

@@ -87,7 +87,8 @@ TEST_F(PlotDialogsTest, ItemListAndLineStyleFollowTheirLists) {
 
 TEST_F(PlotDialogsTest, PlotStyleStoresLevelsForTheListsLoadCase) {
   WDialogLoad(kResultLoadCaseListPane);
-  WDialogPutMenu(kResultLoadCaseList, Numbered("Load Case ", 6), 6, std::vector<int>{0, 0, 1, 0, 0, 0});
+  WDialogPutMenu(kResultLoadCaseList, Numbered("Load Case ", 6), 6,
+                 std::vector<int>{0, 0, 1, 0, 0, 0});
   WDialogLoad(kPlotStyleDialog);
   WDialogPutMenu(kPlotLineTypeCombo, kLineTypes, 2, 2);
   WDialogPutInteger(kPlotThicknessSpin, 3);

@@ -28,12 +28,15 @@ class ResultsPlotTest : public PlotsTest {
   void Choose(const std::vector<int>& cases) {
     std::vector<std::string> items;
     std::vector<int> flags(6, 0);
-    for (int k = 1; k <= 6; ++k) items.push_back(std::to_string(k) + "     Load Case " + std::to_string(k));
+    for (int k = 1; k <= 6; ++k)
+      items.push_back(std::to_string(k) + "     Load Case " + std::to_string(k));
     for (int k : cases) flags[k - 1] = 1;
     WDialogSelect(kResultLoadCaseListPane);
     WDialogPutMenu(kResultLoadCaseList, items, 6, std::span<const int>(flags));
   }
-  ResultsPlotSources Sources() { return {*store, units, chart, "Quelmar", "2.6.3", "C:\\jobs\\pier.kvx"}; }
+  ResultsPlotSources Sources() {
+    return {*store, units, chart, "Quelmar", "2.6.3", "C:\\jobs\\pier.kvx"};
+  }
   const DisplayList& Screen() { return PictureList(kResultPlotPane, kResultPlotPicture); }
 
   std::unique_ptr<ModelStore> store = SixCaseProject();
@@ -83,7 +86,8 @@ TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
   // The one soil layer behind each chart, in its material's colour.
   int bands = 0;
   for (const GrPrimitive* p : OfKind(list, GrKind::kShadedPolygon))
-    bands += p->cornerRgb.size() == 4 && p->cornerRgb[0] == store->MaterialSets(store->Layers(1).MaterialSet).Colour;
+    bands += p->cornerRgb.size() == 4 &&
+             p->cornerRgb[0] == store->MaterialSets(store->Layers(1).MaterialSet).Colour;
   EXPECT_EQ(bands, 3);
 }
 
@@ -127,7 +131,8 @@ TEST_F(ResultsPlotTest, NothingChosenWarnsAndLeavesPlotAndGrid) {
   KitTest::AnswerMessageBox(1);
   EXPECT_FALSE(DrawResultsPlot(src));
   ASSERT_FALSE(KitTest::MessageBoxes().empty());
-  EXPECT_EQ(KitTest::MessageBoxes().back().text, "At least one load case shall be selected for results plot.");
+  EXPECT_EQ(KitTest::MessageBoxes().back().text,
+            "At least one load case shall be selected for results plot.");
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Quelmar");
   EXPECT_EQ(Screen().items.size(), drawn);
   EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 1");
@@ -175,7 +180,8 @@ std::string TempFile(const std::string& name) {
 
 bool InsidePageBox(const GrPrimitive& p) {
   for (const GrPoint& d : p.device)
-    if (d.x < 0.1 - 1e-9 || d.x > 0.95 + 1e-9 || d.y < 0.1 - 1e-9 || d.y > 0.95 + 1e-9) return false;
+    if (d.x < 0.1 - 1e-9 || d.x > 0.95 + 1e-9 || d.y < 0.1 - 1e-9 || d.y > 0.95 + 1e-9)
+      return false;
   return true;
 }
 

@@ -36,7 +36,8 @@ TEST_F(SingleChartTest, PileHeadChartTitlesRangeAndCurve) {
   const std::vector<float> x = {0.01f, 0.02f}, y = {5.0f, 10.0f};
   DrawPileHeadStiffnessChart(x, y, 2, 4, 3, UnitsOf(kUnitsEnglish));
   const DisplayList& list = Bitmap();
-  EXPECT_NE(TextNamed(list, "K32 (Head Bending Moment/Deflection) - Deflection for Load Case 3"), nullptr);
+  EXPECT_NE(TextNamed(list, "K32 (Head Bending Moment/Deflection) - Deflection for Load Case 3"),
+            nullptr);
   EXPECT_NE(TextNamed(list, "Deflection (ft)"), nullptr);
   EXPECT_NE(TextNamed(list, "K32 (kip.ft/ft)"), nullptr);
   const PgRecord& pg = CurrentPgRecord();
@@ -46,7 +47,8 @@ TEST_F(SingleChartTest, PileHeadChartTitlesRangeAndCurve) {
   ASSERT_EQ(pg.sets.size(), 1u);
   EXPECT_EQ(pg.sets[0].pieces[0].size(), 2u);
   int blue = 0;
-  for (const GrPrimitive* p : OfKind(list, GrKind::kPolyline)) blue += p->style.rgb == KitRgb(0, 0, 255);
+  for (const GrPrimitive* p : OfKind(list, GrKind::kPolyline))
+    blue += p->style.rgb == KitRgb(0, 0, 255);
   EXPECT_GE(blue, 1);
   // No points: frame, titles and axes 0..1, no curve.
   NewBitmap();
@@ -70,8 +72,8 @@ TEST_F(SingleChartTest, SpecialAnalysisChartsTextsAndDecimals) {
   EXPECT_NEAR(pg.axes[0].lo, 0.095, 1e-7);
   EXPECT_NEAR(pg.axes[1].hi, 480.0, 1e-4);
   NewBitmap();
-  DrawLengthVariationChart(std::vector<float>{20.0f, 25.0f}, std::vector<float>{-0.02f, -0.01f}, 2, 1,
-                           kUnitsEnglish);
+  DrawLengthVariationChart(std::vector<float>{20.0f, 25.0f}, std::vector<float>{-0.02f, -0.01f}, 2,
+                           1, kUnitsEnglish);
   EXPECT_NE(TextNamed(Bitmap(), "Pile Length (ft)"), nullptr);
   EXPECT_NEAR(CurrentPgRecord().axes[1].lo, -0.024, 1e-7);  // negatives stay on the chart
   EXPECT_EQ(CurrentPgRecord().axes[0].decimals, 1);
@@ -102,31 +104,42 @@ TEST_F(SingleChartTest, EquivalentStiffnessOptionsTwoSevenSix) {
   WDialogPutMenu(kEquivalentStiffnessCombo, PileHeadStiffnessOptionTexts(), 10, 2);
   DrawEquivalentStiffnessPlot(*store, units);
   const auto& picture = PictureList(kEquivalentStiffnessDialog, kEquivalentStiffnessPicture);
-  EXPECT_NE(TextNamed(picture, "K22 (Head Shear Force/Deflection) - Deflection for Load Case 1"), nullptr);
+  EXPECT_NE(TextNamed(picture, "K22 (Head Shear Force/Deflection) - Deflection for Load Case 1"),
+            nullptr);
   EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 0), "No");
-  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1), "Deflection (m)");
-  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2), "K22 (kN/m)");
-  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 2), "0.02000");
-  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 2), "10000.000");
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1),
+            "Deflection (m)");
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2),
+            "K22 (kN/m)");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 2),
+            "0.02000");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 2),
+            "10000.000");
 
   WDialogSelect(kEquivalentStiffnessDialog);
   WDialogPutMenu(kEquivalentStiffnessCombo, PileHeadStiffnessOptionTexts(), 10, 7);
   DrawEquivalentStiffnessPlot(*store, units);
-  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1), "Shear Force (kN)");
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1),
+            "Shear Force (kN)");
   EXPECT_EQ(KitTest::RowLabel(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 3), "3");
-  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 3), "300.00000");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 3),
+            "300.00000");
 
   WDialogSelect(kEquivalentStiffnessDialog);
   WDialogPutMenu(kEquivalentStiffnessCombo, PileHeadStiffnessOptionTexts(), 10, 6);
   DrawEquivalentStiffnessPlot(*store, units);
-  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1), "Axial Load (kN)");
-  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 40), "2000.00000");
-  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 40), "100000.000");
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1),
+            "Axial Load (kN)");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 40),
+            "2000.00000");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 40),
+            "100000.000");
 
   // The copy draws the same chart into the bitmap and leaves the grid alone.
   NewBitmap();
   CopyEquivalentStiffnessPlot(*store, units);
-  EXPECT_NE(TextNamed(Bitmap(), "K11 (Head Axial Load/Settlement) - Load for Load Case 1"), nullptr);
+  EXPECT_NE(TextNamed(Bitmap(), "K11 (Head Axial Load/Settlement) - Load for Load Case 1"),
+            nullptr);
 }
 
 TEST_F(SingleChartTest, ChartAgainstPileLengthLeavesItsRangeForTheCursor) {
@@ -144,7 +157,8 @@ TEST_F(SingleChartTest, ChartAgainstPileLengthLeavesItsRangeForTheCursor) {
   EXPECT_FLOAT_EQ(readout.Values[2], 12.0f);  // 0 .. 12 in steps of 2
   EXPECT_FLOAT_EQ(readout.Values[3], 0.0f);
   int bands = 0;
-  for (const GrPrimitive* p : OfKind(Bitmap(), GrKind::kShadedPolygon)) bands += p->cornerRgb.size() == 4;
+  for (const GrPrimitive* p : OfKind(Bitmap(), GrKind::kShadedPolygon))
+    bands += p->cornerRgb.size() == 4;
   EXPECT_EQ(bands, 1);
 }
 

@@ -79,8 +79,8 @@ TEST(RunSummary, TextsPerStatus) {
   for (const Case& c : cases) {
     const AnalyzeDialogUpdate update = RunSummaryUpdate(c.statuses);
     EXPECT_EQ(TextOf(update, 1225), c.summary);
-    EXPECT_EQ(StateOf(update, 1223), 3);  // progress bar hidden
-    EXPECT_EQ(StateOf(update, 1032), 1);  // "OK" enabled
+    EXPECT_EQ(StateOf(update, 1223), 3);             // progress bar hidden
+    EXPECT_EQ(StateOf(update, 1032), 1);             // "OK" enabled
     EXPECT_EQ(StateOf(update, 1582), std::nullopt);  // "View Log" untouched
     EXPECT_EQ(ColourOf(update, 1274), c.allSuccessful ? kBlue : kRed);
     EXPECT_EQ(TextOf(update, 1274),
@@ -137,9 +137,8 @@ TEST(AnalyzeProgress, LoadCaseProgressDuringTheStandardRun) {
 
   // Case 1 loads and shows the dialog afresh and hides "View Log".
   update = texts.LoadCaseProgress(1, 0, 1);
-  EXPECT_EQ(Operations(update),
-            (std::vector<Op>{Op::Load, Op::Select, Op::Show, Op::FieldState, Op::PutText,
-                             Op::Colour, Op::PutText}));
+  EXPECT_EQ(Operations(update), (std::vector<Op>{Op::Load, Op::Select, Op::Show, Op::FieldState,
+                                                 Op::PutText, Op::Colour, Op::PutText}));
   EXPECT_EQ(StateOf(update, 1582), 3);
   EXPECT_EQ(TextOf(update, 1225), " Analysis Summary:\r\n\r\n Load Case 1.....calculating");
 }

@@ -8,17 +8,19 @@ namespace quelmar {
 namespace {
 
 struct Seen {
-  std::string Text;           // field 1225
-  int Colour = 0;             // the last text colour of 1225
-  bool FinalBlank = false;    // 1274 set to one blank
+  std::string Text;         // field 1225
+  int Colour = 0;           // the last text colour of 1225
+  bool FinalBlank = false;  // 1274 set to one blank
   bool ProgressHidden = false;
 };
 
 Seen ShowRemedies(int check, int outcome, AnalyzeMessageLines& lines) {
   Seen s;
   for (const AnalyzeDialogAction& a : InputCheckWithRemediesUpdate(check, outcome, lines)) {
-    if (a.Operation == AnalyzeDialogOperation::PutText && a.Field == kAnalyzeMessageField) s.Text = a.Text;
-    if (a.Operation == AnalyzeDialogOperation::Colour && a.Field == kAnalyzeMessageField) s.Colour = a.TextColour;
+    if (a.Operation == AnalyzeDialogOperation::PutText && a.Field == kAnalyzeMessageField)
+      s.Text = a.Text;
+    if (a.Operation == AnalyzeDialogOperation::Colour && a.Field == kAnalyzeMessageField)
+      s.Colour = a.TextColour;
     if (a.Operation == AnalyzeDialogOperation::PutText && a.Field == kAnalyzeFinalLineField)
       s.FinalBlank = a.Text == " " && a.Length == 1;
     if (a.Operation == AnalyzeDialogOperation::FieldState && a.Field == kAnalyzeProgressBar)
@@ -28,7 +30,12 @@ Seen ShowRemedies(int check, int outcome, AnalyzeMessageLines& lines) {
 }
 
 TEST(InputCheckWithRemedies, TextsColoursAndFinalLine) {
-  struct Case { int check, outcome; const char* text; int colour; bool blank; };
+  struct Case {
+    int check, outcome;
+    const char* text;
+    int colour;
+    bool blank;
+  };
   const Case cases[] = {
       {0, 105,
        "Warning:\tLateral force analysis cannot be completed within the specified tolerance.\r\nReason:\tThis may "
@@ -66,7 +73,9 @@ TEST(InputCheckWithRemedies, LinesOfTheListAndTheStepSizeLine) {
   ASSERT_EQ(lines.Lines.size(), 2u);
   EXPECT_EQ(lines.Lines[0].size(), 256u);
   ShowRemedies(27, 0, lines);
-  EXPECT_EQ(lines.Lines[0].rfind("Warning:\tThe angle of the sloping ground surface is greater than the minimum", 0), 0u);
+  EXPECT_EQ(lines.Lines[0].rfind(
+                "Warning:\tThe angle of the sloping ground surface is greater than the minimum", 0),
+            0u);
   EXPECT_EQ(lines.Count, 0);
 }
 

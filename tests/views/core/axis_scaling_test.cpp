@@ -136,7 +136,8 @@ TEST(ScaleStepLadder, NeverBelowItsInputAndDefinedForEveryInput) {
   for (float v = 0.00005f; v < 3.0e38f; v *= 1.37f) EXPECT_GE(RoundUpToScaleStep(v), v) << v;
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(RoundUpToScaleStep(inf), inf);
-  EXPECT_EQ(RoundUpToScaleStep(std::numeric_limits<float>::max()), std::numeric_limits<float>::max());
+  EXPECT_EQ(RoundUpToScaleStep(std::numeric_limits<float>::max()),
+            std::numeric_limits<float>::max());
   EXPECT_EQ(RoundUpToScaleStep(std::numeric_limits<float>::quiet_NaN()), 0.0001f);
   EXPECT_EQ(RoundUpToScaleStep(-inf), 0.0001f);
 }
@@ -154,10 +155,21 @@ TEST(LoadCaseLineStyles, BlocksAndColours) {
   for (const auto& t : types) EXPECT_EQ(s.LineType(t[0]), t[1]) << t[0];
   // Colours, by position (i mod 15) + 1 of the cycle list.
   const int cycle[16] = {0,
-                         rgb(0, 0, 0),      rgb(0, 0, 255),     rgb(128, 64, 64),  rgb(0, 128, 0),
-                         rgb(0, 255, 64),   rgb(64, 128, 128),  rgb(128, 128, 255), rgb(0, 128, 255),
-                         rgb(128, 0, 128),  rgb(255, 83, 169),  rgb(255, 0, 255),  rgb(128, 0, 255),
-                         rgb(0, 191, 0),    rgb(191, 191, 0),   rgb(0, 145, 145)};
+                         rgb(0, 0, 0),
+                         rgb(0, 0, 255),
+                         rgb(128, 64, 64),
+                         rgb(0, 128, 0),
+                         rgb(0, 255, 64),
+                         rgb(64, 128, 128),
+                         rgb(128, 128, 255),
+                         rgb(0, 128, 255),
+                         rgb(128, 0, 128),
+                         rgb(255, 83, 169),
+                         rgb(255, 0, 255),
+                         rgb(128, 0, 255),
+                         rgb(0, 191, 0),
+                         rgb(191, 191, 0),
+                         rgb(0, 145, 145)};
   EXPECT_EQ(s.Colour(1), rgb(0, 0, 0));
   EXPECT_EQ(s.Colour(12), rgb(0, 128, 255));
   EXPECT_EQ(s.Colour(14), rgb(0, 128, 255));

@@ -62,13 +62,15 @@ TEST(DisplayOptionsForm, SelectAndClearAllTouchTheThirteenTextFlagsOnly) {
   auto store = ThreeLoadCases();
   DisplayOptionsForm form = FillDisplayOptionsForm(options, *store);
   SetDisplayOptionsTextFlags(form, 0);
-  for (int O::*text : {&O::ShowLayerName, &O::ShowWaterTable, &O::ShowPileLength, &O::ShowLevelAndDepth,
-                       &O::ShowPileSection, &O::ShowLayerThickness, &O::ShowPileLoading, &O::ShowToeLevel,
-                       &O::ShowSoilStrength, &O::ShowMaterialModel, &O::ShowResultDeflection,
-                       &O::ShowResultBendingMoment, &O::ShowResultShearForce})
+  for (int O::*text :
+       {&O::ShowLayerName, &O::ShowWaterTable, &O::ShowPileLength, &O::ShowLevelAndDepth,
+        &O::ShowPileSection, &O::ShowLayerThickness, &O::ShowPileLoading, &O::ShowToeLevel,
+        &O::ShowSoilStrength, &O::ShowMaterialModel, &O::ShowResultDeflection,
+        &O::ShowResultBendingMoment, &O::ShowResultShearForce})
     EXPECT_EQ(form.*text, 0);
-  for (int O::*symbol : {&O::ShowPileMesh, &O::ShowPointLoad, &O::ShowLineLoad, &O::ShowDisplacementLoad,
-                         &O::ShowSurcharge, &O::ShowStrutAndRotationalSpring, &O::ShowCptProfile})
+  for (int O::*symbol :
+       {&O::ShowPileMesh, &O::ShowPointLoad, &O::ShowLineLoad, &O::ShowDisplacementLoad,
+        &O::ShowSurcharge, &O::ShowStrutAndRotationalSpring, &O::ShowCptProfile})
     EXPECT_EQ(form.*symbol, 1);
   EXPECT_EQ(form.ShowSoilSpring, 0);
   SetDisplayOptionsTextFlags(form, 1);

@@ -66,7 +66,8 @@ TEST(GeneralAxisTicks, DegenerateInputsGiveZerosAndLeaveTheList) {
   const float bad[][3] = {{1, 1, 5}, {0, 10, 0}, {0, 10, -2}, {nan, 1, 5}, {0, inf, 5}};
   for (const auto& b : bad) {
     std::vector<float> ticks(4, 7.0f);
-    const GeneratedAxisTicks t = GenerateAxisTicks(kMantissas, b[0], b[1], static_cast<int>(b[2]), 1, ticks);
+    const GeneratedAxisTicks t =
+        GenerateAxisTicks(kMantissas, b[0], b[1], static_cast<int>(b[2]), 1, ticks);
     EXPECT_EQ(t.first, 0.0f);
     EXPECT_EQ(t.last, 0.0f);
     EXPECT_EQ(t.count, 0);

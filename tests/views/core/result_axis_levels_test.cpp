@@ -25,7 +25,8 @@ struct FakeResults {
       for (int i = 0; i < n; ++i) {
         const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
         v[static_cast<std::size_t>(i)] =
-            it == lines.end() ? 0.0f : it->second.first + t * (it->second.second - it->second.first);
+            it == lines.end() ? 0.0f
+                              : it->second.first + t * (it->second.second - it->second.first);
         d[static_cast<std::size_t>(i)] = static_cast<float>(i);
       }
     };
@@ -42,10 +43,10 @@ class ResultAxisLevelsTest : public ::testing::Test {
 
 TEST_F(ResultAxisLevelsTest, PerLoadCaseScaling) {
   FakeResults r;
-  r.lines[{1, 2}] = {0.0f, 0.004f};     // rotation x 1000 -> 0..4: step 0.8 (d = 0.667 -> 0.8)
-  r.lines[{1, 3}] = {0.0f, 25000.0f};   // moment above 10000 -> 0..25: d = 4.17 -> 5, upper 30
-  r.lines[{1, 1}] = {0.0f, 0.005f};     // exactly 0.005: not scaled; d = 8.3e-4 -> 1e-3
-  r.lines[{2, 1}] = {0.0f, 0.0049f};    // below 0.005: x 1000 -> 0..4.9: d = 0.817 -> 1
+  r.lines[{1, 2}] = {0.0f, 0.004f};    // rotation x 1000 -> 0..4: step 0.8 (d = 0.667 -> 0.8)
+  r.lines[{1, 3}] = {0.0f, 25000.0f};  // moment above 10000 -> 0..25: d = 4.17 -> 5, upper 30
+  r.lines[{1, 1}] = {0.0f, 0.005f};    // exactly 0.005: not scaled; d = 8.3e-4 -> 1e-3
+  r.lines[{2, 1}] = {0.0f, 0.0049f};   // below 0.005: x 1000 -> 0..4.9: d = 0.817 -> 1
   // Ks x 0.001 (single precision: 50.000002) -> d = 8.33 -> 10, upper 60.
   r.lines[{1, 7}] = {0.0f, 50000.0f};
   ComputeLoadCaseResultLevels(10, 2, r.Extractor(), levels());

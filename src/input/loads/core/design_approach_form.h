@@ -9,7 +9,7 @@
 
 namespace quelmar {
 
-const std::array<std::string, 4>& DesignApproachLoadTypeItems();   // also the load-factor rows
+const std::array<std::string, 4>& DesignApproachLoadTypeItems();  // also the load-factor rows
 const std::array<std::string, 5>& DesignApproachMaterialRows();
 
 struct DesignApproachListRow {

@@ -17,7 +17,7 @@ std::vector<std::string> LoadCaseItems(int count);
 int BoundedLoadCaseCount(const ModelStore& store);
 
 struct LoadCaseButtonStates {
-  int Add = 1;     // field states: 1 enabled, 2 read-only
+  int Add = 1;  // field states: 1 enabled, 2 read-only
   int Delete = 1;
 };
 // Add below 100 load cases, Delete above 1; while the input is locked

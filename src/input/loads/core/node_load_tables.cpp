@@ -53,12 +53,17 @@ const NodeLoadFamily* NodeLoadFamilyOfDialog(int dialog) {
 std::vector<NodeLoadRow> ReadNodeLoadRows(const ModelStore& store, NodeLoadKind kind) {
   switch (kind) {
     case NodeLoadKind::Point:
-      return Rows(store.PointLoads, [](const PointLoad& r) { return NodeLoadRow{r.Node, {r.Force, r.Moment}}; });
+      return Rows(store.PointLoads, [](const PointLoad& r) {
+        return NodeLoadRow{r.Node, {r.Force, r.Moment}};
+      });
     case NodeLoadKind::Displacement:
-      return Rows(store.DisplacementLoads,
-                  [](const DisplacementLoad& r) { return NodeLoadRow{r.Node, {r.Displacement, 0.0}}; });
+      return Rows(store.DisplacementLoads, [](const DisplacementLoad& r) {
+        return NodeLoadRow{r.Node, {r.Displacement, 0.0}};
+      });
     case NodeLoadKind::Line:
-      return Rows(store.LineLoads, [](const LineLoad& r) { return NodeLoadRow{r.Node, {r.Intensity, 0.0}}; });
+      return Rows(store.LineLoads, [](const LineLoad& r) {
+        return NodeLoadRow{r.Node, {r.Intensity, 0.0}};
+      });
     case NodeLoadKind::Strut:
       return Rows(store.Restraints, [](const PileRestraint& r) {
         return NodeLoadRow{r.Node, {r.StrutStiffness, r.RotationalStiffness}};
@@ -108,8 +113,10 @@ std::vector<NodeLoadRow> NodeLoadRowsToShow(const ModelStore& store, NodeLoadKin
     const int want = std::clamp(rows[i].Node, 1, nodes);
     int best = 0;
     for (int d = 0; d < nodes && best == 0; ++d) {
-      if (want - d >= 1 && !held[static_cast<std::size_t>(want - d)]) best = want - d;
-      else if (want + d <= nodes && !held[static_cast<std::size_t>(want + d)]) best = want + d;
+      if (want - d >= 1 && !held[static_cast<std::size_t>(want - d)])
+        best = want - d;
+      else if (want + d <= nodes && !held[static_cast<std::size_t>(want + d)])
+        best = want + d;
     }
     rows[i].Node = best;
     held[static_cast<std::size_t>(best)] = true;
@@ -137,7 +144,8 @@ double NodeLoadFromDisplay(NodeLoadKind kind, int v, const UnitTable& units) {
   return 1.0;
 }
 
-double NodeLoadValueFromCell(NodeLoadKind kind, int v, double cell, double source, const UnitTable& units) {
+double NodeLoadValueFromCell(NodeLoadKind kind, int v, double cell, double source,
+                             const UnitTable& units) {
   if (cell == source * NodeLoadToDisplay(kind, v, units)) return source;
   return cell * NodeLoadFromDisplay(kind, v, units);
 }
@@ -191,7 +199,8 @@ void SortNodeLoadRows(std::vector<NodeLoadRow>& rows) {
                    [](const NodeLoadRow& a, const NodeLoadRow& b) { return a.Node < b.Node; });
 }
 
-std::string NodeTakenMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows, int row, int node) {
+std::string NodeTakenMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows, int row,
+                             int node) {
   for (int i = 0; i < static_cast<int>(rows.size()); ++i)
     if (i != row && rows[static_cast<std::size_t>(i)].Node == node)
       return "The selected node " + std::string(TrimBlanks(IntegerToString(node, "(I3)"))) +
@@ -204,7 +213,8 @@ std::string CheckNodeLoadRows(NodeLoadKind kind, const std::vector<NodeLoadRow>&
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string row = std::to_string(i + 1);
     if (rows[i].Values[0] < 0.0)
-      return "The strut spring of row " + row + " is negative. A strut spring must be zero or positive.";
+      return "The strut spring of row " + row +
+             " is negative. A strut spring must be zero or positive.";
     if (rows[i].Values[1] < 0.0)
       return "The rotational spring of row " + row +
              " is negative. A rotational spring must be zero or positive.";

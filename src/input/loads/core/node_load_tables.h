@@ -51,7 +51,8 @@ double NodeLoadToDisplay(NodeLoadKind kind, int v, const UnitTable& units);
 double NodeLoadFromDisplay(NodeLoadKind kind, int v, const UnitTable& units);
 // The SI value behind a cell: the source exactly when the cell shows it as
 // filled, else the cell converted.
-double NodeLoadValueFromCell(NodeLoadKind kind, int v, double cell, double source, const UnitTable& units);
+double NodeLoadValueFromCell(NodeLoadKind kind, int v, double cell, double source,
+                             const UnitTable& units);
 
 // Headings of grid columns 1..(2 + ValueCount).
 std::vector<std::string> NodeLoadHeadings(NodeLoadKind kind, const UnitTable& units);
@@ -73,7 +74,8 @@ void SortNodeLoadRows(std::vector<NodeLoadRow>& rows);
 
 // "The selected node 3 for the point load input already exists" when another
 // row than `row` (0-based) holds `node`, else empty.
-std::string NodeTakenMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows, int row, int node);
+std::string NodeTakenMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows, int row,
+                             int node);
 
 // Apply's check: struts and rotational springs must not be negative. Empty
 // when the rows pass, else the message naming the first row (1-based) that

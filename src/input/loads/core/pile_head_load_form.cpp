@@ -75,7 +75,8 @@ PileHeadLoadFieldLayout PileHeadLoadLayout(int condition, const UnitTable& units
   l.Labels[0] = "Axial Load (" + Unit(units.ForceLabel) + ")";
   l.Labels[1] = Deflection(k) ? "Deflection (" + Unit(units.LengthLabel) + ")"
                               : "Shear Force (" + Unit(units.ForceLabel) + ")";
-  l.Labels[2] = k == kHeadDeflectionAndRotation ? "Rotation (rad)" : "Moment (" + Unit(units.MomentLabel) + ")";
+  l.Labels[2] = k == kHeadDeflectionAndRotation ? "Rotation (rad)"
+                                                : "Moment (" + Unit(units.MomentLabel) + ")";
   l.Labels[3] = "Rot Spring (" + Unit(units.RotationalStiffnessLabel) + ")";
   l.Shown = {true, true, k != kHeadRotationFixed, k == kHeadRotationalSpring};
   return l;
@@ -88,7 +89,8 @@ PileHeadLoadForm FillPileHeadLoadForm(const ModelStore& store, const UnitTable& 
   const LoadCase& c = store.LoadCases(loadCase);
   f.Source = c;
   f.Condition = ClampCondition(c.Condition);
-  for (int i = 0; i < 4; ++i) f.Values[i] = StoredValue(c, i) * PileHeadToDisplay(i, f.Condition, units);
+  for (int i = 0; i < 4; ++i)
+    f.Values[i] = StoredValue(c, i) * PileHeadToDisplay(i, f.Condition, units);
   for (int i = 0; i < 3; ++i) f.Formats[i] = MagnitudeFormat(StoredValue(c, i));
   f.Formats[3] = afterApply ? "" : f.Formats[2];
   f.LoadCycle = c.LoadCycleNumber;
@@ -118,15 +120,18 @@ bool ChangePileHeadCondition(PileHeadLoadForm& form, int storedCondition, int co
   return true;
 }
 
-void ApplyPileHeadLoadForm(const PileHeadLoadForm& form, ModelStore& store, const UnitTable& units) {
+void ApplyPileHeadLoadForm(const PileHeadLoadForm& form, ModelStore& store,
+                           const UnitTable& units) {
   LoadCase& c = store.LoadCases(form.CaseNumber);
   const int k = ClampCondition(form.Condition);
   const LoadCase& s = form.Source;
   c.Condition = k;
   c.AxialLoad = Taken(form.Values[0], s.AxialLoad, 0, k, units);
   c.ShearOrDeflection = Taken(form.Values[1], s.ShearOrDeflection, 1, k, units);
-  if (k != kHeadRotationFixed) c.MomentOrRotation = Taken(form.Values[2], s.MomentOrRotation, 2, k, units);
-  if (k == kHeadRotationalSpring) c.RotationalSpring = Taken(form.Values[3], s.RotationalSpring, 3, k, units);
+  if (k != kHeadRotationFixed)
+    c.MomentOrRotation = Taken(form.Values[2], s.MomentOrRotation, 2, k, units);
+  if (k == kHeadRotationalSpring)
+    c.RotationalSpring = Taken(form.Values[3], s.RotationalSpring, 3, k, units);
   c.LoadCycleNumber = form.LoadCycle;
   c.PointLoadIncluded = form.PointLoad;
   c.LineLoadIncluded = form.LineLoad;
@@ -158,9 +163,11 @@ std::string PileHeadLoadStatusLine(const ModelStore& store, const UnitTable& uni
   if (k == kHeadDeflectionAndRotation)
     line += " | Rotation = " + Number(shown(2), fmt[2]) + " (rad)";
   else if (k != kHeadRotationFixed)
-    line += " | Bending Moment = " + Number(shown(2), fmt[2]) + " (" + Unit(units.MomentLabel) + ")";
+    line +=
+        " | Bending Moment = " + Number(shown(2), fmt[2]) + " (" + Unit(units.MomentLabel) + ")";
   if (k == kHeadRotationalSpring)
-    line += " | Rot Spring = " + Number(shown(3), fmt[2]) + " (" + Unit(units.RotationalStiffnessLabel) + ")";
+    line += " | Rot Spring = " + Number(shown(3), fmt[2]) + " (" +
+            Unit(units.RotationalStiffnessLabel) + ")";
   return line;
 }
 

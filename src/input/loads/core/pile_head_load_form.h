@@ -29,8 +29,8 @@ PileHeadLoadFieldLayout PileHeadLoadLayout(int condition, const UnitTable& units
 struct PileHeadLoadForm {
   int CaseNumber = 1;  // the load case shown
   int Condition = kHeadFree;
-  std::array<double, 4> Values{};        // display units
-  std::array<std::string, 4> Formats;    // "" for the field's own "(F15.4)"
+  std::array<double, 4> Values{};      // display units
+  std::array<std::string, 4> Formats;  // "" for the field's own "(F15.4)"
   int LoadCycle = 1;
   int PointLoad = 0;
   int LineLoad = 0;

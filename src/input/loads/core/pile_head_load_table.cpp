@@ -9,10 +9,11 @@ namespace {
 std::string Unit(const UnitLabel& label) { return std::string(TrimBlanks(label.View())); }
 
 // Used cells per condition 1..5, columns 2..7.
-constexpr bool kUsed[5][kPileHeadTableValueColumns] = {
-    {true, true, true, false, false, false},  {true, true, false, false, false, false},
-    {true, true, true, false, false, true},   {true, false, true, true, false, false},
-    {true, false, false, true, true, false}};
+constexpr bool kUsed[5][kPileHeadTableValueColumns] = {{true, true, true, false, false, false},
+                                                       {true, true, false, false, false, false},
+                                                       {true, true, true, false, false, true},
+                                                       {true, false, true, true, false, false},
+                                                       {true, false, false, true, true, false}};
 
 int Clamp(int k) { return k >= 1 && k <= 5 ? k : kHeadFree; }
 
@@ -31,8 +32,10 @@ bool PileHeadTableCellUsed(int condition, int col) {
 
 double PileHeadTableToDisplay(int col, const UnitTable& units) {
   switch (col) {
-    case 2: case 3: return units.ForceToDisplay;
-    case 4: case 7: return units.MomentToDisplay;
+    case 2:
+    case 3: return units.ForceToDisplay;
+    case 4:
+    case 7: return units.MomentToDisplay;
     case 5: return units.LengthToDisplay;
     default: return 1.0;
   }
@@ -40,8 +43,10 @@ double PileHeadTableToDisplay(int col, const UnitTable& units) {
 
 double PileHeadTableFromDisplay(int col, const UnitTable& units) {
   switch (col) {
-    case 2: case 3: return units.ForceFromDisplay;
-    case 4: case 7: return units.MomentFromDisplay;
+    case 2:
+    case 3: return units.ForceFromDisplay;
+    case 4:
+    case 7: return units.MomentFromDisplay;
     case 5: return units.LengthFromDisplay;
     default: return 1.0;
   }
@@ -60,8 +65,10 @@ std::array<std::string, kPileHeadTableValueColumns> PileHeadTableHeadings(const 
 double PileHeadTableSourceValue(const LoadCase& c, int col) {
   switch (col) {
     case 2: return c.AxialLoad;
-    case 3: case 5: return c.ShearOrDeflection;
-    case 4: case 6: return c.MomentOrRotation;
+    case 3:
+    case 5: return c.ShearOrDeflection;
+    case 4:
+    case 6: return c.MomentOrRotation;
     case 7: return c.RotationalSpring;
     default: return 0.0;
   }
@@ -78,9 +85,13 @@ PileHeadTableRow PileHeadTableRowOf(const LoadCase& c, const UnitTable& units) {
   return row;
 }
 
-std::vector<PileHeadTableRow> FillPileHeadTableRows(const ModelStore& store, const UnitTable& units) {
+std::vector<PileHeadTableRow> FillPileHeadTableRows(const ModelStore& store,
+                                                    const UnitTable& units) {
   std::vector<PileHeadTableRow> rows;
-  const int n = store.LoadCases.Count < 1 ? 1 : (store.LoadCases.Count > kMaxLoadCases ? kMaxLoadCases : store.LoadCases.Count);
+  const int n =
+      store.LoadCases.Count < 1
+          ? 1
+          : (store.LoadCases.Count > kMaxLoadCases ? kMaxLoadCases : store.LoadCases.Count);
   for (int i = 1; i <= n; ++i) rows.push_back(PileHeadTableRowOf(store.LoadCases(i), units));
   return rows;
 }
@@ -89,7 +100,8 @@ void ChangePileHeadTableRowCondition(PileHeadTableRow& row, int condition, const
   LoadCase d = row.Source;
   d.Condition = Clamp(condition);
   d.AxialLoad = 0.0;
-  const bool deflection = d.Condition == kHeadDeflectionAndMoment || d.Condition == kHeadDeflectionAndRotation;
+  const bool deflection =
+      d.Condition == kHeadDeflectionAndMoment || d.Condition == kHeadDeflectionAndRotation;
   d.ShearOrDeflection = deflection ? 0.01 : 100.0;
   d.MomentOrRotation = 0.0;
   d.RotationalSpring = 0.0;
@@ -98,7 +110,8 @@ void ChangePileHeadTableRowCondition(PileHeadTableRow& row, int condition, const
 
 void ApplyPileHeadTableRows(const std::vector<PileHeadTableRow>& rows, ModelStore& store,
                             const UnitTable& units) {
-  const int n = static_cast<int>(rows.size()) > kMaxLoadCases ? kMaxLoadCases : static_cast<int>(rows.size());
+  const int n =
+      static_cast<int>(rows.size()) > kMaxLoadCases ? kMaxLoadCases : static_cast<int>(rows.size());
   if (n < 1) return;
   store.LoadCases.Count = n;
   for (int i = 1; i <= n; ++i) {
@@ -109,12 +122,27 @@ void ApplyPileHeadTableRows(const std::vector<PileHeadTableRow>& rows, ModelStor
     c.Condition = k;
     c.AxialLoad = cell(2);
     switch (k) {
-      case kHeadFree: c.ShearOrDeflection = cell(3); c.MomentOrRotation = cell(4); break;
-      case kHeadRotationFixed: c.ShearOrDeflection = cell(3); c.MomentOrRotation = 0.0; break;
+      case kHeadFree:
+        c.ShearOrDeflection = cell(3);
+        c.MomentOrRotation = cell(4);
+        break;
+      case kHeadRotationFixed:
+        c.ShearOrDeflection = cell(3);
+        c.MomentOrRotation = 0.0;
+        break;
       case kHeadRotationalSpring:
-        c.ShearOrDeflection = cell(3); c.MomentOrRotation = cell(4); c.RotationalSpring = cell(7); break;
-      case kHeadDeflectionAndMoment: c.ShearOrDeflection = cell(5); c.MomentOrRotation = cell(4); break;
-      default: c.ShearOrDeflection = cell(5); c.MomentOrRotation = cell(6); break;
+        c.ShearOrDeflection = cell(3);
+        c.MomentOrRotation = cell(4);
+        c.RotationalSpring = cell(7);
+        break;
+      case kHeadDeflectionAndMoment:
+        c.ShearOrDeflection = cell(5);
+        c.MomentOrRotation = cell(4);
+        break;
+      default:
+        c.ShearOrDeflection = cell(5);
+        c.MomentOrRotation = cell(6);
+        break;
     }
   }
 }

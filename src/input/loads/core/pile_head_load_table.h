@@ -16,7 +16,7 @@ inline constexpr int kPileHeadTableValueColumns = 6;  // grid columns 2..7
 struct PileHeadTableRow {
   int Condition = kHeadFree;
   std::array<double, kPileHeadTableValueColumns> Cells{};  // display units, column 2 first
-  LoadCase Source;  // what the cells were filled from (SI)
+  LoadCase Source;                                         // what the cells were filled from (SI)
 };
 
 // Whether condition k uses grid column col (2..7).
@@ -33,7 +33,8 @@ std::array<std::string, kPileHeadTableValueColumns> PileHeadTableHeadings(const 
 double PileHeadTableSourceValue(const LoadCase& c, int col);
 
 PileHeadTableRow PileHeadTableRowOf(const LoadCase& c, const UnitTable& units);
-std::vector<PileHeadTableRow> FillPileHeadTableRows(const ModelStore& store, const UnitTable& units);
+std::vector<PileHeadTableRow> FillPileHeadTableRows(const ModelStore& store,
+                                                    const UnitTable& units);
 
 // A condition picked in column 1: the cells get the defaults (axial 0, shear
 // 100 kN, moment 0, spring 0, deflection 0.01 m, rotation 0) in display units.

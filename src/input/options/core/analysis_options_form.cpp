@@ -60,11 +60,13 @@ void Remesh(ModelStore& store, bool keepNodeLoads, Change change) {
 }  // namespace
 
 const std::array<std::string, 5>& MeshDensityItems() {
-  static const std::array<std::string, 5> items = {"Very Coarse", "Coarse", "Medium", "Fine", "Very Fine"};
+  static const std::array<std::string, 5> items = {"Very Coarse", "Coarse", "Medium", "Fine",
+                                                   "Very Fine"};
   return items;
 }
 
-AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool remesh) {
+AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units,
+                                            bool remesh) {
   AnalysisOptionsForm f;
   AnalysisOptions& o = store.Options;
   f.SoilSource = o.SoilDataSource == 1 ? 1 : (o.SoilDataSource == 2 ? 2 : 3);

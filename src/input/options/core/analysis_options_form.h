@@ -14,14 +14,14 @@ namespace quelmar {
 const std::array<std::string, 5>& MeshDensityItems();
 
 struct AnalysisOptionsForm {
-  int Mode = kMeshAutomatic;   // 1 automatic, 2 manual
+  int Mode = kMeshAutomatic;  // 1 automatic, 2 manual
   int Density = kMeshMedium;
   int ManualCount = 100;
   int ElementCount = 0;
-  double MinLength = 0.0;      // display units
+  double MinLength = 0.0;  // display units
   double MaxLength = 0.0;
   std::string MinLabel, MaxLabel;
-  int SoilSource = 1;          // hidden radio: 1 soil layers, 2 CPT, 3 user curves
+  int SoilSource = 1;  // hidden radio: 1 soil layers, 2 CPT, 3 user curves
   int RunStrengthReduction = 0, RunPushover = 0, RunLengthVariation = 0, RunStiffnessMatrix = 0;
   int DesignApproach = 0;
 };
@@ -31,7 +31,8 @@ struct AnalysisOptionsForm {
 // element lengths, and returns the form; the node loads move with the mesh.
 // With remesh false the form shows the mesh as it stands (a project just
 // read keeps the mesh its results were computed on).
-AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool remesh = true);
+AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units,
+                                            bool remesh = true);
 
 // Field changes that write the model at once; each returns whether it did.
 bool ChangeMeshDensity(ModelStore& store, int density);

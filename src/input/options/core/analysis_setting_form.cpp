@@ -14,13 +14,15 @@ AnalysisSettingForm FillAnalysisSettingForm(const ModelStore& store, const UnitT
   f.InitialStep = o.InitialLoadStep;
   f.MaxIterations = o.MaxIterationsPerStep;
   f.StiffnessOption = o.StiffnessMatrixOption;
-  f.DeflectionLabel = o.UnitSystem == kUnitsSI ? "Maximum deflection (m)" : "Maximum deflection (ft)";
+  f.DeflectionLabel =
+      o.UnitSystem == kUnitsSI ? "Maximum deflection (m)" : "Maximum deflection (ft)";
   f.DeflectionLow = 0.00001 * units.LengthToDisplay;
   f.DeflectionHigh = 10000.0 * units.LengthToDisplay;
   return f;
 }
 
-void ApplyAnalysisSettingForm(const AnalysisSettingForm& form, ModelStore& store, const UnitTable& units) {
+void ApplyAnalysisSettingForm(const AnalysisSettingForm& form, ModelStore& store,
+                              const UnitTable& units) {
   AnalysisOptions& o = store.Options;
   o.MaxDeflection = form.MaxDeflection == form.SourceDeflection * units.LengthToDisplay
                         ? form.SourceDeflection

@@ -21,10 +21,11 @@ struct AnalysisSettingForm {
   int StiffnessOption = 1;
   std::string DeflectionLabel;
   double DeflectionLow = 0.0, DeflectionHigh = 0.0;  // range, display units
-  double SourceDeflection = 5.0;  // m, what the field was filled from
+  double SourceDeflection = 5.0;                     // m, what the field was filled from
 };
 
 AnalysisSettingForm FillAnalysisSettingForm(const ModelStore& store, const UnitTable& units);
-void ApplyAnalysisSettingForm(const AnalysisSettingForm& form, ModelStore& store, const UnitTable& units);
+void ApplyAnalysisSettingForm(const AnalysisSettingForm& form, ModelStore& store,
+                              const UnitTable& units);
 
 }  // namespace quelmar

@@ -33,14 +33,16 @@ std::vector<std::string> ApplyMeshEditDepths(const std::vector<double>& shown, M
   for (int i = 2; i <= n; ++i) {
     const double cell = shown[static_cast<std::size_t>(i - 1)];
     const double stored = store.NodeDepths(i - 1);
-    const double v = cell == stored * units.LengthToDisplay ? stored : cell * units.LengthFromDisplay;
+    const double v =
+        cell == stored * units.LengthToDisplay ? stored : cell * units.LengthFromDisplay;
     if (v > store.NodeDepths(i - 2) && v < store.NodeDepths(i)) {
       store.NodeDepths(i - 1) = v;
     } else {
-      refused.push_back("Invalid depth for Node No. " + std::string(TrimBlanks(IntegerToString(i, "(I3)"))) +
-                        " (" + std::string(TrimBlanks(IDoubleToString(cell, "(F15.3)"))) +
-                        "). The input depth must be between the depths of the adjacent nodes. The value "
-                        "has not been saved.");
+      refused.push_back(
+          "Invalid depth for Node No. " + std::string(TrimBlanks(IntegerToString(i, "(I3)"))) +
+          " (" + std::string(TrimBlanks(IDoubleToString(cell, "(F15.3)"))) +
+          "). The input depth must be between the depths of the adjacent nodes. The value "
+          "has not been saved.");
     }
   }
   return refused;

@@ -46,7 +46,8 @@ void ApplySettlementForm(const SettlementForm& form, ModelStore& store, const Un
   store.Settlement.FlexibilityFactorMs = form.Ms;
   store.Settlement.EffectiveLengthCoefficientKe = form.Ke;
   store.Settlement.BaseStiffnessEb = Taken(form.Eb, form.SourceEb, units);
-  const int n = std::min<int>(std::clamp(store.Layers.Count, 0, kMaxLayers), static_cast<int>(form.Rows.size()));
+  const int n = std::min<int>(std::clamp(store.Layers.Count, 0, kMaxLayers),
+                              static_cast<int>(form.Rows.size()));
   for (int i = 1; i <= n; ++i) {
     const SettlementRow& r = form.Rows[static_cast<std::size_t>(i - 1)];
     store.Layers(i).UltimateShaftResistance = Taken(r.Shaft, r.SourceShaft, units);
@@ -54,7 +55,8 @@ void ApplySettlementForm(const SettlementForm& form, ModelStore& store, const Un
   }
 }
 
-ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store, const std::string& projectPath) {
+ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store,
+                                                const std::string& projectPath) {
   const ProjectTitleBlock& t = store.TitleBlock;
   ProjectPropertiesForm f;
   f.Title = t.Title.Trimmed();

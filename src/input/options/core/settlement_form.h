@@ -10,7 +10,7 @@
 namespace quelmar {
 
 struct SettlementRow {
-  double Shaft = 0.0, EndBearing = 0.0;  // display units
+  double Shaft = 0.0, EndBearing = 0.0;              // display units
   double SourceShaft = 0.0, SourceEndBearing = 0.0;  // kPa, as shown
 };
 struct SettlementForm {
@@ -32,7 +32,8 @@ inline constexpr int kTitleLength = 256;
 inline constexpr int kTitleFieldLength = 64;
 inline constexpr int kDescriptionLength = 1280;
 // `projectPath` is the open project's file, empty for an untitled project.
-ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store, const std::string& projectPath);
+ProjectPropertiesForm FillProjectPropertiesForm(const ModelStore& store,
+                                                const std::string& projectPath);
 void ApplyProjectPropertiesForm(const ProjectPropertiesForm& form, ModelStore& store);
 
 }  // namespace quelmar

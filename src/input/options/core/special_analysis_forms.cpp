@@ -11,7 +11,8 @@ namespace quelmar {
 namespace {
 
 const SpecialAnalysisFamily kFamilies[] = {
-    {SpecialAnalysisKind::StrengthReduction, 232, 2050, 1590, 1591, 1592, 1593, 1594, 1595, 0.05, 0.5},
+    {SpecialAnalysisKind::StrengthReduction, 232, 2050, 1590, 1591, 1592, 1593, 1594, 1595, 0.05,
+     0.5},
     {SpecialAnalysisKind::Pushover, 236, 2051, 1600, 1601, 1602, 1603, 1604, 1605, 0.1, 0.5},
     {SpecialAnalysisKind::LengthVariation, 240, 0, 1617, 1618, 1619, 1620, 1616, 1615, 1.0, 1.0},
     {SpecialAnalysisKind::StiffnessMatrix, 266, 2058, 1726, 0, 0, 1727, 1730, 1729, 0.0, 0.0},
@@ -34,12 +35,12 @@ auto ValuesOf(Settings& s, SpecialAnalysisKind kind) {
   switch (kind) {
     case SpecialAnalysisKind::StrengthReduction:
       return V{&s.StrengthReductionSteps, &s.StrengthReductionMinimum, &s.StrengthReductionMaximum,
-              &s.StrengthReductionLoadCase};
+               &s.StrengthReductionLoadCase};
     case SpecialAnalysisKind::Pushover:
       return V{&s.PushoverSteps, &s.PushoverMinimum, &s.PushoverMaximum, &s.PushoverLoadCase};
     case SpecialAnalysisKind::LengthVariation:
       return V{&s.LengthVariationSteps, &s.LengthVariationMinimum, &s.LengthVariationMaximum,
-              &s.LengthVariationLoadCase};
+               &s.LengthVariationLoadCase};
     case SpecialAnalysisKind::StiffnessMatrix:
       return V{&s.PileHeadStiffnessSteps, nullptr, nullptr, &s.PileHeadStiffnessLoadCase};
   }
@@ -91,13 +92,14 @@ double NullMaterialThickness(const ModelStore& store) {
   for (int i = 1; i <= n; ++i) {
     const SoilLayer& layer = store.Layers(i);
     if (layer.MaterialSet < 1 || layer.MaterialSet > kMaxMaterialSets) continue;
-    if (PyModelIdOf(store.MaterialSets(layer.MaterialSet).Parameters) == 1) total += layer.Thickness;
+    if (PyModelIdOf(store.MaterialSets(layer.MaterialSet).Parameters) == 1)
+      total += layer.Thickness;
   }
   return total;
 }
 
-void ApplySpecialAnalysisForm(const SpecialAnalysisForm& form, ModelStore& store, const UnitTable& units,
-                              SpecialAnalysisKind kind) {
+void ApplySpecialAnalysisForm(const SpecialAnalysisForm& form, ModelStore& store,
+                              const UnitTable& units, SpecialAnalysisKind kind) {
   const auto v = ValuesOf(store.Special, kind);
   const bool lengths = kind == SpecialAnalysisKind::LengthVariation;
   const double to = lengths ? units.LengthToDisplay : 1.0;

@@ -16,7 +16,7 @@ enum class SpecialAnalysisKind { StrengthReduction, Pushover, LengthVariation, S
 struct SpecialAnalysisFamily {
   SpecialAnalysisKind Kind;
   int Dialog;
-  int Icon;                  // 0 none
+  int Icon;                               // 0 none
   int Increments, First, Last, LoadCase;  // field ids; First/Last 0 when none
   int Ok, Apply;
   double FirstLow, LastLow;  // lower bounds
@@ -26,19 +26,19 @@ const SpecialAnalysisFamily* SpecialAnalysisFamilyOfDialog(int dialog);
 
 struct SpecialAnalysisForm {
   int Increments = 1;
-  double First = 0.0, Last = 0.0;        // display units (lengths) or factors
+  double First = 0.0, Last = 0.0;              // display units (lengths) or factors
   double SourceFirst = 0.0, SourceLast = 0.0;  // as stored
-  int LoadCase = 1;                      // shown selection, held to the count
+  int LoadCase = 1;                            // shown selection, held to the count
   std::vector<std::string> LoadCaseItems;
-  std::string FirstLabel, LastLabel;     // length variation only
+  std::string FirstLabel, LastLabel;  // length variation only
 };
 
 SpecialAnalysisForm FillSpecialAnalysisForm(const ModelStore& store, const UnitTable& units,
                                             SpecialAnalysisKind kind);
 // Stores the form; the length variation also recomputes the null-material
 // thickness.
-void ApplySpecialAnalysisForm(const SpecialAnalysisForm& form, ModelStore& store, const UnitTable& units,
-                              SpecialAnalysisKind kind);
+void ApplySpecialAnalysisForm(const SpecialAnalysisForm& form, ModelStore& store,
+                              const UnitTable& units, SpecialAnalysisKind kind);
 
 // Total thickness of the layers whose material set is the null material.
 double NullMaterialThickness(const ModelStore& store);

@@ -41,7 +41,8 @@ std::string BendingActionCaption(int option) {
   return "";
 }
 
-std::vector<BendingStiffnessRow> FillBendingStiffnessRows(const ModelStore& store, const UnitTable& units) {
+std::vector<BendingStiffnessRow> FillBendingStiffnessRows(const ModelStore& store,
+                                                          const UnitTable& units) {
   std::vector<BendingStiffnessRow> rows;
   const int n = store.Sections.Count > kMaxSections ? kMaxSections : store.Sections.Count;
   double above = 0.0;
@@ -70,8 +71,8 @@ bool SetBendingStiffnessOption(ModelStore& store, int section, int option) {
 
 double SectionElasticBendingStiffness(const PileSection& s) {
   double perimeter = 0.0, gross = 0.0, material = 0.0, inertia = 0.0;
-  ComputeSectionProperties(s.Kind, s.Dimensions(1), s.Dimensions(2), s.Dimensions(3), s.Dimensions(4),
-                           perimeter, gross, material, inertia);
+  ComputeSectionProperties(s.Kind, s.Dimensions(1), s.Dimensions(2), s.Dimensions(3),
+                           s.Dimensions(4), perimeter, gross, material, inertia);
   return s.ElasticModulus * inertia;
 }
 
@@ -98,10 +99,12 @@ std::string PlasticMomentLabel(const UnitTable& units) {
 
 PileFormCheck CheckPlasticMoment(double shown) {
   if (shown > 0.0) return PileFormCheck::Accepted();
-  return PileFormCheck::Refused("The plastic moment must be greater than 0. Please check.", "Plastic Moment");
+  return PileFormCheck::Refused("The plastic moment must be greater than 0. Please check.",
+                                "Plastic Moment");
 }
 
-void ApplyPlasticMoment(ModelStore& store, int section, double shown, double filled, const UnitTable& units) {
+void ApplyPlasticMoment(ModelStore& store, int section, double shown, double filled,
+                        const UnitTable& units) {
   if (section < 1 || section > kMaxSections) return;
   double& stored = store.Sections(section).PlasticMoment;
   stored = StoredFromShown(shown, filled, stored, units.MomentFromDisplay);

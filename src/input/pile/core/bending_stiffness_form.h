@@ -18,7 +18,7 @@ struct BendingStiffnessRow {
   double To = 0.0;
   double Length = 0.0;
   int Option = 0;
-  std::string Action;    // "View" or "EditView"
+  std::string Action;  // "View" or "EditView"
 };
 
 // Headings of columns 2, 3 and 4: "From (m)", "To (m)", "Section Length (m)".
@@ -30,7 +30,8 @@ const std::vector<std::string>& BendingOptionItems();
 // "View" for option 1, "EditView" for 2 and 3, "" (leave the caption) else.
 std::string BendingActionCaption(int option);
 
-std::vector<BendingStiffnessRow> FillBendingStiffnessRows(const ModelStore& store, const UnitTable& units);
+std::vector<BendingStiffnessRow> FillBendingStiffnessRows(const ModelStore& store,
+                                                          const UnitTable& units);
 
 // Stores the option of a section at once; false (nothing stored) for a
 // section outside the table or an option outside 1..3.
@@ -46,13 +47,15 @@ std::string ElasticStiffnessCaption(int section);
 std::string PlasticMomentCaption(int section);
 std::string MomentCurvatureCaption(int section);
 
-std::string ElasticStiffnessLabel(const UnitTable& units);  // "Elastic Bending Stiffness, EI (kN.m²)"
-std::string PlasticMomentLabel(const UnitTable& units);     // "Plastic Moment, BM (kN.m)"
+std::string ElasticStiffnessLabel(
+    const UnitTable& units);                             // "Elastic Bending Stiffness, EI (kN.m²)"
+std::string PlasticMomentLabel(const UnitTable& units);  // "Plastic Moment, BM (kN.m)"
 
 // The plastic moment typed into dialog 221 (display units): refused at or
 // below 0, with the message and the title of the dialog.
 PileFormCheck CheckPlasticMoment(double shown);
 // Stores it in kN.m; a value that comes back as filled keeps the stored one.
-void ApplyPlasticMoment(ModelStore& store, int section, double shown, double filled, const UnitTable& units);
+void ApplyPlasticMoment(ModelStore& store, int section, double shown, double filled,
+                        const UnitTable& units);
 
 }  // namespace quelmar

@@ -54,7 +54,8 @@ MomentCurvatureChart BuildMomentCurvatureChart(MomentCurvatureChartKind kind, co
   const std::string number = SectionNumberText(sectionNumber);
   const std::string curvatureLabel = "Curvature (1/" + KitUnit(units.LengthLabel) + ")";
   const std::string momentLabel = "Bending Moment (" + KitUnit(units.MomentLabel) + ")";
-  const std::string stiffnessLabel = "Bending Stiffness (" + KitUnit(units.BendingStiffnessLabel) + ")";
+  const std::string stiffnessLabel =
+      "Bending Stiffness (" + KitUnit(units.BendingStiffnessLabel) + ")";
   switch (kind) {
     case MomentCurvatureChartKind::kMomentCurvature: {
       const int n = std::clamp(s.MomentCurvaturePairCount, 0, kMaxMomentCurvaturePairs);
@@ -102,7 +103,8 @@ MomentCurvatureChart BuildMomentCurvatureChart(MomentCurvatureChartKind kind, co
   if (!chart.X.empty()) {
     chart.XMax = 1.05 * LargestOf(chart.X);
     chart.YMax = 1.2 * LargestOf(chart.Y);
-    chart.Drawable = chart.XMax > 0.0 && chart.YMax > 0.0 && std::isfinite(chart.XMax) && std::isfinite(chart.YMax);
+    chart.Drawable = chart.XMax > 0.0 && chart.YMax > 0.0 && std::isfinite(chart.XMax) &&
+                     std::isfinite(chart.YMax);
   }
   return chart;
 }

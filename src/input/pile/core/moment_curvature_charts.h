@@ -22,7 +22,11 @@ struct BendingStiffnessTable {
 };
 BendingStiffnessTable ComputeBendingStiffnessAtCurvature(const PileSection& section);
 
-enum class MomentCurvatureChartKind { kMomentCurvature = 1, kStiffnessCurvature = 2, kStiffnessMoment = 3 };
+enum class MomentCurvatureChartKind {
+  kMomentCurvature = 1,
+  kStiffnessCurvature = 2,
+  kStiffnessMoment = 3
+};
 
 // One chart: its series in display units, its texts and colours, and the
 // axis ends. Drawable is false when the set gives nothing to scale the axes
@@ -41,7 +45,8 @@ struct MomentCurvatureChart {
   double YMax = 0.0;
   bool Drawable = false;
 };
-MomentCurvatureChart BuildMomentCurvatureChart(MomentCurvatureChartKind kind, const PileSection& section,
-                                               int sectionNumber, const UnitTable& units);
+MomentCurvatureChart BuildMomentCurvatureChart(MomentCurvatureChartKind kind,
+                                               const PileSection& section, int sectionNumber,
+                                               const UnitTable& units);
 
 }  // namespace quelmar

@@ -19,12 +19,14 @@ int PairCount(const PileSection& s) {
 
 // A row's values in SI.
 double RowCurvature(const MomentCurvatureRow& r, const UnitTable& units) {
-  return r.Filled ? StoredFromShown(r.Curvature, r.FilledCurvature, r.StoredCurvature, units.CurvatureFromDisplay)
+  return r.Filled ? StoredFromShown(r.Curvature, r.FilledCurvature, r.StoredCurvature,
+                                    units.CurvatureFromDisplay)
                   : r.Curvature * units.CurvatureFromDisplay;
 }
 double RowMoment(const MomentCurvatureRow& r, const UnitTable& units) {
-  return r.Filled ? StoredFromShown(r.Moment, r.FilledMoment, r.StoredMoment, units.MomentFromDisplay)
-                  : r.Moment * units.MomentFromDisplay;
+  return r.Filled
+             ? StoredFromShown(r.Moment, r.FilledMoment, r.StoredMoment, units.MomentFromDisplay)
+             : r.Moment * units.MomentFromDisplay;
 }
 
 // The grid rows, as they stand, into the stored pairs.
@@ -67,17 +69,19 @@ MomentCurvatureButtonStates MomentCurvatureButtons(int n) {
   return b;
 }
 
-PileFormCheck TakeBackMomentCurvature(const MomentCurvatureGrid& grid, PileSection& s, const UnitTable& units) {
+PileFormCheck TakeBackMomentCurvature(const MomentCurvatureGrid& grid, PileSection& s,
+                                      const UnitTable& units) {
   const int n = static_cast<int>(grid.size());
   if (n < 2)
     return PileFormCheck::Refused(
-        "A moment-curvature relationship needs at least two pairs; the grid holds " + std::to_string(n) +
-            ". Please add a row.",
+        "A moment-curvature relationship needs at least two pairs; the grid holds " +
+            std::to_string(n) + ". Please add a row.",
         kTitle);
   if (n > kMaxMomentCurvaturePairs)
-    return PileFormCheck::Refused("A section takes at most 150 moment-curvature pairs; the grid holds " +
-                                      std::to_string(n) + ".",
-                                  kTitle);
+    return PileFormCheck::Refused(
+        "A section takes at most 150 moment-curvature pairs; the grid holds " + std::to_string(n) +
+            ".",
+        kTitle);
   std::vector<double> k(static_cast<std::size_t>(n)), m(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j) {
     k[static_cast<std::size_t>(j)] = RowCurvature(grid[static_cast<std::size_t>(j)], units);
@@ -94,9 +98,10 @@ PileFormCheck TakeBackMomentCurvature(const MomentCurvatureGrid& grid, PileSecti
     const double ka = k[static_cast<std::size_t>(a)], kb = k[static_cast<std::size_t>(b)];
     if (!(kb - ka > kSameCurvature)) {
       const int first = std::min(a, b) + 1, second = std::max(a, b) + 1;
-      return PileFormCheck::Refused("Rows " + std::to_string(first) + " and " + std::to_string(second) +
-                                        " have the same curvature. Please change or delete one of them.",
-                                    kTitle, first);
+      return PileFormCheck::Refused(
+          "Rows " + std::to_string(first) + " and " + std::to_string(second) +
+              " have the same curvature. Please change or delete one of them.",
+          kTitle, first);
     }
   }
   for (int j = 1; j <= n; ++j) {
@@ -108,7 +113,8 @@ PileFormCheck TakeBackMomentCurvature(const MomentCurvatureGrid& grid, PileSecti
   return PileFormCheck::Accepted();
 }
 
-MomentCurvatureGrid AddMomentCurvatureRow(const MomentCurvatureGrid& grid, PileSection& s, const UnitTable& units) {
+MomentCurvatureGrid AddMomentCurvatureRow(const MomentCurvatureGrid& grid, PileSection& s,
+                                          const UnitTable& units) {
   if (static_cast<int>(grid.size()) >= kMaxMomentCurvaturePairs) return grid;
   StoreRowsAsTheyStand(grid, s, units);
   const int n = s.MomentCurvaturePairCount + 1;
@@ -123,8 +129,8 @@ MomentCurvatureGrid AddMomentCurvatureRow(const MomentCurvatureGrid& grid, PileS
   return FillMomentCurvatureGrid(s, units);
 }
 
-MomentCurvatureGrid InsertMomentCurvatureRow(const MomentCurvatureGrid& grid, int row, PileSection& s,
-                                             const UnitTable& units) {
+MomentCurvatureGrid InsertMomentCurvatureRow(const MomentCurvatureGrid& grid, int row,
+                                             PileSection& s, const UnitTable& units) {
   if (static_cast<int>(grid.size()) >= kMaxMomentCurvaturePairs) return grid;
   StoreRowsAsTheyStand(grid, s, units);
   const int old = s.MomentCurvaturePairCount;

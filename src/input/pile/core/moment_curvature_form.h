@@ -17,7 +17,7 @@ namespace quelmar {
 struct MomentCurvatureRow {
   double Curvature = 0.0;  // shown, display units
   double Moment = 0.0;
-  bool Filled = false;     // put from the store by the last fill
+  bool Filled = false;  // put from the store by the last fill
   double FilledCurvature = 0.0;
   double FilledMoment = 0.0;
   double StoredCurvature = 0.0;  // 1/m
@@ -57,8 +57,8 @@ MomentCurvatureGrid AddMomentCurvatureRow(const MomentCurvatureGrid& grid, PileS
 // "Insert Row" before grid row r (held to 1..n): the grid rows become the
 // stored pairs, and the new pair r is the midpoint of its neighbours, the
 // origin standing in before pair 1.
-MomentCurvatureGrid InsertMomentCurvatureRow(const MomentCurvatureGrid& grid, int row, PileSection& section,
-                                             const UnitTable& units);
+MomentCurvatureGrid InsertMomentCurvatureRow(const MomentCurvatureGrid& grid, int row,
+                                             PileSection& section, const UnitTable& units);
 
 // "Delete Row" at grid row r: the row leaves the grid and the count drops
 // by one; the stored pairs are not touched. Nothing happens at 2 rows or

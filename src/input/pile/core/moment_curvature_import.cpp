@@ -58,12 +58,14 @@ std::string MomentCurvatureImportReport(int lineNumber, std::string_view line) {
   const std::string n = std::to_string(lineNumber);
   const std::string crlf = "\r\n";
   return "Quelmar Data Import Tool" + crlf + std::string(55, '_') + crlf + " " + crlf +
-         "User Data importing encountered an error for processing the data records at the line of " + n +
-         " with the line preview as below:" + crlf + crlf + crlf + "Line " + n + " --- [" + text + "]" + crlf +
-         crlf + crlf + crlf + "Please check the input data file and import settings";
+         "User Data importing encountered an error for processing the data records at the line of " +
+         n + " with the line preview as below:" + crlf + crlf + crlf + "Line " + n + " --- [" +
+         text + "]" + crlf + crlf + crlf + crlf +
+         "Please check the input data file and import settings";
 }
 
-ImportOutcome ImportMomentCurvatureLines(const std::vector<std::string>& lines, int first, int c1, int c2) {
+ImportOutcome ImportMomentCurvatureLines(const std::vector<std::string>& lines, int first, int c1,
+                                         int c2) {
   ImportOutcome out;
   out.Title = kImportReportTitle;
   if (first < 1) first = 1;
@@ -91,13 +93,15 @@ ImportOutcome ImportMomentCurvatureLines(const std::vector<std::string>& lines, 
     }
     ++dataLines;
     if (dataLines <= kMaxMomentCurvaturePairs)
-      out.Rows.push_back({numbers[static_cast<std::size_t>(c1 - 1)], numbers[static_cast<std::size_t>(c2 - 1)]});
+      out.Rows.push_back(
+          {numbers[static_cast<std::size_t>(c1 - 1)], numbers[static_cast<std::size_t>(c2 - 1)]});
   }
   if (dataLines < 2 || dataLines > kMaxMomentCurvaturePairs) {
     out.Rows.clear();
-    out.Message = "The file holds " + std::to_string(dataLines) + " data line" + (dataLines == 1 ? "" : "s") +
-                  " from line " + std::to_string(first) + " on. A section takes 2 to " +
-                  std::to_string(kMaxMomentCurvaturePairs) + " moment-curvature pairs, so nothing was imported.";
+    out.Message = "The file holds " + std::to_string(dataLines) + " data line" +
+                  (dataLines == 1 ? "" : "s") + " from line " + std::to_string(first) +
+                  " on. A section takes 2 to " + std::to_string(kMaxMomentCurvaturePairs) +
+                  " moment-curvature pairs, so nothing was imported.";
     return out;
   }
   out.Ok = true;

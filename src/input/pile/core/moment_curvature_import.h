@@ -38,9 +38,10 @@ struct ImportOutcome {
   std::vector<std::array<double, 2>> Rows;
   std::string Message;  // CR LF between lines
   std::string Title;
-  int Icon = 3;         // exclamation
+  int Icon = 3;  // exclamation
 };
-ImportOutcome ImportMomentCurvatureLines(const std::vector<std::string>& lines, int first, int c1, int c2);
+ImportOutcome ImportMomentCurvatureLines(const std::vector<std::string>& lines, int first, int c1,
+                                         int c2);
 
 // The report of a bad data line (its number and its text with the
 // separators blanked).

@@ -12,7 +12,7 @@ struct PileFormCheck {
   bool Ok = true;
   std::string Message;  // CR LF between lines
   std::string Title;
-  int Focus = 0;        // what the form names as the field to edit; 0 none
+  int Focus = 0;  // what the form names as the field to edit; 0 none
 
   static PileFormCheck Accepted() { return {}; }
   static PileFormCheck Refused(std::string message, std::string title, int focus = 0) {

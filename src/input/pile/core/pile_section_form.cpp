@@ -51,8 +51,9 @@ void ShowValues(PileSectionForm& form, const UnitTable& units, bool userFormats)
   for (int d = 1; d <= 4; ++d) {
     const std::size_t k = static_cast<std::size_t>(d - 1);
     form.Dimensions[k] = form.StoredDimensions[k] * PileDimensionToDisplay(form.Kind, d, units);
-    form.DimensionFormats[k] =
-        userFormats && form.Kind == kSectionUserDefined && d >= 2 ? UserValueFormat(form.Dimensions[k]) : "";
+    form.DimensionFormats[k] = userFormats && form.Kind == kSectionUserDefined && d >= 2
+                                   ? UserValueFormat(form.Dimensions[k])
+                                   : "";
   }
   form.FilledDimensions = form.Dimensions;
   form.FilledModulus = form.ElasticModulus;
@@ -67,7 +68,8 @@ PileSectionForm FormOfSection(ModelStore& store, const UnitTable& units, int sec
   form.Kind = s.Kind;
   form.StoredModulus = s.ElasticModulus;
   form.StoredLength = s.Length;
-  for (int d = 1; d <= 4; ++d) form.StoredDimensions[static_cast<std::size_t>(d - 1)] = s.Dimensions(d);
+  for (int d = 1; d <= 4; ++d)
+    form.StoredDimensions[static_cast<std::size_t>(d - 1)] = s.Dimensions(d);
   form.PoissonsRatio = s.PoissonsRatio;
   form.LineThickness = s.LineThickness;
   form.Colour = s.Colour;
@@ -80,8 +82,8 @@ PileSectionForm FormOfSection(ModelStore& store, const UnitTable& units, int sec
 
 const std::vector<std::string>& PileSectionKindItems() {
   static const std::vector<std::string> items = {
-      "Circular Section",  "Rectangular Section", "Octagonal Section",   "H Section - Strong",
-      "H Section - Weak",  "Pipe Section",        "User-defined Section"};
+      "Circular Section", "Rectangular Section", "Octagonal Section",   "H Section - Strong",
+      "H Section - Weak", "Pipe Section",        "User-defined Section"};
   return items;
 }
 
@@ -147,7 +149,8 @@ PileSectionForm RefillPileSectionValues(ModelStore& store, const UnitTable& unit
   return FormOfSection(store, units, section);
 }
 
-void ChangePileSectionKind(PileSectionForm& form, ModelStore& store, const UnitTable& units, int kind) {
+void ChangePileSectionKind(PileSectionForm& form, ModelStore& store, const UnitTable& units,
+                           int kind) {
   SectionKindDefaults defaults;
   if (!GetSectionKindDefaults(kind, defaults)) return;
   form.Kind = kind;
@@ -190,14 +193,16 @@ PileFormCheck CheckPileSectionForm(const PileSectionForm& edited, const UnitTabl
   return PileFormCheck::Accepted();
 }
 
-void ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store, const UnitTable& units) {
+void ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store,
+                          const UnitTable& units) {
   const int i = edited.Section;
   if (i < 1 || i > kMaxSections || !ValidKind(edited.Kind)) return;
   NewPileSectionDefaults& w = store.NewSection;
   w.Kind = edited.Kind;
-  w.Length = StoredFromShown(edited.Length, edited.FilledLength, edited.StoredLength, units.LengthFromDisplay);
-  w.ElasticModulus = StoredFromShown(edited.ElasticModulus, edited.FilledModulus, edited.StoredModulus,
-                                     units.StressFromDisplay);
+  w.Length = StoredFromShown(edited.Length, edited.FilledLength, edited.StoredLength,
+                             units.LengthFromDisplay);
+  w.ElasticModulus = StoredFromShown(edited.ElasticModulus, edited.FilledModulus,
+                                     edited.StoredModulus, units.StressFromDisplay);
   for (int d = 1; d <= 4; ++d) {
     if (!PileSectionUsesDimension(edited.Kind, d)) continue;  // hidden fields are never read
     const std::size_t k = static_cast<std::size_t>(d - 1);

@@ -69,7 +69,8 @@ PileSectionForm RefillPileSectionValues(ModelStore& store, const UnitTable& unit
 // A new kind chosen in the combo: the kind's defaults replace the modulus
 // and the four dimensions of the working copy and of the form, shown in the
 // fields' own formats. Length, Poisson's ratio, thickness and colour stay.
-void ChangePileSectionKind(PileSectionForm& form, ModelStore& store, const UnitTable& units, int kind);
+void ChangePileSectionKind(PileSectionForm& form, ModelStore& store, const UnitTable& units,
+                           int kind);
 
 // Dimension slots the kind reads from its fields.
 bool PileSectionUsesDimension(int kind, int slot);

@@ -11,11 +11,13 @@ constexpr std::size_t kItemLength = 128;
 }  // namespace
 
 const std::array<int, 10> kMaterialSetColourPalette = {
-    Rgb(224, 244, 246), Rgb(236, 232, 156), Rgb(97, 245, 139), Rgb(30, 228, 246), Rgb(242, 187, 100),
-    Rgb(170, 170, 255), Rgb(244, 112, 72),  Rgb(203, 203, 152), Rgb(141, 90, 237), Rgb(252, 90, 241)};
+    Rgb(224, 244, 246), Rgb(236, 232, 156), Rgb(97, 245, 139), Rgb(30, 228, 246),
+    Rgb(242, 187, 100), Rgb(170, 170, 255), Rgb(244, 112, 72), Rgb(203, 203, 152),
+    Rgb(141, 90, 237),  Rgb(252, 90, 241)};
 
 std::string MaterialSetListItem(int set, const PyMaterialSet& s) {
-  std::string item = set <= 9 ? IntegerToString(set, "(I1)") + "     " : IntegerToString(set, "(I2)") + "   ";
+  std::string item =
+      set <= 9 ? IntegerToString(set, "(I1)") + "     " : IntegerToString(set, "(I2)") + "   ";
   item += std::string(s.Name.View());
   if (item.size() > kItemLength) item.resize(kItemLength);
   return item;
@@ -23,7 +25,8 @@ std::string MaterialSetListItem(int set, const PyMaterialSet& s) {
 
 std::vector<std::string> MaterialSetListItems(const PyMaterialSetTable& sets) {
   std::vector<std::string> items;
-  for (int i = 1; i <= sets.Count && i <= kMaxMaterialSets; ++i) items.push_back(MaterialSetListItem(i, sets(i)));
+  for (int i = 1; i <= sets.Count && i <= kMaxMaterialSets; ++i)
+    items.push_back(MaterialSetListItem(i, sets(i)));
   return items;
 }
 

@@ -33,14 +33,20 @@ constexpr const char* kFriction = "Effective friction angle for sand must be gre
 constexpr const char* kCone = "Cone tip resistance must be greater than zero";
 constexpr const char* kUcs = "Rock UCS must be greater than zero";
 
-const MaterialLayoutRow kUnitWeightRow{R::G, "Total Unit Weight", 0, K::UnitWeight, "(F15.2)", false};
-const MaterialLayoutRow kSuRow{R::B1, "Undrained Shear Strength, Su", 1, K::Stress, "(F15.2)", false};
-const MaterialLayoutRow kSuRateRow{R::B2, "Su - Rate of Change", 6, K::StressGradient, "(F15.2)", false};
-const MaterialLayoutRow kFrictionRow{R::B1, "Effective Friction Angle (Deg)", 1, K::None, "(F15.2)", false};
+const MaterialLayoutRow kUnitWeightRow{R::G,          "Total Unit Weight", 0,
+                                       K::UnitWeight, "(F15.2)",           false};
+const MaterialLayoutRow kSuRow{R::B1, "Undrained Shear Strength, Su", 1, K::Stress, "(F15.2)",
+                               false};
+const MaterialLayoutRow kSuRateRow{R::B2, "Su - Rate of Change", 6, K::StressGradient, "(F15.2)",
+                                   false};
+const MaterialLayoutRow kFrictionRow{R::B1, "Effective Friction Angle (Deg)", 1, K::None, "(F15.2)",
+                                     false};
 const MaterialLayoutRow kQcRow{R::B1, "CPT, qc", 1, K::Stress, "(F15.2)", false};
-const MaterialLayoutRow kQcRateRow{R::B2, "CPT qc - Rate of Change", 6, K::StressGradient, "(F15.2)", false};
+const MaterialLayoutRow kQcRateRow{
+    R::B2, "CPT qc - Rate of Change", 6, K::StressGradient, "(F15.2)", false};
 const MaterialLayoutRow kUcsRow{R::B1, "UCS", 1, K::Stress, "(ES15.3)", false};
-const MaterialLayoutRow kUcsRateRow{R::B2, "UCS Strength - Rate of Change", 6, K::StressGradient, "(F15.2)", false};
+const MaterialLayoutRow kUcsRateRow{
+    R::B2, "UCS Strength - Rate of Change", 6, K::StressGradient, "(F15.2)", false};
 
 std::map<int, PyModelLayout> BuildLayouts() {
   std::map<int, PyModelLayout> m;
@@ -49,14 +55,22 @@ std::map<int, PyModelLayout> BuildLayouts() {
 
   add({1, "Null Material", "", {}, false, {}, {}, false, false});
 
-  auto clay = [&](int model, const char* name, const char* caption, std::vector<MaterialLayoutRow> advanced,
-                  std::vector<MaterialCheck> advancedChecks, std::vector<MaterialConstant> constants) {
-    PyModelLayout l{model, name, caption, {kUnitWeightRow, kSuRow, kSuRateRow}, false,
-                    {uw, {1370, kShearStrength}, {1371, nullptr}}, std::move(constants), false, false};
-    for (auto& r : advanced) l.Rows.push_back(r);
-    for (auto& c : advancedChecks) l.Checks.push_back(c);
-    add(std::move(l));
-  };
+  auto clay =
+      [&](int model, const char* name, const char* caption, std::vector<MaterialLayoutRow> advanced,
+          std::vector<MaterialCheck> advancedChecks, std::vector<MaterialConstant> constants) {
+        PyModelLayout l{model,
+                        name,
+                        caption,
+                        {kUnitWeightRow, kSuRow, kSuRateRow},
+                        false,
+                        {uw, {1370, kShearStrength}, {1371, nullptr}},
+                        std::move(constants),
+                        false,
+                        false};
+        for (auto& r : advanced) l.Rows.push_back(r);
+        for (auto& c : advancedChecks) l.Checks.push_back(c);
+        add(std::move(l));
+      };
   const MaterialLayoutRow eps50{R::A1, "Eps50 Factor", 2, K::None, "(F15.4)", true};
   const MaterialLayoutRow jFactor{R::A2, "J Factor", 3, K::None, "(F15.4)", true};
   const MaterialLayoutRow ks{R::A2, "Subgrade Modulus, Ks", 4, K::StressGradient, "(ES15.3)", true};
@@ -69,14 +83,16 @@ std::map<int, PyModelLayout> BuildLayouts() {
        {{1398, "Strain factor for Matlock Soft clay must be greater than zero"},
         {1404, "J for Matlock Soft clay must be greater than zero"}},
        {});
-  clay(4, "Stiff Clay without Water (Reese)", "Advanced properties for Stiff Clay without Water", {eps50},
-       {{1398, "Strain factor for stiff clay must be greater than zero"}}, {{3, 0.5, true}});
-  clay(5, "Modified Stiff Clay without Water (Brown)", "Advanced properties for Modified Stiff Clay without Water",
-       {eps50, ks},
+  clay(4, "Stiff Clay without Water (Reese)", "Advanced properties for Stiff Clay without Water",
+       {eps50}, {{1398, "Strain factor for stiff clay must be greater than zero"}},
+       {{3, 0.5, true}});
+  clay(5, "Modified Stiff Clay without Water (Brown)",
+       "Advanced properties for Modified Stiff Clay without Water", {eps50, ks},
        {{1398, "Strain factor for stiff clay must be greater than zero"},
         {1404, "Soil modulus for stiff clay must be greater than zero"}},
        {{3, 0.5, true}});
-  clay(6, "Stiff Clay with Water (Reese)", "Advanced properties for Stiff Clay with Water", {eps50, ks},
+  clay(6, "Stiff Clay with Water (Reese)", "Advanced properties for Stiff Clay with Water",
+       {eps50, ks},
        {{1398, "Strain factor for stiff clay must be greater than zero"},
         {1404, "Soil modulus for stiff clay must be greater than zero"}},
        {{3, 0.5, true}});
@@ -98,41 +114,91 @@ std::map<int, PyModelLayout> BuildLayouts() {
        {{1372, "Subgrade Reaction Coefficient, kc must be greater than zero"}, {1375, nullptr}},
        {{2, 0.0, true}, {4, 0.0, true}});
 
-  add({8, "API Sand", "Advanced properties for API Sand",
-       {kUnitWeightRow, kFrictionRow, {R::A1, "Subgrade Reaction Modulus, k", 4, K::StressGradient, "(ES15.3)", true}},
-       false, {uw, {1370, kFriction}, {1398, "Soil modulus for API Sand must be greater than zero"}}, {}, false, false});
-  add({9, "Sand - Reese et al. (1974)", "Advanced properties for Reese Sand",
-       {kUnitWeightRow, kFrictionRow, {R::A1, "Subgrade Reaction Modulus k", 4, K::StressGradient, "(ES15.3)", true}},
-       false, {uw, {1370, kFriction}, {1398, "Soil modulus for Reese Sand must be greater than zero"}}, {}, false,
+  add({8,
+       "API Sand",
+       "Advanced properties for API Sand",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::A1, "Subgrade Reaction Modulus, k", 4, K::StressGradient, "(ES15.3)", true}},
+       false,
+       {uw, {1370, kFriction}, {1398, "Soil modulus for API Sand must be greater than zero"}},
+       {},
+       false,
        false});
-  add({10, "Liquefied Sand - Rollins et al. (2005)", "", {kUnitWeightRow}, false, {uw}, {}, false, false});
-  add({11, "Elastic-Plastic Sand", "",
-       {kUnitWeightRow, kFrictionRow, {R::B3, "Elastic Modulus", 3, K::Stress, "(ES15.3)", false},
+  add({9,
+       "Sand - Reese et al. (1974)",
+       "Advanced properties for Reese Sand",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::A1, "Subgrade Reaction Modulus k", 4, K::StressGradient, "(ES15.3)", true}},
+       false,
+       {uw, {1370, kFriction}, {1398, "Soil modulus for Reese Sand must be greater than zero"}},
+       {},
+       false,
+       false});
+  add({10,
+       "Liquefied Sand - Rollins et al. (2005)",
+       "",
+       {kUnitWeightRow},
+       false,
+       {uw},
+       {},
+       false,
+       false});
+  add({11,
+       "Elastic-Plastic Sand",
+       "",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::B3, "Elastic Modulus", 3, K::Stress, "(ES15.3)", false},
         {R::B4, "Elastic Modulus - Rate of Change", 7, K::StressGradient, "(F15.2)", false},
         {R::B5, "Poisson's Ratio", 4, K::None, "(F15.2)", false}},
        false,
-       {uw, {1370, kFriction}, {1372, "Soil modulus for Sand must be greater than zero"}, {1375, nullptr},
+       {uw,
+        {1370, kFriction},
+        {1372, "Soil modulus for Sand must be greater than zero"},
+        {1375, nullptr},
         {1376, "Poisson Ratio for Sand must be greater than zero"}},
-       {}, false, false});
+       {},
+       false,
+       false});
   const char* coneNames[][2] = {{"12", "Calcareous Soil - Novello (1999)"},
                                 {"29", "Sand - Suryasentana and Lehane (2014)"},
                                 {"32", "Loess Soil - Johnson et al. (2006)"}};
   for (auto& cn : coneNames)
-    add({std::atoi(cn[0]), cn[1], "", {kUnitWeightRow, kQcRow, kQcRateRow}, false,
-         {uw, {1370, kCone}, {1371, nullptr}}, {}, true, false});
-  add({13, "Calcareous Soil - Dyson and Randolph (2001)",
+    add({std::atoi(cn[0]),
+         cn[1],
+         "",
+         {kUnitWeightRow, kQcRow, kQcRateRow},
+         false,
+         {uw, {1370, kCone}, {1371, nullptr}},
+         {},
+         true,
+         false});
+  add({13,
+       "Calcareous Soil - Dyson and Randolph (2001)",
        "Advanced properties for Calcareous Soil - Dyson and Randolph (2001)",
-       {kUnitWeightRow, kQcRow, kQcRateRow, {R::A1, "Constant, R", 2, K::None, "(F15.4)", true},
-        {R::A2, "Constant, n", 3, K::None, "(F15.4)", true}, {R::A3, "Constant, m", 4, K::None, "(F15.4)", true}},
+       {kUnitWeightRow,
+        kQcRow,
+        kQcRateRow,
+        {R::A1, "Constant, R", 2, K::None, "(F15.4)", true},
+        {R::A2, "Constant, n", 3, K::None, "(F15.4)", true},
+        {R::A3, "Constant, m", 4, K::None, "(F15.4)", true}},
        false,
-       {uw, {1370, kCone}, {1371, nullptr}, {1398, "Constant R must be greater than zero"},
-        {1404, "Constant n must be greater than zero"}, {1407, "Constant m must be greater than zero"}},
-       {}, true, false});
+       {uw,
+        {1370, kCone},
+        {1371, nullptr},
+        {1398, "Constant R must be greater than zero"},
+        {1404, "Constant n must be greater than zero"},
+        {1407, "Constant m must be greater than zero"}},
+       {},
+       true,
+       false});
 
   const std::vector<MaterialLayoutRow> rockBase = {kUnitWeightRow, kUcsRow, kUcsRateRow};
   const std::vector<MaterialCheck> rockChecks = {uw, {1370, kUcs}, {1371, nullptr}};
-  auto rock = [&](int model, const char* name, const char* caption, std::vector<MaterialLayoutRow> more,
-                  std::vector<MaterialCheck> moreChecks) {
+  auto rock = [&](int model, const char* name, const char* caption,
+                  std::vector<MaterialLayoutRow> more, std::vector<MaterialCheck> moreChecks) {
     PyModelLayout l{model, name, caption, rockBase, false, rockChecks, {}, false, false};
     for (auto& r : more) l.Rows.push_back(r);
     for (auto& c : moreChecks) l.Checks.push_back(c);
@@ -181,70 +247,138 @@ std::map<int, PyModelLayout> BuildLayouts() {
         {1375, nullptr},
         {1376, "Rock Poisson Ratio must be greater than zero"}});
 
-  add({20, "C-phi Soil", "Advanced properties for C-phi Soil",
-       {kUnitWeightRow, {R::B1, "Effective cohesion, c'", 1, K::Stress, "(F15.2)", false},
+  add({20,
+       "C-phi Soil",
+       "Advanced properties for C-phi Soil",
+       {kUnitWeightRow,
+        {R::B1, "Effective cohesion, c'", 1, K::Stress, "(F15.2)", false},
         {R::B2, "Effective Friction Angle (Deg)", 2, K::None, "(F15.2)", false},
         {R::A1, "Modulus Coefficient", 3, K::StressGradient, "(ES15.3)", true}},
        false,
-       {uw, {1370, nullptr}, {1371, "Effective cohesion and friction angle cannot be both zero"},
+       {uw,
+        {1370, nullptr},
+        {1371, "Effective cohesion and friction angle cannot be both zero"},
         {1398, "Modulus coefficient must be greater than zero"}},
-       {{4, 0.0, true}}, false, true});
-  add({21, "Elastic Subgrade", "",
-       {kUnitWeightRow, {R::B1, "Elastic Subgrade Reaction, Kh", 3, K::StressGradient, "(ES15.3)", false},
+       {{4, 0.0, true}},
+       false,
+       true});
+  add({21,
+       "Elastic Subgrade",
+       "",
+       {kUnitWeightRow,
+        {R::B1, "Elastic Subgrade Reaction, Kh", 3, K::StressGradient, "(ES15.3)", false},
         {R::B2, "Kh - Rate of Change", 7, K::ModulusGradient, "(F15.2)", false}},
-       false, {uw, {1370, "Elastic Subgrade Reaction must be greater than zero"}, {1371, nullptr}}, {}, false,
+       false,
+       {uw, {1370, "Elastic Subgrade Reaction must be greater than zero"}, {1371, nullptr}},
+       {},
+       false,
        false});
   add({22, "User p-y Curves", "", {kUnitWeightRow}, true, {uw}, {}, false, false});
-  add({25, "Non-liquefied cohesionless soils (NZTA 553)", "",
-       {kUnitWeightRow, kFrictionRow, {R::B2, "Scaling factor, Aplha-c", 2, K::None, "", false},
+  add({25,
+       "Non-liquefied cohesionless soils (NZTA 553)",
+       "",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::B2, "Scaling factor, Aplha-c", 2, K::None, "", false},
         {R::B3, "Subgrade Reaction Coefficient, kc", 3, K::StressGradient, "(ES15.3)", false},
         {R::B4, "kc - Rate of Change", 7, K::ModulusGradient, "(F15.2)", false}},
        false,
-       {uw, {1370, kFriction}, {1371, "Scaling factor for sand must be greater than zero"},
-        {1372, "Subgrade Reaction Coefficient, kc must be greater than zero"}, {1375, nullptr}},
-       {{4, 0.0, false}}, false, false});
-  add({26, "Liquefied soils (NZTA 553)", "Advanced properties for liquefied soils (NZTA 553)",
-       {kUnitWeightRow, {R::B1, "Residual Strength, Sr", 1, K::Stress, "(F15.2)", false},
+       {uw,
+        {1370, kFriction},
+        {1371, "Scaling factor for sand must be greater than zero"},
+        {1372, "Subgrade Reaction Coefficient, kc must be greater than zero"},
+        {1375, nullptr}},
+       {{4, 0.0, false}},
+       false,
+       false});
+  add({26,
+       "Liquefied soils (NZTA 553)",
+       "Advanced properties for liquefied soils (NZTA 553)",
+       {kUnitWeightRow,
+        {R::B1, "Residual Strength, Sr", 1, K::Stress, "(F15.2)", false},
         {R::B2, "Sr - Rate of Change", 6, K::StressGradient, "(F15.2)", false},
         {R::B3, "Subgrade Reaction Coefficient, kL", 3, K::StressGradient, "(ES15.3)", false},
         {R::B4, "kL - Rate of Change", 7, K::ModulusGradient, "(F15.2)", false},
         {R::A1, "Scaling factor, Alpha-L", 2, K::None, "(F15.4)", false},
         {R::A2, "Degradation factor, Beta-L", 4, K::None, "(ES15.3)", false}},
        false,
-       {uw, {1370, "Residual strength must be greater than zero"}, {1371, nullptr},
-        {1372, "Subgrade Reaction Coefficient, kc must be greater than zero"}, {1375, nullptr},
+       {uw,
+        {1370, "Residual strength must be greater than zero"},
+        {1371, nullptr},
+        {1372, "Subgrade Reaction Coefficient, kc must be greater than zero"},
+        {1375, nullptr},
         {1398, "Strength scaling factor, Alpha-L must be greater than zero"},
         {1404, "Stiffness degradation factor, Beta-L must be greater than zero"}},
-       {}, false, false});
-  add({27, "Sand - Kallehave et al. (2012)", "Advanced properties for Sand - Kallehave et al. (2012)",
-       {kUnitWeightRow, kFrictionRow, {R::A1, "Subgrade Reaction Modulus, k", 4, K::StressGradient, "(ES15.3)", true}},
-       false, {uw, {1370, kFriction}, {1398, "Soil modulus for API Sand must be greater than zero"}}, {}, false, false});
-  add({28, "Sand - Sorensen et al. (2010)", "Advanced properties for Sand - Sorensen et al. (2010)",
-       {kUnitWeightRow, kFrictionRow, {R::A1, "Empirical Constant, a", 4, K::Stress, "(ES15.3)", false}}, false,
-       {uw, {1370, kFriction}, {1398, "Soil modulus for API Sand must be greater than zero"}}, {}, false, false});
-  add({30, "Small Strain Sand - Hanssen (2015)", "Advanced properties for Small Strain Sand - Hanssen (2015)",
-       {kUnitWeightRow, kFrictionRow, {R::B4, "Maximum Shear Modulus, Gmax", 3, K::Stress, "", false},
+       {},
+       false,
+       false});
+  add({27,
+       "Sand - Kallehave et al. (2012)",
+       "Advanced properties for Sand - Kallehave et al. (2012)",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::A1, "Subgrade Reaction Modulus, k", 4, K::StressGradient, "(ES15.3)", true}},
+       false,
+       {uw, {1370, kFriction}, {1398, "Soil modulus for API Sand must be greater than zero"}},
+       {},
+       false,
+       false});
+  add({28,
+       "Sand - Sorensen et al. (2010)",
+       "Advanced properties for Sand - Sorensen et al. (2010)",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::A1, "Empirical Constant, a", 4, K::Stress, "(ES15.3)", false}},
+       false,
+       {uw, {1370, kFriction}, {1398, "Soil modulus for API Sand must be greater than zero"}},
+       {},
+       false,
+       false});
+  add({30,
+       "Small Strain Sand - Hanssen (2015)",
+       "Advanced properties for Small Strain Sand - Hanssen (2015)",
+       {kUnitWeightRow,
+        kFrictionRow,
+        {R::B4, "Maximum Shear Modulus, Gmax", 3, K::Stress, "", false},
         {R::B5, "Gmax - Rate of Change", 7, K::StressGradient, "", false},
         {R::A1, "Empirical Constant, a", 2, K::None, "(ES15.3)", true},
         {R::A2, "Empirical Constant, b", 4, K::None, "(ES15.3)", true}},
        false,
-       {uw, {1370, kFriction}, {1375, "Maximum shear modulus, Gmax, must be greater than zero"}, {1376, nullptr},
+       {uw,
+        {1370, kFriction},
+        {1375, "Maximum shear modulus, Gmax, must be greater than zero"},
+        {1376, nullptr},
         {1398, "Empirical constant a must be greater than zero"},
         {1404, "Empirical constant b must be greater than zero"}},
-       {}, false, false});
-  add({31, "Piedmont Residual Soil - Simpson and Brown (2003)",
+       {},
+       false,
+       false});
+  add({31,
+       "Piedmont Residual Soil - Simpson and Brown (2003)",
        "Advanced properties for Piedmont Residual Soil - Simpson and Brown (2003)",
-       {kUnitWeightRow, {R::A1, "Initial Soil Modulus, Esi", 3, K::StressGradient, "(F15.4)", true},
+       {kUnitWeightRow,
+        {R::A1, "Initial Soil Modulus, Esi", 3, K::StressGradient, "(F15.4)", true},
         {R::A2, "Initial Soil Modulus - Rate of Change", 7, K::ModulusGradient, "(F15.4)", true}},
-       false, {uw, {1398, "Initial soil modulus Esi must be greater than zero"}, {1404, nullptr}}, {}, false, false});
-  add({33, "Hybrid Liquefied Sand - Franke & Rollins (2013)", "Hybrid Liquefied Sand - Franke and Rollins (2013)",
-       {kUnitWeightRow, {R::B1, "Residual Undrained Shear Strength, Sr", 1, K::Stress, "(F15.2)", false},
+       false,
+       {uw, {1398, "Initial soil modulus Esi must be greater than zero"}, {1404, nullptr}},
+       {},
+       false,
+       false});
+  add({33,
+       "Hybrid Liquefied Sand - Franke & Rollins (2013)",
+       "Hybrid Liquefied Sand - Franke and Rollins (2013)",
+       {kUnitWeightRow,
+        {R::B1, "Residual Undrained Shear Strength, Sr", 1, K::Stress, "(F15.2)", false},
         {R::B2, "Strength - Rate of Change", 6, K::StressGradient, "(F15.2)", false},
         {R::A1, "Eps50 Factor", 2, K::None, "(ES15.3)", false}},
        false,
-       {uw, {1370, "Residual undrained shear strength must be greater than zero"}, {1371, nullptr},
+       {uw,
+        {1370, "Residual undrained shear strength must be greater than zero"},
+        {1371, nullptr},
         {1398, "Strain factor must be greater than zero"}},
-       {}, false, false});
+       {},
+       false,
+       false});
   return m;
 }
 
@@ -255,7 +389,9 @@ const std::map<int, PyModelLayout>& Layouts() {
 
 }  // namespace
 
-const MaterialRowControls& RowControls(MaterialRow row) { return kRowControls[static_cast<std::size_t>(row)]; }
+const MaterialRowControls& RowControls(MaterialRow row) {
+  return kRowControls[static_cast<std::size_t>(row)];
+}
 
 bool RowOfField(int field, MaterialRow& row) {
   for (int i = 0; i < kMaterialRowCount; ++i)
@@ -290,15 +426,29 @@ std::vector<std::string> PyModelListItems(int category) {
 
 int GetPyModelInputLayout(int model, int category) {
   switch (model) {
-    case 9: case 15: case 23: return 2;
-    case 3: case 16: case 27: return 3;
-    case 4: case 17: case 28: return 4;
-    case 5: case 18: case 29: return 5;
-    case 6: case 19: case 30: return 6;
-    case 7: case 32: return 7;
-    case 10: case 20: return 8;
-    case 24: case 33: return 9;
-    case 12: case 31: return 10;
+    case 9:
+    case 15:
+    case 23: return 2;
+    case 3:
+    case 16:
+    case 27: return 3;
+    case 4:
+    case 17:
+    case 28: return 4;
+    case 5:
+    case 18:
+    case 29: return 5;
+    case 6:
+    case 19:
+    case 30: return 6;
+    case 7:
+    case 32: return 7;
+    case 10:
+    case 20: return 8;
+    case 24:
+    case 33: return 9;
+    case 12:
+    case 31: return 10;
     case 13: return 11;
     case 11: return 12;
     case 25: return 13;

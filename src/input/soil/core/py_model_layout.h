@@ -30,8 +30,8 @@ inline constexpr int kSlotUserResistance2 = 8;
 
 struct MaterialLayoutRow {
   MaterialRow Row;
-  const char* Text;    // label text before the unit
-  int Slot;            // 0..7, or kSlotUserResistance2
+  const char* Text;  // label text before the unit
+  int Slot;          // 0..7, or kSlotUserResistance2
   UnitKind Kind;
   const char* Format;  // "" the field's own format
   bool TypicalButton;  // the row's "..." button is shown
@@ -50,13 +50,13 @@ struct MaterialConstant {
 
 struct PyModelLayout {
   int Model = 0;
-  const char* Name = "";     // the model's name as the lists give it, without the number
-  const char* Caption = "";  // caption of the advanced group, "" hides it
+  const char* Name = "";                // the model's name as the lists give it, without the number
+  const char* Caption = "";             // caption of the advanced group, "" hides it
   std::vector<MaterialLayoutRow> Rows;  // G first for every model but 1
   bool UserCurveButton = false;
   std::vector<MaterialCheck> Checks;
   std::vector<MaterialConstant> Constants;
-  bool ConeBased = false;  // qc rows give way to a selected CPT sounding
+  bool ConeBased = false;            // qc rows give way to a selected CPT sounding
   bool FrictionCohesionSum = false;  // OK tests c' plus the friction angle (field 1371)
 };
 

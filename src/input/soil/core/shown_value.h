@@ -5,7 +5,8 @@
 
 namespace quelmar {
 
-inline double StoredFromShownValue(double shown, double stored, double toDisplay, double fromDisplay) {
+inline double StoredFromShownValue(double shown, double stored, double toDisplay,
+                                   double fromDisplay) {
   if (shown == stored * toDisplay) return stored;
   return shown * fromDisplay;
 }

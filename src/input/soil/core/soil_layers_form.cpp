@@ -41,7 +41,9 @@ SoilLayersForm FillSoilLayersForm(const ModelStore& store) {
   return form;
 }
 
-int ShownMaterialSet(int materialSet, int setCount) { return materialSet > setCount ? setCount : materialSet; }
+int ShownMaterialSet(int materialSet, int setCount) {
+  return materialSet > setCount ? setCount : materialSet;
+}
 
 void AddSoilLayerRow(SoilLayersForm& form, int setCount) {
   const int n = form.Count();
@@ -58,7 +60,8 @@ void InsertSoilLayerRow(SoilLayersForm& form, int r) {
   const int n = form.Count();
   if (n < 1 || n >= kMaxLayers || r < 1 || r > n) return;
   std::vector<double> thickness;
-  for (const SoilLayer& layer : form.Layers) thickness.push_back(layer.TopLevel - layer.BottomLevel);
+  for (const SoilLayer& layer : form.Layers)
+    thickness.push_back(layer.TopLevel - layer.BottomLevel);
   if (r == 1) {
     SoilLayer layer = NewLayerLike(form.Layer(1));
     layer.BottomLevel = layer.TopLevel - kInsertedLayerThickness;
@@ -164,7 +167,8 @@ bool DeepenSoilUnderPile(SoilLayersForm& form, double pileLength) {
 
 double TotalPileLength(const ModelStore& store) {
   double length = 0.0;
-  for (int i = 1; i <= store.Sections.Count && i <= kMaxSections; ++i) length += store.Sections(i).Length;
+  for (int i = 1; i <= store.Sections.Count && i <= kMaxSections; ++i)
+    length += store.Sections(i).Length;
   return length;
 }
 

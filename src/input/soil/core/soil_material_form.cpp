@@ -20,7 +20,8 @@ double SlotValue(const PyMaterialSet& set, int slot) {
 }
 
 // A value that comes back as it was shown keeps its stored value exactly.
-double StoredFromShown(double shown, double stored, const MaterialLayoutRow& row, const UnitTable& units) {
+double StoredFromShown(double shown, double stored, const MaterialLayoutRow& row,
+                       const UnitTable& units) {
   if (shown == stored * UnitKindToDisplay(row.Kind, units)) return stored;
   return shown * UnitKindFromDisplay(row.Kind, units);
 }
@@ -47,7 +48,8 @@ void StoreNullModel(PyMaterialSet& s) {
 }  // namespace
 
 std::string SoilMaterialTitle(int set) {
-  return "P-y Curve Material Input  - Material No " + std::string(TrimBlanks(IntegerToString(set, "(I3)")));
+  return "P-y Curve Material Input  - Material No " +
+         std::string(TrimBlanks(IntegerToString(set, "(I3)")));
 }
 
 bool UsesCptSounding(const ModelStore& store, int model) {
@@ -79,16 +81,20 @@ SoilMaterialView DescribeSoilMaterial(const ModelStore& store, int set, const Un
     row.Value = SlotValue(s, r.Slot) * UnitKindToDisplay(r.Kind, units);
     row.Format = r.Format;
     row.TypicalButton = r.TypicalButton;
-    if (r.Row == MaterialRow::G) v.GeneralGroup = true;
-    else if (r.Row <= MaterialRow::B5) v.BasicGroup = true;
-    else v.AdvancedGroup = true;
+    if (r.Row == MaterialRow::G)
+      v.GeneralGroup = true;
+    else if (r.Row <= MaterialRow::B5)
+      v.BasicGroup = true;
+    else
+      v.AdvancedGroup = true;
   }
   if (v.AdvancedGroup) v.AdvancedCaption = layout.Caption;
   v.UserCurveButton = layout.UserCurveButton;
   if (cpt) {
     v.CptText = true;
     const int k = store.CptProfile.Selection;
-    const std::string file = k <= kMaxCptSoundings ? store.CptSoundings(k).FileName.Trimmed() : std::string();
+    const std::string file =
+        k <= kMaxCptSoundings ? store.CptSoundings(k).FileName.Trimmed() : std::string();
     v.CptTextValue = "Use CPT File: " + std::string(TrimBlanks(file));
   }
   return v;
@@ -113,7 +119,8 @@ bool ChangeSoilMaterialType(ModelStore& store, int set, int category) {
   return true;
 }
 
-bool ChangeSoilMaterialModel(ModelStore& store, int set, int category, int position, const std::string& name) {
+bool ChangeSoilMaterialModel(ModelStore& store, int set, int category, int position,
+                             const std::string& name) {
   PyMaterialSet& s = store.MaterialSets(set);
   s.Name = name;
   const int model = GetPyModelIdFromList(position, category);
@@ -127,12 +134,14 @@ std::string UniqueSetName(const PyMaterialSetTable& sets, int set, const std::st
   const std::string_view wanted = TrimTrailingBlanks(name);
   for (int j = 1; j <= sets.Count && j <= kMaxMaterialSets; ++j) {
     if (j == set) continue;
-    if (TrimTrailingBlanks(sets(j).Name.View()) == wanted) return std::string(TrimBlanks(name)) + " Copy";
+    if (TrimTrailingBlanks(sets(j).Name.View()) == wanted)
+      return std::string(TrimBlanks(name)) + " Copy";
   }
   return name;
 }
 
-void ApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& form, const UnitTable& units) {
+void ApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& form,
+                           const UnitTable& units) {
   const int model = GetPyModelIdFromList(form.ModelPosition, form.Category);
   StoreNameAndModel(store, set, form, model);
   PyMaterialSet& s = store.MaterialSets(set);
@@ -148,10 +157,12 @@ void ApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& f
     slot = StoredFromShown(form.Fields[static_cast<std::size_t>(r.Row)], slot, r, units);
   }
   if (cpt) s.Parameters[1] = s.Parameters[kParamRate1] = 0.0;
-  for (const MaterialConstant& c : layout.Constants) s.Parameters[static_cast<std::size_t>(c.Slot)] = c.Value;
+  for (const MaterialConstant& c : layout.Constants)
+    s.Parameters[static_cast<std::size_t>(c.Slot)] = c.Value;
 }
 
-SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& form,
+SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set,
+                                                   const SoilMaterialForm& form,
                                                    const UnitTable& units) {
   store.MaterialSets(set).SoilCategory = form.Category;
   const int model = GetPyModelIdFromList(form.ModelPosition, form.Category);
@@ -175,7 +186,8 @@ SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set, c
     if (r == nullptr) continue;  // a field the model does not show keeps its slot
     const double value = shown(c.Field);
     if (c.Message != nullptr) {
-      const double tested = layout.FrictionCohesionSum && c.Field == 1371 ? shown(1370) + value : value;
+      const double tested =
+          layout.FrictionCohesionSum && c.Field == 1371 ? shown(1370) + value : value;
       if (tested < kMaterialCheckMinimum) return {false, c.Field, c.Message};
     }
     double& slot = Slot(s, r->Slot);
@@ -185,7 +197,8 @@ SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set, c
   // Model 22 divides by the steps of its curve: a curve it cannot use is
   // sent back to its own dialog.
   std::string curveProblem;
-  if (layout.UserCurveButton && !UserPyCurveUsable(s, curveProblem)) return {false, kOpenUserPyCurvesButton, curveProblem};
+  if (layout.UserCurveButton && !UserPyCurveUsable(s, curveProblem))
+    return {false, kOpenUserPyCurvesButton, curveProblem};
   for (const MaterialConstant& c : layout.Constants)
     if (c.OkToo) s.Parameters[static_cast<std::size_t>(c.Slot)] = c.Value;
   return {};

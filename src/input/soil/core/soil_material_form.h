@@ -13,14 +13,15 @@ namespace quelmar {
 
 inline constexpr int kOpenUserPyCurvesButton = 1384;
 inline constexpr const char* kSoilMaterialWarningTitle = "Warning";
-inline constexpr const char* kSoilMaterialWarningTail = "Press OK to continue or Press Cancel to exit";
+inline constexpr const char* kSoilMaterialWarningTail =
+    "Press OK to continue or Press Cancel to exit";
 
 // One row as the dialog shows it.
 struct SoilMaterialRowView {
   bool Shown = false;
   std::string Label;
-  double Value = 0.0;   // display units
-  std::string Format;   // "" the field's own
+  double Value = 0.0;  // display units
+  std::string Format;  // "" the field's own
   bool TypicalButton = false;
 };
 
@@ -54,8 +55,8 @@ SoilMaterialView DescribeSoilMaterial(const ModelStore& store, int set, const Un
 // What the dialog holds when Apply or OK reads it.
 struct SoilMaterialForm {
   std::string Name;
-  int Category = 1;       // position of combo 1700
-  int ModelPosition = 1;  // position of combo 1373
+  int Category = 1;                                // position of combo 1700
+  int ModelPosition = 1;                           // position of combo 1373
   std::array<double, kMaterialRowCount> Fields{};  // display values by row
 };
 
@@ -74,24 +75,27 @@ void RestorePyMaterialSetBackup(const PyMaterialSetBackup& backup, PyMaterialSet
 bool ChangeSoilMaterialType(ModelStore& store, int set, int category);
 // A new model of the shown type; the name typed is stored first. False when
 // the set already has that model (its values stay).
-bool ChangeSoilMaterialModel(ModelStore& store, int set, int category, int position, const std::string& name);
+bool ChangeSoilMaterialModel(ModelStore& store, int set, int category, int position,
+                             const std::string& name);
 
 // The name a set takes: " Copy" after the trimmed name when another set has
 // that name (trailing blanks ignored, case counts); compared once only.
 std::string UniqueSetName(const PyMaterialSetTable& sets, int set, const std::string& name);
 
 // Apply: stores name, model and every shown row, and the model's constants.
-void ApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& form, const UnitTable& units);
+void ApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& form,
+                           const UnitTable& units);
 
 struct SoilMaterialCheck {
   bool Ok = true;
-  int Focus = 0;         // the field tested
-  std::string Message;   // the check's own message
+  int Focus = 0;        // the field tested
+  std::string Message;  // the check's own message
 };
 // OK: stores the type, the name and the model, then each field in the
 // order of the model's checks up to the first that fails; the constants and
 // the rest only when every check passes.
-SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& form,
+SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set,
+                                                   const SoilMaterialForm& form,
                                                    const UnitTable& units);
 
 // The warning box text of a failed check.

@@ -36,7 +36,8 @@ bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& mess
   SortUserPyPoints(sorted);
   for (std::size_t i = 1; i < sorted.size(); ++i)
     if (sorted[i].YOverD == sorted[i - 1].YOverD) {
-      message = "Two points of the user-defined p-y curve have the same Y/D. Please give every point its own Y/D.";
+      message =
+          "Two points of the user-defined p-y curve have the same Y/D. Please give every point its own Y/D.";
       return false;
     }
   return true;
@@ -46,7 +47,8 @@ bool UserPyCurveUsable(const PyMaterialSet& set, std::string& message) {
   return CheckUserPyPoints(StoredUserPyPoints(set), message);
 }
 
-void StoreUserPyCurve(PyMaterialSet& set, std::vector<UserPyPoint> points, double puTop, double puRate) {
+void StoreUserPyCurve(PyMaterialSet& set, std::vector<UserPyPoint> points, double puTop,
+                      double puRate) {
   SortUserPyPoints(points);
   const int n = std::min<int>(static_cast<int>(points.size()), kMaxUserPyPoints);
   set.UserPointCount = n;
@@ -109,8 +111,10 @@ bool ReadNumber(std::string_view text, double& x) {
 
 }  // namespace
 
-bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points, std::string& message) {
-  const std::string bad = "The file holds no point table of a user-defined p-y curve (Point, Y/D, P/Pu).";
+bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points,
+                         std::string& message) {
+  const std::string bad =
+      "The file holds no point table of a user-defined p-y curve (Point, Y/D, P/Pu).";
   points.clear();
   std::vector<std::string_view> lines;
   std::size_t start = 0;
@@ -132,7 +136,8 @@ bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points
     const std::vector<std::string> f = SplitCsvLine(line);
     UserPyPoint p;
     double number = 0.0;
-    if (f.size() != 3 || !ReadNumber(f[0], number) || !ReadNumber(f[1], p.YOverD) || !ReadNumber(f[2], p.POverPu)) {
+    if (f.size() != 3 || !ReadNumber(f[0], number) || !ReadNumber(f[1], p.YOverD) ||
+        !ReadNumber(f[2], p.POverPu)) {
       message = bad;
       return false;
     }

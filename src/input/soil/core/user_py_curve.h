@@ -32,7 +32,8 @@ bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& mess
 bool UserPyCurveUsable(const PyMaterialSet& set, std::string& message);
 
 // Stores sorted points with Pu at the layer top and its rate (kN/m, kN/m/m).
-void StoreUserPyCurve(PyMaterialSet& set, std::vector<UserPyPoint> points, double puTop, double puRate);
+void StoreUserPyCurve(PyMaterialSet& set, std::vector<UserPyPoint> points, double puTop,
+                      double puRate);
 
 // Field states of "Add" and "Delete" (1 enabled, 2 read-only) for n points.
 struct UserPyButtonStates {
@@ -44,7 +45,8 @@ UserPyButtonStates GetUserPyButtonStates(int n);
 // Reads the point table of a CSV file of the grid: a heading line, then one
 // line per point "number,y/D,p/Pu". False with a message when the text holds
 // no such table, more than 10 points, or a curve CheckUserPyPoints refuses.
-bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points, std::string& message);
+bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points,
+                         std::string& message);
 
 // "User-defined P-y curve for Soft Clay": the chart title of a set.
 std::string UserPyCurveChartTitle(const PyMaterialSet& set);

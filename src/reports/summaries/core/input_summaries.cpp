@@ -40,7 +40,8 @@ std::string TrimRight(const std::string& s) { return std::string(TrimTrailingBla
 
 int Clamp(int n, int hi) { return std::clamp(n, 0, hi); }
 
-SummaryColumn Column(int type, int width, std::string heading, int background = kSummaryDefaultColour) {
+SummaryColumn Column(int type, int width, std::string heading,
+                     int background = kSummaryDefaultColour) {
   SummaryColumn c;
   c.Type = type;
   c.Width = width;
@@ -156,42 +157,77 @@ struct ParamRow {
 // The parameter rows of model m (table of the soil summary). Slot -1 marks
 // the Massive Rock Poisson's ratio held with the user-defined p-y points.
 std::vector<ParamRow> ParameterRows(int m) {
-  const std::vector<ParamRow> clay = {{10, 1, F::Stress}, {13, 6, F::UnitWeight}, {14, 2, F::None},
-                                      {15, 3, F::None}};
+  const std::vector<ParamRow> clay = {
+      {10, 1, F::Stress}, {13, 6, F::UnitWeight}, {14, 2, F::None}, {15, 3, F::None}};
   const std::vector<ParamRow> cpt = {{31, 1, F::Stress}, {32, 6, F::UnitWeight}};
   switch (m) {
-    case 2: case 3: case 4: case 23: return clay;
+    case 2:
+    case 3:
+    case 4:
+    case 23: return clay;
     case 5: {
       auto rows = clay;
       rows.push_back({16, 4, F::UnitWeight});
       return rows;
     }
-    case 6: return {{10, 1, F::Stress}, {13, 6, F::UnitWeight}, {14, 2, F::None}, {16, 4, F::UnitWeight}};
-    case 7: return {{10, 1, F::Stress}, {13, 6, F::UnitWeight}, {17, 3, F::Stress}, {18, 7, F::UnitWeight},
-                    {19, 4, F::None}};
-    case 8: case 9: case 27: return {{11, 1, F::None}, {16, 4, F::UnitWeight}};
+    case 6:
+      return {{10, 1, F::Stress}, {13, 6, F::UnitWeight}, {14, 2, F::None}, {16, 4, F::UnitWeight}};
+    case 7:
+      return {{10, 1, F::Stress},
+              {13, 6, F::UnitWeight},
+              {17, 3, F::Stress},
+              {18, 7, F::UnitWeight},
+              {19, 4, F::None}};
+    case 8:
+    case 9:
+    case 27: return {{11, 1, F::None}, {16, 4, F::UnitWeight}};
     case 10: return {{11, 1, F::None}};
-    case 11: return {{11, 1, F::None}, {17, 3, F::Stress}, {18, 7, F::UnitWeight}, {19, 4, F::None}};
-    case 12: case 29: case 32: return cpt;
-    case 13: return {{27, 2, F::None}, {28, 3, F::None}, {29, 4, F::None}, {31, 1, F::Stress},
-                     {32, 6, F::UnitWeight}};
-    case 14: return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {22, 2, F::None, "(ES15.3)"},
-                     {23, 3, F::Stress}, {18, 7, F::UnitWeight}, {24, 4, F::None}};
+    case 11:
+      return {{11, 1, F::None}, {17, 3, F::Stress}, {18, 7, F::UnitWeight}, {19, 4, F::None}};
+    case 12:
+    case 29:
+    case 32: return cpt;
+    case 13:
+      return {{27, 2, F::None},
+              {28, 3, F::None},
+              {29, 4, F::None},
+              {31, 1, F::Stress},
+              {32, 6, F::UnitWeight}};
+    case 14:
+      return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {22, 2, F::None, "(ES15.3)"},
+              {23, 3, F::Stress}, {18, 7, F::UnitWeight}, {24, 4, F::None}};
     case 15: return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}};
-    case 16: return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {25, 2, F::None}, {23, 3, F::Stress},
-                     {26, 4, F::None}, {18, 7, F::UnitWeight}, {19, -1, F::None}};
-    case 17: return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {23, 3, F::Stress}, {18, 7, F::UnitWeight},
-                     {19, 4, F::None}};
-    case 19: return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {17, 3, F::Stress}, {18, 7, F::UnitWeight},
-                     {19, 4, F::None}};
-    case 18: return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {11, 2, F::None}, {14, 3, F::None},
-                     {16, 4, F::UnitWeight}};
+    case 16:
+      return {{12, 1, F::Stress}, {33, 6, F::UnitWeight}, {25, 2, F::None}, {23, 3, F::Stress},
+              {26, 4, F::None},   {18, 7, F::UnitWeight}, {19, -1, F::None}};
+    case 17:
+      return {{12, 1, F::Stress},
+              {33, 6, F::UnitWeight},
+              {23, 3, F::Stress},
+              {18, 7, F::UnitWeight},
+              {19, 4, F::None}};
+    case 19:
+      return {{12, 1, F::Stress},
+              {33, 6, F::UnitWeight},
+              {17, 3, F::Stress},
+              {18, 7, F::UnitWeight},
+              {19, 4, F::None}};
+    case 18:
+      return {{12, 1, F::Stress},
+              {33, 6, F::UnitWeight},
+              {11, 2, F::None},
+              {14, 3, F::None},
+              {16, 4, F::UnitWeight}};
     case 20: return {{30, 1, F::Stress}, {11, 2, F::None}, {16, 3, F::UnitWeight}};
     case 21: return {{20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
-    case 24: return {{10, 1, F::Stress}, {13, 6, F::UnitWeight}, {20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
-    case 25: return {{11, 1, F::None}, {34, 2, F::None}, {20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
-    case 26: return {{10, 1, F::Stress}, {13, 6, F::UnitWeight}, {35, 2, F::None}, {36, 4, F::None, "(F15.4)"},
-                     {20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
+    case 24:
+      return {
+          {10, 1, F::Stress}, {13, 6, F::UnitWeight}, {20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
+    case 25:
+      return {{11, 1, F::None}, {34, 2, F::None}, {20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
+    case 26:
+      return {{10, 1, F::Stress},          {13, 6, F::UnitWeight}, {35, 2, F::None},
+              {36, 4, F::None, "(F15.4)"}, {20, 3, F::UnitWeight}, {21, 7, F::Gradient}};
     // Slot 4 of this model is its empirical constant a, held in kPa.
     case 28: return {{11, 1, F::None}, {39, 4, F::Stress}};
     case 30: return {{11, 1, F::None}, {37, 3, F::Stress}, {38, 7, F::UnitWeight}};
@@ -259,17 +295,30 @@ std::vector<std::string> FormatPileSummaryColumn(const ModelStore& store, const 
   at(1) = "Bored/Driven Pile";
 
   double perimeter = 0.0, area = 0.0, material = 0.0, inertia = 0.0;
-  ComputeSectionProperties(s.Kind, s.Dimensions(1), s.Dimensions(2), s.Dimensions(3), s.Dimensions(4),
-                           perimeter, area, material, inertia);
+  ComputeSectionProperties(s.Kind, s.Dimensions(1), s.Dimensions(2), s.Dimensions(3),
+                           s.Dimensions(4), perimeter, area, material, inertia);
   const double d = u.PileDimensionToDisplay;
   auto dim = [&](int row, int i) { at(row) = Num(s.Dimensions(i) * d, "(F15.3)"); };
   if (const char* name = SectionKindText(s.Kind)) at(2) = name;
   switch (s.Kind) {
     case 1: dim(3, 1); break;
-    case 2: dim(4, 1); dim(5, 2); break;
-    case 3: case 7: dim(4, 1); break;
-    case 4: case 5: dim(4, 1); dim(5, 2); dim(6, 3); dim(7, 4); break;
-    case 6: dim(8, 1); dim(9, 2); break;
+    case 2:
+      dim(4, 1);
+      dim(5, 2);
+      break;
+    case 3:
+    case 7: dim(4, 1); break;
+    case 4:
+    case 5:
+      dim(4, 1);
+      dim(5, 2);
+      dim(6, 3);
+      dim(7, 4);
+      break;
+    case 6:
+      dim(8, 1);
+      dim(9, 2);
+      break;
     default: break;
   }
   at(10) = Num(s.Length * u.LengthToDisplay, "(F15.3)");
@@ -298,9 +347,7 @@ std::vector<std::string> FormatPileSummaryColumn(const ModelStore& store, const 
       at(19) = "Plastic Moment";
       at(21) = Num(s.PlasticMoment * u.MomentToDisplay, "(F15.3)");
       break;
-    default:
-      at(19) = "User-defined M-K";
-      break;
+    default: at(19) = "User-defined M-K"; break;
   }
   return v;
 }
@@ -315,8 +362,10 @@ SummaryGrid PileInputSummary(const ModelStore& store, const UnitTable& u) {
     labels.Cells.push_back(TrimRight(l));
   g.Columns.push_back(std::move(labels));
   for (int k = 1; k <= n; ++k) {
-    SummaryColumn c = Column(2, 120, NumberedHeading("Pile Segment No", k), SummaryColumnPalette(k));
-    for (const std::string& value : FormatPileSummaryColumn(store, u, k)) c.Cells.push_back(Trim(value));
+    SummaryColumn c =
+        Column(2, 120, NumberedHeading("Pile Segment No", k), SummaryColumnPalette(k));
+    for (const std::string& value : FormatPileSummaryColumn(store, u, k))
+      c.Cells.push_back(Trim(value));
     g.Columns.push_back(std::move(c));
   }
   return g;
@@ -402,8 +451,7 @@ std::vector<std::string> FormatLoadSummaryColumn(const ModelStore& store, const 
       at(4) = Num(lc.ShearOrDeflection * u.LengthToDisplay, "(F15.5)");
       at(5) = Num(lc.MomentOrRotation, "(F15.5)");
       break;
-    default:
-      break;
+    default: break;
   }
   at(7) = Int(lc.LoadCycleNumber, "(I3)");
   return v;
@@ -530,14 +578,16 @@ EquivalentDepthTable SummaryEquivalentDepths(const ModelStore& store) {
   for (int l = 1; l <= layers; ++l) {
     const SoilLayer& layer = store.Layers(l);
     const int s = layer.MaterialSet;
-    profile.Parameters(l) = (s >= 1 && s <= sets) ? store.MaterialSets(s).Parameters : PyMaterialParameters{};
+    profile.Parameters(l) =
+        (s >= 1 && s <= sets) ? store.MaterialSets(s).Parameters : PyMaterialParameters{};
     profile.Thickness(l) = layer.Thickness;
     profile.Surcharge(l) = layer.Surcharge;
   }
   EquivalentDepthTable depths;
   const int cycles = store.LoadCases.Count >= 1 ? store.LoadCases(1).LoadCycleNumber : 1;
-  ComputeEquivalentLayerDepths(profile, store.ModelPileDiameter, store.Site.PileBatter, store.Site.GroundSlope,
-                               cycles, store.Site.WaterTableDepth, store.Site.SoilLayeringCorrection, depths);
+  ComputeEquivalentLayerDepths(profile, store.ModelPileDiameter, store.Site.PileBatter,
+                               store.Site.GroundSlope, cycles, store.Site.WaterTableDepth,
+                               store.Site.SoilLayeringCorrection, depths);
   return depths;
 }
 
@@ -553,9 +603,11 @@ SummaryGrid SoilLayerInputSummary(const ModelStore& store, const UnitTable& u) {
   const int sets = Clamp(store.MaterialSets.Count, kMaxMaterialSets);
   for (int k = 1; k <= n; ++k) {
     const int s = store.Layers(k).MaterialSet;
-    SummaryColumn c = Column(2, 120, NumberedHeading("Layer No", k),
-                             (s >= 1 && s <= sets) ? store.MaterialSets(s).Colour : kSummaryDefaultColour);
-    for (const std::string& value : FormatSoilSummaryColumn(store, u, depths, k)) c.Cells.push_back(Trim(value));
+    SummaryColumn c =
+        Column(2, 120, NumberedHeading("Layer No", k),
+               (s >= 1 && s <= sets) ? store.MaterialSets(s).Colour : kSummaryDefaultColour);
+    for (const std::string& value : FormatSoilSummaryColumn(store, u, depths, k))
+      c.Cells.push_back(Trim(value));
     g.Columns.push_back(std::move(c));
   }
   return g;

@@ -23,7 +23,7 @@ inline constexpr int kSummaryDefaultColour = -1;
 int SummaryColumnPalette(int item);
 
 struct SummaryColumn {
-  int Type = 1;     // the kit's column kind
+  int Type = 1;  // the kit's column kind
   int Width = 100;
   bool SetHeading = true;  // false: the template's heading stays
   std::string Heading;

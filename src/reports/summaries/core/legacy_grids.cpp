@@ -17,7 +17,8 @@ constexpr double kKnM2ToKipIn2 = 348.4545586;
 
 constexpr int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-LegacyGridColumn Column(int type, int width, std::string heading, std::string format = {}, int background = -1) {
+LegacyGridColumn Column(int type, int width, std::string heading, std::string format = {},
+                        int background = -1) {
   LegacyGridColumn c;
   c.Type = type;
   c.Width = width;
@@ -36,7 +37,8 @@ LegacyGrid AxialSettlementResultsGrid(const ModelStore& store) {
   LegacyGrid g;
   g.Title = "Axial Load Settlement Results";
   g.Rows = n + 1;
-  LegacyGridColumn settlement = Column(2, 100, si ? "Settlement (mm)" : "Settlement (inch)", "(ES10.3)");
+  LegacyGridColumn settlement =
+      Column(2, 100, si ? "Settlement (mm)" : "Settlement (inch)", "(ES10.3)");
   LegacyGridColumn load = Column(1, 100, si ? "Axial Load (kN)" : "Axial Load (kips)");
   settlement.Values.push_back(0.0);
   load.Values.push_back(0.0);
@@ -77,7 +79,8 @@ LegacyGrid AnalysisResultsSummaryGrid(const ModelStore& store) {
       {"K (kN/m)", "K (lbf/in)", 6, 60},
   };
   for (int c = 0; c < 13; ++c) {
-    g.Columns.push_back(Column(heads[c].type, heads[c].width, si ? heads[c].siText : heads[c].englishText, {},
+    g.Columns.push_back(Column(heads[c].type, heads[c].width,
+                               si ? heads[c].siText : heads[c].englishText, {},
                                c < 4 ? Rgb(236, 232, 156) : Rgb(181, 181, 219)));
   }
   g.Columns[11].Format = "(F14.2)";
@@ -113,10 +116,12 @@ LegacyGrid AnalysisResultsSummaryGrid(const ModelStore& store) {
     g.Columns[1].Values.push_back(d * (si ? 1.0 : kFoot));
     g.Columns[2].Values.push_back(r.SingleCaseLevel(i) * (si ? 1.0 : kFoot));
     g.Columns[3].Values.push_back(store.ModelPileDiameter * (si ? 1.0 : kMetreToInchExact));
-    g.Columns[4].Values.push_back(store.Results.UltimateResistance(1)(i) * (si ? 1.0 : kKnPerMToLbfPerIn));
+    g.Columns[4].Values.push_back(store.Results.UltimateResistance(1)(i) *
+                                  (si ? 1.0 : kKnPerMToLbfPerIn));
     g.Columns[10].Values.push_back(r.SingleCaseEffectiveStress(i) * (si ? 1.0 : kKpaToPsf));
     g.Columns[11].Values.push_back(r.SingleCaseBendingStiffness(i) * (si ? 1.0 : kKnM2ToKipIn2));
-    g.Columns[12].Values.push_back(r.SingleCaseSoilModulus(i) * tributary * (si ? 1.0 : kKnPerMToLbfPerIn));
+    g.Columns[12].Values.push_back(r.SingleCaseSoilModulus(i) * tributary *
+                                   (si ? 1.0 : kKnPerMToLbfPerIn));
   }
   return g;
 }

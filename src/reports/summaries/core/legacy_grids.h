@@ -13,8 +13,8 @@ struct LegacyGridColumn {
   int Type = 2;
   int Width = 40;
   std::string Heading;
-  std::string Format;       // empty: the kit's default number format
-  int Background = -1;      // -1 the kit's default
+  std::string Format;          // empty: the kit's default number format
+  int Background = -1;         // -1 the kit's default
   std::vector<double> Values;  // one per row; empty for a column left blank
 };
 

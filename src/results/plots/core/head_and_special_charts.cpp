@@ -69,7 +69,8 @@ ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units) {
   };
   if (kind < 1 || kind > kPileHeadChartKinds) return {};
   const Row& r = rows[kind - 1];
-  const std::string label = "Load Case " + std::string(TrimBlanks(IntegerToString(loadCase, "(I2)")));
+  const std::string label =
+      "Load Case " + std::string(TrimBlanks(IntegerToString(loadCase, "(I2)")));
   return {std::string(TrimBlanks(std::string(r.prefix) + label)), r.x, r.y};
 }
 
@@ -100,7 +101,8 @@ PileHeadStiffnessTerms ComputePileHeadStiffnessTerms(const ModelStore& store) {
   const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
   int condition = 0;
   const int lc = store.Special.PileHeadStiffnessLoadCase;
-  if (lc >= 1 && lc <= std::min(store.LoadCases.Count, kMaxLoadCases)) condition = store.LoadCases(lc).Condition;
+  if (lc >= 1 && lc <= std::min(store.LoadCases.Count, kMaxLoadCases))
+    condition = store.LoadCases(lc).Condition;
   for (int k = 1; k <= steps; ++k) {
     const PileHeadStiffnessEntry e = PileHeadStiffnessDisplayValues(
         store.SpecialResults.PileHeadStiffness, k, condition, store.Options.UnitSystem);

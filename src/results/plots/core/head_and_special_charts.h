@@ -12,7 +12,7 @@
 namespace quelmar {
 
 struct ChartTexts {
-  std::string Title;   // UTF-8
+  std::string Title;  // UTF-8
   std::string XTitle;
   std::string YTitle;
 };
@@ -37,10 +37,10 @@ ChartRange PileHeadChartRange(std::span<const float> x, std::span<const float> y
 // Terms in the current display units: the step values from the stored SI
 // table, K11 from the load-settlement curve.
 struct PileHeadStiffnessTerms {
-  std::vector<double> V, M, Theta, Delta;     // N increments
+  std::vector<double> V, M, Theta, Delta;  // N increments
   std::vector<double> K22, K23, K32, K33;
-  std::vector<double> Load, Settlement;       // curve points 2..P, SI
-  std::vector<double> K11;                    // P - 1 entries, SI (kN/m)
+  std::vector<double> Load, Settlement;  // curve points 2..P, SI
+  std::vector<double> K11;               // P - 1 entries, SI (kN/m)
 };
 // Terms of displacements below 1e-8 in magnitude are 0.
 PileHeadStiffnessTerms ComputePileHeadStiffnessTerms(const ModelStore& store);
@@ -58,7 +58,11 @@ std::string StiffnessGridCell(float value, int column);  // "(F13.5)" / "(F13.3)
 
 // --- Special-analysis charts ------------------------------------------------------------
 
-enum SpecialChartKind { kStrengthReductionChart = 1, kPushoverChart = 2, kLengthVariationChart = 3 };
+enum SpecialChartKind {
+  kStrengthReductionChart = 1,
+  kPushoverChart = 2,
+  kLengthVariationChart = 3
+};
 struct SpecialChartTexts : ChartTexts {
   int XDecimals = 2;
   int YDecimals = 3;

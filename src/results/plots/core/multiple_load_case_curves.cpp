@@ -27,13 +27,15 @@ float MultipleLoadCaseFactor(int quantity, int unitSystem) {
   return 1.0f;
 }
 
-MultipleLoadCaseCurveSet BuildMultipleLoadCaseCurves(const ModelStore& store, const UnitTable& units,
+MultipleLoadCaseCurveSet BuildMultipleLoadCaseCurves(const ModelStore& store,
+                                                     const UnitTable& units,
                                                      std::span<const MultipleLoadCaseRow> rows,
                                                      int quantity, const UserDataSeries& user) {
   MultipleLoadCaseCurveSet set;
   const int n = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
   set.Rows = n;
-  const int loadCases = std::min({static_cast<int>(rows.size()), store.LoadCases.Count, kMaxLoadCases});
+  const int loadCases =
+      std::min({static_cast<int>(rows.size()), store.LoadCases.Count, kMaxLoadCases});
   const float factor = MultipleLoadCaseFactor(quantity, store.Options.UnitSystem);
   const auto profileCurve = [&](int loadCase, int q) {
     MultipleLoadCaseCurve c;
@@ -106,7 +108,8 @@ std::array<float, 7> MultipleChartLevels(const ResultAxisLevelTable& levels, int
                                          int unitSystem) {
   std::array<float, 7> l{};
   if (quantity < 1 || quantity > kResultQuantityCount) return l;
-  const bool thousand = quantity == kQuantityRotation || (quantity == kQuantityDeflection && unitSystem == 1);
+  const bool thousand =
+      quantity == kQuantityRotation || (quantity == kQuantityDeflection && unitSystem == 1);
   for (int k = 0; k < 7; ++k) {
     const double v = levels(0)(quantity, k + 1);
     l[k] = static_cast<float>(thousand ? v * 1000.0 : v);
@@ -123,11 +126,14 @@ std::string MultipleChartValueTitle(int quantity, int unitSystem) {
     case 3: return si ? "Bending Moment (kN.m)" : "Bending Moment (kip.ft)";
     case 4: return si ? "Shear Force (kN)" : "Shear Force (kip)";
     case 5: return si ? "Soil Reaction (kN/m)" : "Soil Reaction (kip/ft)";
-    case 6: return si ? "Ultimate Lateral Resistance (kN/m)" : "Ultimate Lateral Resistance (kip/ft)";
+    case 6:
+      return si ? "Ultimate Lateral Resistance (kN/m)" : "Ultimate Lateral Resistance (kip/ft)";
     case 7: return si ? "Spring Stiffness (x10^3 kN/m/m)" : "Spring Stiffness (x10^3 kip/ft/ft)";
-    case 8: return si ? "Bending Stiffness (x10^3 kN.m\u00b2)" : "Bending Stiffness (x10^3 kip.ft\u00b2)";
+    case 8:
+      return si ? "Bending Stiffness (x10^3 kN.m\u00b2)" : "Bending Stiffness (x10^3 kip.ft\u00b2)";
     case 9: return si ? "Total Vertical Stress (kPa)" : "Total Vertical Stress (lbf/ft\u00b2)";
-    case 10: return si ? "Effective Vertical Stress (kPa)" : "Effective Vertical Stress (lbf/ft\u00b2)";
+    case 10:
+      return si ? "Effective Vertical Stress (kPa)" : "Effective Vertical Stress (lbf/ft\u00b2)";
     case 11: return si ? "Water Pressure (kPa)" : "Water Pressure (lbf/ft\u00b2)";
     default: return {};
   }

@@ -19,18 +19,18 @@ struct MultipleLoadCaseCurve {
   std::vector<float> Values;  // N rows, zero past the point count
   std::vector<float> Depths;
   int PointCount = 0;
-  std::string Label;          // 35 characters, blank-padded
+  std::string Label;  // 35 characters, blank-padded
   int Colour = 0;
-  int LineType = 0;           // 0-based
+  int LineType = 0;  // 0-based
   int Thickness = 1;
 };
 
 struct MultipleLoadCaseCurveSet {
-  int Rows = 0;               // N, the pile's node count
-  int LoadCaseCurves = 0;     // S
-  int BaseCurves = 0;         // B: S, plus the two limit curves of the soil reaction
+  int Rows = 0;            // N, the pile's node count
+  int LoadCaseCurves = 0;  // S
+  int BaseCurves = 0;      // B: S, plus the two limit curves of the soil reaction
   std::vector<MultipleLoadCaseCurve> Curves;
-  float Minimum = 0.0f;       // over every curve's valid points
+  float Minimum = 0.0f;  // over every curve's valid points
   float Maximum = 0.0f;
 };
 
@@ -42,7 +42,8 @@ struct MultipleLoadCaseRow {
 
 // Curves of `quantity` for the ticked rows (row r is load case r); when
 // BaseCurves is 0 the set holds no curve and nothing may be drawn.
-MultipleLoadCaseCurveSet BuildMultipleLoadCaseCurves(const ModelStore& store, const UnitTable& units,
+MultipleLoadCaseCurveSet BuildMultipleLoadCaseCurves(const ModelStore& store,
+                                                     const UnitTable& units,
                                                      std::span<const MultipleLoadCaseRow> rows,
                                                      int quantity, const UserDataSeries& user);
 

@@ -41,8 +41,8 @@ void ApplyPlotSelection(const PlotSelectionReadBack& read, int loadCaseCount,
   chart.CurrentChart = std::clamp(read.Chart, 1, kMaxChartCount);
   if (read.LoadCase >= 1 && read.LoadCase <= std::min(std::max(loadCaseCount, 1), kMaxLoadCases)) {
     chart.TabulatedLoadCase = read.LoadCase;
-    styles.LineType(read.LoadCase) = LineTypeFromComboItem(read.LineTypeItem,
-                                                           styles.LineType(read.LoadCase));
+    styles.LineType(read.LoadCase) =
+        LineTypeFromComboItem(read.LineTypeItem, styles.LineType(read.LoadCase));
     if (read.Thickness >= 1) styles.Thickness(read.LoadCase) = read.Thickness;
   }
   chart.ChartCount = std::clamp(read.ChartCount, 1, kMaxChartCount);

@@ -19,13 +19,13 @@ inline constexpr int kMaxChartCount = 3;
 // The output window's results plot.
 struct ResultChartSettings {
   std::array<int, kChartSlots> ChartQuantity{1, 1, 1, 1, 1};  // slot c at [c - 1]
-  int ChartCount = 3;           // 1..3 charts side by side
-  int CurrentChart = 1;         // the chart the "Plot Selection" dialog shows
-  int TabulatedLoadCase = 1;    // the load case of the results grid
-  int ResultPlotTextScale = 10; // ten times the text factor of the plot
-  int SavedPlotPaneWidth = 1;   // pixels of the plot when the window opened
+  int ChartCount = 3;                                         // 1..3 charts side by side
+  int CurrentChart = 1;          // the chart the "Plot Selection" dialog shows
+  int TabulatedLoadCase = 1;     // the load case of the results grid
+  int ResultPlotTextScale = 10;  // ten times the text factor of the plot
+  int SavedPlotPaneWidth = 1;    // pixels of the plot when the window opened
   int SavedPlotPaneHeight = 1;
-  int ClickedChartPanel = 0;    // chart under the last right click; 0 before any
+  int ClickedChartPanel = 0;  // chart under the last right click; 0 before any
 
   int Quantity(int chart) const {
     return chart >= 1 && chart <= kChartSlots ? ChartQuantity[chart - 1] : 1;
@@ -47,8 +47,8 @@ struct UserDataSet {
   FixedText<64> Name{"User Data"};
   int Include = 0;
   int Thickness = 1;
-  int LineType = 1;           // 1-based item of the line-type list
-  int Colour = 0xFF0000;      // blue
+  int LineType = 1;       // 1-based item of the line-type list
+  int Colour = 0xFF0000;  // blue
   std::vector<double> Depth = std::vector<double>(kMaxUserDataPoints, 0.0);
   std::vector<double> Value = std::vector<double>(kMaxUserDataPoints, 0.0);
 };
@@ -117,11 +117,11 @@ void ApplyPlotSelection(const PlotSelectionReadBack& read, int loadCaseCount,
 
 // What dialog 239 holds when "Apply" or its close box is pressed.
 struct PlotStyleReadBack {
-  int LineTypeItem = 1;     // combo 1614
-  int Thickness = 2;        // spin 1613
-  double Minimum = 0.0;     // field 1707
-  double Maximum = 0.0;     // field 1708, read and not used
-  double Increment = 0.0;   // field 1709
+  int LineTypeItem = 1;    // combo 1614
+  int Thickness = 2;       // spin 1613
+  double Minimum = 0.0;    // field 1707
+  double Maximum = 0.0;    // field 1708, read and not used
+  double Increment = 0.0;  // field 1709
 };
 // For chart `chart` (0 counts as 1) and load case `loadCase` (0 the default
 // entry): the slot's style and seven levels minimum + j increment of the

@@ -172,9 +172,10 @@ std::string ResultsPlotTitle(const ModelStore& store) {
 }
 
 int ResizeTextScale(int savedWidth, int savedHeight, int width, int height, int oldScale) {
-  if (width <= 0 || height <= 0 || savedWidth <= 0 || savedHeight <= 0) return std::max(oldScale, 1);
-  const double a = (static_cast<double>(savedWidth) * savedHeight) /
-                   (static_cast<double>(width) * height);
+  if (width <= 0 || height <= 0 || savedWidth <= 0 || savedHeight <= 0)
+    return std::max(oldScale, 1);
+  const double a =
+      (static_cast<double>(savedWidth) * savedHeight) / (static_cast<double>(width) * height);
   double s = 10.0;
   if (a < 1.0) s = 10.0 * 1.15 * std::sqrt(a);
   if (a > 1.0) s = 10.0 * 0.95 * std::sqrt(a);
@@ -211,13 +212,14 @@ std::array<std::string, kResultGridColumns> ResultGridHeadings(const UnitTable& 
 
 const std::array<const char*, kResultGridColumns>& ResultGridFormats() {
   static const std::array<const char*, kResultGridColumns> formats = {
-      "(F15.4)", "(F15.4)", "(ES15.4)", "(ES15.4)", "(F15.4)", "(F15.4)", "(F15.4)",
-      "(F15.4)", "(ES15.4)", "(ES15.4)", "(F15.4)", "(F15.4)", "(F15.4)"};
+      "(F15.4)", "(F15.4)",  "(ES15.4)", "(ES15.4)", "(F15.4)", "(F15.4)", "(F15.4)",
+      "(F15.4)", "(ES15.4)", "(ES15.4)", "(F15.4)",  "(F15.4)", "(F15.4)"};
   return formats;
 }
 
-std::array<double, kResultGridColumns> ResultGridRow(const ModelStore& store, const UnitTable& units,
-                                                     int loadCase, int node) {
+std::array<double, kResultGridColumns> ResultGridRow(const ModelStore& store,
+                                                     const UnitTable& units, int loadCase,
+                                                     int node) {
   const ResultStore& r = store.Results;
   const int elements = std::clamp(store.Options.PileElementCount, 1, kMaxElements);
   node = std::clamp(node, 0, kMaxElements);

@@ -124,7 +124,8 @@ std::array<std::string, kResultGridColumns> ResultGridHeadings(const UnitTable& 
 // Formats of columns 1..13.
 const std::array<const char*, kResultGridColumns>& ResultGridFormats();
 // The 13 values of node i (0 = pile head) of the load case in display units.
-std::array<double, kResultGridColumns> ResultGridRow(const ModelStore& store, const UnitTable& units,
-                                                     int loadCase, int node);
+std::array<double, kResultGridColumns> ResultGridRow(const ModelStore& store,
+                                                     const UnitTable& units, int loadCase,
+                                                     int node);
 
 }  // namespace quelmar

@@ -16,9 +16,11 @@ std::string PileLengthChartValueTitle(int quantity, int unitSystem) {
     case 3: return si ? "Bending Moment (kN.m)" : "Bending Moment (kip.ft)";
     case 4: return si ? "Shear Force (kN)" : "Shear Force (kip)";
     case 5: return si ? "Soil Reaction (kN/m)" : "Soil Reaction (kip/ft)";
-    case 6: return si ? "Ultimate Lateral Resistance (kN/m)" : "Ultimate Lateral Resistance (kip/ft)";
+    case 6:
+      return si ? "Ultimate Lateral Resistance (kN/m)" : "Ultimate Lateral Resistance (kip/ft)";
     case 7: return si ? "Spring Stiffness (MN/m/m)" : "Spring Stiffness (x10^3 kip/ft/ft)";
-    case 8: return si ? "Bending Stiffness (x10^3 kN.m\u00b2)" : "Bending Stiffness (x10^3 kip.ft^2)";
+    case 8:
+      return si ? "Bending Stiffness (x10^3 kN.m\u00b2)" : "Bending Stiffness (x10^3 kip.ft^2)";
     case 9: return si ? "Total Vertical Stress (kPa)" : "Total Vertical Stress (psf)";
     case 10: return si ? "Effective Vertical Stress (kPa)" : "Effective Vertical Stress (psf)";
     case 11: return si ? "Water Pressure (kPa)" : "Water Pressure (psf)";
@@ -28,7 +30,8 @@ std::string PileLengthChartValueTitle(int quantity, int unitSystem) {
 
 std::string PileLengthChartTitle(const ModelStore& store, int loadCase) {
   std::string title = "Load Case " + std::string(TrimBlanks(IntegerToString(loadCase, "(I3)")));
-  if (store.DesignApproaches.DesignApproachEnabled != 0 && loadCase >= 1 && loadCase <= kMaxLoadCases)
+  if (store.DesignApproaches.DesignApproachEnabled != 0 && loadCase >= 1 &&
+      loadCase <= kMaxLoadCases)
     title += " - " + store.DesignApproaches(loadCase).ApproachName.Trimmed();
   return title;
 }
@@ -40,8 +43,8 @@ std::string PileLengthAxisTitle(int unitSystem) {
 ResultTableText ResultTableTextCells(const ModelStore& store, int loadCase, int firstNode,
                                      int lastNode) {
   ResultTableText t;
-  t.Headings = {"Node",      "Depth (m)", "Ux (m)",    "Rot (rad)",   "BM (kN.m)",
-                "SF (kN)",   "SR (kN/m)", "Pu (kN/m)", "Ks (kN/m/m)", "EI (kN.m\u00b2)"};
+  t.Headings = {"Node",    "Depth (m)", "Ux (m)",    "Rot (rad)",   "BM (kN.m)",
+                "SF (kN)", "SR (kN/m)", "Pu (kN/m)", "Ks (kN/m/m)", "EI (kN.m\u00b2)"};
   for (std::string& h : t.Headings)
     if (h.size() < 9) h.resize(9, ' ');
   for (auto& column : t.Cells) column.fill(std::string(15, ' '));

@@ -52,7 +52,8 @@ std::string LoadCaseListLine(int n) {
 
 std::vector<std::string> LoadCaseListLines(int loadCaseCount) {
   std::vector<std::string> lines;
-  for (int n = 1; n <= std::clamp(loadCaseCount, 0, kMaxLoadCases); ++n) lines.push_back(LoadCaseListLine(n));
+  for (int n = 1; n <= std::clamp(loadCaseCount, 0, kMaxLoadCases); ++n)
+    lines.push_back(LoadCaseListLine(n));
   return lines;
 }
 
@@ -64,7 +65,8 @@ std::vector<ResultTreeItem> ResultTreeItems() {
 }
 
 int QuantityOfTreeItem(int item) {
-  return std::clamp(std::max(item, kResultTreeFirstChild) - kResultTreeRoot, 1, kResultTreeChildren);
+  return std::clamp(std::max(item, kResultTreeFirstChild) - kResultTreeRoot, 1,
+                    kResultTreeChildren);
 }
 
 std::vector<CommandState> OutputCommandStates(const ModelStore& store) {

@@ -34,9 +34,13 @@ TEST(LoadCaseList, ItemTextsArePlainDecimal) {
 }
 
 TEST(LoadCaseList, ButtonStatesFollowCountAndLock) {
-  struct Case { int count; bool locked; int add, del; };
-  const Case cases[] = {{1, false, 1, 2}, {2, false, 1, 1}, {99, false, 1, 1},
-                        {100, false, 2, 1}, {3, true, 2, 2}, {1, true, 2, 2}};
+  struct Case {
+    int count;
+    bool locked;
+    int add, del;
+  };
+  const Case cases[] = {{1, false, 1, 2},   {2, false, 1, 1}, {99, false, 1, 1},
+                        {100, false, 2, 1}, {3, true, 2, 2},  {1, true, 2, 2}};
   for (const Case& c : cases) {
     const LoadCaseButtonStates s = LoadCaseListButtonStates(c.count, c.locked);
     EXPECT_EQ(s.Add, c.add) << c.count << " " << c.locked;
@@ -45,7 +49,12 @@ TEST(LoadCaseList, ButtonStatesFollowCountAndLock) {
 }
 
 TEST(LoadCaseList, DeleteMovesEveryTableOfLaterPositions) {
-  struct Case { int deleted; std::vector<double> axial; std::vector<std::string> names; int selected; };
+  struct Case {
+    int deleted;
+    std::vector<double> axial;
+    std::vector<std::string> names;
+    int selected;
+  };
   const Case cases[] = {{1, {200, 300}, {"DA2", "DA3"}, 1},
                         {2, {100, 300}, {"DA1", "DA3"}, 2},
                         {3, {100, 200}, {"DA1", "DA2"}, 2}};

@@ -29,11 +29,21 @@ TEST(NodeLoadTables, AddTakesTheLowestFreeNode) {
 }
 
 TEST(NodeLoadTables, ButtonsAndMessagesPerFamily) {
-  struct Case { NodeLoadKind kind; int rows; int nodes; int add; int del; const char* taken; };
+  struct Case {
+    NodeLoadKind kind;
+    int rows;
+    int nodes;
+    int add;
+    int del;
+    const char* taken;
+  };
   const Case cases[] = {
-      {NodeLoadKind::Point, 1, 11, 1, 2, "The selected node 1 for the point load input already exists"},
-      {NodeLoadKind::Displacement, 2, 11, 1, 1, "The selected node 1 for the displacementload input already exists"},
-      {NodeLoadKind::Line, 2, 11, 1, 2, "The selected node 1 for the line load input already exists"},
+      {NodeLoadKind::Point, 1, 11, 1, 2,
+       "The selected node 1 for the point load input already exists"},
+      {NodeLoadKind::Displacement, 2, 11, 1, 1,
+       "The selected node 1 for the displacementload input already exists"},
+      {NodeLoadKind::Line, 2, 11, 1, 2,
+       "The selected node 1 for the line load input already exists"},
       {NodeLoadKind::Strut, 11, 11, 2, 1,
        "The selected node 1 for the point strut and rotation spring input already exists"},
   };
@@ -63,10 +73,12 @@ TEST(NodeLoadTables, UnitsAndExactValues) {
 
 TEST(NodeLoadTables, StrutsAndSpringsMustNotBeNegative) {
   std::vector<NodeLoadRow> rows = {{1, {0.0, 0.0}}, {2, {5.0, -1.0}}};
-  EXPECT_EQ(CheckNodeLoadRows(NodeLoadKind::Strut, rows),
-            "The rotational spring of row 2 is negative. A rotational spring must be zero or positive.");
+  EXPECT_EQ(
+      CheckNodeLoadRows(NodeLoadKind::Strut, rows),
+      "The rotational spring of row 2 is negative. A rotational spring must be zero or positive.");
   rows[1].Values = {-1.0, 0.0};
-  EXPECT_NE(CheckNodeLoadRows(NodeLoadKind::Strut, rows).find("strut spring of row 2"), std::string::npos);
+  EXPECT_NE(CheckNodeLoadRows(NodeLoadKind::Strut, rows).find("strut spring of row 2"),
+            std::string::npos);
   EXPECT_EQ(CheckNodeLoadRows(NodeLoadKind::Point, rows), "");
 }
 

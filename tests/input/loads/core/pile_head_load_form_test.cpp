@@ -13,7 +13,12 @@ const UnitTable kSi = testing::InputUnits(kUnitsSI);
 const UnitTable kEnglish = testing::InputUnits(kUnitsEnglish);
 
 TEST(PileHeadLoadForm, LayoutByCondition) {
-  struct Case { int k; const char* second; const char* third; bool moment, spring; };
+  struct Case {
+    int k;
+    const char* second;
+    const char* third;
+    bool moment, spring;
+  };
   const Case cases[] = {{1, "Shear Force (kN)", "Moment (kN.m)", true, false},
                         {2, "Shear Force (kN)", "Moment (kN.m)", false, false},
                         {3, "Shear Force (kN)", "Moment (kN.m)", true, true},
@@ -53,7 +58,8 @@ TEST(PileHeadLoadForm, ConditionChangePutsDefaultsInDisplayUnits) {
   PileHeadLoadForm f = FillPileHeadLoadForm(*store, kEnglish, 1);
   f.LoadCycle = 5;
   f.LineLoad = 1;
-  EXPECT_FALSE(ChangePileHeadCondition(f, store->LoadCases(1).Condition, store->LoadCases(1).Condition, kEnglish));
+  EXPECT_FALSE(ChangePileHeadCondition(f, store->LoadCases(1).Condition,
+                                       store->LoadCases(1).Condition, kEnglish));
   ASSERT_TRUE(ChangePileHeadCondition(f, 1, 3, kEnglish));
   EXPECT_EQ(f.Values[0], 1500.0 * kEnglish.ForceToDisplay);
   EXPECT_EQ(f.Values[1], 1000.0 * kEnglish.ForceToDisplay);
@@ -82,13 +88,13 @@ TEST(PileHeadLoadForm, ApplyStoresByCondition) {
   ApplyPileHeadLoadForm(f, *store, kEnglish);
   EXPECT_EQ(c.AxialLoad, 4.4482216152605);
   EXPECT_EQ(c.ShearOrDeflection, 2.0 * 4.4482216152605);
-  EXPECT_EQ(c.MomentOrRotation, 77.0);   // kept under condition 2
+  EXPECT_EQ(c.MomentOrRotation, 77.0);  // kept under condition 2
   EXPECT_EQ(c.RotationalSpring, 88.0);
   f.Condition = 5;
   f.Values = {1.0, 10.0, 1e-6, 4.0};
   ApplyPileHeadLoadForm(f, *store, kEnglish);
   EXPECT_DOUBLE_EQ(c.ShearOrDeflection, 3.048);
-  EXPECT_EQ(c.MomentOrRotation, 1e-6);   // radians as entered
+  EXPECT_EQ(c.MomentOrRotation, 1e-6);  // radians as entered
   f.Condition = 3;
   f.Values = {1.0, 1.0, 1.0, 1.0};
   ApplyPileHeadLoadForm(f, *store, kEnglish);
@@ -118,8 +124,9 @@ TEST(PileHeadLoadForm, StatusLineAndCaption) {
             "Load Case 2 | Axial Force = 1.00000 (kN) | Shear Force = 2.00000 (kN) | "
             "Bending Moment = 3.00000 (kN.m) | Rot Spring = 4.00000 (kN.m/rad)");
   store->LoadCases(2) = LoadCase{5, 1.0, 0.5, 0.25, 4.0, 1, 0, 0, 0};
-  EXPECT_EQ(PileHeadLoadStatusLine(*store, kSi, 2, f),
-            "Load Case 2 | Axial Force = 1.00000 (kN) | Deflection = 0.50000 (m) | Rotation = 0.25000 (rad)");
+  EXPECT_EQ(
+      PileHeadLoadStatusLine(*store, kSi, 2, f),
+      "Load Case 2 | Axial Force = 1.00000 (kN) | Deflection = 0.50000 (m) | Rotation = 0.25000 (rad)");
   store->LoadCases(2) = LoadCase{2, 1.0, 2.0, 3.0, 4.0, 1, 0, 0, 0};
   EXPECT_EQ(PileHeadLoadStatusLine(*store, kSi, 2, f),
             "Load Case 2 | Axial Force = 1.00000 (kN) | Shear Force = 2.00000 (kN)");

@@ -74,7 +74,7 @@ TEST(AnalysisOptionsForm, NodeLoadsKeepTheirDepthsAcrossAMeshChange) {
   EXPECT_EQ(store->PointLoads(1).Node, 5);
   EXPECT_EQ(store->PointLoads(1).Force, 5.0);
   EXPECT_EQ(store->PointLoads(2).Node, 21);
-  ChangeManualElementCount(*store, 5);    // nodes every 4 m
+  ChangeManualElementCount(*store, 5);  // nodes every 4 m
   EXPECT_EQ(store->PointLoads(1).Node, 2);
   EXPECT_EQ(store->PointLoads(2).Node, 6);
 }

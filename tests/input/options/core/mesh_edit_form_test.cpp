@@ -20,13 +20,17 @@ std::unique_ptr<ModelStore> FiveElements() {
 }
 
 TEST(MeshEditForm, DepthsTakenInOrderFromTheHead) {
-  struct Case { std::vector<double> shown; std::vector<double> depths; int refused; };
+  struct Case {
+    std::vector<double> shown;
+    std::vector<double> depths;
+    int refused;
+  };
   const Case cases[] = {
       {{0, 4, 8, 12, 16, 20}, {0, 4, 8, 12, 16, 20}, 0},
       {{0, 3, 9, 12, 16, 20}, {0, 3, 9, 12, 16, 20}, 0},
-      {{0, 0, 8, 12, 16, 20}, {0, 4, 8, 12, 16, 20}, 1},      // equal to the head: strict
-      {{0, 4, 13, 14, 16, 20}, {0, 4, 8, 14, 16, 20}, 1},     // node 3 below node 4's old depth
-      {{0, 4, 10, 9, 16, 20}, {0, 4, 10, 12, 16, 20}, 1},     // node 4 above node 3's new depth
+      {{0, 0, 8, 12, 16, 20}, {0, 4, 8, 12, 16, 20}, 1},   // equal to the head: strict
+      {{0, 4, 13, 14, 16, 20}, {0, 4, 8, 14, 16, 20}, 1},  // node 3 below node 4's old depth
+      {{0, 4, 10, 9, 16, 20}, {0, 4, 10, 12, 16, 20}, 1},  // node 4 above node 3's new depth
   };
   for (const Case& c : cases) {
     auto store = FiveElements();
@@ -40,9 +44,10 @@ TEST(MeshEditForm, RefusalTextNamesNodeAndValue) {
   auto store = FiveElements();
   const auto refused = ApplyMeshEditDepths({0, 4, 8, 8, 16, 20}, *store, kSi);
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0],
-            "Invalid depth for Node No. 4 (8.000). The input depth must be between the depths of the "
-            "adjacent nodes. The value has not been saved.");
+  EXPECT_EQ(
+      refused[0],
+      "Invalid depth for Node No. 4 (8.000). The input depth must be between the depths of the "
+      "adjacent nodes. The value has not been saved.");
 }
 
 TEST(MeshEditForm, OneElementHasNothingToTake) {

@@ -45,7 +45,8 @@ TEST(SpecialAnalysisForms, LengthsInFeetAndLoadCasesCapped) {
   auto store = testing::NewInputModel();
   store->LoadCases.Count = 15;
   store->Special.LengthVariationLoadCase = 40;
-  SpecialAnalysisForm f = FillSpecialAnalysisForm(*store, kEnglish, SpecialAnalysisKind::LengthVariation);
+  SpecialAnalysisForm f =
+      FillSpecialAnalysisForm(*store, kEnglish, SpecialAnalysisKind::LengthVariation);
   EXPECT_NEAR(f.First, 32.808, 5e-4);
   EXPECT_NEAR(f.Last, 82.021, 5e-4);
   EXPECT_EQ(f.FirstLabel, "Minimum Pile Length (ft)");
@@ -72,28 +73,39 @@ TEST(SpecialAnalysisForms, LengthVariationClosingChecks) {
   store->MaterialSets(1).Parameters[kParamPyModelId] = 1.0;
   store->Layers(2).MaterialSet = 2;
   store->MaterialSets(2).Parameters[kParamPyModelId] = 8.0;
-  SpecialAnalysisForm f = FillSpecialAnalysisForm(*store, kSi, SpecialAnalysisKind::LengthVariation);
+  SpecialAnalysisForm f =
+      FillSpecialAnalysisForm(*store, kSi, SpecialAnalysisKind::LengthVariation);
   f.First = 6.0;
   f.Last = 25.0;
   ApplySpecialAnalysisForm(f, *store, kSi, SpecialAnalysisKind::LengthVariation);
   EXPECT_EQ(store->Special.LengthVariationNullThickness, 8.0);
-  EXPECT_EQ(CheckLengthVariationOnClose(*store, false),
-            "The total null soil layer thickness of 8.00 is greater than the pile length of 6.00. Please "
-            "modify before saving and closing the dialog.");
+  EXPECT_EQ(
+      CheckLengthVariationOnClose(*store, false),
+      "The total null soil layer thickness of 8.00 is greater than the pile length of 6.00. Please "
+      "modify before saving and closing the dialog.");
   f.First = f.Last = 12.0;
   ApplySpecialAnalysisForm(f, *store, kSi, SpecialAnalysisKind::LengthVariation);
-  EXPECT_EQ(CheckLengthVariationOnClose(*store, false),
-            "The minimum pile length is greater than the maximum pile length. Please modify before saving "
-            "and closing the dialog.");
+  EXPECT_EQ(
+      CheckLengthVariationOnClose(*store, false),
+      "The minimum pile length is greater than the maximum pile length. Please modify before saving "
+      "and closing the dialog.");
   // The close box compares the null thickness with the minimum alone.
   store->Special.LengthVariationMinimum = 30.0;
   store->Special.LengthVariationMaximum = 7.0;
-  EXPECT_NE(CheckLengthVariationOnClose(*store, false).find("pile length of 7.00"), std::string::npos);
-  EXPECT_NE(CheckLengthVariationOnClose(*store, true).find("minimum pile length"), std::string::npos);
+  EXPECT_NE(CheckLengthVariationOnClose(*store, false).find("pile length of 7.00"),
+            std::string::npos);
+  EXPECT_NE(CheckLengthVariationOnClose(*store, true).find("minimum pile length"),
+            std::string::npos);
 }
 
 TEST(SiteForms, SlopeAndBatterWarning) {
-  struct Case { double batter, slope, phi1; int model1; double phi2; int model2; const char* named; };
+  struct Case {
+    double batter, slope, phi1;
+    int model1;
+    double phi2;
+    int model2;
+    const char* named;
+  };
   const Case cases[] = {{10, 20, 30, 8, 40, 3, "Upper"},
                         {20, -20, 30, 8, 30, 9, nullptr},
                         {10, 5, 35, 8, 12, 9, "Lower"},
@@ -115,11 +127,12 @@ TEST(SiteForms, SlopeAndBatterWarning) {
     if (c.named == nullptr) {
       EXPECT_EQ(w, "");
     } else {
-      EXPECT_EQ(w, std::string("The equivalent ground surface slope must be smaller than the effective "
-                               "friction angle of ") +
-                       c.named +
-                       "\r\rGround surface slope and pile batter will be reset to 0. Press OK button to "
-                       "continue.");
+      EXPECT_EQ(
+          w, std::string("The equivalent ground surface slope must be smaller than the effective "
+                         "friction angle of ") +
+                 c.named +
+                 "\r\rGround surface slope and pile batter will be reset to 0. Press OK button to "
+                 "continue.");
     }
   }
   auto store = testing::NewInputModel();
@@ -168,11 +181,18 @@ TEST(ProjectPropertiesForm, TextsCutToTheModelAndFolderShown) {
 }
 
 TEST(GetPathFolder, TableOfPaths) {
-  struct Case { const char* path; const char* folder; };
-  const Case cases[] = {{"C:\\Work\\Pile.kvx", "C:\\Work"}, {"C:\\Pile.kvx", "C:"},
-                        {"/home/a/b.kvx   ", "/home/a"},    {"a/b\\c.kvx", "a/b"},
-                        {"Pile.kvx", ""},                   {"", ""},
-                        {"   ", ""},                        {"/x.kvx", ""}};
+  struct Case {
+    const char* path;
+    const char* folder;
+  };
+  const Case cases[] = {{"C:\\Work\\Pile.kvx", "C:\\Work"},
+                        {"C:\\Pile.kvx", "C:"},
+                        {"/home/a/b.kvx   ", "/home/a"},
+                        {"a/b\\c.kvx", "a/b"},
+                        {"Pile.kvx", ""},
+                        {"", ""},
+                        {"   ", ""},
+                        {"/x.kvx", ""}};
   for (const Case& c : cases) EXPECT_EQ(GetPathFolder(c.path), c.folder) << c.path;
 }
 

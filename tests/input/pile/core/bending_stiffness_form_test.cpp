@@ -53,13 +53,15 @@ TEST(BendingStiffnessFormTest, OptionChangeAndCaptions) {
   EXPECT_EQ(BendingActionCaption(0), "");
   EXPECT_EQ(PlasticMomentCaption(7), "Plastic Moment for Section No - 7");
   EXPECT_EQ(MomentCurvatureCaption(12), "Nonlinear Moment Curvature Input for Section No - 12");
-  EXPECT_EQ(ElasticStiffnessLabel(PileUnits(kUnitsEnglish)), "Elastic Bending Stiffness, EI (kip.ft\xB2)");
+  EXPECT_EQ(ElasticStiffnessLabel(PileUnits(kUnitsEnglish)),
+            "Elastic Bending Stiffness, EI (kip.ft\xB2)");
 }
 
 TEST(BendingStiffnessFormTest, ElasticStiffnessOfTheDefaultSection) {
   auto store = NewPileProject();
   // 3.5E+07 kPa x 0.1017876020 m4 = 3.56257E+06 kN.m2.
-  EXPECT_NEAR(SectionElasticBendingStiffness(store->Sections(1)), 3.5e7 * 0.10178760197630929, 1e-6);
+  EXPECT_NEAR(SectionElasticBendingStiffness(store->Sections(1)), 3.5e7 * 0.10178760197630929,
+              1e-6);
 }
 
 TEST(BendingStiffnessFormTest, PlasticMomentStoredInBothUnitsAndRefusedAtZero) {

@@ -36,10 +36,13 @@ TEST(MomentCurvatureFormTest, TakeBackSortsOrRefuses) {
   };
   const Case cases[] = {
       {{{0, 0}, {0.002, 500}, {0.001, 300}}, {{0, 0}, {0.001, 300}, {0.002, 500}}, ""},
-      {{{0, 0}, {0.001, 300}, {0.002, 500}, {0.001, 350}}, {},
+      {{{0, 0}, {0.001, 300}, {0.002, 500}, {0.001, 350}},
+       {},
        "Rows 2 and 4 have the same curvature. Please change or delete one of them."},
       {{{0, 0}, {0.001, 300}, {0.001 + 5e-11, 350}}, {}, ""},
-      {{{0.1, 100}}, {}, "A moment-curvature relationship needs at least two pairs; the grid holds 1. Please add a row."},
+      {{{0.1, 100}},
+       {},
+       "A moment-curvature relationship needs at least two pairs; the grid holds 1. Please add a row."},
       {{}, {}, ""},
   };
   for (const Case& c : cases) {
@@ -116,8 +119,9 @@ TEST(MomentCurvatureFormTest, ButtonStates) {
   struct Case {
     int n, add, del;
   };
-  for (const Case& c : {Case{2, kFieldEnabled, kFieldReadOnly}, Case{3, kFieldEnabled, kFieldEnabled},
-                        Case{149, kFieldEnabled, kFieldEnabled}, Case{150, kFieldReadOnly, kFieldEnabled}}) {
+  for (const Case& c :
+       {Case{2, kFieldEnabled, kFieldReadOnly}, Case{3, kFieldEnabled, kFieldEnabled},
+        Case{149, kFieldEnabled, kFieldEnabled}, Case{150, kFieldReadOnly, kFieldEnabled}}) {
     const MomentCurvatureButtonStates b = MomentCurvatureButtons(c.n);
     EXPECT_EQ(b.AddRow, c.add) << c.n;
     EXPECT_EQ(b.InsertRow, c.add) << c.n;
@@ -152,7 +156,8 @@ TEST(MomentCurvatureChartsTest, ChartsOfTheNewProjectSection) {
   const PileSection& s = store->Sections(1);
   const double ei = s.MomentCurvatureMoment(2) / 0.1;
   const UnitTable en = PileUnits(kUnitsEnglish);
-  MomentCurvatureChart c1 = BuildMomentCurvatureChart(MomentCurvatureChartKind::kMomentCurvature, s, 3, en);
+  MomentCurvatureChart c1 =
+      BuildMomentCurvatureChart(MomentCurvatureChartKind::kMomentCurvature, s, 3, en);
   EXPECT_EQ(c1.Title, "Bending Moment vs Curvature for Pile Section No 3");
   EXPECT_EQ(c1.XLabel, "Curvature (1/ft)");
   EXPECT_EQ(c1.YLabel, "Bending Moment (kip.ft)");
@@ -162,7 +167,8 @@ TEST(MomentCurvatureChartsTest, ChartsOfTheNewProjectSection) {
   EXPECT_NEAR(c1.X[1], 0.03048, 1e-15);
   EXPECT_NEAR(c1.XMax, 1.05 * 0.03048, 1e-15);
   const UnitTable si = PileUnits(kUnitsSI);
-  MomentCurvatureChart c2 = BuildMomentCurvatureChart(MomentCurvatureChartKind::kStiffnessCurvature, s, 1, si);
+  MomentCurvatureChart c2 =
+      BuildMomentCurvatureChart(MomentCurvatureChartKind::kStiffnessCurvature, s, 1, si);
   ASSERT_EQ(c2.X.size(), 200u);
   EXPECT_NEAR(c2.X.front(), 0.0005, 1e-15);
   for (double y : c2.Y) EXPECT_NEAR(y, ei, 1e-6 * ei);
@@ -170,7 +176,8 @@ TEST(MomentCurvatureChartsTest, ChartsOfTheNewProjectSection) {
   EXPECT_EQ(c2.YLabel, "Bending Stiffness (kN.m\xB2)");
   EXPECT_EQ(c2.LineColour, 255 + 255 * 65536);
   EXPECT_FALSE(c2.Markers);
-  MomentCurvatureChart c3 = BuildMomentCurvatureChart(MomentCurvatureChartKind::kStiffnessMoment, s, 1, si);
+  MomentCurvatureChart c3 =
+      BuildMomentCurvatureChart(MomentCurvatureChartKind::kStiffnessMoment, s, 1, si);
   EXPECT_NEAR(c3.X.front(), 0.0005 * ei, 1e-6 * ei);
   EXPECT_NEAR(c3.X.back(), 0.1 * ei, 1e-6 * ei);
   EXPECT_EQ(c3.LineColour, 128 + 255 * 65536);
@@ -178,8 +185,10 @@ TEST(MomentCurvatureChartsTest, ChartsOfTheNewProjectSection) {
   // A set without a positive curvature gives nothing to draw.
   PileSection flat;
   flat.MomentCurvaturePairCount = 2;
-  EXPECT_FALSE(BuildMomentCurvatureChart(MomentCurvatureChartKind::kMomentCurvature, flat, 1, si).Drawable);
-  EXPECT_FALSE(BuildMomentCurvatureChart(MomentCurvatureChartKind::kStiffnessMoment, flat, 1, si).Drawable);
+  EXPECT_FALSE(
+      BuildMomentCurvatureChart(MomentCurvatureChartKind::kMomentCurvature, flat, 1, si).Drawable);
+  EXPECT_FALSE(
+      BuildMomentCurvatureChart(MomentCurvatureChartKind::kStiffnessMoment, flat, 1, si).Drawable);
 }
 
 }  // namespace

@@ -66,9 +66,10 @@ TEST(MomentCurvatureImportTest, ABadLineIsReported) {
 TEST(MomentCurvatureImportTest, CountsOutsideTwoTo150AreRefused) {
   const ImportOutcome none = ImportMomentCurvatureLines(LinesOf("tab.txt"), 9, 1, 2);
   EXPECT_FALSE(none.Ok);
-  EXPECT_EQ(none.Message,
-            "The file holds 0 data lines from line 9 on. A section takes 2 to 150 moment-curvature pairs, so "
-            "nothing was imported.");
+  EXPECT_EQ(
+      none.Message,
+      "The file holds 0 data lines from line 9 on. A section takes 2 to 150 moment-curvature pairs, so "
+      "nothing was imported.");
   EXPECT_FALSE(ImportMomentCurvatureLines(LinesOf("tab.txt"), 3, 1, 2).Ok);  // one line
   std::vector<std::string> many;
   for (int i = 0; i < 151; ++i) many.push_back(std::to_string(i) + " " + std::to_string(10 * i));
@@ -80,7 +81,8 @@ TEST(MomentCurvatureImportTest, CountsOutsideTwoTo150AreRefused) {
 }
 
 TEST(MomentCurvatureImportTest, FilesPast10000LinesAreRefusedAndLongLinesReadWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quelmar_mc_import_test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / "quelmar_mc_import_test";
   std::filesystem::create_directories(dir);
   {
     std::ofstream out(dir / "long.txt", std::ios::binary);
@@ -91,12 +93,14 @@ TEST(MomentCurvatureImportTest, FilesPast10000LinesAreRefusedAndLongLinesReadWho
   EXPECT_NE(big.Message.find("10000"), std::string::npos);
   {
     std::ofstream out(dir / "wide.txt", std::ios::binary);
-    out << std::string(300, ' ') << "0.5 7\n" << "1 8\n";
+    out << std::string(300, ' ') << "0.5 7\n"
+        << "1 8\n";
   }
   const ImportFileLines wide = ReadMomentCurvatureFile(dir / "wide.txt");
   ASSERT_EQ(wide.Lines.size(), 2u);
   EXPECT_EQ(ImportMomentCurvatureLines(wide.Lines, 1, 1, 2).Rows, (Rows{{0.5, 7}, {1, 8}}));
-  EXPECT_EQ(ReadMomentCurvatureFile(dir / "missing.txt").Result, ImportFileLines::Status::kCannotOpen);
+  EXPECT_EQ(ReadMomentCurvatureFile(dir / "missing.txt").Result,
+            ImportFileLines::Status::kCannotOpen);
   std::filesystem::remove_all(dir);
 }
 

@@ -24,11 +24,23 @@ TEST(PileSectionFormTest, LabelsAndStatesByKind) {
       {1, &en, {"Diameter, D (in)", "", "", ""}},
       {2, &si, {"Width, B (m)", "Height, H (m)", "", ""}},
       {3, &en, {"Diameter, D (in)", "", "", ""}},
-      {4, &si, {"Flange Width, B (m)", "Web Height, H (m)", "Web Thickness, t (m)", "Flange Thcikness, T (m)"}},
-      {5, &en, {"Flange Width, B (in)", "Web Height, H (in)", "Web Thickness, t (in)", "Flange Thcikness, T (in)"}},
+      {4,
+       &si,
+       {"Flange Width, B (m)", "Web Height, H (m)", "Web Thickness, t (m)",
+        "Flange Thcikness, T (m)"}},
+      {5,
+       &en,
+       {"Flange Width, B (in)", "Web Height, H (in)", "Web Thickness, t (in)",
+        "Flange Thcikness, T (in)"}},
       {6, &si, {"Outside Diameter, D1 (m)", "Inside Diameter, D2 (m)", "", ""}},
-      {7, &si, {"Width, B (m)", "Moment Inertia, I (m^4)", "Section Area, Ab (m\xB2)", "Section Perimeter, Ls (m)"}},
-      {7, &en, {"Width, B (in)", "Moment Inertia, I (in^4)", "Section Area, Ab (in\xB2)", "Section Perimeter, Ls (in)"}},
+      {7,
+       &si,
+       {"Width, B (m)", "Moment Inertia, I (m^4)", "Section Area, Ab (m\xB2)",
+        "Section Perimeter, Ls (m)"}},
+      {7,
+       &en,
+       {"Width, B (in)", "Moment Inertia, I (in^4)", "Section Area, Ab (in\xB2)",
+        "Section Perimeter, Ls (in)"}},
   };
   for (const Case& c : cases) {
     const PileSectionLayout layout = PileSectionKindLayout(c.kind, *c.units);
@@ -102,7 +114,7 @@ TEST(PileSectionFormTest, ApplyWritesTheSectionLengthAndMesh) {
   EXPECT_EQ(store->Sections(1).ElasticModulus, 3.5e7);
   // Kind 1 leaves dimension 2 as the working copy held it (1.2 from the file).
   EXPECT_EQ(store->Sections(1).Dimensions(2), 1.2);
-  f.Length = 10.0;  // ft
+  f.Length = 10.0;         // ft
   f.Dimensions[0] = 24.0;  // in
   f.PoissonsRatio = 0.3;
   f.LineThickness = 5;
@@ -129,11 +141,11 @@ TEST(PileSectionFormTest, DimensionsThatMakeNoSectionAreRefused) {
     int focus;  // 0: accepted
   };
   const Case cases[] = {
-      {1, {0.0, 0, 0, 0}, 1},        {1, {0.6, 0, 0, 0}, 0},       {2, {0.5, 0.0, 0, 0}, 2},
-      {3, {-1.0, 0, 0, 0}, 1},       {6, {0.6, 0.0, 0, 0}, 0},     {6, {0.6, 0.6, 0, 0}, 2},
-      {6, {0.6, 0.7, 0, 0}, 2},      {4, {0.5, 0.6, 0.05, 0.3}, 4}, {5, {0.5, 0.6, 0.5, 0.05}, 3},
+      {1, {0.0, 0, 0, 0}, 1},        {1, {0.6, 0, 0, 0}, 0},         {2, {0.5, 0.0, 0, 0}, 2},
+      {3, {-1.0, 0, 0, 0}, 1},       {6, {0.6, 0.0, 0, 0}, 0},       {6, {0.6, 0.6, 0, 0}, 2},
+      {6, {0.6, 0.7, 0, 0}, 2},      {4, {0.5, 0.6, 0.05, 0.3}, 4},  {5, {0.5, 0.6, 0.5, 0.05}, 3},
       {4, {0.5, 0.6, 0.0, 0.05}, 3}, {4, {0.5, 0.6, 0.05, 0.05}, 0}, {7, {0.6, 0.0, 0.2, 1.8}, 2},
-      {7, {0.6, 0.1, 0.2, 0.0}, 4},  {7, {0.6, 0.1, -0.2, 1.8}, 3}, {7, {0.6, 0.1, 0.2, 1.8}, 0},
+      {7, {0.6, 0.1, 0.2, 0.0}, 4},  {7, {0.6, 0.1, -0.2, 1.8}, 3},  {7, {0.6, 0.1, 0.2, 1.8}, 0},
       {2, {0.5, 0.6, -1, -1}, 0},  // unused slots are not read
   };
   for (const Case& c : cases) {

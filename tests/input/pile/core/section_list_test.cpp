@@ -12,7 +12,8 @@ namespace quelmar::testing {
 namespace {
 
 TEST(SectionListTest, ItemsAndButtonStatesFollowTheCount) {
-  EXPECT_EQ(PileSectionListItems(3), (std::vector<std::string>{"Section 1", "Section 2", "Section 3"}));
+  EXPECT_EQ(PileSectionListItems(3),
+            (std::vector<std::string>{"Section 1", "Section 2", "Section 3"}));
   EXPECT_EQ(PileSectionListItems(10).back(), "Section 10");
   struct Case {
     int count;

@@ -50,8 +50,8 @@ std::vector<double> Levels(const SoilLayersForm& form) {
 TEST(SoilLayersFormTest, BoundaryUpdateFollowsTheCollapseRule) {
   struct Case {
     const char* what;
-    int row;        // the row whose cell is typed
-    bool bottom;    // the Bottom cell (else the Top cell)
+    int row;      // the row whose cell is typed
+    bool bottom;  // the Bottom cell (else the Top cell)
     double typed;
     std::vector<double> levels;  // top, bottom of each layer afterwards
   };
@@ -60,7 +60,11 @@ TEST(SoilLayersFormTest, BoundaryUpdateFollowsTheCollapseRule) {
       {"a bottom within its layer moves the boundary", 1, true, -5, {0, -5, -5, -20, -20, -30}},
       {"top of layer 1 raises the ground only", 1, false, 2, {2, -10, -10, -20, -20, -30}},
       {"row 1 bottom at its top collapses everything at the top", 1, true, 0, {0, 0, 0, 0, 0, 0}},
-      {"row 1 bottom below the next bottom collapses below it", 1, true, -25, {0, -25, -25, -25, -25, -25}},
+      {"row 1 bottom below the next bottom collapses below it",
+       1,
+       true,
+       -25,
+       {0, -25, -25, -25, -25, -25}},
       {"middle bottom at its top", 2, true, -10, {0, -10, -10, -10, -10, -10}},
       {"middle bottom below the next bottom", 2, true, -35, {0, -10, -10, -35, -35, -35}},
       {"middle bottom equal to the next bottom", 2, true, -30, {0, -10, -10, -30, -30, -30}},
@@ -74,7 +78,8 @@ TEST(SoilLayersFormTest, BoundaryUpdateFollowsTheCollapseRule) {
     UpdateSoilLayerBoundaries(form, grid);
     EXPECT_EQ(Levels(form), c.levels) << c.what;
     EXPECT_EQ(form.GroundLevel, form.Layers[0].TopLevel) << c.what;
-    for (const SoilLayer& l : form.Layers) EXPECT_EQ(l.Thickness, l.TopLevel - l.BottomLevel) << c.what;
+    for (const SoilLayer& l : form.Layers)
+      EXPECT_EQ(l.Thickness, l.TopLevel - l.BottomLevel) << c.what;
   }
 }
 
@@ -142,9 +147,16 @@ TEST(SoilLayersFormTest, DeleteOfLayerOneMakesTheNextTopTheGround) {
 }
 
 TEST(SoilLayersFormTest, ButtonStates) {
-  struct Case { int n; bool locked; int add, insert, del; };
-  const Case cases[] = {{1, false, 1, 1, 2}, {2, false, 1, 1, 1}, {49, false, 1, 1, 1},
-                        {50, false, 2, 2, 1}, {3, true, 2, 2, 2}};
+  struct Case {
+    int n;
+    bool locked;
+    int add, insert, del;
+  };
+  const Case cases[] = {{1, false, 1, 1, 2},
+                        {2, false, 1, 1, 1},
+                        {49, false, 1, 1, 1},
+                        {50, false, 2, 2, 1},
+                        {3, true, 2, 2, 2}};
   for (const Case& c : cases) {
     const SoilLayerButtonStates s = GetSoilLayerButtonStates(c.n, c.locked);
     EXPECT_EQ(s.Add, c.add) << c.n;

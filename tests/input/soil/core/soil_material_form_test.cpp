@@ -27,7 +27,8 @@ std::unique_ptr<ModelStore> NewProject() {
 void SetModel(ModelStore& store, int set, int model, PyMaterialParameters p) {
   p[kParamPyModelId] = model;
   store.MaterialSets(set).Parameters = p;
-  store.MaterialSets(set).SoilCategory = model == 21 || model == 22 ? 3 : GetSoilCategoryOfPyModel(model);
+  store.MaterialSets(set).SoilCategory =
+      model == 21 || model == 22 ? 3 : GetSoilCategoryOfPyModel(model);
 }
 
 // The form the dialog holds right after its fill.
@@ -37,7 +38,8 @@ SoilMaterialForm FormOf(const ModelStore& store, int set, const UnitTable& units
   f.Name = v.Name;
   f.Category = v.Category;
   f.ModelPosition = v.ModelPosition;
-  for (int r = 0; r < kMaterialRowCount; ++r) f.Fields[static_cast<std::size_t>(r)] = v.Rows[static_cast<std::size_t>(r)].Value;
+  for (int r = 0; r < kMaterialRowCount; ++r)
+    f.Fields[static_cast<std::size_t>(r)] = v.Rows[static_cast<std::size_t>(r)].Value;
   return f;
 }
 
@@ -52,22 +54,38 @@ TEST(SoilMaterialFormTest, EveryModelShowsItsOwnRows) {
     bool basic, advanced, userCurve;
   };
   const Case cases[] = {
-      {1, "0000000000", "0000", false, false, false},  {2, "1110001100", "1100", true, true, false},
-      {3, "1110001100", "1000", true, true, false},    {4, "1110001000", "1000", true, true, false},
-      {5, "1110001100", "1100", true, true, false},    {6, "1110001100", "1100", true, true, false},
-      {7, "1111110000", "0000", true, false, false},   {8, "1100001000", "1000", true, true, false},
-      {9, "1100001000", "1000", true, true, false},    {10, "1000000000", "0000", false, false, false},
-      {11, "1101110000", "0000", true, false, false},  {12, "1110000000", "0000", true, false, false},
-      {13, "1110001110", "1110", true, true, false},   {14, "1111101100", "1100", true, true, false},
-      {15, "1110000000", "0000", true, false, false},  {16, "1110011111", "1101", true, true, false},
-      {17, "1111110000", "0000", true, false, false},  {18, "1111001100", "1100", true, true, false},
-      {19, "1111110000", "0000", true, false, false},  {20, "1110001000", "1000", true, true, false},
-      {21, "1110000000", "0000", true, false, false},  {22, "1000000000", "0000", false, false, true},
-      {23, "1110001100", "1100", true, true, false},   {24, "1111100000", "0000", true, false, false},
-      {25, "1111100000", "0000", true, false, false},  {26, "1111101100", "0000", true, true, false},
-      {27, "1100001000", "1000", true, true, false},   {28, "1100001000", "0000", true, true, false},
-      {29, "1110000000", "0000", true, false, false},  {30, "1100111100", "1100", true, true, false},
-      {31, "1000001100", "1100", false, true, false},  {32, "1110000000", "0000", true, false, false},
+      {1, "0000000000", "0000", false, false, false},
+      {2, "1110001100", "1100", true, true, false},
+      {3, "1110001100", "1000", true, true, false},
+      {4, "1110001000", "1000", true, true, false},
+      {5, "1110001100", "1100", true, true, false},
+      {6, "1110001100", "1100", true, true, false},
+      {7, "1111110000", "0000", true, false, false},
+      {8, "1100001000", "1000", true, true, false},
+      {9, "1100001000", "1000", true, true, false},
+      {10, "1000000000", "0000", false, false, false},
+      {11, "1101110000", "0000", true, false, false},
+      {12, "1110000000", "0000", true, false, false},
+      {13, "1110001110", "1110", true, true, false},
+      {14, "1111101100", "1100", true, true, false},
+      {15, "1110000000", "0000", true, false, false},
+      {16, "1110011111", "1101", true, true, false},
+      {17, "1111110000", "0000", true, false, false},
+      {18, "1111001100", "1100", true, true, false},
+      {19, "1111110000", "0000", true, false, false},
+      {20, "1110001000", "1000", true, true, false},
+      {21, "1110000000", "0000", true, false, false},
+      {22, "1000000000", "0000", false, false, true},
+      {23, "1110001100", "1100", true, true, false},
+      {24, "1111100000", "0000", true, false, false},
+      {25, "1111100000", "0000", true, false, false},
+      {26, "1111101100", "0000", true, true, false},
+      {27, "1100001000", "1000", true, true, false},
+      {28, "1100001000", "0000", true, true, false},
+      {29, "1110000000", "0000", true, false, false},
+      {30, "1100111100", "1100", true, true, false},
+      {31, "1000001100", "1100", false, true, false},
+      {32, "1110000000", "0000", true, false, false},
       {33, "1110001000", "0000", true, true, false},
   };
   auto store = NewProject();
@@ -76,15 +94,18 @@ TEST(SoilMaterialFormTest, EveryModelShowsItsOwnRows) {
     SetModel(*store, 1, c.model, {});
     const SoilMaterialView v = DescribeSoilMaterial(*store, 1, si);
     for (int r = 0; r < kMaterialRowCount; ++r)
-      EXPECT_EQ(v.Rows[static_cast<std::size_t>(r)].Shown, c.rows[r] == '1') << "model " << c.model << " row " << r;
+      EXPECT_EQ(v.Rows[static_cast<std::size_t>(r)].Shown, c.rows[r] == '1')
+          << "model " << c.model << " row " << r;
     for (int a = 0; a < 4; ++a)
-      EXPECT_EQ(v.Rows[static_cast<std::size_t>(6 + a)].TypicalButton, c.buttons[a] == '1') << c.model << " A" << a + 1;
+      EXPECT_EQ(v.Rows[static_cast<std::size_t>(6 + a)].TypicalButton, c.buttons[a] == '1')
+          << c.model << " A" << a + 1;
     EXPECT_EQ(v.BasicGroup, c.basic) << c.model;
     EXPECT_EQ(v.AdvancedGroup, c.advanced) << c.model;
     EXPECT_EQ(v.AdvancedCaption.empty(), !c.advanced) << c.model;
     EXPECT_EQ(v.UserCurveButton, c.userCurve) << c.model;
     EXPECT_EQ(v.GeneralGroup, c.model != 1) << c.model;
-    EXPECT_EQ(GetPyModelIdFromList(v.ModelPosition, store->MaterialSets(1).SoilCategory), c.model) << c.model;
+    EXPECT_EQ(GetPyModelIdFromList(v.ModelPosition, store->MaterialSets(1).SoilCategory), c.model)
+        << c.model;
     EXPECT_EQ(static_cast<int>(v.ModelItems.size()) >= v.ModelPosition, true) << c.model;
   }
 }
@@ -117,8 +138,11 @@ TEST(SoilMaterialFormTest, EnglishUnitsConvertLabelsAndValues) {
 
 TEST(SoilMaterialFormTest, ModelsTwentyOneAndTwentyTwoStandInEveryList) {
   auto store = NewProject();
-  struct Case { int category, model, position; };
-  for (const Case& c : {Case{2, 21, 15}, Case{2, 22, 16}, Case{3, 21, 11}, Case{3, 22, 12}, Case{4, 21, 7}, Case{4, 22, 8}}) {
+  struct Case {
+    int category, model, position;
+  };
+  for (const Case& c : {Case{2, 21, 15}, Case{2, 22, 16}, Case{3, 21, 11}, Case{3, 22, 12},
+                        Case{4, 21, 7}, Case{4, 22, 8}}) {
     SetModel(*store, 1, c.model, {});
     store->MaterialSets(1).SoilCategory = c.category;
     EXPECT_EQ(DescribeSoilMaterial(*store, 1, Units(1)).ModelPosition, c.position);
@@ -139,7 +163,10 @@ TEST(SoilMaterialFormTest, OkStopsAtTheFirstFailingCheck) {
       {20, {{0, 18}}, 1371, "Effective cohesion and friction angle cannot be both zero"},
       {30, {{0, 18}, {1, 30}}, 1375, "Maximum shear modulus, Gmax, must be greater than zero"},
       {17, {{0, 18}, {1, 1000}, {3, 1e5}}, 1376, "Rock Poisson Ratio must be greater than zero"},
-      {16, {{0, 18}, {1, 1000}, {5, 0.0}, {6, 10}, {7, 1e5}}, 1376, "Poisson's Ratio must be greater than zero"},
+      {16,
+       {{0, 18}, {1, 1000}, {5, 0.0}, {6, 10}, {7, 1e5}},
+       1376,
+       "Poisson's Ratio must be greater than zero"},
       {31, {{0, 18}}, 1398, "Initial soil modulus Esi must be greater than zero"},
   };
   const UnitTable si = Units(1);
@@ -156,13 +183,15 @@ TEST(SoilMaterialFormTest, OkStopsAtTheFirstFailingCheck) {
     EXPECT_EQ(store->MaterialSets(3).Name.Trimmed(), "Checked");
     EXPECT_EQ(PyModelIdOf(store->MaterialSets(3).Parameters), c.model);
     // What passed before the failing field is stored, nothing after it.
-    EXPECT_EQ(store->MaterialSets(3).Parameters[0], c.typed.front().second > 0 ? 18.0 : 0.0) << c.model;
+    EXPECT_EQ(store->MaterialSets(3).Parameters[0], c.typed.front().second > 0 ? 18.0 : 0.0)
+        << c.model;
   }
 }
 
 TEST(SoilMaterialFormTest, CPhiPassesWithEitherValue) {
   const UnitTable si = Units(1);
-  for (auto [c, phi, ok] : {std::tuple{0.0, 30.0, true}, std::tuple{10.0, 0.0, true}, std::tuple{0.0, 0.0, false}}) {
+  for (auto [c, phi, ok] :
+       {std::tuple{0.0, 30.0, true}, std::tuple{10.0, 0.0, true}, std::tuple{0.0, 0.0, false}}) {
     auto store = NewProject();
     SetModel(*store, 2, 20, {});
     SoilMaterialForm f = FormOf(*store, 2, si);
@@ -221,9 +250,9 @@ TEST(SoilMaterialFormTest, CopyIsAddedOnceToANameThatAnotherSetHas) {
   sets(2).Name = "Sand";
   sets(3).Name = "Clay Copy";
   EXPECT_EQ(UniqueSetName(sets, 2, "Clay"), "Clay Copy");  // equals set 3 now; not compared again
-  EXPECT_EQ(UniqueSetName(sets, 1, "Clay"), "Clay");        // its own name
-  EXPECT_EQ(UniqueSetName(sets, 2, "clay"), "clay");        // case counts
-  EXPECT_EQ(UniqueSetName(sets, 2, "  Clay"), "  Clay");    // leading blanks differ
+  EXPECT_EQ(UniqueSetName(sets, 1, "Clay"), "Clay");       // its own name
+  EXPECT_EQ(UniqueSetName(sets, 2, "clay"), "clay");       // case counts
+  EXPECT_EQ(UniqueSetName(sets, 2, "  Clay"), "  Clay");   // leading blanks differ
 }
 
 TEST(SoilMaterialFormTest, TypeAndModelChangesResetTheSet) {
@@ -248,7 +277,8 @@ TEST(SoilMaterialFormTest, OkSendsAnUnusableUserCurveBackToItsDialog) {
   auto store = NewProject();
   SetModel(*store, 2, 22, {18, 0, 0, 0, 0, 0, 0, 0});
   store->MaterialSets(2).UserPointCount = 1;
-  const SoilMaterialCheck check = ValidateAndApplySoilMaterialForm(*store, 2, FormOf(*store, 2, si), si);
+  const SoilMaterialCheck check =
+      ValidateAndApplySoilMaterialForm(*store, 2, FormOf(*store, 2, si), si);
   EXPECT_FALSE(check.Ok);
   EXPECT_EQ(check.Focus, 1384);
   store->MaterialSets(2).UserPointCount = 7;  // the default curve
@@ -256,8 +286,9 @@ TEST(SoilMaterialFormTest, OkSendsAnUnusableUserCurveBackToItsDialog) {
 }
 
 TEST(SoilMaterialFormTest, WarningText) {
-  EXPECT_EQ(SoilMaterialWarningText("  Soil unit weight must be greater than zero "),
-            "Soil unit weight must be greater than zero\rPress OK to continue or Press Cancel to exit");
+  EXPECT_EQ(
+      SoilMaterialWarningText("  Soil unit weight must be greater than zero "),
+      "Soil unit weight must be greater than zero\rPress OK to continue or Press Cancel to exit");
 }
 
 }  // namespace

@@ -16,44 +16,61 @@ UnitTable Units(int system) {
 }
 
 TEST(TypicalValuesTest, DispatchByButtonAndModel) {
-  struct Case { int button, model, code; };
+  struct Case {
+    int button, model, code;
+  };
   const Case cases[] = {
-      {1606, 2, 1},  {1606, 3, 1},  {1606, 4, 1},  {1606, 5, 1},  {1606, 6, 1},  {1606, 18, 1}, {1606, 23, 1},
-      {1606, 8, 11}, {1606, 9, 11}, {1606, 27, 11}, {1606, 28, 11}, {1606, 13, 8}, {1606, 14, 6}, {1606, 16, 4},
-      {1606, 20, 3}, {1607, 2, 2},  {1607, 23, 2}, {1607, 5, 3},  {1607, 6, 3},  {1607, 18, 3}, {1607, 13, 9},
-      {1607, 14, 7}, {1607, 16, 12}, {1608, 13, 10}, {1609, 16, 5},
-      {1607, 3, 0},  {1606, 30, 0}, {1607, 31, 0}, {1606, 1, 0},  {1608, 16, 0}, {1609, 13, 0}, {1606, 22, 0}};
-  for (const Case& c : cases) EXPECT_EQ(TypicalValueDispatch(c.button, c.model), c.code) << c.button << "/" << c.model;
+      {1606, 2, 1},  {1606, 3, 1},  {1606, 4, 1},  {1606, 5, 1},   {1606, 6, 1},   {1606, 18, 1},
+      {1606, 23, 1}, {1606, 8, 11}, {1606, 9, 11}, {1606, 27, 11}, {1606, 28, 11}, {1606, 13, 8},
+      {1606, 14, 6}, {1606, 16, 4}, {1606, 20, 3}, {1607, 2, 2},   {1607, 23, 2},  {1607, 5, 3},
+      {1607, 6, 3},  {1607, 18, 3}, {1607, 13, 9}, {1607, 14, 7},  {1607, 16, 12}, {1608, 13, 10},
+      {1609, 16, 5}, {1607, 3, 0},  {1606, 30, 0}, {1607, 31, 0},  {1606, 1, 0},   {1608, 16, 0},
+      {1609, 13, 0}, {1606, 22, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TypicalValueDispatch(c.button, c.model), c.code) << c.button << "/" << c.model;
 }
 
 TEST(TypicalValuesTest, TablesAsTheyShow) {
-  struct Case { int code; std::size_t rows; double initial; const char* initialText; const char* firstRow; };
+  struct Case {
+    int code;
+    std::size_t rows;
+    double initial;
+    const char* initialText;
+    const char* firstRow;
+  };
   const Case cases[] = {
-      {1, 5, 0.02, "0.020", "<= 24 kPa"},        {2, 3, 0.5, "0.500", "<= 48 kPa"},
+      {1, 5, 0.02, "0.020", "<= 24 kPa"},
+      {2, 3, 0.5, "0.500", "<= 48 kPa"},
       {3, 6, 135000, "135000.000", "50 ~ 100 kPa - Static Loading"},
       {4, 36, 22, "22.0", "Conglomerate (Sedimentary)"},
       {5, 20, 75, "75.0", "Structure - Blocky & Surface Condition - Very Good"},
       {6, 2, 0.0005, "0.000500", "Lower Bound - Reese (1997)"},
       {7, 5, 25, "25.0", "Very poor (Defect spacing < 60 mm)"},
-      {8, 2, 2.56, "2.560", "Lower bound"},     {9, 1, 0.72, "0.720", "Dyson and Randolph (2001)"},
-      {10, 2, 0.52, "0.520", "Lower bound"},    {11, 16, 5400, "5400.000", "Phi' = 25 (deg)"},
+      {8, 2, 2.56, "2.560", "Lower bound"},
+      {9, 1, 0.72, "0.720", "Dyson and Randolph (2001)"},
+      {10, 2, 0.52, "0.520", "Lower bound"},
+      {11, 16, 5400, "5400.000", "Phi' = 25 (deg)"},
   };
   for (const Case& c : cases) {
     const TypicalValueTable t = GetTypicalValueTable(c.code, true);
     EXPECT_EQ(t.Rows.size(), c.rows) << c.code;
     EXPECT_EQ(t.InitialValue, c.initial) << c.code;
-    EXPECT_EQ(std::string(IDoubleToString(t.InitialValue, t.InitialFormat)).find(c.initialText) != std::string::npos,
-              true) << c.code << " " << IDoubleToString(t.InitialValue, t.InitialFormat);
+    EXPECT_EQ(std::string(IDoubleToString(t.InitialValue, t.InitialFormat)).find(c.initialText) !=
+                  std::string::npos,
+              true)
+        << c.code << " " << IDoubleToString(t.InitialValue, t.InitialFormat);
     EXPECT_EQ(t.Rows.front().Text, c.firstRow) << c.code;
   }
   const TypicalValueTable krm = GetTypicalValueTable(6, true);
   EXPECT_EQ(krm.InitialLabel, "Krm = ");
   EXPECT_EQ(krm.SelectionLabel, "Empirical Factor, Krm = ");
-  EXPECT_NE(IDoubleToString(krm.Rows[0].Value, krm.SelectionFormat).find("0.00005"), std::string::npos);
+  EXPECT_NE(IDoubleToString(krm.Rows[0].Value, krm.SelectionFormat).find("0.00005"),
+            std::string::npos);
   const TypicalValueTable r = GetTypicalValueTable(8, true);
   EXPECT_EQ(r.SelectionLabel, "Curve stiffness fit factor,R = ");
   const TypicalValueTable gsi = GetTypicalValueTable(5, true);
-  EXPECT_EQ(gsi.Rows[10].Text, "Structure - Blocky/Disturbed/Seamy & Surface Condition - Very Good");
+  EXPECT_EQ(gsi.Rows[10].Text,
+            "Structure - Blocky/Disturbed/Seamy & Surface Condition - Very Good");
   EXPECT_EQ(gsi.Rows[19].Text, "Structure - Disintegrated & Surface Condition - Very Poor");
   EXPECT_EQ(gsi.Rows[19].Value, 10.0);
   const TypicalValueTable mi = GetTypicalValueTable(4, true);

@@ -6,7 +6,10 @@ namespace quelmar {
 namespace {
 
 TEST(UserPyCurveTest, ChecksRefuseCurvesTheModelCannotUse) {
-  struct Case { std::vector<UserPyPoint> points; bool ok; };
+  struct Case {
+    std::vector<UserPyPoint> points;
+    bool ok;
+  };
   const Case cases[] = {
       {{{0, 0}}, false},
       {{}, false},
@@ -43,8 +46,9 @@ TEST(UserPyCurveTest, ButtonStates) {
 TEST(UserPyCurveTest, CsvOfTheGridReadsBack) {
   std::vector<UserPyPoint> points;
   std::string message;
-  ASSERT_TRUE(ParseUserPyCurveCsv("\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n",
-                                  points, message))
+  ASSERT_TRUE(ParseUserPyCurveCsv(
+      "\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n", points,
+      message))
       << message;
   ASSERT_EQ(points.size(), 3u);
   EXPECT_EQ(points[1].YOverD, 0.025);
@@ -53,7 +57,8 @@ TEST(UserPyCurveTest, CsvOfTheGridReadsBack) {
   EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,abc,0\r\n", points, message));
   EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,0,0\r\n2,0,1\r\n", points, message));
   std::string eleven = "Point,Y/D,P/Pu\n";
-  for (int i = 0; i < 11; ++i) eleven += std::to_string(i + 1) + "," + std::to_string(i * 0.01) + ",0.5\n";
+  for (int i = 0; i < 11; ++i)
+    eleven += std::to_string(i + 1) + "," + std::to_string(i * 0.01) + ",0.5\n";
   EXPECT_FALSE(ParseUserPyCurveCsv(eleven, points, message));
   EXPECT_NE(message.find("10"), std::string::npos);
 }

@@ -53,9 +53,22 @@ TEST(PileSummary, CircularSectionInSiAndEnglish) {
   Fixture f;
   OneCircularSection(*f.store);
   const auto v = FormatPileSummaryColumn(*f.store, f.units, 1);
-  const std::vector<std::string> want = {
-      "Bored/Driven Pile", "Circular Section", "1.200", "-", "-", "-", "-", "-", "-", "25.000", "1.131",
-      "3.770", "1.01788E-01", "3.50000E+07", "0.000", "0.000"};
+  const std::vector<std::string> want = {"Bored/Driven Pile",
+                                         "Circular Section",
+                                         "1.200",
+                                         "-",
+                                         "-",
+                                         "-",
+                                         "-",
+                                         "-",
+                                         "-",
+                                         "25.000",
+                                         "1.131",
+                                         "3.770",
+                                         "1.01788E-01",
+                                         "3.50000E+07",
+                                         "0.000",
+                                         "0.000"};
   for (int r = 1; r <= 16; ++r) EXPECT_EQ(Cell(v, r), want[static_cast<std::size_t>(r - 1)]) << r;
   EXPECT_EQ(Cell(v, 19), "Elastic Bending");
   EXPECT_EQ(Cell(v, 20), "3.56257E+06");
@@ -79,9 +92,12 @@ TEST(PileSummary, DimensionRowsFollowTheSectionKind) {
     std::set<int> filled;  // dimension rows 3..9 holding numbers
   };
   const Case cases[] = {
-      {1, "Circular Section", {3}},          {2, "Rectangular Section", {4, 5}},
-      {3, "Octangonal Section", {4}},        {4, "H Section Strong", {4, 5, 6, 7}},
-      {5, "H Section Weak", {4, 5, 6, 7}},   {6, "Pipe Section", {8, 9}},
+      {1, "Circular Section", {3}},
+      {2, "Rectangular Section", {4, 5}},
+      {3, "Octangonal Section", {4}},
+      {4, "H Section Strong", {4, 5, 6, 7}},
+      {5, "H Section Weak", {4, 5, 6, 7}},
+      {6, "Pipe Section", {8, 9}},
       {7, "User Defined", {4}},
   };
   Fixture f;
@@ -95,7 +111,8 @@ TEST(PileSummary, DimensionRowsFollowTheSectionKind) {
     p.Dimensions(4) = 0.3;
     const auto v = FormatPileSummaryColumn(*f.store, f.units, 1);
     EXPECT_EQ(Cell(v, 2), c.name);
-    for (int r = 3; r <= 9; ++r) EXPECT_EQ(Cell(v, r) != "-", c.filled.count(r) == 1) << c.kind << " row " << r;
+    for (int r = 3; r <= 9; ++r)
+      EXPECT_EQ(Cell(v, r) != "-", c.filled.count(r) == 1) << c.kind << " row " << r;
     EXPECT_NE(Cell(v, 11), "-") << c.kind;
   }
   // A user-defined section's area, perimeter and inertia are its own numbers.
@@ -251,8 +268,9 @@ TEST(SoilSummary, DefaultProjectInSiAndEnglish) {
   const EquivalentDepthTable depths{};
   const auto v = FormatSoilSummaryColumn(*f.store, f.units, depths, 1);
   const std::vector<std::pair<int, std::string>> want = {
-      {1, "3"},       {2, "Cohesive Soil"}, {5, "30.00"},  {6, "0.00"},  {7, "2"},
-      {8, "API Soft Clay"}, {9, "16.00"},   {10, "30.000"}, {13, "0.000"}, {14, "0.020"}, {15, "0.500"}};
+      {1, "3"},      {2, "Cohesive Soil"}, {5, "30.00"}, {6, "0.00"},
+      {7, "2"},      {8, "API Soft Clay"}, {9, "16.00"}, {10, "30.000"},
+      {13, "0.000"}, {14, "0.020"},        {15, "0.500"}};
   std::set<int> written;
   for (const auto& [row, text] : want) {
     EXPECT_EQ(Cell(v, row), text) << row;
@@ -281,39 +299,39 @@ TEST(SoilSummary, DefaultProjectInSiAndEnglish) {
 // Parameter rows (10..44) each model fills.
 TEST(SoilSummary, ParameterRowsOfEveryModel) {
   const std::vector<std::set<int>> rows = {
-      {},                              // 1
-      {10, 13, 14, 15},                // 2
-      {10, 13, 14, 15},                // 3
-      {10, 13, 14, 15},                // 4
-      {10, 13, 14, 15, 16},            // 5
-      {10, 13, 14, 16},                // 6
-      {10, 13, 17, 18, 19},            // 7
-      {11, 16},                        // 8
-      {11, 16},                        // 9
-      {11},                            // 10
-      {11, 17, 18, 19},                // 11
-      {31, 32},                        // 12
-      {27, 28, 29, 31, 32},            // 13
-      {12, 33, 22, 23, 18, 24},        // 14
-      {12, 33},                        // 15
-      {12, 33, 25, 23, 26, 18, 19},    // 16
-      {12, 33, 23, 18, 19},            // 17
-      {12, 33, 11, 14, 16},            // 18
-      {12, 33, 17, 18, 19},            // 19
-      {30, 11, 16},                    // 20
-      {20, 21},                        // 21
-      {},                              // 22
-      {10, 13, 14, 15},                // 23
-      {10, 13, 20, 21},                // 24
-      {11, 34, 20, 21},                // 25
-      {10, 13, 35, 36, 20, 21},        // 26
-      {11, 16},                        // 27
-      {11, 39},                        // 28
-      {31, 32},                        // 29
-      {11, 37, 38},                    // 30
-      {41, 42},                        // 31
-      {31, 32},                        // 32
-      {43, 44, 14},                    // 33
+      {},                            // 1
+      {10, 13, 14, 15},              // 2
+      {10, 13, 14, 15},              // 3
+      {10, 13, 14, 15},              // 4
+      {10, 13, 14, 15, 16},          // 5
+      {10, 13, 14, 16},              // 6
+      {10, 13, 17, 18, 19},          // 7
+      {11, 16},                      // 8
+      {11, 16},                      // 9
+      {11},                          // 10
+      {11, 17, 18, 19},              // 11
+      {31, 32},                      // 12
+      {27, 28, 29, 31, 32},          // 13
+      {12, 33, 22, 23, 18, 24},      // 14
+      {12, 33},                      // 15
+      {12, 33, 25, 23, 26, 18, 19},  // 16
+      {12, 33, 23, 18, 19},          // 17
+      {12, 33, 11, 14, 16},          // 18
+      {12, 33, 17, 18, 19},          // 19
+      {30, 11, 16},                  // 20
+      {20, 21},                      // 21
+      {},                            // 22
+      {10, 13, 14, 15},              // 23
+      {10, 13, 20, 21},              // 24
+      {11, 34, 20, 21},              // 25
+      {10, 13, 35, 36, 20, 21},      // 26
+      {11, 16},                      // 27
+      {11, 39},                      // 28
+      {31, 32},                      // 29
+      {11, 37, 38},                  // 30
+      {41, 42},                      // 31
+      {31, 32},                      // 32
+      {43, 44, 14},                  // 33
   };
   Fixture f;
   for (int m = 1; m <= 33; ++m) {
@@ -324,14 +342,17 @@ TEST(SoilSummary, ParameterRowsOfEveryModel) {
     EXPECT_NE(Cell(v, 2), "-") << m;
     EXPECT_NE(Cell(v, 8), "-") << m;
     const std::set<int>& want = rows[static_cast<std::size_t>(m - 1)];
-    for (int r = 10; r <= 44; ++r) EXPECT_EQ(Cell(v, r) != "-", want.count(r) == 1) << "model " << m << " row " << r;
+    for (int r = 10; r <= 44; ++r)
+      EXPECT_EQ(Cell(v, r) != "-", want.count(r) == 1) << "model " << m << " row " << r;
   }
 }
 
 TEST(SoilSummary, SpecialRows) {
   Fixture f(2);
   PyMaterialSet& set = f.store->MaterialSets(f.store->Layers(1).MaterialSet);
-  auto column = [&] { return FormatSoilSummaryColumn(*f.store, f.units, EquivalentDepthTable{}, 1); };
+  auto column = [&] {
+    return FormatSoilSummaryColumn(*f.store, f.units, EquivalentDepthTable{}, 1);
+  };
   // Sorensen's constant a is a stress, shown with the stress factor.
   set.Parameters = {18.0, 35.0, 0.0, 0.0, 1.0, 28.0, 0.0, 0.0};
   EXPECT_EQ(Cell(column(), 39), "20.885");

@@ -77,7 +77,8 @@ TEST(AnalysisResultsSummaryGrid, NodesTributaryLengthsFactorsAndColours) {
   EXPECT_EQ(g.Columns[1].Values, (std::vector<double>{0, 1, 3, 6, 10}));
   EXPECT_EQ(g.Columns[12].Values, (std::vector<double>{50, 150, 250, 350, 200}));
   EXPECT_EQ(g.RowColours, (std::vector<int>{c1, c1, c2, c2, c2}));
-  for (int c = 5; c <= 9; ++c) EXPECT_TRUE(g.Columns[static_cast<std::size_t>(c)].Values.empty()) << c;
+  for (int c = 5; c <= 9; ++c)
+    EXPECT_TRUE(g.Columns[static_cast<std::size_t>(c)].Values.empty()) << c;
   EXPECT_EQ(g.Columns[11].Format, "(F14.2)");
   EXPECT_EQ(g.Columns[0].Background, 236 + 256 * 232 + 65536 * 156);
   EXPECT_EQ(g.Columns[4].Background, 181 + 256 * 181 + 65536 * 219);

@@ -29,20 +29,34 @@ TEST(PileHeadChart, TitlesOfEveryKindInBothUnitSystems) {
     const char *siX, *siY, *enX, *enY;
   };
   const std::vector<Case> cases = {
-      {1, "K11 (Head Axial Load/Settlement) - Settlement for ", "Settlement (m)", "K11 (kN/m)", "Settlement (ft)", "K11 (kip/ft)"},
-      {2, "K22 (Head Shear Force/Deflection) - Deflection for ", "Deflection (m)", "K22 (kN/m)", "Deflection (ft)", "K22 (kip/ft)"},
-      {3, "K23 (Head Shear Force/Rotation) - Rotation for ", "Rotation (rad)", "K23 (kN/rad)", "Rotation (rad)", "K23 (kip/rad)"},
-      {4, "K32 (Head Bending Moment/Deflection) - Deflection for ", "Deflection (m)", "K32 (kN.m/m)", "Deflection (ft)", "K32 (kip.ft/ft)"},
-      {5, "K33 (Head Bending Moment/Rotation) - Rotation for ", "Rotation (rad)", "K33 (kN.m/rad)", "Rotation (rad)", "K33 (kip.ft/rad)"},
-      {6, "K11 (Head Axial Load/Settlement) - Load for ", "Axial Load (kN)", "K11 (kN/m)", "Axial Load (kip)", "K11 (kip/ft)"},
-      {7, "K22 (Head Shear Force/Deflection) - Shear Force for ", "Shear Force (kN)", "K22 (kN/m)", "Shear Force (kip)", "K22 (kip/ft)"},
-      {8, "K23 (Head Shear Force/Rotation) - Shear Force for ", "Shear Force (kN)", "K23 (kN/rad)", "Shear Force (kip)", "K23 (kip/rad)"},
-      {9, "K32 (Head Bending Moment/Deflection) - Bending Moment for ", "Bending Moment (kN.m)", "K32 (kN.m/m)", "Bending Moment (kip.ft)", "K32 (kip.ft/ft)"},
-      {10, "K33 (Head Bending Moment/Rotation) - Bending Moment for ", "Bending Moment (kN.m)", "K33 (kN.m/rad)", "Bending Moment (kip.ft)", "K33 (kip.ft/rad)"},
-      {11, "Head Shear Force - Deflection for ", "Deflection (m)", "Shear Force (kN)", "Deflection (ft)", "Shear Force (kip)"},
-      {12, "Head Shear Force - Rotation for ", "Rotation (rad)", "Shear Force (kN)", "Rotation (rad)", "Shear Force (kip)"},
-      {13, "Head Bending Moment - Deflection for ", "Deflection (m)", "Bending Moment (kN.m)", "Deflection (ft)", "Bending Moment (kip.ft)"},
-      {14, "Head Bending Moment - Rotation for ", "Rotation (rad)", "Bending Moment (kN.m)", "Rotation (rad)", "Bending Moment (kip.ft)"},
+      {1, "K11 (Head Axial Load/Settlement) - Settlement for ", "Settlement (m)", "K11 (kN/m)",
+       "Settlement (ft)", "K11 (kip/ft)"},
+      {2, "K22 (Head Shear Force/Deflection) - Deflection for ", "Deflection (m)", "K22 (kN/m)",
+       "Deflection (ft)", "K22 (kip/ft)"},
+      {3, "K23 (Head Shear Force/Rotation) - Rotation for ", "Rotation (rad)", "K23 (kN/rad)",
+       "Rotation (rad)", "K23 (kip/rad)"},
+      {4, "K32 (Head Bending Moment/Deflection) - Deflection for ", "Deflection (m)",
+       "K32 (kN.m/m)", "Deflection (ft)", "K32 (kip.ft/ft)"},
+      {5, "K33 (Head Bending Moment/Rotation) - Rotation for ", "Rotation (rad)", "K33 (kN.m/rad)",
+       "Rotation (rad)", "K33 (kip.ft/rad)"},
+      {6, "K11 (Head Axial Load/Settlement) - Load for ", "Axial Load (kN)", "K11 (kN/m)",
+       "Axial Load (kip)", "K11 (kip/ft)"},
+      {7, "K22 (Head Shear Force/Deflection) - Shear Force for ", "Shear Force (kN)", "K22 (kN/m)",
+       "Shear Force (kip)", "K22 (kip/ft)"},
+      {8, "K23 (Head Shear Force/Rotation) - Shear Force for ", "Shear Force (kN)", "K23 (kN/rad)",
+       "Shear Force (kip)", "K23 (kip/rad)"},
+      {9, "K32 (Head Bending Moment/Deflection) - Bending Moment for ", "Bending Moment (kN.m)",
+       "K32 (kN.m/m)", "Bending Moment (kip.ft)", "K32 (kip.ft/ft)"},
+      {10, "K33 (Head Bending Moment/Rotation) - Bending Moment for ", "Bending Moment (kN.m)",
+       "K33 (kN.m/rad)", "Bending Moment (kip.ft)", "K33 (kip.ft/rad)"},
+      {11, "Head Shear Force - Deflection for ", "Deflection (m)", "Shear Force (kN)",
+       "Deflection (ft)", "Shear Force (kip)"},
+      {12, "Head Shear Force - Rotation for ", "Rotation (rad)", "Shear Force (kN)",
+       "Rotation (rad)", "Shear Force (kip)"},
+      {13, "Head Bending Moment - Deflection for ", "Deflection (m)", "Bending Moment (kN.m)",
+       "Deflection (ft)", "Bending Moment (kip.ft)"},
+      {14, "Head Bending Moment - Rotation for ", "Rotation (rad)", "Bending Moment (kN.m)",
+       "Rotation (rad)", "Bending Moment (kip.ft)"},
   };
   const UnitTable si = Units(kUnitsSI), en = Units(kUnitsEnglish);
   for (const Case& c : cases) {
@@ -62,11 +76,11 @@ TEST(PileHeadChart, RangesWithFloorsAndNegatives) {
     double xlo, xhi, ylo, yhi;
   };
   const std::vector<Case> cases = {
-      {{}, {}, 0, 1, 0, 1},                                  // n = 0
-      {{0.01f, 0.02f}, {5.0f, 10.0f}, 0, 0.021, 0, 12},      // 1.05 x and 1.2 y
-      {{0.0f, 0.0f}, {0.08f, 0.0f}, 0, 1, 0, 1},             // both floors
-      {{1.0f, 2.0f}, {-5.0f, 2.0f}, 0, 2.1, -6, 2.4},        // negative data reach 1.2 x min
-      {{1.0f, 2.0f}, {-5.0f, -1.0f}, 0, 2.1, -6, 0},         // nothing positive: top 0
+      {{}, {}, 0, 1, 0, 1},                              // n = 0
+      {{0.01f, 0.02f}, {5.0f, 10.0f}, 0, 0.021, 0, 12},  // 1.05 x and 1.2 y
+      {{0.0f, 0.0f}, {0.08f, 0.0f}, 0, 1, 0, 1},         // both floors
+      {{1.0f, 2.0f}, {-5.0f, 2.0f}, 0, 2.1, -6, 2.4},    // negative data reach 1.2 x min
+      {{1.0f, 2.0f}, {-5.0f, -1.0f}, 0, 2.1, -6, 0},     // nothing positive: top 0
   };
   for (const Case& c : cases) {
     const ChartRange r = PileHeadChartRange(c.x, c.y, static_cast<int>(c.x.size()));
@@ -87,9 +101,11 @@ std::unique_ptr<ModelStore> StiffnessRun(int curvePoints) {
   s->Special.PileHeadStiffnessSteps = 3;
   s->Special.PileHeadStiffnessLoadCase = 1;
   PileHeadStiffnessResults& r = s->SpecialResults.PileHeadStiffness;
-  r.HeadShear(1) = 100.0, r.HeadMoment(1) = -50.0, r.HeadRotation(1) = 0.001, r.HeadDeflection(1) = 1e-8;
+  r.HeadShear(1) = 100.0, r.HeadMoment(1) = -50.0, r.HeadRotation(1) = 0.001,
+  r.HeadDeflection(1) = 1e-8;
   r.HeadShear(2) = 200.0, r.HeadMoment(2) = -100.0;
-  r.HeadShear(3) = 300.0, r.HeadMoment(3) = -150.0, r.HeadRotation(3) = 0.004, r.HeadDeflection(3) = 0.02;
+  r.HeadShear(3) = 300.0, r.HeadMoment(3) = -150.0, r.HeadRotation(3) = 0.004,
+  r.HeadDeflection(3) = 0.02;
   s->SettlementCurve.PointCount = curvePoints;
   for (int j = 1; j <= curvePoints; ++j) {
     s->SettlementCurve.Load(j) = 100.0 * (j - 1);
@@ -106,7 +122,7 @@ TEST(PileHeadStiffness, TermsAndPoints) {
   EXPECT_DOUBLE_EQ(t.K22[0], 1e10);  // |delta| exactly 1e-8 is computed
   EXPECT_DOUBLE_EQ(t.K32[0], 5e9);   // negative moment, positive term
   EXPECT_DOUBLE_EQ(t.K23[0], 100000.0);
-  EXPECT_DOUBLE_EQ(t.K22[1], 0.0);   // failed increment
+  EXPECT_DOUBLE_EQ(t.K22[1], 0.0);  // failed increment
   EXPECT_DOUBLE_EQ(t.K33[1], 0.0);
   EXPECT_DOUBLE_EQ(t.K22[2], 15000.0);
   EXPECT_DOUBLE_EQ(t.K23[2], 75000.0);
@@ -127,7 +143,8 @@ TEST(PileHeadStiffness, TermsAndPoints) {
   EXPECT_FLOAT_EQ(p9.X[2], 150.0f);  // |M|
   const ChartPoints p6 = PileHeadStiffnessPoints(t, 6, Units(kUnitsEnglish));
   EXPECT_FLOAT_EQ(p6.X[0], 100.0f * static_cast<float>(1.0 / 4.4482216152605));
-  EXPECT_EQ(PileHeadStiffnessOptionTexts()[9], "10. K33 (Head Bending Moment/Rotation) - Bending Moment");
+  EXPECT_EQ(PileHeadStiffnessOptionTexts()[9],
+            "10. K33 (Head Bending Moment/Rotation) - Bending Moment");
   EXPECT_EQ(StiffnessGridCell(0.02f, 1), "      0.02000");
   EXPECT_EQ(StiffnessGridCell(15000.0f, 2), "    15000.000");
 }
@@ -144,11 +161,16 @@ TEST(SpecialAnalysisChart, TextsDecimalsAndRanges) {
     int xd, yd;
   };
   const std::vector<Case> cases = {
-      {1, 1, kUnitsSI, "Max Deflection, Ux - Reduction Factor", "Reduction Factor", "Max Ux (m)", 2, 3},
-      {2, 1, kUnitsEnglish, "Top Deflection - Load Factor", "Load Factor", "Top Deflection, Ux (ft)", 2, 3},
-      {2, 2, kUnitsSI, "Max Bending Moment, BM - Top Deflection", "Top Deflection, Ux (m)", "Max BM (kN.m)", 2, 0},
-      {2, 3, kUnitsEnglish, "Max Shear Force, SF - Top Deflection", "Top Deflection, Ux (ft)", "Max SF (kip)", 2, 0},
-      {3, 1, kUnitsEnglish, "Max Deflection, Ux - Pile Length", "Pile Length (ft)", "Max Ux (ft)", 1, 3},
+      {1, 1, kUnitsSI, "Max Deflection, Ux - Reduction Factor", "Reduction Factor", "Max Ux (m)", 2,
+       3},
+      {2, 1, kUnitsEnglish, "Top Deflection - Load Factor", "Load Factor",
+       "Top Deflection, Ux (ft)", 2, 3},
+      {2, 2, kUnitsSI, "Max Bending Moment, BM - Top Deflection", "Top Deflection, Ux (m)",
+       "Max BM (kN.m)", 2, 0},
+      {2, 3, kUnitsEnglish, "Max Shear Force, SF - Top Deflection", "Top Deflection, Ux (ft)",
+       "Max SF (kip)", 2, 0},
+      {3, 1, kUnitsEnglish, "Max Deflection, Ux - Pile Length", "Pile Length (ft)", "Max Ux (ft)",
+       1, 3},
   };
   for (const Case& c : cases) {
     const SpecialChartTexts t = SpecialAnalysisChartTexts(c.chart, c.choice, c.units);
@@ -163,9 +185,9 @@ TEST(SpecialAnalysisChart, TextsDecimalsAndRanges) {
     double xlo, xhi, ylo, yhi;
   };
   const std::vector<RangeCase> ranges = {
-      {{2.0f}, {3.0f}, 1.9, 2.1, 0, 3.6},                    // one point
-      {{-2.0f, 4.0f}, {1.0f, 2.0f}, -2.1, 4.2, 0, 2.4},      // min - 5 % |min|
-      {{1.0f, 2.0f}, {-1.0f, -2.0f}, 0.95, 2.1, -2.4, 0},    // all negative y
+      {{2.0f}, {3.0f}, 1.9, 2.1, 0, 3.6},                  // one point
+      {{-2.0f, 4.0f}, {1.0f, 2.0f}, -2.1, 4.2, 0, 2.4},    // min - 5 % |min|
+      {{1.0f, 2.0f}, {-1.0f, -2.0f}, 0.95, 2.1, -2.4, 0},  // all negative y
   };
   for (const RangeCase& c : ranges) {
     const ChartRange r = SpecialAnalysisChartRange(c.x, c.y, static_cast<int>(c.x.size()));
@@ -238,10 +260,12 @@ TEST(MultipleLoadCaseCurves, SevenCurvesInOrder) {
     s.PointCount = 500;  // only the pile's three rows are taken
     for (int i = 0; i < 500; ++i) s.Value[i] = 0.5, s.Depth[i] = i;
   }
-  const MultipleLoadCaseCurveSet set = BuildMultipleLoadCaseCurves(*store, Units(kUnitsSI), rows, 5, user);
+  const MultipleLoadCaseCurveSet set =
+      BuildMultipleLoadCaseCurves(*store, Units(kUnitsSI), rows, 5, user);
   ASSERT_EQ(set.Curves.size(), 7u);
-  const std::vector<std::string> labels = {"Load Case 1", "Load Case 3", "Load Case 5", "Pu Limit (+)",
-                                           "Pu Limit (-)", "User Data 1", "User Data 2"};
+  const std::vector<std::string> labels = {"Load Case 1",  "Load Case 3",  "Load Case 5",
+                                           "Pu Limit (+)", "Pu Limit (-)", "User Data 1",
+                                           "User Data 2"};
   for (std::size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(set.Curves[i].Label, labels[i] + std::string(35 - labels[i].size(), ' '));
     EXPECT_EQ(set.Curves[i].Label.size(), 35u);
@@ -266,14 +290,16 @@ TEST(MultipleLoadCaseCurves, ScalingUserDataAndExtremes) {
   // Deflection in SI: millimetres; user data as typed; the user curve's third
   // (padding) row does not pull the minimum to 0.
   const auto si = SixCases(kUnitsSI);
-  const MultipleLoadCaseCurveSet a = BuildMultipleLoadCaseCurves(*si, Units(kUnitsSI), rows, 1, user);
+  const MultipleLoadCaseCurveSet a =
+      BuildMultipleLoadCaseCurves(*si, Units(kUnitsSI), rows, 1, user);
   ASSERT_EQ(a.Curves.size(), 2u);
   EXPECT_FLOAT_EQ(a.Curves[0].Values[0], 2.0f);
   EXPECT_FLOAT_EQ(a.Curves[1].Values[1], 7.0f);
   EXPECT_FLOAT_EQ(a.Minimum, 2.0f);
   EXPECT_FLOAT_EQ(a.Maximum, 7.0f);
   const auto en = SixCases(kUnitsEnglish);
-  const MultipleLoadCaseCurveSet b = BuildMultipleLoadCaseCurves(*en, Units(kUnitsEnglish), rows, 1, user);
+  const MultipleLoadCaseCurveSet b =
+      BuildMultipleLoadCaseCurves(*en, Units(kUnitsEnglish), rows, 1, user);
   EXPECT_FLOAT_EQ(b.Curves[0].Values[0], static_cast<float>(0.002 / 0.3048));
   // Nothing ticked: no curve at all, whatever user data are included.
   std::vector<MultipleLoadCaseRow> none(6);

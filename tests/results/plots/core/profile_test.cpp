@@ -61,11 +61,15 @@ TEST(ExtractResultProfile, ByQuantityUnitsAndPrecision) {
       {1, 2, kUnitsEnglish, {0.01 * kFt, 0.005 * kFt, 0.0}, 10.0 * kFt},
       {2, 2, kUnitsEnglish, {-0.002, 0.0, 0.0}, 10.0 * kFt},  // rotation has no factor
       {8, 2, kUnitsSI, {2.0e6, 1.0e6, 1.0e6}, 10.0},          // the tip repeats element 2
-      {8, 2, kUnitsEnglish, {2.0e6 * kEiEnglish, 1.0e6 * kEiEnglish, 1.0e6 * kEiEnglish}, 10.0 * kFt},
+      {8,
+       2,
+       kUnitsEnglish,
+       {2.0e6 * kEiEnglish, 1.0e6 * kEiEnglish, 1.0e6 * kEiEnglish},
+       10.0 * kFt},
       {9, 1, kUnitsSI, {10.0, 20.0, 30.0}, 10.0},
       {9, 2, kUnitsSI, {10.0, 20.0, 30.0}, 10.0},  // per node: every load case alike
       {11, 7, kUnitsEnglish, {0.0, 3.0 * kStressEnglish, 6.0 * kStressEnglish}, 10.0 * kFt},
-      {0, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},   // no quantity: all zero, depths too
+      {0, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},  // no quantity: all zero, depths too
       {12, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},
   };
   for (const ExtractCase& c : cases) {
@@ -118,10 +122,10 @@ TEST(ProfileChart, RangesAndLevels) {
     double start, step;
   };
   const std::vector<Case> cases = {
-      {5.0f, 5.0f, 4.0f, 6.0f, 4.0, 0.4},     // (6 - 4) / 6 -> step 0.4
+      {5.0f, 5.0f, 4.0f, 6.0f, 4.0, 0.4},  // (6 - 4) / 6 -> step 0.4
       {-5.0f, -5.0f, -6.0f, -4.0f, -6.0, 0.4},
-      {0.0f, 0.0f, -1.0f, 1.0f, -1.0, 0.4},   // 2 / 6 -> 0.4, floor(-1 / 0.4) = -3
-      {0.0f, 25.0f, 0.0f, 25.0f, 0.0, 5.0},   // 25 / 6 = 4.17 -> 5
+      {0.0f, 0.0f, -1.0f, 1.0f, -1.0, 0.4},  // 2 / 6 -> 0.4, floor(-1 / 0.4) = -3
+      {0.0f, 25.0f, 0.0f, 25.0f, 0.0, 5.0},  // 25 / 6 = 4.17 -> 5
   };
   for (const Case& c : cases) {
     const ProfileValueRange r = ProfileRangeOf(c.lo, c.hi);
@@ -211,7 +215,8 @@ TEST(ProfileChart, SoilBandsStopAtThePileTip) {
     store->Layers(i).Thickness = 10.0;
     store->Layers(i).MaterialSet = i;
     store->MaterialSets(i).Colour = 1000 * i;
-    store->MaterialSets(i).Parameters[kParamPyModelId] = i == 1 ? 1.0 : 3.0;  // set 1 "Null Material"
+    store->MaterialSets(i).Parameters[kParamPyModelId] =
+        i == 1 ? 1.0 : 3.0;  // set 1 "Null Material"
   }
   const std::vector<SoilBand> bands = SoilLayerBands(*store, 15.0, 1.0);
   ASSERT_EQ(bands.size(), 2u);

@@ -23,13 +23,15 @@ TEST(OutputWindowTexts, LoadCaseLinesPadTheNumberToColumnSeven) {
 }
 
 TEST(OutputWindowTexts, TitleAndStatusTrimTheirValues) {
-  EXPECT_EQ(OutputWindowTitle("  C:\\jobs\\pier.kvx   "), "Quelmar Output  -  [C:\\jobs\\pier.kvx]");
+  EXPECT_EQ(OutputWindowTitle("  C:\\jobs\\pier.kvx   "),
+            "Quelmar Output  -  [C:\\jobs\\pier.kvx]");
   ProjectTitleBlock title;
   title.JobNumber = " 42-A ";
   title.DesignEngineer = "R. Sturt";
   title.Title = "Bridge pier   ";
   EXPECT_EQ(OutputWindowStatusTexts(title),
-            (std::vector<std::string>{"Job Number: 42-A", "Designed by: R. Sturt", "Project Name: Bridge pier"}));
+            (std::vector<std::string>{"Job Number: 42-A", "Designed by: R. Sturt",
+                                      "Project Name: Bridge pier"}));
 }
 
 TEST(OutputWindowTexts, TreeIsTheRootAndElevenQuantities) {
@@ -64,7 +66,8 @@ TEST(OutputWindowTexts, SpecialSwitchesEnableTheirCommands) {
   store.CptProfile.Selection = 0;
   const std::vector<CommandState> states = OutputCommandStates(store);
   auto enabled = [&](int id) {
-    const auto it = std::find_if(states.begin(), states.end(), [&](const CommandState& s) { return s.Command == id; });
+    const auto it = std::find_if(states.begin(), states.end(),
+                                 [&](const CommandState& s) { return s.Command == id; });
     EXPECT_NE(it, states.end()) << id;
     return it != states.end() && it->Enabled;
   };
