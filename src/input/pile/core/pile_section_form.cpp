@@ -4,6 +4,7 @@
 
 #include "kit/base/field_states.h"
 #include "kit/base/number_text.h"
+#include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
 #include "model/section_properties.h"
 #include "input/pile/core/section_list.h"
@@ -218,7 +219,7 @@ void ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store,
   s.Length = w.Length;
   s.PoissonsRatio = edited.PoissonsRatio;
   store.PileLength = SumOfSectionLengths(store.Sections);
-  ComputeNodeCoordinates(store);
+  RemeshKeepingNodeLoads(store);
 }
 
 }  // namespace quelmar

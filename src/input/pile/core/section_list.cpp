@@ -1,5 +1,6 @@
 #include "input/pile/core/section_list.h"
 
+#include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
 #include "model/section_properties.h"
 
@@ -80,7 +81,7 @@ int DeletePileSection(ModelStore& store, int selected) {
   int select = selected;
   if (selected == n) select = n - 1;
   store.PileLength = SumOfSectionLengths(sections);
-  ComputeNodeCoordinates(store);
+  RemeshKeepingNodeLoads(store);
   return select;
 }
 
