@@ -66,12 +66,6 @@ MainWindowHooks& Hooks() {
   return hooks;
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // The output window's close box: it closes, and the project is written
 // when it has a file and complete results.
 void CloseOutputWindowByBox() {
