@@ -107,8 +107,11 @@ void ApplyDialogOutcome(const DialogOutcome& outcome) {
   if (outcome.Asks(kRefreshModelChanged)) app.ModelChanged = true;
   if (outcome.OpenDialog != 0) OpenDialogModule(outcome.OpenDialog, outcome.OpenMode);
   if (outcome.Asks(kRefreshRunAnalysis)) {
+    // The panes' "Run": the command with its refusals, then the view drawn again.
     DialogContext ctx = ProgramDialogContext();
-    ApplyDialogOutcome(RunAnalysisCommand(ctx, 0));
+    DialogOutcome ran = RunAnalysisCommand(ctx, 0);
+    ran.Refreshes |= kRefreshGroundProfile;
+    ApplyDialogOutcome(ran);
   }
 }
 

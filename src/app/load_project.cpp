@@ -200,7 +200,9 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   store.Site.NullLayerThickness = nullThickness;
   store.Special.LengthVariationNullThickness = nullThickness;
 
-  // The load cases, then the analysis options (not shown), before the tree.
+  // The pile sections, the load cases, then the analysis options (not
+  // shown, but its fill sets the mesh), before the tree.
+  if (hooks != nullptr) hooks->FillInputListPages();
   {
     DialogContext ctx = ProgramDialogContext();
     FillLoadCaseListPage(ctx, 1);
@@ -208,7 +210,6 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   }
 
   if (hooks != nullptr) {
-    hooks->FillInputListPages();
     hooks->RebuildInputTree();
     SelectWindow(kMainWindow);
     hooks->DrawGroundProfile(0);

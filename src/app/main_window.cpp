@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/command_ids.h"
 #include "app/program_identity.h"
+#include "input/loads/load_case_page.h"
 #include "input/pile/section_list_page.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/dialogs.h"
@@ -158,9 +159,11 @@ void SetInitialCommandStates() {
   WDialogFieldState(1362, 0);
   WDialogFieldState(1364, 0);
   WDialogFieldState(1438, 0);
+  WDialogFieldState(kSectionRunButton, 0);
   WDialogSelect(kLoadCaseListPage);
   WDialogFieldState(1579, 0);
   WDialogFieldState(1581, 0);
+  WDialogFieldState(kRunFromPaneButton, 0);
   WDialogSelect(kInputListTabs);
   WDialogSetTab(kInputListTabControl, kSectionListPage);
   WDialogTabState(kInputListTabControl, kLoadCaseListPage, 0);
@@ -204,6 +207,7 @@ void SetInputEditingEnabled(int mode) {
   WDialogSelect(kLoadCaseListPage);
   WDialogFieldState(1579, s);
   WDialogFieldState(1581, s);
+  WDialogFieldState(kRunFromPaneButton, s);  // "Run" follows "Run Analysis"
   WDialogSelect(kInputListTabs);
   WDialogSetTab(kInputListTabControl, kSectionListPage);
   WDialogTabState(kInputListTabControl, kLoadCaseListPage, s);

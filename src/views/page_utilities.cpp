@@ -19,12 +19,6 @@ namespace quelmar {
 
 using namespace views;
 
-namespace {
-
-int gPaperCode = 5;
-
-}  // namespace
-
 float PaperAspect(int paperCode, int longSideHorizontal) {
   float proportion = 1.4142857f;
   switch (paperCode) {
@@ -64,10 +58,7 @@ float PageProportion(int paperCode, int longSideHorizontal) {
   return longSideHorizontal == 0 ? 1.0f / proportion : proportion;
 }
 
-int PaperCodeInUse() { return gPaperCode; }
-
 void SetUpPage(int drawFlag, int paperCode, int clearColour, int longSideHorizontal) {
-  gPaperCode = paperCode;
   if (paperCode != 0 || IGrHardcopyIsOpen())
     IGrHardcopyOption(kHardcopyOrientation, longSideHorizontal);
   const int width = IGrInfo(4);

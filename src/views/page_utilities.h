@@ -24,8 +24,6 @@ float PaperAspect(int paperCode, int longSideHorizontal = 1);
 // as its orientation.
 void SetUpPage(int drawFlag, int paperCode, int clearColour = 192 + 256 * 192 + 65536 * 192,
                int longSideHorizontal = 1);
-// The paper code last given to SetUpPage (5 before any).
-int PaperCodeInUse();
 // The page's width over its height for a paper code as SetUpPage takes it:
 // code 0 the hard copy's page (code 5 without one).
 float PageProportion(int paperCode, int longSideHorizontal);

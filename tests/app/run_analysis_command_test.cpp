@@ -22,6 +22,9 @@
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
+#include "input/loads/load_case_page.h"
+#include "input/pile/section_list_page.h"
+#include "kit/gui/dialogs.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/windows.h"
 #include "model/kvx_bytes.h"
@@ -112,6 +115,55 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   EXPECT_EQ(hooks_.outputWindows, 1);
   EXPECT_GT(App().Store->AxisLevels(1)(1, 7), 0.0);  // deflection of load case 1, in m
   EXPECT_GT(App().Store->AxisLevels(0)(3, 7), 0.0);  // bending moment of every load case
+}
+
+// "Run" of the pile and load pages is "Run Analysis": the same refusal
+// without a file, the same run with one, and off once results lock the input.
+TEST_F(RunAnalysisCommandTest, PanesRunButtonsRunTheAnalysis) {
+  constexpr int kPilePage = 223, kLoadPage = 228, kRunButton = 1075;
+  WDialogLoad(kPilePage);
+  FillPileSectionListPage(*App().Store, false);
+  for (int page : {kPilePage, kLoadPage}) {
+    EXPECT_EQ(KitTest::FieldState(page, kRunButton), 1) << page;
+    KitTest::AnswerMessageBox(1);
+    WindowMessage press;
+    press.win = page;
+    press.value1 = kRunButton;
+    EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, press));
+    ASSERT_FALSE(KitTest::MessageBoxes().empty()) << page;
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, "Run Varnholt Analysis");
+    EXPECT_EQ(App().Store->ResultsAvailable, 0);
+  }
+
+  KitTest::AnswerFile((dir_ / "pane.kvx").string());
+  RunCommand(kSaveAs);
+  WindowMessage press;
+  press.win = kPilePage;
+  press.value1 = kRunButton;
+  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, press));
+  EXPECT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
+  EXPECT_EQ(App().Store->ResultsAvailable, 1);
+
+  FillPileSectionListPage(*App().Store, true);
+  DialogContext ctx = ProgramDialogContext();
+  FillLoadCaseListPage(ctx, 1);
+  for (int page : {kPilePage, kLoadPage}) EXPECT_EQ(KitTest::FieldState(page, kRunButton), 0);
+}
+
+// Opening a project fills the pile page before the load-case page: when
+// the pile page is filled, the load page still lists the earlier project.
+TEST_F(RunAnalysisCommandTest, OpeningFillsThePilePageBeforeTheLoadCases) {
+  struct OrderHooks : RecordingHooks {
+    std::size_t loadCasesListed = 0;
+    void FillInputListPages() override { loadCasesListed = KitTest::MenuItems(228, 1578).size(); }
+  } order;
+  const std::string path = (dir_ / "two.kvx").string();
+  ASSERT_TRUE(app_test::WriteTwoLayerProject(path));
+  SetProjectWindowHooks(&order);
+  LoadProject(kLoadProjectFile, path);
+  EXPECT_EQ(order.loadCasesListed, 1u);
+  EXPECT_EQ(KitTest::MenuItems(228, 1578).size(), 2u);
+  SetProjectWindowHooks(&hooks_);
 }
 
 // Files of version 2.4 hold no axis levels: opening one makes them.

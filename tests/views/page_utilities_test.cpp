@@ -82,7 +82,6 @@ TEST_F(PageUtilitiesDrawing, PageSetUpRestoresTheLineStyleAndPassesTheOrientatio
   // Code 0 without a hard copy is code 5 (99/70) and leaves the printer as
   // it was: a = 1 / 1.4142857 = 0.70707, y from 0.14646 to 0.85354.
   SetUpPage(1, 0);
-  EXPECT_EQ(PaperCodeInUse(), 0);
   double x1, y1, x2, y2;
   IGrAreaInfo(x1, y1, x2, y2);
   EXPECT_NEAR(y1, 0.5 - 0.5 / 1.4142857, 1e-6);
@@ -101,7 +100,6 @@ TEST_F(PageUtilitiesDrawing, PageSetUpRestoresTheLineStyleAndPassesTheOrientatio
   // A paper of its own code hands the orientation to the printer: long side
   // horizontal turns the A4 page.
   SetUpPage(0, 9, KitRgb(192, 192, 192), 1);
-  EXPECT_EQ(PaperCodeInUse(), 9);
   EXPECT_EQ(IGrHardcopyPage().widthPt, 842.0);
   SetUpPage(0, 9, KitRgb(192, 192, 192), 0);
   EXPECT_EQ(IGrHardcopyPage().widthPt, 595.0);

@@ -89,6 +89,7 @@ void FillLoadCaseListPage(DialogContext& ctx, int selected) {
   WDialogFieldState(kAddLoadCaseButton, states.Add);
   WDialogFieldState(kDeleteLoadCaseButton, states.Delete);
   WDialogFieldState(kEditLoadCaseButton, locked ? 0 : 1);
+  WDialogFieldState(kRunFromPaneButton, locked ? 0 : 1);  // as "Run Analysis"
   WDialogTooltip(kAddLoadCaseButton, "Add new load");
   WDialogTooltip(kDeleteLoadCaseButton, "Delete the selected load");
   WDialogTooltip(kEditLoadCaseButton, "Edit the selected load");

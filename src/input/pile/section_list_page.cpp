@@ -14,6 +14,8 @@ void PutButtonStates(int count, bool editingLocked) {
   WDialogFieldState(kAddSectionButton, s.Add);
   WDialogFieldState(kDeleteSectionButton, s.Delete);
   WDialogFieldState(kEditSectionButton, s.Edit);
+  // "Run" is usable when "Run Analysis" is: off while editing is locked.
+  WDialogFieldState(kSectionRunButton, editingLocked ? 0 : 1);
 }
 
 void PutList(int count, int selected) {
@@ -49,6 +51,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
                                  kRefreshModelView3D);
     }
     case kEditSectionButton: return DialogOutcome::Open(kPileSectionDialog, 0);
+    case kSectionRunButton: return DialogOutcome::Done(kRefreshRunAnalysis);
     default: return DialogOutcome::NotHandled();
   }
 }
@@ -70,7 +73,8 @@ const DialogModule& SectionListPage() {
   static const DialogModule module = {
       .Dialog = kSectionListPageDialog,
       .Name = "section list page",
-      .Controls = {kSectionList, kAddSectionButton, kDeleteSectionButton, kEditSectionButton},
+      .Controls = {kSectionList, kAddSectionButton, kDeleteSectionButton, kEditSectionButton,
+                   kSectionRunButton},
       .Open = Open,
       .Button = Button,
       .Expose = Expose,

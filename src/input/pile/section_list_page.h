@@ -12,6 +12,7 @@ inline constexpr int kSectionList = 1361;
 inline constexpr int kAddSectionButton = 1362;
 inline constexpr int kDeleteSectionButton = 1364;
 inline constexpr int kEditSectionButton = 1438;
+inline constexpr int kSectionRunButton = 1075;  // "Run": runs the analysis as "Run Analysis" does
 
 const DialogModule& SectionListPage();
 

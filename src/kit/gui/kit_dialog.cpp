@@ -30,6 +30,7 @@
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_picture.h"
+#include "kit/gui/multi_edit_limit.h"
 #include "kit/gui/ui_template.h"
 
 namespace quelmar::kit {
@@ -307,6 +308,7 @@ struct Builder {
         auto* w = new QPlainTextEdit(parent);
         w->setPlainText(n.Prop("plainText") ? n.Text("plainText") : n.Text("text"));
         w->setReadOnly(n.Bool("readOnly", false));
+        if (n.Prop("maxLength")) LimitMultiEditLength(w, n.Number("maxLength", 32767));
         return w;
       }
       case CtlKind::kButton: {

@@ -153,5 +153,19 @@ TEST_F(OptionDialogTest, ProjectPropertiesShowTheFolder) {
   EXPECT_EQ(store->TitleBlock.JobNumber.Trimmed(), std::string(64, 'j'));
 }
 
+// The description takes no more than the model keeps (a line break is CR LF,
+// two of the 1280), so what the user sees is what is stored.
+TEST_F(OptionDialogTest, ProjectDescriptionTakesWhatIsKept) {
+  Open(ProjectPropertiesDialog());
+  ASSERT_TRUE(KitTest::Type(101, 1156, "short\r\ntext"));
+  EXPECT_EQ(KitTest::FieldText(101, 1156), "short\r\ntext");
+  std::string typed = "first line\r\n" + std::string(1300, 'd');
+  ASSERT_TRUE(KitTest::Type(101, 1156, typed));
+  const std::string shown = KitTest::FieldText(101, 1156);
+  EXPECT_EQ(shown, typed.substr(0, 1280));
+  Press(ProjectPropertiesDialog(), 1278);
+  EXPECT_EQ(store->TitleBlock.Description.Trimmed(), shown);
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "model/code_tables.h"
+#include "pycurves/py_model_catalogue.h"
 
 namespace quelmar {
 
@@ -53,50 +54,46 @@ std::map<int, PyModelLayout> BuildLayouts() {
   auto add = [&](PyModelLayout l) { m[l.Model] = std::move(l); };
   const MaterialCheck uw{1369, kUnitWeight};
 
-  add({1, "Null Material", "", {}, false, {}, {}, false, false});
+  add({1, "", {}, false, {}, {}, false, false});
 
-  auto clay =
-      [&](int model, const char* name, const char* caption, std::vector<MaterialLayoutRow> advanced,
-          std::vector<MaterialCheck> advancedChecks, std::vector<MaterialConstant> constants) {
-        PyModelLayout l{model,
-                        name,
-                        caption,
-                        {kUnitWeightRow, kSuRow, kSuRateRow},
-                        false,
-                        {uw, {1370, kShearStrength}, {1371, nullptr}},
-                        std::move(constants),
-                        false,
-                        false};
-        for (auto& r : advanced) l.Rows.push_back(r);
-        for (auto& c : advancedChecks) l.Checks.push_back(c);
-        add(std::move(l));
-      };
+  auto clay = [&](int model, const char* caption, std::vector<MaterialLayoutRow> advanced,
+                  std::vector<MaterialCheck> advancedChecks,
+                  std::vector<MaterialConstant> constants) {
+    PyModelLayout l{model,
+                    caption,
+                    {kUnitWeightRow, kSuRow, kSuRateRow},
+                    false,
+                    {uw, {1370, kShearStrength}, {1371, nullptr}},
+                    std::move(constants),
+                    false,
+                    false};
+    for (auto& r : advanced) l.Rows.push_back(r);
+    for (auto& c : advancedChecks) l.Checks.push_back(c);
+    add(std::move(l));
+  };
   const MaterialLayoutRow eps50{R::A1, "Eps50 Factor", 2, K::None, "(F15.4)", true};
   const MaterialLayoutRow jFactor{R::A2, "J Factor", 3, K::None, "(F15.4)", true};
   const MaterialLayoutRow ks{R::A2, "Subgrade Modulus, Ks", 4, K::StressGradient, "(ES15.3)", true};
-  clay(2, "API Clay RP2A", "Advanced properties for API Clay RP2A", {eps50, jFactor},
+  clay(2, "Advanced properties for API Clay RP2A", {eps50, jFactor},
        {{1398, "Strain factor for API Clay must be greater than zero"},
         {1404, "J for APT Clay must be greater than zero"}},
        {});
-  clay(3, "Matlock Soft Clay", "Advanced properties for Matlock Soft Clay",
+  clay(3, "Advanced properties for Matlock Soft Clay",
        {eps50, {R::A2, "J Factor", 3, K::None, "(F15.4)", false}},
        {{1398, "Strain factor for Matlock Soft clay must be greater than zero"},
         {1404, "J for Matlock Soft clay must be greater than zero"}},
        {});
-  clay(4, "Stiff Clay without Water (Reese)", "Advanced properties for Stiff Clay without Water",
-       {eps50}, {{1398, "Strain factor for stiff clay must be greater than zero"}},
-       {{3, 0.5, true}});
-  clay(5, "Modified Stiff Clay without Water (Brown)",
-       "Advanced properties for Modified Stiff Clay without Water", {eps50, ks},
+  clay(4, "Advanced properties for Stiff Clay without Water", {eps50},
+       {{1398, "Strain factor for stiff clay must be greater than zero"}}, {{3, 0.5, true}});
+  clay(5, "Advanced properties for Modified Stiff Clay without Water", {eps50, ks},
        {{1398, "Strain factor for stiff clay must be greater than zero"},
         {1404, "Soil modulus for stiff clay must be greater than zero"}},
        {{3, 0.5, true}});
-  clay(6, "Stiff Clay with Water (Reese)", "Advanced properties for Stiff Clay with Water",
-       {eps50, ks},
+  clay(6, "Advanced properties for Stiff Clay with Water", {eps50, ks},
        {{1398, "Strain factor for stiff clay must be greater than zero"},
         {1404, "Soil modulus for stiff clay must be greater than zero"}},
        {{3, 0.5, true}});
-  clay(7, "Elastic-Plastic Clay", "",
+  clay(7, "",
        {{R::B3, "Elastic Modulus", 3, K::Stress, "(ES15.3)", false},
         {R::B4, "Elastic Modulus - Rate of Change", 7, K::StressGradient, "(F15.2)", false},
         {R::B5, "Poisson's Ratio", 4, K::None, "(F15.2)", false}},
@@ -104,18 +101,17 @@ std::map<int, PyModelLayout> BuildLayouts() {
         {1375, nullptr},
         {1376, "Poisson Ratio for soils must be greater than zero"}},
        {{2, 0.5, true}});
-  clay(23, "API Clay RP2GEO", "Advanced properties for API Clay RP2GEO", {eps50, jFactor},
+  clay(23, "Advanced properties for API Clay RP2GEO", {eps50, jFactor},
        {{1398, "Strain factor for API Clay RP2GEO must be greater than zero"},
         {1404, "J for APT Clay RP2GEO must be greater than zero"}},
        {});
-  clay(24, "Non-liquefied crust for cohesive soils (NZTA 553)", "",
+  clay(24, "",
        {{R::B3, "Subgrade Reaction Coefficient, kc", 3, K::StressGradient, "(ES15.3)", false},
         {R::B4, "kc - Rate of Change", 7, K::ModulusGradient, "(F15.2)", false}},
        {{1372, "Subgrade Reaction Coefficient, kc must be greater than zero"}, {1375, nullptr}},
        {{2, 0.0, true}, {4, 0.0, true}});
 
   add({8,
-       "API Sand",
        "Advanced properties for API Sand",
        {kUnitWeightRow,
         kFrictionRow,
@@ -126,7 +122,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({9,
-       "Sand - Reese et al. (1974)",
        "Advanced properties for Reese Sand",
        {kUnitWeightRow,
         kFrictionRow,
@@ -136,17 +131,8 @@ std::map<int, PyModelLayout> BuildLayouts() {
        {},
        false,
        false});
-  add({10,
-       "Liquefied Sand - Rollins et al. (2005)",
-       "",
-       {kUnitWeightRow},
-       false,
-       {uw},
-       {},
-       false,
-       false});
+  add({10, "", {kUnitWeightRow}, false, {uw}, {}, false, false});
   add({11,
-       "Elastic-Plastic Sand",
        "",
        {kUnitWeightRow,
         kFrictionRow,
@@ -162,12 +148,8 @@ std::map<int, PyModelLayout> BuildLayouts() {
        {},
        false,
        false});
-  const char* coneNames[][2] = {{"12", "Calcareous Soil - Novello (1999)"},
-                                {"29", "Sand - Suryasentana and Lehane (2014)"},
-                                {"32", "Loess Soil - Johnson et al. (2006)"}};
-  for (auto& cn : coneNames)
-    add({std::atoi(cn[0]),
-         cn[1],
+  for (int model : {12, 29, 32})
+    add({model,
          "",
          {kUnitWeightRow, kQcRow, kQcRateRow},
          false,
@@ -176,7 +158,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
          true,
          false});
   add({13,
-       "Calcareous Soil - Dyson and Randolph (2001)",
        "Advanced properties for Calcareous Soil - Dyson and Randolph (2001)",
        {kUnitWeightRow,
         kQcRow,
@@ -197,14 +178,14 @@ std::map<int, PyModelLayout> BuildLayouts() {
 
   const std::vector<MaterialLayoutRow> rockBase = {kUnitWeightRow, kUcsRow, kUcsRateRow};
   const std::vector<MaterialCheck> rockChecks = {uw, {1370, kUcs}, {1371, nullptr}};
-  auto rock = [&](int model, const char* name, const char* caption,
-                  std::vector<MaterialLayoutRow> more, std::vector<MaterialCheck> moreChecks) {
-    PyModelLayout l{model, name, caption, rockBase, false, rockChecks, {}, false, false};
+  auto rock = [&](int model, const char* caption, std::vector<MaterialLayoutRow> more,
+                  std::vector<MaterialCheck> moreChecks) {
+    PyModelLayout l{model, caption, rockBase, false, rockChecks, {}, false, false};
     for (auto& r : more) l.Rows.push_back(r);
     for (auto& c : moreChecks) l.Checks.push_back(c);
     add(std::move(l));
   };
-  rock(14, "Weak Rock - Reese (1997)", "Advanced properties for Weak Rock (Reese 1997)",
+  rock(14, "Advanced properties for Weak Rock (Reese 1997)",
        {{R::B3, "Rock Mass Modulus, Em", 3, K::Stress, "(ES15.3)", false},
         {R::B4, "Rock Mass Modulus - Rate of Change", 7, K::StressGradient, "(F15.2)", false},
         {R::A1, "Empirical Factor, Krm", 2, K::None, "(F15.7)", true},
@@ -213,8 +194,8 @@ std::map<int, PyModelLayout> BuildLayouts() {
         {1375, nullptr},
         {1398, "Rock strain factor must be greater than zero"},
         {1404, nullptr}});
-  rock(15, "Strong Rock - Turner (2006)", "", {}, {});
-  rock(16, "Massive Rock - Liang et al. (1997)", "Advanced properties for Massive Rock",
+  rock(15, "", {}, {});
+  rock(16, "Advanced properties for Massive Rock",
        {{R::B5, "Poisson's Ratio", kSlotUserResistance2, K::None, "(F15.2)", false},
         {R::A1, "Material Constant, mi", 2, K::None, "(F15.2)", true},
         {R::A2, "Rock Mass Modulus, Em", 3, K::Stress, "(ES15.3)", true},
@@ -225,21 +206,21 @@ std::map<int, PyModelLayout> BuildLayouts() {
         {1407, nullptr},
         {1408, nullptr},
         {1376, "Poisson's Ratio must be greater than zero"}});
-  rock(17, "Weak Calcareous Rock - Fragio et al. (1985)", "",
+  rock(17, "",
        {{R::B3, "Rock Mass Modulus, Em", 3, K::Stress, "(ES15.3)", false},
         {R::B4, "Modulus - Rate of Change", 7, K::StressGradient, "(F15.2)", false},
         {R::B5, "Poisson's Ratio", 4, K::None, "(F15.2)", false}},
        {{1372, "Rock elastic modulus must be greater than zero"},
         {1375, nullptr},
         {1376, "Rock Poisson Ratio must be greater than zero"}});
-  rock(18, "Weak Carbonate Rock - Abbs (1983)", "Advanced properties for Abbs Weak Carbonate Rock",
+  rock(18, "Advanced properties for Abbs Weak Carbonate Rock",
        {{R::B3, "Residual Friction Angle (Deg)", 2, K::None, "(F15.2)", false},
         {R::A1, "Strain Factor, Eps50", 3, K::None, "(F15.4)", true},
         {R::A2, "Elastic Modulus Coefficient", 4, K::StressGradient, "(ES15.3)", true}},
        {{1372, "Residual Friction Angle must be greater than zero"},
         {1398, "Strain Factore must be greater than zero"},
         {1404, "Rock elastic modulus must be greater than zero"}});
-  rock(19, "Elastic-Plastic Rock", "",
+  rock(19, "",
        {{R::B3, "Elastic Rock Modulus", 3, K::Stress, "(ES15.3)", false},
         {R::B4, "Elastic Rock Modulus - Rate of Change", 7, K::StressGradient, "(F15.2)", false},
         {R::B5, "Poisson's Ratio", 4, K::None, "(F15.2)", false}},
@@ -248,7 +229,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
         {1376, "Rock Poisson Ratio must be greater than zero"}});
 
   add({20,
-       "C-phi Soil",
        "Advanced properties for C-phi Soil",
        {kUnitWeightRow,
         {R::B1, "Effective cohesion, c'", 1, K::Stress, "(F15.2)", false},
@@ -263,7 +243,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        true});
   add({21,
-       "Elastic Subgrade",
        "",
        {kUnitWeightRow,
         {R::B1, "Elastic Subgrade Reaction, Kh", 3, K::StressGradient, "(ES15.3)", false},
@@ -273,9 +252,8 @@ std::map<int, PyModelLayout> BuildLayouts() {
        {},
        false,
        false});
-  add({22, "User p-y Curves", "", {kUnitWeightRow}, true, {uw}, {}, false, false});
+  add({22, "", {kUnitWeightRow}, true, {uw}, {}, false, false});
   add({25,
-       "Non-liquefied cohesionless soils (NZTA 553)",
        "",
        {kUnitWeightRow,
         kFrictionRow,
@@ -292,7 +270,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({26,
-       "Liquefied soils (NZTA 553)",
        "Advanced properties for liquefied soils (NZTA 553)",
        {kUnitWeightRow,
         {R::B1, "Residual Strength, Sr", 1, K::Stress, "(F15.2)", false},
@@ -313,7 +290,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({27,
-       "Sand - Kallehave et al. (2012)",
        "Advanced properties for Sand - Kallehave et al. (2012)",
        {kUnitWeightRow,
         kFrictionRow,
@@ -324,7 +300,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({28,
-       "Sand - Sorensen et al. (2010)",
        "Advanced properties for Sand - Sorensen et al. (2010)",
        {kUnitWeightRow,
         kFrictionRow,
@@ -335,7 +310,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({30,
-       "Small Strain Sand - Hanssen (2015)",
        "Advanced properties for Small Strain Sand - Hanssen (2015)",
        {kUnitWeightRow,
         kFrictionRow,
@@ -354,7 +328,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({31,
-       "Piedmont Residual Soil - Simpson and Brown (2003)",
        "Advanced properties for Piedmont Residual Soil - Simpson and Brown (2003)",
        {kUnitWeightRow,
         {R::A1, "Initial Soil Modulus, Esi", 3, K::StressGradient, "(F15.4)", true},
@@ -365,7 +338,6 @@ std::map<int, PyModelLayout> BuildLayouts() {
        false,
        false});
   add({33,
-       "Hybrid Liquefied Sand - Franke & Rollins (2013)",
        "Hybrid Liquefied Sand - Franke and Rollins (2013)",
        {kUnitWeightRow,
         {R::B1, "Residual Undrained Shear Strength, Sr", 1, K::Stress, "(F15.2)", false},
@@ -419,7 +391,7 @@ std::vector<std::string> PyModelListItems(int category) {
   for (int p = 1;; ++p) {
     const int model = GetPyModelIdFromList(p, category);
     if (model == 1) break;
-    items.push_back(std::to_string(p) + ". " + GetPyModelLayout(model).Name);
+    items.push_back(std::to_string(p) + ". " + std::string(FindPyModel(model)->Name));
   }
   return items;
 }

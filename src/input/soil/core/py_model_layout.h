@@ -1,8 +1,9 @@
 #pragma once
 // The inputs of each p-y model in the soil material dialog, as data: the two
-// model lists, which rows show under which label, unit, slot and format,
-// the "..." buttons, the caption of the advanced group, the checks of OK in
-// their order and the constants stored with the values.
+// model lists (named from the p-y model table), which rows show under which
+// label, unit, slot and format, the "..." buttons, the caption of the
+// advanced group, the checks of OK in their order and the constants stored
+// with the values.
 #include <string>
 #include <vector>
 
@@ -50,7 +51,6 @@ struct MaterialConstant {
 
 struct PyModelLayout {
   int Model = 0;
-  const char* Name = "";                // the model's name as the lists give it, without the number
   const char* Caption = "";             // caption of the advanced group, "" hides it
   std::vector<MaterialLayoutRow> Rows;  // G first for every model but 1
   bool UserCurveButton = false;
