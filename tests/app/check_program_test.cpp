@@ -56,7 +56,12 @@ struct CheckRun {
 // Starts the program on `project` (an argument list, no shell) with its
 // output into a file, and reads that back.
 CheckRun RunCheck(const fs::path& project) {
-  const fs::path output = fs::path(::testing::TempDir()) / "check_output.txt";
+  // ctest runs each test in its own process, side by side: one output file
+  // per test, so that no run reads another's lines.
+  const fs::path output =
+      fs::path(::testing::TempDir()) /
+      ("check_output_" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
