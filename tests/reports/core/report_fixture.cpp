@@ -50,6 +50,65 @@ ReportModel MakeReportModel(int unitSystem) {
   s.MinElementLength = 2.5;
   s.MaxElementLength = 2.5;
 
+  // Soil: a clay over a sand; the sand's name carries a Windows-1252 byte.
+  s.MaterialSets.Count = 2;
+  s.MaterialSets(1).Name = "Soft grey clay";
+  s.MaterialSets(1).Parameters = {16.0, 30.0, 0.005, 0.5, 0.0, 2.0, 1.5, 0.0};
+  s.MaterialSets(2).Name = "Dense sand \xB5 fill";
+  s.MaterialSets(2).Parameters = {19.5, 36.0, 0.0, 0.0, 24000.0, 8.0, 0.0, 0.0};
+  s.Layers.Count = 2;
+  s.Layers(1).Thickness = 4.0;
+  s.Layers(1).MaterialSet = 1;
+  s.Layers(2).Thickness = 26.0;
+  s.Layers(2).MaterialSet = 2;
+  s.Site.WaterTableDepth = 1.5;
+  s.Site.PileTopLevel = 2.0;
+  s.Site.PileBatter = 0.0;
+  s.Site.GroundSlope = 5.0;
+
+  s.CptSoundings.Count = 1;
+  CptSounding& cpt = s.CptSoundings(1);
+  cpt.FileName = "Berth4 CPT-01";
+  cpt.ReadingCount = 3;
+  const double readings[3][4] = {
+      {0.5, 1.25, 12.5, 5.0}, {1.0, 2.5, 25.0, 10.0}, {1.5, 4.75, 40.0, 15.5}};
+  for (int j = 1; j <= 3; ++j) {
+    cpt.Depth(j) = readings[j - 1][0];
+    cpt.Qc(j) = readings[j - 1][1];
+    cpt.Fs(j) = readings[j - 1][2];
+    cpt.U2(j) = readings[j - 1][3];
+  }
+  s.CptSettings(1).SoilUnitWeight = 18.0;
+  s.CptSettings(1).WaterUnitWeight = 10.0;
+  s.CptSettings(1).AtmosphericPressure = 101.325;
+  s.CptSettings(1).Nkt = 15.0;
+  s.CptProfile.Selection = 0;
+
+  // Pile: a circular section over a user-defined one (width, I, area,
+  // perimeter).
+  s.Sections.Count = 2;
+  PileSection& top = s.Sections(1);
+  top = PileSection{};
+  top.Kind = 1;
+  top.ElasticModulus = 3.5e7;
+  top.Dimensions(1) = 1.2;
+  top.Length = 4.0;
+  top.PoissonsRatio = 0.2;
+  top.BendingStiffnessOption = 1;
+  PileSection& bottom = s.Sections(2);
+  bottom = PileSection{};
+  bottom.Kind = 7;
+  bottom.ElasticModulus = 2.0e8;
+  bottom.Dimensions(1) = 0.5;
+  bottom.Dimensions(2) = 0.0025;
+  bottom.Dimensions(3) = 0.0125;
+  bottom.Dimensions(4) = 1.75;
+  bottom.Length = 6.0;
+  bottom.PoissonsRatio = 0.3;
+  bottom.BendingStiffnessOption = 2;
+  bottom.PlasticMoment = 900.0;
+  s.PileLength = 10.0;
+
   s.LoadCases.Count = 2;
   s.LoadCases(1) = LoadCase{};
   s.LoadCases(1).Condition = kHeadFree;
