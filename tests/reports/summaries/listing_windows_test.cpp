@@ -34,7 +34,10 @@ class ListingWindowsTest : public KitGuiTest {
     store->TitleBlock.Description = "Two\nlines";
     store->Legacy.BendingStiffnessSegmentCount = 1;
     store->Legacy.BendingStiffnessSegmentLength(1) = 25.0;
-    folder = fs::path(::testing::TempDir()) / "listing_windows";
+    // One folder per test: ctest runs the tests of this file side by side.
+    folder = fs::path(::testing::TempDir()) /
+             ("listing_windows_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
