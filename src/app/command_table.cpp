@@ -16,6 +16,7 @@
 #include "input/options/analysis_options_dialog.h"
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
+#include "reports/print/print_report.h"
 #include "reports/summaries/summary_dialogs.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/output_window.h"
@@ -133,12 +134,21 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdPileInputSummary, kSummaryGridDialog, kPileSummaryMode),
     OpensDialog(kCmdSoilLayerSummary, kSummaryGridDialog, kSoilSummaryMode),
     OpensDialog(kCmdPileHeadLoadSummary, kLoadSummaryDialog),
+    // ... and from the output window's Project menu and toolbar.
+    OpensDialog(kCmdPileInformation, kSummaryGridDialog, kPileSummaryMode),
+    OpensDialog(kCmdPileInformationTool, kSummaryGridDialog, kPileSummaryMode),
+    OpensDialog(kCmdSoilLayerInformation, kSummaryGridDialog, kSoilSummaryMode),
+    OpensDialog(kCmdSoilLayerInformationTool, kSummaryGridDialog, kSoilSummaryMode),
+    OpensDialog(kCmdPileHeadLoadInformation, kLoadSummaryDialog),
+    OpensDialog(kCmdPileHeadLoadInformationTool, kLoadSummaryDialog),
     // The results output window.
     Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
     Runs(kCmdCloseOutputWindow, ExitOutputWindowCommand),
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
     Runs(kCmdPrintResultTable, PrintResultTableCommand),
+    Runs(kCmdPrintReport, PrintCalculationReportCommand),
+    Runs(kCmdPrintReportTool, PrintCalculationReportCommand),
     OpensDialog(kCmdPlotOption, kPlotSelectionDialog),
     OpensDialog(kCmdPlotOptionTool, kPlotSelectionDialog),
     Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "kit/base/min_max.h"
 #include "model/unit_table.h"
@@ -53,14 +54,31 @@ double CumulativeOf(const DirectionalResistance& r, Direction d) {
   return d == Direction::Positive ? r.Positive : r.Negative;
 }
 
+// The cumulative resistances of one layer's soil, each depth integrated
+// once: an integration gives both directions, and where the soil resists
+// alike both ways the two solutions visit the same depths.
+class CumulativeResistance {
+ public:
+  explicit CumulativeResistance(const LayerSoilColumn& soil) : soil_(soil) {}
+  const DirectionalResistance& At(double x) {
+    auto [it, added] = known_.try_emplace(x);
+    if (added) it->second = IntegrateUltimateResistance(soil_, x);
+    return it->second;
+  }
+
+ private:
+  const LayerSoilColumn& soil_;
+  std::map<double, DirectionalResistance> known_;
+};
+
 // Newton solution of F(x) = target from the layer's real top depth, F being
 // the cumulative resistance of the layer's soil in one direction. The root is
 // kept bracketed: a step that is not finite (a flat soil gives a zero slope)
 // or leaves the bracket is replaced by a bisection, or, while no depth with
 // F above the target is known, by a wider try, up to kMaxEquivalentDepth.
-double SolveEquivalentDepth(const LayerSoilColumn& soil, Direction direction, double target,
+double SolveEquivalentDepth(CumulativeResistance& cumulative, Direction direction, double target,
                             double realTop) {
-  auto F = [&](double x) { return CumulativeOf(IntegrateUltimateResistance(soil, x), direction); };
+  auto F = [&](double x) { return CumulativeOf(cumulative.At(x), direction); };
   double x = realTop;
   double fx = F(x);
   double r = target - fx;
@@ -111,8 +129,10 @@ double SolveEquivalentDepth(const LayerSoilColumn& soil, Direction direction, do
   return x;
 }
 
+// `result` is only working space, reset by the computation; an integration
+// passes the same one for all its depths instead of making one per depth.
 DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAvg, double z,
-                                     const UnitTable& units) {
+                                     const UnitTable& units, UltimateResistanceResult& result) {
   const PyMaterialParameters& s = soil.Parameters;
   const int model = PyModelIdOf(s);
   const double cz = s[1] + s[6] * z;
@@ -162,7 +182,6 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
       break;
     default: return {};
   }
-  UltimateResistanceResult result;
   ComputeUltimateResistance(soil.D, gammaAvg, in1, in2, in3, in4, model, soil.Surcharge,
                             soil.LoadCycleNumber, soil.GroundSlope, soil.PileBatter, z, result,
                             units);
@@ -174,7 +193,8 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
 DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double gammaAvg,
                                             double z) {
   // The traces of these evaluations are never shown.
-  return LayerPuAtDepth(soil, gammaAvg, z, NoTraceUnits());
+  UltimateResistanceResult result;
+  return LayerPuAtDepth(soil, gammaAvg, z, NoTraceUnits(), result);
 }
 
 DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, double x,
@@ -185,9 +205,10 @@ DirectionalResistance IntegrateUltimateResistance(const LayerSoilColumn& soil, d
   if (x > 0.05) n = static_cast<int>(TakeSmaller(20.0 * x, kMaxTrapezoids));
   const double g = soil.Parameters[kParamUnitWeight];
   const double w = soil.WaterDepth;
+  UltimateResistanceResult work;
   auto at = [&](double z) {
     const double gamma = (z <= w) ? g : ((w - z) * kWaterUnitWeight + g * z) / z;
-    return LayerPuAtDepth(soil, gamma, z, traceUnits);
+    return LayerPuAtDepth(soil, gamma, z, traceUnits, work);
   };
   DirectionalResistance previous = at(0.0);
   for (int j = 1; j <= n; ++j) {
@@ -241,10 +262,11 @@ void ComputeEquivalentLayerDepths(const PySoilProfile& layers, double D, double 
       } else if (Q == 0 || Q == 1) {
         setBoth(0.0, 2);
       } else if (IsReferenceModel(Q)) {
+        CumulativeResistance cumulative(soil);
         e.PositiveDepth =
-            SolveEquivalentDepth(soil, Direction::Positive, atBottom(i - 1).Positive, M);
+            SolveEquivalentDepth(cumulative, Direction::Positive, atBottom(i - 1).Positive, M);
         e.NegativeDepth =
-            SolveEquivalentDepth(soil, Direction::Negative, atBottom(i - 1).Negative, M);
+            SolveEquivalentDepth(cumulative, Direction::Negative, atBottom(i - 1).Negative, M);
         e.CorrectionFlag = 1;
       } else {
         // A model above that no rule names gives nothing to refer to.

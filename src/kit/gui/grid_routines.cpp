@@ -22,6 +22,7 @@ using kit::QuietPut;
 namespace {
 
 KitGrid* Grid(int g) {
+  if (g == 0) return kit::CurrentGridEditor();
   kit::Control* c = kit::CurrentControl(g);
   if (c == nullptr) return nullptr;
   if (c->kind != kit::CtlKind::kGrid || c->grid == nullptr) {

@@ -131,6 +131,7 @@ class KitWindow : public QMainWindow {
   int cursorShape = 0;
   int menuId = 0;
   std::unique_ptr<EditorState> editor;
+  QPointer<KitGrid> gridEditor;  // WGridEdit's grid, addressed as grid 0
   QSize lastReportedSize;
 
   void SetContent(QWidget* widget);
@@ -146,6 +147,9 @@ class KitWindow : public QMainWindow {
 
 KitWindow* FindWindow(int number);
 KitWindow* CurrentWindow();  // records error 36 when there is none
+// The grid editor of the current window (grid 0); records an error when the
+// window holds none.
+KitGrid* CurrentGridEditor();
 KitWindow* MainFrame();
 
 // Enables or disables a top-level widget on behalf of semi-modeless dialogs:

@@ -60,6 +60,10 @@ Control* Usable(int dialog, int ctl) {
 }
 
 KitGrid* GridOf(int dialog, int grid) {
+  if (grid == 0) {
+    kit::KitWindow* w = kit::FindWindow(dialog);
+    return w != nullptr ? w->gridEditor.data() : nullptr;
+  }
   Control* c = ControlOf(dialog, grid);
   return c != nullptr && c->kind == CtlKind::kGrid ? c->grid : nullptr;
 }
@@ -535,6 +539,11 @@ std::string KitTest::ColumnHeading(int dialog, int grid, int col) {
 int KitTest::GridColumnCount(int dialog, int grid) {
   KitGrid* g = GridOf(dialog, grid);
   return g == nullptr ? -1 : g->ColumnCount();
+}
+
+int KitTest::GridRowCount(int dialog, int grid) {
+  KitGrid* g = GridOf(dialog, grid);
+  return g == nullptr ? -1 : g->RowCount();
 }
 
 std::string KitTest::EditorText(int window) {

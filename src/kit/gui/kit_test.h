@@ -153,13 +153,15 @@ class KitTest {
   static bool TabEnabled(int dialog, int ctl, int page);
   static int ProgressValue(int dialog, int ctl);
   static std::vector<std::string> MenuItems(int dialog, int ctl);  // a list's or combo's items
-  // Grids: a cell as shown, its state and colours.
+  // Grids: a cell as shown, its state and colours. Grid 0 names the grid
+  // editor of window `dialog`.
   static std::string CellText(int dialog, int grid, int col, int row);
   static int CellState(int dialog, int grid, int col, int row);
   static int CellColour(int dialog, int grid, int col, int row, int which);  // 1 text, 2 background
   static std::string RowLabel(int dialog, int grid, int row);
   static std::string ColumnHeading(int dialog, int grid, int col);
   static int GridColumnCount(int dialog, int grid);
+  static int GridRowCount(int dialog, int grid);
   // The editor window of window n: its whole text (CR LF), and the format
   // at a position (1-based): bit 1 bold, 2 underline, 4 italic.
   static std::string EditorText(int window);

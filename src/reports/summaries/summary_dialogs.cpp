@@ -78,6 +78,7 @@ void Print(int dialog, int grid, const char* title) {
 }
 
 DialogOutcome OpenSummary(DialogContext& ctx, int mode) {
+  ctx.Settings.Get<SummaryModeState>().Mode = mode;
   if (mode == kSoilSummaryMode)
     ShowSummary(kSummaryGridDialog, kSummaryGrid, SoilLayerInputSummary(ctx.Store, ctx.Units));
   else
@@ -96,8 +97,10 @@ DialogOutcome SummaryButton(DialogContext& ctx, const WindowMessage& msg) {
       SaveCsv(ctx, kSummaryGridDialog, kSummaryGrid);
       return DialogOutcome::Done();
     case kSummaryPrintButton:
-      // One page title serves both summaries of this dialog.
-      Print(kSummaryGridDialog, kSummaryGrid, "Tabulated results for soil input parameters");
+      Print(kSummaryGridDialog, kSummaryGrid,
+            ctx.Settings.Get<SummaryModeState>().Mode == kSoilSummaryMode
+                ? "Tabulated results for soil input parameters"
+                : "Tabulated results for pile input parameters");
       return DialogOutcome::Done();
     default: return DialogOutcome::NotHandled();
   }

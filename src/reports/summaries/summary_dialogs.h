@@ -31,6 +31,11 @@ struct SummaryCsvState {
   std::string CsvFileName;
 };
 
+// What dialog 108 shows now, for the title of its printed pages.
+struct SummaryModeState {
+  int Mode = kPileSummaryMode;
+};
+
 const DialogModule& SummaryGridDialog();
 const DialogModule& LoadSummaryDialog();
 

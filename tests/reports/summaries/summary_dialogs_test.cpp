@@ -17,6 +17,7 @@
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
 #include "kit/gui/windows.h"
@@ -134,6 +135,33 @@ TEST_F(SummaryDialogsTest, EachMenuCommandShowsItsSummary) {
             SummaryColumnPalette(2));
 }
 
+// The output window's Project menu and toolbar reach the same summaries.
+TEST_F(SummaryDialogsTest, OutputWindowCommandsShowTheSummaries) {
+  Start(kUnitsSI);
+  const struct {
+    int command, dialog;
+    const char* title;
+  } routes[] = {
+      {kCmdPileInformation, kSummaryGridDialog, "Pile Input Summary"},
+      {kCmdPileInformationTool, kSummaryGridDialog, "Pile Input Summary"},
+      {kCmdSoilLayerInformation, kSummaryGridDialog, "Soil Layer Input Summary"},
+      {kCmdSoilLayerInformationTool, kSummaryGridDialog, "Soil Layer Input Summary"},
+      {kCmdPileHeadLoadInformation, kLoadSummaryDialog, "Pile Head Load Summary"},
+      {kCmdPileHeadLoadInformationTool, kLoadSummaryDialog, "Pile Head Load Summary"},
+  };
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.command);
+    WindowMessage m;
+    m.value1 = r.command;
+    KitTest::Post(kEventMenu, m);
+    Dispatch();
+    ASSERT_TRUE(KitTest::DialogShown(r.dialog));
+    EXPECT_EQ(KitTest::DialogTitle(r.dialog), r.title);
+    ASSERT_TRUE(KitTest::CloseBox(r.dialog));
+    Dispatch();
+  }
+}
+
 // The CSV saves of each summary against golden files.
 void SummaryDialogsTest_SaveAll(const fs::path& folder, int system) {
   struct Save {
@@ -212,6 +240,8 @@ TEST_F(SummaryDialogsTest, PrintGivesLandscapePagesUnderTheTitle) {
     const char* title;
   };
   const Print prints[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryPrintButton,
+       "Tabulated results for pile input parameters"},
       {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryPrintButton,
        "Tabulated results for soil input parameters"},
       {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryPrintButton,

@@ -1,0 +1,288 @@
+#include "reports/print/core/report_pages.h"
+
+#include <algorithm>
+
+#include "kit/base/cp1252.h"
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
+#include "reports/core/report_sections.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::size_t kLineLength = 256;
+
+std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
+
+std::string Cut(std::string line) {
+  if (line.size() > kLineLength) line.resize(kLineLength);
+  return Trimmed(line);
+}
+
+std::string Number(double x, const char* fmt) { return Trimmed(IDoubleToString(x, fmt)); }
+
+std::string Label(const UnitLabel& label) { return Utf8ToCp1252(TrimBlanks(label.View())); }
+
+// The line kinds of the soil-layer page: S stress, W unit weight, G unit
+// weight per depth, N as stored.
+enum class Kind { N, S, W, G };
+
+struct ParameterLine {
+  const char* label;
+  Kind kind;
+  int slot;
+  const char* fmt = "(F15.2)";
+};
+
+constexpr int P1 = 1, P2 = 2, P3 = 3, P4 = 4, R1 = 6, R2 = 7;
+
+constexpr const char* kSu = "- Undrained shear strength at the layer top ";
+constexpr const char* kSuRate = "- Increment rate of undrained shear strength from the layer top ";
+constexpr const char* kPhi = "- Effective friction angle (deg): ";
+constexpr const char* kYoung = "- Young's Modulus at the layer top ";
+constexpr const char* kYoungRate = "- Increment rate of Young's Modulus from the layer top ";
+constexpr const char* kUcs = "- Unconfined Compressive Strength ";
+constexpr const char* kUcsRate = "- Increment rate of UCS from the layer top ";
+constexpr const char* kRockModulus = "- Rock Modulus at the layer top ";
+constexpr const char* kRockModulusRate = "- Increment rate of Rock Modulus from the layer top ";
+constexpr const char* kResidual = "- Residual strength at the layer top ";
+constexpr const char* kResidualRate = "- Increment rate of residual strength from the layer top ";
+constexpr const char* kKc = "- Subgrade Reaction Coefficient, kc ";
+constexpr const char* kKcRate = "- kc - Rate of Change ";
+// Four decimals: two would print a strain factor of 0.005 as 0.01.
+constexpr const char* kClayStrain = "(F15.4)";
+
+std::vector<ParameterLine> LinesOf(int id) {
+  switch (id) {
+    case 2:
+    case 3:
+    case 4:
+    case 23:
+      return {{"- Undrained shear strength at the layer top (", Kind::S, P1},
+              {kSuRate, Kind::W, R1},
+              {"- Strain factor: ", Kind::N, P2, kClayStrain},
+              {"- J factor: ", Kind::N, P3}};
+    case 5:
+      return {{kSu, Kind::S, P1},
+              {kSuRate, Kind::W, R1},
+              {"- Strain factor: ", Kind::N, P2, kClayStrain},
+              {"- J factor: ", Kind::N, P3},
+              {"- Modulus of subgrade reaction ", Kind::W, P4}};
+    case 6:
+      return {{kSu, Kind::S, P1},
+              {kSuRate, Kind::W, R1},
+              {"- Strain factor: ", Kind::N, P2, kClayStrain},
+              {"- Modulus of subgrade reaction ", Kind::W, P4}};
+    case 7:
+      return {{kSu, Kind::S, P1},
+              {kSuRate, Kind::W, R1},
+              {kYoung, Kind::S, P3},
+              {kYoungRate, Kind::W, R2},
+              {"- Poisson's ratio: ", Kind::N, P4}};
+    case 8:
+    case 9:
+    case 27: return {{kPhi, Kind::N, P1}, {"- Subgrade reaction modulus, k ", Kind::W, P4}};
+    case 10: return {{kPhi, Kind::N, P1}};
+    case 11:
+      return {{kPhi, Kind::N, P1},
+              {kYoung, Kind::S, P3},
+              {kYoungRate, Kind::W, R2},
+              {"- Poisson's ratio: ", Kind::N, P4}};
+    case 14:
+      return {{kUcs, Kind::S, P1},
+              {kUcsRate, Kind::W, R1},
+              {"- Rock Strain factor: ", Kind::N, P2, "(F15.8)"},
+              {kRockModulus, Kind::S, P3},
+              {"- RQD: ", Kind::N, P4},
+              {kRockModulusRate, Kind::W, R2}};
+    case 15: return {{kUcs, Kind::S, P1}, {kUcsRate, Kind::W, R1}};
+    case 16:
+      return {{kUcs, Kind::S, P1},      {kUcsRate, Kind::W, R1},
+              {"- Mi: ", Kind::N, P2},  {kRockModulus, Kind::S, P3},
+              {"- GSI: ", Kind::N, P4}, {kRockModulusRate, Kind::W, R2}};
+    case 17:
+      return {{kUcs, Kind::S, P1},
+              {kUcsRate, Kind::W, R1},
+              {kRockModulus, Kind::S, P3},
+              {"- Poisson's Ratio: ", Kind::N, P4},
+              {kRockModulusRate, Kind::W, R2}};
+    case 18:
+      return {{kUcs, Kind::S, P1},
+              {kUcsRate, Kind::W, R1},
+              {kRockModulus, Kind::S, P4},
+              {"- Strain Factor, Eps50: ", Kind::N, P3},
+              {"- Effective Friction Angle (deg): ", Kind::N, P2}};
+    case 19:
+      return {{kUcs, Kind::S, P1},
+              {kUcsRate, Kind::W, R1},
+              {kYoung, Kind::S, P3},
+              {kYoungRate, Kind::W, R2},
+              {"- Poisson's ratio: ", Kind::N, P4}};
+    case 20:
+      return {{"- Effective cohesion, c' ", Kind::S, P1},
+              {kPhi, Kind::N, P2},
+              {"- Initial Modulus, Ki ", Kind::W, P3}};
+    case 21:
+      return {{"- Modulus of Subgrade Reaction, Kh ", Kind::W, P3},
+              {"- Increment of Modulus of Subgrade Reaction, dKh ", Kind::G, R2}};
+    case 24:
+      return {
+          {kSu, Kind::S, P1}, {kSuRate, Kind::W, R1}, {kKc, Kind::W, P3}, {kKcRate, Kind::G, R2}};
+    case 25:
+      return {{kPhi, Kind::N, P1},
+              {kKc, Kind::W, P3},
+              {kKcRate, Kind::G, R2},
+              {"- Scaling factor, Alpha: ", Kind::N, P2}};
+    case 26:
+      return {{kResidual, Kind::S, P1},
+              {kResidualRate, Kind::W, R1},
+              {"- Subgrade Reaction Coefficient, kL ", Kind::W, P3},
+              {"- kL - Rate of Change ", Kind::G, R2},
+              {"- Scaling factor, Alpha-L: ", Kind::N, P2},
+              {"- Degradation factor, Beta-L: ", Kind::N, P4}};
+    case 28: return {{kPhi, Kind::N, P1}, {"- Empirical Constant, a ", Kind::S, P4}};
+    case 31:
+      return {{"- Initial Soil Modulus, Esi ", Kind::W, P3},
+              {"- Increment of Initial Soil Modulus, dEsi ", Kind::G, R2}};
+    case 33:
+      return {{kResidual, Kind::S, P1},
+              {kResidualRate, Kind::W, R1},
+              {"- Strain factor: ", Kind::N, P2, "(F15.3)"}};
+    default: return {};
+  }
+}
+
+bool UsesCone(int id) { return id == 12 || id == 13 || id == 29 || id == 32; }
+
+}  // namespace
+
+std::string AssembleReportLine(std::string_view label, std::string_view field,
+                               std::string_view rest) {
+  return Cut(std::string(label) + Trimmed(field) + std::string(rest));
+}
+
+double TitleSizeFactor(int sizeMode) {
+  switch (sizeMode) {
+    case 1: return 2.0;
+    case 3: return 1.0;
+    default: return 1.5;
+  }
+}
+
+std::vector<PageText> TitlePageTexts(const ModelStore& s, std::string_view projectPath,
+                                     std::string_view programName, std::string_view title,
+                                     int sizeMode) {
+  const double f = TitleSizeFactor(sizeMode);
+  std::vector<PageText> out;
+  out.push_back(
+      {0.025, 0.95, kReportBlue, kTextBold, 0.0136 * f, 0.02267 * f, Cut(Trimmed(title))});
+  if (sizeMode < 1 || sizeMode > 3) return out;
+  const ProjectTitleBlock& t = s.TitleBlock;
+  const double w = 0.01088, h = 0.018136;
+  out.push_back({0.025, 0.23, kReportGrey, kTextBold, 0.011968, 0.0199496,
+                 AssembleReportLine("Title: ", t.Title.View())});
+  out.push_back({0.025, 0.21, kReportGrey, kTextRegular, w, h,
+                 AssembleReportLine("Job Number: ", t.JobNumber.View())});
+  out.push_back({0.025, 0.19, kReportGrey, kTextRegular, w, h,
+                 AssembleReportLine("Designer: ", t.DesignEngineer.View())});
+  out.push_back(
+      {0.025, 0.17, kReportGrey, kTextRegular, w, h, AssembleReportLine("Date: ", t.Date.View())});
+  out.push_back({0.025, 0.15, kReportGrey, kTextRegular, w, h,
+                 AssembleReportLine("Client: ", t.Client.View())});
+  out.push_back(
+      {0.025, 0.13, kReportGrey, kTextRegular, w, h, AssembleReportLine("File: ", projectPath)});
+  out.push_back({0.025, 0.10, kReportBlue, kTextBold, 0.00884, 0.0147355,
+                 AssembleReportLine("", programName)});
+  return out;
+}
+
+std::vector<PageText> TitleBoxTexts(const ModelStore& s, std::string_view projectPath,
+                                    std::string_view programName) {
+  const double w = 0.0068, h = 0.0170025;
+  const ProjectTitleBlock& t = s.TitleBlock;
+  return {
+      {0.205, 0.0375, kReportBlack, kTextBold, w, h, "File Name"},
+      {0.205, 0.0875, kReportBlack, kTextBold, w, h, "Project Title"},
+      {0.855, 0.0875, kReportBlack, kTextBold, w, h, "Date"},
+      {0.005, 0.075, kReportBlack, kTextBold, 0.01258, 0.0314546,
+       AssembleReportLine("", programName)},
+      {0.205, 0.0125, kReportBlack, kTextItalic, w, h, AssembleReportLine("", projectPath)},
+      {0.205, 0.0625, kReportBlack, kTextItalic, w, h, AssembleReportLine("", t.Title.View())},
+      {0.855, 0.0625, kReportBlack, kTextItalic, w, h, AssembleReportLine("", t.Date.View())},
+  };
+}
+
+SoilLayerPage SoilLayerPageOf(const ModelStore& s, const UnitTable& u, int layer) {
+  SoilLayerPage page;
+  const double w = 0.0102, h = 0.0170025;
+  auto add = [&](double y, std::string text) {
+    page.Texts.push_back({0.05, y, kReportBlue, kTextRegular, w, h, std::move(text)});
+  };
+  page.Texts.push_back(
+      {0.05, 0.925, kReportBlue, kTextBold, 0.0136, 0.02267, "Material Set Information"});
+  page.Texts.push_back({0.05, 0.8875, kReportBlue, kTextRegular, 0.01156, 0.0192695,
+                        AssembleReportLine("Soil Layer No: ", IntegerToString(layer, "(I4)"))});
+  // The layer's own material set; a layer without one is drawn with an
+  // empty set.
+  const int sets = std::clamp(s.MaterialSets.Count, 0, kMaxMaterialSets);
+  const bool inTable = layer >= 1 && layer <= std::clamp(s.Layers.Count, 0, kMaxLayers);
+  const int k = inTable ? s.Layers(layer).MaterialSet : 0;
+  static const PyMaterialSet kNone{};
+  const PyMaterialSet& set = k >= 1 && k <= sets ? s.MaterialSets(k) : kNone;
+  const PyMaterialParameters& p = set.Parameters;
+  const int id = PyModelIdOf(p);
+  page.SwatchRgb = id == 1 ? kReportWhite : set.Colour;
+  add(0.8375, AssembleReportLine("- Soil Layer Name: ", set.Name.View()));
+  add(0.8125, AssembleReportLine("- p-y curve model: ", ReportPyModelName(id)));
+  add(0.7875, AssembleReportLine("- Total unit weight (", Label(u.UnitWeightLabel),
+                                 "): " + Number(p[0] * u.UnitWeightToDisplay, "(F15.2)")));
+  double y = 0.7625;
+  auto line = [&](std::string text) {
+    add(y, std::move(text));
+    y -= 0.025;
+  };
+  if (UsesCone(id)) {
+    const int cpt = s.CptProfile.Selection;
+    if (cpt > 0) {
+      const bool known = cpt <= std::clamp(s.CptSoundings.Count, 0, kMaxCptSoundings);
+      line(AssembleReportLine("- CPT file name: ",
+                              known ? s.CptSoundings(cpt).FileName.View() : std::string_view()));
+    } else {
+      line(AssembleReportLine("- Qc at the layer top ", Label(u.StressLabel),
+                              ": " + Number(p[P1] * u.StressToDisplay, "(F15.2)")));
+      line(AssembleReportLine("- Increment rate of Qc from the layer top ",
+                              Label(u.UnitWeightLabel),
+                              ": " + Number(p[R1] * u.UnitWeightToDisplay, "(F15.2)")));
+    }
+    if (id == 13) {
+      line(AssembleReportLine("- RR: ", Number(p[P2], "(F15.2)")));
+      line(AssembleReportLine("- nn: ", Number(p[P3], "(F15.2)")));
+      line(AssembleReportLine("- mm: ", Number(p[P4], "(F15.2)")));
+    }
+  }
+  for (const ParameterLine& l : LinesOf(id)) {
+    const double v = p[static_cast<std::size_t>(l.slot)];
+    switch (l.kind) {
+      case Kind::N: line(AssembleReportLine(l.label, Number(v, l.fmt))); break;
+      case Kind::S:
+        // Only the undrained strength of the clays encloses its unit.
+        line(
+            AssembleReportLine(l.label, Label(u.StressLabel),
+                               std::string(std::string_view(l.label).back() == '(' ? "): " : ": ") +
+                                   Number(v * u.StressToDisplay, l.fmt)));
+        break;
+      case Kind::W:
+        line(AssembleReportLine(l.label, Label(u.UnitWeightLabel),
+                                ": " + Number(v * u.UnitWeightToDisplay, l.fmt)));
+        break;
+      case Kind::G:
+        line(AssembleReportLine(l.label, Label(u.UnitWeightGradientLabel),
+                                ": " + Number(v * u.UnitWeightGradientToDisplay, l.fmt)));
+        break;
+    }
+  }
+  return page;
+}
+
+}  // namespace quelmar

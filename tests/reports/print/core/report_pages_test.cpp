@@ -1,0 +1,176 @@
+// The printed report's pages as data: the title page and its details, the
+// title box, and the lines of a soil layer's page for the models.
+#include "reports/print/core/report_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/model_defaults.h"
+
+namespace quelmar {
+namespace {
+
+struct Fixture {
+  std::unique_ptr<ModelStore> store = std::make_unique<ModelStore>();
+  UnitTable units;
+  explicit Fixture(int system = kUnitsSI) {
+    ResetModelToDefaults(*store);
+    store->Options.UnitSystem = system;
+    SetUnitTable(system, units);
+    store->Layers.Count = 1;
+    store->Layers(1).MaterialSet = 1;
+  }
+  // The page of layer 1 whose set holds these parameters.
+  std::vector<std::string> Lines(const PyMaterialParameters& p) {
+    store->MaterialSets(1).Parameters = p;
+    std::vector<std::string> out;
+    for (const PageText& t : SoilLayerPageOf(*store, units, 1).Texts) out.push_back(t.Text);
+    return out;
+  }
+};
+
+TEST(ReportPages, AssembledLinesDropBlanksAndAreCut) {
+  EXPECT_EQ(AssembleReportLine("Job Number: ", "   "), "Job Number:");
+  EXPECT_EQ(AssembleReportLine("Title: ", "  Pier 4  "), "Title: Pier 4");
+  const std::string title(256, 'x');
+  const std::string line = AssembleReportLine("Title: ", title);
+  EXPECT_EQ(line.size(), 256u);
+  EXPECT_EQ(line.substr(0, 8), "Title: x");
+}
+
+TEST(ReportPages, TitlePageSizesAndDetails) {
+  Fixture f;
+  f.store->TitleBlock.Title = "  Jetty";
+  f.store->TitleBlock.JobNumber = "";
+  const struct {
+    int mode;
+    double factor;
+    std::size_t texts;
+  } cases[] = {{1, 2.0, 8}, {2, 1.5, 8}, {3, 1.0, 8}, {0, 1.5, 1}, {4, 1.5, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const std::vector<PageText> t = TitlePageTexts(*f.store, "/p/jetty.kvx", "Quelmar",
+                                                   "  Quelmar Calculation Report  ", c.mode);
+    ASSERT_EQ(t.size(), c.texts);
+    EXPECT_EQ(t[0], (PageText{0.025, 0.95, kReportBlue, kTextBold, 0.0136 * c.factor,
+                              0.02267 * c.factor, "Quelmar Calculation Report"}));
+    if (c.texts == 1) continue;
+    EXPECT_EQ(t[1].Text, "Title: Jetty");
+    EXPECT_EQ(t[1].Y, 0.23);
+    EXPECT_EQ(t[2].Text, "Job Number:");
+    EXPECT_EQ(t[6], (PageText{0.025, 0.13, kReportGrey, kTextRegular, 0.01088, 0.018136,
+                              "File: /p/jetty.kvx"}));
+    EXPECT_EQ(t[7], (PageText{0.025, 0.10, kReportBlue, kTextBold, 0.00884, 0.0147355, "Quelmar"}));
+  }
+}
+
+TEST(ReportPages, TitleBoxCells) {
+  Fixture f;
+  f.store->TitleBlock.Title = "Jetty";
+  f.store->TitleBlock.Date = "01/02/2026";
+  const std::vector<PageText> t = TitleBoxTexts(*f.store, "/p/jetty.kvx", "Quelmar");
+  ASSERT_EQ(t.size(), 7u);
+  EXPECT_EQ(t[3], (PageText{0.005, 0.075, kReportBlack, kTextBold, 0.01258, 0.0314546, "Quelmar"}));
+  EXPECT_EQ(t[4], (PageText{0.205, 0.0125, kReportBlack, kTextItalic, 0.0068, 0.0170025,
+                            "/p/jetty.kvx"}));
+  EXPECT_EQ(t[6].Text, "01/02/2026");
+  EXPECT_EQ(t[6].X, 0.855);
+}
+
+TEST(ReportPages, SoilLayerLinesOfTheModels) {
+  const PyMaterialParameters base{18.0, 25.0, 0.005, 0.5, 3.0, 0.0, 1.5, 2.5};
+  auto with = [&](int id) {
+    PyMaterialParameters p = base;
+    p[5] = id;
+    return p;
+  };
+  const struct {
+    int id;
+    std::vector<std::string> lines;  // after the unit weight
+  } cases[] = {
+      {1, {}},
+      {2,
+       {"- Undrained shear strength at the layer top (kPa): 25.00",
+        "- Increment rate of undrained shear strength from the layer top kN/m\xB3: 1.50",
+        "- Strain factor: 0.0050", "- J factor: 0.50"}},
+      {6,
+       {"- Undrained shear strength at the layer top kPa: 25.00",
+        "- Increment rate of undrained shear strength from the layer top kN/m\xB3: 1.50",
+        "- Strain factor: 0.0050", "- Modulus of subgrade reaction kN/m\xB3: 3.00"}},
+      {10, {"- Effective friction angle (deg): 25.00"}},
+      {12,
+       {"- Qc at the layer top kPa: 25.00",
+        "- Increment rate of Qc from the layer top kN/m\xB3: 1.50"}},
+      {14,
+       {"- Unconfined Compressive Strength kPa: 25.00",
+        "- Increment rate of UCS from the layer top kN/m\xB3: 1.50",
+        "- Rock Strain factor: 0.00500000", "- Rock Modulus at the layer top kPa: 0.50",
+        "- RQD: 3.00", "- Increment rate of Rock Modulus from the layer top kN/m\xB3: 2.50"}},
+      {21,
+       {"- Modulus of Subgrade Reaction, Kh kN/m\xB3: 0.50",
+        "- Increment of Modulus of Subgrade Reaction, dKh kN/m\xB3/m: 2.50"}},
+      {22, {}},
+      {28, {"- Effective friction angle (deg): 25.00", "- Empirical Constant, a kPa: 3.00"}},
+      {30, {}},
+      {33,
+       {"- Residual strength at the layer top kPa: 25.00",
+        "- Increment rate of residual strength from the layer top kN/m\xB3: 1.50",
+        "- Strain factor: 0.005"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Fixture f;
+    const std::vector<std::string> lines = f.Lines(with(c.id));
+    ASSERT_EQ(lines.size(), 5 + c.lines.size());
+    EXPECT_EQ(lines[0], "Material Set Information");
+    EXPECT_EQ(lines[1], "Soil Layer No: 1");
+    EXPECT_EQ(lines[4], "- Total unit weight (kN/m\xB3): 18.00");
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(lines[5 + k], c.lines[k]);
+  }
+}
+
+TEST(ReportPages, SoilLayerPagePlacesSwatchNameAndLines) {
+  Fixture f;
+  f.store->MaterialSets(1).Name = "Soft clay";
+  f.store->MaterialSets(1).Colour = 0x00FF00;
+  PyMaterialParameters p{18.0, 25.0, 0.005, 0.5, 3.0, 33.0, 1.5, 2.5};
+  f.store->MaterialSets(1).Parameters = p;
+  SoilLayerPage page = SoilLayerPageOf(*f.store, f.units, 1);
+  EXPECT_EQ(page.SwatchRgb, 0x00FF00);
+  ASSERT_EQ(page.Texts.size(), 8u);
+  EXPECT_EQ(page.Texts[2].Text, "- Soil Layer Name: Soft clay");
+  const std::string model = page.Texts[3].Text;
+  EXPECT_EQ(model.size(), std::string("- p-y curve model: ").size() + 56);
+  EXPECT_EQ(model.substr(model.size() - 8), "Wang & R");
+  const double ys[] = {0.925, 0.8875, 0.8375, 0.8125, 0.7875, 0.7625, 0.7375, 0.7125};
+  for (std::size_t k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(page.Texts[k].Y, ys[k]) << k;
+  // The null material's swatch is white.
+  f.store->MaterialSets(1).Parameters[5] = 1.0;
+  EXPECT_EQ(SoilLayerPageOf(*f.store, f.units, 1).SwatchRgb, kReportWhite);
+}
+
+TEST(ReportPages, ConeModelsNameTheChosenSounding) {
+  Fixture f;
+  f.store->CptSoundings.Count = 1;
+  f.store->CptSoundings(1).FileName = "  site-3.cpt  ";
+  f.store->CptProfile.Selection = 1;
+  const std::vector<std::string> lines = f.Lines({18.0, 25.0, 1.1, 2.2, 3.3, 13.0, 1.5, 2.5});
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[5], "- CPT file name: site-3.cpt");
+  EXPECT_EQ(lines[6], "- RR: 1.10");
+  EXPECT_EQ(lines[8], "- mm: 3.30");
+}
+
+TEST(ReportPages, EnglishUnitsConvertWithTheirLabels) {
+  Fixture f(2);
+  const std::vector<std::string> lines = f.Lines({18.0, 25.0, 0.005, 0.5, 3.0, 15.0, 1.5, 2.5});
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[4], "- Total unit weight (lbf/ft\xB3): 114.59");
+  EXPECT_EQ(lines[5], "- Unconfined Compressive Strength lbf/ft\xB2: 522.14");
+}
+
+}  // namespace
+}  // namespace quelmar

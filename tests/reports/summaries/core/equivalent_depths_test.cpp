@@ -1,0 +1,90 @@
+// The soil summary's equivalent depths of a deep many-layer model, bit for
+// bit against a stored table: making their computation fast must not move a
+// single number.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "model/model_defaults.h"
+#include "reports/summaries/core/input_summaries.h"
+
+namespace quelmar {
+namespace {
+
+void AddSet(ModelStore& s, int model, double gamma, double p1, double p2, double p3, double p4,
+            double r1) {
+  const int k = ++s.MaterialSets.Count;
+  PyMaterialParameters& p = s.MaterialSets(k).Parameters;
+  p = PyMaterialParameters{};
+  p[0] = gamma;
+  p[1] = p1;
+  p[2] = p2;
+  p[3] = p3;
+  p[4] = p4;
+  p[5] = model;
+  p[6] = r1;
+}
+
+// 40 layers of 2.5 m cycling through soft clay, sand, stiff clay, another
+// sand and a weak rock, under water from 6 m.
+std::unique_ptr<ModelStore> ManyLayerModel(int correction, double slope) {
+  auto s = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*s);
+  s->MaterialSets.Count = 0;
+  AddSet(*s, 2, 17.0, 20.0, 0.02, 0.5, 0.0, 1.5);
+  AddSet(*s, 8, 19.0, 32.0, 0.0, 0.0, 20000.0, 0.0);
+  AddSet(*s, 3, 18.0, 60.0, 0.01, 0.25, 0.0, 2.0);
+  AddSet(*s, 9, 20.0, 36.0, 0.0, 0.0, 40000.0, 0.0);
+  AddSet(*s, 14, 22.0, 5000.0, 0.0005, 1.0e6, 50.0, 0.0);
+  s->Layers.Count = 40;
+  for (int l = 1; l <= 40; ++l) {
+    s->Layers(l).Thickness = 2.5;
+    s->Layers(l).MaterialSet = 1 + (l - 1) % 5;
+  }
+  s->Site.WaterTableDepth = 6.0;
+  s->Site.SoilLayeringCorrection = correction;
+  s->Site.GroundSlope = slope;
+  s->ModelPileDiameter = 1.2;
+  return s;
+}
+
+std::string DepthLines(const EquivalentDepthTable& t, int n) {
+  std::ostringstream out;
+  for (int l = 1; l <= n; ++l) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%d %a %a %d\n", l, t(l).PositiveDepth, t(l).NegativeDepth,
+                  t(l).CorrectionFlag);
+    out << line;
+  }
+  return out.str();
+}
+
+TEST(SoilSummaryDepths, ManyLayerModelKeepsEveryBit) {
+  const std::string file =
+      std::string(QUELMAR_SOURCE_DIR) + "/tests/reports/summaries/data/many_layer_depths.txt";
+  std::string actual;
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& [correction, slope] : {std::pair{1, 0.0}, {2, 0.0}, {1, 12.0}}) {
+    const auto store = ManyLayerModel(correction, slope);
+    actual += "option " + std::to_string(correction) + " slope " + std::to_string(slope) + "\n";
+    actual += DepthLines(SummaryEquivalentDepths(*store), 40);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (std::getenv("QUELMAR_WRITE_GOLDEN") != nullptr)
+    std::ofstream(file, std::ios::binary) << actual;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(actual, golden.str());
+  std::printf("three many-layer models: %.3f s\n", seconds);
+}
+
+}  // namespace
+}  // namespace quelmar
