@@ -114,9 +114,13 @@ class Raster {
 
 W3dImage W3dRenderSoftware(int width, int height, int backgroundRgb) {
   W3dViewport(width, height);
+  return scene3d::RenderSoftware(scene3d::CurrentScene(), scene3d::CurrentView(), width, height,
+                                 backgroundRgb);
+}
+
+W3dImage scene3d::RenderSoftware(const Scene& s, const ViewState& v, int width, int height,
+                                 int backgroundRgb) {
   if (width <= 0 || height <= 0) return W3dImage{};
-  const scene3d::Scene& s = scene3d::CurrentScene();
-  const scene3d::ViewState& v = scene3d::CurrentView();
   Raster raster(width, height, scene3d::PixelOfRgb(backgroundRgb));
   const Frame f = scene3d::MakeFrame(s, v, width, height);
   if (!f.valid) return raster.Take();
