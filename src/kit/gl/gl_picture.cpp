@@ -76,10 +76,31 @@ void GlView::paintGL() {
 
 KitGLPicture::KitGLPicture(kit::KitDialog* dialog, int id, QWidget* parent)
     : KitPicture(dialog, id, parent) {
-  if (W3dGlAvailable()) {
-    view_ = new GlView(this);
-    view_->setGeometry(rect());
-  }
+  if (!W3dGlAvailable()) return;
+  view_ = new GlView(this);
+  view_->setGeometry(rect());
+  view_->hide();
+  // Whatever is drawn into the picture's display list after a render is
+  // newer than the GL view: the view steps aside and the list shows.
+  QPointer<KitGLPicture> self(this);
+  GraphicsSurface surface;
+  surface.size = [self](int& w, int& h) {
+    w = self.isNull() ? 0 : self->width();
+    h = self.isNull() ? 0 : self->height();
+  };
+  surface.repaint = [self] {
+    if (self.isNull()) return;
+    if (self->view_ != nullptr) self->view_->hide();
+    self->update();
+  };
+  kit::HostGraphicsTarget(kTargetPicture, dialog != nullptr ? dialog->id : 0, id,
+                          static_cast<kit::KitPicture*>(this), std::move(surface));
+}
+
+void KitGLPicture::Render(std::shared_ptr<const SceneSnapshot> snapshot) {
+  if (view_ == nullptr) return;
+  view_->Show(std::move(snapshot));
+  view_->show();
 }
 
 void KitGLPicture::resizeEvent(QResizeEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 // The GL picture: a picture control (keys, wheel, mouse and expose as
-// KitPicture reports them) covered by an OpenGL view that draws the scene
-// W3dRender handed it. Without GL it is a plain picture, and W3dRender
-// draws into its display list with the software renderer. Kit-internal.
+// KitPicture reports them) covered, after a W3dRender, by an OpenGL view
+// that draws the scene it was handed; drawing into the picture's display
+// list afterwards uncovers the list again. Without GL it is a plain
+// picture, and W3dRender draws into its display list with the software
+// renderer. Kit-internal.
 #include <QOpenGLWidget>
 
 #include <memory>
@@ -34,6 +36,8 @@ class KitGLPicture : public kit::KitPicture {
   KitGLPicture(kit::KitDialog* dialog, int id, QWidget* parent);
   // Null where GL is missing.
   GlView* View() const { return view_; }
+  // Shows the scene through the GL view, over the display list.
+  void Render(std::shared_ptr<const SceneSnapshot> snapshot);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

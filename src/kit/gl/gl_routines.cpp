@@ -51,6 +51,10 @@ OffscreenGl& Offscreen() {
   static OffscreenGl gl = [] {
     OffscreenGl g;
     if (qGuiApp == nullptr) return g;
+    // Platforms without a display (the headless tests') take the software
+    // renderer, whatever GL the machine could offer.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return g;
     g.context = new QOpenGLContext;
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setDepthBufferSize(24);
@@ -184,7 +188,7 @@ void W3dRender(int /*mode*/) {
   auto* glPicture = dynamic_cast<gl::KitGLPicture*>(widget);
   if (glPicture != nullptr && glPicture->View() != nullptr) {
     W3dViewport(w, h);
-    glPicture->View()->Show(gl::TakeSnapshot());
+    glPicture->Render(gl::TakeSnapshot());
     return;
   }
   // A plain picture, or no GL: the software image in the picture's list.

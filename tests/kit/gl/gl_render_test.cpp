@@ -151,6 +151,16 @@ TEST_F(GlRender, TheOnScreenGlPictureShowsTheSame) {
   EXPECT_EQ(DisagreementsAwayFromEdges(*expected, onScreen), 0);
   // The centre of a 240 x 160 picture is lit red.
   EXPECT_TRUE(Near(onScreen.At(120, 80), kLitRedPixel));
+
+  // Drawing into the picture's list afterwards uncovers the list; the next
+  // render covers it again.
+  EXPECT_TRUE(glPicture->View()->isVisible());
+  WDialogSelect(kDialog);
+  IGrSelect(kTargetPicture, kPicture);
+  IGrJoin(0.0, 0.0, 1.0, 1.0);
+  EXPECT_FALSE(glPicture->View()->isVisible());
+  W3dRender(4);
+  EXPECT_TRUE(glPicture->View()->isVisible());
 }
 
 TEST_F(GlRender, TheGlPictureReportsMouseWheelAndKeysAsAPicture) {

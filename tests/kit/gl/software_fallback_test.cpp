@@ -1,5 +1,5 @@
-// Where no GL context can be made (the offscreen platform without GLX), the
-// GL routines draw with the software renderer into the graphics targets.
+// On a platform without a display (the offscreen one of the headless tests)
+// the GL routines draw with the software renderer into the graphics targets.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -197,7 +197,6 @@ TEST_F(SoftwareFallback, W3dShowPutsTheSceneOnAnOpenHardCopyPage) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("QT_QPA_OFFSCREEN_NO_GLX", "1", 1);
   static char name[] = "kit-gl-fallback-test";
   static char* args[] = {name, nullptr};
   if (!quelmar::StartKit(1, args)) {
