@@ -116,6 +116,7 @@ TEST_F(SpreadsheetExportTest, TheWorkbookHoldsTheResultsFileInSiAndEnglish) {
     EXPECT_EQ(KitTest::FieldText(kExportWaitDialog, kExportWaitText),
               "Please wait while the Excel spreadsheet is being created...");
     EXPECT_FALSE(KitTest::DialogShown(kExportWaitDialog));
+    EXPECT_TRUE(KitTest::ClippedTexts(kExportWaitDialog).empty());  // the text fits
 
     const std::vector<std::string> lines = Lines(test::ReadBytes(Results()));
     ASSERT_GE(lines.size(), 12u);
