@@ -17,6 +17,7 @@
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
 #include "reports/print/print_report.h"
+#include "reports/export/spreadsheet_export.h"
 #include "reports/summaries/summary_dialogs.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/output_window.h"
@@ -37,6 +38,12 @@ DialogOutcome OpenPileSectionCommand(DialogContext&, int) {
   WDialogSelect(kInputListTabs);
   WDialogSetTab(kInputListTabControl, kSectionListPage);
   return DialogOutcome::Open(kPileSectionDialog);
+}
+
+// "Export to Excel File": the results file's header names the project path
+// as it was opened.
+DialogOutcome ExportToExcel(DialogContext& ctx, int) {
+  return ExportToExcelCommand(ctx, OpenedProjectPath());
 }
 
 // Commands without a row do nothing; the input dialogs, views and result
@@ -162,6 +169,10 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPlotTotalStress, PlotQuantityCommand, 9),
     Runs(kCmdPlotEffectiveStress, PlotQuantityCommand, 10),
     Runs(kCmdPlotWaterPressure, PlotQuantityCommand, 11),
+
+    // Results export.
+    Runs(kCmdExportToExcel, ExportToExcel),
+    Runs(kCmdExportToExcelTool, ExportToExcel),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),

@@ -244,8 +244,10 @@ void IOsWait(int cs) {
   if (s.test.active) {
     s.test.clock = s.test.clock.addMSecs(10LL * cs);
     s.test.waited += cs;
-    kit::DispatchPending();
-    return;
+    if (!s.test.realPrograms) {
+      kit::DispatchPending();
+      return;
+    }
   }
   QEventLoop loop;
   QTimer::singleShot(10 * cs, &loop, &QEventLoop::quit);

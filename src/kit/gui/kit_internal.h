@@ -353,6 +353,10 @@ struct TestState {
   int screenHeight = 1080;
   QDateTime clock;
   long long waited = 0;
+  std::deque<KitTest::ProgramOutcome> programAnswers;
+  bool realPrograms = false;
+  int stoppedPrograms = 0;
+  std::string programFolder;
 };
 
 struct KitState {

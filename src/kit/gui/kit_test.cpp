@@ -215,6 +215,7 @@ std::vector<std::string> KitTest::UnusedAnswers() {
                             : "hard-copy options cancel");
   for (const auto& a : T().printAnswers)
     out.push_back(a.confirm ? "print options answer \"" + a.file + "\"" : "print options cancel");
+  for (std::size_t i = 0; i < T().programAnswers.size(); ++i) out.push_back("program outcome");
   return out;
 }
 

@@ -58,6 +58,24 @@ class KitTest {
   // The print options dialogs (WPrintImageOptions, WPrintGridOptions).
   static void AnswerPrintOptions(int driver, std::string_view file);
   static void CancelPrintOptions();
+  // A program started with IOsProgramStart: whether the start succeeds (else
+  // `why` is the reason), how many hundredths of a second of IOsWait it runs
+  // (-1 until it is stopped), its exit status and error output. A start with
+  // no scripted outcome fails the test, unless RealPrograms is on.
+  struct ProgramOutcome {
+    bool starts = true;
+    std::string why;
+    int runsFor = 0;
+    int exitStatus = 0;
+    std::string errorOutput;
+  };
+  static void ScriptProgram(const ProgramOutcome& outcome);
+  // On: programs are really started and IOsWait really waits (the clock
+  // moves on as well), so a test can follow a real program to its end.
+  static void RealPrograms(bool on);
+  static int StoppedPrograms();  // how many IOsProgramStop stopped
+  // The folder IOsProgramFolder gives (empty: the test program's own).
+  static void SetProgramFolder(std::string_view folder);
   // Answers scripted and not yet used, named ("message box", ...).
   static std::vector<std::string> UnusedAnswers();
 
