@@ -7,7 +7,7 @@ namespace quelmar {
 bool WDialogLoaded(int id) { return kit::FindDialog(id) != nullptr; }
 
 bool WDialogVisible(int id) {
-  KitDialog* d = kit::FindDialog(id);
+  kit::KitDialog* d = kit::FindDialog(id);
   return d != nullptr && d->isVisible();
 }
 

@@ -176,6 +176,7 @@ TEST_F(CptDialogsTest, ManagerDeleteEditAndApply) {
   Press(CptManagerDialog(), kCptManagerEdit);
   ASSERT_TRUE(KitTest::EditCell(kCptEditDialog, kCptEditGrid, 3, 2, "20"));
   ASSERT_TRUE(KitTest::Type(kCptEditDialog, kCptEditName, "Quay"));
+  Deliver({&CptEditDialog()});
   Press(CptEditDialog(), 2);
   EXPECT_EQ(store->CptSoundings(1).Qc(2), 20.0);
   EXPECT_EQ(store->CptSoundings(1).FileName.Trimmed(), "Quay");
@@ -195,7 +196,7 @@ TEST_F(CptDialogsTest, OptionDrillOutDepthKeepsItsMetresInEnglishUnits) {
   store->CptSettings(1).DrillOutDepth = 3.048;
   Press(CptManagerDialog(), kCptManagerOption);
   ASSERT_TRUE(KitTest::DialogShown(kCptOptionDialog));
-  EXPECT_EQ(KitTest::FieldText(kCptOptionDialog, 1194), "       10.000");
+  EXPECT_EQ(KitTest::FieldText(kCptOptionDialog, 1194), "10.000");
   EXPECT_EQ(KitTest::FieldState(kCptOptionDialog, 1194), 0);
   Press(CptOptionDialog(), kCptOptionApply);
   EXPECT_EQ(store->CptSettings(1).DrillOutDepth, 3.048);
