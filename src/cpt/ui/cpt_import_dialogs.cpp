@@ -74,6 +74,7 @@ DialogOutcome PreviewCptFile(DialogContext& ctx, int fileType) {
   WDialogSelect(kCptLoadDialog);
   WGridRows(kCptPreviewGrid, rows);
   WGridColourLines(kCptPreviewGrid, kPreviewLines);
+  WGridLabelColumn(kCptPreviewGrid, 0, "Line");
   for (int i = 1; i <= rows; ++i) {
     WGridLabelRow(kCptPreviewGrid, i, std::to_string(i));
     WGridPutCellString(kCptPreviewGrid, 1, i, Utf8ToCp1252(CptPreviewText(lines[i - 1])));

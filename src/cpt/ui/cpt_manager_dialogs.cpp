@@ -133,9 +133,8 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       WDialogHide();
       return ApplyManager(ctx);
     case kCptManagerApply: {
-      const int listed = ListedSounding(ctx.Store);
       const DialogOutcome outcome = ApplyManager(ctx);
-      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, listed));
+      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
       return outcome;
     }
     default: return DialogOutcome::NotHandled();

@@ -279,5 +279,26 @@ TEST_F(CptDialogsTest, LayoutOkStoresAndAlignsTheRange) {
   EXPECT_EQ(store->CptPlot.Maximum(5), 9.0);  // SBTn after OK
 }
 
+// The file manager grid, which no command opens: Plot shows the row's
+// sounding, Remove CPT drops the last sounding.
+TEST_F(CptDialogsTest, FileManagerGridPlotsAndRemoves) {
+  for (const char* f : {"blanks.txt", "tabs.txt"}) {
+    Preview(Fixture(f));
+    FirstLine(2);
+    Press(CptLoadDialog(), kCptImportButton);
+  }
+  Open(CptFileManagerDialog());
+  EXPECT_EQ(KitTest::CellText(kCptFileManagerDialog, kCptFileManagerGrid, 1, 2), "tabs");
+  DialogContext ctx = Context();
+  CptFileManagerDialog().Grid(ctx, GridMessage(kCptFileManagerDialog, kCptFileManagerGrid, 2, 1));
+  EXPECT_EQ(store->CurrentCpt.CurrentSounding, 1);
+  EXPECT_EQ(KitTest::DialogTitle(kCptPlotsDialog), "CPT Plots - blanks");
+  Press(CptFileManagerDialog(), kCptFileManagerRemove);
+  EXPECT_EQ(store->CptSoundings.Count, 1);
+  Press(CptFileManagerDialog(), kCptFileManagerRemove);
+  EXPECT_EQ(store->CptSoundings.Count, 0);
+  EXPECT_EQ(KitTest::FieldState(kCptFileManagerDialog, kCptFileManagerRemove), 0);
+}
+
 }  // namespace
 }  // namespace quelmar
