@@ -33,21 +33,25 @@ void UseRgb(int rgb) {
   IGrColourN(rgb);
 }
 
+// The panel's plot units on the drawing area, worked out here: the chart
+// layer converts only for a plot already drawn.
+struct PlotFrame {
+  double ax1, ay1, ax2, ay2;  // the plot area, fractions of the drawing area
+  double x1, y1, x2, y2;      // its user units (y1 at the bottom)
+  double X(double x) const { return ax1 + (x - x1) / (x2 - x1) * (ax2 - ax1); }
+  double Y(double y) const { return ay1 + (y - y1) / (y2 - y1) * (ay2 - ay1); }
+};
+
 // A filled quadrilateral given in plot units.
-void FillInPlot(double x1, double y1, double x2, double y2, int rgb) {
-  const std::array<double, 4> px = {x1, x2, x2, x1};
-  const std::array<double, 4> py = {y1, y1, y2, y2};
-  std::array<double, 4> ax{}, ay{};
-  for (int k = 0; k < 4; ++k) PgToArea(px[k], py[k], ax[k], ay[k]);
+void FillInPlot(const PlotFrame& f, double x1, double y1, double x2, double y2, int rgb) {
+  const std::array<double, 4> ax = {f.X(x1), f.X(x2), f.X(x2), f.X(x1)};
+  const std::array<double, 4> ay = {f.Y(y1), f.Y(y1), f.Y(y2), f.Y(y2)};
   const std::array<int, 4> rgbs = {rgb, rgb, rgb, rgb};
   IGrPolygonShaded(ax, ay, rgbs, 4);
 }
 
-void LineInPlot(double x1, double y1, double x2, double y2) {
-  double ax1 = 0, ay1 = 0, ax2 = 0, ay2 = 0;
-  PgToArea(x1, y1, ax1, ay1);
-  PgToArea(x2, y2, ax2, ay2);
-  IGrJoin(ax1, ay1, ax2, ay2);
+void LineInPlot(const PlotFrame& f, double x1, double y1, double x2, double y2) {
+  IGrJoin(f.X(x1), f.Y(y1), f.X(x2), f.Y(y2));
 }
 
 }  // namespace
@@ -85,20 +89,33 @@ void DrawCptPanel(const CptPanelSources& src, std::span<const float> values,
   const double bottom = levels ? hmin : hmax;
   const double top = levels ? current.GroundLevel * u.LengthToDisplay : 0.0;
   PgUnits(x1, bottom, x2, top);
+  // A range with equal ends is shown as 0 to 1, as the chart layer does.
+  const bool flatX = x1 == x2;
+  const bool flatY = bottom == top;
+  const PlotFrame frame{ax1,
+                        0.075f,
+                        ax2,
+                        0.95f,
+                        flatX ? 0.0 : x1,
+                        flatY ? 0.0 : bottom,
+                        flatX ? 1.0 : x2,
+                        flatY ? 1.0 : top};
 
   std::vector<float> xs(values.begin(), values.begin() + n);
   if (scale != 1.0)
     for (float& v : xs)
       if (v != kCptMissingValue) v = static_cast<float>(v * scale);
 
-  // 4. Zone colouring under everything else.
+  // 4. Zone colouring under everything else, solid without outlines.
+  IGrFillPattern(-4);
   if (code == kCptIc) {
     for (const CptBand& b : CptIcBands(static_cast<float>(x1), static_cast<float>(x2)))
-      FillInPlot(b.From, hmin, b.To, hmax, b.Colour);
+      FillInPlot(frame, b.From, hmin, b.To, hmax, b.Colour);
   } else if (code == kCptZone && n >= 1) {
     for (const CptZoneBar& bar : CptZoneBars(xs, heights.first(n)))
-      FillInPlot(0.0, bar.A, bar.Value, bar.B, bar.Colour);
+      FillInPlot(frame, 0.0, bar.A, bar.Value, bar.B, bar.Colour);
   }
+  IGrFillPattern(0);
   IGrLineWidth(1);
 
   // 6. Titles.
@@ -158,15 +175,15 @@ void DrawCptPanel(const CptPanelSources& src, std::span<const float> values,
     UseRgb(kWaterBlue);
     IGrLineWidth(1);
     IGrLineType(3);
-    LineInPlot(x1, yw, x2, yw);
+    LineInPlot(frame, x1, yw, x2, yw);
     IGrLineType(0);
     const double w = x2 - x1;
     const double h = top - bottom;
     const double xm = ((x1 + x2) / 2.0 + x2) / 2.0;
     const double yu = yw + 0.01 * h;
-    LineInPlot(xm, yw, xm - 0.05 * w, yu);
-    LineInPlot(xm - 0.05 * w, yu, xm + 0.05 * w, yu);
-    LineInPlot(xm + 0.05 * w, yu, xm, yw);
+    LineInPlot(frame, xm, yw, xm - 0.05 * w, yu);
+    LineInPlot(frame, xm - 0.05 * w, yu, xm + 0.05 * w, yu);
+    LineInPlot(frame, xm + 0.05 * w, yu, xm, yw);
   }
 
   // 11. Back to the state the panel found.
