@@ -63,13 +63,20 @@ DialogOutcome ApplyManager(DialogContext& ctx) {
   WDialogGetMenu(kCptManagerAnalysisCombo, entry);
   double shown = 0.0;
   WDialogGetDouble(kCptManagerOffset, shown);
+  const int selection = ctx.Store.CptProfile.Selection;
+  const double offset = ctx.Store.CptProfile.TopDepth;
+  const int source = ctx.Store.Options.SoilDataSource;
   const CptStatus status = ApplyCptManager(ctx.Store, ctx.Units, entry, shown,
                                            CptState(ctx.Settings).ManagerOffsetShown);
   if (!status.Ok()) {
     ShowCptStatus("CPT Manager", status.Message.empty() ? "The CPT Manager's choice was refused."
                                                         : status.Message);
   }
-  return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile | kRefreshInputTree);
+  const bool changed = selection != ctx.Store.CptProfile.Selection ||
+                       offset != ctx.Store.CptProfile.TopDepth ||
+                       source != ctx.Store.Options.SoilDataSource;
+  return DialogOutcome::Done((changed ? kRefreshModelChanged : kRefreshNone) |
+                             kRefreshGroundProfile | kRefreshInputTree);
 }
 
 DialogOutcome OpenManager(DialogContext& ctx, int) {

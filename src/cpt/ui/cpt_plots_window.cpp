@@ -1,19 +1,16 @@
 // The "CPT Plots" window: five panels of the current CPT, its right click,
 // and the commands of its context menu.
 #include <algorithm>
-#include <array>
-#include <vector>
+#include <string>
 
-#include "cpt/cpt_axis_ticks.h"
 #include "cpt/cpt_plot_ranges.h"
-#include "cpt/cpt_quantity.h"
 #include "cpt/ui/cpt_dialogs.h"
 #include "cpt/ui/cpt_panel_drawing.h"
 #include "cpt/ui/cpt_ui_state.h"
+#include "kit/base/cp1252.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/hardcopy.h"
-#include "kit/base/cp1252.h"
 #include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"

@@ -38,7 +38,10 @@ class CptDialogsTest : public InputDialogTest {
  protected:
   void SetUp() override {
     InputDialogTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / "quelmar_cpt_dialogs";
+    // One folder per test: CTest runs the tests of this file side by side.
+    folder = std::filesystem::temp_directory_path() /
+             ("quelmar_cpt_dialogs_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
@@ -298,6 +301,34 @@ TEST_F(CptDialogsTest, FileManagerGridPlotsAndRemoves) {
   Press(CptFileManagerDialog(), kCptFileManagerRemove);
   EXPECT_EQ(store->CptSoundings.Count, 0);
   EXPECT_EQ(KitTest::FieldState(kCptFileManagerDialog, kCptFileManagerRemove), 0);
+}
+
+// Every refusal: its message, nothing stored, the dialog up with its choices.
+TEST_F(CptDialogsTest, EveryRefusalLeavesTheProjectAsItWas) {
+  struct Case {
+    const char* file;
+    int firstLine;
+    const char* says;
+  } cases[] = {
+      {"decimal_commas.txt", 2, "at the line of 2 "},
+      {"decreasing_depth.txt", 2, "at the line of 4 "},
+      {"headers.txt", 3, "at the line of 3 "},
+      {"blanks.txt", 9, kCptNoDataLineMessage},
+  };
+  for (const Case& c : cases) {
+    Preview(Fixture(c.file));
+    FirstLine(c.firstLine);
+    KitTest::AnswerMessageBox(1);
+    Press(CptLoadDialog(), kCptImportButton);
+    ASSERT_FALSE(KitTest::MessageBoxes().empty()) << c.file;
+    EXPECT_NE(KitTest::MessageBoxes().back().text.find(c.says), std::string::npos) << c.file;
+    EXPECT_EQ(store->CptSoundings.Count, 0) << c.file;
+    EXPECT_EQ(store->CurrentCpt.CurrentSounding, 0) << c.file;
+    EXPECT_TRUE(KitTest::DialogShown(kCptLoadDialog)) << c.file;
+    EXPECT_FALSE(KitTest::DialogShown(kCptPlotsDialog)) << c.file;
+    WDialogSelect(kCptLoadDialog);
+    WDialogHide();
+  }
 }
 
 }  // namespace
