@@ -52,7 +52,6 @@ Sounding MakeSounding(int n) {
 
 void BM_ProcessCpt10000(benchmark::State& state) {
   auto store = std::make_unique<ModelStore>();
-  auto names = std::make_unique<CptSoundingNames>();
   auto working = std::make_unique<CptWorkingTable>();
   store->Site.WaterTableDepth = 2.0;
   store->CptSettings(1) = DefaultCptSoundingSetting(2.0);
@@ -61,7 +60,7 @@ void BM_ProcessCpt10000(benchmark::State& state) {
   store->CurrentCpt.IcCutOff = 2.6;
   store->CurrentCpt.LiquefactionStressCase = 1;
   const Sounding s = MakeSounding(kMaxCptReadings);
-  AppendCptSounding(*store, *names, "bench", "", {kMaxCptReadings, s.Depth, s.Qc, s.Fs, s.U2});
+  AppendCptSounding(*store, "bench", "", {kMaxCptReadings, s.Depth, s.Qc, s.Fs, s.U2});
   for (auto _ : state) {
     const CptStatus status = ProcessCpt(*store, *working, 1);
     benchmark::DoNotOptimize(status);

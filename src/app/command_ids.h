@@ -8,7 +8,7 @@
 namespace quelmar {
 
 inline constexpr int kFirstCommandId = 40001;  // ids outside the range are not commands
-inline constexpr int kLastCommandId = 40210;
+inline constexpr int kLastCommandId = 40230;
 
 // File menu (30001) and the frame toolbar (30101); "Alt" ids stand in menus
 // that are not loaded (30013) and keep their routes.
@@ -190,6 +190,7 @@ inline constexpr int kCmdAddCustomPyData = 40065;
 inline constexpr int kCmdCptDataTable = 40055;  // 30012
 inline constexpr int kCmdCopyCptPlots = 40056;
 inline constexpr int kCmdPrintCptPlots = 40158;
+inline constexpr int kCmdCptPlotLayout = 40230;
 inline constexpr int kCmdEditNodeDepth = 40096;              // 30014
 inline constexpr int kCmdCopyPyTool = 40054;                 // 30015
 inline constexpr int kCmdCopyPyCurveTest = 40139;            // 30016

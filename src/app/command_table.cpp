@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
+#include "cpt/ui/cpt_dialogs.h"
 #include "input/pile/bending_stiffness_dialog.h"
 #include "input/pile/pile_section_dialog.h"
 #include "kit/gui/dialogs.h"
@@ -87,6 +88,14 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdDefineSoilLayersTool, kSoilLayersDialogId),
     OpensDialog(kCmdDefineSoilMaterials, kMaterialSetsDialogId),
     OpensDialog(kCmdDefineSoilMaterialsTool, kMaterialSetsDialogId),
+    // CPT data: the Manager, the plots and their context menu.
+    OpensDialog(kCmdCptManager, kCptManagerDialog),
+    OpensDialog(kCmdCptManagerTool, kCptManagerDialog),
+    Runs(kCmdCptDataPlot, CptDataPlotCommand),
+    Runs(kCmdCptDataTable, CptDataTableCommand),
+    Runs(kCmdCopyCptPlots, CopyCptPlotsCommand),
+    Runs(kCmdPrintCptPlots, PrintCptPlotsCommand),
+    Runs(kCmdCptPlotLayout, CptPlotLayoutCommand),
     // Loads.
     OpensDialog(kCmdDefinePileHeadLoads, kPileHeadLoadDialog),
     OpensDialog(kCmdEditPileHeadLoads, kPileHeadLoadDialog),

@@ -4,6 +4,7 @@
 #include "app/model_view_3d_pane.h"
 #include "app/run_analysis_command.h"
 #include "app/start_dialog.h"
+#include "cpt/ui/cpt_dialogs.h"
 #include "input/pile/bending_stiffness_dialog.h"
 #include "input/pile/moment_curvature_chart_dialog.h"
 #include "input/pile/moment_curvature_dialog.h"
@@ -78,6 +79,15 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &SettlementDialog(),
       &ProjectPropertiesDialog(),
       &RunDialog(),
+      &CptManagerDialog(),
+      &CptFileManagerDialog(),
+      &CptFileTypeDialog(),
+      &CptLoadDialog(),
+      &CptOptionDialog(),
+      &CptEditDialog(),
+      &CptDataTableDialog(),
+      &CptPlotsWindow(),
+      &CptLayoutDialog(),
       &SummaryGridDialog(),
       &LoadSummaryDialog(),
       &ResultPlotPaneModule(),

@@ -4,8 +4,8 @@
 
 namespace quelmar {
 
-CptStatus AppendCptSounding(ModelStore& store, CptSoundingNames& names, std::string_view name,
-                            std::string_view sourcePath, const CptReadingColumns& readings) {
+CptStatus AppendCptSounding(ModelStore& store, std::string_view name, std::string_view sourcePath,
+                            const CptReadingColumns& readings) {
   CptSoundingTable& table = store.CptSoundings;
   if (table.Count < 0 || table.Count >= kMaxCptSoundings) return {CptStatusCode::kTableFull, {}};
   const int n = readings.Count;
@@ -19,8 +19,8 @@ CptStatus AppendCptSounding(ModelStore& store, CptSoundingNames& names, std::str
   const int s = table.Count + 1;
   table.Count = s;
   CptSounding& slot = table(s);
-  names.Name(s) = name;
-  slot.FileName = sourcePath;
+  slot.FileName = name;
+  slot.SourcePath = sourcePath;
   slot.ReadingCount = n;
   for (int i = 1; i <= n; ++i) {
     slot.Depth(i) = readings.Depth[i - 1];
@@ -42,7 +42,7 @@ int RenumberAfterDelete(int number, int k) {
 
 }  // namespace
 
-CptStatus DeleteCptSounding(ModelStore& store, CptSoundingNames& names, int k) {
+CptStatus DeleteCptSounding(ModelStore& store, int k) {
   CptSoundingTable& table = store.CptSoundings;
   const int count = table.Count;
   if (count < 1 || count > kMaxCptSoundings || k < 1 || k > count) {
@@ -50,7 +50,6 @@ CptStatus DeleteCptSounding(ModelStore& store, CptSoundingNames& names, int k) {
   }
   for (int s = k; s < count; ++s) {
     table(s) = table(s + 1);
-    names.Name(s) = names.Name(s + 1);
     store.CptSettings(s) = store.CptSettings(s + 1);
   }
   CptSounding& freed = table(count);
@@ -60,7 +59,7 @@ CptStatus DeleteCptSounding(ModelStore& store, CptSoundingNames& names, int k) {
   freed.Fs.Fill(0.0);
   freed.U2.Fill(0.0);
   freed.FileName = "";
-  names.Name(count) = "";
+  freed.SourcePath = "";
   store.CptSettings(count) = DefaultCptSoundingSetting(store.Site.WaterTableDepth);
   table.Count = count - 1;
 

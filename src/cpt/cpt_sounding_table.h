@@ -7,19 +7,10 @@
 #include <string_view>
 
 #include "cpt/cpt_status.h"
-#include "kit/base/fixed_text.h"
-#include "kit/base/table.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 
 namespace quelmar {
-
-// The name of each sounding, shown in every list of soundings. The store
-// keeps only the source path of a slot (CptSounding::FileName), so the names
-// are held here beside it, slot for slot.
-struct CptSoundingNames {
-  Table1<FixedText<256>, kMaxCptSoundings> Name;
-};
 
 // DefaultCptSoundingSetting (model/model_defaults.h) gives the settings a
 // slot has in a new project.
@@ -33,12 +24,15 @@ struct CptReadingColumns {
   std::span<const double> U2;     // kPa
 };
 
+// The name of a slot is CptSounding::FileName (the field the project file
+// carries); its source path stays beside it, unsaved.
+
 // Puts a sounding into slot count + 1: name, source path, point count and
 // rows 1..n of its readings; the slot's settings are those the slot holds.
 // Refused, with nothing changed, when ten soundings are held already, or
 // when the count is negative, above 10000 or above the length of a column.
-CptStatus AppendCptSounding(ModelStore& store, CptSoundingNames& names, std::string_view name,
-                            std::string_view sourcePath, const CptReadingColumns& readings);
+CptStatus AppendCptSounding(ModelStore& store, std::string_view name, std::string_view sourcePath,
+                            const CptReadingColumns& readings);
 
 // Removes sounding k (1..count) and closes the gap: the later soundings move
 // down one slot with their readings, names, source paths and settings. The
@@ -48,6 +42,6 @@ CptStatus AppendCptSounding(ModelStore& store, CptSoundingNames& names, std::str
 // which case the analysis profile becomes the empty one; the current sounding
 // number follows its sounding the same way (0 when it was k). A k outside
 // 1..count changes nothing.
-CptStatus DeleteCptSounding(ModelStore& store, CptSoundingNames& names, int k);
+CptStatus DeleteCptSounding(ModelStore& store, int k);
 
 }  // namespace quelmar

@@ -13,6 +13,7 @@ enum class CptStatusCode : int {
   kRefusedSettings,   // settings that make the interpretation meaningless
   kInvalidSelection,  // an analysis selection outside 0..count
   kInvalidOffset,     // a negative (or non-numeric) CPT top offset
+  kRefusedFile,       // a CPT text file that cannot be read or parsed whole
 };
 
 struct CptStatus {

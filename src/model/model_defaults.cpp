@@ -231,7 +231,10 @@ void ResetLoads(ModelStore& store) {
 
 void ResetCpt(ModelStore& store) {
   store.CptSoundings.Count = 0;
-  for (int s = 1; s <= kMaxCptSoundings; ++s) store.CptSoundings(s).FileName = "";
+  for (int s = 1; s <= kMaxCptSoundings; ++s) {
+    store.CptSoundings(s).FileName = "";
+    store.CptSoundings(s).SourcePath = "";
+  }
   const double groundwater = store.Site.WaterTableDepth;
   for (int s = 1; s <= kMaxCptSoundings; ++s)
     store.CptSettings(s) = DefaultCptSoundingSetting(groundwater);

@@ -383,7 +383,8 @@ using ResultAxisLevelTable = Table<ResultAxisLevels, 0, kMaxLoadCases>;
 // ---------------------------------------------------------------- CPT
 
 struct CptSounding {
-  FixedText<256> FileName;
+  FixedText<256> FileName;    // the sounding's name, as the project file carries it
+  FixedText<256> SourcePath;  // the file it was imported from; not saved
   int ReadingCount = 0;
   Table1<double, kMaxCptReadings> Depth;  // m
   Table1<double, kMaxCptReadings> Qc;     // MPa
@@ -434,6 +435,9 @@ struct CurrentCptSettings {
 
 struct CptPlotLayout {
   Table1<int, kCptPlotPanelCount> Panels;  // quantity code of each panel
+  // Each panel's x range in display units; recomputed for every drawing, not saved.
+  Table1<double, kCptPlotPanelCount> Minimum;
+  Table1<double, kCptPlotPanelCount> Maximum;
 };
 
 // The sounding chosen for the lateral analysis.

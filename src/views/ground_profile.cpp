@@ -490,9 +490,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile)) {
     const int selection = s.CptProfile.Selection;
     std::string name;
-    if (v.SoundingNames != nullptr && selection <= kMaxCptSoundings &&
-        selection <= s.CptSoundings.Count)
-      name = v.SoundingNames->Name(selection).Trimmed();
+    if (selection <= kMaxCptSoundings && selection <= s.CptSoundings.Count)
+      name = s.CptSoundings(selection).FileName.Trimmed();
     DrawCptProfileInView(f, s, u, o.CptProfileColour, name);
   }
   // 9. Pile.

@@ -22,9 +22,6 @@ struct ModelViewContext {
   const UnitTable& Units;
   const ModelViewDisplayOptions& Options;
   int ProfileTextScale = 10;  // ten times the text-size factor of the pane
-  // The names of the soundings, for the legend of the qc profile (none
-  // without them).
-  const CptSoundingNames* SoundingNames = nullptr;
 };
 
 // The frame of the picture: y0 the ground surface level, D the larger of the

@@ -19,7 +19,6 @@ class CptSoundingTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store_ = std::make_unique<ModelStore>();
-    names_ = std::make_unique<CptSoundingNames>();
     store_->Site.WaterTableDepth = 1.5;
     for (int s = 1; s <= kMaxCptSoundings; ++s) {
       store_->CptSettings(s) = DefaultCptSoundingSetting(store_->Site.WaterTableDepth);
@@ -37,11 +36,10 @@ class CptSoundingTableTest : public ::testing::Test {
     }
     const std::string name = "CPT-" + std::to_string(k);
     const std::string path = "C:\\data\\" + name + ".txt";
-    return AppendCptSounding(*store_, *names_, name, path, {n, depth, qc, fs, u2});
+    return AppendCptSounding(*store_, name, path, {n, depth, qc, fs, u2});
   }
 
   std::unique_ptr<ModelStore> store_;
-  std::unique_ptr<CptSoundingNames> names_;
 };
 
 TEST_F(CptSoundingTableTest, AppendFillsTheNextSlot) {
@@ -50,8 +48,8 @@ TEST_F(CptSoundingTableTest, AppendFillsTheNextSlot) {
   ASSERT_TRUE(Append(2, 4).Ok());
   EXPECT_EQ(store_->CptSoundings.Count, 2);
   const CptSounding& s = store_->CptSoundings(2);
-  EXPECT_EQ(names_->Name(2).Trimmed(), "CPT-2");
-  EXPECT_EQ(s.FileName.Trimmed(), "C:\\data\\CPT-2.txt");
+  EXPECT_EQ(s.FileName.Trimmed(), "CPT-2");
+  EXPECT_EQ(s.SourcePath.Trimmed(), "C:\\data\\CPT-2.txt");
   EXPECT_EQ(s.ReadingCount, 4);
   EXPECT_EQ(s.Depth(4), 2.0);
   EXPECT_DOUBLE_EQ(s.Qc(4), 2.4);
@@ -67,15 +65,14 @@ TEST_F(CptSoundingTableTest, AppendRefusesWhatDoesNotFit) {
 
   store_->CptSoundings.Count = 0;
   std::vector<double> column(3, 1.0);
-  EXPECT_EQ(AppendCptSounding(*store_, *names_, "x", "x", {4, column, column, column, column}).Code,
+  EXPECT_EQ(AppendCptSounding(*store_, "x", "x", {4, column, column, column, column}).Code,
             CptStatusCode::kTooManyReadings);
   std::vector<double> big(kMaxCptReadings + 1, 1.0);
-  EXPECT_EQ(
-      AppendCptSounding(*store_, *names_, "x", "x", {kMaxCptReadings + 1, big, big, big, big}).Code,
-      CptStatusCode::kTooManyReadings);
+  EXPECT_EQ(AppendCptSounding(*store_, "x", "x", {kMaxCptReadings + 1, big, big, big, big}).Code,
+            CptStatusCode::kTooManyReadings);
   EXPECT_EQ(store_->CptSoundings.Count, 0);
   // A sounding without readings is a sounding.
-  EXPECT_TRUE(AppendCptSounding(*store_, *names_, "empty", "", {0, {}, {}, {}, {}}).Ok());
+  EXPECT_TRUE(AppendCptSounding(*store_, "empty", "", {0, {}, {}, {}, {}}).Ok());
   EXPECT_EQ(store_->CptSoundings(1).ReadingCount, 0);
 }
 
@@ -87,12 +84,12 @@ TEST_F(CptSoundingTableTest, DeleteMovesSettingsWithTheirSoundings) {
   for (int k = 1; k <= 3; ++k) ASSERT_TRUE(Append(k).Ok());
   store_->CptSettings(2).AreaRatio = 0.75;
   store_->CptSettings(3).Nkt = 20.0;
-  ASSERT_TRUE(DeleteCptSounding(*store_, *names_, 1).Ok());
+  ASSERT_TRUE(DeleteCptSounding(*store_, 1).Ok());
 
   EXPECT_EQ(store_->CptSoundings.Count, 2);
-  EXPECT_EQ(names_->Name(1).Trimmed(), "CPT-2");
-  EXPECT_EQ(names_->Name(2).Trimmed(), "CPT-3");
-  EXPECT_EQ(store_->CptSoundings(1).FileName.Trimmed(), "C:\\data\\CPT-2.txt");
+  EXPECT_EQ(store_->CptSoundings(1).FileName.Trimmed(), "CPT-2");
+  EXPECT_EQ(store_->CptSoundings(2).FileName.Trimmed(), "CPT-3");
+  EXPECT_EQ(store_->CptSoundings(1).SourcePath.Trimmed(), "C:\\data\\CPT-2.txt");
   EXPECT_DOUBLE_EQ(store_->CptSoundings(1).Qc(1), 2.1);
   EXPECT_EQ(store_->CptSettings(1).AreaRatio, 0.75);
   EXPECT_EQ(store_->CptSettings(2).AreaRatio, 0.8);
@@ -105,7 +102,7 @@ TEST_F(CptSoundingTableTest, DeleteMovesSettingsWithTheirSoundings) {
   EXPECT_EQ(freed.Fs(2), 0.0);
   EXPECT_EQ(freed.U2(3), 0.0);
   EXPECT_TRUE(freed.FileName.IsBlank());
-  EXPECT_TRUE(names_->Name(3).IsBlank());
+  EXPECT_TRUE(freed.SourcePath.IsBlank());
   EXPECT_EQ(store_->CptSettings(3).Nkt, 14.0);
   EXPECT_EQ(store_->CptSettings(3).GroundwaterDepth, 1.5);
 
@@ -121,12 +118,12 @@ TEST_F(CptSoundingTableTest, DeleteRenumbersTheSelection) {
   for (int k = 1; k <= 3; ++k) ASSERT_TRUE(Append(k).Ok());
   ASSERT_TRUE(SelectCptForAnalysis(*store_, 3, 1.0).Ok());
   store_->CurrentCpt.CurrentSounding = 3;
-  ASSERT_TRUE(DeleteCptSounding(*store_, *names_, 1).Ok());
+  ASSERT_TRUE(DeleteCptSounding(*store_, 1).Ok());
   EXPECT_EQ(store_->CptProfile.Selection, 2);
   EXPECT_EQ(store_->CurrentCpt.CurrentSounding, 2);
   EXPECT_DOUBLE_EQ(store_->CptProfile.Qc(1), 3.1);  // still the copy of the same sounding
 
-  ASSERT_TRUE(DeleteCptSounding(*store_, *names_, 2).Ok());  // the selected one
+  ASSERT_TRUE(DeleteCptSounding(*store_, 2).Ok());  // the selected one
   EXPECT_EQ(store_->CptProfile.Selection, 0);
   EXPECT_EQ(store_->CurrentCpt.CurrentSounding, 0);
   EXPECT_EQ(store_->CptProfile.PointCount, 2);
@@ -134,18 +131,18 @@ TEST_F(CptSoundingTableTest, DeleteRenumbersTheSelection) {
 
   ASSERT_TRUE(Append(5).Ok());
   ASSERT_TRUE(SelectCptForAnalysis(*store_, 1, 0.0).Ok());
-  ASSERT_TRUE(DeleteCptSounding(*store_, *names_, 2).Ok());  // after the selected one
+  ASSERT_TRUE(DeleteCptSounding(*store_, 2).Ok());  // after the selected one
   EXPECT_EQ(store_->CptProfile.Selection, 1);
 }
 
 TEST_F(CptSoundingTableTest, DeleteOutsideTheTableChangesNothing) {
   ASSERT_TRUE(Append(1).Ok());
-  EXPECT_EQ(DeleteCptSounding(*store_, *names_, 0).Code, CptStatusCode::kNoSuchSounding);
-  EXPECT_EQ(DeleteCptSounding(*store_, *names_, 2).Code, CptStatusCode::kNoSuchSounding);
+  EXPECT_EQ(DeleteCptSounding(*store_, 0).Code, CptStatusCode::kNoSuchSounding);
+  EXPECT_EQ(DeleteCptSounding(*store_, 2).Code, CptStatusCode::kNoSuchSounding);
   EXPECT_EQ(store_->CptSoundings.Count, 1);
-  ASSERT_TRUE(DeleteCptSounding(*store_, *names_, 1).Ok());
+  ASSERT_TRUE(DeleteCptSounding(*store_, 1).Ok());
   EXPECT_EQ(store_->CptSoundings.Count, 0);
-  EXPECT_EQ(DeleteCptSounding(*store_, *names_, 1).Code, CptStatusCode::kNoSuchSounding);
+  EXPECT_EQ(DeleteCptSounding(*store_, 1).Code, CptStatusCode::kNoSuchSounding);
 }
 
 // Choosing the analysis sounding: the profile is the sounding's depths and
@@ -178,7 +175,7 @@ TEST_F(CptSoundingTableTest, SelectForAnalysis) {
 // A rebuild with a sounding of no readings has the most negative double as
 // its largest qc; a selection naming no sounding is cleared.
 TEST_F(CptSoundingTableTest, RebuildEdgeCases) {
-  ASSERT_TRUE(AppendCptSounding(*store_, *names_, "empty", "", {0, {}, {}, {}, {}}).Ok());
+  ASSERT_TRUE(AppendCptSounding(*store_, "empty", "", {0, {}, {}, {}, {}}).Ok());
   store_->CptProfile.Selection = 1;
   RebuildCptAnalysisProfile(*store_);
   EXPECT_EQ(store_->CptProfile.PointCount, 0);

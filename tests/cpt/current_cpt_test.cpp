@@ -79,7 +79,6 @@ class ProcessCptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store_ = std::make_unique<ModelStore>();
-    names_ = std::make_unique<CptSoundingNames>();
     working_ = std::make_unique<CptWorkingTable>();
     store_->Site.WaterTableDepth = 3.0;
     store_->Site.PileHeadElevation = 12.0;
@@ -90,11 +89,10 @@ class ProcessCptTest : public ::testing::Test {
   void AppendSounding(std::vector<double> depth, std::vector<double> qc) {
     const int n = static_cast<int>(depth.size());
     std::vector<double> fs(n, 20.0), u2(n, 50.0);
-    ASSERT_TRUE(AppendCptSounding(*store_, *names_, "s", "", {n, depth, qc, fs, u2}).Ok());
+    ASSERT_TRUE(AppendCptSounding(*store_, "s", "", {n, depth, qc, fs, u2}).Ok());
   }
 
   std::unique_ptr<ModelStore> store_;
-  std::unique_ptr<CptSoundingNames> names_;
   std::unique_ptr<CptWorkingTable> working_;
 };
 

@@ -126,9 +126,8 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   UsePicture(kGroundProfileDialog);
   // A sounding of four readings chosen for the analysis 2 m below the head.
   store->CptSoundings.Count = 1;
-  store->CptSoundings(1).FileName = "/data/cpt/c01.txt";
-  CptSoundingNames names;
-  names.Name(1) = "  CPT-01 ";
+  store->CptSoundings(1).FileName = "  CPT-01 ";
+  store->CptSoundings(1).SourcePath = "/data/cpt/c01.txt";
   store->CptProfile.Selection = 1;
   store->CptProfile.TopDepth = 2.0;
   store->CptProfile.PointCount = 4;
@@ -140,7 +139,7 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   }
   store->CptProfile.MaxQc = 12.0;
   options.CptProfileColour = KitRgb(128, 0, 255);
-  DrawGroundProfile(ModelViewContext{*store, units, options, 10, &names}, 0);
+  DrawGroundProfile(ModelViewContext{*store, units, options, 10}, 0);
   const DisplayList& list = PictureList(kGroundProfileDialog, kGroundProfilePicture);
 
   // The CPT reaches 2 + 40 = 42 m, below the 30 m of soil: D = 42.

@@ -1,0 +1,144 @@
+// "Edit CPT Data" (213) and the "CPT Data Table" (211).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cpt/cpt_manager_form.h"
+#include "cpt/ui/cpt_dialogs.h"
+#include "cpt/ui/cpt_ui_state.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "kit/gui/os_services.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kSemiModeless = 3;
+constexpr int kEditIcon = 2056;
+constexpr int kEditLines = 246 + 256 * 246 + 65536 * 246;
+constexpr int kTableLines = 211 + 256 * 211 + 65536 * 211;
+constexpr int kMeasuredBackground = 219 + 256 * 219 + 65536 * 255;
+constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
+constexpr int kReadOnly = 2;
+constexpr const char* kCellFormat = "(F15.3)";
+
+// The grid as the user left it, beside the form it was filled from.
+CptEditForm ReadEditGrid(const CptEditForm& filled) {
+  CptEditForm shown = filled;
+  WDialogSelect(kCptEditDialog);
+  std::string name;
+  WDialogGetString(kCptEditName, name);
+  shown.Name = Cp1252ToUtf8(name);
+  for (std::size_t k = 0; k < filled.Qc.size(); ++k) {
+    const int row = static_cast<int>(k) + 1;
+    WGridGetCellDouble(kCptEditGrid, 3, row, shown.Qc[k]);
+    WGridGetCellDouble(kCptEditGrid, 4, row, shown.Fs[k]);
+    WGridGetCellDouble(kCptEditGrid, 5, row, shown.U2[k]);
+  }
+  return shown;
+}
+
+DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
+  CptUiState& state = CptState(ctx.Settings);
+  switch (msg.value1) {
+    case kCptEditSaveCsv: {
+      std::string name;
+      WSelectFile("CSV file|*.CSV|", 1 + 2, name, "Save file");
+      if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+      WDialogSelect(kCptEditDialog);
+      WGridSave(kCptEditGrid, name, 2);
+      IOsOpenDocument(name);
+      return DialogOutcome::Done();
+    }
+    case 2: {
+      const CptEditForm shown = ReadEditGrid(state.EditFilled);
+      ApplyCptEditForm(ctx.Store, ctx.Units, state.EditFilled, shown);
+      WDialogSelect(kCptEditDialog);
+      WDialogHide();
+      RefreshCptManagerLists(ctx, state.EditFilled.Sounding);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    }
+    default: return DialogOutcome::NotHandled();
+  }
+}
+
+}  // namespace
+
+void OpenCptEditor(DialogContext& ctx, int s) {
+  const CptEditForm form = FillCptEditForm(ctx.Store, ctx.Units, s);
+  CptState(ctx.Settings).EditFilled = form;
+  WDialogLoad(kCptEditDialog);
+  WDialogSelect(kCptEditDialog);
+  WDialogTitle(kEditIcon);
+  const int n = static_cast<int>(form.Qc.size());
+  WGridRows(kCptEditGrid, n);
+  WGridColourLines(kCptEditGrid, kEditLines);
+  WDialogPutString(kCptEditName, Utf8ToCp1252(TrimLeadingBlanks(form.Name)));
+  for (int i = 1; i <= n; ++i) {
+    WGridPutCellInteger(kCptEditGrid, 1, i, i);
+    WGridPutCellDouble(kCptEditGrid, 2, i, form.Depth[i - 1], kCellFormat);
+    WGridPutCellDouble(kCptEditGrid, 3, i, form.Qc[i - 1], kCellFormat);
+    WGridPutCellDouble(kCptEditGrid, 4, i, form.Fs[i - 1], kCellFormat);
+    WGridPutCellDouble(kCptEditGrid, 5, i, form.U2[i - 1], kCellFormat);
+    WGridStateCell(kCptEditGrid, 1, i, kReadOnly);
+    WGridStateCell(kCptEditGrid, 2, i, kReadOnly);
+  }
+  const std::vector<std::string> headings = CptEditHeadings(ctx.Units);
+  for (int c = 2; c <= 5; ++c) WGridLabelColumn(kCptEditGrid, c, Utf8ToCp1252(headings[c - 1]));
+  WDialogShow(kSemiModeless);
+}
+
+DialogOutcome CptDataTableCommand(DialogContext& ctx, int) {
+  const int s = ctx.Store.CurrentCpt.CurrentSounding;
+  if (s < 1 || s > std::min(ctx.Store.CptSoundings.Count, kMaxCptSoundings))
+    return DialogOutcome::Done();
+  const CptDataTable table =
+      MakeCptDataTable(ctx.Store, CptState(ctx.Settings).Working(), ctx.Units);
+  WDialogLoad(kCptDataTableDialog);
+  WDialogSelect(kCptDataTableDialog);
+  WDialogTitle(Utf8ToCp1252(table.Title));
+  const int n = static_cast<int>(table.Rows.size());
+  WGridRows(kCptDataTableGrid, n);
+  WGridColourLines(kCptDataTableGrid, kTableLines);
+  for (int c = 1; c <= 13; ++c) {
+    WGridLabelColumn(kCptDataTableGrid, c, Utf8ToCp1252(table.Headings[c - 1]));
+    WGridColourColumn(kCptDataTableGrid, c, -1, c <= 5 ? kMeasuredBackground : kWhite);
+  }
+  for (int i = 1; i <= n; ++i) {
+    WGridLabelRow(kCptDataTableGrid, i, std::to_string(i));
+    const std::vector<double>& row = table.Rows[i - 1];
+    for (int c = 1; c <= 13; ++c) {
+      if (c == 8)
+        WGridPutCellInteger(kCptDataTableGrid, c, i, static_cast<int>(row[c - 1]));
+      else
+        WGridPutCellDouble(kCptDataTableGrid, c, i, row[c - 1], kCellFormat);
+    }
+  }
+  WDialogShow(kSemiModeless);
+  return DialogOutcome::Done();
+}
+
+const DialogModule& CptEditDialog() {
+  static const DialogModule module{
+      .Dialog = kCptEditDialog,
+      .Name = "Edit CPT Data",
+      .Controls = {kCptEditGrid, kCptEditName, kCptEditSaveCsv},
+      .Button = EditButton,
+  };
+  return module;
+}
+
+const DialogModule& CptDataTableDialog() {
+  static const DialogModule module{
+      .Dialog = kCptDataTableDialog,
+      .Name = "CPT Data Table",
+      .Controls = {kCptDataTableGrid},
+  };
+  return module;
+}
+
+}  // namespace quelmar

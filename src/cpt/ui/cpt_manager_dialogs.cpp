@@ -1,0 +1,333 @@
+// The CPT Manager (256), the CPT file manager grid (206) and the option
+// dialog (264).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cpt/cpt_manager_form.h"
+#include "cpt/cpt_plot_ranges.h"
+#include "cpt/cpt_sounding_table.h"
+#include "cpt/ui/cpt_dialogs.h"
+#include "cpt/ui/cpt_ui_state.h"
+#include "kit/base/cp1252.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialog_queries.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "ui/form_binding.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kSemiModeless = 3;
+constexpr int kOptionIcon = 2056;
+
+std::vector<std::string> KitTexts(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts) out.push_back(Utf8ToCp1252(t));
+  return out;
+}
+
+void PutManager(DialogContext& ctx, const CptManagerView& v) {
+  WDialogSelect(kCptManagerDialog);
+  WDialogPutMenu(kCptManagerList, KitTexts(v.List), static_cast<int>(v.List.size()),
+                 v.ListSelected);
+  WDialogPutMenu(kCptManagerAnalysisCombo, KitTexts(v.Combo), static_cast<int>(v.Combo.size()),
+                 v.ComboSelected);
+  WDialogPutString(kCptManagerPath, Utf8ToCp1252(v.PathLabel));
+  WDialogPutString(kCptManagerOffsetLabel, Utf8ToCp1252(v.OffsetLabel));
+  if (v.HasSoundings) {
+    const double shown = v.Offset * ctx.Units.LengthToDisplay;
+    WDialogPutDouble(kCptManagerOffset, shown, "(F13.2)");
+    CptState(ctx.Settings).ManagerOffsetShown = shown;
+  }
+  const int on = v.HasSoundings ? 1 : 0;
+  WDialogFieldState(kCptManagerAdd, v.AddOn ? 1 : 0);
+  for (int ctl : {kCptManagerDelete, kCptManagerEdit, kCptManagerDisplay, kCptManagerOption,
+                  kCptManagerOffset, kCptManagerAnalysisCombo})
+    WDialogFieldState(ctl, on);
+}
+
+// The sounding chosen in the Manager's list, 0 with none.
+int ListedSounding(const ModelStore& store) {
+  WDialogSelect(kCptManagerDialog);
+  int k = 0;
+  WDialogGetMenu(kCptManagerList, k);
+  return k >= 1 && k <= std::min(store.CptSoundings.Count, kMaxCptSoundings) ? k : 0;
+}
+
+DialogOutcome ApplyManager(DialogContext& ctx) {
+  WDialogSelect(kCptManagerDialog);
+  int entry = 1;
+  WDialogGetMenu(kCptManagerAnalysisCombo, entry);
+  double shown = 0.0;
+  WDialogGetDouble(kCptManagerOffset, shown);
+  const int selection = ctx.Store.CptProfile.Selection;
+  const double offset = ctx.Store.CptProfile.TopDepth;
+  const int source = ctx.Store.Options.SoilDataSource;
+  const CptStatus status = ApplyCptManager(ctx.Store, ctx.Units, entry, shown,
+                                           CptState(ctx.Settings).ManagerOffsetShown);
+  if (!status.Ok()) {
+    ShowCptStatus("CPT Manager", status.Message.empty() ? "The CPT Manager's choice was refused."
+                                                        : status.Message);
+  }
+  const bool changed = selection != ctx.Store.CptProfile.Selection ||
+                       offset != ctx.Store.CptProfile.TopDepth ||
+                       source != ctx.Store.Options.SoilDataSource;
+  return DialogOutcome::Done((changed ? kRefreshModelChanged : kRefreshNone) |
+                             kRefreshGroundProfile | kRefreshInputTree);
+}
+
+DialogOutcome OpenManager(DialogContext& ctx, int) {
+  CopySiteGroundwaterToSoundings(ctx.Store);
+  WDialogLoad(kCptManagerDialog);
+  PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
+  WDialogSelect(kCptManagerDialog);
+  WDialogShow(kSemiModeless);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome Display(DialogContext& ctx, int s) {
+  ctx.Store.CurrentCpt.CurrentSounding = s;
+  const CptStatus status =
+      ProcessCptForPlots(ctx.Store, CptState(ctx.Settings).Working(), ctx.Units, s);
+  if (!status.Ok()) {
+    ShowCptStatus("CPT Manager", Utf8ToCp1252(status.Message));
+    return DialogOutcome::Done();
+  }
+  ShowCptPlots(ctx);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
+  const int count = std::min(ctx.Store.CptSoundings.Count, kMaxCptSoundings);
+  switch (msg.value1) {
+    case kCptManagerAdd:
+      if (count >= kMaxCptSoundings) return DialogOutcome::Done();
+      return DialogOutcome::Open(kCptFileTypeDialog);
+    case kCptManagerDelete: {
+      const int k = ListedSounding(ctx.Store);
+      if (k == 0) return DialogOutcome::Done();
+      DeleteCptSounding(ctx.Store, k);
+      const int left = ctx.Store.CptSoundings.Count;
+      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, CptListEntryAfterDelete(k, left)));
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
+    }
+    case kCptManagerEdit: {
+      const int k = ListedSounding(ctx.Store);
+      if (k != 0) {
+        ctx.Store.CurrentCpt.CurrentSounding = k;
+        OpenCptEditor(ctx, k);
+      }
+      return DialogOutcome::Done();
+    }
+    case kCptManagerDisplay: {
+      const int k = ListedSounding(ctx.Store);
+      return k != 0 ? Display(ctx, k) : DialogOutcome::Done();
+    }
+    case kCptManagerOption: {
+      const int k = ListedSounding(ctx.Store);
+      if (k != 0) {
+        ctx.Store.CurrentCpt.CurrentSounding = k;
+        OpenCptOptions(ctx, k);
+      }
+      return DialogOutcome::Done();
+    }
+    case kCptManagerOk:
+    case 2:
+      WDialogSelect(kCptManagerDialog);
+      WDialogHide();
+      return ApplyManager(ctx);
+    case kCptManagerApply: {
+      const DialogOutcome outcome = ApplyManager(ctx);
+      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
+      return outcome;
+    }
+    default: return DialogOutcome::NotHandled();
+  }
+}
+
+DialogOutcome ManagerField(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value2 != kCptManagerList) return DialogOutcome::NotHandled();
+  const int k = ListedSounding(ctx.Store);
+  if (k != 0)
+    WDialogPutString(kCptManagerPath, Utf8ToCp1252(ctx.Store.CptSoundings(k).SourcePath.Trimmed()));
+  return DialogOutcome::Done();
+}
+
+// ---------------------------------------------------------------- options
+
+constexpr FieldBinding<CptOptionForm> kOptionFields[] = {
+    {1042, &CptOptionForm::GroundLevel, FieldKind::Double, "(F13.3)", &UnitTable::LengthToDisplay},
+    {1433, &CptOptionForm::GroundwaterDepth, FieldKind::Double, "(F13.3)",
+     &UnitTable::LengthToDisplay},
+    {1046, &CptOptionForm::WaterUnitWeight, FieldKind::Double, "(F13.3)",
+     &UnitTable::UnitWeightToDisplay},
+    {1049, &CptOptionForm::SoilUnitWeight, FieldKind::Double, "(F13.3)",
+     &UnitTable::UnitWeightToDisplay},
+    {1051, &CptOptionForm::AreaRatio, FieldKind::Double, "(F13.3)"},
+    {1053, &CptOptionForm::AtmosphericPressure, FieldKind::Double, "(F13.3)",
+     &UnitTable::StressToDisplay},
+    {1156, &CptOptionForm::Nkt, FieldKind::Double, "(F13.3)"},
+    {1194, &CptOptionForm::DrillOutDepth, FieldKind::Double, "(F13.3)",
+     &UnitTable::LengthToDisplay},
+    {kCptOptionLevels, &CptOptionForm::PlotLevels, FieldKind::CheckBox},
+};
+
+void PutOptions(DialogContext& ctx, const CptOptionForm& form) {
+  WDialogLoad(kCptOptionDialog);
+  WDialogSelect(kCptOptionDialog);
+  PutFormFields<CptOptionForm>(form, kOptionFields, ctx.Units);
+  WDialogPutMenu(kCptOptionAveraging, CptAveragingMenu(), 3, std::clamp(form.Averaging, 1, 3));
+  for (int ctl : {1042, 1433, 1194, kCptOptionLevels}) WDialogFieldState(ctl, 0);
+  for (int label : {1043, 1045, 1047, 1048, 1052, 1055})
+    WDialogPutString(label, Utf8ToCp1252(CptOptionLabel(label, ctx.Units)));
+  CptState(ctx.Settings).OptionFilled = form;
+}
+
+// Applies the form to the sounding it was filled for; false when refused.
+bool ApplyOptions(DialogContext& ctx) {
+  CptUiState& state = CptState(ctx.Settings);
+  CptOptionForm form = state.OptionFilled;
+  WDialogSelect(kCptOptionDialog);
+  GetFormFields<CptOptionForm>(form, kOptionFields, ctx.Units);
+  WDialogGetMenu(kCptOptionAveraging, form.Averaging);
+  const CptStatus status = ApplyCptOptionForm(ctx.Store, state.Working(), ctx.Units, form);
+  if (!status.Ok()) {
+    ShowCptStatus("CPT Option Setting",
+                  status.Message.empty() ? "The settings were refused." : status.Message);
+    return false;
+  }
+  return true;
+}
+
+DialogOutcome OptionButton(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kCptOptionApply:
+      if (ApplyOptions(ctx))
+        PutOptions(ctx, FillCptOptionForm(ctx.Store, CptState(ctx.Settings).OptionFilled.Sounding));
+      return DialogOutcome::Done(kRefreshModelChanged);
+    case kCptOptionOk:
+    case 2:
+      if (!ApplyOptions(ctx)) return DialogOutcome::Done();
+      WDialogSelect(kCptOptionDialog);
+      WDialogHide();
+      return DialogOutcome::Done(kRefreshModelChanged);
+    default: return DialogOutcome::NotHandled();
+  }
+}
+
+// ---------------------------------------------------------------- file manager grid
+
+void PutFileManagerRows(const ModelStore& store) {
+  WDialogSelect(kCptFileManagerDialog);
+  const std::vector<std::vector<std::string>> rows = CptFileManagerRows(store);
+  const int n = static_cast<int>(rows.size());
+  WGridRows(kCptFileManagerGrid, std::max(n, 1));
+  if (n == 0) WGridPutCellString(kCptFileManagerGrid, 1, 1, "");
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= 4; ++c)
+      WGridPutCellString(kCptFileManagerGrid, c, r, Utf8ToCp1252(rows[r - 1][c - 1]));
+  WDialogFieldState(kCptFileManagerRemove, n > 0 ? 1 : 0);
+}
+
+DialogOutcome OpenFileManager(DialogContext& ctx, int) {
+  WDialogLoad(kCptFileManagerDialog);
+  PutFileManagerRows(ctx.Store);
+  WDialogPutDouble(kCptFileManagerOffset, ctx.Store.CptProfile.TopDepth, "(F10.3)");
+  WDialogShow(kSemiModeless);
+  return DialogOutcome::Done();
+}
+
+DialogOutcome FileManagerButton(DialogContext& ctx, const WindowMessage& msg) {
+  switch (msg.value1) {
+    case kCptFileManagerAdd: return DialogOutcome::Open(kCptFileTypeDialog);
+    case kCptFileManagerRemove:
+      RemoveLastCptRecord(ctx.Store);
+      PutFileManagerRows(ctx.Store);
+      return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
+    case kCptFileManagerOk: {
+      WDialogSelect(kCptFileManagerDialog);
+      WDialogHide();
+      if (WDialogLoaded(kCptManagerDialog)) return ApplyManager(ctx);
+      return DialogOutcome::Done();
+    }
+    case kCptFileManagerCancel:
+    case 2:
+      WDialogSelect(kCptFileManagerDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
+    default: return DialogOutcome::NotHandled();
+  }
+}
+
+DialogOutcome FileManagerGrid(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 != kCptFileManagerGrid) return DialogOutcome::NotHandled();
+  const int s = msg.y;
+  if (s < 1 || s > std::min(ctx.Store.CptSoundings.Count, kMaxCptSoundings))
+    return DialogOutcome::Done();
+  ctx.Store.CurrentCpt.CurrentSounding = s;
+  if (msg.x == 2) return Display(ctx, s);
+  if (msg.x == 4) OpenCptEditor(ctx, s);
+  return DialogOutcome::Done();
+}
+
+}  // namespace
+
+void RefreshCptManagerLists(DialogContext& ctx, int listSelected) {
+  if (!WDialogLoaded(kCptManagerDialog)) return;
+  PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, listSelected));
+}
+
+void OpenCptOptions(DialogContext& ctx, int s) {
+  PutOptions(ctx, FillCptOptionForm(ctx.Store, s));
+  WDialogSelect(kCptOptionDialog);
+  WDialogTitle(kOptionIcon);
+  WDialogShow(kSemiModeless);
+}
+
+void ShowCptStatus(const char* title, const std::string& message) {
+  WMessageBox(kMessageOk, kMessageExclamation, 1, message, title);
+}
+
+const DialogModule& CptManagerDialog() {
+  static const DialogModule module{
+      .Dialog = kCptManagerDialog,
+      .Name = "CPT Manager",
+      .Controls = {kCptManagerList, kCptManagerAdd, kCptManagerDelete, kCptManagerEdit,
+                   kCptManagerDisplay, kCptManagerOption, kCptManagerPath, kCptManagerOffsetLabel,
+                   kCptManagerOffset, kCptManagerAnalysisCombo, kCptManagerOk, kCptManagerApply},
+      .Open = OpenManager,
+      .Button = ManagerButton,
+      .Field = ManagerField,
+  };
+  return module;
+}
+
+const DialogModule& CptOptionDialog() {
+  static const DialogModule module{
+      .Dialog = kCptOptionDialog,
+      .Name = "CPT Option Setting",
+      .Controls = {1042, 1433, 1046, 1049, 1051, 1053, 1156, kCptOptionAveraging, 1194,
+                   kCptOptionLevels, 1043, 1045, 1047, 1048, 1052, 1055, kCptOptionOk,
+                   kCptOptionApply},
+      .Button = OptionButton,
+  };
+  return module;
+}
+
+const DialogModule& CptFileManagerDialog() {
+  static const DialogModule module{
+      .Dialog = kCptFileManagerDialog,
+      .Name = "CPT File Manager",
+      .Controls = {kCptFileManagerGrid, kCptFileManagerAdd, kCptFileManagerRemove,
+                   kCptFileManagerCancel, kCptFileManagerOk, kCptFileManagerOffset},
+      .Open = OpenFileManager,
+      .Button = FileManagerButton,
+      .Grid = FileManagerGrid,
+  };
+  return module;
+}
+
+}  // namespace quelmar

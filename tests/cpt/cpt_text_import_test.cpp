@@ -1,0 +1,222 @@
+// Soundings from text files: line splitting, the preview, the parse of the
+// data lines with its refusals, the unit conversion and the name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cpt/cpt_text_import.h"
+#include "model/codes.h"
+#include "model/unit_table.h"
+
+namespace quelmar {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(QUELMAR_TEST_DATA) + "/cpt/" + name;
+}
+
+std::vector<std::string> FixtureLines(const std::string& name) {
+  std::string bytes;
+  EXPECT_TRUE(ReadCptFileBytes(Fixture(name), bytes).Ok()) << name;
+  return SplitCptFileLines(bytes);
+}
+
+UnitTable Units(int system) {
+  UnitTable u;
+  SetUnitTable(system, u);
+  return u;
+}
+
+CptImportResult Parse(const std::vector<std::string>& lines, int firstLine, int system = kUnitsSI) {
+  CptImportChoices c = DefaultCptImportChoices(system);
+  c.FirstLine = firstLine;
+  return ParseCptLines(lines, c, ComputeCptImportFactors(system, Units(system), c));
+}
+
+TEST(CptTextImportTest, SplitsLinesOfEveryEnding) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"\xEF\xBB\xBF"
+       "a\r\n",
+       {"a"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitCptFileLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(CptTextImportTest, PreviewShowsSeparatorsAsBlanksAndCutsAt256) {
+  EXPECT_EQ(CptPreviewText("1.0;2.0,3\t4  "), "1.0 2.0 3 4");
+  EXPECT_EQ(CptPreviewText("\"1\",\"2\""), "\"1\" \"2\"");  // quotes show
+  EXPECT_EQ(CptPreviewText(std::string(300, 'x')).size(), 256u);
+}
+
+// Every separator style, headers, a BOM and CR LF, quotes, trailing blank
+// lines and lines of depth and qc only give the same readings.
+TEST(CptTextImportTest, FixturesGiveTheirReadings) {
+  struct Case {
+    const char* file;
+    int firstLine;
+    double fs2;  // kPa, of the second reading
+  } cases[] = {
+      {"blanks.txt", 2, 3200.0},  {"tabs.txt", 2, 3200.0},
+      {"commas.csv", 2, 3200.0},  {"semicolons.txt", 2, 3200.0},
+      {"quoted.csv", 2, 3200.0},  {"crlf_bom.txt", 2, 3200.0},
+      {"headers.txt", 4, 3200.0}, {"trailing_blanks.txt", 2, 3200.0},
+      {"cr_only.txt", 3, 3200.0}, {"depth_qc_only.txt", 2, 0.0},
+  };
+  for (const Case& c : cases) {
+    const CptImportResult r = Parse(FixtureLines(c.file), c.firstLine);
+    ASSERT_TRUE(r.Status.Ok()) << c.file << ": " << r.Status.Message;
+    const CptImportedReadings& x = r.Readings;
+    ASSERT_EQ(x.Count(), 2) << c.file;
+    EXPECT_EQ(x.Depth[0], 0.5) << c.file;
+    EXPECT_EQ(x.Depth[1], 1.0) << c.file;
+    EXPECT_EQ(x.Qc[1], 13.0) << c.file;
+    EXPECT_EQ(x.Fs[1], c.fs2) << c.file;  // MPa read, kPa stored
+  }
+}
+
+// Refusals naming their line, with no readings kept.
+TEST(CptTextImportTest, RefusalsNameTheLine) {
+  struct Case {
+    const char* file;
+    int firstLine;
+    int line;
+  } cases[] = {
+      {"bad_token.txt", 2, 3},         // "45kPa" in the fs column
+      {"decimal_commas.txt", 2, 2},    // commas and semicolons on one line
+      {"decreasing_depth.txt", 2, 4},  // 0.9 m after 1.0 m
+      {"headers.txt", 3, 3},           // a header below the first data line
+      {"blanks.txt", 1, 1},            // the heading line as data
+  };
+  for (const Case& c : cases) {
+    const CptImportResult r = Parse(FixtureLines(c.file), c.firstLine);
+    EXPECT_FALSE(r.Status.Ok()) << c.file;
+    EXPECT_EQ(r.FailingLine, c.line) << c.file;
+    EXPECT_EQ(r.Readings.Count(), 0) << c.file;
+    EXPECT_NE(r.Status.Message.find("at the line of " + std::to_string(c.line) + " "),
+              std::string::npos)
+        << r.Status.Message;
+  }
+}
+
+TEST(CptTextImportTest, ColumnsNotChosenAreIgnoredWhateverTheyHold) {
+  const std::vector<std::string> lines = {"0.5 x 12.5 y", "1.0 x 13.0 y"};
+  CptImportChoices c;
+  c.DepthColumn = 1;
+  c.QcColumn = 3;
+  c.FsColumn = 5;  // missing at the end: 0
+  c.U2Column = 6;
+  const CptImportResult r = ParseCptLines(lines, c, {});
+  ASSERT_TRUE(r.Status.Ok()) << r.Status.Message;
+  EXPECT_EQ(r.Readings.Qc[1], 13.0);
+  EXPECT_EQ(r.Readings.Fs[1], 0.0);
+  c.FsColumn = 2;  // now the text is read
+  EXPECT_EQ(ParseCptLines(lines, c, {}).FailingLine, 1);
+}
+
+TEST(CptTextImportTest, WholeFileRefusals) {
+  const std::vector<std::string> lines = FixtureLines("blanks.txt");
+  for (int first : {4, 100001}) {  // past the end of the file
+    const CptImportResult r = Parse(lines, first);
+    EXPECT_EQ(r.Status.Message, kCptNoDataLineMessage);
+    EXPECT_EQ(r.FailingLine, 0);
+  }
+  EXPECT_EQ(Parse({}, 1).Status.Message, kCptNoDataLineMessage);  // an empty file
+}
+
+TEST(CptTextImportTest, TenThousandDataLinesAndNoMore) {
+  std::vector<std::string> lines = {"Depth qc fs u2"};
+  for (int i = 1; i <= 10000; ++i) lines.push_back(std::to_string(i * 0.01) + " 1.5 10 2");
+  const CptImportResult full = Parse(lines, 2);
+  ASSERT_TRUE(full.Status.Ok());
+  EXPECT_EQ(full.Readings.Count(), 10000);
+  lines.push_back("100.01 1.5 10 2");
+  const CptImportResult over = Parse(lines, 2);
+  EXPECT_EQ(over.Status.Message, kCptTooManyLinesMessage);
+  EXPECT_EQ(over.Readings.Count(), 0);
+}
+
+TEST(CptTextImportTest, ElevenLinesFromLineTwoGiveTenReadings) {
+  std::vector<std::string> lines = {"header"};
+  for (int i = 1; i <= 10; ++i) lines.push_back(std::to_string(i) + " 2 3 4");
+  const CptImportResult r = Parse(lines, 2);
+  ASSERT_TRUE(r.Status.Ok());
+  ASSERT_EQ(r.Readings.Count(), 10);
+  EXPECT_EQ(r.Readings.Depth[0], 1.0);  // staging row 1 is file line 2
+}
+
+TEST(CptTextImportTest, UnitConversions) {
+  struct Case {
+    int system;
+    int qcUnit, fsUnit;
+    double qc, fs;              // as in the file
+    double storedQc, storedFs;  // MPa, kPa
+  } cases[] = {
+      {kUnitsSI, 1, 1, 12.5, 0.05, 12.5, 50.0},
+      {kUnitsSI, 2, 2, 12500.0, 50.0, 12.5, 50.0},
+      {kUnitsEnglish, 2, 1, 100.0, 1.0, 0.689472, 95.7682164},  // qc in psi, fs in tsf
+      {kUnitsEnglish, 1, 2, 100.0, 1.0, 9.576, 6.89476},        // qc in tsf, fs in psi
+  };
+  for (const Case& c : cases) {
+    CptImportChoices ch;
+    ch.QcUnit = c.qcUnit;
+    ch.FsUnit = ch.U2Unit = c.fsUnit;
+    const CptImportFactors f = ComputeCptImportFactors(c.system, Units(c.system), ch);
+    EXPECT_NEAR(c.qc * f.Qc, c.storedQc, 1e-12 * c.storedQc) << c.system;
+    EXPECT_NEAR(c.fs * f.Fs, c.storedFs, 1e-12 * c.storedFs) << c.system;
+    EXPECT_EQ(f.U2, f.Fs);
+    EXPECT_DOUBLE_EQ(f.Depth, c.system == kUnitsSI ? 1.0 : 0.3048);
+  }
+  // The menus a unit system starts on: SI all MPa; English qc tsf, fs and u2 psi.
+  EXPECT_EQ(DefaultCptImportChoices(kUnitsSI).FsUnit, 1);
+  EXPECT_EQ(DefaultCptImportChoices(kUnitsEnglish).FsUnit, 2);
+  EXPECT_EQ(CptImportUnitMenusFor(kUnitsEnglish).Fs[1], "psi");
+}
+
+TEST(CptTextImportTest, TheLineMessageMatchesItsGoldenFile) {
+  std::ifstream in(Fixture("import_message_line3.txt"), std::ios::binary);
+  std::stringstream golden;
+  golden << in.rdbuf();
+  const CptImportResult r = Parse(FixtureLines("bad_token.txt"), 2);
+  EXPECT_EQ(r.Status.Message, golden.str());
+  EXPECT_EQ(CptImportLineMessage(12345, "  a  ").find("Line 12345 --- [a]") != std::string::npos,
+            true);
+}
+
+TEST(CptTextImportTest, NamesFromPaths) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {"C:\\data\\site 7\\CPT-03.txt", "CPT-03"},
+      {"/home/eng/cpt/CPT-04.gef  ", "CPT-04"},
+      {"/data/probe.cpt.dat", "probe.cpt"},
+      {"/data/CPT5.json", "CPT5"},
+      {"/data/NOSUFFIX", "NOSUFFIX"},
+      {"C:/mixed\\dir/c.1", "c"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CptSoundingNameFromPath(c.path), c.name) << c.path;
+}
+
+TEST(CptTextImportTest, AnUnreadableFileIsNamedWithItsReason) {
+  std::string bytes = "left";
+  const CptStatus s = ReadCptFileBytes(Fixture("no-such-file.txt"), bytes);
+  EXPECT_FALSE(s.Ok());
+  EXPECT_NE(s.Message.find("no-such-file.txt"), std::string::npos);
+  EXPECT_NE(s.Message.find("No such file"), std::string::npos);
+  EXPECT_TRUE(bytes.empty());
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,335 @@
+// The CPT dialogs offscreen: the import from the Manager's Add through the
+// preview, its refusals, the Manager's buttons, the editor's round trip and
+// CSV, and the plots window's drawing, right click, copy and print.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cpt/cpt_axis_ticks.h"
+#include "cpt/cpt_plot_ranges.h"
+#include "cpt/ui/cpt_dialogs.h"
+#include "cpt/ui/cpt_ui_state.h"
+#include "input/dialog_test_fixture.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/gui/kit_test.h"
+#include "model/codes.h"
+
+namespace quelmar {
+namespace {
+
+using testing::InputDialogTest;
+
+std::string Fixture(const std::string& name) {
+  return std::string(QUELMAR_TEST_DATA) + "/cpt/" + name;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CptDialogsTest : public InputDialogTest {
+ protected:
+  void SetUp() override {
+    InputDialogTest::SetUp();
+    // One folder per test: CTest runs the tests of this file side by side.
+    folder = std::filesystem::temp_directory_path() /
+             ("quelmar_cpt_dialogs_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    InputDialogTest::TearDown();
+  }
+
+  // Add of the Manager, Next of the file type dialog with `file` chosen.
+  void Preview(const std::string& file) {
+    Open(CptManagerDialog());
+    const DialogOutcome add = Press(CptManagerDialog(), kCptManagerAdd);
+    ASSERT_EQ(add.OpenDialog, kCptFileTypeDialog);
+    Open(CptFileTypeDialog());
+    KitTest::AnswerFile(file);
+    Press(CptFileTypeDialog(), kCptFileTypeNext);
+    ASSERT_TRUE(KitTest::DialogShown(kCptLoadDialog));
+  }
+  void FirstLine(int line) {
+    WDialogSelect(kCptLoadDialog);
+    WDialogPutInteger(kCptFirstLineSpin, line);
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(CptDialogsTest, ImportFromThePreview) {
+  Preview(Fixture("semicolons.txt"));
+  EXPECT_FALSE(KitTest::DialogShown(kCptFileTypeDialog));
+  EXPECT_EQ(KitTest::FieldText(kCptLoadDialog, kCptLineCountField), "3");
+  EXPECT_EQ(KitTest::CellText(kCptLoadDialog, kCptPreviewGrid, 1, 2), "0.5 12.5 3.1 45");
+  EXPECT_EQ(KitTest::RowLabel(kCptLoadDialog, kCptPreviewGrid, 3), "3");
+
+  // A click on the second row's header picks line 2.
+  ASSERT_TRUE(KitTest::ClickHeader(kCptLoadDialog, kCptPreviewGrid, 0, 2, false));
+  Deliver({&CptLoadDialog()});
+  EXPECT_EQ(KitTest::FieldText(kCptLoadDialog, kCptFirstLineSpin), "2");
+
+  const DialogOutcome imported = Press(CptLoadDialog(), kCptImportButton);
+  EXPECT_TRUE(imported.Asks(kRefreshModelChanged));
+  ASSERT_EQ(store->CptSoundings.Count, 1);
+  const CptSounding& s = store->CptSoundings(1);
+  EXPECT_EQ(s.FileName.Trimmed(), "semicolons");
+  EXPECT_EQ(s.ReadingCount, 2);
+  EXPECT_EQ(s.Fs(1), 3100.0);  // 3.1 MPa
+  EXPECT_FALSE(KitTest::DialogShown(kCptLoadDialog));
+  EXPECT_TRUE(KitTest::DialogShown(kCptPlotsDialog));
+  EXPECT_EQ(KitTest::DialogTitle(kCptPlotsDialog), "CPT Plots - semicolons");
+  EXPECT_EQ(KitTest::MenuItems(kCptManagerDialog, kCptManagerList),
+            std::vector<std::string>{"semicolons"});
+  EXPECT_EQ(KitTest::FieldText(kCptManagerDialog, kCptManagerPath), Fixture("semicolons.txt"));
+}
+
+TEST_F(CptDialogsTest, EnglishUnitChoicesConvert) {
+  UseUnits(kUnitsEnglish);
+  const std::filesystem::path file = folder / "english.txt";
+  std::ofstream(file) << "ft qc fs u2\n10 100 1 2\n";
+  Preview(file.string());
+  FirstLine(2);
+  ASSERT_TRUE(KitTest::Choose(kCptLoadDialog, kCptQcUnitCombo, 2));  // psi
+  ASSERT_TRUE(KitTest::Choose(kCptLoadDialog, kCptFsUnitCombo, 1));  // tsf
+  Press(CptLoadDialog(), kCptImportButton);
+  ASSERT_EQ(store->CptSoundings.Count, 1);
+  const CptSounding& s = store->CptSoundings(1);
+  EXPECT_NEAR(s.Depth(1), 3.048, 1e-12);
+  EXPECT_NEAR(s.Qc(1), 0.689472, 1e-12);
+  EXPECT_NEAR(s.Fs(1), 95.7682164, 1e-9);
+  EXPECT_NEAR(s.U2(1), 2 * 6.89476, 1e-9);  // psi
+}
+
+TEST_F(CptDialogsTest, ARefusedImportChangesNothingAndStaysUp) {
+  Preview(Fixture("blanks.txt"));
+  FirstLine(2);
+  Press(CptLoadDialog(), kCptImportButton);
+  ASSERT_EQ(store->CptSoundings.Count, 1);
+  const int current = store->CurrentCpt.CurrentSounding;
+
+  Preview(Fixture("bad_token.txt"));
+  FirstLine(2);
+  KitTest::AnswerMessageBox(1);
+  Press(CptLoadDialog(), kCptImportButton);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text, FileText(Fixture("import_message_line3.txt")));
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Quelmar CPT Tool");
+  EXPECT_EQ(store->CptSoundings.Count, 1);
+  EXPECT_EQ(store->CurrentCpt.CurrentSounding, current);
+  EXPECT_TRUE(KitTest::DialogShown(kCptLoadDialog));
+  EXPECT_EQ(KitTest::FieldText(kCptLoadDialog, kCptFirstLineSpin), "2");  // the user's choice
+}
+
+TEST_F(CptDialogsTest, ManagerDeleteEditAndApply) {
+  for (const char* f : {"blanks.txt", "tabs.txt", "commas.csv"}) {
+    Preview(Fixture(f));
+    FirstLine(2);
+    Press(CptLoadDialog(), kCptImportButton);
+  }
+  ASSERT_EQ(store->CptSoundings.Count, 3);
+  // Choose "tabs" for the analysis, 2.5 m below the head.
+  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerAnalysisCombo, 3));
+  ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "2.5"));
+  const DialogOutcome applied = Press(CptManagerDialog(), kCptManagerApply);
+  EXPECT_TRUE(applied.Asks(kRefreshGroundProfile));
+  EXPECT_EQ(store->CptProfile.Selection, 2);
+  EXPECT_EQ(store->CptProfile.TopDepth, 2.5);
+  EXPECT_EQ(store->Options.SoilDataSource, 0);
+
+  // Delete the first: the combo keeps showing "tabs".
+  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
+  Press(CptManagerDialog(), kCptManagerDelete);
+  EXPECT_EQ(store->CptSoundings.Count, 2);
+  EXPECT_EQ(KitTest::FieldText(kCptManagerDialog, kCptManagerAnalysisCombo), "tabs");
+
+  // Edit and close without a change: the readings stay bit for bit.
+  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
+  const CptSounding before = store->CptSoundings(1);
+  Press(CptManagerDialog(), kCptManagerEdit);
+  ASSERT_TRUE(KitTest::DialogShown(kCptEditDialog));
+  EXPECT_EQ(KitTest::ColumnHeading(kCptEditDialog, kCptEditGrid, 3), "qc (MPa)");
+
+  // Save to CSV: the file as the golden one, then opened.
+  const std::filesystem::path csv = folder / "tabs.csv";
+  KitTest::AnswerFile(csv.string());
+  Press(CptEditDialog(), kCptEditSaveCsv);
+  EXPECT_EQ(FileText(csv), FileText(Fixture("editor_tabs.csv")));
+  ASSERT_FALSE(KitTest::Opened().empty());
+
+  Press(CptEditDialog(), 2);
+  EXPECT_FALSE(KitTest::DialogShown(kCptEditDialog));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(store->CptSoundings(1).Qc(i), before.Qc(i));
+    EXPECT_EQ(store->CptSoundings(1).Fs(i), before.Fs(i));
+  }
+
+  // An edited cell and name are stored; the Manager's list shows the name.
+  Press(CptManagerDialog(), kCptManagerEdit);
+  ASSERT_TRUE(KitTest::EditCell(kCptEditDialog, kCptEditGrid, 3, 2, "20"));
+  ASSERT_TRUE(KitTest::Type(kCptEditDialog, kCptEditName, "Quay"));
+  Deliver({&CptEditDialog()});
+  Press(CptEditDialog(), 2);
+  EXPECT_EQ(store->CptSoundings(1).Qc(2), 20.0);
+  EXPECT_EQ(store->CptSoundings(1).FileName.Trimmed(), "Quay");
+  EXPECT_EQ(KitTest::MenuItems(kCptManagerDialog, kCptManagerList)[0], "Quay");
+
+  // OK keeps the analysis on "tabs".
+  Press(CptManagerDialog(), kCptManagerOk);
+  EXPECT_EQ(store->CptProfile.Selection, 1);
+  EXPECT_FALSE(KitTest::DialogShown(kCptManagerDialog));
+}
+
+TEST_F(CptDialogsTest, OptionDrillOutDepthKeepsItsMetresInEnglishUnits) {
+  UseUnits(kUnitsEnglish);
+  Preview(Fixture("blanks.txt"));
+  FirstLine(2);
+  Press(CptLoadDialog(), kCptImportButton);
+  store->CptSettings(1).DrillOutDepth = 3.048;
+  Press(CptManagerDialog(), kCptManagerOption);
+  ASSERT_TRUE(KitTest::DialogShown(kCptOptionDialog));
+  EXPECT_EQ(KitTest::FieldText(kCptOptionDialog, 1194), "10.000");
+  EXPECT_EQ(KitTest::FieldState(kCptOptionDialog, 1194), 0);
+  Press(CptOptionDialog(), kCptOptionApply);
+  EXPECT_EQ(store->CptSettings(1).DrillOutDepth, 3.048);
+
+  // A refused setting: its message, the dialog up, nothing stored.
+  ASSERT_TRUE(KitTest::Type(kCptOptionDialog, 1053, "0"));
+  KitTest::AnswerMessageBox(1);
+  Press(CptOptionDialog(), kCptOptionOk);
+  EXPECT_TRUE(KitTest::DialogShown(kCptOptionDialog));
+  EXPECT_EQ(store->CptSettings(1).AtmosphericPressure, 100.0);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+}
+
+TEST_F(CptDialogsTest, PlotsDrawRightClickCopyAndPrint) {
+  Preview(Fixture("headers.txt"));
+  FirstLine(4);
+  Press(CptLoadDialog(), kCptImportButton);
+  ASSERT_TRUE(KitTest::DialogShown(kCptPlotsDialog));
+  const DisplayList* list = GraphicsDisplayList(3, kCptPlotsDialog, kCptPlotsPicture);
+  ASSERT_NE(list, nullptr);
+  bool nameShown = false;
+  for (const GrPrimitive& p : list->items)
+    nameShown |= p.kind == GrKind::kText && p.text == "headers";
+  EXPECT_TRUE(nameShown);
+
+  // A right click at 81 % of the width picks panel 5 and pops up the menu.
+  int x = 0, y = 0, w = 0, h = 0;
+  WDialogSelect(kCptPlotsDialog);
+  WDialogFieldPos(kCptPlotsPicture, x, y, w, h);
+  KitTest::AnswerFloatingMenu(0);
+  DialogContext ctx = Context();
+  ctx.EventKind = 5;
+  WindowMessage m;
+  m.win = kCptPlotsDialog;
+  m.value1 = 3;
+  m.value4 = kCptPlotsPicture;
+  m.px = w * 81 / 100;
+  m.py = h / 2;
+  CptPlotsWindow().Mouse(ctx, m);
+  EXPECT_EQ(CptState(settings).ClickedPanel, 5);
+  EXPECT_EQ(KitTest::FloatingMenus().back(), kCptPlotsMenu);
+
+  CopyCptPlotsCommand(ctx, 0);
+  EXPECT_EQ(KitTest::ClipboardImages().size(), 1u);
+
+  KitTest::AnswerHardcopyOptions(kDriverSvg, (folder / "cpt.svg").string());
+  PrintCptPlotsCommand(ctx, 0);
+  EXPECT_EQ(LastHardcopy().title, "CPT Profile");
+  EXPECT_EQ(LastHardcopy().pages.size(), 1u);
+}
+
+TEST_F(CptDialogsTest, LayoutOkStoresAndAlignsTheRange) {
+  Preview(Fixture("blanks.txt"));
+  FirstLine(2);
+  Press(CptLoadDialog(), kCptImportButton);
+  DialogContext ctx = Context();
+  CptPlotLayoutCommand(ctx, 0);  // panel 1, qc
+  ASSERT_TRUE(KitTest::DialogShown(kCptLayoutDialog));
+  EXPECT_EQ(KitTest::DialogTitle(kCptLayoutDialog), "1. Tip resistance, qc (MPa)");
+  ASSERT_TRUE(KitTest::Choose(kCptLayoutDialog, kCptLayoutItems, 11));
+  Deliver({&CptLayoutDialog()});
+  EXPECT_EQ(KitTest::DialogTitle(kCptLayoutDialog), "Soil Behaviour Type Index, Ic");
+
+  // Min not below Max is refused and nothing is stored.
+  ASSERT_TRUE(KitTest::Type(kCptLayoutDialog, kCptLayoutMin, "5"));
+  ASSERT_TRUE(KitTest::Type(kCptLayoutDialog, kCptLayoutMax, "5"));
+  KitTest::AnswerMessageBox(1);
+  Press(CptLayoutDialog(), kCptLayoutOk);
+  EXPECT_EQ(KitTest::MessageBoxes().back().text, kCptLayoutRangeMessage);
+  EXPECT_EQ(store->CptPlot.Panels(1), 1);
+
+  ASSERT_TRUE(KitTest::Type(kCptLayoutDialog, kCptLayoutMin, "1"));
+  ASSERT_TRUE(KitTest::Type(kCptLayoutDialog, kCptLayoutMax, "3.3"));
+  Press(CptLayoutDialog(), kCptLayoutOk);
+  EXPECT_EQ(store->CptPlot.Panels(1), 11);
+  CptAxisTicks ticks{};
+  ComputeCptAxisTicks(11, 3.3f, ticks);
+  EXPECT_EQ(store->CptPlot.Maximum(1), ticks[5]);  // the top tick of 3.3
+  EXPECT_EQ(store->CptPlot.Minimum(1), ticks[0]);
+  EXPECT_EQ(store->CptPlot.Maximum(5), 9.0);  // SBTn after OK
+}
+
+// The file manager grid, which no command opens: Plot shows the row's
+// sounding, Remove CPT drops the last sounding.
+TEST_F(CptDialogsTest, FileManagerGridPlotsAndRemoves) {
+  for (const char* f : {"blanks.txt", "tabs.txt"}) {
+    Preview(Fixture(f));
+    FirstLine(2);
+    Press(CptLoadDialog(), kCptImportButton);
+  }
+  Open(CptFileManagerDialog());
+  EXPECT_EQ(KitTest::CellText(kCptFileManagerDialog, kCptFileManagerGrid, 1, 2), "tabs");
+  DialogContext ctx = Context();
+  CptFileManagerDialog().Grid(ctx, GridMessage(kCptFileManagerDialog, kCptFileManagerGrid, 2, 1));
+  EXPECT_EQ(store->CurrentCpt.CurrentSounding, 1);
+  EXPECT_EQ(KitTest::DialogTitle(kCptPlotsDialog), "CPT Plots - blanks");
+  Press(CptFileManagerDialog(), kCptFileManagerRemove);
+  EXPECT_EQ(store->CptSoundings.Count, 1);
+  Press(CptFileManagerDialog(), kCptFileManagerRemove);
+  EXPECT_EQ(store->CptSoundings.Count, 0);
+  EXPECT_EQ(KitTest::FieldState(kCptFileManagerDialog, kCptFileManagerRemove), 0);
+}
+
+// Every refusal: its message, nothing stored, the dialog up with its choices.
+TEST_F(CptDialogsTest, EveryRefusalLeavesTheProjectAsItWas) {
+  struct Case {
+    const char* file;
+    int firstLine;
+    const char* says;
+  } cases[] = {
+      {"decimal_commas.txt", 2, "at the line of 2 "},
+      {"decreasing_depth.txt", 2, "at the line of 4 "},
+      {"headers.txt", 3, "at the line of 3 "},
+      {"blanks.txt", 9, kCptNoDataLineMessage},
+  };
+  for (const Case& c : cases) {
+    Preview(Fixture(c.file));
+    FirstLine(c.firstLine);
+    KitTest::AnswerMessageBox(1);
+    Press(CptLoadDialog(), kCptImportButton);
+    ASSERT_FALSE(KitTest::MessageBoxes().empty()) << c.file;
+    EXPECT_NE(KitTest::MessageBoxes().back().text.find(c.says), std::string::npos) << c.file;
+    EXPECT_EQ(store->CptSoundings.Count, 0) << c.file;
+    EXPECT_EQ(store->CurrentCpt.CurrentSounding, 0) << c.file;
+    EXPECT_TRUE(KitTest::DialogShown(kCptLoadDialog)) << c.file;
+    EXPECT_FALSE(KitTest::DialogShown(kCptPlotsDialog)) << c.file;
+    WDialogSelect(kCptLoadDialog);
+    WDialogHide();
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
