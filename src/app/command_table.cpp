@@ -18,7 +18,13 @@
 #include "input/options/special_analysis_dialogs.h"
 #include "reports/summaries/summary_dialogs.h"
 #include "results/plots/result_plot_ids.h"
+#include "results/windows/core/special_results_rows.h"
+#include "results/windows/more_results_dialogs.h"
+#include "results/windows/multiple_load_case_dialog.h"
+#include "results/windows/output_tree_dialog.h"
 #include "results/windows/output_window.h"
+#include "results/windows/result_table_dialog.h"
+#include "results/windows/tabulated_results_dialog.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -152,6 +158,27 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPlotTotalStress, PlotQuantityCommand, 9),
     Runs(kCmdPlotEffectiveStress, PlotQuantityCommand, 10),
     Runs(kCmdPlotWaterPressure, PlotQuantityCommand, 11),
+    // The output window's "More Results" and their charts' menus.
+    Runs(kCmdMultipleResultPlot, OpenMultipleLoadCasePlotsCommand),
+    Runs(kCmdMultipleResultPlotTool, OpenMultipleLoadCasePlotsCommand),
+    Runs(kCmdCopyMultipleLoadCasePlot, CopyMultipleLoadCasePlotCommand),
+    Runs(kCmdMultipleLoadCaseTable, ShowMultipleLoadCaseTableCommand),
+    Runs(kCmdSraResults, ShowSpecialResultsCommand, kSraResultsKind),
+    Runs(kCmdPushoverResults, ShowSpecialResultsCommand, kPushoverResultsKind),
+    Runs(kCmdLengthVariationResults, ShowSpecialResultsCommand, kLengthVariationResultsKind),
+    Runs(kCmdCopySraResults, CopySpecialResultsCommand),
+    Runs(kCmdPileHeadResults, ShowPileHeadResultsCommand),
+    Runs(kCmdPileHeadResultsTool, ShowPileHeadResultsCommand),
+    Runs(kCmdCopyPileHeadChart, CopyPileHeadResultsCommand),
+    Runs(kCmdEquivalentStiffness, ShowEquivalentStiffnessCommand),
+    Runs(kCmdEquivalentStiffnessTool, ShowEquivalentStiffnessCommand),
+    Runs(kCmdCopyEquivalentStiffness, CopyEquivalentStiffnessCommand),
+    Runs(kCmdLoadSettlementCurve, ShowLoadSettlementCurveCommand),
+    Runs(kCmdLoadSettlementCurveTool, ShowLoadSettlementCurveCommand),
+    Runs(kCmdCopyLoadSettlement, CopyLoadSettlementCommand),
+    Runs(kCmdShowLoadSettlementTable, ShowLoadSettlementTableCommand),
+    Runs(kCmdResults3DTable, TabulatedResultsCommand),
+    Runs(kCmdCopyOutputTreeChart, CopyOutputTreeChartCommand),
 
     // Help.
     OpensDialog(kCmdAbout, kAboutDialog),
