@@ -32,6 +32,7 @@
 #include "results/windows/more_results_dialogs.h"
 #include "results/windows/multiple_load_case_dialog.h"
 #include "results/windows/plot_selection_dialog.h"
+#include "results/windows/plot_style_dialog.h"
 #include "results/windows/result_table_dialog.h"
 #include "results/windows/tabulated_results_dialog.h"
 #include "results/windows/user_data_dialog.h"
@@ -106,6 +107,7 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &OutputTreeDialog(),
       &LoadDeflectionDialog(),
       &AnalysisResultsDialog(),
+      &PlotStyleDialog(),
   };
   return modules;
 }

@@ -12,6 +12,7 @@
 #include "results/windows/load_deflection_dialog.h"
 #include "results/windows/output_tree_dialog.h"
 #include "results/windows/output_window.h"
+#include "results/windows/results_view.h"
 
 namespace quelmar::testing {
 namespace {
@@ -90,6 +91,21 @@ TEST_F(LegacyDialogsTest, ElevationProfileDrawsIntoItsPictureAndWritesTheExtreme
   EXPECT_NE(TextNamed(chart, "Bending Moment (kN.m)"), nullptr);
   EXPECT_NE(TextNamed(chart, "Elevation (m)"), nullptr);
   EXPECT_EQ(KitTest::FieldText(kAnalysisResultsDialog, kElevationMaxField), "100.000");
+}
+
+TEST_F(LegacyDialogsTest, ResultsViewDrawsTheDrawnLoadCaseDiagrams) {
+  options.ViewLoadCase = 4;
+  WDialogLoad(kLoadSettlementDialog);
+  WDialogSelect(kLoadSettlementDialog);
+  IGrSelect(3, kLoadSettlementPicture);
+  DialogContext ctx = Context();
+  DrawResultsView(ctx, 0);
+  const DisplayList& view = PictureList(kLoadSettlementDialog, kLoadSettlementPicture);
+  EXPECT_NE(TextNamed(view, "Deflection (mm)"), nullptr);
+  EXPECT_NE(TextNamed(view, "BM (kN.m)"), nullptr);
+  EXPECT_NE(TextNamed(view, "Elevation"), nullptr);
+  // Load case 4 moments are 400 everywhere: its extreme is written.
+  EXPECT_NE(TextNamed(view, "      400.0"), nullptr);
 }
 
 }  // namespace

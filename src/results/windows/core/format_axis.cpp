@@ -1,5 +1,9 @@
 #include "results/windows/core/format_axis.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "results/plots/core/result_quantity.h"
 #include "views/core/axis_scaling.h"
 
 namespace quelmar {
@@ -37,6 +41,22 @@ bool ApplyFormatAxisFields(const FormatAxisFields& f, int quantity, ModelStore& 
   const double factor = FormatAxisFactor(quantity, store.Options.UnitSystem);
   for (int k = 0; k < kAxisLevelCount; ++k)
     store.AxisLevels(0)(quantity, k + 1) = (f.Minimum + k * static_cast<double>(step)) / factor;
+  return true;
+}
+
+bool ResetPlotStyleLevels(ModelStore& store, const UnitTable& units, int quantity, int loadCase) {
+  const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
+  if (quantity < 1 || quantity > kResultQuantityCount || loadCase < 1 || loadCase > cases)
+    return false;
+  const int n = std::clamp(store.Options.PileElementCount, 0, kMaxElements) + 1;
+  std::vector<float> values(static_cast<std::size_t>(n)), depths(static_cast<std::size_t>(n));
+  ExtractResultProfile(store, units, values, depths, n, loadCase, quantity);
+  if (quantity == kQuantitySpringStiffness || quantity == kQuantityBendingStiffness)
+    for (float& v : values) v *= 0.001f;
+  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  const AxisLevels levels = ComputeAxisTickLevels(*lo, *hi);
+  for (int k = 0; k < kAxisLevelCount; ++k)
+    store.AxisLevels(loadCase)(quantity, k + 1) = static_cast<double>(levels[k]);
   return true;
 }
 

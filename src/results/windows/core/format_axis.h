@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/model_store.h"
+#include "model/unit_table.h"
 
 namespace quelmar {
 
@@ -33,5 +34,10 @@ FormatAxisCheck CheckFormatAxisFields(const FormatAxisFields& f);
 // range in single precision, stored divided by the factor in the default
 // entry of the quantity. Nothing is stored for a refused range.
 bool ApplyFormatAxisFields(const FormatAxisFields& f, int quantity, ModelStore& store);
+
+// "Reset" of "Plot Style": the levels of the chart's quantity for one load
+// case recomputed from its results (spring and bending stiffness in their
+// x10^3 scale). Without a load case (0 or past the count) nothing is written.
+bool ResetPlotStyleLevels(ModelStore& store, const UnitTable& units, int quantity, int loadCase);
 
 }  // namespace quelmar

@@ -89,6 +89,29 @@ TEST(FormatAxis, MaximumNotAboveMinimumIsRefusedAndLevelsStay) {
   EXPECT_EQ(store->AxisLevels(0)(4, 7), -30.0);
 }
 
+TEST(FormatAxis, PlotStyleResetWritesOnlyTheChosenLoadCase) {
+  auto store = Project(kUnitsSI);
+  store->LoadCases.Count = 2;
+  const int n = store->Options.PileElementCount + 1;
+  for (int i = 0; i < n; ++i) store->Results.BendingMoment(2)(i) = 10.0 * i;
+  const UnitTable units = [] {
+    UnitTable u;
+    SetUnitTable(kUnitsSI, u);
+    return u;
+  }();
+  std::array<double, 4> before{};
+  for (int lc = 0; lc <= 3; ++lc) before[lc] = store->AxisLevels(lc)(3, 7);
+  for (int none : {0, 3}) {
+    EXPECT_FALSE(ResetPlotStyleLevels(*store, units, 3, none)) << none;
+    for (int lc = 0; lc <= 3; ++lc) EXPECT_EQ(store->AxisLevels(lc)(3, 7), before[lc]) << lc;
+  }
+  ASSERT_TRUE(ResetPlotStyleLevels(*store, units, 3, 2));
+  EXPECT_EQ(store->AxisLevels(2)(3, 1), 0.0);
+  EXPECT_GE(store->AxisLevels(2)(3, 7), 10.0 * (n - 1));
+  EXPECT_LT(store->AxisLevels(2)(3, 7), 1e6);
+  EXPECT_EQ(store->AxisLevels(0)(3, 7), before[0]);  // the default entry stays
+}
+
 TEST(FormatAxis, SymbolsOfTheExtremesCaptions) {
   EXPECT_EQ(QuantitySymbol(1), "Ux");
   EXPECT_EQ(QuantitySymbol(10), "SigmaV'");
