@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/command_ids.h"
 #include "app/main_window.h"
+#include "app/load_project.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
 #include "input/pile/bending_stiffness_dialog.h"
@@ -18,6 +19,7 @@
 #include "input/options/special_analysis_dialogs.h"
 #include "reports/summaries/summary_dialogs.h"
 #include "results/plots/result_plot_ids.h"
+#include "results/windows/core/output_window_texts.h"
 #include "results/windows/core/special_results_rows.h"
 #include "results/windows/more_results_dialogs.h"
 #include "results/windows/multiple_load_case_dialog.h"
@@ -42,6 +44,15 @@ DialogOutcome OpenPileSectionCommand(DialogContext&, int) {
   WDialogSelect(kInputListTabs);
   WDialogSetTab(kInputListTabControl, kSectionListPage);
   return DialogOutcome::Open(kPileSectionDialog);
+}
+
+// "Exit" of the output window does what its close box does: the project is
+// written only when it has a file and complete results.
+DialogOutcome ExitOutputWindowSavingCommand(DialogContext& ctx, int) {
+  CloseOutputWindow(ctx);
+  const std::filesystem::path path = ProjectFilePath();
+  if (SaveOnOutputWindowClose(path.string(), ctx.Store.ResultsAvailable)) SaveProjectTo(path);
+  return DialogOutcome::Done();
 }
 
 // Commands without a row do nothing; the input dialogs, views and result
@@ -141,7 +152,7 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdPileHeadLoadSummary, kLoadSummaryDialog),
     // The results output window.
     Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
-    Runs(kCmdCloseOutputWindow, ExitOutputWindowCommand),
+    Runs(kCmdCloseOutputWindow, ExitOutputWindowSavingCommand),
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
     Runs(kCmdPrintResultTable, PrintResultTableCommand),

@@ -25,7 +25,8 @@ TEST(ElevationProfiles, ValueStepIsTheNearestTableEntry) {
     EXPECT_DOUBLE_EQ(ElevationValueStep(c.width), c.step) << c.width;
   }
   EXPECT_DOUBLE_EQ(ElevationScaleStep(4.0), 0.025);
-  EXPECT_DOUBLE_EQ(ElevationScaleStep(30.0), 0.5);
+  EXPECT_DOUBLE_EQ(ElevationScaleStep(30.0), 0.2);
+  EXPECT_DOUBLE_EQ(ElevationScaleStep(60.0), 0.5);
   EXPECT_DOUBLE_EQ(ElevationScaleStep(600.0), 5.0);
 }
 
