@@ -95,6 +95,7 @@ TEST_F(LegacyDialogsTest, ElevationProfileDrawsIntoItsPictureAndWritesTheExtreme
 
 TEST_F(LegacyDialogsTest, ResultsViewDrawsTheDrawnLoadCaseDiagrams) {
   options.ViewLoadCase = 4;
+  store->Results.BendingMoment(4)(5) = 437.0;
   WDialogLoad(kLoadSettlementDialog);
   WDialogSelect(kLoadSettlementDialog);
   IGrSelect(3, kLoadSettlementPicture);
@@ -104,8 +105,13 @@ TEST_F(LegacyDialogsTest, ResultsViewDrawsTheDrawnLoadCaseDiagrams) {
   EXPECT_NE(TextNamed(view, "Deflection (mm)"), nullptr);
   EXPECT_NE(TextNamed(view, "BM (kN.m)"), nullptr);
   EXPECT_NE(TextNamed(view, "Elevation"), nullptr);
-  // Load case 4 moments are 400 everywhere: its extreme is written.
-  EXPECT_NE(TextNamed(view, "      400.0"), nullptr);
+  // The maximum of load case 4's moments stands at its node, x = 5 v / step.
+  const GrPrimitive* maximum = nullptr;
+  for (const GrPrimitive& p : view.items)
+    if (p.kind == GrKind::kText && p.text.find("437.0") != std::string::npos) maximum = &p;
+  ASSERT_NE(maximum, nullptr);
+  EXPECT_NEAR(maximum->user[0].y, store->Site.PileTopLevel - store->NodeDepths(5), 1e-6);
+  EXPECT_NEAR(maximum->user[0].x, 5.0 * 437.0 / 200.0, 1e-6);
 }
 
 }  // namespace

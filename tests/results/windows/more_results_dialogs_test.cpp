@@ -84,8 +84,10 @@ TEST_F(MoreResultsTest, MultipleLoadCasePlotsOpenOnTheRememberedQuantity) {
   const auto items = KitTest::MenuItems(kMultipleLoadCaseDialog, kMultipleQuantityCombo);
   ASSERT_EQ(items.size(), 11u);
   EXPECT_EQ(items[8], "9. Total Vertical Stress, SigmaV");
-  EXPECT_EQ(KitTest::CellText(kMultipleLoadCaseDialog, kMultipleLoadCaseGrid, 1, 12),
-            "Load Case 12");
+  std::string label;
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WGridGetCellString(kMultipleLoadCaseGrid, 1, 12, label);
+  EXPECT_EQ(label, "Load Case 12");  // the "Load Case" button of row 12
   EXPECT_EQ(KitTest::RowLabel(kMultipleLoadCaseDialog, kMultipleLoadCaseGrid, 12), "12");
   EXPECT_EQ(KitTest::ColumnHeading(kMultipleLoadCaseDialog, kMultipleLoadCaseGrid, 0), "No");
   EXPECT_EQ(Tick(3), 0);
@@ -293,7 +295,7 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   DialogContext ctx = Context();
   ShowPileHeadResultsCommand(ctx, 0);
   ASSERT_TRUE(KitTest::DialogShown(kPileHeadResultsDialog));
-  EXPECT_EQ(KitTest::RowLabel(kPileHeadResultsDialog, kPileHeadResultsGrid, 1), " 1");
+  EXPECT_EQ(KitTest::RowLabel(kPileHeadResultsDialog, kPileHeadResultsGrid, 11), "11");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 1), "0.00000");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 11), "100.000");
   KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, 4);

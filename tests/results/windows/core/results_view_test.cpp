@@ -22,7 +22,7 @@ TEST(ResultsView, DiagramLabelStepIsNearestAFifthThenCoversTheExtreme) {
     double step;
   };
   for (const Case& c : {Case{10, 0.1, 2}, Case{250, 50, 50}, Case{260, 50, 100}, Case{375, 50, 100},
-                        Case{3, 50, 100}, Case{0.04, 0.01, 0.02}}) {
+                        Case{3, 50, 100}, Case{0.055, 0.01, 0.02}}) {
     EXPECT_NEAR(DiagramLabelStep(c.m, c.c), c.step, 1e-9) << c.m << " " << c.c;
   }
 }
