@@ -202,6 +202,8 @@ constexpr int kBlack = 0;
 constexpr int kCurveBlue = 199 * 65536;
 constexpr int kCapacityBlue = 219 * 65536;
 
+// The kit's character widths are fractions of the area's width: half the
+// widths of the design's layer keep the long capacity lines inside the plot.
 void Font(int style, double w, double h) { WGrTextFont(kFontArial, style, w, h); }
 
 // Expose and resize only redraw the chart into the dialog as it is.
@@ -346,13 +348,13 @@ void DrawLoadSettlementCurve(DialogContext& ctx) {
   for (int k = 0; k < 5; ++k) PgToArea(px[k], py[k], bx[k], by[k]);
   IGrPolyLine(std::span<const double>(bx, 5), std::span<const double>(by, 5), 5);
   IGrColourN(kBlack);
-  Font(0, 0.02244, 0.0374055);
+  Font(0, 0.01122, 0.0374055);
   PgTitle(2, Utf8ToCp1252("Axial Load vs Settlement - Pile Head (Fleming's Approach)"), "C", 0.65);
-  Font(1, 0.0204, 0.034005);
+  Font(1, 0.0102, 0.034005);
   PgTitle(1, Utf8ToCp1252(c.LoadTitle), "C", 0.65);
   PgTitle(3, Utf8ToCp1252(c.SettlementTitle), "C9", 0.75);
   PgFrame();
-  Font(0, 0.0204, 0.034005);
+  Font(0, 0.0102, 0.034005);
   PgCrossing(1, 0.0);
   PgDecimals(1, -1);
   PgUserTicks(1, std::span<const double>(), 0);
@@ -370,7 +372,7 @@ void DrawLoadSettlementCurve(DialogContext& ctx) {
   IGrColourModel(kColourModelRgb);
   IGrColourN(kCapacityBlue);
   IGrTextAngle(0.0);
-  Font(9, 0.020196, 0.033664953);
+  Font(9, 0.010098, 0.033664953);
   const double ys[3] = {0.95 * Y, 0.9 * Y, 0.85 * Y};
   for (int k = 0; k < 3; ++k) {
     double ax = 0.0, ay = 0.0;

@@ -34,7 +34,8 @@ void ShowTable(const TextTable& t) {
   WGridRows(kResultTableGrid, rows);
   WGridColourLines(kResultTableGrid, kGridLines);
   const std::vector<int> types(static_cast<std::size_t>(columns), kTextColumn);
-  const std::vector<int> widths(static_cast<std::size_t>(columns), t.ColumnWidth);
+  // The widths are dialog units, 1.5 pixels each.
+  const std::vector<int> widths(static_cast<std::size_t>(columns), t.ColumnWidth * 3 / 2);
   WGridColumns(kResultTableGrid, columns, types, widths);
   for (int r = 1; r <= rows; ++r) {
     WGridLabelRow(kResultTableGrid, r, t.RowLabels[static_cast<std::size_t>(r - 1)]);

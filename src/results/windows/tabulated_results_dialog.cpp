@@ -16,7 +16,8 @@ namespace {
 constexpr int kCloseBox = 2;
 constexpr int kIntegerColumn = 2;
 constexpr int kRealColumn = 3;
-constexpr int kColumnWidth = 60;
+// 60 dialog units, 1.5 pixels each.
+constexpr int kColumnWidth = 90;
 constexpr int kGridLines = 211 + 256 * 211 + 65536 * 211;
 constexpr int kOddRow = 196 + 256 * 225 + 65536 * 255;
 constexpr int kEvenRow = 255 + 256 * 234 + 65536 * 223;
