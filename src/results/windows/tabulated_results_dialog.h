@@ -15,7 +15,7 @@ inline constexpr int kResults3DLoadCaseCombo = 1658;
 
 // Fills and shows dialog 271 for the load case (refilled in place when shown).
 void ShowTabulatedResults(DialogContext& ctx, int loadCase);
-// Command 40180: the load case chosen in the 3D results window.
+// "Tabulated Results" of the 3D results window: the load case chosen there.
 DialogOutcome TabulatedResultsCommand(DialogContext& ctx, int);
 
 const DialogModule& TabulatedResultsDialog();

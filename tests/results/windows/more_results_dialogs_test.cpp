@@ -204,7 +204,9 @@ class CsvTest : public MoreResultsTest {
     for (int c = 1; c <= 2; ++c)
       for (int i = 0; i <= 2; ++i) store->Results.BendingMoment(c)(i) = 100.0 * c + i;
     settings.Get<MultipleLoadCasePlotChoice>().Quantity = 3;
-    folder = std::filesystem::temp_directory_path() / "quelmar_results_csv_test";
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("quelmar_results_csv_") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     OpenModule(MultipleLoadCaseDialog());
