@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/command_ids.h"
 #include "app/main_window.h"
+#include "app/load_project.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
 #include "cpt/ui/cpt_dialogs.h"
@@ -21,7 +22,14 @@
 #include "reports/export/spreadsheet_export.h"
 #include "reports/summaries/summary_dialogs.h"
 #include "results/plots/result_plot_ids.h"
+#include "results/windows/core/output_window_texts.h"
+#include "results/windows/core/special_results_rows.h"
+#include "results/windows/more_results_dialogs.h"
+#include "results/windows/multiple_load_case_dialog.h"
+#include "results/windows/output_tree_dialog.h"
 #include "results/windows/output_window.h"
+#include "results/windows/result_table_dialog.h"
+#include "results/windows/tabulated_results_dialog.h"
 #include "runs/run_observer.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
@@ -45,6 +53,15 @@ DialogOutcome OpenPileSectionCommand(DialogContext&, int) {
 // as it was opened.
 DialogOutcome ExportToExcel(DialogContext& ctx, int) {
   return ExportToExcelCommand(ctx, OpenedProjectPath());
+}
+
+// "Exit" of the output window does what its close box does: the project is
+// written only when it has a file and complete results.
+DialogOutcome ExitOutputWindowSavingCommand(DialogContext& ctx, int) {
+  CloseOutputWindow(ctx);
+  const std::filesystem::path path = ProjectFilePath();
+  if (SaveOnOutputWindowClose(path.string(), ctx.Store.ResultsAvailable)) SaveProjectTo(path);
+  return DialogOutcome::Done();
 }
 
 // Commands without a row do nothing; the input dialogs, views and result
@@ -159,7 +176,7 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdPileHeadLoadInformationTool, kLoadSummaryDialog),
     // The results output window.
     Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
-    Runs(kCmdCloseOutputWindow, ExitOutputWindowCommand),
+    Runs(kCmdCloseOutputWindow, ExitOutputWindowSavingCommand),
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
     Runs(kCmdPrintResultTable, PrintResultTableCommand),
@@ -178,6 +195,27 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPlotTotalStress, PlotQuantityCommand, 9),
     Runs(kCmdPlotEffectiveStress, PlotQuantityCommand, 10),
     Runs(kCmdPlotWaterPressure, PlotQuantityCommand, 11),
+    // The output window's "More Results" and their charts' menus.
+    Runs(kCmdMultipleResultPlot, OpenMultipleLoadCasePlotsCommand),
+    Runs(kCmdMultipleResultPlotTool, OpenMultipleLoadCasePlotsCommand),
+    Runs(kCmdCopyMultipleLoadCasePlot, CopyMultipleLoadCasePlotCommand),
+    Runs(kCmdMultipleLoadCaseTable, ShowMultipleLoadCaseTableCommand),
+    Runs(kCmdSraResults, ShowSpecialResultsCommand, kSraResultsKind),
+    Runs(kCmdPushoverResults, ShowSpecialResultsCommand, kPushoverResultsKind),
+    Runs(kCmdLengthVariationResults, ShowSpecialResultsCommand, kLengthVariationResultsKind),
+    Runs(kCmdCopySraResults, CopySpecialResultsCommand),
+    Runs(kCmdPileHeadResults, ShowPileHeadResultsCommand),
+    Runs(kCmdPileHeadResultsTool, ShowPileHeadResultsCommand),
+    Runs(kCmdCopyPileHeadChart, CopyPileHeadResultsCommand),
+    Runs(kCmdEquivalentStiffness, ShowEquivalentStiffnessCommand),
+    Runs(kCmdEquivalentStiffnessTool, ShowEquivalentStiffnessCommand),
+    Runs(kCmdCopyEquivalentStiffness, CopyEquivalentStiffnessCommand),
+    Runs(kCmdLoadSettlementCurve, ShowLoadSettlementCurveCommand),
+    Runs(kCmdLoadSettlementCurveTool, ShowLoadSettlementCurveCommand),
+    Runs(kCmdCopyLoadSettlement, CopyLoadSettlementCommand),
+    Runs(kCmdShowLoadSettlementTable, ShowLoadSettlementTableCommand),
+    Runs(kCmdResults3DTable, TabulatedResultsCommand),
+    Runs(kCmdCopyOutputTreeChart, CopyOutputTreeChartCommand),
 
     // Results export.
     Runs(kCmdExportToExcel, ExportToExcel),

@@ -26,8 +26,17 @@
 #include "input/options/special_analysis_dialogs.h"
 #include "runs/ui/run_dialog.h"
 #include "reports/summaries/summary_dialogs.h"
+#include "results/windows/output_tree_dialog.h"
 #include "results/windows/output_window.h"
+#include "results/windows/elevation_profiles_dialog.h"
+#include "results/windows/load_deflection_dialog.h"
+#include "results/windows/more_results_dialogs.h"
+#include "results/windows/multiple_load_case_dialog.h"
 #include "results/windows/plot_selection_dialog.h"
+#include "results/windows/plot_style_dialog.h"
+#include "results/windows/result_table_dialog.h"
+#include "results/windows/tabulated_results_dialog.h"
+#include "results/windows/user_data_dialog.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -95,6 +104,20 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &ResultTabsModule(),
       &ResultTreeModule(),
       &PlotSelectionDialog(),
+      &MultipleLoadCaseDialog(),
+      &FormatAxisDialog(),
+      &EditPlotSettingDialog(),
+      &UserAnalysisDataDialog(),
+      &ResultTableDialog(),
+      &SpecialResultsDialog(),
+      &PileHeadResultsDialog(),
+      &EquivalentStiffnessDialog(),
+      &LoadSettlementDialog(),
+      &TabulatedResultsDialog(),
+      &OutputTreeDialog(),
+      &LoadDeflectionDialog(),
+      &AnalysisResultsDialog(),
+      &PlotStyleDialog(),
   };
   return modules;
 }

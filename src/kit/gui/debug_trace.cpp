@@ -1,6 +1,7 @@
 #include "kit/gui/debug_trace.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "kit/base/edit_descriptor.h"
@@ -16,8 +17,12 @@ std::FILE* TraceFile() {
   static bool tried = false;
   if (!tried) {
     tried = true;
+    // In the kit's own folder: never over a file of the user's folder.
+    std::error_code ec;
+    const std::filesystem::path folder = kit::AppDataFolder();
+    std::filesystem::create_directories(folder, ec);
     for (const char* name : {"debug", "debug.txt", "debug.dat"}) {
-      file = std::fopen(name, "wb");
+      file = std::fopen((folder / name).string().c_str(), "wb");
       if (file != nullptr) break;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The kit's debug trace: a text file to which each call appends one line.
-// The file is created anew at its first use in a run, in the current folder,
-// named "debug" (or "debug.txt", then "debug.dat", when the earlier name
+// The file is created anew at its first use in a run, in the kit's app-data
+// folder, named "debug" (or "debug.txt", then "debug.dat", when the earlier name
 // cannot be created). In test mode the lines are recorded instead
 // (KitTest::TraceLines).
 #include <string_view>

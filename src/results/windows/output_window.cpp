@@ -13,6 +13,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
+#include "kit/gui/window_icon.h"
 #include "kit/gui/windows.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/core/profile_chart_layout.h"
@@ -28,6 +29,7 @@ constexpr int kWindowStyle = 295;
 constexpr int kWindowBackground = 239 + 256 * 239 + 65536 * 239;
 constexpr int kPaneStyle = 0;
 constexpr int kRightButton = 3;
+constexpr int kOutputWindowIcon = 2016;
 constexpr int kCopyingDialog = 162;
 constexpr int kCopyingIcon = 2016;
 constexpr int kCopyBitmapWidth = 1800;
@@ -95,6 +97,7 @@ void OpenOutputWindow(DialogContext& ctx) {
   WMenuItemDelete(kCmdCalculationInformation);
   state.Open = 1;
   SelectWindow(state.Handle);
+  WindowTitle(kOutputWindowIcon);
   for (const CommandState& c : OutputCommandStates(ctx.Store))
     WMenuSetState(c.Command, kMenuEnable, c.Enabled ? 1 : 0);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/plot_dialog_applies.h"
@@ -18,6 +19,18 @@ namespace {
 constexpr int kCloseBox = 2;
 constexpr int kStyleLoadCase = 1;  // the load case whose style shows first
 
+// The load case chosen in list 1650.
+int ChosenLoadCase(DialogContext& ctx) {
+  int lc = 1;
+  WDialogSelect(kPlotSelectionDialog);
+  WDialogGetMenu(kPlotLoadCaseList, lc);
+  return std::clamp(lc, 1, std::clamp(ctx.Store.LoadCases.Count, 1, kMaxLoadCases));
+}
+
+int& LineTypeEntry(DialogContext& ctx) {
+  return ctx.Store.LineStyles.LineType(ChosenLoadCase(ctx));
+}
+
 DialogOutcome Open(DialogContext& ctx, int) {
   FillPlotSelectionDialog(ctx);
   WDialogSelect(kPlotSelectionDialog);
@@ -31,13 +44,41 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
     case kPlotChartList: FillPlotItemList(chart); break;
     case kPlotQuantityList: ApplyPlotItemSelection(chart); break;
     case kPlotLoadCaseList: ShowLoadCaseLineStyle(ctx.Store.LineStyles); break;
+    case kPlotThicknessSpin: {
+      int thickness = 1;
+      WDialogSelect(kPlotSelectionDialog);
+      WDialogGetInteger(kPlotThicknessSpin, thickness);
+      ctx.Store.LineStyles.Thickness(ChosenLoadCase(ctx)) = std::max(thickness, 1);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    }
+    case kPlotLineTypeCombo: {
+      int item = 1;
+      WDialogSelect(kPlotSelectionDialog);
+      WDialogGetMenu(kPlotLineTypeCombo, item);
+      LineTypeEntry(ctx) = LineTypeFromComboItem(item, LineTypeEntry(ctx));
+      return DialogOutcome::Done(kRefreshModelChanged);
+    }
     default: return DialogOutcome::NotHandled();
   }
   return DialogOutcome::Done();
 }
 
+// "Color": the chosen load case's colour, stored and drawn at once.
+DialogOutcome ChooseColour(DialogContext& ctx) {
+  int& colour = ctx.Store.LineStyles.Colour(ChosenLoadCase(ctx));
+  int rgb = colour;
+  WSelectColour(rgb, "Select Plot colour");
+  if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+  colour = rgb;
+  WDialogSelect(kPlotSelectionDialog);
+  WDialogColour(kPlotColourLabel, rgb, rgb);
+  RedrawResultsPlot(ctx);
+  return DialogOutcome::Done(kRefreshModelChanged);
+}
+
 // OK and the close box store the settings, close the dialog and redraw.
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kPlotColourButton) return ChooseColour(ctx);
   if (msg.value1 != kPlotOkButton && msg.value1 != kCloseBox) return DialogOutcome::NotHandled();
   ApplyPlotSelectionDialog(ResultChart(ctx.Settings), ctx.Store);
   WDialogSelect(kPlotSelectionDialog);
@@ -80,7 +121,8 @@ const DialogModule& PlotSelectionDialog() {
       .Dialog = kPlotSelectionDialog,
       .Name = "Plot Selection",
       .Controls = {kPlotChartList, kPlotQuantityList, kPlotLoadCaseList, kPlotLineTypeCombo,
-                   kPlotColourLabel, kPlotThicknessSpin, kPlotChartCountSpin, kPlotOkButton},
+                   kPlotColourLabel, kPlotThicknessSpin, kPlotChartCountSpin, kPlotOkButton,
+                   kPlotColourButton},
       .Open = Open,
       .Button = Button,
       .Field = Field,

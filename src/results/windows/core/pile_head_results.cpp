@@ -1,0 +1,47 @@
+#include "results/windows/core/pile_head_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runs/pile_head_stiffness.h"
+
+namespace quelmar {
+
+PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, int choice) {
+  PileHeadCurve c;
+  choice = std::clamp(choice, 1, kPileHeadCurveChoices);
+  const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
+  int condition = 0;
+  const int lc = store.Special.PileHeadStiffnessLoadCase;
+  if (lc >= 1 && lc <= std::min(store.LoadCases.Count, kMaxLoadCases))
+    condition = store.LoadCases(lc).Condition;
+  const bool byDeflection = choice == 1 || choice == 3;
+  const bool shear = choice <= 2;
+  c.X.push_back(0.0f);
+  c.Y.push_back(0.0f);
+  for (int k = 1; k <= steps; ++k) {
+    const PileHeadStiffnessEntry e = PileHeadStiffnessDisplayValues(
+        store.SpecialResults.PileHeadStiffness, k, condition, store.Options.UnitSystem);
+    const double x = byDeflection ? e.HeadDeflection : e.HeadRotation;
+    c.X.push_back(static_cast<float>(std::fabs(x)));
+    c.Y.push_back(static_cast<float>(shear ? e.HeadShear : -e.HeadMoment));
+  }
+  const std::string length = units.LengthLabel.Trimmed();
+  c.Heading1 = byDeflection ? "Deflection (" + length + ")" : "Rotation (rad)";
+  c.Heading2 = shear ? "Shear Force (" + units.ForceLabel.Trimmed() + ")"
+                     : "BM (" + units.MomentLabel.Trimmed() + ")";
+  c.ChartKind = choice + 10;
+  return c;
+}
+
+std::vector<std::string> PileHeadCurveItems() {
+  return {"1. Head Shear Force - Deflection", "2. Head Shear Force - Rotation",
+          "3. Head Bending Moment - Deflection", "4. Head Bending Moment - Rotation"};
+}
+
+std::string PileHeadRowLabel(int row) {
+  std::string s = std::to_string(row);
+  return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
+}
+
+}  // namespace quelmar

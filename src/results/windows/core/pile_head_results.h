@@ -1,0 +1,33 @@
+#pragma once
+// The pile-head results dialog's curve: shear force or bending moment
+// against deflection or rotation of the pile head, one point per loading
+// increment after the origin, with its grid headings and chart kind.
+#include <string>
+#include <vector>
+
+#include "model/model_store.h"
+#include "model/unit_table.h"
+
+namespace quelmar {
+
+inline constexpr int kPileHeadCurveChoices = 4;
+
+struct PileHeadCurve {
+  std::vector<float> X;  // |deflection| or |rotation|
+  std::vector<float> Y;  // shear as recorded, moment with its sign reversed
+  std::string Heading1;
+  std::string Heading2;
+  int ChartKind = 11;
+  int N() const { return static_cast<int>(X.size()); }
+};
+
+// N + 1 points (N the increments of the stiffness analysis) in the current
+// display units; choice is held to 1..4.
+PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, int choice);
+
+std::vector<std::string> PileHeadCurveItems();
+
+// Row label of row i: two characters wide, right-aligned.
+std::string PileHeadRowLabel(int row);
+
+}  // namespace quelmar

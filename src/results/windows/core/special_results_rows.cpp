@@ -1,0 +1,104 @@
+#include "results/windows/core/special_results_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runs/special_analysis.h"
+
+namespace quelmar {
+
+namespace {
+
+constexpr int kConverged = 107;
+
+template <class Table>
+std::vector<int> ConvergedSteps(const Table& table, int count) {
+  std::vector<int> steps;
+  for (int k = 1; k <= std::clamp(count, 0, kMaxSpecialSteps); ++k)
+    if (table.Status(k) == kConverged) steps.push_back(k);
+  return steps;
+}
+
+}  // namespace
+
+SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
+                                         int choice) {
+  SpecialResultRows r;
+  const SpecialAnalysisSettings& s = store.Special;
+  const SpecialAnalysisResults& t = store.SpecialResults;
+  const bool si = store.Options.UnitSystem == 1;
+  const std::string ux = si ? "(m)" : "(ft)";
+  const double L = units.LengthToDisplay;
+  const auto add = [&r](double x, double y) {
+    r.X.push_back(static_cast<float>(x));
+    r.Y.push_back(static_cast<float>(y));
+  };
+  if (kind == kSraResultsKind) {
+    const int n = s.StrengthReductionSteps;
+    r.Steps = ConvergedSteps(t.StrengthReduction, n);
+    for (int k : r.Steps) {
+      const double f = SteppedValue(k, n, s.StrengthReductionMaximum, s.StrengthReductionMinimum);
+      add(std::fabs(f), t.StrengthReduction.MaxUx(k) * L);
+    }
+    r.Heading1 = "Reduction Factor";
+    r.Heading2 = "Max Ux " + ux;
+  } else if (kind == kPushoverResultsKind) {
+    const int n = s.PushoverSteps;
+    r.Steps = ConvergedSteps(t.Pushover, n);
+    const PushoverResults& p = t.Pushover;
+    for (int k : r.Steps) {
+      const double x = SteppedValue(k, n, s.PushoverMinimum, s.PushoverMaximum);
+      switch (choice) {
+        case 2: add(p.TopUx(k) * L, p.MaxBM(k) * units.MomentToDisplay); break;
+        case 3: add(p.TopUx(k) * L, p.MaxSF(k) * units.ForceToDisplay); break;
+        default: add(std::fabs(x), p.TopUx(k) * L); break;
+      }
+    }
+    if (choice == 2 || choice == 3) {
+      r.Heading1 = "Top Ux " + ux;
+      r.Heading2 = choice == 2 ? (si ? "Max BM (kN.m)" : "Max BM (kip.ft)")
+                               : (si ? "Max SF (kN)" : "Max SF (kip)");
+    } else {
+      r.Heading1 = "Load Factor";
+      r.Heading2 = "Top Ux " + ux;
+    }
+  } else if (kind == kLengthVariationResultsKind) {
+    r.Steps = ConvergedSteps(t.LengthVariation, s.LengthVariationSteps + 1);
+    for (int k : r.Steps)
+      add(std::fabs(t.LengthVariation.Length(k)) * L, t.LengthVariation.MaxUx(k) * L);
+    r.Heading1 = "Length " + ux;
+    r.Heading2 = "Max Ux " + ux;
+  }
+  return r;
+}
+
+std::string SpecialResultsTitle(int kind) {
+  switch (kind) {
+    case kSraResultsKind: return "SRA Analysis Results";
+    case kPushoverResultsKind: return "Pushover Analysis Results";
+    default: return "Pile Length Variation Analysis Results";
+  }
+}
+
+std::vector<std::string> SpecialResultsComboItems(int kind) {
+  switch (kind) {
+    case kSraResultsKind: return {"Max Deflection versus Reduction Factor"};
+    case kPushoverResultsKind:
+      return {"1. Top Deflection versus Load Factor", "2. Max Bending Moment versus Top Deflection",
+              "3. Max Shear Force versus Top Deflection"};
+    default: return {"1. Max Deflection versus Pile Length"};
+  }
+}
+
+std::string NoSpecialResultsMessage(int kind) {
+  switch (kind) {
+    case kSraResultsKind:
+      return "No analysis results are available for displaying. Please check the input files.";
+    case kPushoverResultsKind:
+      return "No pushover analysis results are available for displaying. Please check the input "
+             "files.";
+    default: return {};
+  }
+}
+
+}  // namespace quelmar

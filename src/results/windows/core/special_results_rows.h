@@ -1,0 +1,41 @@
+#pragma once
+// The rows of the special-analysis results dialog: which steps of the
+// strength reduction, pushover and length-variation runs are listed, their
+// step values and results in display units, the grid headings, the combo
+// entries and the texts when nothing converged.
+#include <string>
+#include <vector>
+
+#include "model/model_store.h"
+#include "model/unit_table.h"
+
+namespace quelmar {
+
+enum SpecialResultsKind {
+  kSraResultsKind = 1,
+  kPushoverResultsKind = 2,
+  kLengthVariationResultsKind = 3
+};
+
+struct SpecialResultRows {
+  std::vector<int> Steps;  // the converged steps listed, in step order
+  std::vector<float> X;    // grid column 1 and the chart's abscissa
+  std::vector<float> Y;    // grid column 2
+  std::string Heading1;
+  std::string Heading2;
+  int N() const { return static_cast<int>(X.size()); }
+};
+
+// Exactly the converged steps (status successful), each with its own step
+// value and results; never past the step count or the tables' 1000 entries.
+// `choice` is the 1-based entry of the plot combo (pushover 1..3).
+SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
+                                         int choice);
+
+std::string SpecialResultsTitle(int kind);
+std::vector<std::string> SpecialResultsComboItems(int kind);
+// The message when no step converged; empty for the length variation,
+// which reports nothing.
+std::string NoSpecialResultsMessage(int kind);
+
+}  // namespace quelmar

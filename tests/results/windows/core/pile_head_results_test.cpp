@@ -1,0 +1,74 @@
+#include "results/windows/core/pile_head_results.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/model_defaults.h"
+
+namespace quelmar {
+namespace {
+
+std::unique_ptr<ModelStore> Project(int unitSystem, int steps) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*store, NewProjectServices{});
+  store->Options.UnitSystem = unitSystem;
+  store->Special.PileHeadStiffnessSteps = steps;
+  store->Special.PileHeadStiffnessLoadCase = 1;
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  for (int k = 1; k <= steps; ++k) {
+    t.Status(k) = 107;
+    t.HeadShear(k) = 10.0 * k;
+    t.HeadMoment(k) = 20.0 * k;
+    t.HeadRotation(k) = -0.001 * k;
+    t.HeadDeflection(k) = -0.002 * k;
+  }
+  return store;
+}
+
+UnitTable Units(int system) {
+  UnitTable u;
+  SetUnitTable(system, u);
+  return u;
+}
+
+TEST(PileHeadResults, OnePointPerIncrementAfterTheOrigin) {
+  struct Case {
+    int steps;
+    int choice;
+    int points;
+    int kind;
+    float x2;
+    float y2;
+  };
+  for (const Case& c : {Case{1, 1, 2, 11, 0.002f, 10.0f}, Case{10, 2, 11, 12, 0.001f, 10.0f},
+                        Case{10, 3, 11, 13, 0.002f, -20.0f}, Case{10, 4, 11, 14, 0.001f, -20.0f}}) {
+    auto store = Project(kUnitsSI, c.steps);
+    const PileHeadCurve curve = PileHeadCurveOf(*store, Units(kUnitsSI), c.choice);
+    ASSERT_EQ(curve.N(), c.points) << c.choice;
+    EXPECT_EQ(curve.ChartKind, c.kind);
+    EXPECT_EQ(curve.X[0], 0.0f);
+    EXPECT_EQ(curve.Y[0], 0.0f);
+    EXPECT_FLOAT_EQ(curve.X[1], c.x2) << c.choice;  // never negative
+    EXPECT_FLOAT_EQ(curve.Y[1], c.y2) << c.choice;  // moments reversed, shear as recorded
+  }
+}
+
+TEST(PileHeadResults, HeadingsFollowTheChoiceAndUnits) {
+  auto store = Project(kUnitsEnglish, 2);
+  const PileHeadCurve c3 = PileHeadCurveOf(*store, Units(kUnitsEnglish), 3);
+  EXPECT_EQ(c3.Heading1, "Deflection (ft)");
+  EXPECT_EQ(c3.Heading2, "BM (kip.ft)");
+  const PileHeadCurve c2 = PileHeadCurveOf(*store, Units(kUnitsEnglish), 2);
+  EXPECT_EQ(c2.Heading1, "Rotation (rad)");
+  EXPECT_EQ(c2.Heading2, "Shear Force (kip)");
+  // The stored SI values are shown in the current units.
+  EXPECT_NEAR(c3.X[1], 0.002 / 0.3048, 1e-6);
+  EXPECT_EQ(PileHeadRowLabel(1), " 1");
+  EXPECT_EQ(PileHeadRowLabel(11), "11");
+  EXPECT_EQ(PileHeadRowLabel(1001), "1001");
+  EXPECT_EQ(PileHeadCurveItems()[3], "4. Head Bending Moment - Rotation");
+}
+
+}  // namespace
+}  // namespace quelmar

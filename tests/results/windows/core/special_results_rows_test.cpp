@@ -1,0 +1,164 @@
+#include "results/windows/core/special_results_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "kit/base/number_text.h"
+#include "model/model_defaults.h"
+
+namespace quelmar {
+namespace {
+
+constexpr int kOk = 107;
+constexpr int kFailed = 104;
+
+std::unique_ptr<ModelStore> Project(int unitSystem) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*store, NewProjectServices{});
+  store->Options.UnitSystem = unitSystem;
+  return store;
+}
+
+UnitTable Units(int system) {
+  UnitTable u;
+  SetUnitTable(system, u);
+  return u;
+}
+
+// Statuses 1..n from a pattern: "f" at the failed steps.
+void SetSraSteps(ModelStore& s, int n, const std::string& failed) {
+  s.Special.StrengthReductionSteps = n;
+  s.Special.StrengthReductionMaximum = 1.0;
+  s.Special.StrengthReductionMinimum = 0.25;
+  for (int k = 1; k <= n; ++k) {
+    const bool fail = failed.find("," + std::to_string(k) + ",") != std::string::npos;
+    s.SpecialResults.StrengthReduction.Status(k) = fail ? kFailed : kOk;
+    s.SpecialResults.StrengthReduction.MaxUx(k) = 0.001 * k;
+  }
+}
+
+TEST(SpecialResultRows, StrengthReductionListsExactlyTheConvergedSteps) {
+  struct Case {
+    const char* name;
+    std::string failed;  // ",k," for each failed step
+    int rows;
+    int lastStep;
+    int thirdStep;
+  };
+  std::string tail;
+  for (int k = 41; k <= 100; ++k) tail += "," + std::to_string(k) + ",";
+  for (const Case& c :
+       {Case{"all converge", "", 100, 100, 3}, Case{"41 to 100 fail", tail, 40, 40, 3},
+        Case{"step 3 fails", ",3,", 99, 100, 4}}) {
+    auto store = Project(kUnitsSI);
+    SetSraSteps(*store, 100, c.failed);
+    const SpecialResultRows r = BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1);
+    ASSERT_EQ(r.N(), c.rows) << c.name;
+    EXPECT_EQ(r.Steps.back(), c.lastStep) << c.name;
+    EXPECT_EQ(r.Steps[2], c.thirdStep) << c.name;
+    // Each row carries its own step's factor and deflection.
+    EXPECT_EQ(IRealToString(r.X[2], "(F13.5)"),
+              IRealToString(static_cast<float>(1.0 - 0.0075 * c.thirdStep), "(F13.5)"))
+        << c.name;
+    EXPECT_FLOAT_EQ(r.Y[2], 0.001f * c.thirdStep) << c.name;
+  }
+  auto store = Project(kUnitsSI);
+  SetSraSteps(*store, 100, "");
+  const SpecialResultRows r = BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1);
+  EXPECT_EQ(IRealToString(r.X.front(), "(F13.5)"), "      0.99250");
+  EXPECT_EQ(IRealToString(r.X.back(), "(F13.5)"), "      0.25000");
+  EXPECT_EQ(r.Heading1, "Reduction Factor");
+  EXPECT_EQ(r.Heading2, "Max Ux (m)");
+}
+
+TEST(SpecialResultRows, NeverReadsPastTheStepCountOrTheTables) {
+  auto store = Project(kUnitsSI);
+  SetSraSteps(*store, 1000, "");
+  store->SpecialResults.StrengthReduction.Status(5) = kOk;
+  store->Special.StrengthReductionSteps = 4;  // older statuses past it stay unread
+  EXPECT_EQ(BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1).N(), 4);
+  store->Special.StrengthReductionSteps = 5000;
+  EXPECT_EQ(BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1).N(), 1000);
+}
+
+TEST(SpecialResultRows, PushoverChoicesAndEnglishUnits) {
+  struct Case {
+    int system;
+    int choice;
+    const char* h1;
+    const char* h2;
+    const char* x;
+    const char* y;
+  };
+  for (const Case& c : {
+           Case{kUnitsSI, 1, "Load Factor", "Top Ux (m)", "0.50000", "0.010"},
+           Case{kUnitsSI, 2, "Top Ux (m)", "Max BM (kN.m)", "0.01000", "250.000"},
+           Case{kUnitsSI, 3, "Top Ux (m)", "Max SF (kN)", "0.01000", "-40.000"},
+           Case{kUnitsEnglish, 1, "Load Factor", "Top Ux (ft)", "0.50000", "0.033"},
+           Case{kUnitsEnglish, 3, "Top Ux (ft)", "Max SF (kip)", "0.03281", "-8.992"},
+       }) {
+    auto store = Project(c.system);
+    store->Special.PushoverSteps = 2;
+    store->Special.PushoverMinimum = 0.0;
+    store->Special.PushoverMaximum = 1.0;
+    PushoverResults& p = store->SpecialResults.Pushover;
+    p.Status(1) = kOk;
+    p.Status(2) = kFailed;
+    p.TopUx(1) = 0.01;
+    p.MaxBM(1) = 250.0;
+    p.MaxSF(1) = -40.0;
+    const SpecialResultRows r =
+        BuildSpecialResultRows(*store, Units(c.system), kPushoverResultsKind, c.choice);
+    ASSERT_EQ(r.N(), 1);
+    EXPECT_EQ(r.Heading1, c.h1);
+    EXPECT_EQ(r.Heading2, c.h2);
+    EXPECT_EQ(std::string(IRealToString(r.X[0], "(F13.5)")).substr(13 - std::string(c.x).size()),
+              c.x);
+    EXPECT_EQ(std::string(IRealToString(r.Y[0], "(F13.3)")).substr(13 - std::string(c.y).size()),
+              c.y);
+  }
+}
+
+TEST(SpecialResultRows, LengthVariationConvertsLengthsAndKeepsStepOrder) {
+  auto store = Project(kUnitsEnglish);
+  store->Special.LengthVariationSteps = 3;  // four length steps
+  LengthVariationResults& t = store->SpecialResults.LengthVariation;
+  const int status[] = {kFailed, kFailed, kOk, kOk};
+  for (int k = 1; k <= 4; ++k) {
+    t.Status(k) = status[k - 1];
+    t.Length(k) = 9.0 + k;
+    t.MaxUx(k) = 0.01;
+  }
+  const SpecialResultRows r =
+      BuildSpecialResultRows(*store, Units(kUnitsEnglish), kLengthVariationResultsKind, 1);
+  ASSERT_EQ(r.N(), 2);
+  EXPECT_EQ(r.Steps, (std::vector<int>{3, 4}));
+  EXPECT_EQ(IRealToString(r.X[1], "(F13.5)"), "     42.65092");
+  EXPECT_EQ(IRealToString(r.Y[0], "(F13.3)"), "        0.033");
+  EXPECT_EQ(r.Heading1, "Length (ft)");
+  EXPECT_EQ(r.Heading2, "Max Ux (ft)");
+  t.Length(4) = 12.0;
+  EXPECT_EQ(
+      IRealToString(
+          BuildSpecialResultRows(*store, Units(kUnitsEnglish), kLengthVariationResultsKind, 1).X[1],
+          "(F13.5)"),
+      "     39.37008");
+}
+
+TEST(SpecialResultRows, TextsPerAnalysis) {
+  EXPECT_EQ(SpecialResultsTitle(kPushoverResultsKind), "Pushover Analysis Results");
+  EXPECT_EQ(SpecialResultsComboItems(kPushoverResultsKind).size(), 3u);
+  EXPECT_EQ(SpecialResultsComboItems(kSraResultsKind),
+            std::vector<std::string>{"Max Deflection versus Reduction Factor"});
+  EXPECT_EQ(NoSpecialResultsMessage(kSraResultsKind),
+            "No analysis results are available for displaying. Please check the input files.");
+  EXPECT_EQ(NoSpecialResultsMessage(kPushoverResultsKind),
+            "No pushover analysis results are available for displaying. Please check the input "
+            "files.");
+  EXPECT_EQ(NoSpecialResultsMessage(kLengthVariationResultsKind), "");
+}
+
+}  // namespace
+}  // namespace quelmar

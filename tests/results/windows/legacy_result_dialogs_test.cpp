@@ -1,0 +1,118 @@
+// The result dialogs no command opens, called as a caller would: the output
+// dialog of the result tree (192) and the load-deflection chart (143).
+#include <memory>
+#include <vector>
+
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "results/plots/core/plot_settings.h"
+#include "results/plots/plots_test_support.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/windows/elevation_profiles_dialog.h"
+#include "results/windows/load_deflection_dialog.h"
+#include "results/windows/output_tree_dialog.h"
+#include "results/windows/output_window.h"
+#include "results/windows/results_view.h"
+
+namespace quelmar::testing {
+namespace {
+
+class LegacyDialogsTest : public PlotsTest {
+ protected:
+  DialogContext Context(int kind = 0) {
+    return DialogContext{.Store = *store,
+                         .Units = units,
+                         .ViewOptions = options,
+                         .Settings = settings,
+                         .Run = run,
+                         .ProjectPath = "pier.kvx",
+                         .EventKind = kind};
+  }
+  std::unique_ptr<ModelStore> store = SixCaseProject();
+  UnitTable units = UnitsOf(kUnitsSI);
+  ModelViewDisplayOptions options;
+  ProgramSettings settings;
+  RunState run;
+};
+
+TEST_F(LegacyDialogsTest, OutputDialogListsAndPlotsTheTreeQuantity) {
+  DialogContext ctx = Context();
+  ViewAnalysisResultsCommand(ctx, 0);
+  OutputTreeDialog().Open(ctx, 3);
+  ASSERT_TRUE(KitTest::DialogShown(kOutputDialog));
+  EXPECT_EQ(KitTest::DialogTitle(kOutputDialog), "Quelmar Output - 3. Bending Moment, BM");
+  EXPECT_EQ(KitTest::FieldText(kOutputDialog, 1018), "Min, BM (kN.m)");
+  EXPECT_EQ(KitTest::ColumnHeading(kOutputDialog, 1509, 2), "BM (kN.m)");
+  EXPECT_EQ(KitTest::CellText(kOutputDialog, 1509, 2, 1), "100.000");
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1091), 3);
+  const DisplayList& chart = PictureList(kOutputDialog, kOutputDialogPicture);
+  EXPECT_NE(TextNamed(chart, "Bending Moment (kN.m)"), nullptr);
+
+  // The root item (or none) plots deflection, in millimetres.
+  KitTest::ChooseTreeItem(kResultTreePane, kResultTree, 10001);
+  WindowMessage msg;
+  msg.win = kOutputDialog;
+  msg.value4 = kOutputDialogPicture;
+  DialogContext expose = Context(kEventExpose);
+  OutputTreeDialog().Expose(expose, msg);
+  EXPECT_NE(TextNamed(PictureList(kOutputDialog, kOutputDialogPicture), "Deflection (mm)"),
+            nullptr);
+  CloseOutputWindow(ctx);
+}
+
+TEST_F(LegacyDialogsTest, LoadDeflectionChartAndItsIdleEvents) {
+  const std::vector<double> loads = {0.0, 50.0, 80.0};
+  const std::vector<double> moves = {0.0, 0.004, 0.01};
+  DrawLoadDeflectionChart(loads, moves, 3, 1, kUnitsSI, units);
+  const DisplayList& chart = PictureList(kLoadDeflectionDialog, kLoadDeflectionPicture);
+  EXPECT_NE(TextNamed(chart, "Shear Force vs Deflection - Pile Head"), nullptr);
+  EXPECT_NE(TextNamed(chart, "Displacement (mm)"), nullptr);
+  const std::size_t drawn = chart.items.size();
+
+  DialogContext ctx = Context();
+  WindowMessage msg;
+  msg.win = kLoadDeflectionDialog;
+  msg.value2 = 1228;
+  EXPECT_TRUE(LoadDeflectionDialog().Field(ctx, msg).Handled);
+  msg.value1 = 1230;
+  EXPECT_TRUE(LoadDeflectionDialog().Button(ctx, msg).Handled);
+  EXPECT_EQ(PictureList(kLoadDeflectionDialog, kLoadDeflectionPicture).items.size(), drawn);
+
+  DrawLoadDeflectionCurves(loads, moves, 3, 3);
+  EXPECT_NE(TextNamed(PictureList(kLoadDeflectionDialog, kLoadDeflectionPicture),
+                      "Maximum Bending Moment Vs Top Deflection"),
+            nullptr);
+}
+
+TEST_F(LegacyDialogsTest, ElevationProfileDrawsIntoItsPictureAndWritesTheExtremes) {
+  DialogContext ctx = Context();
+  DrawElevationProfiles(ctx, 3);
+  const DisplayList& chart = PictureList(kAnalysisResultsDialog, kElevationPicture);
+  EXPECT_NE(TextNamed(chart, "Bending Moment (kN.m)"), nullptr);
+  EXPECT_NE(TextNamed(chart, "Elevation (m)"), nullptr);
+  EXPECT_EQ(KitTest::FieldText(kAnalysisResultsDialog, kElevationMaxField), "100.000");
+}
+
+TEST_F(LegacyDialogsTest, ResultsViewDrawsTheDrawnLoadCaseDiagrams) {
+  options.ViewLoadCase = 4;
+  store->Results.BendingMoment(4)(5) = 437.0;
+  WDialogLoad(kLoadSettlementDialog);
+  WDialogSelect(kLoadSettlementDialog);
+  IGrSelect(3, kLoadSettlementPicture);
+  DialogContext ctx = Context();
+  DrawResultsView(ctx, 0);
+  const DisplayList& view = PictureList(kLoadSettlementDialog, kLoadSettlementPicture);
+  EXPECT_NE(TextNamed(view, "Deflection (mm)"), nullptr);
+  EXPECT_NE(TextNamed(view, "BM (kN.m)"), nullptr);
+  EXPECT_NE(TextNamed(view, "Elevation"), nullptr);
+  // The maximum of load case 4's moments stands at its node, x = 5 v / step.
+  const GrPrimitive* maximum = nullptr;
+  for (const GrPrimitive& p : view.items)
+    if (p.kind == GrKind::kText && p.text.find("437.0") != std::string::npos) maximum = &p;
+  ASSERT_NE(maximum, nullptr);
+  EXPECT_NEAR(maximum->user[0].y, store->Site.PileTopLevel - store->NodeDepths(5), 1e-6);
+  EXPECT_NEAR(maximum->user[0].x, 5.0 * 437.0 / 200.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace quelmar::testing

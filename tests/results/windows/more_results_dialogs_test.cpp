@@ -1,0 +1,382 @@
+// The More Results dialogs opened offscreen on the six-load-case project:
+// the multiple-load-case plots with Format Axis, plot settings and the CSV
+// table; the special-analysis, pile-head, stiffness, load-settlement and
+// tabulated results; the "Color" of "Plot Selection".
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "kit/gui/grids.h"
+#include "results/plots/core/plot_settings.h"
+#include "results/plots/plots_test_support.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/windows/core/special_results_rows.h"
+#include "results/windows/more_results_dialogs.h"
+#include "results/windows/multiple_load_case_dialog.h"
+#include "results/windows/output_window.h"
+#include "results/windows/plot_selection_dialog.h"
+#include "results/windows/result_table_dialog.h"
+#include "results/windows/tabulated_results_dialog.h"
+#include "results/windows/user_data_dialog.h"
+
+namespace quelmar::testing {
+namespace {
+
+class MoreResultsTest : public PlotsTest {
+ protected:
+  void SetUp() override {
+    PlotsTest::SetUp();
+    store->LoadCases.Count = 12;
+    for (int k = 1; k <= 12; ++k) store->PlotSelection.Selected(k) = 1;
+  }
+  DialogContext Context(int kind = 0) {
+    return DialogContext{.Store = *store,
+                         .Units = units,
+                         .ViewOptions = options,
+                         .Settings = settings,
+                         .Run = run,
+                         .ProjectPath = "pier.kvx",
+                         .EventKind = kind};
+  }
+  DialogOutcome PressIn(const DialogModule& m, int button) {
+    WindowMessage msg;
+    msg.win = m.Dialog;
+    msg.value1 = button;
+    DialogContext ctx = Context();
+    return m.Button(ctx, msg);
+  }
+  DialogOutcome Changed(const DialogModule& m, int control, int subCode = 0) {
+    WindowMessage msg;
+    msg.win = m.Dialog;
+    msg.value2 = control;
+    msg.value3 = subCode;
+    DialogContext ctx = Context();
+    return m.Field(ctx, msg);
+  }
+  void OpenModule(const DialogModule& m, int mode = 0) {
+    DialogContext ctx = Context();
+    m.Open(ctx, mode);
+  }
+  int Tick(int row) {
+    int on = -1;
+    WDialogSelect(kMultipleLoadCaseDialog);
+    WGridGetCellCheckBox(kMultipleLoadCaseGrid, 2, row, on);
+    return on;
+  }
+
+  std::unique_ptr<ModelStore> store = SixCaseProject();
+  UnitTable units = UnitsOf(kUnitsSI);
+  ModelViewDisplayOptions options;
+  ProgramSettings settings;
+  RunState run;
+};
+
+TEST_F(MoreResultsTest, MultipleLoadCasePlotsOpenOnTheRememberedQuantity) {
+  settings.Get<MultipleLoadCasePlotChoice>().Quantity = 9;
+  store->PlotSelection.Selected(3) = 0;
+  OpenModule(MultipleLoadCaseDialog());
+  ASSERT_TRUE(KitTest::DialogShown(kMultipleLoadCaseDialog));
+  const auto items = KitTest::MenuItems(kMultipleLoadCaseDialog, kMultipleQuantityCombo);
+  ASSERT_EQ(items.size(), 11u);
+  EXPECT_EQ(items[8], "9. Total Vertical Stress, SigmaV");
+  std::string label;
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WGridGetCellString(kMultipleLoadCaseGrid, 1, 12, label);
+  EXPECT_EQ(label, "Load Case 12");  // the "Load Case" button of row 12
+  EXPECT_EQ(KitTest::RowLabel(kMultipleLoadCaseDialog, kMultipleLoadCaseGrid, 12), "12");
+  EXPECT_EQ(KitTest::ColumnHeading(kMultipleLoadCaseDialog, kMultipleLoadCaseGrid, 0), "No");
+  EXPECT_EQ(Tick(3), 0);
+  EXPECT_EQ(Tick(4), 1);
+  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMinLabel), "Min, SigmaV");
+  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMaxLabel), "Max, SigmaV");
+  // The first drawing shows every load case, the unticked one too.
+  const DisplayList& plot = PictureList(kMultipleLoadCaseDialog, kMultiplePicture);
+  EXPECT_FALSE(plot.items.empty());
+
+  // A new quantity: stored, drawn for the ticked rows, captions follow.
+  KitTest::Choose(kMultipleLoadCaseDialog, kMultipleQuantityCombo, 3);
+  EXPECT_TRUE(Changed(MultipleLoadCaseDialog(), kMultipleQuantityCombo).Handled);
+  EXPECT_EQ(settings.Get<MultipleLoadCasePlotChoice>().Quantity, 3);
+  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMinLabel), "Min, BM");
+  EXPECT_EQ(store->PlotSelection.Selected(3), 0);
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());
+}
+
+TEST_F(MoreResultsTest, SelectButtonsTickWithoutDrawingAndATickRedraws) {
+  OpenModule(MultipleLoadCaseDialog());
+  PressIn(MultipleLoadCaseDialog(), kMultipleSelectNoneButton);
+  for (int r = 1; r <= 12; ++r) EXPECT_EQ(Tick(r), 0) << r;
+  EXPECT_EQ(store->PlotSelection.Selected(1), 1);  // the flags wait for a redraw
+  KitTest::AnswerMessageBox(1);
+  PressIn(MultipleLoadCaseDialog(), kMultipleApplyButton);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
+            "No load case has been selected for the plot. Please select at least one load case "
+            "to continue.");
+  EXPECT_EQ(store->PlotSelection.Selected(1), 0);
+
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, 5, 1);
+  Changed(MultipleLoadCaseDialog(), kMultipleLoadCaseGrid, 1);
+  EXPECT_EQ(store->PlotSelection.Selected(5), 1);
+  EXPECT_EQ(store->PlotSelection.Selected(4), 0);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+
+  PressIn(MultipleLoadCaseDialog(), kMultipleSelectAllButton);
+  for (int r = 1; r <= 12; ++r) EXPECT_EQ(Tick(r), 1) << r;
+}
+
+TEST_F(MoreResultsTest, LoadCaseButtonOpensItsPlotSetting) {
+  OpenModule(MultipleLoadCaseDialog());
+  struct Case {
+    int column;
+    int row;
+    int opens;
+  };
+  for (const Case& c : {Case{1, 12, kEditPlotSettingDialog}, Case{1, 13, 0}, Case{2, 4, 0}}) {
+    WindowMessage msg;
+    msg.win = kMultipleLoadCaseDialog;
+    msg.value1 = kMultipleLoadCaseGrid;
+    msg.x = c.column;
+    msg.y = c.row;
+    DialogContext ctx = Context();
+    const DialogOutcome o = MultipleLoadCaseDialog().Grid(ctx, msg);
+    EXPECT_EQ(o.OpenDialog, c.opens) << c.row;
+    if (o.OpenDialog != 0) {
+      EXPECT_EQ(o.OpenMode, c.row);
+    }
+  }
+  store->LineStyles.LineType(12) = 1;
+  store->LineStyles.Thickness(12) = 4;
+  OpenModule(EditPlotSettingDialog(), 12);
+  EXPECT_EQ(KitTest::DialogTitle(kEditPlotSettingDialog), "Edit Plot Setting - Load Case 12");
+  EXPECT_EQ(KitTest::FieldText(kEditPlotSettingDialog, kEditPlotThicknessSpin), "4");
+  KitTest::Choose(kEditPlotSettingDialog, kEditPlotLineTypeCombo, 1);
+  Changed(EditPlotSettingDialog(), kEditPlotLineTypeCombo);
+  EXPECT_EQ(store->LineStyles.LineType(12), 0);
+  KitTest::AnswerColour(0x123456);
+  PressIn(EditPlotSettingDialog(), kEditPlotColourButton);
+  EXPECT_EQ(store->LineStyles.Colour(12), 0x123456);
+}
+
+TEST_F(MoreResultsTest, FormatAxisAppliesRoundedLevelsAndRefusesAnEmptyRange) {
+  settings.Get<MultipleLoadCasePlotChoice>().Quantity = 3;
+  OpenModule(MultipleLoadCaseDialog());
+  OpenModule(FormatAxisDialog());
+  ASSERT_TRUE(KitTest::DialogShown(kFormatAxisDialog));
+  WDialogSelect(kFormatAxisDialog);
+  WDialogPutDouble(kFormatAxisMinField, 0.0);
+  WDialogPutDouble(kFormatAxisMaxField, 10.0);
+  PressIn(FormatAxisDialog(), kFormatAxisApplyButton);
+  EXPECT_EQ(store->AxisLevels(0)(3, 7), 12.0);
+  EXPECT_EQ(KitTest::FieldText(kFormatAxisDialog, kFormatAxisMaxField), "12.000");
+
+  WDialogSelect(kFormatAxisDialog);
+  WDialogPutDouble(kFormatAxisMinField, 5.0);
+  WDialogPutDouble(kFormatAxisMaxField, 5.0);
+  KitTest::AnswerMessageBox(1);
+  PressIn(FormatAxisDialog(), kFormatAxisOkButton);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_TRUE(KitTest::DialogShown(kFormatAxisDialog));
+  EXPECT_EQ(store->AxisLevels(0)(3, 1), 0.0);
+  EXPECT_EQ(store->AxisLevels(0)(3, 7), 12.0);
+
+  WDialogSelect(kFormatAxisDialog);
+  WDialogPutDouble(kFormatAxisMinField, -40.0);
+  WDialogPutDouble(kFormatAxisMaxField, -10.0);
+  PressIn(FormatAxisDialog(), kFormatAxisOkButton);
+  EXPECT_FALSE(KitTest::DialogShown(kFormatAxisDialog));
+  EXPECT_EQ(store->AxisLevels(0)(3, 1), -40.0);
+}
+
+class CsvTest : public MoreResultsTest {
+ protected:
+  void SetUp() override {
+    MoreResultsTest::SetUp();
+    store->LoadCases.Count = 2;
+    store->Options.PileElementCount = 2;
+    for (int i = 0; i <= 2; ++i) store->NodeDepths(i) = 5.0 * i;
+    for (int c = 1; c <= 2; ++c)
+      for (int i = 0; i <= 2; ++i) store->Results.BendingMoment(c)(i) = 100.0 * c + i;
+    settings.Get<MultipleLoadCasePlotChoice>().Quantity = 3;
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("quelmar_results_csv_") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    OpenModule(MultipleLoadCaseDialog());
+    DialogContext ctx = Context();
+    ShowMultipleLoadCaseTableCommand(ctx, 0);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    MoreResultsTest::TearDown();
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(CsvTest, SavesTheTableAndOpensIt) {
+  ASSERT_TRUE(KitTest::DialogShown(kResultTableDialog));
+  EXPECT_EQ(KitTest::DialogTitle(kResultTableDialog), "Tabulated results for multiple load cases");
+  const std::string file = (folder / "moments.csv").string();
+  KitTest::AnswerFile(file);
+  PressIn(ResultTableDialog(), kResultTableCsvButton);
+  ASSERT_EQ(KitTest::FileChoosers().size(), 1u);
+  EXPECT_EQ(KitTest::FileChoosers()[0].flags, 43);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "\"Depth\",\"Load Case 1\",\"Load Case 2\"\r\n"
+            "\"(m)\",\"BM (kN.m)\",\"BM (kN.m)\"\r\n"
+            "\"0.000\",\"100.000\",\"200.000\"\r\n"
+            "\"5.000\",\"101.000\",\"201.000\"\r\n"
+            "\"10.000\",\"102.000\",\"202.000\"\r\n");
+  ASSERT_EQ(KitTest::Opened().size(), 1u);
+  EXPECT_EQ(KitTest::Opened()[0].target, file);
+}
+
+TEST_F(CsvTest, CancelledOrUnwritableSavesNothingAndOpensNothing) {
+  KitTest::CancelFile();
+  PressIn(ResultTableDialog(), kResultTableCsvButton);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  const std::string bad = (folder / "missing" / "t.csv").string();
+  KitTest::AnswerFile(bad);
+  KitTest::AnswerMessageBox(1);
+  PressIn(ResultTableDialog(), kResultTableCsvButton);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find(bad), std::string::npos);
+  EXPECT_TRUE(KitTest::Opened().empty());
+}
+
+TEST_F(MoreResultsTest, SpecialResultsListConvergedStepsOrSayThereAreNone) {
+  store->Special.PushoverSteps = 3;
+  store->Special.PushoverMinimum = 0.0;
+  store->Special.PushoverMaximum = 3.0;
+  for (int k = 1; k <= 3; ++k) {
+    store->SpecialResults.Pushover.Status(k) = k == 2 ? 104 : 107;
+    store->SpecialResults.Pushover.TopUx(k) = 0.01 * k;
+    store->SpecialResults.Pushover.MaxBM(k) = 100.0 * k;
+  }
+  DialogContext ctx = Context();
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  ASSERT_TRUE(KitTest::DialogShown(kSpecialResultsDialog));
+  EXPECT_EQ(KitTest::DialogTitle(kSpecialResultsDialog), "Pushover Analysis Results");
+  EXPECT_EQ(KitTest::CellText(kSpecialResultsDialog, kSpecialResultsGrid, 1, 2), "3.00000");
+  EXPECT_EQ(KitTest::ColumnHeading(kSpecialResultsDialog, kSpecialResultsGrid, 2), "Top Ux (m)");
+  KitTest::Choose(kSpecialResultsDialog, kSpecialResultsCombo, 2);
+  Changed(SpecialResultsDialog(), kSpecialResultsCombo);
+  EXPECT_EQ(KitTest::ColumnHeading(kSpecialResultsDialog, kSpecialResultsGrid, 2), "Max BM (kN.m)");
+  EXPECT_EQ(KitTest::CellText(kSpecialResultsDialog, kSpecialResultsGrid, 2, 2), "300.000");
+  PressIn(SpecialResultsDialog(), 2);
+  EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
+
+  KitTest::AnswerMessageBox(1);
+  ShowSpecialResultsCommand(ctx, kSraResultsKind);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Information");
+  EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
+  ShowSpecialResultsCommand(ctx, kLengthVariationResultsKind);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
+}
+
+TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
+  store->Special.PileHeadStiffnessSteps = 10;
+  for (int k = 1; k <= 10; ++k) {
+    store->SpecialResults.PileHeadStiffness.HeadShear(k) = 10.0 * k;
+    store->SpecialResults.PileHeadStiffness.HeadMoment(k) = 5.0 * k;
+    store->SpecialResults.PileHeadStiffness.HeadDeflection(k) = 0.001 * k;
+    store->SpecialResults.PileHeadStiffness.HeadRotation(k) = 0.0001 * k;
+  }
+  DialogContext ctx = Context();
+  ShowPileHeadResultsCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kPileHeadResultsDialog));
+  EXPECT_EQ(KitTest::RowLabel(kPileHeadResultsDialog, kPileHeadResultsGrid, 11), "11");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 1), "0.00000");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 11), "100.000");
+  KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, 4);
+  Changed(PileHeadResultsDialog(), kPileHeadResultsCombo);
+  EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 1),
+            "Rotation (rad)");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 11), "-50.000");
+  EXPECT_EQ(KitTest::TraceLines().front(), "FStep ==11");
+
+  ShowEquivalentStiffnessCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
+  EXPECT_EQ(KitTest::MenuItems(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo).size(), 10u);
+}
+
+TEST_F(MoreResultsTest, LoadSettlementCurveDrawsTheCapacityAndItsTable) {
+  store->SettlementCurve.PointCount = 3;
+  for (int i = 1; i <= 3; ++i) {
+    store->SettlementCurve.Load(i) = 500.0 * (i - 1);
+    store->SettlementCurve.Settlement(i) = 0.002 * (i - 1);
+  }
+  store->SettlementCurve.UltimateShaftResistance = 1000.0;
+  store->SettlementCurve.UltimateEndBearingResistance = 234.5;
+  DialogContext ctx = Context();
+  ShowLoadSettlementCurveCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kLoadSettlementDialog));
+  const DisplayList& chart = PictureList(kLoadSettlementDialog, kLoadSettlementPicture);
+  EXPECT_NE(TextNamed(chart, "Ultimate Axial Pile Capacity (kN)           =         1234.50"),
+            nullptr);
+  EXPECT_NE(TextNamed(chart, "Axial Load at Pile Head (kN)"), nullptr);
+  ShowLoadSettlementTableCommand(ctx, 0);
+  EXPECT_EQ(KitTest::DialogTitle(kResultTableDialog), "Pile load settlement result table");
+  EXPECT_EQ(KitTest::CellText(kResultTableDialog, kResultTableGrid, 2, 3), "1.0000E+03");
+}
+
+TEST_F(MoreResultsTest, TabulatedResultsOfTheChosenLoadCase) {
+  DialogContext ctx = Context();
+  ShowTabulatedResults(ctx, 3);
+  ASSERT_TRUE(KitTest::DialogShown(kTabulatedResultsDialog));
+  EXPECT_EQ(KitTest::GridColumnCount(kTabulatedResultsDialog, kTabulatedResultsGrid), 14);
+  EXPECT_EQ(KitTest::ColumnHeading(kTabulatedResultsDialog, kTabulatedResultsGrid, 0),
+            "Load Case 3");
+  EXPECT_EQ(KitTest::ColumnHeading(kTabulatedResultsDialog, kTabulatedResultsGrid, 6), "BM (kN.m)");
+  EXPECT_EQ(KitTest::CellText(kTabulatedResultsDialog, kTabulatedResultsGrid, 1, 2), "2");
+  EXPECT_EQ(KitTest::CellText(kTabulatedResultsDialog, kTabulatedResultsGrid, 6, 1), "300.0000");
+  // Without the 3D results window the route shows load case 1.
+  InfoError();
+  TabulatedResultsCommand(ctx, 0);
+  EXPECT_EQ(KitTest::ColumnHeading(kTabulatedResultsDialog, kTabulatedResultsGrid, 0),
+            "Load Case 1");
+}
+
+TEST_F(MoreResultsTest, UserDataApplyGrowsTheSeriesAndBoundsItsRows) {
+  OpenModule(UserAnalysisDataDialog());
+  ASSERT_TRUE(KitTest::DialogShown(kUserAnalysisDataDialog));
+  EXPECT_EQ(KitTest::ColumnHeading(kUserAnalysisDataDialog, kUserDataGrid, 1), "Depth (m)");
+  WDialogSelect(kUserAnalysisDataDialog);
+  WDialogPutInteger(kUserDataRowsSpin, 5);
+  WGridPutCellDouble(kUserDataGrid, 2, 1, 7.5);
+  PressIn(UserAnalysisDataDialog(), kUserDataApplyButton);
+  const UserDataSet& s = UserData(settings).Sets[0];
+  EXPECT_EQ(s.PointCount, 5);
+  EXPECT_EQ(s.Value[0], 7.5);
+  EXPECT_EQ(s.Value[4], 0.0);
+  EXPECT_EQ(WInfoGrid(kUserDataGrid, 3), 5);
+}
+
+TEST_F(MoreResultsTest, PlotSelectionColourIsStoredForTheChosenLoadCase) {
+  DialogContext ctx = Context();
+  ViewAnalysisResultsCommand(ctx, 0);
+  OpenModule(PlotSelectionDialog());
+  KitTest::Choose(kPlotSelectionDialog, kPlotLoadCaseList, 4);
+  KitTest::AnswerColour(0x00AA00);
+  PressIn(PlotSelectionDialog(), kPlotColourButton);
+  EXPECT_EQ(store->LineStyles.Colour(4), 0x00AA00);
+  KitTest::CancelColour();
+  PressIn(PlotSelectionDialog(), kPlotColourButton);
+  EXPECT_EQ(store->LineStyles.Colour(4), 0x00AA00);
+  CloseOutputWindow(ctx);
+}
+
+}  // namespace
+}  // namespace quelmar::testing
