@@ -4,7 +4,8 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache libgtest-dev libgmock-dev libbenchmark-dev
       zlib1g-dev libjpeg-dev qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-      libgl-dev libglu1-mesa-dev xvfb xauth clang-format)
+      libgl-dev libglu1-mesa-dev xvfb xauth clang-format
+      libgl1-mesa-dri libglx-mesa0)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

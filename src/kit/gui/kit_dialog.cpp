@@ -30,6 +30,7 @@
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_picture.h"
+#include "kit/gui/picture_classes.h"
 #include "kit/gui/ui_template.h"
 
 namespace quelmar::kit {
@@ -249,7 +250,8 @@ CtlKind KindOfClass(const QString& cls) {
       {"QWidget", CtlKind::kOther},
   };
   auto it = kinds.find(cls);
-  return it == kinds.end() ? CtlKind::kOther : it->second;
+  if (it == kinds.end()) return IsPictureClass(cls) ? CtlKind::kPicture : CtlKind::kOther;
+  return it->second;
 }
 
 Qt::Alignment AlignmentOf(const QString& set) {
@@ -374,7 +376,7 @@ struct Builder {
         return w;
       }
       case CtlKind::kGrid: return new KitGrid(d, id, parent);
-      case CtlKind::kPicture: return new KitPicture(d, id, parent);
+      case CtlKind::kPicture: return MakePicture(n.cls, d, id, parent);
       case CtlKind::kOther:
         if (n.cls == "QFrame") {
           auto* f = new QFrame(parent);

@@ -97,4 +97,9 @@ std::uint32_t LitFacetColour(const Scene& scene, const ViewState& view, const Fr
 
 std::uint32_t PixelOfRgb(int rgb);
 
+// The software renderer over a given scene and view (W3dRenderSoftware
+// draws the kit's own); the viewport is left alone.
+W3dImage RenderSoftware(const Scene& scene, const ViewState& view, int width, int height,
+                        int backgroundRgb);
+
 }  // namespace quelmar::scene3d

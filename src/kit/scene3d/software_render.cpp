@@ -45,22 +45,34 @@ class Raster {
     const double dzdy = ((c.z - a.z) * (b.x - a.x) - (b.z - a.z) * (c.x - a.x)) / area;
     const double push =
         pushBack ? kSlopeFactor * std::max(std::abs(dzdx), std::abs(dzdy)) + kDepthUnits : 0.0;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-    const double sign = area > 0.0 ? 1.0 : -1.0;
-    for (int py = y0; py <= y1; ++py) {
+    // Row by row over the pixel centres inside the triangle: a centre on
+    // the upper or left edge belongs to it, one on the lower or right edge
+    // does not, so neighbouring triangles share no pixel.
+    const double ymin = std::min({a.y, b.y, c.y});
+    const double ymax = std::max({a.y, b.y, c.y});
+    const int row0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5)));
+    const int row1 = std::min(height_ - 1, static_cast<int>(std::ceil(ymax - 0.5)) - 1);
+    const ScreenPoint* edges[3][2] = {{&a, &b}, {&b, &c}, {&c, &a}};
+    for (int py = row0; py <= row1; ++py) {
       const double y = py + 0.5;
-      for (int px = x0; px <= x1; ++px) {
-        const double x = px + 0.5;
-        const double w0 = sign * ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x));
-        const double w1 = sign * ((c.x - b.x) * (y - b.y) - (c.y - b.y) * (x - b.x));
-        const double w2 = sign * ((a.x - c.x) * (y - c.y) - (a.y - c.y) * (x - c.x));
-        if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
-        const double z = a.z + dzdx * (x - a.x) + dzdy * (y - a.y) + push;
-        const std::size_t i = static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
-                              static_cast<std::size_t>(px);
+      double xl = std::numeric_limits<double>::infinity();
+      double xr = -xl;
+      for (const auto& e : edges) {
+        const ScreenPoint& p = *e[0];
+        const ScreenPoint& q = *e[1];
+        if (y < std::min(p.y, q.y) || y >= std::max(p.y, q.y)) continue;
+        const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+        xl = std::min(xl, x);
+        xr = std::max(xr, x);
+      }
+      if (!(xl < xr)) continue;
+      const int col0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
+      const int col1 = std::min(width_ - 1, static_cast<int>(std::ceil(xr - 0.5)) - 1);
+      if (col0 > col1) continue;
+      double z = a.z + dzdx * (col0 + 0.5 - a.x) + dzdy * (y - a.y) + push;
+      const std::size_t rowStart = static_cast<std::size_t>(py) * static_cast<std::size_t>(width_);
+      for (int px = col0; px <= col1; ++px, z += dzdx) {
+        const std::size_t i = rowStart + static_cast<std::size_t>(px);
         const float zf = static_cast<float>(z);
         if (zf <= depth_[i]) {
           depth_[i] = zf;
@@ -114,9 +126,13 @@ class Raster {
 
 W3dImage W3dRenderSoftware(int width, int height, int backgroundRgb) {
   W3dViewport(width, height);
+  return scene3d::RenderSoftware(scene3d::CurrentScene(), scene3d::CurrentView(), width, height,
+                                 backgroundRgb);
+}
+
+W3dImage scene3d::RenderSoftware(const Scene& s, const ViewState& v, int width, int height,
+                                 int backgroundRgb) {
   if (width <= 0 || height <= 0) return W3dImage{};
-  const scene3d::Scene& s = scene3d::CurrentScene();
-  const scene3d::ViewState& v = scene3d::CurrentView();
   Raster raster(width, height, scene3d::PixelOfRgb(backgroundRgb));
   const Frame f = scene3d::MakeFrame(s, v, width, height);
   if (!f.valid) return raster.Take();
