@@ -1,7 +1,6 @@
 #include "app/program_dialogs.h"
 
 #include "app/about_box.h"
-#include "app/model_view_3d_pane.h"
 #include "app/run_analysis_command.h"
 #include "app/start_dialog.h"
 #include "input/pile/bending_stiffness_dialog.h"
@@ -27,6 +26,9 @@
 #include "reports/summaries/summary_dialogs.h"
 #include "results/windows/output_window.h"
 #include "results/windows/plot_selection_dialog.h"
+#include "views/3d/ui/model_view_3d_pane.h"
+#include "views/3d/ui/plot3d_setting_dialog.h"
+#include "views/3d/ui/results_3d_window.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -85,6 +87,9 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &ResultTabsModule(),
       &ResultTreeModule(),
       &PlotSelectionDialog(),
+      &Results3DPane(),
+      &Results3dControlPane(),
+      &Plot3dSettingDialog(),
   };
   return modules;
 }

@@ -169,6 +169,13 @@ Lights3d LightsOf(const View3dCamera& camera) {
 }
 
 void ApplyCameraToKit(const View3dCamera& camera) {
+  if (!CameraCanRender(camera)) {
+    // An eye on its target places nothing: the renderers draw the
+    // background only.
+    const W3dVector origin{0.0f, 0.0f, 0.0f};
+    W3dView(origin, origin, W3dVector{0.0f, 0.0f, 1.0f});
+    return;
+  }
   const View3dSetup s = ViewSetupOf(camera);
   W3dView(s.Eye, s.Target, s.Up);
   const Lights3d l = LightsOf(camera);

@@ -87,7 +87,8 @@ struct Lights3d {
 };
 Lights3d LightsOf(const View3dCamera& camera);
 
-// Sets view, lights and projection of the kit from the camera.
+// Sets view, lights and projection of the kit from the camera (a view that
+// places nothing when the camera cannot render).
 void ApplyCameraToKit(const View3dCamera& camera);
 
 }  // namespace quelmar
