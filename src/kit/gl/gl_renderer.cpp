@@ -107,7 +107,7 @@ GlBatch BuildBatch(const SceneSnapshot& s, int width, int height) {
   for (const scene3d::Primitive& facet : s.scene.facets) {
     scene3d::Vec3 n = scene3d::FacetNormal(s.scene, facet);
     const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (!(len > 0.0)) continue;
+    if (!(len > 0.0) || !std::isfinite(len)) continue;
     const double facing = n[0] * f.forward[0] + n[1] * f.forward[1] + n[2] * f.forward[2];
     const double k = (facing > 0.0 ? -1.0 : 1.0) / len;
     const scene3d::Vec3 c = scene3d::FacetCentroid(s.scene, facet);
@@ -132,6 +132,8 @@ GlBatch BuildBatch(const SceneSnapshot& s, int width, int height) {
     for (std::size_t j = 0; j + 1 < line.vertices.size(); ++j) {
       const Placed p = at(line.vertices[j]);
       const Placed q = at(line.vertices[j + 1]);
+      // A segment to a vertex that is not finite is drawn nowhere.
+      if (!std::isfinite(p.x + p.y + p.z + q.x + q.y + q.z)) continue;
       const double dx = q.x - p.x;
       const double dy = q.y - p.y;
       const double length = std::hypot(dx, dy);

@@ -150,15 +150,19 @@ Frame MakeFrame(const Scene& scene, const ViewState& view, int width, int height
   // nothing on the box's faces is cut.
   double lo = 0.0;
   double hi = 1.0;
-  if (!scene.vertices.empty()) {
-    Vec3 mn = OfFloat(scene.vertices.front());
-    Vec3 mx = mn;
-    for (const auto& v : scene.vertices) {
-      for (int k = 0; k < 3; ++k) {
-        mn[k] = std::min(mn[k], static_cast<double>(v[k]));
-        mx[k] = std::max(mx[k], static_cast<double>(v[k]));
-      }
+  bool any = false;
+  Vec3 mn{};
+  Vec3 mx{};
+  for (const auto& v : scene.vertices) {
+    const Vec3 p = OfFloat(v);
+    if (!Finite(p)) continue;  // drawn nowhere; it must not move the planes
+    for (int k = 0; k < 3; ++k) {
+      mn[k] = any ? std::min(mn[k], p[k]) : p[k];
+      mx[k] = any ? std::max(mx[k], p[k]) : p[k];
     }
+    any = true;
+  }
+  if (any) {
     lo = std::numeric_limits<double>::max();
     hi = std::numeric_limits<double>::lowest();
     for (int corner = 0; corner < 8; ++corner) {
@@ -362,11 +366,15 @@ float W3dExtent(int code) {
     RecordKitError(kErr3dArgument);
     return 0.0f;
   }
-  if (s.vertices.empty()) return 0.0f;
+  // Coordinates that are not numbers (or infinite) are left out.
   const int axis = (code - 1) % 3;
-  float value = s.vertices.front()[axis];
-  for (const auto& v : s.vertices)
-    value = code <= 3 ? std::min(value, v[axis]) : std::max(value, v[axis]);
+  bool any = false;
+  float value = 0.0f;
+  for (const auto& v : s.vertices) {
+    if (!std::isfinite(v[axis])) continue;
+    value = !any ? v[axis] : code <= 3 ? std::min(value, v[axis]) : std::max(value, v[axis]);
+    any = true;
+  }
   return value;
 }
 

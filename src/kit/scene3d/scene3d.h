@@ -77,7 +77,8 @@ inline constexpr int kW3dCountFacets = 3;
 int W3dCount(int kind);
 
 // 1..3: the least x, y, z over the vertices; 4..6: the greatest x, y, z. All
-// are 0 for a scene without vertices.
+// are 0 for a scene without vertices. Coordinates that are not finite are
+// left out (such a vertex keeps its number and is drawn nowhere).
 float W3dExtent(int code);
 
 // Gives one facet or line another material.

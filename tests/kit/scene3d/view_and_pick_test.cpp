@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "kit/base/kit_error.h"
@@ -284,6 +285,27 @@ TEST_F(ViewAndPick, FacetsAreLitTwoSidedByTheSumOfTheLights) {
   EXPECT_NEAR(Red(p), 200 * std::sqrt(0.5), 1.0);
   EXPECT_NEAR(Green(p), 100 * std::sqrt(0.5), 1.0);
   EXPECT_NEAR(Blue(p), 50 * std::sqrt(0.5), 1.0);
+}
+
+TEST_F(ViewAndPick, AVertexThatIsNotANumberKeepsItsNumberAndIsDrawnNowhere) {
+  W3dMaterial(1, KitRgbForTest(255, 0, 0), 1);
+  AddSquareAtY(0.0f, -0.5f, 0.5f);
+  const float nan = std::nanf("");
+  const int bad = AddVertex(nan, 0.0f, std::numeric_limits<float>::infinity());
+  EXPECT_EQ(bad, 5);
+  const int good = AddVertex(1.0f, -1.0f, 0.9f);
+  const int spike[] = {1, bad, 2};
+  W3dFacet(spike, 3);
+  const int line[] = {bad, good};
+  W3dLine(line, 2);
+  EXPECT_EQ(InfoError(), 0);
+  const float expected[] = {-0.5f, -1.0f, -0.5f, 1.0f, 0.0f, 0.9f};
+  for (int code = 1; code <= 6; ++code) EXPECT_EQ(W3dExtent(code), expected[code - 1]) << code;
+  const W3dImage image = W3dRenderSoftware(200, 100);
+  EXPECT_EQ(image.At(100, 50), 0xFF0000u);
+  EXPECT_EQ(image.At(5, 5), kWhite);
+  EXPECT_EQ(W3dPick(100, 50), 1);
+  EXPECT_EQ(W3dPick(5, 5), 0);
 }
 
 TEST_F(ViewAndPick, AViewThatPlacesNothingDrawsTheBackgroundOnly) {
