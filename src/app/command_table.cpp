@@ -31,6 +31,10 @@
 #include "results/windows/result_table_dialog.h"
 #include "results/windows/tabulated_results_dialog.h"
 #include "runs/run_observer.h"
+#include "views/3d/ui/model_view_3d_pane.h"
+#include "views/3d/ui/plot3d_setting_dialog.h"
+#include "views/3d/ui/print_3d_results.h"
+#include "views/3d/ui/results_3d_window.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -177,6 +181,12 @@ constexpr CommandRow kCommands[] = {
     // The results output window.
     Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
     Runs(kCmdCloseOutputWindow, ExitOutputWindowSavingCommand),
+    Runs(kCmdResetView2DTool, ResetView3dCommand),
+    Runs(kCmdViewResults3DTool, ViewResults3dCommand),
+    Runs(kCmdResults3DView2D, Results3dView2dCommand),
+    Runs(kCmdResults3DView3D, Results3dView3dCommand),
+    OpensDialog(kCmdResults3DSetting, kPlot3dSettingDialog),
+    Runs(kCmdResults3DPrint, Print3DResultsCommand),
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
     Runs(kCmdPrintResultTable, PrintResultTableCommand),

@@ -13,6 +13,7 @@
 #include "kit/gui/windows.h"
 #include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
+#include "ui/picked_model_object.h"
 #include "views/ground_profile_pane.h"
 
 namespace quelmar {
@@ -80,7 +81,7 @@ DialogContext ProgramDialogContext(int eventKind) {
       .ProjectPath = CurrentProjectFilePath(),
       .MainWindow = App().MainWindowHandle,
       .EventKind = eventKind,
-      .PickedModelObject = app.PickedModelObject,
+      .PickedModelObject = app.Settings.Get<PickedModelObject>().Number,
   };
 }
 

@@ -19,6 +19,8 @@
 #include "model/program_start.h"
 #include "results/windows/core/output_window_texts.h"
 #include "results/windows/output_window.h"
+#include "views/3d/ui/model_view_3d_pane.h"
+#include "views/3d/ui/results_3d_window.h"
 #include "views/ground_profile_pane.h"
 
 namespace quelmar {
@@ -40,12 +42,21 @@ class MainWindowHooks final : public ProjectWindowHooks {
     WDialogTabState(kMainViewTabControl, kGroundProfilePane, 1);
     WDialogSelect(kModelView3DPane);
     WDialogFieldState(kModelPicture, 1);
+    DialogContext ctx = ProgramDialogContext();
+    ResetView3d(ctx);
   }
   void FillInputListPages() override {
     const AppState& app = App();
     FillPileSectionListPage(*app.Store, app.InputLocked || app.Store->ResultsAvailable == 1);
   }
-  void SetResultCommandsEnabled(bool) override { UpdateResultCommandStates(); }
+  void SetResultCommandsEnabled(bool available) override {
+    UpdateResultCommandStates();
+    // The 3D results window never shows results that are gone.
+    if (!available) {
+      DialogContext ctx = ProgramDialogContext();
+      CloseResults3dWindow(ctx);
+    }
+  }
   bool OutputWindowOpen() const override { return OutputWindow(App().Settings).Open != 0; }
   void OpenOutputWindow() override {
     DialogContext ctx = ProgramDialogContext();
@@ -54,6 +65,7 @@ class MainWindowHooks final : public ProjectWindowHooks {
   void CloseOutputWindow() override {
     DialogContext ctx = ProgramDialogContext();
     quelmar::CloseOutputWindow(ctx);
+    CloseResults3dWindow(ctx);
   }
   void EndProgram() override {
     CloseAllWindows();
@@ -82,6 +94,12 @@ void HandleCloseRequest(const WindowMessage& msg) {
     CloseOutputWindowByBox();
     return;
   }
+  const Results3dWindowState& results3d = Results3dWindow(App().Settings);
+  if (results3d.Open != 0 && msg.win == results3d.Handle) {
+    DialogContext ctx = ProgramDialogContext();
+    CloseResults3dWindow(ctx);
+    return;
+  }
   if (msg.win != kMainWindow) return;
   // Asks whether to save a changed model first; Cancel keeps the program.
   CloseMainWindow();
@@ -103,6 +121,7 @@ void StartProgram(const std::filesystem::path& commandLinePath) {
   SetProjectWindowHooks(&Hooks());
   OutputWindow(app.Settings).ProgramName = std::string(kProgramName);
   OutputWindow(app.Settings).ProgramVersion = std::string(kProgramVersion);
+  Results3dWindow(app.Settings).ProgramName = std::string(kProgramName);
 
   if (!commandLinePath.empty()) {
     StartWithCommandLine(commandLinePath);

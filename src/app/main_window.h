@@ -3,7 +3,8 @@
 // column of two panes (the section and load-case lists above, the input
 // tree below) and the right pane with the model views, toolbar 30102 and a
 // status bar of its own; and the enabled states of its commands.
-#include "views/ground_profile.h"  // kGroundProfilePicture, the page's picture
+#include "views/3d/ui/model_view_3d_pane.h"  // kModelView3DPane, kModelPicture
+#include "views/ground_profile.h"            // kGroundProfilePicture, the page's picture
 
 namespace quelmar {
 
@@ -12,11 +13,9 @@ inline constexpr int kInputListTabs = 224;      // tab control 1555
 inline constexpr int kSectionListPage = 223;    // "Pile"
 inline constexpr int kLoadCaseListPage = 228;   // "Load"
 inline constexpr int kMainViewTabs = 275;       // tab control 1745
-inline constexpr int kModelView3DPane = 276;    // picture 1746, "Model Window"
 inline constexpr int kGroundProfilePane = 130;  // picture 1031, "Ground Profile"
 inline constexpr int kInputListTabControl = 1555;
 inline constexpr int kMainViewTabControl = 1745;
-inline constexpr int kModelPicture = 1746;
 
 // Resources of the main window.
 inline constexpr int kMainMenuBar = 30001;

@@ -1,7 +1,6 @@
 #include "app/program_dialogs.h"
 
 #include "app/about_box.h"
-#include "app/model_view_3d_pane.h"
 #include "app/run_analysis_command.h"
 #include "app/start_dialog.h"
 #include "cpt/ui/cpt_dialogs.h"
@@ -37,6 +36,9 @@
 #include "results/windows/result_table_dialog.h"
 #include "results/windows/tabulated_results_dialog.h"
 #include "results/windows/user_data_dialog.h"
+#include "views/3d/ui/model_view_3d_pane.h"
+#include "views/3d/ui/plot3d_setting_dialog.h"
+#include "views/3d/ui/results_3d_window.h"
 #include "views/display_options_dialog.h"
 #include "views/ground_profile_pane.h"
 
@@ -118,6 +120,9 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &LoadDeflectionDialog(),
       &AnalysisResultsDialog(),
       &PlotStyleDialog(),
+      &Results3DPane(),
+      &Results3dControlPane(),
+      &Plot3dSettingDialog(),
   };
   return modules;
 }

@@ -1,0 +1,224 @@
+#include "views/3d/results_scene_3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "kit/scene3d/scene3d.h"
+#include "kit/scene3d/scene_data.h"
+#include "views/3d/results_labels_3d.h"
+#include "views/3d/scene_test_models.h"
+
+namespace quelmar {
+namespace {
+
+using views3d_test::SmallModel;
+using views3d_test::Units;
+
+const scene3d::Scene& Scene() { return scene3d::CurrentScene(); }
+std::array<float, 3> Vertex(int v) { return Scene().vertices[static_cast<std::size_t>(v - 1)]; }
+
+TEST(FindResultExtremes, FirstLargestAndSmallestNeverNaN) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    double max;
+    int maxNode;
+    double min;
+    int minNode;
+  };
+  const Case cases[] = {
+      {"plain", {1, 5, -2, 3}, 5, 2, -2, 3},
+      {"ties keep the upper node", {4, 1, 4, 1}, 4, 1, 1, 2},
+      {"NaN is skipped", {nan, 2, nan, -1}, 2, 2, -1, 4},
+      {"all NaN", {nan, nan}, -DBL_MAX, 1, DBL_MAX, 1},
+      {"one entry", {7}, 7, 1, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n = static_cast<int>(c.values.size()) - 1;
+    std::vector<double> depths;
+    for (int i = 0; i <= n; ++i) depths.push_back(0.5 * i);
+    const ResultExtremes e = FindResultExtremes(n, depths, c.values);
+    EXPECT_EQ(e.Max, c.max);
+    EXPECT_EQ(e.MaxNode, c.maxNode);
+    EXPECT_EQ(e.DepthAtMax, 0.5 * (c.maxNode - 1));
+    EXPECT_EQ(e.Min, c.min);
+    EXPECT_EQ(e.MinNode, c.minNode);
+    EXPECT_EQ(e.DepthAtMin, 0.5 * (c.minNode - 1));
+  }
+  const std::vector<double> depths = {3.0};
+  const ResultExtremes none = FindResultExtremes(-1, depths, {});
+  EXPECT_EQ(none.Max, -DBL_MAX);
+  EXPECT_EQ(none.Min, DBL_MAX);
+  EXPECT_EQ(none.MaxNode, 1);
+  EXPECT_EQ(none.DepthAtMin, 3.0);
+}
+
+// 60 elements of 0.2 m; the bending moment of load case 2 peaks at node 23.
+std::unique_ptr<ModelStore> MomentModel() {
+  auto store = SmallModel(60, 12.0, {4.0, 8.0});
+  store->LoadCases.Count = 2;
+  for (int i = 0; i <= 60; ++i) store->Results.BendingMoment(2)(i) = 10.0 * std::sin(0.1 * i);
+  store->Results.BendingMoment(2)(22) = 245.318;
+  store->Results.BendingMoment(2)(60) = -37.906;
+  store->TitleBlock.CreationTime = "10:20:30";
+  store->TitleBlock.Date = "14/12/2026";
+  return store;
+}
+
+TEST(Results3dSummary, ReadsAsTheWindowShowsIt) {
+  auto store = MomentModel();
+  const std::string summary = Results3dSummaryText(*store, Units(1), 3, 2);
+  EXPECT_EQ(summary,
+            "Bending Moment for Load Combination 2\r\n\r\n"
+            "Max = 245.318 (kN.m)\r\n"
+            "Node 23 - [4.40 m below Pile Top]    \r\n\r\n"
+            "Min = -37.906 (kN.m)\r\n"
+            "Node 61 - [12.00 m below Pile Top]");
+  EXPECT_EQ(Results3dSummaryField(store->TitleBlock, summary),
+            "10:20:30 14/12/2026\r\n\r\n\r\n" + summary);
+  // Rotation: radians in both systems; bending stiffness with its "²".
+  store->Options.UnitSystem = kUnitsEnglish;
+  const std::string rotation = Results3dSummaryText(*store, Units(2), 2, 2);
+  EXPECT_EQ(rotation.substr(0, 38), "Rotation for Load Combination 2\r\n\r\nMax");
+  EXPECT_NE(rotation.find("(Rad)\r\nNode 1 - [0.00 ft below Pile Top]"), std::string::npos);
+  EXPECT_NE(Results3dSummaryText(*store, Units(2), 8, 2).find("(kip.ft\xB2)"), std::string::npos);
+}
+
+TEST(Results3dScene, DiagramIsNormalisedToTheScalingFactor) {
+  struct Case {
+    int quantity;
+    int factor;
+    int system;
+    std::vector<double> values;
+    std::vector<float> x;
+  };
+  const Case cases[] = {
+      {1, 5, 1, {0.01, -0.02, 0.005}, {5.0f, -10.0f, 2.5f}},
+      {1, 5, 2, {0.01, -0.02, 0.005}, {5.0f, -10.0f, 2.5f}},  // the same width in feet
+      {3, 1, 1, {100, 50, 25}, {2.0f, 1.0f, 0.5f}},
+      {3, 50, 1, {-100, -50, 0}, {-100.0f, -50.0f, 0.0f}},
+      {4, 5, 1, {0, 0, 0}, {0.0f, 0.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    auto store = SmallModel(2, 4.0, {});
+    store->Options.UnitSystem = c.system;
+    for (int i = 0; i <= 2; ++i) {
+      store->Results.Deflection(1)(i) = c.values[static_cast<std::size_t>(i)];
+      store->Results.BendingMoment(1)(i) = c.values[static_cast<std::size_t>(i)];
+      store->Results.ShearForce(1)(i) = c.values[static_cast<std::size_t>(i)];
+    }
+    Plot3dSettings s;
+    s.DiagramScalingFactor = c.factor;
+    const Results3dScene r = BuildResults3dScene(*store, Units(c.system), s, c.quantity, 1);
+    for (int i = 0; i <= 2; ++i) {
+      const std::array<float, 3> p = Vertex(r.Anchors.ValueVertex[static_cast<std::size_t>(i)]);
+      EXPECT_FLOAT_EQ(p[0], c.x[static_cast<std::size_t>(i)]) << c.quantity << " node " << i;
+      EXPECT_FLOAT_EQ(p[2], -2.0f * i);
+      EXPECT_EQ(r.Anchors.NodeValue[static_cast<std::size_t>(i)],
+                c.values[static_cast<std::size_t>(i)]);
+    }
+  }
+}
+
+TEST(Results3dScene, AxesConesAndLayerBoxes) {
+  auto store = SmallModel(4, 8.0, {3.0, 2.0, 4.0}, 1.0);
+  Plot3dSettings s;
+  s.ShowSoilLayers = 1;
+  s.SoilLayerLineThickness = 3;
+  const Results3dScene r = BuildResults3dScene(*store, Units(1), s, 1, 1);
+  const Results3dLabelAnchors& a = r.Anchors;
+  EXPECT_EQ(Vertex(a.AxisTipZ), (std::array<float, 3>{0, 0, 4}));
+  EXPECT_EQ(Vertex(a.AxisTipX), (std::array<float, 3>{3, 0, 1}));
+  EXPECT_EQ(Vertex(a.AxisTipY), (std::array<float, 3>{0, 3, 1}));
+  // Cones: two rings of 8 facets each, the Z cone closed at its base.
+  const int layerFacets = 2 * 3;
+  EXPECT_EQ(W3dCount(kW3dCountFacets), 17 + 16 + 16 + layerFacets);
+  // Lines: pile, diagram, 5 node-to-value lines, 3 axes, then per layer
+  // the top outline and four edges, the last layer also its bottom.
+  EXPECT_EQ(W3dCount(kW3dCountLines), 1 + 1 + 5 + 3 + 5 + 5 + 6);
+  const float half = 0.5f * 8.0f + 2.0f;
+  EXPECT_EQ(Vertex(r.LayerTopCornerVertices(1, 3)), (std::array<float, 3>{half, -half, -4.0f}));
+  EXPECT_EQ(Vertex(r.LayerTopCornerVertices(4, 3)), (std::array<float, 3>{-half, -half, -4.0f}));
+  EXPECT_EQ(Scene().materials[9].width, 3);  // the first layer after the axes' 3..8
+  EXPECT_EQ(Scene().materials[9].rgb, 10);
+  // Without the axes the boxes stand where they stood.
+  s.ShowGlobalAxes = 0;
+  const Results3dScene bare = BuildResults3dScene(*store, Units(1), s, 1, 1);
+  EXPECT_EQ(bare.Anchors.AxisTipX, 0);
+  EXPECT_EQ(Vertex(bare.LayerTopCornerVertices(1, 3)), (std::array<float, 3>{half, -half, -4.0f}));
+  EXPECT_EQ(Scene().materials[3].rgb, 10);
+  EXPECT_EQ(W3dCount(kW3dCountFacets), layerFacets);
+}
+
+TEST(Results3dScene, BendingStiffnessOfTheLastNodeIsTheLastElements) {
+  auto store = SmallModel(3, 3.0, {});
+  for (int i = 0; i <= 3; ++i) store->Results.BendingStiffness(1)(i) = 1000.0 * (i + 1);
+  EXPECT_EQ(Results3dStoredValue(*store, 8, 1, 2), 3000.0);
+  EXPECT_EQ(Results3dStoredValue(*store, 8, 1, 3), 3000.0);
+}
+
+TEST(Results3dLabels, NumbersByQuantityAndDecimals) {
+  struct Case {
+    const char* name;
+    int quantity, system, decimals;
+    double stored;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"moment", 3, 1, 3, 245.318, "  245.318"},
+      {"large moment", 3, 1, 3, 1234.5, "  1.23E+03"},
+      {"zero moment", 3, 1, 3, 0.0, "  0.000"},
+      {"tiny deflection", 1, 1, 3, 0.0004, "  4.00E-04"},
+      {"deflection", 1, 1, 3, 0.0123, "  0.012"},
+      {"zero deflection", 1, 1, 3, 0.0, "  0.00E+00"},
+      {"rotation", 2, 1, 3, 0.0021, "  2.10E-03"},
+      {"English moment of 1200 kN.m", 3, 2, 3, 1200.0, "  8.85E+02"},
+      {"English shear in kip", 4, 2, 2, 44.482216, "  10.00"},
+      {"five decimals", 3, 1, 5, 1.5, "  1.50000"},
+      {"decimals held to nine", 3, 1, 12, 1.5, "  1.500000000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NodeValueLabel(c.quantity, c.stored, Units(c.system), LabelNumberFormat(c.decimals)),
+              c.text)
+        << c.name;
+  }
+  EXPECT_EQ(LabelNumberFormat(4), "(F10.4)");
+  EXPECT_EQ(LabelNumberFormat(5), "(F15.5)");
+  EXPECT_EQ(LabelNumberFormat(0), "(F10.1)");
+  EXPECT_EQ(NodeDepthLabel(12345.678, Units(1), LabelNumberFormat(5)), "  12345.67800");
+  EXPECT_EQ(LayerLevelLabel(-3.5, Units(1), true, LabelNumberFormat(2)), " -3.50  RL(m)");
+  EXPECT_EQ(LayerLevelLabel(-3.048, Units(2), false, LabelNumberFormat(2)), " -10.00  RL(ft)");
+}
+
+TEST(Results3dLabels, StandAtTheirVerticesInDrawingOrder) {
+  auto store = SmallModel(2, 4.0, {1.5, 2.5}, 0.5);
+  Plot3dSettings s;
+  s.ShowSoilLayers = 1;
+  s.ShowNodeDepths = 1;
+  s.LabelFontSize = 9;
+  const Results3dScene r = BuildResults3dScene(*store, Units(1), s, 3, 1);
+  const std::vector<Label3d> labels = Results3dLabels(*store, Units(1), s, 3, r);
+  ASSERT_EQ(labels.size(), 3u + 3u + 2u + 3u);
+  EXPECT_EQ(labels[0].Vertex, r.Anchors.ValueVertex[0]);
+  EXPECT_EQ(labels[3].Vertex, r.Anchors.NodeVertex[0]);
+  EXPECT_EQ(labels[4].Text, "  2.000");
+  EXPECT_EQ(labels[7].Text, " -1.000  RL(m)");
+  EXPECT_EQ(labels[7].Vertex, r.LayerTopCornerVertices(1, 2));
+  EXPECT_NEAR(labels[0].Width, 0.0073331, 1e-6);
+  EXPECT_NEAR(labels[0].Height, 0.0183333, 1e-6);
+  EXPECT_EQ(labels[0].Colour, 65536 * 64);
+  EXPECT_EQ(labels[8].Text, "   X");
+  EXPECT_EQ(labels[9].Text, "   Z");
+  EXPECT_EQ(labels[10].Text, "   Y");
+  EXPECT_EQ(labels[10].Colour, 191 * 256);
+  EXPECT_TRUE(labels[10].Bold);
+  EXPECT_EQ(labels[10].Align, 1);
+}
+
+}  // namespace
+}  // namespace quelmar

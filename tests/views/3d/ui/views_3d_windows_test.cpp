@@ -1,0 +1,286 @@
+// The 3D page of the main window and the 3D results window on the offscreen
+// platform (the kit draws them with its software renderer there).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "../../../kit/gui/kit_test_environment.h"
+#include "kit/gl/gl3d.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/windows.h"
+#include "kit/scene3d/scene3d.h"
+#include "kit/scene3d/scene_data.h"
+#include "ui/picked_model_object.h"
+#include "views/3d/scene_test_models.h"
+#include "views/3d/ui/model_view_3d_pane.h"
+#include "views/3d/ui/plot3d_setting_dialog.h"
+#include "views/3d/ui/print_3d_results.h"
+#include "views/3d/ui/results_3d_window.h"
+#include "views/3d/ui/views_3d_state.h"
+
+namespace quelmar {
+namespace {
+
+using views3d_test::SmallModel;
+using views3d_test::Units;
+
+int FacetMaterial(int f) {
+  return scene3d::CurrentScene().facets[static_cast<std::size_t>(f - 1)].material;
+}
+int LineMaterial(int l) {
+  return scene3d::CurrentScene().lines[static_cast<std::size_t>(l - 1)].material;
+}
+
+class Views3dWindows : public KitGuiTest {
+ protected:
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+    for (int kind : {5, 6, 10, 11}) EnableEventKind(kind, 1);
+    WindowOpen(kWindowStatusBar, -1, -1, 1000, 700, 0, 0, "Quelmar", -1);
+    const int parts[] = {3000, 2000, -1};
+    WindowStatusBarParts(3, parts);
+    // Two layers of 5 m (S = 1), four elements, every head load given.
+    store = SmallModel(4, 8.0, {5.0, 5.0});
+    store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
+    WDialogLoad(kModelView3DPane);
+    WDialogShow(2);
+  }
+  DialogContext Context(int kind = 0) {
+    DialogContext ctx{*store, units, view, settings, run, false, {}, kMainWindow};
+    ctx.EventKind = kind;
+    return ctx;
+  }
+  Views3dState& State() { return Views3d(settings); }
+  // Hands what the user did to the modules, as the router does.
+  void Deliver() {
+    const DialogModule* modules[] = {&ModelView3DPane(), &Results3DPane(), &Results3dControlPane(),
+                                     &Plot3dSettingDialog()};
+    for (const KitTest::Event& e : KitTest::Drain()) {
+      for (const DialogModule* m : modules) {
+        if (m->Dialog != e.msg.win) continue;
+        DialogContext ctx = Context(e.kind);
+        DialogHandler h = nullptr;
+        if (e.kind == 1) h = m->Key;
+        if (e.kind == 3) h = m->Button;
+        if (e.kind >= 4 && e.kind <= 6) h = m->Mouse;
+        if (e.kind == 7 || e.kind == 8) h = m->Expose;
+        if (e.kind == 10) h = m->Field;
+        if (h != nullptr) h(ctx, e.msg);
+      }
+    }
+  }
+  // The pixel of the model picture where point (x, y, z) shows now.
+  std::pair<int, int> PixelOf(int vertex) {
+    double fx = 0.0, fy = 0.0;
+    W3dProjectP(vertex, vertex, fx, fy);
+    const scene3d::ViewState& v = scene3d::CurrentView();
+    return {static_cast<int>(fx * v.viewportWidth),
+            static_cast<int>((1.0 - fy) * v.viewportHeight)};
+  }
+  std::string Status() { return KitTest::StatusText(kMainWindow, 3); }
+
+  std::unique_ptr<ModelStore> store;
+  UnitTable units = Units(1);
+  ModelViewDisplayOptions view;
+  ProgramSettings settings;
+  RunState run;
+};
+
+TEST_F(Views3dWindows, KeysWheelAndDragsMoveTheModelView) {
+  DialogContext ctx = Context();
+  ResetView3d(ctx);
+  View3dCamera& c = State().Camera;
+  const float reset = c.ViewDistance;
+  // The walls span x from -10.5 to 10.5: L = 21.
+  EXPECT_NEAR(reset, 3.5833f * 21.0f, 0.01f);
+  const Matrix3d front = c.ViewOrientation;
+  ASSERT_TRUE(KitTest::Key(kModelView3DPane, kModelPicture, 258));
+  Deliver();
+  EXPECT_NE(c.ViewOrientation, front);
+  ASSERT_TRUE(KitTest::Wheel(kModelView3DPane, kModelPicture, false, 50, 50));
+  Deliver();
+  EXPECT_FLOAT_EQ(c.ViewDistance, reset + 5.0f * c.ViewStep);
+  // A left drag pans: the look-at point moves, the orientation does not turn.
+  ASSERT_TRUE(KitTest::MousePress(kModelView3DPane, kModelPicture, 1, 5, 5));
+  Deliver();
+  EXPECT_EQ(State().PickModeOn, 1);
+  const Matrix3d before = c.ViewOrientation;
+  ASSERT_TRUE(KitTest::MouseMove(kModelView3DPane, kModelPicture, 1, 45, 5));
+  Deliver();
+  EXPECT_NE(c.ViewOrientation[12], before[12]);
+  for (int i = 0; i < 12; ++i) EXPECT_FLOAT_EQ(c.ViewOrientation[i], before[i]);
+  ASSERT_TRUE(KitTest::MouseRelease(kModelView3DPane, kModelPicture, 1, 45, 5));
+  Deliver();
+  EXPECT_EQ(State().PickModeOn, 0);
+  // Page Up and "Reset 2D View" through the tab change.
+  ASSERT_TRUE(KitTest::Key(kModelView3DPane, kModelPicture, 262));
+  Deliver();
+  WindowMessage tab;
+  tab.win = 275;
+  tab.value2 = kModelView3DPane;
+  DialogContext tabCtx = Context(11);
+  ModelView3DPane().Tab(tabCtx, tab);
+  EXPECT_FLOAT_EQ(c.ViewDistance, reset);
+  EXPECT_EQ(c.ViewOrientation, front);
+  EXPECT_FALSE(W3dRenderLog().empty());
+}
+
+TEST_F(Views3dWindows, APickHighlightsNamesAndOffersTheObjectsMenu) {
+  DialogContext ctx = Context();
+  ResetView3d(ctx);
+  const Model3dPickTables& t = State().ModelTables;
+  // The lateral arrow's head: the facet after the five node plates.
+  const int head = 2 + 5 + 1;
+  const std::vector<int> tri = scene3d::CurrentScene().facets[head - 1].vertices;
+  const auto [ax, ay] = PixelOf(tri[1]);
+  const auto [bx, by] = PixelOf(tri[2]);
+  const auto [tx, ty] = PixelOf(tri[0]);
+  const int px = (ax + bx + tx) / 3;
+  const int py = (ay + by + ty) / 3;
+  ASSERT_TRUE(KitTest::MousePress(kModelView3DPane, kModelPicture, 1, px, py));
+  Deliver();
+  EXPECT_EQ(settings.Get<PickedModelObject>().Number, head);
+  EXPECT_EQ(FacetMaterial(head), kHighlightMaterial);
+  EXPECT_EQ(LineMaterial(t.SymbolLines.LateralLoadLine), kHeadLoadHighlightMaterial);
+  EXPECT_EQ(LineMaterial(t.SymbolLines.AxialLoadLine), kHeadLoadMaterial);
+  EXPECT_EQ(LineMaterial(t.SymbolLines.MomentArcLine), kHeadLoadMaterial);
+  EXPECT_EQ(Status(),
+            "Load Case 1 | Axial Force = 100.00 (kN) | Shear Force = 50.00 (kN) | Bending Moment = "
+            "20.00 (kN.m)");
+  KitTest::AnswerFloatingMenu(0);
+  ASSERT_TRUE(KitTest::MouseRelease(kModelView3DPane, kModelPicture, 3, px, py));
+  Deliver();
+  ASSERT_EQ(KitTest::FloatingMenus().size(), 1u);
+  EXPECT_EQ(KitTest::FloatingMenus().back(), 30020);
+
+  // A node: its plate turns red and the head symbol gets its colour back.
+  const auto [nx, ny] = PixelOf(3);  // node 2 (vertices 1..5 are the nodes)
+  ASSERT_TRUE(KitTest::MousePress(kModelView3DPane, kModelPicture, 1, nx, ny));
+  Deliver();
+  EXPECT_EQ(FacetMaterial(2 + 3), kHighlightMaterial);
+  EXPECT_EQ(FacetMaterial(head), 2 * 2 + 4);
+  EXPECT_EQ(LineMaterial(t.SymbolLines.LateralLoadLine), kHeadLoadMaterial);
+  EXPECT_EQ(Status(), "Node Number = 3 | Node Depth = 4.000 (m)");
+  KitTest::AnswerFloatingMenu(0);
+  ASSERT_TRUE(KitTest::MouseRelease(kModelView3DPane, kModelPicture, 3, nx, ny));
+  Deliver();
+  EXPECT_EQ(KitTest::FloatingMenus().back(), 30014);
+
+  // Empty space: the plate gets its colour back, the status is blank and
+  // no menu follows.
+  ASSERT_TRUE(KitTest::MousePress(kModelView3DPane, kModelPicture, 1, 2, 2));
+  Deliver();
+  EXPECT_EQ(settings.Get<PickedModelObject>().Number, 0);
+  EXPECT_EQ(FacetMaterial(2 + 3), 2 * 2 + 3);
+  EXPECT_EQ(Status(), "");
+  ASSERT_TRUE(KitTest::MouseRelease(kModelView3DPane, kModelPicture, 3, 2, 2));
+  Deliver();
+  EXPECT_EQ(KitTest::FloatingMenus().size(), 2u);
+}
+
+TEST_F(Views3dWindows, ResultsWindowOpensOnceWithItsControls) {
+  DialogContext ctx = Context();
+  EXPECT_TRUE(ViewResults3dCommand(ctx, 0).Handled);
+  EXPECT_EQ(Results3dWindow(settings).Open, 0) << "no results, no window";
+  store->ResultsAvailable = 1;
+  store->LoadCases.Count = 100;
+  for (int i = 0; i <= 4; ++i) store->Results.BendingMoment(7)(i) = 10.0 * i;
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  KitTest::AnswerMessageBox(1);
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text, kResults3dWindowAlreadyOpen);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Information");
+  const std::vector<std::string> items = KitTest::MenuItems(kResults3dControls, 1658);
+  ASSERT_EQ(items.size(), 100u);
+  EXPECT_EQ(items.front(), "Load Case 1");
+  EXPECT_EQ(items.back(), "Load Case 100");
+  EXPECT_EQ(KitTest::StatusText(Results3dWindow(settings).Handle, 2), "Quelmar 3D Results");
+  // A radio and the combo rebuild the scene and the summary.
+  ASSERT_TRUE(KitTest::Click(kResults3dControls, 1176));
+  ASSERT_TRUE(KitTest::Choose(kResults3dControls, kResults3dLoadCaseCombo, 7));
+  Deliver();
+  EXPECT_EQ(Results3dWindow(settings).Quantity, 3);
+  const std::string summary = KitTest::FieldText(kResults3dControls, kResults3dSummaryField);
+  EXPECT_NE(summary.find("Bending Moment for Load Combination 7\r\n\r\nMax = 40.000 (kN.m)"),
+            std::string::npos)
+      << summary;
+  // Closing and opening again starts from the first quantity and load case.
+  CloseResults3dWindow(ctx);
+  EXPECT_EQ(Results3dWindow(settings).Open, 0);
+  store->LoadCases.Count = 1;
+  ViewResults3dCommand(ctx, 0);
+  EXPECT_EQ(Results3dWindow(settings).Quantity, 1);
+  EXPECT_EQ(KitTest::MenuItems(kResults3dControls, 1658).size(), 1u);
+  EXPECT_EQ(Results3dLoadCase(ctx), 1);
+}
+
+TEST_F(Views3dWindows, SettingsDialogAppliesOnCloseAndOnAConfirmedColour) {
+  store->ResultsAvailable = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_TRUE(Plot3dSettingDialog().Open(ctx, 0).Handled);
+  EXPECT_EQ(KitTest::FieldColour(kPlot3dSettingDialog, kPlot3dResultColourSwatch, 2),
+            255 + 128 * 65536);
+  KitTest::CancelColour();
+  ASSERT_TRUE(KitTest::Press(kPlot3dSettingDialog, kPlot3dResultColourButton));
+  Deliver();
+  EXPECT_EQ(settings.Get<Plot3dSettings>().ResultLineColour, 255 + 128 * 65536);
+  KitTest::AnswerColour(65280);
+  ASSERT_TRUE(KitTest::Press(kPlot3dSettingDialog, kPlot3dFontColourButton));
+  Deliver();
+  EXPECT_EQ(settings.Get<Plot3dSettings>().LabelFontColour, 65280);
+  EXPECT_EQ(KitTest::FieldColour(kPlot3dSettingDialog, kPlot3dFontColourSwatch, 2), 65280);
+  EXPECT_TRUE(KitTest::DialogShown(kPlot3dSettingDialog));
+  // The close box applies what was changed: no axes in the scene.
+  ASSERT_TRUE(KitTest::Click(kPlot3dSettingDialog, kPlot3dGlobalAxes));
+  ASSERT_TRUE(KitTest::CloseBox(kPlot3dSettingDialog));
+  Deliver();
+  EXPECT_FALSE(KitTest::DialogShown(kPlot3dSettingDialog));
+  EXPECT_EQ(settings.Get<Plot3dSettings>().ShowGlobalAxes, 0);
+  EXPECT_EQ(Results3dWindow(settings).Scene.Anchors.AxisTipX, 0);
+  // Opening the window again brings the axes back.
+  CloseResults3dWindow(ctx);
+  ViewResults3dCommand(ctx, 0);
+  EXPECT_EQ(settings.Get<Plot3dSettings>().ShowGlobalAxes, 1);
+  EXPECT_NE(Results3dWindow(settings).Scene.Anchors.AxisTipX, 0);
+}
+
+TEST_F(Views3dWindows, PrintPutsTheViewTheFrameAndTheHeaderOnOnePage) {
+  store->ResultsAvailable = 1;
+  store->TitleBlock.CreationTime = "09:15:00";
+  store->TitleBlock.Date = "14/12/2026";
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  KitTest::CancelHardcopyOptions();
+  Print3DResults(ctx);
+  EXPECT_TRUE(LastHardcopy().pages.empty());
+  const std::string file = ::testing::TempDir() + "print3d.png";
+  KitTest::AnswerHardcopyOptions(kDriverPng, file);
+  Print3DResults(ctx);
+  const HardcopyRecord& h = LastHardcopy();
+  EXPECT_EQ(h.title, "Quelmar 3D Results");
+  ASSERT_EQ(h.pages.size(), 1u);
+  int images = 0, frames = 0;
+  std::string texts;
+  for (const GrPrimitive& p : h.pages[0].items) {
+    images += p.kind == GrKind::kImage;
+    frames += p.kind == GrKind::kRectangle;
+    if (p.kind == GrKind::kText) texts += p.text + "|";
+  }
+  EXPECT_EQ(images, 1);
+  EXPECT_EQ(frames, 1);
+  EXPECT_NE(texts.find("09:15:00 14/12/2026|Quelmar|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Lateral Displacement for Load Combination 1|"), std::string::npos);
+  EXPECT_NE(texts.find("|   X|"), std::string::npos) << texts;
+}
+
+}  // namespace
+}  // namespace quelmar
