@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/command_ids.h"
 #include "app/main_window.h"
+#include "app/program_identity.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
 #include "input/pile/bending_stiffness_dialog.h"
@@ -17,6 +18,7 @@
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
 #include "reports/summaries/summary_dialogs.h"
+#include "reports/text/text_report_commands.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/output_window.h"
 #include "runs/run_observer.h"
@@ -36,6 +38,11 @@ DialogOutcome OpenPileSectionCommand(DialogContext&, int) {
   WDialogSelect(kInputListTabs);
   WDialogSetTab(kInputListTabControl, kSectionListPage);
   return DialogOutcome::Open(kPileSectionDialog);
+}
+
+// "View Output File": the text report beside the project, opened.
+DialogOutcome ViewOutputFileCommand(DialogContext& ctx, int) {
+  return ViewOutputFile(ctx, kProgramName);
 }
 
 // Commands without a row do nothing; the input dialogs, views and result
@@ -139,6 +146,8 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
     Runs(kCmdPrintResultTable, PrintResultTableCommand),
+    Runs(kCmdViewOutputFile, ViewOutputFileCommand),
+    Runs(kCmdViewOutputFileTool, ViewOutputFileCommand),
     OpensDialog(kCmdPlotOption, kPlotSelectionDialog),
     OpensDialog(kCmdPlotOptionTool, kPlotSelectionDialog),
     Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),
