@@ -77,11 +77,11 @@ std::string Cut(std::string text) {
 }
 
 std::string RealCell(double value, const char* descriptor, int width) {
-  return LeftCell(IDoubleToString(value, descriptor), width);
+  return ReportLeftCell(IDoubleToString(value, descriptor), width);
 }
 
 std::string IntCell(long long value, const char* descriptor, int width) {
-  return LeftCell(IntegerToString(value, descriptor), width);
+  return ReportLeftCell(IntegerToString(value, descriptor), width);
 }
 
 // A labelled real: written into a 20-character field, then trimmed.
@@ -279,13 +279,14 @@ std::string SetName(const ModelStore& s, int set) {
   return s.MaterialSets(set).Name.Trimmed();
 }
 
-std::string NameCell(const std::string& name) { return LeftCell(name, 50); }
+std::string NameCell(const std::string& name) { return ReportLeftCell(name, 50); }
 
 void WriteSoilLayers(EditorReportBuilder& b, const ModelStore& s, int layers) {
   b.Heading("1.0 Soil Layers");
   b.Blank();
-  b.TableHeading({LeftCell("No", 15), LeftCell(b.U("Thickness (m)", "Thickness (ft)"), 15),
-                  LeftCell("Layer Name", 50)});
+  b.TableHeading({ReportLeftCell("No", 15),
+                  ReportLeftCell(b.U("Thickness (m)", "Thickness (ft)"), 15),
+                  ReportLeftCell("Layer Name", 50)});
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& layer = s.Layers(i);
     b.TableRow({IntCell(i, "(I15)", 15), RealCell(b.D(layer.Thickness, kFoot), "(F15.3)", 15),
@@ -326,9 +327,10 @@ void WritePyParameters(EditorReportBuilder& b, const ModelStore& s, const Solver
       if (model == 22 && set >= 1 && set <= kMaxMaterialSets) {
         const PyMaterialSet& m = s.MaterialSets(set);
         b.Blank();
-        b.TableRow({LeftCell("Point", 15), LeftCell("P Value", 15), LeftCell("Y Value", 15)});
-        b.TableHeading({LeftCell("No.", 15), LeftCell(b.U("(kN/m)", "(lbf/ft)"), 15),
-                        LeftCell(b.U("(m)", "(ft)"), 15)});
+        b.TableRow({ReportLeftCell("Point", 15), ReportLeftCell("P Value", 15),
+                    ReportLeftCell("Y Value", 15)});
+        b.TableHeading({ReportLeftCell("No.", 15), ReportLeftCell(b.U("(kN/m)", "(lbf/ft)"), 15),
+                        ReportLeftCell(b.U("(m)", "(ft)"), 15)});
         const int points = std::clamp(m.UserPointCount, 0, kMaxUserPyPoints);
         // The points are shown as the set holds them (normalised).
         for (int k = 1; k <= points; ++k) {
@@ -344,8 +346,9 @@ void WritePyParameters(EditorReportBuilder& b, const ModelStore& s, const Solver
 void WriteLayerTables(EditorReportBuilder& b, const ModelStore& s, int layers) {
   b.Heading("3.0 Surcharge Loading at Layer Top");
   b.Blank();
-  b.TableHeading({LeftCell("No", 15), LeftCell(b.U("Surcharge (kPa)", "Surcharge (psf)"), 15),
-                  LeftCell("Layer Name", 50)});
+  b.TableHeading({ReportLeftCell("No", 15),
+                  ReportLeftCell(b.U("Surcharge (kPa)", "Surcharge (psf)"), 15),
+                  ReportLeftCell("Layer Name", 50)});
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& layer = s.Layers(i);
     b.TableRow({IntCell(i, "(I15)", 15), RealCell(b.D(layer.Surcharge, kPsf), "(F15.3)", 15),
@@ -355,8 +358,9 @@ void WriteLayerTables(EditorReportBuilder& b, const ModelStore& s, int layers) {
 
   b.Heading("4.0 Soil Layer Inputs for Pile Settlement Analysis");
   b.Blank();
-  b.TableHeading({LeftCell("No", 15), LeftCell(b.U("ULS fs (kPa)", "ULS fs (psf)"), 15),
-                  LeftCell(b.U("ULS fb (kPa)", "ULS fb (psf)"), 15), LeftCell("Layer Name", 50)});
+  b.TableHeading({ReportLeftCell("No", 15), ReportLeftCell(b.U("ULS fs (kPa)", "ULS fs (psf)"), 15),
+                  ReportLeftCell(b.U("ULS fb (kPa)", "ULS fb (psf)"), 15),
+                  ReportLeftCell("Layer Name", 50)});
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& layer = s.Layers(i);
     b.TableRow({IntCell(i, "(I15)", 15),
@@ -380,12 +384,12 @@ void WritePileSections(EditorReportBuilder& b, const ModelStore& s) {
   const int sections = std::clamp(s.Sections.Count, 0, kMaxSections);
   b.Heading("5.0 Pile Sections");
   b.Blank();
-  b.TableHeading({LeftCell("No", 15), LeftCell(b.U("Length (m)", "Length (ft)"), 15),
-                  LeftCell("Section Type", 50)});
+  b.TableHeading({ReportLeftCell("No", 15), ReportLeftCell(b.U("Length (m)", "Length (ft)"), 15),
+                  ReportLeftCell("Section Type", 50)});
   for (int k = 1; k <= sections; ++k) {
     const PileSection& p = s.Sections(k);
     b.TableRow({IntCell(k, "(I15)", 15), RealCell(b.D(p.Length, kFoot), "(F15.3)", 15),
-                LeftCell(SectionKindText(p.Kind), 50)});
+                ReportLeftCell(SectionKindText(p.Kind), 50)});
   }
   b.Blank();
   b.Heading("Pile section parameters");
@@ -436,9 +440,10 @@ void WritePileSections(EditorReportBuilder& b, const ModelStore& s) {
       case 3: {
         b.Labelled("Bending Stiffness Option: ", "User-defined Moment-Curvature Relationship");
         b.Blank();
-        b.TableRow({LeftCell("Point", 15), LeftCell("Curvat", 15), LeftCell("Moment", 15)});
-        b.TableHeading({LeftCell("No.", 15), LeftCell(b.U("(1/m)", "(1/ft)"), 15),
-                        LeftCell(b.U("(kN.m)", "(lbf.ft)"), 15)});
+        b.TableRow({ReportLeftCell("Point", 15), ReportLeftCell("Curvat", 15),
+                    ReportLeftCell("Moment", 15)});
+        b.TableHeading({ReportLeftCell("No.", 15), ReportLeftCell(b.U("(1/m)", "(1/ft)"), 15),
+                        ReportLeftCell(b.U("(kN.m)", "(lbf.ft)"), 15)});
         const int pairs = std::clamp(p.MomentCurvaturePairCount, 0, kMaxMomentCurvaturePairs);
         for (int j = 1; j <= pairs; ++j) {
           const double curvature = p.MomentCurvatureCurvature(j);
@@ -459,8 +464,8 @@ void WriteRestraints(EditorReportBuilder& b, const ModelStore& s, const SolverMo
   b.Heading("6.0 Horizontal Struts and Rotational Springs");
   b.Blank();
   const auto cells = [](const char* a, const char* c, const char* d, const char* e) {
-    return std::vector<std::string>{LeftCell(a, 15), LeftCell(c, 15), LeftCell(d, 15),
-                                    LeftCell(e, 15)};
+    return std::vector<std::string>{ReportLeftCell(a, 15), ReportLeftCell(c, 15),
+                                    ReportLeftCell(d, 15), ReportLeftCell(e, 15)};
   };
   b.TableRow(cells("Pile", "Node.", "Horizon", "Rotation"));
   b.TableRow(cells("Node", "Depth", "Springs", "Springs"));
@@ -578,7 +583,7 @@ void WriteAnalysisResults(EditorReportBuilder& b, const ModelStore& s, int eleme
   const auto heads = [](std::initializer_list<const char*> texts) {
     std::vector<std::string> cells;
     int k = 0;
-    for (const char* t : texts) cells.push_back(LeftCell(t, k++ < 2 ? 5 : 10));
+    for (const char* t : texts) cells.push_back(ReportLeftCell(t, k++ < 2 ? 5 : 10));
     return cells;
   };
   const auto cell = [](double v) { return RealCell(v, "(ES10.3)", 10); };

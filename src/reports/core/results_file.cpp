@@ -20,9 +20,13 @@ constexpr int kColumnWidth = 20;
 constexpr int kColumnCount = 13;
 
 // An integer written "(I4)" and moved to the left of its 4 characters.
-std::string LeftInteger4(long long value) { return LeftCell(FormatIntegerField(value, "(I4)"), 4); }
+std::string LeftInteger4(long long value) {
+  return ReportLeftCell(FormatIntegerField(value, "(I4)"), 4);
+}
 
-void AppendCell(std::string& row, std::string_view text) { row += LeftCell(text, kColumnWidth); }
+void AppendCell(std::string& row, std::string_view text) {
+  row += ReportLeftCell(text, kColumnWidth);
+}
 
 // The hot path of the file (a value per cell of up to 100 x 301 rows): the
 // descriptor is parsed once and the field buffer reused.
