@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/app_state.h"
 #include "app/app_test_support.h"
 #include "app/command_ids.h"
@@ -35,7 +37,8 @@ class TextReportCommandsTest : public KitGuiTest {
   // The program on a saved project whose store then holds the report model
   // and its results.
   void Start(int unitSystem, const std::string& name = "Pier 4.kvx") {
-    folder_ = app_test::MakeTestFolder("reptext_");
+    // The process id keeps parallel runs of other checkouts apart.
+    folder_ = app_test::MakeTestFolder("reptext_" + std::to_string(::getpid()) + "_");
     KitTest::SetScreenSize(1400, 850);
     project_ = folder_ / name;
     ASSERT_TRUE(app_test::WriteTwoLayerProject(project_.string()));
