@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "app/main_window.h"
 #include "app/load_project.h"
+#include "app/program_identity.h"
 #include "app/project_commands.h"
 #include "app/run_analysis_command.h"
 #include "cpt/ui/cpt_dialogs.h"
@@ -21,6 +22,7 @@
 #include "reports/print/print_report.h"
 #include "reports/export/spreadsheet_export.h"
 #include "reports/summaries/summary_dialogs.h"
+#include "reports/text/text_report_commands.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/core/output_window_texts.h"
 #include "results/windows/core/special_results_rows.h"
@@ -66,6 +68,11 @@ DialogOutcome ExitOutputWindowSavingCommand(DialogContext& ctx, int) {
   const std::filesystem::path path = ProjectFilePath();
   if (SaveOnOutputWindowClose(path.string(), ctx.Store.ResultsAvailable)) SaveProjectTo(path);
   return DialogOutcome::Done();
+}
+
+// "View Output File": the text report beside the project, opened.
+DialogOutcome ViewOutputFileCommand(DialogContext& ctx, int) {
+  return ViewOutputFile(ctx, kProgramName);
 }
 
 // Commands without a row do nothing; the input dialogs, views and result
@@ -192,6 +199,8 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdPrintResultTable, PrintResultTableCommand),
     Runs(kCmdPrintReport, PrintCalculationReportCommand),
     Runs(kCmdPrintReportTool, PrintCalculationReportCommand),
+    Runs(kCmdViewOutputFile, ViewOutputFileCommand),
+    Runs(kCmdViewOutputFileTool, ViewOutputFileCommand),
     OpensDialog(kCmdPlotOption, kPlotSelectionDialog),
     OpensDialog(kCmdPlotOptionTool, kPlotSelectionDialog),
     Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),

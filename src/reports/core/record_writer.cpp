@@ -45,7 +45,7 @@ std::string FileUnitLabel(const UnitLabel& label) {
   return Utf8ToCp1252(TrimBlanks(label.Trimmed()));
 }
 
-std::string LeftCell(std::string_view text, int width) {
+std::string ReportLeftCell(std::string_view text, int width) {
   std::string cell;
   AppendPadded(cell, TrimLeadingBlanks(text), width < 0 ? 0 : static_cast<std::size_t>(width));
   return cell;

@@ -34,7 +34,7 @@ std::string FileUnitLabel(const UnitLabel& label);
 
 // `text` cut or blank-padded to `width` characters, after its leading blanks
 // are removed: a left-aligned table cell.
-std::string LeftCell(std::string_view text, int width);
+std::string ReportLeftCell(std::string_view text, int width);
 
 // The outcome of saving a file's bytes.
 struct TextFileSave {

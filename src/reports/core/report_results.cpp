@@ -23,7 +23,7 @@ void WriteAnalysisResultsSection(RecordWriter& out, const ReportSource& src) {
 
   std::string heads;
   for (const char* h : {"Depth", "Disp", "Rot", "BM", "SF", "SR", "Pu", "Ks", "EI"}) {
-    heads += LeftCell(h, 15);
+    heads += ReportLeftCell(h, 15);
   }
   // Ks is a spring stiffness per length of pile: its unit names both lengths.
   const std::array<const char*, 9> siUnits = {"(m)",    "(m)",    "(rad)",    "(kN.m)",  "(kN)",
@@ -32,7 +32,7 @@ void WriteAnalysisResultsSection(RecordWriter& out, const ReportSource& src) {
                                                    "(kip.ft)", "(kip)",       "(kip/ft)",
                                                    "(kip/ft)", "(kip/ft/ft)", "(kip.ft^2)"};
   std::string units;
-  for (const char* t : src.Si ? siUnits : englishUnits) units += LeftCell(t, 15);
+  for (const char* t : src.Si ? siUnits : englishUnits) units += ReportLeftCell(t, 15);
 
   const int cases = std::clamp(s.LoadCases.Count, 0, kMaxLoadCases);
   const int nodes = std::clamp(s.Options.PileElementCount, 0, kMaxElements) + 1;
@@ -42,12 +42,13 @@ void WriteAnalysisResultsSection(RecordWriter& out, const ReportSource& src) {
     out.L128("");
     out.L160(heads);
     out.L160(units);
-    const auto value = [](double v) { return RightCell(ReportNumber(v, "(ES13.4)"), 15); };
+    const auto value = [](double v) { return ReportRightCell(ReportNumber(v, "(ES13.4)"), 15); };
     for (int j = 1; j <= nodes; ++j) {
       const int i = j - 1;
       // The last node has no element below it: it shows the last element's.
       const int element = std::max(0, j == nodes ? nodes - 2 : i);
-      std::string row = LeftCell(ReportNumber(s.NodeDepths(i) * u.LengthToDisplay, "(F8.3)"), 8);
+      std::string row =
+          ReportLeftCell(ReportNumber(s.NodeDepths(i) * u.LengthToDisplay, "(F8.3)"), 8);
       row += value(r.Deflection(c)(i) * u.LengthToDisplay);
       row += value(r.Rotation(c)(i));
       row += value(r.BendingMoment(c)(i) * u.MomentToDisplay);

@@ -22,7 +22,7 @@ struct ReportSource {
 std::string ReportNumber(double value, std::string_view descriptor);
 std::string ReportInteger(long long value, std::string_view descriptor);
 // `text` right-aligned in `width` characters (cut to its last `width`).
-std::string RightCell(std::string_view text, int width);
+std::string ReportRightCell(std::string_view text, int width);
 
 // The heading block: a separator of 94 "*", the heading, the separator, and
 // a blank line of the given layout (B128 when `blankL128` is false).

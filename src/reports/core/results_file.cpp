@@ -20,12 +20,25 @@ constexpr int kColumnWidth = 20;
 constexpr int kColumnCount = 13;
 
 // An integer written "(I4)" and moved to the left of its 4 characters.
-std::string LeftInteger4(long long value) { return LeftCell(FormatIntegerField(value, "(I4)"), 4); }
+std::string LeftInteger4(long long value) {
+  return ReportLeftCell(FormatIntegerField(value, "(I4)"), 4);
+}
 
-void AppendCell(std::string& row, std::string_view text) { row += LeftCell(text, kColumnWidth); }
+void AppendCell(std::string& row, std::string_view text) {
+  row += ReportLeftCell(text, kColumnWidth);
+}
 
+// The hot path of the file (a value per cell of up to 100 x 301 rows): the
+// descriptor is parsed once and the field buffer reused.
 void AppendValue(std::string& row, double value) {
-  AppendCell(row, FormatRealField(value, "(ES15.5)"));
+  static const EditDescriptor kValue = [] {
+    EditDescriptor d;
+    ParseEditDescriptor("(ES15.5)", d);
+    return d;
+  }();
+  thread_local std::string field;
+  FormatReal(value, kValue, field);
+  AppendCell(row, field);
 }
 
 std::string Heading(std::string_view name, const UnitLabel& label) {

@@ -41,7 +41,7 @@ std::string ReportInteger(long long value, std::string_view descriptor) {
   return Trim(IntegerToString(value, descriptor));
 }
 
-std::string RightCell(std::string_view text, int width) {
+std::string ReportRightCell(std::string_view text, int width) {
   const std::size_t w = width < 0 ? 0 : static_cast<std::size_t>(width);
   if (text.size() >= w) return std::string(text.substr(text.size() - w));
   return std::string(w - text.size(), ' ') + std::string(text);
@@ -124,19 +124,20 @@ void WriteCptDataSection(RecordWriter& out, const ReportSource& src) {
   WriteHeadingBlock(out, "Cone Penetration Testing Data", false);
   const int soundings = std::clamp(s.CptSoundings.Count, 0, kMaxCptSoundings);
   if (soundings == 0) out.L128("No cone penetration testing (CPT) data are used");
-  const auto cell = [](double v) { return LeftCell(IDoubleToString(v, "(F13.4)"), 15); };
+  const auto cell = [](double v) { return ReportLeftCell(IDoubleToString(v, "(F13.4)"), 15); };
   for (int k = 1; k <= soundings; ++k) {
     const CptSounding& c = s.CptSoundings(k);
     const CptSoundingSetting& setting = s.CptSettings(k);
     out.L128("CPT file name: " + Trim(c.FileName.View()));
     out.B128();
-    out.L160(LeftCell("Depth", 15) + LeftCell("qc", 15) + LeftCell("fs", 15) + LeftCell("u2", 15));
+    out.L160(ReportLeftCell("Depth", 15) + ReportLeftCell("qc", 15) + ReportLeftCell("fs", 15) +
+             ReportLeftCell("u2", 15));
     if (src.Si) {
-      out.L160(LeftCell("(m)", 15) + LeftCell("(MPa)", 15) + LeftCell("(kPa)", 15) +
-               LeftCell("(kPa)", 15));
+      out.L160(ReportLeftCell("(m)", 15) + ReportLeftCell("(MPa)", 15) +
+               ReportLeftCell("(kPa)", 15) + ReportLeftCell("(kPa)", 15));
     } else {
-      out.L160(LeftCell("(ft)", 15) + LeftCell("(tsf)", 15) + LeftCell("(psi)", 15) +
-               LeftCell("(psi)", 15));
+      out.L160(ReportLeftCell("(ft)", 15) + ReportLeftCell("(tsf)", 15) +
+               ReportLeftCell("(psi)", 15) + ReportLeftCell("(psi)", 15));
     }
     const int readings = std::clamp(c.ReadingCount, 0, kMaxCptReadings);
     for (int j = 1; j <= readings; ++j) {
@@ -161,8 +162,8 @@ void WriteSoilLayerSection(RecordWriter& out, const ReportSource& src) {
   const ModelStore& s = src.Store;
   const std::string length = FileUnitLabel(src.Units.LengthLabel);
   WriteHeadingBlock(out, "Soil Layer Thickness Input", false);
-  out.L128(LeftCell("No", 5) + "\t" + LeftCell("Thickness (" + length + ")", 15) + "\t" +
-           LeftCell("Layer Name", 50));
+  out.L128(ReportLeftCell("No", 5) + "\t" + ReportLeftCell("Thickness (" + length + ")", 15) +
+           "\t" + ReportLeftCell("Layer Name", 50));
   const int layers = std::clamp(s.Layers.Count, 0, kMaxLayers);
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& layer = s.Layers(i);
@@ -170,9 +171,10 @@ void WriteSoilLayerSection(RecordWriter& out, const ReportSource& src) {
     if (layer.MaterialSet >= 1 && layer.MaterialSet <= kMaxMaterialSets) {
       name = s.MaterialSets(layer.MaterialSet).Name.Trimmed();
     }
-    out.L128(LeftCell(IntegerToString(i, "(I5)"), 5) + "\t" +
-             LeftCell(IDoubleToString(layer.Thickness * src.Units.LengthToDisplay, "(F15.3)"), 15) +
-             "\t" + LeftCell(name.substr(0, std::min<std::size_t>(name.size(), 50)), 50));
+    out.L128(ReportLeftCell(IntegerToString(i, "(I5)"), 5) + "\t" +
+             ReportLeftCell(IDoubleToString(layer.Thickness * src.Units.LengthToDisplay, "(F15.3)"),
+                            15) +
+             "\t" + ReportLeftCell(name.substr(0, std::min<std::size_t>(name.size(), 50)), 50));
   }
   out.B128();
   out.L128("Water Table Depth (" + length +

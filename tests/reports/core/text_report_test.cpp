@@ -104,6 +104,72 @@ TEST(TextReport, LinesGivenByExample) {
   }
 }
 
+TEST(TextReport, EdgeCasesOfTheFrame) {
+  struct Case {
+    const char* name;
+    void (*change)(ModelStore&);
+    const char* line;  // a line the report must hold
+    bool present;
+  } cases[] = {
+      {"CPT source 0", [](ModelStore& s) { s.Options.SoilDataSource = 0; },
+       "Analysis Option: Use CPT file imported by users", true},
+      {"CPT source 2", [](ModelStore& s) { s.Options.SoilDataSource = 2; },
+       "Analysis Option: Use CPT file imported by users", true},
+      {"automatic mesh",
+       [](ModelStore& s) {
+         s.Options.MeshGenerationMode = 1;
+         s.Options.MeshDensity = 4;
+       },
+       "Automatic Mesh Generation: Fine", true},
+      {"no soundings", [](ModelStore& s) { s.CptSoundings.Count = 0; },
+       "No cone penetration testing (CPT) data are used", true},
+      {"empty description", [](ModelStore& s) { s.TitleBlock.Description = ""; },
+       "Description:", false},
+      {"condition 0", [](ModelStore& s) { s.LoadCases(2).Condition = 0; },
+       "- Pile Head Load Option: Partially Restrained Pile Head", false},
+      {"sounding selected",
+       [](ModelStore& s) {
+         s.CptProfile.Selection = 1;
+         s.MaterialSets(2).Parameters[kParamPyModelId] = 12.0;
+       },
+       "- CPT file name: Berth4 CPT-01", true},
+  };
+  for (const Case& c : cases) {
+    auto m = MakeReportModel(kUnitsSI);
+    c.change(*m.store);
+    const auto lines = Records(ComposeTextReport(*m.store, m.units, "Quelmar"));
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return Text(l).rfind(c.line, 0) == 0;
+    });
+    EXPECT_EQ(found, c.present) << c.name;
+  }
+}
+
+TEST(TextReport, LongTextsAreCut) {
+  auto m = MakeReportModel(kUnitsSI);
+  m.store->TitleBlock.Title = std::string(200, 'T');
+  std::string description;
+  for (int k = 0; k < 60; ++k) description += "word" + std::to_string(k % 10) + "\r\n";
+  // 840 characters: cut at 512, in the middle of the 74th word.
+  m.store->TitleBlock.Description = description + description;
+  const auto lines = Records(ComposeTextReport(*m.store, m.units, "Quelmar"));
+  const auto title = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("     Project Name: ", 0) == 0;
+  });
+  ASSERT_NE(title, lines.end());
+  EXPECT_EQ(*title, "     Project Name: " + std::string(128 - 14, 'T'));
+  // The description: 512 characters, line breaks as blanks, lines of 90.
+  std::string joined;
+  for (auto it = title + 1; it != lines.end() && it->rfind("     ", 0) == 0 && it->size() < 128;
+       ++it) {
+    EXPECT_LE(it->size(), 5u + (it == title + 1 ? 13u : 0u) + 90u);
+    joined += it->substr(it == title + 1 ? 18 : 5) + " ";
+  }
+  EXPECT_EQ(joined.substr(0, 16), "word0  word1  wo");
+  EXPECT_EQ(joined.find('\r'), std::string::npos);
+  EXPECT_EQ(joined.substr(joined.size() - 5), "2  w ") << joined;
+}
+
 TEST(TextReport, ResultsTableAndSummary) {
   for (int system : {kUnitsSI, kUnitsEnglish}) {
     auto m = MakeReportModel(system);
