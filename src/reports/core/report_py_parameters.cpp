@@ -3,48 +3,12 @@
 #include <array>
 
 #include "kit/base/trim_text.h"
+#include "pycurves/py_model_catalogue.h"
 #include "reports/core/report_sections.h"
 
 namespace quelmar {
 
 namespace {
-
-// The report's own names; the last is cut at 56 characters as its field is.
-constexpr std::array<const char*, 33> kModelNames = {
-    "Null Material",
-    "API Soft Clay",
-    "Matlock Soft Clay",
-    "Stiff Clay without Water (Reese)",
-    "Modified Stiff Clay without Water (Brown)",
-    "Stiff Clay with Water (Reese)",
-    "Elastic-Plastic Clay",
-    "API Sand",
-    "Sand - Reese et al. (1974)",
-    "Liquefied Sand - Rollins et al. (2005)",
-    "Elastic-Plastic Sand",
-    "Calcareous Soil - Novello (1999)",
-    "Calcareous Soil - Dyson and Randolph (2001)",
-    "Weak Rock - Reese (1997)",
-    "Strong Rock - Turner (2006)",
-    "Massive Rock - Liang et al. (1997)",
-    "Weak Calcareous Rock - Fragio et al. (1985)",
-    "Weak Carbonate Rock - Abbs (1983)",
-    "Elastic-Plastic Rock",
-    "C-phi Soil",
-    "Elastic Subgrade",
-    "User Defined p-y Curves",
-    "API Clay RP2GEO",
-    "Non-liquefied crust for cohesive soils (NZTA 553)",
-    "Non-liquefied cohesionless soils (NZTA 553)",
-    "Liquefied soils (NZTA 553)",
-    "Sand - Kallehave et al. (2012)",
-    "Sand - Sorensen et al. (2010)",
-    "Sand - Suryasentana and Lehane (2014)",
-    "Small Strain Sand - Hanssen (2015)",
-    "Piedmont Residual Soil - Simpson and Brown (2003)",
-    "Loess Soil - Johnson et al. (2006)",
-    "Hybrid Liquefied Sand - Frank & Rollins (2013), Wang & Reese (1998)",
-};
 
 enum class Family { kNone, kStress, kStressRate, kSubgrade, kSubgradeRate };
 
@@ -206,8 +170,10 @@ std::string Compose(const Line& line, const PyMaterialParameters& p, const Repor
 }  // namespace
 
 std::string ReportPyModelName(int pyModelId) {
-  if (pyModelId < 1 || pyModelId > 33) return {};
-  const std::string_view name = kModelNames[static_cast<std::size_t>(pyModelId - 1)];
+  // The input tree's names, cut at 56 characters as the report's field is.
+  const PyModelDescriptor* model = FindPyModel(pyModelId);
+  if (model == nullptr) return {};
+  const std::string_view name = model->TreeName;
   return std::string(name.substr(0, std::min<std::size_t>(name.size(), 56)));
 }
 

@@ -10,13 +10,13 @@
 #include "kit/gui/grids.h"
 #include "kit/gui/os_services.h"
 #include "reports/summaries/core/input_summaries.h"
+#include "ui/grid_csv_save.h"
 #include "ui/program_settings.h"
 
 namespace quelmar {
 
 namespace {
 
-constexpr int kCsvSaveFlags = kFileSave | kFileAskOverwrite | kFileFollowFolder | kFileAppendExt;
 constexpr int kLandscapeOption = 5;
 
 // Loads the dialog and puts every heading, colour and cell of the summary.
@@ -49,25 +49,7 @@ void ShowSummary(int dialog, int grid, const SummaryGrid& summary) {
 }
 
 void SaveCsv(DialogContext& ctx, int dialog, int grid) {
-  std::string& last = ctx.Settings.Get<SummaryCsvState>().CsvFileName;
-  std::string name = last;
-  name.resize(256, ' ');
-  WSelectFile("CSV file|*.CSV|", kCsvSaveFlags, name, "Save file");
-  if (WInfoDialog(15) != 1) return;
-  const std::string file(TrimBlanks(name));
-  last = file;
-  WDialogSelect(dialog);
-  InfoError();
-  WGridSave(grid, file, 2);
-  if (InfoError() != 0) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1,
-                "The file\r\n" + file +
-                    "\r\ncould not be written: the folder may not exist, or the file may be open "
-                    "in another program or write-protected.",
-                "Save to CSV File");
-    return;
-  }
-  IOsOpenDocument(file);
+  SaveGridAsCsv(dialog, grid, ctx.Settings.Get<SummaryCsvState>().CsvFileName);
 }
 
 void Print(int dialog, int grid, const char* title) {

@@ -13,6 +13,7 @@
 #include "kit/gui/os_services.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/core/result_tables.h"
+#include "ui/grid_csv_save.h"
 
 namespace quelmar {
 
@@ -23,7 +24,6 @@ constexpr int kIcon = 2016;
 constexpr int kTextColumn = 1;
 constexpr int kGridLines = 246 + 256 * 246 + 65536 * 246;
 constexpr int kUnitRowColour = 219 + 256 * 219 + 65536 * 255;
-constexpr int kCsvFlags = kFileSave | kFileAskOverwrite | kFileFollowFolder | kFileAppendExt;
 
 void ShowTable(const TextTable& t) {
   const int columns = static_cast<int>(t.Titles.size());
@@ -53,25 +53,7 @@ void ShowTable(const TextTable& t) {
 
 // A failed write names the file and the reason and opens nothing.
 void SaveCsv(DialogContext& ctx) {
-  std::string& last = ctx.Settings.Get<ResultCsvState>().FileName;
-  std::string name = last;
-  WSelectFile("CSV file|*.CSV|", kCsvFlags, name, "Save file");
-  if (WInfoDialog(15) != 1) return;
-  const std::string file(TrimBlanks(name));
-  if (file.empty()) return;
-  last = file;
-  WDialogSelect(kResultTableDialog);
-  InfoError();
-  WGridSave(kResultTableGrid, file, 2);
-  if (InfoError() != 0) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1,
-                "The file\r\n" + file +
-                    "\r\ncould not be written: the folder may not exist, or the file may be open "
-                    "in another program or write-protected.",
-                "Save to CSV File");
-    return;
-  }
-  IOsOpenDocument(file);
+  SaveGridAsCsv(kResultTableDialog, kResultTableGrid, ctx.Settings.Get<ResultCsvState>().FileName);
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
