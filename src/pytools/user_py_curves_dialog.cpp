@@ -14,24 +14,20 @@
 #include "kit/gui/grids.h"
 #include "kit/gui/os_services.h"
 #include "pytools/py_curve_chart.h"
+#include "pytools/py_tools_state.h"
 
 namespace quelmar {
 
 namespace {
 
-constexpr int kMaterialSetsDialog = 171;
-constexpr int kMaterialSetsList = 1418;
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr const char* kCsvFilter = "CSV file|*.CSV|";
 
 // The set selected in the material sets list; 0 when none.
 int CurrentSet(const ModelStore& store) {
-  WDialogLoad(kMaterialSetsDialog);
-  WDialogSelect(kMaterialSetsDialog);
-  int s = 0;
-  WDialogGetMenu(kMaterialSetsList, s);
+  const int s = SelectedPyMaterialSet(store);
   WDialogSelect(kUserPyCurvesDialog);
-  return s >= 1 && s <= store.MaterialSets.Count ? s : 0;
+  return s;
 }
 
 void PutButtonStates(int n) {
@@ -105,6 +101,10 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
 }
 
 DialogOutcome Open(DialogContext& ctx, int) {
+  if (SelectedPyMaterialSet(ctx.Store) == 0) {
+    Refuse("Please select a material set in the list first.");
+    return DialogOutcome::Done();
+  }
   OpenUserPyCurvesDialog(ctx);
   return DialogOutcome::Done();
 }
