@@ -193,7 +193,8 @@ PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
   UseColour(kBlack);
   WGrTextFont(kFontArial, 1, 0.010395, 0.038461);
   TextAt(0.775, 0.925, "P-Y Curve Depth (" + chart.LengthLabel + ")");
-  WGrTextFont(kFontArial, 0, 0.0099, 0.038461);
+  // Entries one fifty-first of the area apart need a text no taller.
+  WGrTextFont(kFontArial, 0, 0.0099, 0.0185);
   for (int i = 1; i <= m; ++i) {
     double x = 0.0, y = 0.0;
     if (!PyOutputLegendPosition(i, x, y)) break;
