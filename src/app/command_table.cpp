@@ -12,6 +12,7 @@
 #include "pytools/py_curve_tables_dialog.h"
 #include "pytools/py_curve_test_dialog.h"
 #include "pytools/py_curves_output_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_layers_dialog.h"
 #include "input/loads/design_approach_dialog.h"
@@ -54,6 +55,8 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdPyCurveTableAll, kPyAllNodesDialog),
     Runs(kCmdCopyPyCurveTest, CopyPyCurveTestChart),
     OpensDialog(kCmdAddCustomPyData, kPyCompareDialogId),
+    OpensDialog(kCmdInspectPyCurves, kPyToolDialog),
+    Runs(kCmdCopyPyTool, CopyPyToolChart),
     Runs(kCmdNewTool, NewProjectCommand),
     Runs(kCmdNewQuiet, NewProjectQuietCommand),
     Runs(kCmdNewQuietTool, NewProjectQuietCommand),

@@ -18,6 +18,7 @@
 #include "pytools/py_curve_tables_dialog.h"
 #include "pytools/py_curve_test_dialog.h"
 #include "pytools/py_curves_output_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "pytools/user_py_curves_dialog.h"
 #include "input/loads/design_approach_dialog.h"
 #include "input/loads/load_case_page.h"
@@ -66,6 +67,7 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &PyCurveDetailsDialog(),
       &PyCurveAllNodesDialog(),
       &PyCompareDialog(),
+      &PyToolDialog(),
       &LoadCasePage(),
       &PileHeadLoadDialog(),
       &PileHeadLoadTableDialog(),

@@ -7,6 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "pytools/py_curves_output_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "pytools/py_tools_state.h"
 
 namespace quelmar {
@@ -69,8 +70,12 @@ void ApplyPyCompareDialog(DialogContext& ctx) {
 // The chart of the window opened last takes the new points.
 void Redraw(DialogContext& ctx) {
   const PyToolsState& state = ctx.Settings.Get<PyToolsState>();
+  if (state.DialogMode == 1) {
+    UpdatePyToolCurve(ctx);
+    return;
+  }
   // Nothing to redraw before the output has drawn its first chart.
-  if (state.DialogMode != 0 || !state.ReadoutValid) return;
+  if (!state.ReadoutValid) return;
   WDialogSelect(kPyOutputDialog);
   IGrSelect(kTargetPicture, kPyOutputChart);
   DrawSelectedPyCurves(ctx);

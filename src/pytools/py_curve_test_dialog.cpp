@@ -157,6 +157,18 @@ bool OpenPyCurveTest(DialogContext& ctx) {
   return true;
 }
 
+void FillPyCalculationSummary(DialogContext& ctx) {
+  PyToolSoil soil;
+  std::string text;
+  if (PreparePyToolSoil(ctx.Store, soil))
+    text = EquivalentDepthSummaryText(soil.Depths, soil.Profile.LayerCount);
+  WDialogLoad(kPySummaryDialog);
+  WDialogSelect(kPySummaryDialog);
+  WDialogTitle(kPyTestIcon);
+  WDialogShow(kDialogSemiModeless);
+  WDialogPutString(kPySummaryText, text);
+}
+
 DialogOutcome CopyPyCurveTestChart(DialogContext&, int) {
   WDialogLoad(kCopyingDialog);
   WDialogSelect(kCopyingDialog);

@@ -36,6 +36,10 @@ const DialogModule& PyCurveSummaryDialog();
 // with nothing changed, when no material set is selected.
 bool OpenPyCurveTest(DialogContext& ctx);
 
+// The equivalent depth of every layer top in dialog 180, computed for the
+// current soil and pile section 1.
+void FillPyCalculationSummary(DialogContext& ctx);
+
 // "Copy" of the test chart: the picture's image to the clipboard.
 DialogOutcome CopyPyCurveTestChart(DialogContext& ctx, int);
 

@@ -17,6 +17,7 @@
 #include "pytools/py_curve_tables_dialog.h"
 #include "pytools/py_curve_test_dialog.h"
 #include "pytools/py_curves_output_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "pytools/user_py_curves_dialog.h"
 
 namespace quelmar {
@@ -55,7 +56,7 @@ class PyToolsDialogTest : public KitGuiTest {
         &MaterialSetsDialog(),       &SoilMaterialDialog(),   &UserPyCurvesDialog(),
         &PyCurveTestDialog(),        &PyCurveSummaryDialog(), &PyCurvesOutputDialog(),
         &PyCurveResultTableDialog(), &PyCurveDetailsDialog(), &PyCurveAllNodesDialog(),
-        &PyCompareDialog()};
+        &PyCompareDialog(),          &PyToolDialog()};
     return modules;
   }
 

@@ -14,6 +14,7 @@
 #include "pytools/core/py_tool_curves.h"
 #include "py_tools_dialog_fixture.h"
 #include "pytools/py_compare_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "pytools/py_tools_state.h"
 #include "runs/recording_observer.h"
 #include "runs/standard_run.h"
@@ -97,6 +98,15 @@ TEST_F(PyCurveTestDialogTest, SummaryShowsTheTraceOfTheLastComputation) {
   ASSERT_TRUE(KitTest::CloseBox(kPySummaryDialog));
   Route();
   EXPECT_FALSE(KitTest::DialogShown(kPySummaryDialog));
+}
+
+TEST_F(PyCurveTestDialogTest, EquivalentDepthSummaryShowsEveryLayer) {
+  DialogContext ctx = Ctx();
+  FillPyCalculationSummary(ctx);
+  ASSERT_TRUE(KitTest::DialogShown(kPySummaryDialog));
+  const std::string shown = KitTest::FieldText(kPySummaryDialog, kPySummaryText);
+  for (int l = 1; l <= Store().Layers.Count; ++l)
+    EXPECT_NE(shown.find("Layer No: " + std::to_string(l) + "\r\n"), std::string::npos) << l;
 }
 
 TEST_F(PyCurveTestDialogTest, WithoutASelectedSetTestOnlyTellsSo) {
@@ -299,6 +309,75 @@ TEST_F(PyCompareDialogTest, SpinnerKeepsTypedRowsAndStoresOnlyOnApply) {
   EXPECT_EQ(Store().PyCompare.PointCount, 8);
   EXPECT_DOUBLE_EQ(Store().PyCompare.Deflection(3), 0.25);
   EXPECT_EQ(Store().PyCompare.Deflection(8), 0.0);
+}
+
+class PyToolDialogTest : public PyToolsDialogTest {
+ protected:
+  std::vector<std::string> Entries() { return KitTest::MenuItems(kPyToolDialog, kPyToolList); }
+  int Selected() {
+    WDialogSelect(kPyToolDialog);
+    int s = 0;
+    WDialogGetMenu(kPyToolList, s);
+    return s;
+  }
+  std::string Name(double metres) {
+    PyToolSoil soil;
+    PreparePyToolSoil(Store(), soil);
+    return FindSoilLayerAtDepth(metres, soil.Profile).ModelName;
+  }
+};
+
+TEST_F(PyToolDialogTest, AddDeleteAndApplyEditTheDepthList) {
+  for (int units : {1, 2}) {
+    UseUnits(units);
+    const double f = units == 1 ? 1.0 : 1.0 / 0.3048;
+    Store().PyToolDepths.Count = 3;
+    Store().PyToolDepths.Depths(1) = 3.0;
+    Open(kPyToolDialog);
+    ASSERT_TRUE(KitTest::DialogShown(kPyToolDialog));
+    EXPECT_EQ(KitTest::FieldText(kPyToolDialog, kPyToolDepthLabel),
+              units == 1 ? "Depth (m)" : "Depth (ft)");
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0], PyToolListEntry(1, 3.0 * f, 3.0, Name(3.0), true));
+    EXPECT_EQ(KitTest::FieldState(kPyToolDialog, kPyToolDelete), 2);
+
+    Press(kPyToolDialog, kPyToolAdd);
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[1], PyToolListEntry(2, 4.0 * f, 4.0, Name(4.0), false));
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_DOUBLE_EQ(Store().PyToolDepths.Depths(2), 4.0);
+    EXPECT_EQ(KitTest::FieldState(kPyToolDialog, kPyToolDelete), 1);
+
+    Press(kPyToolDialog, kPyToolAdd);
+    ASSERT_TRUE(KitTest::Choose(kPyToolDialog, kPyToolList, 2));
+    Route();
+    ASSERT_TRUE(KitTest::Type(kPyToolDialog, kPyToolDepth, "7.5"));
+    Route();
+    EXPECT_NEAR(Store().PyToolDepths.Depths(2), 7.5 / f, 1e-12);
+    EXPECT_EQ(Selected(), 2);
+
+    Press(kPyToolDialog, kPyToolDelete);
+    ASSERT_EQ(Store().PyToolDepths.Count, 2);
+    EXPECT_DOUBLE_EQ(Store().PyToolDepths.Depths(2), 5.0);
+    EXPECT_EQ(Selected(), 2);
+
+    Press(kPyToolDialog, kPyToolResults);
+    ASSERT_TRUE(KitTest::DialogShown(kPyDetailsDialog));
+    EXPECT_EQ(KitTest::ColumnHeading(kPyDetailsDialog, kPyDetailsGrid, 1),
+              units == 1 ? "y (m)" : "y (ft)");
+    EXPECT_EQ(KitTest::CellText(kPyDetailsDialog, kPyDetailsGrid, 1, 1), "0.0000000");
+    ASSERT_TRUE(KitTest::CloseBox(kPyToolDialog));
+    Route();
+    EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog));
+  }
+}
+
+TEST_F(PyToolDialogTest, WithoutSoilLayersNothingIsComputed) {
+  Store().Layers.Count = 0;
+  KitTest::AnswerMessageBox(1);
+  Open(kPyToolDialog);
+  EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog));
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "model/section_properties.h"
 #include "pycurves/py_curve_evaluation.h"
 #include "pytools/core/py_chart_texts.h"
+#include "kit/base/edit_descriptor.h"
+#include "pycurves/equivalent_depth.h"
+#include "pycurves/node_setup.h"
 #include "pycurves/py_model_catalogue.h"
 #include "pycurves/sample_deflections.h"
 #include "pycurves/ultimate_resistance.h"
@@ -215,6 +218,80 @@ void ComputePyTestCurve(const ModelStore& store, int set, const PyTestInputs& in
     curve.P[Size(i - 1)] = EvaluatePyCurve(in.LoadCycleNumber, D, z, curve.Model.Record, EI,
                                            curve.GammaAvg, both, user, 1.0, y(i));
   }
+}
+
+bool PreparePyToolSoil(const ModelStore& store, PyToolSoil& soil) {
+  const int L = std::clamp(store.Layers.Count, 0, kMaxLayers);
+  if (L < 1) return false;
+  auto data = std::make_unique<SolverModelData>();
+  data->LayerCount = L;
+  FillLayersAndSite(store, *data);
+  FillPySoilProfile(*data, soil.Profile);
+  FillLayerUserPyCurves(*data, soil.UserCurves);
+  soil.Width = FirstSectionWidth(store);
+  soil.BendingStiffness = FirstSectionBendingStiffness(store);
+  soil.LoadCycleNumber = store.LoadCases.Count >= 1 ? store.LoadCases(1).LoadCycleNumber : 1;
+  ComputeEquivalentLayerDepths(
+      soil.Profile, soil.Width, store.Site.PileBatter, store.Site.GroundSlope, soil.LoadCycleNumber,
+      store.Site.WaterTableDepth, store.Site.SoilLayeringCorrection, soil.Depths);
+  return true;
+}
+
+void ComputePyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
+                        const UnitTable& units, PyToolCurve& curve) {
+  curve = PyToolCurve{};
+  if (soil.Profile.LayerCount < 1) return;
+  const double qc = InterpolateCptQcAtDepth(z, store.CptProfile);
+  NodePyCurveSet set;
+  NodeSetUpTexts texts;
+  SetUpNodePyCurve(z, soil.Depths, soil.Profile, soil.Width, store.Site.PileBatter,
+                   store.Site.GroundSlope, soil.LoadCycleNumber, store.Site.WaterTableDepth,
+                   soil.UserCurves, store.Options.SoilDataSource, direction, qc, units, set,
+                   &texts);
+  curve.Trace = texts.UltimateResistanceTrace;
+  PyCurveDeflections y;
+  ComputePyCurveYPoints(PyModelIdOf(set.Parameters), set.ReferenceDeflection, soil.LoadCycleNumber,
+                        soil.Width, z, y);
+  for (int i = 1; i <= kPyCurveOutputPoints; ++i) {
+    curve.Y[Size(i - 1)] = y(i);
+    curve.P[Size(i - 1)] = EvaluateNodePyCurve(soil.LoadCycleNumber, soil.Width,
+                                               soil.BendingStiffness, set, 1.0, y(i));
+  }
+}
+
+std::string PyToolListEntry(int entry, double depthShown, double depthMetres,
+                            std::string_view modelName, bool opening) {
+  std::string text(TrimBlanks(FormatIntegerField(entry, "(I2)")));
+  int afterNumber = 13;
+  if (entry >= 10) afterNumber = opening ? 12 : 11;
+  text.append(static_cast<std::size_t>(afterNumber), ' ');
+  text += TrimBlanks(FormatRealField(depthShown, opening ? "(F13.3)" : "(F13.2)"));
+  const int afterDepth = opening || depthMetres < 10.0 ? 12 : 10;
+  text.append(static_cast<std::size_t>(afterDepth), ' ');
+  text += TrimBlanks(modelName);
+  return text;
+}
+
+std::string EquivalentDepthSummaryText(const EquivalentDepthTable& depths, int layerCount) {
+  constexpr std::size_t kLimit = 5000;
+  std::string text;
+  for (int l = 1; l <= std::clamp(layerCount, 0, kMaxLayers); ++l) {
+    const EquivalentDepthEntry& e = depths(l);
+    text.resize(TrimTrailingBlanks(text).size());
+    text += "\rLayer No: ";
+    text += TrimBlanks(FormatIntegerField(l, "(I3)"));
+    text += "\rEquivalent depth of the layer top - positive: ";
+    text += TrimBlanks(FormatRealField(e.PositiveDepth, "(F15.3)"));
+    text += "\rEquivalent depth of the layer top - negative: ";
+    text += TrimBlanks(FormatRealField(e.NegativeDepth, "(F15.3)"));
+    text += "\rEquivalent depth calculation option: ";
+    text += e.CorrectionFlag == 1 ? "Considered" : "Not Considered";
+    text += "\r";
+    text.append(37, ' ');
+    if (text.size() > kLimit) text.resize(kLimit);
+  }
+  text.resize(TrimTrailingBlanks(text).size());
+  return text;
 }
 
 std::string JoinNodeCalculationText(std::string_view trace, std::string_view notes) {

@@ -88,6 +88,46 @@ struct PyTestCurve {
 void ComputePyTestCurve(const ModelStore& store, int set, const PyTestInputs& inputs,
                         const UnitTable& units, PyTestCurve& curve);
 
+// ---------------------------------------------------------------- the tool
+
+// The soil the p-y curve tool reads: the layers with their user curves, the
+// equivalent layer-top depths made when it opens, section 1's width and EI
+// and load case 1's load cycle number.
+struct PyToolSoil {
+  PySoilProfile Profile;
+  LayerUserPyCurveTable UserCurves;
+  EquivalentDepthTable Depths;
+  double Width = 0.0;
+  double BendingStiffness = 0.0;
+  int LoadCycleNumber = 1;
+};
+
+// False, with nothing computed, when the model has no soil layer.
+bool PreparePyToolSoil(const ModelStore& store, PyToolSoil& soil);
+
+struct PyToolCurve {
+  PyCurvePointArray Y{};  // m
+  PyCurvePointArray P{};  // kN/m
+  PyCalculationTrace Trace;
+};
+
+// The curve of the current soil at depth z (m) for a direction of movement
+// (+1 positive, -1 negative).
+void ComputePyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
+                        const UnitTable& units, PyToolCurve& curve);
+
+// One entry of the tool's depth list: number, depth as shown and the model
+// of its layer in three columns; `opening` writes the depth with three
+// decimals, otherwise two.
+std::string PyToolListEntry(int entry, double depthShown, double depthMetres,
+                            std::string_view modelName, bool opening);
+
+// The equivalent depth of every layer top, layer by layer: an empty line,
+// then "Layer No: ", the two depths (m) and whether the layered-soil
+// correction is considered; lines end with a lone carriage return; at most
+// 5000 characters.
+std::string EquivalentDepthSummaryText(const EquivalentDepthTable& depths, int layerCount);
+
 // ---------------------------------------------------------------- after a run
 
 // One node's curve as the run of load case 1 used it.

@@ -11,7 +11,9 @@
 #include "model/program_start.h"
 #include "model/section_properties.h"
 #include "model/unit_table.h"
+#include "pycurves/node_setup.h"
 #include "pycurves/py_curve_evaluation.h"
+#include "pycurves/sample_deflections.h"
 #include "pytools/core/py_chart_texts.h"
 #include "runs/recording_observer.h"
 #include "runs/standard_run.h"
@@ -284,6 +286,92 @@ TEST(NodePyCurvesTest, EveryNodeCurveGivesTheRunsSoilReaction) {
   EXPECT_GT(negative, 3);
   EXPECT_GT(halved, 0);
   EXPECT_NE(nodes.back().Text.find("\r\r"), std::string::npos);
+}
+
+TEST(PyToolCurveTest, ListEntriesKeepTheirColumns) {
+  struct Case {
+    int entry;
+    double shown, metres;
+    bool opening;
+    const char* expected;
+  } cases[] = {
+      {1, 3.0, 3.0, true, "1             3.000            API Sand (2014)"},
+      {10, 3.0, 3.0, true, "10            3.000            API Sand (2014)"},
+      {2, 4.0, 4.0, false, "2             4.00            API Sand (2014)"},
+      {9, 9.5, 9.5, false, "9             9.50            API Sand (2014)"},
+      {10, 12.5, 12.5, false, "10           12.50          API Sand (2014)"},
+      {99, 41.0, 12.5, false, "99           41.00          API Sand (2014)"},
+      {100, 3.0, 3.0, false, "**           3.00            API Sand (2014)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PyToolListEntry(c.entry, c.shown, c.metres, "API Sand (2014)", c.opening),
+              c.expected);
+}
+
+TEST(PyToolCurveTest, ToolCurveIsTheSetUpCurveOfTheDepth) {
+  auto store = NewStore();
+  SetCircularSection(store->Sections(1), 1.0, 20.0);
+  store->MaterialSets.Count = 3;
+  store->MaterialSets(1).Parameters = {18.0, 40.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
+  store->MaterialSets(2).Parameters = {19.0, 33.0, 0.0, 0.0, 20000.0, 8.0, 0.0, 0.0};
+  store->MaterialSets(3).Parameters = {18.0, 0.0, 0.0, 30000.0, 0.0, 21.0, 0.0, 500.0};
+  store->Layers.Count = 3;
+  const double thickness[] = {3.0, 4.0, 5.0};
+  for (int l = 1; l <= 3; ++l) {
+    store->Layers(l).Thickness = thickness[l - 1];
+    store->Layers(l).MaterialSet = l;
+  }
+  store->Site.WaterTableDepth = 1.0;
+  PyToolSoil soil;
+  ASSERT_TRUE(PreparePyToolSoil(*store, soil));
+  struct Case {
+    double depth, direction;
+    int units;
+  } cases[] = {{1.5, 1.0, kUnitsSI}, {3.0, 1.0, kUnitsSI},  {5.0, -1.0, kUnitsSI},
+               {7.0, 1.0, 2},        {9.0, -1.0, kUnitsSI}, {15.0, 1.0, 2}};
+  for (const Case& c : cases) {
+    UnitTable units;
+    SetUnitTable(c.units, units);
+    PyToolCurve curve;
+    ComputePyToolCurve(*store, soil, c.depth, c.direction, units, curve);
+    NodePyCurveSet set;
+    SetUpNodePyCurve(c.depth, soil.Depths, soil.Profile, 1.0, 0.0, 0.0, 1, 1.0, soil.UserCurves,
+                     store->Options.SoilDataSource, c.direction, 0.0, units, set);
+    PyCurveDeflections y;
+    ComputePyCurveYPoints(PyModelIdOf(set.Parameters), set.ReferenceDeflection, 1, 1.0, c.depth, y);
+    const PyDirectionResistances r{set.UltimateResistance, set.UltimateResistance,
+                                   set.SecondResistance, set.SecondResistance};
+    for (int i = 1; i <= kPyCurveOutputPoints; ++i) {
+      EXPECT_EQ(curve.Y[static_cast<std::size_t>(i - 1)], y(i)) << c.depth;
+      EXPECT_DOUBLE_EQ(
+          curve.P[static_cast<std::size_t>(i - 1)],
+          EvaluatePyCurve(1, 1.0, set.CalculationDepth, set.Parameters, soil.BendingStiffness,
+                          set.AverageUnitWeight, r, set.UserPoints, 1.0, y(i)))
+          << c.depth << " point " << i;
+    }
+    EXPECT_GT(curve.P[24], 0.0) << c.depth;
+  }
+  auto empty = NewStore();
+  empty->Layers.Count = 0;
+  EXPECT_FALSE(PreparePyToolSoil(*empty, soil));
+}
+
+TEST(PyToolCurveTest, EquivalentDepthSummaryListsEveryLayer) {
+  EquivalentDepthTable depths;
+  depths(1) = {0.0, 0.0, 1};
+  depths(2) = {2.5, 3.25, 2};
+  EXPECT_EQ(EquivalentDepthSummaryText(depths, 2),
+            "\rLayer No: 1\rEquivalent depth of the layer top - positive: 0.000"
+            "\rEquivalent depth of the layer top - negative: 0.000"
+            "\rEquivalent depth calculation option: Considered\r"
+            "\rLayer No: 2\rEquivalent depth of the layer top - positive: 2.500"
+            "\rEquivalent depth of the layer top - negative: 3.250"
+            "\rEquivalent depth calculation option: Not Considered\r");
+  EXPECT_EQ(EquivalentDepthSummaryText(depths, 0), "");
+  for (int l = 1; l <= kMaxLayers; ++l) depths(l) = {123456.789, 123456.789, 2};
+  const std::string cut = EquivalentDepthSummaryText(depths, kMaxLayers);
+  EXPECT_EQ(cut.size(), 5000u);
+  EXPECT_EQ(cut.substr(0, 12), "\rLayer No: 1");
 }
 
 TEST(NodePyCurvesTest, NothingIsComputedWithoutResults) {
