@@ -173,6 +173,18 @@ TEST_F(PyCurvesOutputDialogTest, UnselectingEverythingDrawsNodeOne) {
   EXPECT_EQ(Ticked(1), 1);
 }
 
+TEST_F(PyCurvesOutputDialogTest, CopyPutsAFixedSizeImageOnTheClipboard) {
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  const std::size_t before = KitTest::ClipboardImages().size();
+  DialogContext ctx = Ctx();
+  CopySelectedPyCurves(ctx, 0);
+  ASSERT_EQ(KitTest::ClipboardImages().size(), before + 1);
+  EXPECT_EQ(KitTest::ClipboardImages().back().width, 1800);
+  EXPECT_EQ(KitTest::ClipboardImages().back().height, 1350);
+  EXPECT_EQ(KitTest::WaitedCentiseconds(), 30);
+}
+
 TEST_F(PyCurvesOutputDialogTest, ViewCellsOpenTheNodeDetails) {
   RunDefaultModel();
   Open(kPyOutputDialog);
@@ -366,6 +378,8 @@ TEST_F(PyToolDialogTest, AddDeleteAndApplyEditTheDepthList) {
     EXPECT_EQ(KitTest::ColumnHeading(kPyDetailsDialog, kPyDetailsGrid, 1),
               units == 1 ? "y (m)" : "y (ft)");
     EXPECT_EQ(KitTest::CellText(kPyDetailsDialog, kPyDetailsGrid, 1, 1), "0.0000000");
+    ASSERT_TRUE(KitTest::CloseBox(kPyDetailsDialog));
+    Route();
     ASSERT_TRUE(KitTest::CloseBox(kPyToolDialog));
     Route();
     EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog));
