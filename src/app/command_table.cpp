@@ -11,6 +11,11 @@
 #include "input/pile/bending_stiffness_dialog.h"
 #include "input/pile/pile_section_dialog.h"
 #include "kit/gui/dialogs.h"
+#include "pytools/py_compare_dialog.h"
+#include "pytools/py_curve_tables_dialog.h"
+#include "pytools/py_curve_test_dialog.h"
+#include "pytools/py_curves_output_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_layers_dialog.h"
 #include "input/loads/design_approach_dialog.h"
@@ -80,6 +85,15 @@ DialogOutcome ViewOutputFileCommand(DialogContext& ctx, int) {
 constexpr CommandRow kCommands[] = {
     // Project files.
     Runs(kCmdNew, NewProjectCommand),
+    OpensDialog(kCmdPyCurvePlots, kPyOutputDialog),
+    OpensDialog(kCmdPyCurvePlotsTool, kPyOutputDialog),
+    Runs(kCmdCopyPyCurves, CopySelectedPyCurves),
+    OpensDialog(kCmdPyCurveTableSelected, kPyResultTableDialog),
+    OpensDialog(kCmdPyCurveTableAll, kPyAllNodesDialog),
+    Runs(kCmdCopyPyCurveTest, CopyPyCurveTestChart),
+    OpensDialog(kCmdAddCustomPyData, kPyCompareDialogId),
+    OpensDialog(kCmdInspectPyCurves, kPyToolDialog),
+    Runs(kCmdCopyPyTool, CopyPyToolChart),
     Runs(kCmdNewTool, NewProjectCommand),
     Runs(kCmdNewQuiet, NewProjectQuietCommand),
     Runs(kCmdNewQuietTool, NewProjectQuietCommand),

@@ -14,6 +14,11 @@
 #include "input/soil/soil_layers_dialog.h"
 #include "input/soil/soil_material_dialog.h"
 #include "input/soil/typical_values_dialog.h"
+#include "pytools/py_compare_dialog.h"
+#include "pytools/py_curve_tables_dialog.h"
+#include "pytools/py_curve_test_dialog.h"
+#include "pytools/py_curves_output_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "pytools/user_py_curves_dialog.h"
 #include "input/loads/design_approach_dialog.h"
 #include "input/loads/load_case_page.h"
@@ -67,6 +72,14 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &CPhiTypicalValuesDialog(),
       &IntactRockModulusDialog(),
       &UserPyCurvesDialog(),
+      &PyCurveTestDialog(),
+      &PyCurveSummaryDialog(),
+      &PyCurvesOutputDialog(),
+      &PyCurveResultTableDialog(),
+      &PyCurveDetailsDialog(),
+      &PyCurveAllNodesDialog(),
+      &PyCompareDialog(),
+      &PyToolDialog(),
       &LoadCasePage(),
       &PileHeadLoadDialog(),
       &PileHeadLoadTableDialog(),

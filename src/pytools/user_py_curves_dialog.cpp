@@ -1,6 +1,5 @@
 #include "pytools/user_py_curves_dialog.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,30 +9,25 @@
 #include "input/soil/core/user_py_curve.h"
 #include "kit/base/trim_text.h"
 #include "kit/graphics/graphics.h"
-#include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/os_services.h"
-#include "views/drawing_helpers.h"
+#include "pytools/py_curve_chart.h"
+#include "pytools/py_tools_state.h"
 
 namespace quelmar {
 
 namespace {
 
-constexpr int kMaterialSetsDialog = 171;
-constexpr int kMaterialSetsList = 1418;
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr const char* kCsvFilter = "CSV file|*.CSV|";
 
 // The set selected in the material sets list; 0 when none.
 int CurrentSet(const ModelStore& store) {
-  WDialogLoad(kMaterialSetsDialog);
-  WDialogSelect(kMaterialSetsDialog);
-  int s = 0;
-  WDialogGetMenu(kMaterialSetsList, s);
+  const int s = SelectedPyMaterialSet(store);
   WDialogSelect(kUserPyCurvesDialog);
-  return s >= 1 && s <= store.MaterialSets.Count ? s : 0;
+  return s;
 }
 
 void PutButtonStates(int n) {
@@ -107,6 +101,10 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
 }
 
 DialogOutcome Open(DialogContext& ctx, int) {
+  if (SelectedPyMaterialSet(ctx.Store) == 0) {
+    Refuse("Please select a material set in the list first.");
+    return DialogOutcome::Done();
+  }
   OpenUserPyCurvesDialog(ctx);
   return DialogOutcome::Done();
 }
@@ -216,46 +214,19 @@ void OpenUserPyCurvesDialog(const DialogContext& ctx) {
 }
 
 void DrawUserPyCurve(const ModelStore& store, int set) {
-  using namespace views;
   if (set < 1 || set > store.MaterialSets.Count) return;
   const PyMaterialSet& s = store.MaterialSets(set);
-  std::vector<float> xs;
-  std::vector<float> ys;
+  PyCurveChart chart;
+  chart.Kind = PyCurveChartKind::UserCurve;
   for (const UserPyPoint& p : StoredUserPyPoints(s)) {
-    xs.push_back(static_cast<float>(p.YOverD));
-    ys.push_back(static_cast<float>(p.POverPu));
+    chart.X.push_back(static_cast<float>(p.YOverD));
+    chart.Y.push_back(static_cast<float>(p.POverPu));
   }
+  chart.Title = UserPyCurveChartTitle(s);
+  chart.XTitle = "y/D";
+  chart.YTitle = "p/Pu";
   IGrSelect(kTargetPicture, kUserPyCurvesChart);
-  IGrArea(0.0, 0.0, 1.0, 1.0);
-  IGrColourModel(kColourModelRgb);
-  IGrClearColour(kWhite);
-  IGrAreaClear();
-  const int n = static_cast<int>(xs.size());
-  if (n == 0) return;  // nothing to draw
-  const double xLargest = *std::max_element(xs.begin(), xs.end());
-  const double yLargest = *std::max_element(ys.begin(), ys.end());
-  double xmax = 1.05 * xLargest;
-  if (!(xmax > 0.0)) xmax = 1.0;
-  const double ymax = std::max(1.2 * yLargest, 0.1);
-  IGrUnits(0.0, 0.0, 1.0, 1.0);
-  PgNewPlot(kPgLines, 1, n);
-  PgArea(0.1, 0.1, 0.95, 0.9);
-  PgUnits(0.0, 0.0, xmax, ymax);
-  PgDataStyle(1, 0, 1, 0, KitRgb(0, 0, 255), KitRgb(255, 0, 255), 1);
-  PgMarkerStyle(1, 41, 1, 1);
-  UseColour(kBlack);
-  ArialFont(0.01665, 0.061605);
-  PgTitle(1, UserPyCurveChartTitle(s), "C", 0.5);
-  PgTitle(2, "y/D", "C", 0.5);
-  PgTitle(3, "p/Pu", "C9", 0.5);
-  ArialFont(0.0165, 0.045375);
-  PgGridLines(1, kLightGrey, 1, 0);
-  PgGridLines(2, kLightGrey, 1, 0);
-  PgDrawAxis(1, "NT");
-  PgDrawAxis(2, "NT");
-  PgFrame();
-  PgDrawSet(1);
-  PgNextSet(xs, ys, n);
+  DrawPyCurveChart(chart);
 }
 
 const DialogModule& UserPyCurvesDialog() {

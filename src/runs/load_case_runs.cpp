@@ -6,8 +6,8 @@
 
 #include "kit/base/table.h"
 #include "pycurves/equivalent_depth.h"
-#include "pycurves/node_setup.h"
 #include "pycurves/pu_trace.h"
+#include "runs/run_node_py_setup.h"
 #include "solver/element_forces.h"
 
 namespace quelmar {
@@ -36,19 +36,6 @@ void FillProfile(const SolverModelData& data, RecordOf recordOf, PySoilProfile& 
     profile.Parameters(l) = recordOf(l);
     profile.Thickness(l) = data.LayerThickness(l);
     profile.Surcharge(l) = data.LayerSurcharge(l);
-  }
-}
-
-void FillUserCurves(const SolverModelData& data, LayerUserPyCurveTable& curves) {
-  for (int l = 1; l <= data.LayerCount; ++l) {
-    LayerUserPyCurve& c = curves(l);
-    c.Points.Count = data.LayerUserPyCount(l);
-    for (int j = 1; j <= kMaxUserPyPoints; ++j) {
-      c.Points.Deflection(j) = data.LayerUserPyY(l, j);
-      c.Points.Resistance(j) = data.LayerUserPyP(l, j);
-    }
-    c.PuTop = data.LayerUserPuTop(l);
-    c.PuRate = data.LayerUserPuRate(l);
   }
 }
 
@@ -151,16 +138,11 @@ void SetUpNodes(const SolverModelData& data, int c, const RunNumericalOptions& o
   ++work.NodeSetUpCount;
   const int n = data.ElementCount;
   for (int i = 1; i <= n + 1; ++i) {
-    const double z = data.Nodes.NodeDepth(i);
-    // The tip node takes the width of the last element.
-    const double b = data.Elements.ElementDiameter(i <= n ? i : n);
-    const double qc = data.Nodes.NodeQc(i);
     for (const double direction : {1.0, -1.0}) {
       NodePyCurveSet& set =
           direction > 0.0 ? work.Positive[Size(i - 1)] : work.Negative[Size(i - 1)];
-      SetUpNodePyCurve(z, *work.Depths, *work.Profile, b, data.PileBatter, data.GroundSlope,
-                       data.CaseLoadCycle(c), data.WaterTableDepth, *work.UserCurves,
-                       options.SoilDataSource, direction, qc, NoTraceUnits(), set);
+      SetUpRunNodePyCurve(data, c, options.SoilDataSource, *work.Profile, *work.UserCurves,
+                          *work.Depths, i, direction, NoTraceUnits(), set);
     }
   }
   work.NodeSetUpKey.swap(work.NextNodeSetUpKey);
@@ -344,10 +326,9 @@ void RunLoadCases(const SolverModelData& data, const CaseLayerParameters& caseLa
   if (data.ElementCount < 1) return;
   const int cases = data.LoadCaseCount;
   const int allElastic = AllElasticFlag(data);
-  FillUserCurves(data, *work.UserCurves);
+  FillLayerUserPyCurves(data, *work.UserCurves);
   for (int c = 1; c <= cases; ++c) {
-    FillProfile(
-        data, [&](int l) { return caseLayers(c, l); }, *work.Profile);
+    FillCaseSoilProfile(data, caseLayers, c, *work.Profile);
     if (c == 1) {
       observer.HighlightStatus();
       observer.ShowStatus(PyCurveWaitMessage());
@@ -368,7 +349,7 @@ void RunSpecialAnalysisPass(const SolverModelData& data, const RunNumericalOptio
   results.Clear();
   if (data.ElementCount < 1) return;
   const int allElastic = AllElasticFlag(data);
-  FillUserCurves(data, *work.UserCurves);
+  FillLayerUserPyCurves(data, *work.UserCurves);
   FillProfile(
       data, [&](int l) { return data.LayerParameters(l); }, *work.Profile);
   for (int c = 1; c <= data.LoadCaseCount; ++c) {

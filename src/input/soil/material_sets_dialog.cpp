@@ -13,6 +13,7 @@ namespace quelmar {
 namespace {
 
 constexpr int kSoilMaterialDialog = 170;
+constexpr int kPyCurveTestDialog = 179;
 constexpr const char* kDatabaseFilter = "Quelmar material database (*.pym)|*.pym|";
 
 void PutButtonStates(int n) {
@@ -45,7 +46,6 @@ void Fill(const DialogContext& ctx, int selected) {
   WDialogTooltip(kMaterialSetsImport, "Import soil materials from file");
   WDialogTooltip(kMaterialSetsExport, "Export soil materials into file");
   WDialogTooltip(kMaterialSetsOk, "Save and close the material input dialog");
-  WDialogFieldState(kMaterialSetsTest, 3);
 }
 
 int Selected(const ModelStore& store) {
@@ -125,6 +125,14 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       store.MaterialSets(s).Colour = colour;
       PutSwatch(store, s);
       return DialogOutcome::Done(kRefreshModelChanged);
+    }
+    case kMaterialSetsTest: {
+      if (Selected(store) == 0) {
+        WMessageBox(kMessageOk, kMessageExclamation, 1,
+                    "Please select a material set in the list first.", "P-y Curve Material Sets");
+        return DialogOutcome::Done();
+      }
+      return DialogOutcome::Open(kPyCurveTestDialog);
     }
     case kMaterialSetsImport: return Import(ctx);
     case kMaterialSetsExport: return Export(ctx);

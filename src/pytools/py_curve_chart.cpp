@@ -1,0 +1,209 @@
+#include "pytools/py_curve_chart.h"
+
+#include <algorithm>
+
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/palette.h"
+#include "kit/graphics/presentation_graphics.h"
+#include "views/drawing_helpers.h"
+
+namespace quelmar {
+
+namespace {
+
+using namespace views;
+
+constexpr int kGrey = KitRgb(128, 128, 128);
+constexpr int kMagenta = KitRgb(255, 0, 255);
+constexpr int kBlue = KitRgb(0, 0, 255);
+
+// Text sizes as fractions of the area: titles, axis titles, numbers, data.
+struct ChartSizes {
+  double TitleW, TitleH, AxisTitleW, AxisTitleH, NumberW, NumberH, DataW, DataH;
+};
+
+struct ChartFrame {
+  double AreaX1, AreaY1, AreaX2, AreaY2;  // plot area within the graphics area
+  double BackLow, BackHigh;               // backdrop, fractions of the x range
+  double BackLowY, BackHighY;             // and of the y range
+  bool Outlined;
+  ChartSizes Sizes;
+};
+
+ChartFrame FrameOf(PyCurveChartKind kind) {
+  switch (kind) {
+    case PyCurveChartKind::Tool:
+      return {0.1,         0.1,
+              0.975,       0.975,
+              -4.0 / 35.0, 36.0 / 35.0,
+              -4.0 / 35.0, 36.0 / 35.0,
+              true,        {0.0117, 0.04329, 0.0126, 0.04662, 0.013, 0.03575, 0.00798, 0.01998}};
+    case PyCurveChartKind::Test:
+      return {0.125,       0.1,
+              0.975,       0.975,
+              -4.0 / 35.0, 36.0 / 35.0,
+              -4.0 / 35.0, 36.0 / 35.0,
+              false,       {0.0135, 0.04995, 0.0135, 0.04995, 0.015, 0.04125, 0.0133, 0.0333}};
+    case PyCurveChartKind::UserCurve:
+    default:
+      return {
+          0.1,         0.1,
+          0.95,        0.9,
+          -2.0 / 17.0, 18.0 / 17.0,
+          -0.125,      1.125,
+          true,        {0.01665, 0.061605, 0.01665, 0.061605, 0.0165, 0.045375, 0.0133, 0.0333}};
+  }
+}
+
+void DrawOverlay(std::span<const float> x, std::span<const float> y) {
+  const std::size_t n = std::min(x.size(), y.size());
+  if (n < 2) return;
+  std::vector<double> ax(n);
+  std::vector<double> ay(n);
+  for (std::size_t i = 0; i < n; ++i) PgToArea(x[i], y[i], ax[i], ay[i]);
+  UseColour(kMagenta);
+  IGrLineType(0);
+  IGrLineWidth(2);
+  IGrPolyLine(ax, ay, static_cast<int>(n));
+  IGrLineWidth(1);
+}
+
+}  // namespace
+
+void PyCompareOverlay(const PyCompareData& compare, bool english, std::vector<float>& x,
+                      std::vector<float>& y) {
+  x.clear();
+  y.clear();
+  if (compare.DisplayInPlots != 1) return;
+  const int n = std::clamp(compare.PointCount, 0, kMaxPyComparePoints);
+  for (int i = 1; i <= n; ++i) {
+    x.push_back(static_cast<float>(english ? compare.Deflection(i) / kPyFootInMetres
+                                           : compare.Deflection(i)));
+    y.push_back(static_cast<float>(english ? compare.Resistance(i) / kPyLbfPerFootInKnPerMetre
+                                           : compare.Resistance(i)));
+  }
+}
+
+PyChartRange DrawPyCurveChart(const PyCurveChart& chart) {
+  const ChartFrame f = FrameOf(chart.Kind);
+  const int n = static_cast<int>(std::min(chart.X.size(), chart.Y.size()));
+  const PyChartRange r = PyCurveChartRange(chart.X, chart.Y);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  IGrColourModel(kColourModelRgb);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  UseColour(kWhite);
+  SolidRectangle(0.0, 0.0, 1.0, 1.0);
+  // Fewer than two points make no curve: the chart stays empty.
+  if (n < 2) return r;
+  PgNewPlot(kPgLines, 1, n);
+  PgArea(f.AreaX1, f.AreaY1, f.AreaX2, f.AreaY2);
+  PgUnits(0.0, 0.0, r.XMax, r.YMax);
+  // The backdrop, in chart units.
+  double bx1 = 0.0, by1 = 0.0, bx2 = 0.0, by2 = 0.0;
+  PgToArea(f.BackLow * r.XMax, f.BackLowY * r.YMax, bx1, by1);
+  PgToArea(f.BackHigh * r.XMax, f.BackHighY * r.YMax, bx2, by2);
+  UseColour(kWhite);
+  SolidRectangle(bx1, by1, bx2, by2);
+  if (f.Outlined) {
+    UseColour(kGrey);
+    IGrLineWidth(1);
+    OutlineRectangle(bx1, by1, bx2, by2);
+  }
+  if (chart.Kind == PyCurveChartKind::UserCurve) {
+    PgDataStyle(1, 0, 1, 0, kBlue, kMagenta, 1);
+    PgMarkerStyle(1, 41, 1, 1);
+  } else {
+    PgDataStyle(1, 0, 1, 0, kBlue, kBlue, 2);
+    PgMarkerStyle(1, 14, 1, 1);
+  }
+  UseColour(kBlack);
+  ArialFont(f.Sizes.TitleW, f.Sizes.TitleH);
+  PgTitle(1, chart.Title, "C", 0.5);
+  ArialFont(f.Sizes.AxisTitleW, f.Sizes.AxisTitleH);
+  PgTitle(2, chart.XTitle, "C", 0.5);
+  PgTitle(3, chart.YTitle, "C9", 0.5);
+  ArialFont(f.Sizes.NumberW, f.Sizes.NumberH);
+  PgGridLines(1, kLightGrey, 1, 0);
+  PgGridLines(2, kLightGrey, 1, 0);
+  PgDrawAxis(1, "NT");
+  PgDrawAxis(2, "NT");
+  PgFrame();
+  ArialFont(f.Sizes.DataW, f.Sizes.DataH);
+  PgDrawSet(1);
+  PgNextSet(std::span<const float>(chart.X.data(), static_cast<std::size_t>(n)),
+            std::span<const float>(chart.Y.data(), static_cast<std::size_t>(n)), n);
+  DrawOverlay(chart.OverlayX, chart.OverlayY);
+  if (!chart.Legend.empty()) {
+    double lx = 0.0, ly = 0.0;
+    PgToArea(0.5 * r.XMax, 0.2 * r.YMax, lx, ly);
+    UseColour(kBlack);
+    ArialFont(0.0133, 0.0333);
+    PgLegendEntry(1, lx, ly, chart.Legend);
+  }
+  return r;
+}
+
+PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
+  std::vector<std::vector<float>> xs;
+  std::vector<std::vector<float>> ys;
+  for (const PyOutputCurve& c : chart.Curves) {
+    xs.push_back(c.X);
+    ys.push_back(c.Y);
+  }
+  const PyChartRange r = PyOutputChartRange(xs, ys);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  IGrColourModel(kColourModelRgb);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  const int m = static_cast<int>(chart.Curves.size());
+  if (m == 0) return r;
+  PgNewPlot(kPgLines, m, kPyCurveOutputPoints);
+  PgPlotOption("G");
+  for (int i = 1; i <= m; ++i) {
+    const PyOutputCurveStyle s = PyOutputCurveStyleOf(i);
+    const int rgb = DefaultPaletteRgb(s.PaletteColour);
+    PgDataStyle(i, s.LineType, 0, 0, rgb, rgb, 2);
+  }
+  PgArea(0.10, 0.15, 0.75, 0.85);
+  PgUnits(0.0, 0.0, r.XMax, r.YMax);
+  UseColour(DefaultPaletteRgb(223));
+  WGrTextFont(kFontArial, 1, 0.010395, 0.038461);
+  PgTitle(1, "P-Y curve plot at the selected depths", "C", 0.5);
+  PgTitle(2, "Displacement (" + chart.LengthLabel + ")", "C", 0.7);
+  PgTitle(3, "Pile Lateral Resistance (" + chart.ForceLabel + ")", "C9", 0.8);
+  UseColour(DefaultPaletteRgb(208));
+  WGrTextFont(kFontArial, 0, 0.011, 0.03025);
+  PgDecimals(1, chart.ForClipboard ? -1 : 3);
+  PgDecimals(2, chart.ForClipboard ? 1 : 0);
+  PgGridLines(1, kLightGrey, 1, 0);
+  PgGridLines(2, kLightGrey, 1, 0);
+  PgDrawAxis(1, "NI");
+  PgDrawAxis(2, "NI");
+  PgFrame();
+  WGrTextFont(kFontArial, 0, 0.009975, 0.024975);
+  PgDrawSet(1);
+  for (const PyOutputCurve& c : chart.Curves) {
+    const int n = static_cast<int>(std::min(c.X.size(), c.Y.size()));
+    PgNextSet(std::span<const float>(c.X.data(), static_cast<std::size_t>(n)),
+              std::span<const float>(c.Y.data(), static_cast<std::size_t>(n)), n);
+  }
+  UseColour(kBlack);
+  WGrTextFont(kFontArial, 1, 0.010395, 0.038461);
+  TextAt(0.775, 0.925, "P-Y Curve Depth (" + chart.LengthLabel + ")");
+  // Entries one fifty-first of the area apart need a text no taller.
+  WGrTextFont(kFontArial, 0, 0.0099, 0.0185);
+  for (int i = 1; i <= m; ++i) {
+    double x = 0.0, y = 0.0;
+    if (!PyOutputLegendPosition(i, x, y)) break;
+    PgLegendEntry(i, x, y,
+                  PyOutputLegendText(chart.Curves[static_cast<std::size_t>(i - 1)].DepthShown,
+                                     chart.ForClipboard ? 10 : 15));
+  }
+  DrawOverlay(chart.OverlayX, chart.OverlayY);
+  return r;
+}
+
+}  // namespace quelmar

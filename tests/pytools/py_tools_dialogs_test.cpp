@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kit/base/edit_descriptor.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+#include "pytools/core/py_chart_texts.h"
+#include "pytools/core/py_tool_curves.h"
+#include "py_tools_dialog_fixture.h"
+#include "pytools/py_compare_dialog.h"
+#include "pytools/py_tool_dialog.h"
+#include "pytools/py_tools_state.h"
+#include "runs/recording_observer.h"
+#include "runs/standard_run.h"
+
+namespace quelmar {
+namespace {
+
+std::string Shown(double v, const char* descriptor) {
+  return std::string(TrimBlanks(FormatRealField(v, descriptor)));
+}
+
+class PyCurveTestDialogTest : public PyToolsDialogTest {
+ protected:
+  // Set 2 on the elastic subgrade, chosen in 171, its test opened.
+  void OpenTest() {
+    Store().MaterialSets(2).Parameters = {18.0, 0.0, 0.0, 20000.0, 0.0, 21.0, 0.0, 0.0};
+    Open(kMaterialSetsDialogId);
+    ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, 2));
+    Route();
+    Press(kMaterialSetsDialogId, kMaterialSetsTest);
+    ASSERT_TRUE(KitTest::DialogShown(kPyTestDialog));
+  }
+  std::string Cell(int col, int row) {
+    return KitTest::CellText(kPyTestDialog, kPyTestGrid, col, row);
+  }
+};
+
+TEST_F(PyCurveTestDialogTest, ShowsTheSetsCurveInBothUnitSystemsAndRecomputesOnTyping) {
+  struct Case {
+    int units;
+    const char* depth;
+    const char* surcharge;
+    const char* yHeading;
+    const char* pHeading;
+    const char* depthUnit;
+    const char* surchargeUnit;
+  } cases[] = {
+      {1, "7.5", "4", "y (m)", "P (kN/m)", "(m)", "(kPa)"},
+      {2, "16.404", "100", "y (ft)", "P (lbf/ft)", "(ft)", "(psf)"},
+  };
+  for (const Case& c : cases) {
+    UseUnits(c.units);
+    OpenTest();
+    EXPECT_EQ(KitTest::DialogTitle(kPyTestDialog), Store().MaterialSets(2).Name.Trimmed());
+    EXPECT_EQ(KitTest::FieldText(kPyTestDialog, kPyTestDepthUnit), c.depthUnit);
+    EXPECT_EQ(KitTest::FieldText(kPyTestDialog, kPyTestSurchargeUnit), c.surchargeUnit);
+    EXPECT_EQ(KitTest::ColumnHeading(kPyTestDialog, kPyTestGrid, 2), c.yHeading);
+    EXPECT_EQ(KitTest::ColumnHeading(kPyTestDialog, kPyTestGrid, 3), c.pHeading);
+    EXPECT_EQ(KitTest::FieldState(kPyTestDialog, kPyTestCompare), 1);
+    ASSERT_TRUE(KitTest::Type(kPyTestDialog, kPyTestDepth, c.depth));
+    ASSERT_TRUE(KitTest::Type(kPyTestDialog, kPyTestSurcharge, c.surcharge));
+    Route();
+    const bool english = c.units == 2;
+    PyTestCurve expected;
+    ComputePyTestCurve(
+        Store(), 2,
+        PyTestInputsFromDisplay(std::stod(c.depth), 0.0, std::stod(c.surcharge), 1, english),
+        SetUnitsFor(c.units), expected);
+    const double ly = english ? kPyFootInMetres : 1.0;
+    const double lp = english ? kPyLbfPerFootInKnPerMetre : 1.0;
+    for (int i : {1, 2, 13, 25}) {
+      EXPECT_EQ(Cell(1, i), std::to_string(i));
+      EXPECT_EQ(Cell(2, i), Shown(expected.Y[static_cast<std::size_t>(i - 1)] / ly, "(F13.6)"));
+      EXPECT_EQ(Cell(3, i), Shown(expected.P[static_cast<std::size_t>(i - 1)] / lp, "(F13.2)"));
+    }
+    EXPECT_GT(expected.P[24], 0.0);
+    Press(kPyTestDialog, kPyTestOk);
+    EXPECT_FALSE(KitTest::DialogShown(kPyTestDialog));
+  }
+}
+
+TEST_F(PyCurveTestDialogTest, SummaryShowsTheTraceOfTheLastComputation) {
+  OpenTest();
+  Press(kPyTestDialog, kPyTestSummary);
+  ASSERT_TRUE(KitTest::DialogShown(kPySummaryDialog));
+  const std::string trace = Settings().Get<PyToolsState>().SummaryText.Trimmed();
+  ASSERT_FALSE(trace.empty());
+  const std::string firstLine = trace.substr(0, trace.find('\r'));
+  EXPECT_NE(KitTest::FieldText(kPySummaryDialog, kPySummaryText).find(firstLine),
+            std::string::npos);
+  ASSERT_TRUE(KitTest::CloseBox(kPySummaryDialog));
+  Route();
+  EXPECT_FALSE(KitTest::DialogShown(kPySummaryDialog));
+}
+
+TEST_F(PyCurveTestDialogTest, EquivalentDepthSummaryShowsEveryLayer) {
+  DialogContext ctx = Ctx();
+  FillPyCalculationSummary(ctx);
+  ASSERT_TRUE(KitTest::DialogShown(kPySummaryDialog));
+  const std::string shown = KitTest::FieldText(kPySummaryDialog, kPySummaryText);
+  for (int l = 1; l <= Store().Layers.Count; ++l)
+    EXPECT_NE(shown.find("Layer No: " + std::to_string(l) + "\r\n"), std::string::npos) << l;
+}
+
+TEST_F(PyCurveTestDialogTest, WithoutASelectedSetTestOnlyTellsSo) {
+  Store().MaterialSets.Count = 0;
+  Open(kMaterialSetsDialogId);
+  KitTest::AnswerMessageBox(1);
+  Press(kMaterialSetsDialogId, kMaterialSetsTest);
+  EXPECT_FALSE(KitTest::DialogShown(kPyTestDialog));
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text, "Please select a material set in the list first.");
+}
+
+class PyCurvesOutputDialogTest : public PyToolsDialogTest {
+ protected:
+  void RunDefaultModel() {
+    RunState state;
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quelmar_pytools_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    state.Project = {folder / "p.kvx", folder / "p.kvx"};
+    runs_test::RecordingObserver observer;
+    RunStandardAnalysis(Store(), state, observer);
+    ASSERT_EQ(Store().ResultsAvailable, 1);
+  }
+  int Nodes() { return Store().Options.PileElementCount + 1; }
+  int Ticked(int row) {
+    WDialogSelect(kPyOutputDialog);
+    int on = 0;
+    WGridGetCellCheckBox(kPyOutputGrid, 3, row, on);
+    return on;
+  }
+};
+
+TEST_F(PyCurvesOutputDialogTest, ListsEveryNodeWithTheStoredSelectionTicked) {
+  for (int units : {1, 2}) {
+    UseUnits(units);
+    RunDefaultModel();
+    Open(kPyOutputDialog);
+    ASSERT_TRUE(KitTest::DialogShown(kPyOutputDialog));
+    EXPECT_EQ(WInfoGrid(kPyOutputGrid, 3), Nodes());
+    EXPECT_EQ(KitTest::ColumnHeading(kPyOutputDialog, kPyOutputGrid, 1),
+              units == 1 ? "Depth (m)" : "Depth (ft)");
+    for (int k = 1; k <= Nodes(); ++k) EXPECT_EQ(Ticked(k), k == 2 ? 1 : 0) << k;
+    EXPECT_EQ(KitTest::CellText(kPyOutputDialog, kPyOutputGrid, 1, 3),
+              Shown(Store().NodeDepths(2) * (units == 1 ? 1.0 : 1.0 / 0.3048), "(F15.3)"));
+    // The stored curves are the node curves of the run.
+    std::vector<NodePyCurve> nodes;
+    ComputeNodePyCurves(Store(), SetUnitsFor(units), nodes);
+    for (int j = 1; j <= kPyCurveOutputPoints; ++j)
+      EXPECT_EQ(Store().PyOutput.Resistance(3, j), nodes[2].P[static_cast<std::size_t>(j - 1)]);
+    EXPECT_EQ(KitTest::CellText(kPyOutputDialog, kPyOutputGrid, 2, 3), nodes[2].ModelName);
+  }
+}
+
+TEST_F(PyCurvesOutputDialogTest, UnselectingEverythingDrawsNodeOne) {
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  Press(kPyOutputDialog, kPyOutputSelectAll);
+  for (int k = 1; k <= Nodes(); ++k) EXPECT_EQ(Ticked(k), 1);
+  Press(kPyOutputDialog, kPyOutputUnselectAll);
+  Press(kPyOutputDialog, kPyOutputPlot);
+  EXPECT_EQ(Store().PyOutputNodes.Count, 1);
+  EXPECT_EQ(Store().PyOutputNodes.Nodes(1), 1);
+  EXPECT_EQ(Ticked(1), 1);
+}
+
+TEST_F(PyCurvesOutputDialogTest, CopyPutsAFixedSizeImageOnTheClipboard) {
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  const std::size_t before = KitTest::ClipboardImages().size();
+  DialogContext ctx = Ctx();
+  CopySelectedPyCurves(ctx, 0);
+  ASSERT_EQ(KitTest::ClipboardImages().size(), before + 1);
+  EXPECT_EQ(KitTest::ClipboardImages().back().width, 1800);
+  EXPECT_EQ(KitTest::ClipboardImages().back().height, 1350);
+  EXPECT_EQ(KitTest::WaitedCentiseconds(), 30);
+}
+
+TEST_F(PyCurvesOutputDialogTest, ViewCellsOpenTheNodeDetails) {
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  ASSERT_TRUE(KitTest::ClickCell(kPyOutputDialog, kPyOutputGrid, 4, 3));
+  Route();
+  ASSERT_TRUE(KitTest::DialogShown(kPyDetailsDialog));
+  EXPECT_EQ(KitTest::DialogTitle(kPyDetailsDialog), "Detailed P-Y Curve Information for Node 3");
+  EXPECT_EQ(KitTest::ColumnHeading(kPyDetailsDialog, kPyDetailsGrid, 1), "Y (m)");
+  EXPECT_EQ(KitTest::ColumnHeading(kPyDetailsDialog, kPyDetailsGrid, 2), "Pu (kN/m)");
+  EXPECT_EQ(KitTest::CellText(kPyDetailsDialog, kPyDetailsGrid, 1, 2),
+            Shown(Store().PyOutput.Deflection(3, 2), "(F11.7)"));
+  const std::string text = Settings().Get<PyToolsState>().NodeTexts[2];
+  EXPECT_NE(text.find("\r\r"), std::string::npos);
+}
+
+TEST_F(PyCurvesOutputDialogTest, WithoutResultsNothingIsComputed) {
+  Store().ResultsAvailable = 0;
+  Store().PyOutput.Resistance(2, 5) = 7.0;
+  KitTest::AnswerMessageBox(1);
+  Open(kPyOutputDialog);
+  EXPECT_FALSE(KitTest::DialogShown(kPyOutputDialog));
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(Store().PyOutput.Resistance(2, 5), 7.0);
+}
+
+TEST_F(PyCurvesOutputDialogTest, TablesOfOneNodeAndOfAllNodes) {
+  UseUnits(2);
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  Open(kPyResultTableDialog);
+  const std::vector<std::string> entries =
+      KitTest::MenuItems(kPyResultTableDialog, kPyResultTableCombo);
+  ASSERT_EQ(static_cast<int>(entries.size()), Nodes());
+  EXPECT_EQ(entries[2], PyNodeComboEntry(3, Store().NodeDepths(2) / 0.3048, "ft"));
+  ASSERT_TRUE(KitTest::Choose(kPyResultTableDialog, kPyResultTableCombo, 3));
+  Route();
+  EXPECT_EQ(KitTest::CellText(kPyResultTableDialog, kPyResultTableGrid, 1, 25),
+            Shown(Store().PyOutput.Deflection(3, 25) / 0.3048, "(F15.5)"));
+
+  Open(kPyAllNodesDialog);
+  EXPECT_EQ(KitTest::GridColumnCount(kPyAllNodesDialog, kPyAllNodesGrid), 51);
+  EXPECT_EQ(WInfoGrid(kPyAllNodesGrid, 3), Nodes());
+  EXPECT_EQ(KitTest::ColumnHeading(kPyAllNodesDialog, kPyAllNodesGrid, 1), "Depth (ft)");
+  EXPECT_EQ(KitTest::ColumnHeading(kPyAllNodesDialog, kPyAllNodesGrid, 3), "P1 (kip/ft)");
+  EXPECT_EQ(KitTest::ColumnHeading(kPyAllNodesDialog, kPyAllNodesGrid, 50), "Y25 (ft)");
+  EXPECT_EQ(KitTest::CellText(kPyAllNodesDialog, kPyAllNodesGrid, 51, 3),
+            Shown(Store().PyOutput.Resistance(3, 25) / 14.593902937206362, "(F15.4)"));
+}
+
+TEST_F(PyCurvesOutputDialogTest, CsvExportWritesTheGridOrNamesTheFailure) {
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  Open(kPyAllNodesDialog);
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("quelmar_pytools_all_" + std::to_string(::getpid()) + ".CSV");
+  KitTest::AnswerFile(file.string());
+  Press(kPyAllNodesDialog, kPyAllNodesExport);
+  std::ifstream in(file);
+  std::string heading;
+  std::getline(in, heading);
+  EXPECT_EQ(heading.substr(0, 32), "\"Depth (m)\",\"Y1 (m)\",\"P1 (kN/m)\"");
+  ASSERT_EQ(KitTest::Opened().size(), 1u);
+  EXPECT_EQ(KitTest::Opened()[0].target, file.string());
+
+  const std::string bad = "/nonexistent_quelmar_folder/x.CSV";
+  KitTest::AnswerFile(bad);
+  KitTest::AnswerMessageBox(1);
+  Press(kPyAllNodesDialog, kPyAllNodesExport);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find(bad), std::string::npos);
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find("folder does not exist"), std::string::npos);
+  EXPECT_EQ(KitTest::Opened().size(), 1u);
+  std::filesystem::remove(file);
+}
+
+class PyCompareDialogTest : public PyToolsDialogTest {
+ protected:
+  std::string Cell(int col, int row) {
+    return KitTest::CellText(kPyCompareDialogId, kPyCompareGrid, col, row);
+  }
+};
+
+TEST_F(PyCompareDialogTest, EnglishPointsRoundTripThroughSi) {
+  UseUnits(2);
+  Open(kPyCompareDialogId);
+  ASSERT_TRUE(KitTest::DialogShown(kPyCompareDialogId));
+  EXPECT_EQ(WInfoGrid(kPyCompareGrid, 3), 7);
+  EXPECT_EQ(KitTest::FieldText(kPyCompareDialogId, kPyCompareCount), "7");
+  EXPECT_EQ(KitTest::ColumnHeading(kPyCompareDialogId, kPyCompareGrid, 2), "y (ft)");
+  EXPECT_EQ(KitTest::ColumnHeading(kPyCompareDialogId, kPyCompareGrid, 3), "P (kip/ft)");
+  ASSERT_TRUE(KitTest::EditCell(kPyCompareDialogId, kPyCompareGrid, 2, 2, "1"));
+  ASSERT_TRUE(KitTest::EditCell(kPyCompareDialogId, kPyCompareGrid, 3, 2, "1"));
+  ASSERT_TRUE(KitTest::Click(kPyCompareDialogId, kPyCompareDisplay));
+  Route();
+  Press(kPyCompareDialogId, kPyCompareApply);
+  EXPECT_DOUBLE_EQ(Store().PyCompare.Deflection(2), 0.3048);
+  EXPECT_DOUBLE_EQ(Store().PyCompare.Resistance(2), 14.593902937206362);
+  EXPECT_EQ(Store().PyCompare.DisplayInPlots, 1);
+  EXPECT_EQ(Cell(2, 2), "1.0000");
+  EXPECT_EQ(Cell(3, 2), "1.000");
+}
+
+TEST_F(PyCompareDialogTest, SpinnerKeepsTypedRowsAndStoresOnlyOnApply) {
+  Open(kPyCompareDialogId);
+  ASSERT_TRUE(KitTest::EditCell(kPyCompareDialogId, kPyCompareGrid, 2, 3, "0.25"));
+  Route();
+  auto value = [](int col, int row) {
+    WDialogSelect(kPyCompareDialogId);
+    double v = -1.0;
+    WGridGetCellDouble(kPyCompareGrid, col, row, v);
+    return v;
+  };
+  const double stored6 = Store().PyCompare.Deflection(6);
+  struct Step {
+    const char* count;
+    int rows;
+    int firstNewRow;  // rows from here on start at 0
+  } steps[] = {{"9", 9, 8}, {"6", 6, 7}, {"8", 8, 7}};
+  for (const Step& s : steps) {
+    ASSERT_TRUE(KitTest::Type(kPyCompareDialogId, kPyCompareCount, s.count));
+    Route();
+    EXPECT_EQ(WInfoGrid(kPyCompareGrid, 3), s.rows) << s.count;
+    EXPECT_EQ(value(2, 3), 0.25) << s.count;
+    EXPECT_EQ(value(2, 6), stored6) << s.count;
+    for (int r = s.firstNewRow; r <= s.rows; ++r) {
+      EXPECT_EQ(Cell(1, r), std::to_string(r)) << s.count;
+      EXPECT_EQ(value(2, r), 0.0) << s.count << " row " << r;
+    }
+    EXPECT_EQ(Store().PyCompare.PointCount, 7) << s.count;
+  }
+  ASSERT_TRUE(KitTest::CloseBox(kPyCompareDialogId));
+  Route();
+  EXPECT_FALSE(KitTest::DialogShown(kPyCompareDialogId));
+  EXPECT_EQ(Store().PyCompare.PointCount, 8);
+  EXPECT_DOUBLE_EQ(Store().PyCompare.Deflection(3), 0.25);
+  EXPECT_EQ(Store().PyCompare.Deflection(8), 0.0);
+}
+
+class PyToolDialogTest : public PyToolsDialogTest {
+ protected:
+  std::vector<std::string> Entries() { return KitTest::MenuItems(kPyToolDialog, kPyToolList); }
+  int Selected() {
+    WDialogSelect(kPyToolDialog);
+    int s = 0;
+    WDialogGetMenu(kPyToolList, s);
+    return s;
+  }
+  std::string Name(double metres) {
+    PyToolSoil soil;
+    PreparePyToolSoil(Store(), soil);
+    return FindSoilLayerAtDepth(metres, soil.Profile).ModelName;
+  }
+};
+
+TEST_F(PyToolDialogTest, AddDeleteAndApplyEditTheDepthList) {
+  for (int units : {1, 2}) {
+    UseUnits(units);
+    const double f = units == 1 ? 1.0 : 1.0 / 0.3048;
+    Store().PyToolDepths.Count = 3;
+    Store().PyToolDepths.Depths(1) = 3.0;
+    Open(kPyToolDialog);
+    ASSERT_TRUE(KitTest::DialogShown(kPyToolDialog));
+    EXPECT_EQ(KitTest::FieldText(kPyToolDialog, kPyToolDepthLabel),
+              units == 1 ? "Depth (m)" : "Depth (ft)");
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0], PyToolListEntry(1, 3.0 * f, 3.0, Name(3.0), true));
+    EXPECT_EQ(KitTest::FieldState(kPyToolDialog, kPyToolDelete), 2);
+
+    Press(kPyToolDialog, kPyToolAdd);
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[1], PyToolListEntry(2, 4.0 * f, 4.0, Name(4.0), false));
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_DOUBLE_EQ(Store().PyToolDepths.Depths(2), 4.0);
+    EXPECT_EQ(KitTest::FieldState(kPyToolDialog, kPyToolDelete), 1);
+
+    Press(kPyToolDialog, kPyToolAdd);
+    ASSERT_TRUE(KitTest::Choose(kPyToolDialog, kPyToolList, 2));
+    Route();
+    ASSERT_TRUE(KitTest::Type(kPyToolDialog, kPyToolDepth, "7.5"));
+    Route();
+    EXPECT_NEAR(Store().PyToolDepths.Depths(2), 7.5 / f, 1e-12);
+    EXPECT_EQ(Selected(), 2);
+
+    Press(kPyToolDialog, kPyToolDelete);
+    ASSERT_EQ(Store().PyToolDepths.Count, 2);
+    EXPECT_DOUBLE_EQ(Store().PyToolDepths.Depths(2), 5.0);
+    EXPECT_EQ(Selected(), 2);
+
+    Press(kPyToolDialog, kPyToolResults);
+    ASSERT_TRUE(KitTest::DialogShown(kPyDetailsDialog));
+    EXPECT_EQ(KitTest::ColumnHeading(kPyDetailsDialog, kPyDetailsGrid, 1),
+              units == 1 ? "y (m)" : "y (ft)");
+    EXPECT_EQ(KitTest::CellText(kPyDetailsDialog, kPyDetailsGrid, 1, 1), "0.0000000");
+    ASSERT_TRUE(KitTest::CloseBox(kPyDetailsDialog));
+    Route();
+    ASSERT_TRUE(KitTest::CloseBox(kPyToolDialog));
+    Route();
+    EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog));
+  }
+}
+
+TEST_F(PyToolDialogTest, WithoutSoilLayersNothingIsComputed) {
+  Store().Layers.Count = 0;
+  KitTest::AnswerMessageBox(1);
+  Open(kPyToolDialog);
+  EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog));
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quelmar
