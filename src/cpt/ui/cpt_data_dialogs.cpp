@@ -12,6 +12,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/os_services.h"
+#include "ui/grid_csv_save.h"
 
 namespace quelmar {
 
@@ -46,12 +47,9 @@ DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
   CptUiState& state = CptState(ctx.Settings);
   switch (msg.value1) {
     case kCptEditSaveCsv: {
+      // A failed write is named in a box and nothing is opened.
       std::string name;
-      WSelectFile("CSV file|*.CSV|", 1 + 2, name, "Save file");
-      if (WInfoDialog(15) != 1) return DialogOutcome::Done();
-      WDialogSelect(kCptEditDialog);
-      WGridSave(kCptEditGrid, name, 2);
-      IOsOpenDocument(name);
+      SaveGridAsCsv(kCptEditDialog, kCptEditGrid, name);
       return DialogOutcome::Done();
     }
     case 2: {

@@ -9,6 +9,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/os_services.h"
+#include "ui/grid_csv_save.h"
 
 namespace quelmar {
 
@@ -72,13 +73,10 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+// A failed write is named in a box and nothing is opened.
 void ExportCsv() {
   std::string name;
-  WSelectFile("CSV file|*.CSV|", kFileSave, name, "Save file");
-  if (WInfoDialog(15) != 1 || name.empty()) return;
-  WDialogSelect(kMomentCurvatureDialog);
-  WGridSave(kMomentCurvatureGrid, name, 2);
-  IOsOpenDocument(name);
+  SaveGridAsCsv(kMomentCurvatureDialog, kMomentCurvatureGrid, name);
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {

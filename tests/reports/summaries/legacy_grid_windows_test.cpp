@@ -34,11 +34,13 @@ TEST_F(LegacyGridWindowsTest, AxialSettlementWindowShowsOriginAndPoints) {
     const char* lastSettlement;
     const char* lastLoad;
   };
+  // The loads are written without a format of their own: they show in the
+  // format of the layout's second column (grid 1201 of the p-y result table).
   const Case cases[] = {
-      {1, 0, "Settlement (mm)", "Axial Load (kN)", "0.000E+00", "0"},
-      {2, 0, "Settlement (inch)", "Axial Load (kips)", "0.000E+00", "0"},
-      {1, 3, "Settlement (mm)", "Axial Load (kN)", "6.000E+00", "1200"},
-      {2, 3, "Settlement (inch)", "Axial Load (kips)", "2.362E-01", "269.7707317"},
+      {1, 0, "Settlement (mm)", "Axial Load (kN)", "0.000E+00", "0.00"},
+      {2, 0, "Settlement (inch)", "Axial Load (kips)", "0.000E+00", "0.00"},
+      {1, 3, "Settlement (mm)", "Axial Load (kN)", "6.000E+00", "1200.00"},
+      {2, 3, "Settlement (inch)", "Axial Load (kips)", "2.362E-01", "269.77"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.system << " " << c.points);
