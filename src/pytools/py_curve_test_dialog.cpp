@@ -10,6 +10,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
+#include "pytools/chart_copy.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr int kSummaryIcon = 2041;
 constexpr int kCompareIcon = 2042;
-constexpr int kCopyingDialog = 162;
 constexpr int kCopyingIcon = 2016;
 constexpr const char* kNoSetText = "Please select a material set in the list first.";
 
@@ -170,18 +170,7 @@ void FillPyCalculationSummary(DialogContext& ctx) {
 }
 
 DialogOutcome CopyPyCurveTestChart(DialogContext&, int) {
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogTitle(kCopyingIcon);
-  WDialogShow(kDialogSemiModeless);
-  IOsWait(30);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
-  WDialogSelect(kPyTestDialog);
-  IGrSelect(kTargetPicture, kPyTestChart);
-  IGrArea(0.01, 0.01, 0.99, 0.99);
-  IGrSaveImage("");
-  IGrArea(0.0, 0.0, 1.0, 1.0);
+  CopyChartPicture(kPyTestDialog, kPyTestChart, kCopyingIcon);
   return DialogOutcome::Done();
 }
 

@@ -12,6 +12,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
+#include "pytools/chart_copy.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr int kRightButton = 3;
-constexpr int kCopyingDialog = 162;
 constexpr int kCopyWidth = 1800;
 constexpr int kCopyHeight = 1350;
 constexpr const char* kTitle = "P-Y Curves Output";
@@ -252,12 +252,7 @@ void DrawSelectedPyCurves(DialogContext& ctx, bool forClipboard) {
 }
 
 DialogOutcome CopySelectedPyCurves(DialogContext& ctx, int) {
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogShow(kDialogSemiModeless);
-  IOsWait(30);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
+  ShowCopyingNotice();
   WDialogSelect(kPyOutputDialog);
   ReadSelection(ctx.Store);
   int bitmap = 0;

@@ -12,6 +12,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
+#include "pytools/chart_copy.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"
@@ -23,7 +24,6 @@ namespace quelmar {
 namespace {
 
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
-constexpr int kCopyingDialog = 162;
 constexpr int kRightButton = 3;
 constexpr int kSummaryIcon = 2014;
 constexpr int kCompareDialog = 181;
@@ -240,17 +240,7 @@ void UpdatePyToolCurve(DialogContext& ctx) {
 }
 
 DialogOutcome CopyPyToolChart(DialogContext&, int) {
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogShow(kDialogSemiModeless);
-  IOsWait(30);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
-  WDialogSelect(kPyToolDialog);
-  IGrSelect(kTargetPicture, kPyToolChart);
-  IGrArea(0.01, 0.01, 0.99, 0.99);
-  IGrSaveImage("");
-  IGrArea(0.0, 0.0, 1.0, 1.0);
+  CopyChartPicture(kPyToolDialog, kPyToolChart);
   return DialogOutcome::Done();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Copying a p-y chart to the clipboard, with the short "copying" notice the
+// tools show first.
+
+namespace quelmar {
+
+// Shows the notice dialog for a moment and hides it again; `icon` is its
+// title-bar icon, 0 for none.
+void ShowCopyingNotice(int icon = 0);
+
+// The notice, then the chart in `picture` of `dialog` onto the clipboard.
+void CopyChartPicture(int dialog, int picture, int icon = 0);
+
+}  // namespace quelmar
