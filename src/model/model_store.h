@@ -295,17 +295,29 @@ struct SpecialAnalysisSettings {
 template <class T>
 using StepTable = Table1<T, kMaxSpecialSteps>;
 
+// The step count and range a special run used, noted with its results (not
+// saved: after an open they are the saved options), so that changed options
+// never relabel older results.
+struct SpecialRunRange {
+  int Steps = 0;
+  double Minimum = 0.0;
+  double Maximum = 0.0;
+};
+
 struct StrengthReductionResults {
   StepTable<int> Status;  // RunStatus of each step
   StepTable<double> Factor, MinSF, MinBM, MinUx, MaxSF, MaxBM, MaxUx;
+  SpecialRunRange Range;
 };
 struct PushoverResults {
   StepTable<int> Status;
   StepTable<double> Multiplier, MinSF, MinBM, MinUx, MaxSF, MaxBM, TopUx;
+  SpecialRunRange Range;
 };
 struct LengthVariationResults {
   StepTable<int> Status;
   StepTable<double> Length, MaxUx, MaxBM, MaxSF, MinUx, MinBM, MinSF;
+  SpecialRunRange Range;  // Steps + 1 lengths were tried
 };
 // Held in SI like the rest of the store; shown through the display factors.
 struct PileHeadStiffnessResults {

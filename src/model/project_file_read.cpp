@@ -393,6 +393,12 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
       t.HeadDeflection(k) = r.Real();
     }
   }
+  // The results read are those of the saved options' runs.
+  sr.StrengthReduction.Range = {sp.StrengthReductionSteps, sp.StrengthReductionMinimum,
+                                sp.StrengthReductionMaximum};
+  sr.Pushover.Range = {sp.PushoverSteps, sp.PushoverMinimum, sp.PushoverMaximum};
+  sr.LengthVariation.Range = {sp.LengthVariationSteps, sp.LengthVariationMinimum,
+                              sp.LengthVariationMaximum};
 }
 
 void ReadDesignApproach(ProjectByteReader& r, ModelStore& s) {

@@ -56,7 +56,10 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
   const RunNumericalOptions options = NumericalOptionsOf(store);
   const SpecialAnalysisPass& analyse = PassOrDefault(pass);
 
+  // The table holds this run's steps only, with the count and range it used.
   LengthVariationResults& table = store.SpecialResults.LengthVariation;
+  table = LengthVariationResults{};
+  table.Range = {N, minimum, maximum};
   bool reported = false;
   for (int k = 1; k <= N + 1; ++k) {
     const double length = SteppedValue(k - 1, N, minimum, maximum);

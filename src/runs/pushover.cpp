@@ -41,7 +41,10 @@ SpecialAnalysisOutcome RunPushoverAnalysis(ModelStore& store, RunState& state,
   const double value1 = data->CaseHeadValue1(1);
   const double value2 = data->CaseHeadValue2(1);
 
+  // The table holds this run's steps only, with the count and range it used.
   PushoverResults& table = store.SpecialResults.Pushover;
+  table = PushoverResults{};
+  table.Range = {N, A, B};
   bool reported = false;
   for (int k = 1; k <= N; ++k) {
     const double multiplier = SteppedValue(k, N, A, B);

@@ -37,7 +37,10 @@ SpecialAnalysisOutcome RunStrengthReductionAnalysis(ModelStore& store, RunState&
       store, state, observer, kTexts, settings.StrengthReductionLoadCase, *data, results);
   const SpecialAnalysisPass& analyse = PassOrDefault(pass);
 
+  // The table holds this run's steps only, with the count and range it used.
   StrengthReductionResults& table = store.SpecialResults.StrengthReduction;
+  table = StrengthReductionResults{};
+  table.Range = {N, B, A};
   const int nodes = data->ElementCount + 1;
   bool unbroken = true;   // every step so far converged
   bool reported = false;  // a converged factor has been reported

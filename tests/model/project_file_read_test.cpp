@@ -286,6 +286,11 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
   EXPECT_EQ(sp.PushoverMaximum, v251 && pushover ? m.pushoverMax : old.PushoverMaximum);
   EXPECT_EQ(sp.LengthVariationMinimum, v251 && length ? m.lengthMin : old.LengthVariationMinimum);
   EXPECT_EQ(sp.LengthVariationMaximum, v251 && length ? m.lengthMax : old.LengthVariationMaximum);
+  // The results read are noted with the saved options' counts and ranges.
+  EXPECT_EQ(sr.StrengthReduction.Range.Steps, sp.StrengthReductionSteps);
+  EXPECT_EQ(sr.StrengthReduction.Range.Minimum, sp.StrengthReductionMinimum);
+  EXPECT_EQ(sr.Pushover.Range.Maximum, sp.PushoverMaximum);
+  EXPECT_EQ(sr.LengthVariation.Range.Steps, sp.LengthVariationSteps);
   if (sra) {
     for (int k = 1; k <= m.sraSteps; ++k) {
       EXPECT_EQ(sr.StrengthReduction.Status(k), kvx::SpecialStatus(0, k));

@@ -201,6 +201,20 @@ TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
               "No strength reduction factor has converged.");
     EXPECT_EQ(observer.LastText("Verdict"), "No strength reduction factor has converged.");
   }
+  // A run of fewer steps leaves none of the earlier run's steps behind and
+  // notes its own count and range with its results.
+  {
+    store->Special.StrengthReductionSteps = 3;
+    RecordingObserver observer;
+    RunStrengthReductionAnalysis(*store, state, observer);
+    const StrengthReductionResults& t = store->SpecialResults.StrengthReduction;
+    EXPECT_EQ(t.Status(3), kRunStatusSuccessful);
+    EXPECT_EQ(t.Status(4), 0);
+    EXPECT_EQ(t.Factor(5), 0.0);
+    EXPECT_EQ(t.Range.Steps, 3);
+    EXPECT_EQ(t.Range.Minimum, store->Special.StrengthReductionMinimum);
+    EXPECT_EQ(t.Range.Maximum, store->Special.StrengthReductionMaximum);
+  }
 }
 
 TEST(SpecialAnalysesTest, StrengthReductionCallSequence) {

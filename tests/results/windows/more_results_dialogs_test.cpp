@@ -255,9 +255,7 @@ TEST_F(CsvTest, CancelledOrUnwritableSavesNothingAndOpensNothing) {
 }
 
 TEST_F(MoreResultsTest, SpecialResultsListConvergedStepsOrSayThereAreNone) {
-  store->Special.PushoverSteps = 3;
-  store->Special.PushoverMinimum = 0.0;
-  store->Special.PushoverMaximum = 3.0;
+  store->SpecialResults.Pushover.Range = {3, 0.0, 3.0};
   for (int k = 1; k <= 3; ++k) {
     store->SpecialResults.Pushover.Status(k) = k == 2 ? 104 : 107;
     store->SpecialResults.Pushover.TopUx(k) = 0.01 * k;

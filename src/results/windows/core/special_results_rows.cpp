@@ -24,7 +24,7 @@ std::vector<int> ConvergedSteps(const Table& table, int count) {
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
                                          int choice) {
   SpecialResultRows r;
-  const SpecialAnalysisSettings& s = store.Special;
+  // Each run's own step count and range, never today's options.
   const SpecialAnalysisResults& t = store.SpecialResults;
   const bool si = store.Options.UnitSystem == 1;
   const std::string ux = si ? "(m)" : "(ft)";
@@ -34,20 +34,22 @@ SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTabl
     r.Y.push_back(static_cast<float>(y));
   };
   if (kind == kSraResultsKind) {
-    const int n = s.StrengthReductionSteps;
+    const SpecialRunRange& run = t.StrengthReduction.Range;
+    const int n = run.Steps;
     r.Steps = ConvergedSteps(t.StrengthReduction, n);
     for (int k : r.Steps) {
-      const double f = SteppedValue(k, n, s.StrengthReductionMaximum, s.StrengthReductionMinimum);
+      const double f = SteppedValue(k, n, run.Maximum, run.Minimum);
       add(std::fabs(f), t.StrengthReduction.MaxUx(k) * L);
     }
     r.Heading1 = "Reduction Factor";
     r.Heading2 = "Max Ux " + ux;
   } else if (kind == kPushoverResultsKind) {
-    const int n = s.PushoverSteps;
+    const SpecialRunRange& run = t.Pushover.Range;
+    const int n = run.Steps;
     r.Steps = ConvergedSteps(t.Pushover, n);
     const PushoverResults& p = t.Pushover;
     for (int k : r.Steps) {
-      const double x = SteppedValue(k, n, s.PushoverMinimum, s.PushoverMaximum);
+      const double x = SteppedValue(k, n, run.Minimum, run.Maximum);
       switch (choice) {
         case 2: add(p.TopUx(k) * L, p.MaxBM(k) * units.MomentToDisplay); break;
         case 3: add(p.TopUx(k) * L, p.MaxSF(k) * units.ForceToDisplay); break;
@@ -63,7 +65,7 @@ SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTabl
       r.Heading2 = "Top Ux " + ux;
     }
   } else if (kind == kLengthVariationResultsKind) {
-    r.Steps = ConvergedSteps(t.LengthVariation, s.LengthVariationSteps + 1);
+    r.Steps = ConvergedSteps(t.LengthVariation, t.LengthVariation.Range.Steps + 1);
     for (int k : r.Steps)
       add(std::fabs(t.LengthVariation.Length(k)) * L, t.LengthVariation.MaxUx(k) * L);
     r.Heading1 = "Length " + ux;

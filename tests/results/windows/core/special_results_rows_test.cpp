@@ -29,9 +29,7 @@ UnitTable Units(int system) {
 
 // Statuses 1..n from a pattern: "f" at the failed steps.
 void SetSraSteps(ModelStore& s, int n, const std::string& failed) {
-  s.Special.StrengthReductionSteps = n;
-  s.Special.StrengthReductionMaximum = 1.0;
-  s.Special.StrengthReductionMinimum = 0.25;
+  s.SpecialResults.StrengthReduction.Range = {n, 0.25, 1.0};
   for (int k = 1; k <= n; ++k) {
     const bool fail = failed.find("," + std::to_string(k) + ",") != std::string::npos;
     s.SpecialResults.StrengthReduction.Status(k) = fail ? kFailed : kOk;
@@ -77,10 +75,25 @@ TEST(SpecialResultRows, NeverReadsPastTheStepCountOrTheTables) {
   auto store = Project(kUnitsSI);
   SetSraSteps(*store, 1000, "");
   store->SpecialResults.StrengthReduction.Status(5) = kOk;
-  store->Special.StrengthReductionSteps = 4;  // older statuses past it stay unread
+  store->SpecialResults.StrengthReduction.Range.Steps = 4;  // statuses past it stay unread
   EXPECT_EQ(BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1).N(), 4);
-  store->Special.StrengthReductionSteps = 5000;
+  store->SpecialResults.StrengthReduction.Range.Steps = 5000;
   EXPECT_EQ(BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1).N(), 1000);
+}
+
+// Options changed after a run relabel nothing: the rows follow the step count
+// and range the run noted with its results.
+TEST(SpecialResultRows, ChangedOptionsLeaveOlderResultsAsTheyWere) {
+  auto store = Project(kUnitsSI);
+  SetSraSteps(*store, 4, "");
+  store->Special.StrengthReductionSteps = 10;
+  store->Special.StrengthReductionMinimum = 0.5;
+  store->Special.StrengthReductionMaximum = 0.9;
+  store->SpecialResults.StrengthReduction.Status(7) = kOk;  // a stale status past the run
+  const SpecialResultRows r = BuildSpecialResultRows(*store, Units(kUnitsSI), kSraResultsKind, 1);
+  ASSERT_EQ(r.N(), 4);
+  EXPECT_EQ(IRealToString(r.X.back(), "(F13.5)"), "      0.25000");
+  EXPECT_EQ(IRealToString(r.X.front(), "(F13.5)"), "      0.81250");
 }
 
 TEST(SpecialResultRows, PushoverChoicesAndEnglishUnits) {
@@ -100,10 +113,8 @@ TEST(SpecialResultRows, PushoverChoicesAndEnglishUnits) {
            Case{kUnitsEnglish, 3, "Top Ux (ft)", "Max SF (kip)", "0.03281", "-8.992"},
        }) {
     auto store = Project(c.system);
-    store->Special.PushoverSteps = 2;
-    store->Special.PushoverMinimum = 0.0;
-    store->Special.PushoverMaximum = 1.0;
     PushoverResults& p = store->SpecialResults.Pushover;
+    p.Range = {2, 0.0, 1.0};
     p.Status(1) = kOk;
     p.Status(2) = kFailed;
     p.TopUx(1) = 0.01;
@@ -123,8 +134,8 @@ TEST(SpecialResultRows, PushoverChoicesAndEnglishUnits) {
 
 TEST(SpecialResultRows, LengthVariationConvertsLengthsAndKeepsStepOrder) {
   auto store = Project(kUnitsEnglish);
-  store->Special.LengthVariationSteps = 3;  // four length steps
   LengthVariationResults& t = store->SpecialResults.LengthVariation;
+  t.Range.Steps = 3;  // four length steps
   const int status[] = {kFailed, kFailed, kOk, kOk};
   for (int k = 1; k <= 4; ++k) {
     t.Status(k) = status[k - 1];
