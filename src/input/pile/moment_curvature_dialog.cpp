@@ -8,7 +8,6 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
-#include "kit/gui/os_services.h"
 #include "ui/grid_csv_save.h"
 
 namespace quelmar {

@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
-#include "kit/base/kit_error.h"
-#include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
-#include "kit/gui/os_services.h"
 #include "reports/summaries/core/input_summaries.h"
 #include "ui/grid_csv_save.h"
 #include "ui/program_settings.h"
