@@ -80,6 +80,7 @@ std::span<const DialogModule* const> ProgramDialogs() {
       &PyCurveAllNodesDialog(),
       &PyCompareDialog(),
       &PyToolDialog(),
+      &PyToolProgressDialog(),
       &LoadCasePage(),
       &PileHeadLoadDialog(),
       &PileHeadLoadTableDialog(),

@@ -1,6 +1,10 @@
 #include "pytools/py_curve_chart.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "kit/base/edit_descriptor.h"
+#include "kit/base/trim_text.h"
 
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/palette.h"
@@ -204,6 +208,92 @@ PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
   }
   DrawOverlay(chart.OverlayX, chart.OverlayY);
   return r;
+}
+
+namespace {
+
+// Text cells of the hand-built chart, as fractions of the area.
+constexpr double kHandTextW = 0.0085;
+constexpr double kHandTextH = 0.026;
+constexpr int kMaxTicks = 2000;
+
+// Ticks along one axis at the multiples of `step` inside lo..hi: short ones,
+// longer every 5 steps, labelled every 10. `tick(at, kind)` draws one
+// (kind 0 short, 1 long, 2 labelled).
+template <typename Tick>
+void Ticks(double lo, double hi, double step, Tick tick) {
+  if (!(step > 0.0)) return;
+  const double slack = 1e-9 * (hi - lo);
+  long long k = static_cast<long long>(std::ceil((lo - slack) / step));
+  for (int n = 0; n < kMaxTicks && k * step <= hi + slack; ++n, ++k) {
+    const int kind = k % 10 == 0 ? 2 : (k % 5 == 0 ? 1 : 0);
+    tick(k * step, kind);
+  }
+}
+
+}  // namespace
+
+void DrawPyHandDrawnChart(std::span<const PyHandDrawnCurve> curves) {
+  if (curves.empty()) return;
+  std::vector<std::vector<float>> xs;
+  std::vector<std::vector<float>> ys;
+  for (const PyHandDrawnCurve& c : curves) {
+    xs.push_back(c.X);
+    ys.push_back(c.Y);
+  }
+  const PyHandDrawnRange r = PyHandDrawnRangeOf(xs, ys);
+  const double rx = r.XMax - r.XMin;
+  const double ry = r.YMax - r.YMin;
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrColourModel(kColourModelRgb);
+  IGrClearColour(kWhite);
+  IGrAreaClear();
+  const double left = r.XMin - 0.0857 * rx, right = r.XMax + 0.0571 * rx;
+  const double bottom = r.YMin - 0.0909 * ry, top = r.YMax + 0.1212 * ry;
+  IGrUnits(left, bottom, right, top);
+  // One area fraction in user units, across and up.
+  const double ux = right - left, uy = top - bottom;
+
+  UseColour(kBlack);
+  IGrLineType(0);
+  IGrLineWidth(1);
+  WGrTextFont(kFontArial, 0, kHandTextW, kHandTextH);
+  IGrTextAngle(0.0);
+  const double xTicks[3] = {0.00909 * ry, 0.01591 * ry, 0.02273 * ry};
+  IGrTextAlign(1);
+  Ticks(r.XMin, r.XMax, PyHandDrawnXStep(rx), [&](double x, int kind) {
+    IGrJoin(x, r.YMin, x, r.YMin - xTicks[kind]);
+    if (kind == 2) IGrNumber(x, r.YMin - xTicks[2] - 0.5 * kHandTextH * uy, x, "(F6.2)");
+  });
+  const double yTicks[3] = {0.00857 * rx, 0.01286 * rx, 0.02143 * rx};
+  IGrTextAlign(2);
+  Ticks(r.YMin, r.YMax, PyHandDrawnYStep(ry), [&](double y, int kind) {
+    IGrJoin(r.XMin, y, r.XMin - yTicks[kind], y);
+    if (kind == 2) IGrNumber(r.XMin - yTicks[2] - 0.3 * kHandTextW * ux, y, y, "(F9.1)");
+  });
+  IGrTextAlign(1);
+  IGrText(0.5 * (r.XMin + r.XMax), bottom + 0.5 * kHandTextH * uy, "Horizontal Displacement (mm)");
+  IGrTextAngle(90.0);
+  IGrText(left + 0.5 * kHandTextH * ux, 0.5 * (r.YMin + r.YMax), "Pile Lateral Resistance (kN/m)");
+  IGrTextAngle(0.0);
+  OutlineRectangle(r.XMin, r.YMin, r.XMax, r.YMax);
+
+  IGrTextAlign(0);
+  WGrTextFont(kFontArial, 0, 0.8 * kHandTextW, 0.8 * kHandTextH);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const PyHandDrawnCurve& c = curves[i];
+    const int n = static_cast<int>(std::min(c.X.size(), c.Y.size()));
+    if (n < 1) continue;
+    const int curve = static_cast<int>(i) + 1;
+    UseColour(DefaultPaletteRgb(PyHandDrawnColour(curve)));
+    IGrPolyLine(std::span<const float>(c.X.data(), static_cast<std::size_t>(n)),
+                std::span<const float>(c.Y.data(), static_cast<std::size_t>(n)), n);
+    for (int j = 0; j < n; ++j)
+      IGrMarker(c.X[static_cast<std::size_t>(j)], c.Y[static_cast<std::size_t>(j)],
+                PyHandDrawnMarker(curve));
+    IGrText(c.X[static_cast<std::size_t>(n - 1)] + 0.005 * ux, c.Y[static_cast<std::size_t>(n - 1)],
+            TrimBlanks(FormatIntegerField(c.Node, "(I3)")));
+  }
 }
 
 }  // namespace quelmar

@@ -56,4 +56,16 @@ struct PyOutputChart {
 // The output chart over the whole current area; returns the read-out ranges.
 PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart);
 
+// One curve of the hand-built chart: deflections in mm, resistances in kN/m.
+struct PyHandDrawnCurve {
+  int Node = 0;
+  std::vector<float> X;
+  std::vector<float> Y;
+};
+
+// The hand-built chart of the output's curves (its own axes, ticks, frame,
+// lines, markers and node numbers) over the whole current area; nothing at
+// all without curves.
+void DrawPyHandDrawnChart(std::span<const PyHandDrawnCurve> curves);
+
 }  // namespace quelmar

@@ -1,19 +1,17 @@
 #include "pytools/py_curve_tables_dialog.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
+#include "kit/graphics/hardcopy.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
-#include "kit/gui/gui_errors.h"
-#include "kit/gui/os_services.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/py_tools_state.h"
+#include "ui/grid_csv_save.h"
 
 namespace quelmar {
 
@@ -23,7 +21,6 @@ constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr int kYColour = 210 + 256 * 233 + 65536 * 255;
 constexpr int kPColour = 255 + 256 * 255 + 65536 * 223;
 constexpr int kTableIcon = 2014;
-constexpr const char* kCsvFilter = "CSV file|*.CSV|";
 
 int NodeCount(const ModelStore& store) {
   return std::clamp(store.Options.PileElementCount + 1, 0, kMaxNodes);
@@ -119,30 +116,8 @@ DialogOutcome OpenAllNodes(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
-// Why a file could not be written, as far as the folder tells.
-std::string WriteFailureReason(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-    return "the folder does not exist.";
-  return "it may be open in another program or the folder may be read-only.";
-}
-
-DialogOutcome ExportCsv() {
-  std::string path;
-  WSelectFile(kCsvFilter, kFileSave | kFileAskOverwrite | kFileAppendExt, path, "Save file");
-  WDialogSelect(kPyAllNodesDialog);
-  if (WInfoDialog(15) != 1) return DialogOutcome::Done();
-  const std::string file(TrimBlanks(path));
-  InfoError();  // start from a clear record
-  WGridSave(kPyAllNodesGrid, file);
-  if (InfoError() != 0) {
-    WMessageBox(kMessageOk, kMessageStop, 1,
-                "The file " + file + " could not be written: " + WriteFailureReason(file),
-                "Save file");
-    return DialogOutcome::Done();
-  }
-  IOsOpenDocument(file);
+DialogOutcome ExportCsv(DialogContext& ctx) {
+  SaveGridAsCsv(kPyAllNodesDialog, kPyAllNodesGrid, ctx.Settings.Get<PyToolsState>().CsvFileName);
   return DialogOutcome::Done();
 }
 
@@ -152,12 +127,18 @@ DialogOutcome Print() {
   WGridPrintOption(5, 1);
   WDialogSelect(kPyAllNodesDialog);
   WGridPrint(kPyAllNodesGrid, "Tabulated results for all p-y curve data");
+  std::string file, reason;
+  if (IGrHardcopyFailure(file, reason))
+    WMessageBox(
+        kMessageOk, kMessageStop, 1,
+        "The table could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+        "Quelmar");
   return DialogOutcome::Done();
 }
 
-DialogOutcome AllNodesButton(DialogContext&, const WindowMessage& msg) {
+DialogOutcome AllNodesButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kPyAllNodesExport: return ExportCsv();
+    case kPyAllNodesExport: return ExportCsv(ctx);
     case kPyAllNodesPrint: return Print();
     case 2:
       WDialogSelect(kPyAllNodesDialog);

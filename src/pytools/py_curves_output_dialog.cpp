@@ -265,6 +265,36 @@ DialogOutcome CopySelectedPyCurves(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+void DrawPyCurvesHandDrawn(std::span<const std::vector<double>> deflections,
+                           std::span<const std::vector<double>> resistances, int m,
+                           std::span<const int> nodes) {
+  const int count =
+      std::min({m, static_cast<int>(deflections.size()), static_cast<int>(resistances.size()),
+                static_cast<int>(nodes.size())});
+  if (count <= 0) return;
+  std::vector<PyHandDrawnCurve> curves(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    PyHandDrawnCurve& c = curves[i];
+    c.Node = nodes[i];
+    const std::size_t n = std::min(deflections[i].size(), resistances[i].size());
+    for (std::size_t j = 0; j < n; ++j) {
+      c.X.push_back(static_cast<float>(deflections[i][j] * 1000.0));
+      c.Y.push_back(static_cast<float>(resistances[i][j]));
+    }
+  }
+  WDialogSelect(kPyOutputDialog);
+  IGrSelect(kTargetPicture, kPyOutputChart);
+  int bitmap = 0;
+  WBitmapCreate(bitmap, IGrInfo(4), IGrInfo(5));
+  if (bitmap == 0) return;
+  IGrSelect(kTargetBitmap, bitmap);
+  DrawPyHandDrawnChart(curves);
+  WDialogSelect(kPyOutputDialog);
+  IGrSelect(kTargetPicture, kPyOutputChart);
+  WBitmapPut(bitmap, 1, 0);
+  WBitmapDestroy(bitmap);
+}
+
 const DialogModule& PyCurvesOutputDialog() {
   static const DialogModule module{
       kPyOutputDialog,

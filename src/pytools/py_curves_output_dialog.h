@@ -2,6 +2,9 @@
 // "P-Y Curves Output" (dialog 103): after a run, every pile node with its
 // material, the curves of the ticked nodes charted as the run used them for
 // load case 1, the point under the pointer, and the way to the tables.
+#include <span>
+#include <vector>
+
 #include "ui/dialog_module.h"
 
 namespace quelmar {
@@ -25,5 +28,13 @@ void DrawSelectedPyCurves(DialogContext& ctx, bool forClipboard = false);
 
 // "Copy" (1800 × 1350 pixels to the clipboard).
 DialogOutcome CopySelectedPyCurves(DialogContext& ctx, int);
+
+// The hand-built chart of the first m curves (deflections in m, resistances
+// in kN/m, labelled with their node numbers) into picture 1200 of the
+// loaded dialog, drawn in a bitmap of the picture's size that is put there
+// and freed. Without curves nothing is drawn.
+void DrawPyCurvesHandDrawn(std::span<const std::vector<double>> deflections,
+                           std::span<const std::vector<double>> resistances, int m,
+                           std::span<const int> nodes);
 
 }  // namespace quelmar

@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "kit/base/cpu_time.h"
+#include "kit/base/edit_descriptor.h"
 #include "kit/base/trim_text.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/debug_trace.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
 #include "pytools/chart_copy.h"
+#include "pytools/chart_print.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"
@@ -68,7 +72,16 @@ int Selected(DialogContext& ctx) {
   return s >= 1 && s <= n ? s : n;
 }
 
-void PutSummaryGrid(const DialogContext& ctx, const PyToolCurve& curve) {
+// "label" and a real as the trace writes it, blanks removed.
+void TraceReal(std::string_view label, double x) {
+  std::string line(label);
+  for (const char c : FormatRealField(x, "(G15.5E2)"))
+    if (c != ' ') line.push_back(c);
+  WDebugText(line);
+}
+
+// `traced`: each English row's resistance and its conversion go to the trace.
+void PutSummaryGrid(const DialogContext& ctx, const PyToolCurve& curve, bool traced = false) {
   const bool english = English(ctx);
   WDialogLoad(kPyDetailsDialog);
   WDialogSelect(kPyDetailsDialog);
@@ -81,6 +94,11 @@ void PutSummaryGrid(const DialogContext& ctx, const PyToolCurve& curve) {
     const double p = curve.P[static_cast<std::size_t>(i - 1)];
     WGridPutCellDouble(kPyDetailsGrid, 1, i, english ? y / kPyFootInMetres : y);
     WGridPutCellDouble(kPyDetailsGrid, 2, i, english ? p / kPyLbfPerFootInKnPerMetre : p);
+    if (traced && english) {
+      TraceReal("PVal =", p);
+      TraceReal("US2ISLBF$FtToKN$M =", kPyLbfPerFootInKnPerMetre);
+      TraceReal("AY =", p / kPyLbfPerFootInKnPerMetre);
+    }
   }
 }
 
@@ -105,24 +123,32 @@ void DrawChart(DialogContext& ctx) {
   WDialogSelect(kPyToolDialog);
 }
 
+// What a curve just computed at z (m) leaves behind, and its summary grid.
+void KeepCurve(DialogContext& ctx, double z, bool traced = false) {
+  PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
+  state.CurveDepth = z;
+  ctx.Store.ModelPileDiameter = state.Soil.Width;
+  ctx.Settings.Get<PyToolsState>().SummaryText = state.Curve.Trace;
+  PutSummaryGrid(ctx, state.Curve, traced);
+}
+
 // The curve of depth z (m), its summary grid and its chart.
 void ComputeAndDraw(DialogContext& ctx, double z) {
   PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
   ComputePyToolCurve(ctx.Store, state.Soil, z, 1.0, ctx.Units, state.Curve);
-  state.CurveDepth = z;
-  ctx.Store.ModelPileDiameter = state.Soil.Width;
-  ctx.Settings.Get<PyToolsState>().SummaryText = state.Curve.Trace;
-  PutSummaryGrid(ctx, state.Curve);
+  KeepCurve(ctx, z);
   DrawChart(ctx);
 }
 
-DialogOutcome Open(DialogContext& ctx, int) {
-  PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
-  if (!PreparePyToolSoil(ctx.Store, state.Soil)) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1,
-                "The p-y curve tool needs at least one soil layer.", "Inspect P-Y Curves");
-    return DialogOutcome::Done();
-  }
+void RefuseWithoutLayers() {
+  WMessageBox(kMessageOk, kMessageExclamation, 1,
+              "The p-y curve tool needs at least one soil layer.", "Inspect P-Y Curves");
+}
+
+// The opening's fill of dialog 151 once the soil is prepared: the equivalent
+// depths kept, the heads, the list cut to its first depth and the spin.
+void FillOpenedTool(DialogContext& ctx) {
+  const PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
   ctx.Settings.Get<PyToolsState>().DialogMode = 1;
   for (int l = 1; l <= state.Soil.Profile.LayerCount; ++l)
     ctx.Store.ToolEquivalentDepths(l) = state.Soil.Depths(l);
@@ -134,9 +160,62 @@ DialogOutcome Open(DialogContext& ctx, int) {
   PyToolDepthList& d = Depths(ctx);
   d.Count = 1;
   PutList(ctx, 1, true);
+  WDialogFieldState(kPyToolDepth, 1);
+  WDialogFieldState(kPyToolApply, 1);
   WDialogPutDouble(kPyToolDepth, Shown(ctx, d.Depths(1)));
+}
+
+DialogOutcome Open(DialogContext& ctx, int) {
+  PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
+  if (!PreparePyToolSoil(ctx.Store, state.Soil)) {
+    RefuseWithoutLayers();
+    return DialogOutcome::Done();
+  }
+  FillOpenedTool(ctx);
   WDialogShow(kDialogSemiModeless);
-  ComputeAndDraw(ctx, d.Depths(1));
+  ComputeAndDraw(ctx, Depths(ctx).Depths(1));
+  return DialogOutcome::Done();
+}
+
+// The same opening, each step shown in dialog 280 and timed in the trace.
+DialogOutcome OpenWithProgress(DialogContext& ctx, int) {
+  PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
+  if (!CollectPyToolSoil(ctx.Store, state.Soil)) {
+    RefuseWithoutLayers();
+    return DialogOutcome::Done();
+  }
+  double t1 = 0.0;
+  WDialogLoad(kPyToolProgressDialog);
+  WDialogSelect(kPyToolProgressDialog);
+  // From 0, so that the bar shows the first step as its percentage field does.
+  WDialogRangeProgressBar(kPyToolProgressBar, 0, 100);
+  UpdatePyToolProgress(t1, 0, "Start preparing p-y curves");
+  ComputePyToolEquivalentDepths(ctx.Store, state.Soil);
+  WDebugReal("t2-t1 - get edepth", CpuTimeSeconds() - t1);
+  UpdatePyToolProgress(t1, 10, "Calculating p-y curves");
+  FillOpenedTool(ctx);
+  UpdatePyToolProgress(t1, 15, "Loading p-y curve inputs");
+  UpdatePyToolProgress(t1, 20, "Loading soil layer data");
+  const CptAnalysisProfile& cpt = ctx.Store.CptProfile;
+  for (int percentage : PyToolCptReadingSteps(std::clamp(cpt.PointCount, 0, kMaxCptReadings)))
+    UpdatePyToolProgress(t1, percentage, "Reading CPT data");
+  const double z = Depths(ctx).Depths(1);
+  const double qc = InterpolateCptQcAtDepth(z, cpt);
+  UpdatePyToolProgress(t1, 50, "Loading CPT data");
+  UpdatePyToolProgress(t1, 55, "Calculating lateral resistance");
+  NodePyCurveSet set;
+  SetUpPyToolCurve(ctx.Store, state.Soil, z, 1.0, qc, ctx.Units, set, state.Curve);
+  WDebugReal("t2-t1 - get pu multiply layers", CpuTimeSeconds() - t1);
+  UpdatePyToolProgress(t1, 60, "Preparing curve points");
+  EvaluatePyToolCurve(state.Soil, z, set, state.Curve);
+  UpdatePyToolProgress(t1, 85, "Updating results table");
+  KeepCurve(ctx, z, true);
+  UpdatePyToolProgress(t1, 100, "Opening p-y curve tool");
+  WDialogSelect(kPyToolProgressDialog);
+  WDialogHide();
+  WDialogSelect(kPyToolDialog);
+  WDialogShow(kDialogSemiModeless);
+  DrawChart(ctx);
   return DialogOutcome::Done();
 }
 
@@ -190,6 +269,15 @@ DialogOutcome ShowResults(DialogContext& ctx) {
   return DialogOutcome::Done();
 }
 
+// "Print": the chart's image under the title the dialog shows above it.
+DialogOutcome PrintChart() {
+  WDialogSelect(kPyToolDialog);
+  std::string title;
+  WDialogGetString(kPyToolTitle, title);
+  PrintChartPicture(kPyToolDialog, kPyToolChart, title);
+  return DialogOutcome::Done();
+}
+
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kPyToolAdd: AddPyToolDepth(ctx); return DialogOutcome::Done();
@@ -198,7 +286,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     case kPyToolResults: return ShowResults(ctx);
     case kPyToolCopy: return CopyPyToolChart(ctx, 0);
     case kPyToolTest: return DialogOutcome::Open(kCompareDialog);
-    case kPyToolPrint: return DialogOutcome::Done();
+    case kPyToolPrint: return PrintChart();
     case 2:
       WDialogSelect(kPyToolDialog);
       WDialogHide();
@@ -242,6 +330,31 @@ void UpdatePyToolCurve(DialogContext& ctx) {
 DialogOutcome CopyPyToolChart(DialogContext&, int) {
   CopyChartPicture(kPyToolDialog, kPyToolChart);
   return DialogOutcome::Done();
+}
+
+void UpdatePyToolProgress(double& cpuTime, int percentage, std::string_view text) {
+  WDialogLoad(kPyToolProgressDialog);
+  WDialogSelect(kPyToolProgressDialog);
+  WDialogShow(kDialogSemiModeless);
+  WDialogPutProgressBar(kPyToolProgressBar, percentage);
+  WDialogPutString(kPyToolProgressText, text);
+  WDialogPutInteger(kPyToolProgressPercent, percentage);
+  cpuTime = CpuTimeSeconds();
+  WDebugText("");
+  WDebugTrace("Percent", percentage);
+  WDebugReal("t1", cpuTime);
+  // Repaints only: what the user does meanwhile waits in the queue.
+  IOsWait(0);
+}
+
+const DialogModule& PyToolProgressDialog() {
+  static const DialogModule module{
+      .Dialog = kPyToolProgressDialog,
+      .Name = "Progress",
+      .Controls = {kPyToolProgressBar, kPyToolProgressText, kPyToolProgressPercent},
+      .Open = OpenWithProgress,
+  };
+  return module;
 }
 
 const DialogModule& PyToolDialog() {

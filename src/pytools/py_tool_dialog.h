@@ -2,6 +2,8 @@
 // The p-y curve tool (dialog 151): the curve of the current soil at depths
 // the user lists, with its chart, its calculation summary (dialog 183) and
 // the way to the compare dialog.
+#include <string_view>
+
 #include "ui/dialog_module.h"
 
 namespace quelmar {
@@ -22,7 +24,22 @@ inline constexpr int kPyToolResults = 1501;
 inline constexpr int kPyToolTest = 1502;
 inline constexpr int kPyToolMenu = 30015;
 
+inline constexpr int kPyToolProgressDialog = 280;
+inline constexpr int kPyToolProgressBar = 1775;
+inline constexpr int kPyToolProgressText = 1776;
+inline constexpr int kPyToolProgressPercent = 1777;
+
 const DialogModule& PyToolDialog();
+
+// "Progress" (dialog 280): its opening is the tool's opening step by step,
+// each step shown in the bar and written with its processor time to the
+// trace. No command opens it.
+const DialogModule& PyToolProgressDialog();
+
+// One step of that opening: dialog 280 shown with `percentage` and `text`,
+// the trace lines, `cpuTime` := the processor seconds used so far, and one
+// repaint (events stay queued).
+void UpdatePyToolProgress(double& cpuTime, int percentage, std::string_view text);
 
 // The selected depth's curve again (the compare dialog's close box).
 void UpdatePyToolCurve(DialogContext& ctx);

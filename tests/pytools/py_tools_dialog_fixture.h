@@ -56,7 +56,7 @@ class PyToolsDialogTest : public KitGuiTest {
         &MaterialSetsDialog(),       &SoilMaterialDialog(),   &UserPyCurvesDialog(),
         &PyCurveTestDialog(),        &PyCurveSummaryDialog(), &PyCurvesOutputDialog(),
         &PyCurveResultTableDialog(), &PyCurveDetailsDialog(), &PyCurveAllNodesDialog(),
-        &PyCompareDialog(),          &PyToolDialog()};
+        &PyCompareDialog(),          &PyToolDialog(),         &PyToolProgressDialog()};
     return modules;
   }
 

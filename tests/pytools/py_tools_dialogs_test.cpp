@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,8 @@
 
 #include "kit/base/edit_descriptor.h"
 #include "kit/base/trim_text.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "pytools/core/py_chart_texts.h"
@@ -255,8 +258,14 @@ TEST_F(PyCurvesOutputDialogTest, CsvExportWritesTheGridOrNamesTheFailure) {
   Press(kPyAllNodesDialog, kPyAllNodesExport);
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
   EXPECT_NE(KitTest::MessageBoxes()[0].text.find(bad), std::string::npos);
-  EXPECT_NE(KitTest::MessageBoxes()[0].text.find("folder does not exist"), std::string::npos);
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find("could not be written"), std::string::npos);
   EXPECT_EQ(KitTest::Opened().size(), 1u);
+  // The next save offers the name last chosen.
+  KitTest::CancelFile();
+  Press(kPyAllNodesDialog, kPyAllNodesExport);
+  ASSERT_FALSE(KitTest::FileChoosers().empty());
+  EXPECT_EQ(TrimBlanks(KitTest::FileChoosers().back().name), bad);
+  EXPECT_EQ(KitTest::FileChoosers().back().title, "Save file");
   std::filesystem::remove(file);
 }
 
@@ -386,12 +395,148 @@ TEST_F(PyToolDialogTest, AddDeleteAndApplyEditTheDepthList) {
   }
 }
 
+std::vector<std::string> TraceSince(std::size_t from) {
+  const std::vector<std::string>& all = KitTest::TraceLines();
+  return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+}
+
+int CountStarting(const std::vector<std::string>& lines, const std::string& start) {
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
+}
+
+TEST_F(PyToolDialogTest, ProgressOpeningShowsEachStepThenTheToolsFirstCurve) {
+  auto range = [](int from, int to, int step) {
+    std::vector<int> v;
+    for (int p = from; p <= to; p += step) v.push_back(p);
+    return v;
+  };
+  struct Case {
+    int units;
+    int cptPoints;
+    std::vector<int> reading;  // the percentages while the CPT points are read
+  } cases[] = {
+      {1, 100, range(31, 50, 1)},
+      {2, 10, range(32, 50, 2)},
+      {1, 2, {40, 50}},
+      {2, 1, {50}},
+      {1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cptPoints);
+    UseUnits(c.units);
+    const bool english = c.units == 2;
+    CptAnalysisProfile& cpt = Store().CptProfile;
+    cpt.PointCount = c.cptPoints;
+    for (int i = 1; i <= c.cptPoints; ++i) {
+      cpt.Depth(i) = 0.2 * i;
+      cpt.Qc(i) = 4.0 + 0.1 * i;
+    }
+    Store().PyToolDepths.Count = 3;
+    Store().PyToolDepths.Depths(1) = 4.0;
+    // A click that arrives while the tool opens waits for it.
+    WindowMessage add;
+    add.win = kPyToolDialog;
+    add.value1 = kPyToolAdd;
+    KitTest::Post(kEventButton, add);
+    const std::size_t before = KitTest::TraceLines().size();
+    Open(kPyToolProgressDialog);
+
+    const std::vector<std::string> trace = TraceSince(before);
+    std::vector<int> percents;
+    for (const std::string& l : trace)
+      if (l.rfind("Percent=", 0) == 0) percents.push_back(std::stoi(l.substr(8)));
+    std::vector<int> want{0, 10, 15, 20};
+    want.insert(want.end(), c.reading.begin(), c.reading.end());
+    want.insert(want.end(), {50, 55, 60, 85, 100});
+    EXPECT_EQ(percents, want);
+    EXPECT_EQ(CountStarting(trace, "t1="), static_cast<int>(want.size()));
+    EXPECT_EQ(CountStarting(trace, "t2-t1 - get edepth="), 1);
+    EXPECT_EQ(CountStarting(trace, "t2-t1 - get pu multiply layers="), 1);
+    EXPECT_EQ(CountStarting(trace, "PVal ="), english ? 25 : 0);
+    EXPECT_EQ(CountStarting(trace, "US2ISLBF$FtToKN$M ="), english ? 25 : 0);
+
+    EXPECT_FALSE(KitTest::DialogShown(kPyToolProgressDialog));
+    EXPECT_EQ(KitTest::ProgressValue(kPyToolProgressDialog, kPyToolProgressBar), 100);
+    EXPECT_EQ(KitTest::FieldText(kPyToolProgressDialog, kPyToolProgressPercent), "100");
+    EXPECT_EQ(KitTest::FieldText(kPyToolProgressDialog, kPyToolProgressText),
+              "Opening p-y curve tool");
+    ASSERT_TRUE(KitTest::DialogShown(kPyToolDialog));
+    EXPECT_EQ(Store().PyToolDepths.Count, 1);
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0], PyToolListEntry(1, english ? 4.0 / 0.3048 : 4.0, 4.0, Name(4.0), true));
+    EXPECT_EQ(Settings().Get<PyToolsState>().DialogMode, 1);
+    // The table holds the curve the tool computes at that depth.
+    PyToolSoil soil;
+    ASSERT_TRUE(PreparePyToolSoil(Store(), soil));
+    PyToolCurve curve;
+    ComputePyToolCurve(Store(), soil, 4.0, 1.0, SetUnitsFor(c.units), curve);
+    EXPECT_GT(curve.P[24], 0.0);
+    for (int i : {1, 2, 13, 25})
+      EXPECT_EQ(KitTest::CellText(kPyDetailsDialog, kPyDetailsGrid, 2, i),
+                Shown(english ? curve.P[static_cast<std::size_t>(i - 1)] / kPyLbfPerFootInKnPerMetre
+                              : curve.P[static_cast<std::size_t>(i - 1)],
+                      "(F15.3)"))
+          << i;
+    EXPECT_EQ(Settings().Get<PyToolsState>().SummaryText.Trimmed(), curve.Trace.Trimmed());
+
+    // The waiting click is the tool's next action.
+    Route();
+    EXPECT_EQ(Entries().size(), 2u);
+    ASSERT_TRUE(KitTest::CloseBox(kPyToolDialog));
+    Route();
+  }
+}
+
+TEST_F(PyToolDialogTest, PrintPrintsTheChartUnderItsTitleOrSaysWhyNot) {
+  Open(kPyToolDialog);
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("quelmar_pytool_print_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  struct Case {
+    bool confirm;
+    std::string file;
+    bool printed;  // the file written
+    bool message;
+  } cases[] = {
+      {true, (folder / "chart.png").string(), true, false},
+      {false, (folder / "cancelled.png").string(), false, false},
+      {true, "/nonexistent_quelmar_folder/chart.png", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    if (c.confirm)
+      KitTest::AnswerPrintOptions(kDriverPng, c.file);
+    else
+      KitTest::CancelPrintOptions();
+    if (c.message) KitTest::AnswerMessageBox(1);
+    Press(kPyToolDialog, kPyToolPrint);
+    EXPECT_EQ(std::filesystem::exists(c.file), c.printed);
+    if (c.confirm) {
+      EXPECT_EQ(LastHardcopy().title, "P-y curve plot for the selected points - Quelmar");
+      ASSERT_EQ(LastHardcopy().pages.size(), 1u);
+      ASSERT_EQ(LastHardcopy().pages[0].items.size(), 1u);
+      EXPECT_EQ(LastHardcopy().pages[0].items[0].kind, GrKind::kImage);
+    }
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + (c.message ? 1u : 0u));
+    if (c.message) {
+      EXPECT_NE(KitTest::MessageBoxes().back().text.find(c.file), std::string::npos);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(PyToolDialogTest, WithoutSoilLayersNothingIsComputed) {
   Store().Layers.Count = 0;
-  KitTest::AnswerMessageBox(1);
-  Open(kPyToolDialog);
-  EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog));
-  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  for (int dialog : {kPyToolDialog, kPyToolProgressDialog}) {
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerMessageBox(1);
+    Open(dialog);
+    EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog)) << dialog;
+    EXPECT_FALSE(KitTest::DialogShown(kPyToolProgressDialog)) << dialog;
+    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 1) << dialog;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "kit/base/edit_descriptor.h"
 #include "kit/base/trim_text.h"
@@ -49,6 +50,85 @@ PyChartRange PyOutputChartRange(std::span<const std::vector<float>> x,
   if (y.empty() || r.YMax <= kAxisFloor) r.YMax = 1.0;
   return r;
 }
+
+PyHandDrawnRange PyHandDrawnRangeOf(std::span<const std::vector<float>> xMm,
+                                    std::span<const std::vector<float>> p) {
+  PyHandDrawnRange r;
+  double xl = 0.0, xh = 0.0, pl = 0.0, ph = 0.0;
+  bool anyX = false, anyP = false;
+  for (const std::vector<float>& c : xMm)
+    for (const float v : c) {
+      const double a = std::fabs(static_cast<double>(v));
+      xl = anyX ? std::min(xl, a) : a;
+      xh = anyX ? std::max(xh, a) : a;
+      anyX = true;
+    }
+  for (const std::vector<float>& c : p)
+    for (const float v : c) {
+      const double a = std::fabs(static_cast<double>(v));
+      pl = anyP ? std::min(pl, a) : a;
+      ph = anyP ? std::max(ph, a) : a;
+      anyP = true;
+    }
+  if (anyX) {
+    r.XMin = xl;
+    r.XMax = xh > xl ? xh : xl + 1.0;
+  }
+  if (anyP) {
+    r.YMin = pl;
+    r.YMax = ph <= 0.01 ? 50.0 : 1.1 * ph;
+    if (r.YMax <= r.YMin) r.YMax = r.YMin + 1.0;
+  }
+  return r;
+}
+
+double PyHandDrawnXStep(double range) {
+  const double t = 0.02 * range;
+  constexpr std::array<std::array<double, 2>, 13> ladder{{{0.0001, 0.00005},
+                                                          {0.0005, 0.00025},
+                                                          {0.001, 0.00075},
+                                                          {0.005, 0.0025},
+                                                          {0.01, 0.0075},
+                                                          {0.05, 0.025},
+                                                          {0.1, 0.075},
+                                                          {0.5, 0.25},
+                                                          {1.0, 0.75},
+                                                          {2.0, 1.0},
+                                                          {3.0, 2.0},
+                                                          {4.0, 3.0},
+                                                          {5.0, 4.0}}};
+  for (const auto& [below, step] : ladder)
+    if (t < below) return step;
+  return 5.0;
+}
+
+double PyHandDrawnYStep(double range) {
+  const double t = 0.02 * range;
+  constexpr std::array<std::array<double, 2>, 14> ladder{{{0.1, 0.1},
+                                                          {0.5, 0.25},
+                                                          {1.0, 0.75},
+                                                          {5.0, 2.5},
+                                                          {10.0, 7.5},
+                                                          {50.0, 25.0},
+                                                          {100.0, 75.0},
+                                                          {200.0, 150.0},
+                                                          {300.0, 250.0},
+                                                          {400.0, 350.0},
+                                                          {500.0, 450.0},
+                                                          {600.0, 550.0},
+                                                          {800.0, 750.0},
+                                                          {1000.0, 900.0}}};
+  for (const auto& [below, step] : ladder)
+    if (t < below) return step;
+  return 5.0 * std::floor(0.004 * range);
+}
+
+int PyHandDrawnColour(int curve) {
+  const int c = 16 * curve;
+  return c >= 255 ? c / 255 + 16 : c;
+}
+
+int PyHandDrawnMarker(int curve) { return curve < 39 ? curve + 2 : (curve + 2) / 20 + 1; }
 
 std::string PyCurveLegendText(double depthMetres, bool english) {
   std::string text = english ? "Depth (ft) = " : "Depth (m) = ";

@@ -51,6 +51,23 @@ std::string PyOutputLegendText(double depthShown, int width = 15);
 std::string PyCurveReadoutText(double y, double p, std::string_view lengthLabel,
                                std::string_view forceLabel);
 
+// The hand-built chart of the output's curves (deflections in mm,
+// resistances in kN/m): the plotted ranges, from the smallest to the largest
+// absolute deflection and from the smallest absolute resistance to 1.1 × the
+// largest (50 when the largest is 0.01 or less). An empty range is widened
+// by 1 so that the chart can be scaled.
+struct PyHandDrawnRange {
+  double XMin = 0.0, XMax = 1.0, YMin = 0.0, YMax = 1.0;
+};
+PyHandDrawnRange PyHandDrawnRangeOf(std::span<const std::vector<float>> xMm,
+                                    std::span<const std::vector<float>> p);
+// The tick step of its horizontal (mm) and vertical (kN/m) axis for a range.
+double PyHandDrawnXStep(double range);
+double PyHandDrawnYStep(double range);
+// Curve i's palette colour (16 i, wrapped past 254) and marker kind.
+int PyHandDrawnColour(int curve);
+int PyHandDrawnMarker(int curve);
+
 // "Node - 3 (2.5000 m)", cut to 25 characters.
 std::string PyNodeComboEntry(int node, double depthShown, std::string_view lengthLabel);
 

@@ -220,7 +220,7 @@ void ComputePyTestCurve(const ModelStore& store, int set, const PyTestInputs& in
   }
 }
 
-bool PreparePyToolSoil(const ModelStore& store, PyToolSoil& soil) {
+bool CollectPyToolSoil(const ModelStore& store, PyToolSoil& soil) {
   const int L = std::clamp(store.Layers.Count, 0, kMaxLayers);
   if (L < 1) return false;
   auto data = std::make_unique<SolverModelData>();
@@ -231,24 +231,39 @@ bool PreparePyToolSoil(const ModelStore& store, PyToolSoil& soil) {
   soil.Width = FirstSectionWidth(store);
   soil.BendingStiffness = FirstSectionBendingStiffness(store);
   soil.LoadCycleNumber = store.LoadCases.Count >= 1 ? store.LoadCases(1).LoadCycleNumber : 1;
-  ComputeEquivalentLayerDepths(
-      soil.Profile, soil.Width, store.Site.PileBatter, store.Site.GroundSlope, soil.LoadCycleNumber,
-      store.Site.WaterTableDepth, store.Site.SoilLayeringCorrection, soil.Depths);
   return true;
 }
 
-void ComputePyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
-                        const UnitTable& units, PyToolCurve& curve) {
+void ComputePyToolEquivalentDepths(const ModelStore& store, PyToolSoil& soil) {
+  ComputeEquivalentLayerDepths(
+      soil.Profile, soil.Width, store.Site.PileBatter, store.Site.GroundSlope, soil.LoadCycleNumber,
+      store.Site.WaterTableDepth, store.Site.SoilLayeringCorrection, soil.Depths);
+}
+
+bool PreparePyToolSoil(const ModelStore& store, PyToolSoil& soil) {
+  if (!CollectPyToolSoil(store, soil)) return false;
+  ComputePyToolEquivalentDepths(store, soil);
+  return true;
+}
+
+void SetUpPyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
+                      double qc, const UnitTable& units, NodePyCurveSet& set, PyToolCurve& curve) {
   curve = PyToolCurve{};
+  set = NodePyCurveSet{};
   if (soil.Profile.LayerCount < 1) return;
-  const double qc = InterpolateCptQcAtDepth(z, store.CptProfile);
-  NodePyCurveSet set;
   NodeSetUpTexts texts;
   SetUpNodePyCurve(z, soil.Depths, soil.Profile, soil.Width, store.Site.PileBatter,
                    store.Site.GroundSlope, soil.LoadCycleNumber, store.Site.WaterTableDepth,
                    soil.UserCurves, store.Options.SoilDataSource, direction, qc, units, set,
                    &texts);
   curve.Trace = texts.UltimateResistanceTrace;
+}
+
+void EvaluatePyToolCurve(const PyToolSoil& soil, double z, const NodePyCurveSet& set,
+                         PyToolCurve& curve) {
+  curve.Y = {};
+  curve.P = {};
+  if (soil.Profile.LayerCount < 1) return;
   PyCurveDeflections y;
   ComputePyCurveYPoints(PyModelIdOf(set.Parameters), set.ReferenceDeflection, soil.LoadCycleNumber,
                         soil.Width, z, y);
@@ -257,6 +272,22 @@ void ComputePyToolCurve(const ModelStore& store, const PyToolSoil& soil, double 
     curve.P[Size(i - 1)] = EvaluateNodePyCurve(soil.LoadCycleNumber, soil.Width,
                                                soil.BendingStiffness, set, 1.0, y(i));
   }
+}
+
+void ComputePyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
+                        const UnitTable& units, PyToolCurve& curve) {
+  NodePyCurveSet set;
+  SetUpPyToolCurve(store, soil, z, direction, InterpolateCptQcAtDepth(z, store.CptProfile), units,
+                   set, curve);
+  EvaluatePyToolCurve(soil, z, set, curve);
+}
+
+std::vector<int> PyToolCptReadingSteps(int n) {
+  std::vector<int> steps;
+  const int every = std::max(n / 20, 1);
+  const int m = n < 2 ? 1 : n;
+  for (int i = every; i <= n; i += every) steps.push_back(30 + (20 * i) / m);
+  return steps;
 }
 
 std::string PyToolListEntry(int entry, double depthShown, double depthMetres,

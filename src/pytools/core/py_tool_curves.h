@@ -104,6 +104,11 @@ struct PyToolSoil {
 
 // False, with nothing computed, when the model has no soil layer.
 bool PreparePyToolSoil(const ModelStore& store, PyToolSoil& soil);
+// Its two stages, for a caller that times them: the layers, user curves,
+// section and load cycle (false without a layer), then the equivalent
+// layer-top depths.
+bool CollectPyToolSoil(const ModelStore& store, PyToolSoil& soil);
+void ComputePyToolEquivalentDepths(const ModelStore& store, PyToolSoil& soil);
 
 struct PyToolCurve {
   PyCurvePointArray Y{};  // m
@@ -115,6 +120,18 @@ struct PyToolCurve {
 // (+1 positive, -1 negative).
 void ComputePyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
                         const UnitTable& units, PyToolCurve& curve);
+// Its two stages, for a caller that reports between them: the curve's set-up
+// at z for the cone resistance qc (MPa) read there, which writes the trace,
+// then its 25 points.
+void SetUpPyToolCurve(const ModelStore& store, const PyToolSoil& soil, double z, double direction,
+                      double qc, const UnitTable& units, NodePyCurveSet& set, PyToolCurve& curve);
+void EvaluatePyToolCurve(const PyToolSoil& soil, double z, const NodePyCurveSet& set,
+                         PyToolCurve& curve);
+
+// The percentages the tool's opening shows while it reads the n points of
+// the CPT profile: 30 + 20 i / n (n below 2 counts as 1) at every point i
+// that is a multiple of n / 20, or of 1 below 20 points.
+std::vector<int> PyToolCptReadingSteps(int n);
 
 // One entry of the tool's depth list: number, depth as shown and the model
 // of its layer in three columns; `opening` writes the depth with three

@@ -93,5 +93,52 @@ TEST(PyChartTextsTest, TableAndReadoutTexts) {
   EXPECT_EQ(english[2], "P1 (kip/ft)");
 }
 
+TEST(PyChartTextsTest, HandDrawnTickLadders) {
+  struct Case {
+    double range, xStep, yStep;
+  } cases[] = {
+      {0.004, 0.00005, 0.1},   {0.0049, 0.00005, 0.1}, {0.006, 0.00025, 0.1},
+      {0.04, 0.00075, 0.1},    {0.2, 0.0025, 0.1},     {0.4, 0.0075, 0.1},
+      {2.0, 0.025, 0.1},       {4.0, 0.075, 0.1},      {6.0, 0.25, 0.25},
+      {20.0, 0.25, 0.25},      {30.0, 0.75, 0.75},     {60.0, 1.0, 2.5},
+      {110.0, 2.0, 2.5},       {160.0, 3.0, 2.5},      {210.0, 4.0, 2.5},
+      {260.0, 5.0, 7.5},       {400.0, 5.0, 7.5},      {2000.0, 5.0, 25.0},
+      {4000.0, 5.0, 75.0},     {9000.0, 5.0, 150.0},   {14000.0, 5.0, 250.0},
+      {19000.0, 5.0, 350.0},   {24000.0, 5.0, 450.0},  {29000.0, 5.0, 550.0},
+      {39000.0, 5.0, 750.0},   {49000.0, 5.0, 900.0},  {60000.0, 5.0, 1200.0},
+      {123456.0, 5.0, 2465.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(PyHandDrawnXStep(c.range), c.xStep) << c.range;
+    EXPECT_DOUBLE_EQ(PyHandDrawnYStep(c.range), c.yStep) << c.range;
+  }
+}
+
+TEST(PyChartTextsTest, HandDrawnColoursMarkersAndRanges) {
+  struct Style {
+    int curve, colour, marker;
+  } styles[] = {{1, 16, 3}, {15, 240, 17}, {16, 17, 18}, {38, 18, 40}, {39, 18, 3}, {60, 19, 4}};
+  for (const Style& s : styles) {
+    EXPECT_EQ(PyHandDrawnColour(s.curve), s.colour) << s.curve;
+    EXPECT_EQ(PyHandDrawnMarker(s.curve), s.marker) << s.curve;
+  }
+  struct Case {
+    std::vector<std::vector<float>> x, p;
+    PyHandDrawnRange want;
+  } cases[] = {
+      {{{0.0f, 2.0f}, {-5.0f, 1.0f}}, {{0.0f, 100.0f}, {-200.0f, 50.0f}}, {0.0, 5.0, 0.0, 220.0}},
+      {{{1.0f, 3.0f}}, {{20.0f, 40.0f}}, {1.0, 3.0, 20.0, 44.0}},
+      // Zero resistances: up to 50; no spread of deflections: one more.
+      {{{0.0f, 0.0f}}, {{0.0f, 0.005f}}, {0.0, 1.0, 0.0, 50.0}},
+  };
+  for (const Case& c : cases) {
+    const PyHandDrawnRange r = PyHandDrawnRangeOf(c.x, c.p);
+    EXPECT_DOUBLE_EQ(r.XMin, c.want.XMin);
+    EXPECT_DOUBLE_EQ(r.XMax, c.want.XMax);
+    EXPECT_DOUBLE_EQ(r.YMin, c.want.YMin);
+    EXPECT_NEAR(r.YMax, c.want.YMax, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

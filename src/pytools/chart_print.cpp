@@ -1,0 +1,27 @@
+#include "pytools/chart_print.h"
+
+#include <string>
+
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+
+namespace quelmar {
+
+bool PrintChartPicture(int dialog, int picture, std::string_view title) {
+  if (WPrintImageOptions() != 1) return false;
+  WDialogSelect(dialog);
+  IGrSelect(kTargetPicture, picture);
+  IGrArea(0.01, 0.01, 0.99, 0.99);
+  IGrPrintImage(title);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  std::string file, reason;
+  if (!IGrHardcopyFailure(file, reason)) return true;
+  WMessageBox(kMessageOk, kMessageStop, 1,
+              "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+              "Quelmar");
+  return false;
+}
+
+}  // namespace quelmar
