@@ -198,7 +198,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     case kPyToolResults: return ShowResults(ctx);
     case kPyToolCopy: return CopyPyToolChart(ctx, 0);
     case kPyToolTest: return DialogOutcome::Open(kCompareDialog);
-    case kPyToolPrint: return DialogOutcome::Done();
+    case kPyToolPrint:
+      PrintChartPicture(kPyToolDialog, kPyToolChart, "Ostrival");
+      return DialogOutcome::Done();
     case 2:
       WDialogSelect(kPyToolDialog);
       WDialogHide();

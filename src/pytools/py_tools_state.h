@@ -18,6 +18,7 @@ struct PyToolsState {
       std::vector<std::string>(kMaxNodes, "No Info");  // node k in entry k - 1
   bool ReadoutValid = false;                           // a chart has been drawn
   PyChartRange Readout;                                // its axis ranges, from 0
+  std::string CsvFileName;                             // the last CSV file a table was saved to
 };
 
 // The material set selected in list 1418 of "P-y Curve Material Sets"; 0
