@@ -166,6 +166,7 @@ TEST_F(MomentCurvatureDialogTest, ImportFillsTheGridAndTheTakeBackStoresIt) {
   PressAndRoute(kMomentCurvatureImportDialog, kImportButton);
   EXPECT_EQ(KitTest::MessageBoxes().back().text, FileText(kData / "heading_line1_report.txt"));
   EXPECT_EQ(Rows(), 2);
+  EXPECT_TRUE(KitTest::DialogShown(kMomentCurvatureImportDialog));
   // A click on the row label of line 2 makes it the first data line.
   KitTest::AnswerFile((kData / "heading_comma.csv").string());
   PressAndRoute(kMomentCurvatureDialog, kImportFileButton);
