@@ -1,7 +1,11 @@
 #include "pytools/chart_copy.h"
 
+#include <string>
+
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 
@@ -30,6 +34,21 @@ void CopyChartPicture(int dialog, int picture, int icon) {
   IGrArea(0.01, 0.01, 0.99, 0.99);
   IGrSaveImage("");
   IGrArea(0.0, 0.0, 1.0, 1.0);
+}
+
+bool PrintChartPicture(int dialog, int picture, std::string_view title) {
+  if (WPrintImageOptions() != 1) return false;
+  WDialogSelect(dialog);
+  IGrSelect(kTargetPicture, picture);
+  IGrArea(0.01, 0.01, 0.99, 0.99);
+  IGrPrintImage(title);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  std::string file, reason;
+  if (!IGrHardcopyFailure(file, reason)) return true;
+  WMessageBox(kMessageOk, kMessageStop, 1,
+              "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+              title);
+  return false;
 }
 
 }  // namespace quelmar

@@ -1,6 +1,7 @@
 #pragma once
 // Copying a p-y chart to the clipboard, with the short "copying" notice the
-// tools show first.
+// tools show first, and printing one.
+#include <string_view>
 
 namespace quelmar {
 
@@ -10,5 +11,10 @@ void ShowCopyingNotice(int icon = 0);
 
 // The notice, then the chart in `picture` of `dialog` onto the clipboard.
 void CopyChartPicture(int dialog, int picture, int icon = 0);
+
+// The image-print options, then the chart in `picture` of `dialog` printed
+// under `title`. A file that could not be written is named in a message.
+// True when printed.
+bool PrintChartPicture(int dialog, int picture, std::string_view title);
 
 }  // namespace quelmar

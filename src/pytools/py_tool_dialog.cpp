@@ -16,7 +16,6 @@
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
 #include "pytools/chart_copy.h"
-#include "pytools/chart_print.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"

@@ -12,9 +12,9 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
-#include "kit/gui/os_services.h"
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_tools_state.h"
+#include "ui/grid_csv_save.h"
 
 namespace quelmar {
 
@@ -174,15 +174,10 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogSelect(kUserPyCurvesDialog);
       WDialogHide();
       return DialogOutcome::Done(kRefreshModelChanged);
-    case kUserPyCurvesExport: {
-      std::string path;
-      WSelectFile(kCsvFilter, kFileSave | kFileAskOverwrite | kFileAppendExt, path, "Save file");
-      WDialogSelect(kUserPyCurvesDialog);
-      if (WInfoDialog(15) != 1) return DialogOutcome::Done();
-      WGridSave(kUserPyCurvesGrid, path);
-      IOsOpenDocument(path);
+    case kUserPyCurvesExport:
+      SaveGridAsCsv(kUserPyCurvesDialog, kUserPyCurvesGrid,
+                    ctx.Settings.Get<PyToolsState>().CsvFileName);
       return DialogOutcome::Done();
-    }
     case kUserPyCurvesImport: return Import(ctx, set);
     default: return DialogOutcome::NotHandled();
   }

@@ -103,6 +103,21 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(reread->ResultsAvailable, 1);
 
+  // "View Log" names the run's log, which the run does not write, and
+  // opens nothing; a log put there is opened.
+  const std::string log = (dir_ / "run.DAT").string();
+  WindowMessage viewLog;
+  viewLog.win = kAnalyzeDialog;
+  viewLog.value1 = kAnalyzeViewLogButton;
+  KitTest::AnswerMessageBox(1);
+  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, viewLog));
+  EXPECT_TRUE(KitTest::Opened().empty());
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find(log), std::string::npos);
+  std::ofstream(log) << "log\n";
+  EXPECT_TRUE(RouteDialogEvent(ProgramDialogs(), kEventButton, viewLog));
+  ASSERT_EQ(KitTest::Opened().size(), 1u);
+  EXPECT_EQ(KitTest::Opened()[0].target, log);
+
   // "OK" makes the axis levels from the results, hides the dialog and
   // opens the output window.
   App().Store->AxisLevels(1)(1, 7) = 0.0;

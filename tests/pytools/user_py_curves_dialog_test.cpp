@@ -110,6 +110,15 @@ TEST_F(UserPyCurvesDialogTest, ExportedTableImportsBack) {
             "\"Point\",\"Y/D\",\"P/Pu\"\r\n1,0.0000,0.00\r\n2,0.0250,0.50\r\n3,0.2000,1.00\r\n");
   ASSERT_FALSE(KitTest::Opened().empty());
   EXPECT_EQ(KitTest::Opened().back().how, "document");
+  // A file that cannot be written is named and nothing is opened.
+  const std::string bad = (dir / "no-such-folder" / "curve.CSV").string();
+  const std::size_t opened = KitTest::Opened().size();
+  KitTest::AnswerFile(bad);
+  KitTest::AnswerMessageBox(1);
+  Press(kDlg, kUserPyCurvesExport);
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find(bad), std::string::npos);
+  EXPECT_EQ(KitTest::Opened().size(), opened);
   Store().MaterialSets(2).UserPointCount = 2;
   OpenUserPyCurvesDialog(Ctx());
   KitTest::AnswerFile(file);

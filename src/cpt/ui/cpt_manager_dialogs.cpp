@@ -57,7 +57,7 @@ int ListedSounding(const ModelStore& store) {
   return k >= 1 && k <= std::min(store.CptSoundings.Count, kMaxCptSoundings) ? k : 0;
 }
 
-DialogOutcome ApplyManager(DialogContext& ctx) {
+DialogOutcome ApplyManager(DialogContext& ctx, bool* accepted = nullptr) {
   WDialogSelect(kCptManagerDialog);
   int entry = 1;
   WDialogGetMenu(kCptManagerAnalysisCombo, entry);
@@ -68,6 +68,7 @@ DialogOutcome ApplyManager(DialogContext& ctx) {
   const int source = ctx.Store.Options.SoilDataSource;
   const CptStatus status = ApplyCptManager(ctx.Store, ctx.Units, entry, shown,
                                            CptState(ctx.Settings).ManagerOffsetShown);
+  if (accepted != nullptr) *accepted = status.Ok();
   if (!status.Ok()) {
     ShowCptStatus("CPT Manager", status.Message.empty() ? "The CPT Manager's choice was refused."
                                                         : status.Message);
@@ -135,10 +136,16 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Done();
     }
     case kCptManagerOk:
-    case 2:
-      WDialogSelect(kCptManagerDialog);
-      WDialogHide();
-      return ApplyManager(ctx);
+    case 2: {
+      // A refused choice keeps the Manager up for the correction.
+      bool accepted = false;
+      const DialogOutcome outcome = ApplyManager(ctx, &accepted);
+      if (accepted) {
+        WDialogSelect(kCptManagerDialog);
+        WDialogHide();
+      }
+      return outcome;
+    }
     case kCptManagerApply: {
       const DialogOutcome outcome = ApplyManager(ctx);
       PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
@@ -244,7 +251,8 @@ DialogOutcome FileManagerButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kCptFileManagerAdd: return DialogOutcome::Open(kCptFileTypeDialog);
     case kCptFileManagerRemove:
-      RemoveLastCptRecord(ctx.Store);
+      // Nothing to remove leaves the project unchanged.
+      if (!RemoveLastCptRecord(ctx.Store).Ok()) return DialogOutcome::Done();
       PutFileManagerRows(ctx.Store);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
     case kCptFileManagerOk: {

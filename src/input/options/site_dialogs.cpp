@@ -79,17 +79,16 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
       FillSlope(ctx);
       return DialogOutcome::Done(kApplied | kRefreshGroundProfile);
     case kSlopeOk:
-      WDialogSelect(kSlopeBatterDialog);
-      WDialogHide();
-      ApplySlope(ctx);
-      return DialogOutcome::Done(kApplied | kRefreshGroundProfile);
     case 2:
+      // A refused slope or batter keeps the dialog up for the correction.
       ApplySlope(ctx);
-      if (!ctx.Settings.Get<SlopeBatterState>().Warned) {
+      if (ctx.Settings.Get<SlopeBatterState>().Warned) {
+        FillSlope(ctx);  // shows the values as reset
+      } else {
         WDialogSelect(kSlopeBatterDialog);
         WDialogHide();
       }
-      return DialogOutcome::Done(kApplied);
+      return DialogOutcome::Done(kApplied | (msg.value1 == kSlopeOk ? kRefreshGroundProfile : 0u));
     default: return DialogOutcome::NotHandled();
   }
 }

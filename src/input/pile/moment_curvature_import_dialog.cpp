@@ -48,16 +48,18 @@ DialogOutcome Open(DialogContext& ctx, int) {
 
 DialogOutcome Import(DialogContext& ctx) {
   WDialogSelect(kMomentCurvatureImportDialog);
-  WDialogHide();
   int first = 1, c1 = 1, c2 = 2;
   WDialogGetInteger(kFirstLineSpin, first);
   WDialogGetMenu(kCurvatureColumnCombo, c1);
   WDialogGetMenu(kMomentColumnCombo, c2);
   const ImportOutcome out = ImportMomentCurvatureLines(State(ctx).Lines, first, c1, c2);
   if (!out.Ok) {
+    // The preview stays up so another first line or column can be chosen.
     WMessageBox(kMessageOk, kMessageExclamation, 1, out.Message, out.Title);
     return DialogOutcome::Done();
   }
+  WDialogSelect(kMomentCurvatureImportDialog);
+  WDialogHide();
   MomentCurvatureGrid grid;
   for (const auto& row : out.Rows) {
     MomentCurvatureRow r;

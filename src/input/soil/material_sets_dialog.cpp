@@ -16,6 +16,11 @@ constexpr int kSoilMaterialDialog = 170;
 constexpr int kPyCurveTestDialog = 179;
 constexpr const char* kDatabaseFilter = "Quelmar material database (*.pym)|*.pym|";
 
+// The last database file chosen, offered again by the next import or export.
+struct MaterialDatabaseState {
+  std::string FileName;
+};
+
 void PutButtonStates(int n) {
   const MaterialSetButtonStates s = GetMaterialSetButtonStates(n);
   WDialogFieldState(kMaterialSetsNew, s.New);
@@ -61,9 +66,14 @@ DialogOutcome Open(DialogContext& ctx, int) {
 }
 
 DialogOutcome Import(DialogContext& ctx) {
-  std::string path;
-  WSelectFile(kDatabaseFilter, 0, path, "Import material database");
-  if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+  std::string& path = ctx.Settings.Get<MaterialDatabaseState>().FileName;
+  const std::string before = path;
+  WSelectFile(kDatabaseFilter, kFileFollowFolder | kFileAppendExt, path,
+              "Import material database");
+  if (WInfoDialog(15) != 1) {
+    path = before;
+    return DialogOutcome::Done();
+  }
   const MaterialImportResult result = ImportMaterialDatabase(path, ctx.Store.MaterialSets);
   // New sets start without an intact-rock entry.
   for (int k = ctx.Store.MaterialSets.Count - result.SetsAdded + 1;
@@ -76,10 +86,14 @@ DialogOutcome Import(DialogContext& ctx) {
 }
 
 DialogOutcome Export(DialogContext& ctx) {
-  std::string path;
-  WSelectFile(kDatabaseFilter, kFileSave | kFileAskOverwrite | kFileAppendExt, path,
-              "Export material database as");
-  if (WInfoDialog(15) != 1) return DialogOutcome::Done();
+  std::string& path = ctx.Settings.Get<MaterialDatabaseState>().FileName;
+  const std::string before = path;
+  WSelectFile(kDatabaseFilter, kFileSave | kFileAskOverwrite | kFileFollowFolder | kFileAppendExt,
+              path, "Export material database as");
+  if (WInfoDialog(15) != 1) {
+    path = before;
+    return DialogOutcome::Done();
+  }
   const MaterialExportStatus status = ExportMaterialDatabase(path, ctx.Store.MaterialSets);
   if (status != MaterialExportStatus::kDone)
     WMessageBox(

@@ -202,6 +202,9 @@ bool StoreDialog(DialogContext& ctx, bool deepen) {
   SoilLayersForm form = ReadDialog(ctx, levels);
   UpdateSoilLayerBoundaries(form, levels);
   form.Correction = Correction();
+  // The last layer reaches below the pile before the check, so a last layer
+  // of no thickness that the deepening fills is not refused.
+  if (deepen) DeepenSoilUnderPile(form, TotalPileLength(ctx.Store));
   if (HasZeroThicknessLayer(form)) {
     ApplySoilLayersForm(form, ctx.Store, false);
     PutRows(ctx);
@@ -210,7 +213,6 @@ bool StoreDialog(DialogContext& ctx, bool deepen) {
     ShowZeroThicknessMessage();
     return false;
   }
-  if (deepen) DeepenSoilUnderPile(form, TotalPileLength(ctx.Store));
   ApplySoilLayersForm(form, ctx.Store, true);
   PutRows(ctx);
   PutSiteFields(ctx);

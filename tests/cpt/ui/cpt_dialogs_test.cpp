@@ -185,6 +185,17 @@ TEST_F(CptDialogsTest, ManagerDeleteEditAndApply) {
   EXPECT_EQ(store->CptSoundings(1).FileName.Trimmed(), "Quay");
   EXPECT_EQ(KitTest::MenuItems(kCptManagerDialog, kCptManagerList)[0], "Quay");
 
+  // A refused offset keeps the Manager up and the stored one as it was.
+  WDialogSelect(kCptManagerDialog);
+  WDialogPutDouble(kCptManagerOffset, -1.0);
+  KitTest::AnswerMessageBox(1);
+  Press(CptManagerDialog(), kCptManagerOk);
+  EXPECT_TRUE(KitTest::DialogShown(kCptManagerDialog));
+  EXPECT_EQ(store->CptProfile.TopDepth, 2.5);
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "CPT Manager");
+  WDialogSelect(kCptManagerDialog);
+  WDialogPutDouble(kCptManagerOffset, 2.5);
+
   // OK keeps the analysis on "tabs".
   Press(CptManagerDialog(), kCptManagerOk);
   EXPECT_EQ(store->CptProfile.Selection, 1);
@@ -329,6 +340,37 @@ TEST_F(CptDialogsTest, EveryRefusalLeavesTheProjectAsItWas) {
     WDialogSelect(kCptLoadDialog);
     WDialogHide();
   }
+}
+
+// With no sounding imported, the buttons that act on one do nothing: no
+// dialog or window opens, no message, the project unchanged.
+TEST_F(CptDialogsTest, WithNoSoundingEveryButtonOnOneIsRefused) {
+  struct Case {
+    const DialogModule& module;
+    int button;
+  } cases[] = {
+      {CptManagerDialog(), kCptManagerDelete},         {CptManagerDialog(), kCptManagerEdit},
+      {CptManagerDialog(), kCptManagerDisplay},        {CptManagerDialog(), kCptManagerOption},
+      {CptFileManagerDialog(), kCptFileManagerRemove},
+  };
+  Open(CptManagerDialog());
+  Open(CptFileManagerDialog());
+  for (int ctl : {kCptManagerDelete, kCptManagerEdit, kCptManagerDisplay, kCptManagerOption})
+    EXPECT_EQ(KitTest::FieldState(kCptManagerDialog, ctl), 0) << ctl;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const DialogOutcome o = Press(c.module, c.button);
+    EXPECT_EQ(o.OpenDialog, 0);
+    EXPECT_FALSE(o.Asks(kRefreshModelChanged));
+    EXPECT_EQ(store->CptSoundings.Count, 0);
+    EXPECT_EQ(store->CurrentCpt.CurrentSounding, 0);
+    for (int d : {kCptEditDialog, kCptOptionDialog, kCptPlotsDialog, kCptFileTypeDialog})
+      EXPECT_FALSE(KitTest::DialogShown(d)) << d;
+  }
+  DialogContext ctx = Context();
+  CptFileManagerDialog().Grid(ctx, GridMessage(kCptFileManagerDialog, kCptFileManagerGrid, 2, 1));
+  EXPECT_FALSE(KitTest::DialogShown(kCptPlotsDialog));
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());
 }
 
 }  // namespace

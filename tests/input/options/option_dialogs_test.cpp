@@ -5,9 +5,11 @@
 
 #include "input/dialog_test_fixture.h"
 #include "input/options/analysis_options_dialog.h"
+#include "input/options/core/site_forms.h"
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
 #include "kit/gui/choosers.h"
+#include "model/model_store.h"
 
 namespace quelmar {
 namespace {
@@ -165,6 +167,45 @@ TEST_F(OptionDialogTest, ProjectDescriptionTakesWhatIsKept) {
   EXPECT_EQ(shown, typed.substr(0, 1280));
   Press(ProjectPropertiesDialog(), 1278);
   EXPECT_EQ(store->TitleBlock.Description.Trimmed(), shown);
+}
+
+// "OK" and the close box both check the slope against the sand's friction
+// angle before the dialog goes: a refused slope keeps it up with the reset
+// values on show; an accepted one hides it, and OK redraws the profile.
+TEST_F(OptionDialogTest, SlopeDialogClosesOnlyAfterItsCheck) {
+  store->Layers.Count = 1;
+  store->Layers(1).MaterialSet = 1;
+  store->MaterialSets(1).Name = "Sand";
+  store->MaterialSets(1).Parameters[kParamPyModelId] = 8;
+  store->MaterialSets(1).Parameters[1] = 30.0;
+  struct Case {
+    int button;
+    const char* slope;
+    bool shownAfter;
+    double storedSlope;
+    bool redraw;
+  };
+  const Case cases[] = {
+      {1247, "35", true, 0.0, true},
+      {2, "35", true, 0.0, false},
+      {1247, "12", false, 12.0, true},
+      {2, "12", false, 12.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.button) + " " + c.slope);
+    store->Site.GroundSlope = 5.0;
+    Open(SlopeBatterDialog());
+    ASSERT_TRUE(KitTest::Type(133, 1078, c.slope));
+    if (c.shownAfter) KitTest::AnswerMessageBox(1);
+    const DialogOutcome o = Press(SlopeBatterDialog(), c.button);
+    EXPECT_EQ(KitTest::DialogShown(133), c.shownAfter);
+    EXPECT_EQ(store->Site.GroundSlope, c.storedSlope);
+    EXPECT_EQ(o.Asks(kRefreshGroundProfile), c.redraw);
+    if (c.shownAfter) {
+      EXPECT_EQ(KitTest::MessageBoxes().back().title, kSlopeBatterWarningTitle);
+      EXPECT_EQ(std::stod(KitTest::FieldText(133, 1078)), 0.0);
+    }
+  }
 }
 
 }  // namespace

@@ -166,9 +166,9 @@ TEST_F(MomentCurvatureDialogTest, ImportFillsTheGridAndTheTakeBackStoresIt) {
   PressAndRoute(kMomentCurvatureImportDialog, kImportButton);
   EXPECT_EQ(KitTest::MessageBoxes().back().text, FileText(kData / "heading_line1_report.txt"));
   EXPECT_EQ(Rows(), 2);
-  // A click on the row label of line 2 makes it the first data line.
-  KitTest::AnswerFile((kData / "heading_comma.csv").string());
-  PressAndRoute(kMomentCurvatureDialog, kImportFileButton);
+  // The preview stays up: a click on the row label of line 2 makes it the
+  // first data line.
+  EXPECT_TRUE(KitTest::DialogShown(kMomentCurvatureImportDialog));
   ASSERT_TRUE(KitTest::ClickHeader(kMomentCurvatureImportDialog, kImportPreviewGrid, 0, 2, false));
   Route();
   PressAndRoute(kMomentCurvatureImportDialog, kImportButton);

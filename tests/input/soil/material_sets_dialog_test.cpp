@@ -70,6 +70,7 @@ TEST_F(MaterialSetsDialogTest, ExportedSetsImportBack) {
       std::filesystem::temp_directory_path() / ("soil-sets-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "sets.pym").string();
+  const std::filesystem::path folder = std::filesystem::current_path();
   Open(kDlg);
   KitTest::AnswerFile(file);
   Press(kDlg, kMaterialSetsExport);
@@ -85,6 +86,12 @@ TEST_F(MaterialSetsDialogTest, ExportedSetsImportBack) {
       "Quelmar material database has been successfully imported. Please click the OK button to continue.");
   EXPECT_EQ(KitTest::FileChoosers()[0].title, "Export material database as");
   EXPECT_EQ(KitTest::FileChoosers()[1].title, "Import material database");
+  // Save and open choosers that follow the folder, the import offered the
+  // file just exported.
+  EXPECT_EQ(KitTest::FileChoosers()[0].flags, 43);
+  EXPECT_EQ(KitTest::FileChoosers()[1].flags, 40);
+  EXPECT_EQ(KitTest::FileChoosers()[1].name, file);
+  std::filesystem::current_path(folder);
   std::filesystem::remove_all(dir);
 }
 

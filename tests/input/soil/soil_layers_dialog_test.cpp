@@ -130,6 +130,36 @@ TEST_F(SoilLayersDialogTest, OkDeepensTheSoilUnderALongerPile) {
     EXPECT_TRUE(refreshes & r) << r;
 }
 
+// The deepening comes before the zero-thickness check: a last layer of no
+// thickness over a longer pile is filled and accepted; one in the middle is
+// still refused, the dialog staying up.
+TEST_F(SoilLayersDialogTest, OkChecksThicknessAfterTheDeepening) {
+  struct Case {
+    std::initializer_list<double> levels;
+    double pile;
+    bool shownAfter;
+    double lastBottom;
+  };
+  const Case cases[] = {
+      {{0, -10, -10}, 30.0, false, -45.0},
+      {{0, -10, -10, -20}, 30.0, true, -45.0},
+      {{0, -10, -10}, 5.0, true, -10.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pile);
+    Store().Sections.Count = 1;
+    Store().Sections(1).Length = c.pile;
+    Layers(c.levels);
+    Open(kDlg);
+    if (c.shownAfter) KitTest::AnswerMessageBox(1);
+    Press(kDlg, kSoilLayersOk);
+    EXPECT_EQ(KitTest::DialogShown(kDlg), c.shownAfter);
+    const int n = Store().Layers.Count;
+    EXPECT_EQ(Store().Layers(n).BottomLevel, c.lastBottom);
+    if (c.shownAfter) Press(kDlg, kSoilLayersCancel);
+  }
+}
+
 TEST_F(SoilLayersDialogTest, CancelPutsBackTheProfileOfTheOpening) {
   Layers({0, -10, -20});
   Store().Site.WaterTableDepth = 2.0;
