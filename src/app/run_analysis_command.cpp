@@ -5,13 +5,12 @@
 
 #include "app/analyze_observer.h"
 #include "runs/ui/analyze_dialog.h"
+#include "runs/ui/run_log.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
 #include "app/app_state.h"
-#include "kit/base/cp1252.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
-#include "kit/gui/os_services.h"
 #include "results/plots/core/result_quantity.h"
 #include "runs/standard_run.h"
 
@@ -28,7 +27,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogHide();
       return DialogOutcome::Done();
     case kAnalyzeViewLogButton:
-      IOsOpenDocument(KitTextFromPath(ctx.Run.RunLogPath));
+      OpenRunLog(ctx.Run.RunLogPath, "Analyze");
       return DialogOutcome::Done();
     case kAnalyzeOkButton: break;
     default: return DialogOutcome::NotHandled();
@@ -66,6 +65,16 @@ DialogOutcome RunAnalysisCommand(DialogContext& ctx, int) {
   // puts that on disk, and a failed save leaves it to be asked about.
   App().ModelChanged = true;
   RunAllAnalyses(ctx.Store, ctx.Run, observer);
+  ReportResultsAvailable();
+  return DialogOutcome::Done();
+}
+
+DialogOutcome RunSpecialAnalysisAloneCommand(DialogContext& ctx, int kind) {
+  AnalyzeObserver observer(ctx.Store.Options.UnitSystem);
+  ctx.Run.Project = {ctx.ProjectPath, CurrentOpenedProjectPath()};
+  // Its result table changes and nothing saves it.
+  App().ModelChanged = true;
+  RunSpecialAnalysisAlone(ctx.Store, ctx.Run, observer, kind);
   ReportResultsAvailable();
   return DialogOutcome::Done();
 }
