@@ -38,6 +38,8 @@
 #include "results/windows/result_table_dialog.h"
 #include "results/windows/tabulated_results_dialog.h"
 #include "runs/run_observer.h"
+#include "runs/standard_run.h"
+#include "runs/ui/run_log.h"
 #include "views/3d/ui/model_view_3d_pane.h"
 #include "views/3d/ui/plot3d_setting_dialog.h"
 #include "views/3d/ui/print_3d_results.h"
@@ -66,12 +68,24 @@ DialogOutcome ExportToExcel(DialogContext& ctx, int) {
   return ExportToExcelCommand(ctx, OpenedProjectPath());
 }
 
+// "Print Current Results Table": headed by the project's name as opened.
+DialogOutcome PrintResultTable(DialogContext&, int) {
+  return PrintResultTableCommand(OpenedProjectPath());
+}
+
 // "Exit" of the output window does what its close box does: the project is
 // written only when it has a file and complete results.
 DialogOutcome ExitOutputWindowSavingCommand(DialogContext& ctx, int) {
   CloseOutputWindow(ctx);
   const std::filesystem::path path = ProjectFilePath();
   if (SaveOnOutputWindowClose(path.string(), ctx.Store.ResultsAvailable)) SaveProjectTo(path);
+  return DialogOutcome::Done();
+}
+
+// "Calculation Information": the log of the last run, or a message naming
+// it when there is no such file.
+DialogOutcome CalculationInformationCommand(DialogContext& ctx, int) {
+  OpenRunLog(ctx.Run.RunLogPath, "Calculation Information");
   return DialogOutcome::Done();
 }
 
@@ -119,6 +133,9 @@ constexpr CommandRow kCommands[] = {
     // Analysis and options.
     Runs(kCmdRunAnalysis, RunAnalysisCommand),
     Runs(kCmdRunAnalysisTool, RunAnalysisCommand),
+    Runs(kCmdRunSra, RunSpecialAnalysisAloneCommand, kSpecialAloneStrengthReduction),
+    Runs(kCmdRunPushover, RunSpecialAnalysisAloneCommand, kSpecialAlonePushover),
+    Runs(kCmdRunLengthVariation, RunSpecialAnalysisAloneCommand, kSpecialAloneLengthVariation),
     Runs(kCmdLockUnlock, UnlockProjectCommand),
     Runs(kCmdLockUnlockTool, UnlockProjectCommand),
     Runs(kCmdSiUnits, UnitSystemCommand, kSiSystem),
@@ -210,11 +227,12 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdResults3DPrint, Print3DResultsCommand),
     Runs(kCmdCopyResultPlot, CopyResultPlotCommand),
     Runs(kCmdPrintResultPlot, PrintResultPlotCommand),
-    Runs(kCmdPrintResultTable, PrintResultTableCommand),
+    Runs(kCmdPrintResultTable, PrintResultTable),
     Runs(kCmdPrintReport, PrintCalculationReportCommand),
     Runs(kCmdPrintReportTool, PrintCalculationReportCommand),
     Runs(kCmdViewOutputFile, ViewOutputFileCommand),
     Runs(kCmdViewOutputFileTool, ViewOutputFileCommand),
+    Runs(kCmdCalculationInformation, CalculationInformationCommand),
     OpensDialog(kCmdPlotOption, kPlotSelectionDialog),
     OpensDialog(kCmdPlotOptionTool, kPlotSelectionDialog),
     Runs(kCmdPlotDeflection, PlotQuantityCommand, 1),

@@ -69,6 +69,16 @@ DialogOutcome RunAnalysisCommand(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+DialogOutcome RunSpecialAnalysisAloneCommand(DialogContext& ctx, int kind) {
+  AnalyzeObserver observer(ctx.Store.Options.UnitSystem);
+  ctx.Run.Project = {ctx.ProjectPath, CurrentOpenedProjectPath()};
+  // Its result table changes and nothing saves it.
+  App().ModelChanged = true;
+  RunSpecialAnalysisAlone(ctx.Store, ctx.Run, observer, kind);
+  ReportResultsAvailable();
+  return DialogOutcome::Done();
+}
+
 const DialogModule& AnalyzeDialog() {
   static const DialogModule module{
       .Dialog = kAnalyzeDialog,

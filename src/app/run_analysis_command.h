@@ -9,6 +9,11 @@ namespace quelmar {
 
 // The command-table action of "Run Analysis" and its toolbar twin.
 DialogOutcome RunAnalysisCommand(DialogContext& ctx, int);
+// The single special analyses, whose menu items are removed at start-up:
+// the one analysis of `kind` (1 strength reduction, 2 pushover, 3 pile
+// length variation), without the saved-project test, the standard run or
+// the save.
+DialogOutcome RunSpecialAnalysisAloneCommand(DialogContext& ctx, int kind);
 
 const DialogModule& AnalyzeDialog();
 

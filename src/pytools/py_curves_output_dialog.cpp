@@ -260,7 +260,7 @@ DialogOutcome CopySelectedPyCurves(DialogContext& ctx, int) {
   IGrSelect(kTargetBitmap, bitmap);
   DrawSelectedPyCurves(ctx, true);
   IGrSelect(kTargetWindow);
-  WClipboardPutBitmap(bitmap);
+  WClipboardPutDrawnBitmap(bitmap);
   WBitmapDestroy(bitmap);
   return DialogOutcome::Done();
 }

@@ -69,7 +69,8 @@ class RunObserver : public SolverProgress {
   virtual void ShowRunSummary(std::span<const RunStatus> statuses) { (void)statuses; }
 
   // One non-blocking look at the event queue between the steps of a special
-  // analysis, so the windows repaint; whatever event it takes is dropped.
+  // analysis, so the windows repaint; an event it takes waits until the run
+  // is over.
   virtual void PollEvents() {}
 
   // --- the program around the run ---
@@ -99,6 +100,10 @@ struct RunState {
   // "Analyze" dialog shows its shown path.
   ProjectPaths Project;
   int RunKind = kRunKindNone;
+  // The special analysis last started alone (1 strength reduction, 2
+  // pushover, 3 pile length variation; 0 none): which results its closing
+  // summary leads to.
+  int SpecialRunKind = 0;
   // Counter of arc-length load steps; the runs reset it before their cases.
   int TraceStepCounter = 0;
   // The log that "View Log" opens: the project with ".DAT" after the

@@ -160,4 +160,18 @@ StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserve
   return outcome;
 }
 
+void RunSpecialAnalysisAlone(ModelStore& store, RunState& state, RunObserver& observer, int kind) {
+  state.SpecialRunKind = kind;
+  switch (kind) {
+    case kSpecialAloneStrengthReduction:
+      RunStrengthReductionAnalysis(store, state, observer);
+      break;
+    case kSpecialAlonePushover: RunPushoverAnalysis(store, state, observer); break;
+    case kSpecialAloneLengthVariation:
+      RunPileLengthVariationAnalysis(store, state, observer);
+      break;
+    default: break;
+  }
+}
+
 }  // namespace quelmar

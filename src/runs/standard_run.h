@@ -30,4 +30,13 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
 // then the save of the project through the observer.
 StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer);
 
+// Special analyses started alone, by kind (1 strength reduction, 2
+// pushover, 3 pile length variation), noted in RunState::SpecialRunKind.
+// No length checks, no standard run and no save follow; another kind only
+// notes itself and runs nothing.
+inline constexpr int kSpecialAloneStrengthReduction = 1;
+inline constexpr int kSpecialAlonePushover = 2;
+inline constexpr int kSpecialAloneLengthVariation = 3;
+void RunSpecialAnalysisAlone(ModelStore& store, RunState& state, RunObserver& observer, int kind);
+
 }  // namespace quelmar

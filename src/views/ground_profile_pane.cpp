@@ -87,7 +87,7 @@ DialogOutcome CopyGroundProfileCommand(DialogContext& ctx, int) {
   IGrSelect(2, bitmap);
   DrawGroundProfileForClipboard(ViewContext(ctx), 0);
   IGrSelect(1);
-  WClipboardPutBitmap(bitmap);
+  WClipboardPutDrawnBitmap(bitmap);
   WBitmapDestroy(bitmap);
   return DialogOutcome::Done();
 }

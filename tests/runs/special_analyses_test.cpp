@@ -18,6 +18,7 @@
 #include "runs/pile_head_stiffness.h"
 #include "runs/pushover.h"
 #include "runs/special_analysis.h"
+#include "runs/standard_run.h"
 #include "runs/strength_reduction.h"
 
 namespace quelmar {
@@ -522,6 +523,50 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessWithPrescribedDeflection) {
   EXPECT_DOUBLE_EQ(t.HeadShear(1), 0.001);
   EXPECT_DOUBLE_EQ(t.HeadShear(2), 0.002);
   EXPECT_NEAR(t.HeadDeflection(2), 0.002, 1e-9);
+}
+
+}  // namespace
+}  // namespace quelmar
+
+namespace quelmar {
+namespace {
+
+// A special analysis started alone runs that one analysis, notes its kind
+// and neither runs the standard analysis nor saves; an unknown kind runs
+// nothing.
+TEST(SpecialAnalysesTest, StartedAloneRunsOnlyItself) {
+  struct Case {
+    int kind;
+    int sra, pushover, length;  // steps written into each table
+  };
+  const Case cases[] = {{kSpecialAloneStrengthReduction, 2, 0, 0},
+                        {kSpecialAlonePushover, 0, 2, 0},
+                        {kSpecialAloneLengthVariation, 0, 0, 2},
+                        {0, 0, 0, 0},
+                        {4, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TempFolder folder("alone");
+    auto store = MakeModel();
+    store->Special.StrengthReductionSteps = 2;
+    store->Special.PushoverSteps = 2;
+    store->Special.LengthVariationSteps = 2;
+    store->Special.LengthVariationMinimum = 20.0;
+    store->Special.LengthVariationMaximum = 40.0;
+    // Switches of "Run Analysis" play no part here.
+    store->Special.RunPileHeadStiffness = 1;
+    RunState state;
+    state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
+    RecordingObserver observer;
+    RunSpecialAnalysisAlone(*store, state, observer, c.kind);
+    EXPECT_EQ(state.SpecialRunKind, c.kind);
+    EXPECT_EQ(store->SpecialResults.StrengthReduction.Range.Steps, c.sra);
+    EXPECT_EQ(store->SpecialResults.Pushover.Range.Steps, c.pushover);
+    EXPECT_EQ(store->SpecialResults.LengthVariation.Range.Steps, c.length);
+    EXPECT_TRUE(observer.summary.empty());
+    EXPECT_EQ(observer.saves, 0);
+    EXPECT_EQ(store->ResultsAvailable, 0);
+  }
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ void OpenCptEditor(DialogContext& ctx, int s) {
 }
 
 DialogOutcome CptDataTableCommand(DialogContext& ctx, int) {
+  if (!CptSoundingsImported(ctx.Store, "CPT Data Table")) return DialogOutcome::Done();
   const int s = ctx.Store.CurrentCpt.CurrentSounding;
   if (s < 1 || s > std::min(ctx.Store.CptSoundings.Count, kMaxCptSoundings))
     return DialogOutcome::Done();

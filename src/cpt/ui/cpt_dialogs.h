@@ -91,7 +91,8 @@ const DialogModule& CptPlotsWindow();
 const DialogModule& CptLayoutDialog();
 
 // Commands: "CPT Data Plot" (the current sounding, sounding 1 when it was
-// deleted), and the plots' context menu.
+// deleted), and the plots' context menu. "CPT Data Plot" and "CPT Data
+// Table" are refused with a message while no sounding is imported.
 DialogOutcome CptDataPlotCommand(DialogContext& ctx, int);
 DialogOutcome CptDataTableCommand(DialogContext& ctx, int);
 DialogOutcome CopyCptPlotsCommand(DialogContext& ctx, int);
@@ -106,5 +107,9 @@ void RefreshCptManagerLists(DialogContext& ctx, int listSelected);
 void OpenCptEditor(DialogContext& ctx, int s);
 void OpenCptOptions(DialogContext& ctx, int s);
 void ShowCptStatus(const char* title, const std::string& message);
+// False, after a message titled `title`, while no sounding is imported.
+bool CptSoundingsImported(const ModelStore& store, const char* title);
+inline constexpr char kNoCptSoundingText[] =
+    "No CPT data has been imported. Please use the CPT Manager to import a CPT file first.";
 
 }  // namespace quelmar

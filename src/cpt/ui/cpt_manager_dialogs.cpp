@@ -299,6 +299,12 @@ void ShowCptStatus(const char* title, const std::string& message) {
   WMessageBox(kMessageOk, kMessageExclamation, 1, message, title);
 }
 
+bool CptSoundingsImported(const ModelStore& store, const char* title) {
+  if (store.CptSoundings.Count >= 1) return true;
+  ShowCptStatus(title, kNoCptSoundingText);
+  return false;
+}
+
 const DialogModule& CptManagerDialog() {
   static const DialogModule module{
       .Dialog = kCptManagerDialog,

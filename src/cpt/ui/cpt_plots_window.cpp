@@ -26,6 +26,7 @@ constexpr int kModeless = 2;
 constexpr int kPlotIcon = 2056;
 constexpr int kCopyingDialog = 162;
 constexpr int kCopyingIcon = 2016;
+constexpr int kPrintMarginPt = 20;
 // 700 x 400 dialog units at 1.5 and 1.625 pixels per unit.
 constexpr int kOpeningWidth = 1050;
 constexpr int kOpeningHeight = 650;
@@ -110,8 +111,8 @@ void ShowCptPlots(DialogContext& ctx) {
 
 DialogOutcome CptDataPlotCommand(DialogContext& ctx, int) {
   ModelStore& store = ctx.Store;
+  if (!CptSoundingsImported(store, "CPT Data Plot")) return DialogOutcome::Done();
   const int count = std::min(store.CptSoundings.Count, kMaxCptSoundings);
-  if (count < 1) return DialogOutcome::Done();
   int s = store.CurrentCpt.CurrentSounding;
   if (s < 1 || s > count) s = 1;
   store.CurrentCpt.CurrentSounding = s;
@@ -148,7 +149,7 @@ DialogOutcome CopyCptPlotsCommand(DialogContext& ctx, int) {
   IGrArea(0.0, 0.0, 1.0, 1.0);
   DrawCptPanelsHere(Sources(ctx));
   IGrSelect(1);
-  WClipboardPutBitmap(bitmap);
+  WClipboardPutDrawnBitmap(bitmap);
   WBitmapDestroy(bitmap);
   return DialogOutcome::Done();
 }
@@ -157,6 +158,8 @@ DialogOutcome PrintCptPlotsCommand(DialogContext& ctx, int) {
   if (!WDialogLoaded(kCptPlotsDialog) || !HasCurrentCpt(ctx.Store)) return DialogOutcome::Done();
   if (WHardcopyOptions() != 1) return DialogOutcome::Done();
   IGrInit("HP");
+  // The four page margins, as every printed view has them.
+  for (int margin : {34, 36, 35, 37}) IGrHardcopyOption(margin, kPrintMarginPt);
   IGrHardcopy("CPT Profile");
   RedrawCptPlots(ctx);
   IGrEndPage();

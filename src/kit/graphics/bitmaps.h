@@ -19,6 +19,9 @@ int WBitmapInfo(int slot, int code);
 void WBitmapPut(int handle, int placement, int option);
 // Replaces the clipboard's contents with the bitmap's image.
 void WClipboardPutBitmap(int handle);
+// As WClipboardPutBitmap, but only when the bitmap received a drawing: a
+// blank one leaves the clipboard as it was. True when it was put.
+bool WClipboardPutDrawnBitmap(int handle);
 // A blank name puts the image of the current area on the clipboard; else a
 // picture file of that area, by extension: .png, .jpg / .jpeg or .bmp.
 void IGrSaveImage(std::string_view name);

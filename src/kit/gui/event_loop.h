@@ -56,6 +56,9 @@ void EventWait(int& kind, WindowMessage& msg);
 // or kind -1 with every word -1 when there is none. The event is taken out of
 // the queue; the caller drops it.
 void EventPeek(int& kind, WindowMessage& msg);
+// Puts an event back at the head of the queue: the next EventWait or
+// EventPeek takes it first.
+void EventPutBack(int kind, const WindowMessage& msg);
 
 // Switches an event kind on or off at its source: while off, events of the
 // kind are not raised at all. Kinds 1-4, 7-9, 13, 14 and 19 are on at the

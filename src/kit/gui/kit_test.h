@@ -236,6 +236,27 @@ class KitTest {
   // The control ids template id defines (its own, not its tab pages'); empty
   // when it cannot be built.
   static std::vector<int> TemplateControls(int id);
+  // The same controls with what each is, in template order.
+  enum class ControlKind {
+    kLabel,
+    kEdit,
+    kButton,
+    kCheck,
+    kRadio,
+    kCombo,
+    kList,
+    kSpin,
+    kTree,
+    kGrid,
+    kPicture,
+    kTab,
+    kOther
+  };
+  struct TemplateControl {
+    int id = 0;
+    ControlKind kind = ControlKind::kOther;
+  };
+  static std::vector<TemplateControl> TemplateControlKinds(int id);
   // What menus.json holds that the kit cannot read; empty when it is sound.
   static std::vector<std::string> MenuResourceProblems();
   // Whether a resource file ("menus.json", "dialogs/dlg105.ui") is found.

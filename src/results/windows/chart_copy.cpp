@@ -32,7 +32,7 @@ void CopyChartToClipboard(int height, const std::function<bool()>& draw) {
   IGrSelect(2, bitmap);
   const bool drew = draw();
   IGrSelect(1);
-  if (drew) WClipboardPutBitmap(bitmap);
+  if (drew) WClipboardPutDrawnBitmap(bitmap);
   WBitmapDestroy(bitmap);
 }
 

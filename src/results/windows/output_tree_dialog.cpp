@@ -225,7 +225,7 @@ DialogOutcome CopyOutputTreeChartCommand(DialogContext& ctx, int) {
   const bool drawn = TreeQuantity(q);
   CopyChartToClipboard(kCopyHeight, [&ctx, q, drawn] {
     if (drawn) CopyOutputTreeResult(ctx, q);
-    return true;
+    return drawn;
   });
   return DialogOutcome::Done();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_ids.h"
+#include "kit/base/cp1252.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/hardcopy.h"
@@ -35,6 +36,8 @@ constexpr int kCopyingIcon = 2016;
 constexpr int kCopyBitmapWidth = 1800;
 constexpr int kCopyBitmapHeight = 1250;
 constexpr int kPrintMarginPt = 20;
+constexpr int kGridPrintOrientation = 5;
+constexpr int kGridPrintLandscape = 1;
 
 ResultsPlotSources Sources(DialogContext& ctx) {
   OutputWindowState& w = OutputWindow(ctx.Settings);
@@ -180,7 +183,7 @@ DialogOutcome CopyResultPlotCommand(DialogContext& ctx, int) {
   ResultsPlotSources src = Sources(ctx);
   CopyResultsPlot(src);
   IGrSelect(1);
-  WClipboardPutBitmap(bitmap);
+  WClipboardPutDrawnBitmap(bitmap);
   WBitmapDestroy(bitmap);
   return DialogOutcome::Done();
 }
@@ -198,10 +201,14 @@ DialogOutcome PrintResultPlotCommand(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
-DialogOutcome PrintResultTableCommand(DialogContext& ctx, int) {
+DialogOutcome PrintResultTableCommand(const std::filesystem::path& openedProject) {
   if (WPrintGridOptions() != 1) return DialogOutcome::Done();
   WDialogSelect(kResultGridPane);
-  WGridPrint(kResultGrid, ctx.ProjectPath.string(), "Tabulated results for the selected load case");
+  WGridPrintOption(kGridPrintOrientation, kGridPrintLandscape);
+  WGridPrintOption(42, 2);
+  WGridPrintOption(43, 3);
+  WGridPrint(kResultGrid, KitTextFromPath(openedProject),
+             "Tabulated results for the selected load case");
   return DialogOutcome::Done();
 }
 

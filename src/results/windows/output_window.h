@@ -2,6 +2,7 @@
 // The results output window: a child window with its own menu, two toolbars
 // and a status bar; the result tree and the load-case list on the left, the
 // "Plots" and "Table" tabs on the right. Only one is open at a time.
+#include <filesystem>
 #include <string>
 
 #include "ui/dialog_context.h"
@@ -58,7 +59,9 @@ DialogOutcome ExitOutputWindowCommand(DialogContext& ctx, int);
 DialogOutcome PlotQuantityCommand(DialogContext& ctx, int quantity);  // 1..11
 DialogOutcome CopyResultPlotCommand(DialogContext& ctx, int);
 DialogOutcome PrintResultPlotCommand(DialogContext& ctx, int);
-DialogOutcome PrintResultTableCommand(DialogContext& ctx, int);
+// Prints the results grid in landscape, headed by the project's name as
+// it was opened.
+DialogOutcome PrintResultTableCommand(const std::filesystem::path& openedProject);
 
 // Redraws the plot and refills the grid for the load cases chosen now.
 void RedrawResultsPlot(DialogContext& ctx);

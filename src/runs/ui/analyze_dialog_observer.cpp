@@ -65,10 +65,13 @@ void AnalyzeDialogObserver::SetProgress(int value) {
 void AnalyzeDialogObserver::ShowRunSummary(std::span<const RunStatus> statuses) {
   Apply(RunSummaryUpdate(statuses));
 }
+AnalyzeDialogObserver::~AnalyzeDialogObserver() { held_.PutBack(); }
+
 void AnalyzeDialogObserver::PollEvents() {
   int kind = 0;
   WindowMessage msg;
   EventPeek(kind, msg);
+  held_.Hold(kind, msg);
 }
 void AnalyzeDialogObserver::RunKindChanged(int runKind) { texts_.SetRunKind(runKind); }
 void AnalyzeDialogObserver::Beep() { IOsBeep(); }

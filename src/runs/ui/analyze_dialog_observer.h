@@ -7,12 +7,17 @@
 
 #include "runs/run_observer.h"
 #include "runs/ui/analyze_dialog_texts.h"
+#include "runs/ui/held_run_events.h"
 
 namespace quelmar {
 
 class AnalyzeDialogObserver : public RunObserver {
  public:
   explicit AnalyzeDialogObserver(int unitSystem) : unitSystem_(unitSystem) {}
+  // The events the polls held go back to the queue when the run is over.
+  ~AnalyzeDialogObserver() override;
+  AnalyzeDialogObserver(const AnalyzeDialogObserver&) = delete;
+  AnalyzeDialogObserver& operator=(const AnalyzeDialogObserver&) = delete;
 
   void StartProgress(const RunProgressStart& start) override;
   void ShowHeading(std::string_view text) override;
@@ -39,6 +44,7 @@ class AnalyzeDialogObserver : public RunObserver {
  private:
   int unitSystem_;
   AnalyzeProgressTexts texts_;
+  HeldRunEvents held_;
 };
 
 }  // namespace quelmar

@@ -260,6 +260,32 @@ TEST_F(CptDialogsTest, PlotsDrawRightClickCopyAndPrint) {
   PrintCptPlotsCommand(ctx, 0);
   EXPECT_EQ(LastHardcopy().title, "CPT Profile");
   EXPECT_EQ(LastHardcopy().pages.size(), 1u);
+  EXPECT_DOUBLE_EQ(LastHardcopy().page.leftPt, 20.0);
+  EXPECT_DOUBLE_EQ(LastHardcopy().page.rightPt, 20.0);
+  EXPECT_DOUBLE_EQ(LastHardcopy().page.topPt, 20.0);
+  EXPECT_DOUBLE_EQ(LastHardcopy().page.bottomPt, 20.0);
+}
+
+// "CPT Data Plot" and "CPT Data Table" with no sounding imported are refused
+// with a message, and neither window opens.
+TEST_F(CptDialogsTest, CommandsWithoutASoundingAreRefused) {
+  ASSERT_EQ(store->CptSoundings.Count, 0);
+  struct Case {
+    DialogOutcome (*command)(DialogContext&, int);
+    const char* title;
+    int window;
+  } cases[] = {{CptDataPlotCommand, "CPT Data Plot", kCptPlotsDialog},
+               {CptDataTableCommand, "CPT Data Table", kCptDataTableDialog}};
+  for (const Case& c : cases) {
+    KitTest::AnswerMessageBox(1);
+    DialogContext ctx = Context();
+    c.command(ctx, 0);
+    ASSERT_FALSE(KitTest::MessageBoxes().empty()) << c.title;
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, c.title);
+    EXPECT_EQ(KitTest::MessageBoxes().back().text, kNoCptSoundingText);
+    EXPECT_FALSE(KitTest::DialogShown(c.window)) << c.title;
+  }
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 2u);
 }
 
 TEST_F(CptDialogsTest, LayoutOkStoresAndAlignsTheRange) {

@@ -202,6 +202,27 @@ TEST_F(Bitmaps, AFreshBitmapGoesOnTheClipboardWhite) {
   EXPECT_EQ(clip.pixel(15, 10) & 0xFFFFFFu, 0xFFFFFFu);
 }
 
+TEST_F(Bitmaps, ABlankBitmapLeavesTheClipboardAsItWas) {
+  QGuiApplication::clipboard()->setText("kept");
+  int h = 0;
+  WBitmapCreate(h, 30, 20);
+  EXPECT_FALSE(WClipboardPutDrawnBitmap(h));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  // Once drawn into, it replaces the clipboard.
+  IGrSelect(kTargetBitmap, h);
+  IGrColourModel(kColourModelRgb);
+  IGrColourN(KitRgb(0, 0, 255));
+  IGrFillPattern(4);
+  IGrRectangle(0, 0, 1, 1);
+  EXPECT_TRUE(WClipboardPutDrawnBitmap(h));
+  const QImage clip = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(clip.width(), 30);
+  EXPECT_EQ(clip.pixel(15, 10) & 0xFFFFFFu, 0x0000FFu);
+  WBitmapDestroy(h);
+  EXPECT_FALSE(WClipboardPutDrawnBitmap(h));  // a freed slot
+}
+
 TEST_F(Bitmaps, PutCopiesTheBitmapUnscaledToTheTopLeft) {
   UsePicture(1200, 100, 50);
   IGrJoin(0.05, 0.95, 0.1, 0.9);  // wholly under where the bitmap goes

@@ -1,10 +1,15 @@
 // The output window opened offscreen on a six-load-case project: title,
 // status texts, tree, list, grid, the refusal of a second opening, the
 // clicked chart and its quantity, Exit.
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
@@ -116,6 +121,27 @@ TEST_F(OutputWindowTest, SecondOpeningIsRefusedAndExitClosesWithoutSaving) {
   Open();  // a new window after Exit
   EXPECT_EQ(OutputWindow(settings).Open, 1);
   EXPECT_TRUE(KitTest::WindowOpenNow(Handle()));
+}
+
+// "Print Current Results Table": landscape pages headed by the project's
+// name as opened; a cancelled options dialog prints nothing.
+TEST_F(OutputWindowTest, ResultsTablePrintsLandscapeUnderTheProjectName) {
+  Open();
+  const std::filesystem::path svg = std::filesystem::temp_directory_path() /
+                                    ("quelmar_table_" + std::to_string(getpid()) + ".svg");
+  KitTest::AnswerPrintOptions(kDriverSvg, svg.string());
+  PrintResultTableCommand("pier.kvx");
+  const HardcopyRecord& printed = LastHardcopy();
+  EXPECT_EQ(printed.title, "pier.kvx");
+  EXPECT_GT(printed.page.widthPt, printed.page.heightPt);
+  ASSERT_FALSE(printed.pages.empty());
+  EXPECT_EQ(CountTexts(printed.pages.front(), "Tabulated results for the selected load case"), 1);
+  const std::size_t pages = printed.pages.size();
+  KitTest::CancelPrintOptions();
+  PrintResultTableCommand("other.kvx");
+  EXPECT_EQ(LastHardcopy().title, "pier.kvx");
+  EXPECT_EQ(LastHardcopy().pages.size(), pages);
+  for (const std::string& f : printed.filesWritten) std::filesystem::remove(f);
 }
 
 TEST_F(OutputWindowTest, RightClickPicksTheChartAndItsQuantityChanges) {

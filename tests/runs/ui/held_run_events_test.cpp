@@ -1,0 +1,79 @@
+// Events a run's poll takes between its steps are not lost: they go back to
+// the head of the kit's queue, in their order, when the run is over.
+#include <gtest/gtest.h>
+
+#include "kit/gui/event_loop.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/kit_test_environment.h"
+#include "runs/ui/analyze_dialog_observer.h"
+#include "runs/ui/held_run_events.h"
+
+namespace quelmar {
+namespace {
+
+WindowMessage Message(int win, int value1, int value4 = 0, int x = 0) {
+  WindowMessage m;
+  m.win = win;
+  m.value1 = value1;
+  m.value4 = value4;
+  m.x = x;
+  return m;
+}
+
+TEST_F(KitGuiTest, ACloseRequestDuringARunIsHandledAfterIt) {
+  KitTest::Post(kEventClose, Message(0, 0));
+  KitTest::Post(kEventButton, Message(105, 1032));
+  {
+    AnalyzeDialogObserver observer(1);
+    // Three steps poll: two events taken, then nothing.
+    observer.PollEvents();
+    observer.PollEvents();
+    observer.PollEvents();
+    // What comes after the last poll stays behind what the polls took.
+    KitTest::Post(kEventMenu, Message(1, 7));
+  }
+  int kind = 0;
+  WindowMessage msg;
+  EventWait(kind, msg);
+  EXPECT_EQ(kind, kEventClose);
+  EventWait(kind, msg);
+  EXPECT_EQ(kind, kEventButton);
+  EXPECT_EQ(msg.value1, 1032);
+  EventWait(kind, msg);
+  EXPECT_EQ(kind, kEventMenu);
+  EXPECT_EQ(msg.value1, 7);
+  EventPeek(kind, msg);
+  EXPECT_EQ(kind, -1);
+}
+
+TEST(HeldRunEvents, RepaintsAndMovesOfOneTargetKeepTheirLatest) {
+  struct Row {
+    int kind;
+    WindowMessage msg;
+  };
+  const Row polled[] = {
+      {kEventExpose, Message(185, 0, 1030, 1)},
+      {kEventMouseMove, Message(185, 0, 1030, 1)},
+      {kEventExpose, Message(185, 0, 1030, 2)},
+      {kEventExpose, Message(184, 0, 1504, 3)},
+      {kEventButton, Message(105, 2)},
+      {kEventButton, Message(105, 2)},
+      {kEventMouseMove, Message(185, 0, 1030, 4)},
+      {kEventResize, Message(185, 0, 0, 5)},
+      {-1, Message(-1, -1)},
+  };
+  HeldRunEvents held;
+  for (const Row& r : polled) held.Hold(r.kind, r.msg);
+  // Both presses stay; each target's repaint and move keep their last.
+  const std::vector<std::pair<int, int>> expected = {{kEventExpose, 2},    {kEventExpose, 3},
+                                                     {kEventButton, 0},    {kEventButton, 0},
+                                                     {kEventMouseMove, 4}, {kEventResize, 5}};
+  ASSERT_EQ(held.Held().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(held.Held()[i].kind, expected[i].first) << i;
+    EXPECT_EQ(held.Held()[i].msg.x, expected[i].second) << i;
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
