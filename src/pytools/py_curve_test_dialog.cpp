@@ -10,6 +10,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
+#include "kit/gui/menus.h"
 #include "pytools/chart_copy.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
@@ -24,6 +25,7 @@ constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr int kSummaryIcon = 2041;
 constexpr int kCompareIcon = 2042;
 constexpr int kCopyingIcon = 2016;
+constexpr int kRightButton = 3;
 constexpr const char* kNoSetText = "Please select a material set in the list first.";
 
 bool English(const DialogContext& ctx) { return ctx.Store.Options.UnitSystem != kUnitsSI; }
@@ -169,6 +171,23 @@ void FillPyCalculationSummary(DialogContext& ctx) {
   WDialogPutString(kPySummaryText, text);
 }
 
+namespace {
+
+// A right release over the chart pops up its menu where the cursor is; the
+// chosen item arrives afterwards as a menu command.
+DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
+  if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
+      msg.value4 != kPyTestChart)
+    return DialogOutcome::NotHandled();
+  WDialogSelect(kPyTestDialog);
+  int cx = 0, cy = 0, cw = 0, ch = 0;
+  WDialogFieldPos(kPyTestChart, cx, cy, cw, ch);
+  WMenuFloating(kPyTestMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  return DialogOutcome::Done();
+}
+
+}  // namespace
+
 DialogOutcome CopyPyCurveTestChart(DialogContext&, int) {
   CopyChartPicture(kPyTestDialog, kPyTestChart, kCopyingIcon);
   return DialogOutcome::Done();
@@ -187,7 +206,7 @@ const DialogModule& PyCurveTestDialog() {
       nullptr,
       nullptr,
       nullptr,
-      nullptr,
+      Mouse,
       nullptr};
   return module;
 }

@@ -23,6 +23,7 @@ inline constexpr int kPyTestCompare = 1193;
 inline constexpr int kPyTestApply = 1486;
 inline constexpr int kPyTestOk = 1487;
 inline constexpr int kPyTestIcon = 2038;
+inline constexpr int kPyTestMenu = 30016;  // "Copy", on a right click over the chart
 
 inline constexpr int kPySummaryDialog = 180;
 inline constexpr int kPySummaryText = 1202;
