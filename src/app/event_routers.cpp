@@ -8,11 +8,14 @@
 #include "app/main_window.h"
 #include "app/program_dialogs.h"
 #include "app/run_analysis_command.h"
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
 #include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
+#include "results/windows/results_view.h"
 #include "ui/picked_model_object.h"
 #include "views/ground_profile_pane.h"
 
@@ -67,6 +70,44 @@ void RedrawPane(int dialog, int picture) {
   m->Expose(ctx, msg);
 }
 
+// The off-screen bitmap of the main window's results view, of the
+// right-hand pane's latest size; 0 when there is none.
+struct ResultsViewBitmap {
+  int Handle = 0;
+};
+
+// The right-hand pane of the main window reports its exposes and resizes
+// with its own window number. An expose draws the ground profile again; a
+// resize first renews the results view's bitmap at the picture's new size,
+// then draws what the pane shows. A collapsed pane keeps no bitmap and
+// draws nothing.
+void RedrawMainPane(int kind) {
+  AppState& app = App();
+  DialogContext ctx = ProgramDialogContext(kind);
+  if (kind == kEventResize) {
+    int& bitmap = app.Settings.Get<ResultsViewBitmap>().Handle;
+    WDialogSelect(kGroundProfileDialog);
+    IGrSelect(3, kGroundProfilePicture);
+    const int width = IGrInfo(4);
+    const int height = IGrInfo(5);
+    if (bitmap != 0) WBitmapDestroy(bitmap);
+    bitmap = 0;
+    if (width <= 0 || height <= 0) return;
+    WBitmapCreate(bitmap, width, height);
+    SelectWindow(app.MainWindowHandle);
+    if (app.Store->ResultsViewShown != 0 && ctx.ModelLoaded && bitmap != 0) {
+      IGrSelect(2, bitmap);
+      DrawResultsView(ctx, 0);
+      WDialogSelect(kGroundProfileDialog);
+      IGrSelect(3, kGroundProfilePicture);
+      WBitmapPut(bitmap, 1, 0);
+      return;
+    }
+  }
+  SelectWindow(app.MainWindowHandle);
+  RefreshGroundProfileArea(ctx);
+}
+
 }  // namespace
 
 DialogContext ProgramDialogContext(int eventKind) {
@@ -82,6 +123,7 @@ DialogContext ProgramDialogContext(int eventKind) {
       .MainWindow = App().MainWindowHandle,
       .EventKind = eventKind,
       .PickedModelObject = app.Settings.Get<PickedModelObject>().Number,
+      .ModelLoaded = Session().ModelLoaded,
   };
 }
 
@@ -138,6 +180,12 @@ bool HandleMenuCommand(const WindowMessage& msg) {
 bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind,
                       const WindowMessage& msg) {
   if (Offer(modules, msg.win, kind, msg)) return true;
+  // A pane's number is never a dialog id, so no module has taken it.
+  if ((kind == kEventExpose || kind == kEventResize) && msg.value4 == 0 &&
+      msg.win == App().MainWindowHandle) {
+    RedrawMainPane(kind);
+    return true;
+  }
   // A tab change goes to the dialog holding the tab control, then to the
   // page now shown.
   if (kind == kEventTabChanged && Offer(modules, msg.value2, kind, msg)) return true;

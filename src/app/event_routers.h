@@ -37,7 +37,9 @@ bool HandleMenuCommand(const WindowMessage& msg);
 // changes, grids, tabs, exposes and resizes, mouse presses, releases and
 // moves, keys. `modules` is the list to route over (the program's, or a
 // test's). True when a module took the event. Without a taker the close box
-// hides its dialog and a mouse move sets the arrow cursor.
+// hides its dialog and a mouse move sets the arrow cursor; an expose or
+// resize of the main window's right-hand pane (its window number, no
+// picture) redraws the pane's view.
 bool RouteDialogEvent(std::span<const DialogModule* const> modules, int kind,
                       const WindowMessage& msg);
 

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
+#include "app/event_routers.h"
 #include "app/program_identity.h"
 #include "input/loads/load_case_page.h"
 #include "input/pile/section_list_page.h"
@@ -12,6 +13,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/windows.h"
+#include "views/ground_profile_pane.h"
 
 namespace quelmar {
 
@@ -122,6 +124,9 @@ void OpenMainWindow() {
   IGrSelect(3, kGroundProfilePicture);
   App().ProfileInitialSize.Width = IGrInfo(4);
   App().ProfileInitialSize.Height = IGrInfo(5);
+  DialogContext ctx = ProgramDialogContext();
+  SetGroundProfileReferenceSize(ctx, App().ProfileInitialSize.Width,
+                                App().ProfileInitialSize.Height);
   SelectWindow(kMainWindow);
 }
 

@@ -12,6 +12,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
+#include "kit/gui/windows.h"
 #include "pytools/chart_copy.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr int kRightButton = 3;
+constexpr int kArrowCursor = 0;
+constexpr int kCrosshairCursor = 2;
 constexpr int kCopyWidth = 1800;
 constexpr int kCopyHeight = 1350;
 constexpr const char* kTitle = "P-Y Curves Output";
@@ -226,20 +229,25 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   }
   if (ctx.EventKind != kEventMouseMove) return DialogOutcome::NotHandled();
   const PyToolsState& state = ctx.Settings.Get<PyToolsState>();
+  WDialogSelect(kPyOutputDialog);
   if (msg.value4 != kPyOutputChart || !state.ReadoutValid) {
+    WCursorShape(kArrowCursor);
     WDialogPutString(kPyOutputReadout, " ");
     return DialogOutcome::Done();
   }
-  WDialogSelect(kPyOutputDialog);
   IGrSelect(kTargetPicture, kPyOutputChart);
   double u = 0.0, v = 0.0;
   PgFromArea(msg.gx, msg.gy, u, v);
   WDialogSelect(kPyOutputDialog);
-  if (u >= 0.0 && u <= state.Readout.XMax && v >= 0.0 && v <= state.Readout.YMax)
+  if (u >= 0.0 && u <= state.Readout.XMax && v >= 0.0 && v <= state.Readout.YMax) {
+    // The point is read off under the crosshair.
+    WCursorShape(kCrosshairCursor);
     WDialogPutString(kPyOutputReadout, PyCurveReadoutText(u, v, Trimmed(ctx.Units.LengthLabel),
                                                           Trimmed(ctx.Units.LineLoadLabel)));
-  else
+  } else {
+    WCursorShape(kArrowCursor);
     WDialogPutString(kPyOutputReadout, " ");
+  }
   return DialogOutcome::Done();
 }
 

@@ -23,6 +23,7 @@ struct DialogContext {
   int EventKind = 0;          // the kit's kind of the event being routed (kEventMousePress,
                               // kEventMouseRelease, kEventMouseMove, kEventExpose, ...)
   int PickedModelObject = 1;  // the object last picked in the 3D model view
+  bool ModelLoaded = true;    // a project (new or opened) is in place
 };
 
 }  // namespace quelmar

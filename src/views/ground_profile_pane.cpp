@@ -10,6 +10,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/windows.h"
+#include "views/core/area_text_scale.h"
 
 namespace quelmar {
 
@@ -20,13 +21,20 @@ constexpr int kCopyBitmapWidth = 1800;
 constexpr int kCopyBitmapHeight = 1250;
 constexpr int kCopyingNoteCentiseconds = 30;
 constexpr int kPrintMarginPt = 20;
+constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
 
 struct GroundProfilePaneState {
   int HighlightedLayer = 0;  // kept for the redraws that follow a draw
+  // The picture's size when the main window opened: the size the texts
+  // were made for.
+  int ReferenceWidth = 0;
+  int ReferenceHeight = 0;
+  int TextScale = 10;  // ten times the text-size factor at the latest size
 };
 
 ModelViewContext ViewContext(DialogContext& ctx) {
-  return ModelViewContext{ctx.Store, ctx.Units, ctx.ViewOptions};
+  return ModelViewContext{ctx.Store, ctx.Units, ctx.ViewOptions,
+                          ctx.Settings.Get<GroundProfilePaneState>().TextScale};
 }
 
 bool OnPicture(const WindowMessage& msg) { return msg.value4 == kGroundProfilePicture; }
@@ -38,12 +46,12 @@ void Redraw(DialogContext& ctx) {
 // The page is drawn anew whenever it is exposed, resized or brought forward.
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   if (!OnPicture(msg)) return DialogOutcome::NotHandled();
-  Redraw(ctx);
+  RefreshGroundProfileArea(ctx);
   return DialogOutcome::Done();
 }
 
 DialogOutcome Tab(DialogContext& ctx, const WindowMessage&) {
-  Redraw(ctx);
+  RefreshGroundProfileArea(ctx);
   return DialogOutcome::Done();
 }
 
@@ -72,6 +80,35 @@ void ShowCopyingNote() {
 }
 
 }  // namespace
+
+void SetGroundProfileReferenceSize(DialogContext& ctx, int width, int height) {
+  GroundProfilePaneState& state = ctx.Settings.Get<GroundProfilePaneState>();
+  state.ReferenceWidth = width;
+  state.ReferenceHeight = height;
+}
+
+int GroundProfileTextScale(DialogContext& ctx) {
+  return ctx.Settings.Get<GroundProfilePaneState>().TextScale;
+}
+
+void RefreshGroundProfileArea(DialogContext& ctx) {
+  WDialogSelect(kGroundProfileDialog);
+  IGrSelect(3, kGroundProfilePicture);
+  if (!ctx.ModelLoaded) {
+    // Until a project is in place the page stays blank.
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    IGrClearColour(kWhite);
+    IGrAreaClear();
+    return;
+  }
+  const int width = IGrInfo(4);
+  const int height = IGrInfo(5);
+  if (width <= 0 || height <= 0) return;  // a collapsed pane: nothing to draw into
+  GroundProfilePaneState& state = ctx.Settings.Get<GroundProfilePaneState>();
+  state.TextScale = AreaTextScale(state.ReferenceWidth, state.ReferenceHeight, width, height,
+                                  kProfileTextGrowth, state.TextScale);
+  Redraw(ctx);
+}
 
 void DrawGroundProfilePane(DialogContext& ctx, int highlightedLayer) {
   ctx.Settings.Get<GroundProfilePaneState>().HighlightedLayer = highlightedLayer;

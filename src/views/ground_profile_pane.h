@@ -13,6 +13,20 @@ inline constexpr int kCopyingNoteDialog = 162;  // "Copying", shown for a moment
 
 const DialogModule& GroundProfilePane();
 
+// The picture's size in pixels when the main window opened; the texts of
+// later redraws keep their proportion to it.
+void SetGroundProfileReferenceSize(DialogContext& ctx, int width, int height);
+
+// Ten times the text-size factor of the latest redraw (10 at the reference
+// size).
+int GroundProfileTextScale(DialogContext& ctx);
+
+// The redraw on an expose or resize of the picture: before any project is
+// loaded the area is cleared to white; a picture without pixels is left as
+// it is; otherwise the text scale follows the picture's size and the
+// profile is drawn.
+void RefreshGroundProfileArea(DialogContext& ctx);
+
 // Draws the open project into the page with layer `highlightedLayer` (0
 // none) hatched; later redraws of the page keep that layer.
 void DrawGroundProfilePane(DialogContext& ctx, int highlightedLayer);

@@ -14,16 +14,22 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/event_routers.h"
 #include "app/main_program.h"
 #include "app/main_window.h"
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test_environment.h"
 #include "app/app_test_support.h"
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
 #include "model/project_file.h"
+#include "views/ground_profile_pane.h"
 
 namespace quelmar {
 namespace {
@@ -255,6 +261,81 @@ TEST_F(GroundProfileCommandsTest, DisplaySettingsDialogChangesWhatTheViewDraws) 
   EXPECT_FALSE(KitTest::DialogShown(kDisplayOptions));
   EXPECT_EQ(App().ViewOptions.ShowLayerName, 1);
   EXPECT_EQ(LayerLabels(PaneList()), 2);
+}
+
+}  // namespace
+}  // namespace quelmar
+
+namespace quelmar {
+namespace {
+
+int UsedBitmapSlots() {
+  int used = 0;
+  for (int slot = 1; slot <= kBitmapSlotCount; ++slot)
+    if (WBitmapInfo(slot, 1) > 0) ++used;
+  return used;
+}
+
+void ClearProfilePicture() {
+  WDialogSelect(kGroundProfilePane);
+  IGrSelect(3, kGroundProfilePicture);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrAreaClear();
+}
+
+int Images(const DisplayList* list) {
+  int n = 0;
+  if (list != nullptr)
+    for (const GrPrimitive& p : list->items)
+      if (p.kind == GrKind::kImage) ++n;
+  return n;
+}
+
+// The right-hand pane reports its exposes and resizes with its own window
+// number. Each resize keeps one bitmap of the picture's size for the
+// results view (the one before released) and draws the profile again; with
+// the results view on show the view is drawn into that bitmap and put into
+// the picture; an expose draws the profile and keeps the bitmap.
+TEST_F(GroundProfileCommandsTest, TheRightPaneRedrawsItsViewAtItsNewSize) {
+  WindowMessage pane;
+  pane.win = App().MainWindowHandle;
+  const int before = UsedBitmapSlots();
+  WDialogSelect(kGroundProfilePane);
+  IGrSelect(3, kGroundProfilePicture);
+  const int width = IGrInfo(4);
+  const int height = IGrInfo(5);
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 0);
+  for (int round = 1; round <= 2; ++round) {
+    ClearProfilePicture();
+    ASSERT_EQ(LayerLabels(PaneList()), 0);
+    DispatchEvent(kEventResize, pane);
+    EXPECT_EQ(LayerLabels(PaneList()), 2) << round;
+    EXPECT_EQ(UsedBitmapSlots(), before + 1) << round;
+  }
+  int slot = 0;
+  for (int s = 1; s <= kBitmapSlotCount && slot == 0; ++s)
+    if (WBitmapInfo(s, 1) == width && WBitmapInfo(s, 2) == height) slot = s;
+  EXPECT_NE(slot, 0);
+
+  App().Store->ResultsViewShown = 1;
+  ClearProfilePicture();
+  DispatchEvent(kEventResize, pane);
+  App().Store->ResultsViewShown = 0;
+  EXPECT_EQ(Images(PaneList()), 1);
+  EXPECT_EQ(LayerLabels(PaneList()), 0);
+  EXPECT_EQ(UsedBitmapSlots(), before + 1);
+
+  ClearProfilePicture();
+  DispatchEvent(kEventExpose, pane);
+  EXPECT_EQ(LayerLabels(PaneList()), 2);
+  EXPECT_EQ(Images(PaneList()), 0);
+  EXPECT_EQ(UsedBitmapSlots(), before + 1);
+  // The picture has the size it was measured at when the window opened.
+  DialogContext ctx = ProgramDialogContext();
+  EXPECT_EQ(GroundProfileTextScale(ctx), 10);
+  EXPECT_EQ(App().ProfileInitialSize.Width, width);
+  EXPECT_EQ(App().ProfileInitialSize.Height, height);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every command of the loads and options opens its dialog through the menu
 // router; a button of a dialog reaches its module and carries out the
 // outcome (the load page's "Table" opens the table, 104's "Edit" buttons
-// open their dialogs); a grid event of 1460 beyond the rows does nothing.
+// open their dialogs); a grid event names a row of its table or does nothing.
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
@@ -107,6 +107,45 @@ TEST_F(InputRoutesTest, ButtonsReachTheirModulesAndOpenTheNextDialog) {
   grid.y = 5;
   RouteDialogEvent(ProgramDialogs(), kEventGrid, grid);
   EXPECT_FALSE(KitTest::DialogShown(268));
+}
+
+// The row buttons of the input grids open the sub-dialog of their row; a
+// row beyond the load cases, sections or soundings that the table holds
+// opens nothing and changes nothing (the new project has one load case, one
+// section and no sounding).
+TEST_F(InputRoutesTest, GridRowsBeyondTheirTablesAreIgnored) {
+  struct Row {
+    int dialog, grid, column, row;
+    int opens;  // 0: nothing
+  };
+  const Row rows[] = {
+      {177, 1460, 8, 1, 268}, {177, 1460, 8, 2, 0}, {177, 1460, 8, 150, 0},
+      {245, 1642, 4, 1, 247}, {245, 1642, 4, 2, 0}, {245, 1642, 4, 100, 0},
+      {216, 1550, 6, 1, 220}, {216, 1550, 6, 2, 0}, {216, 1550, 6, 50, 0},
+      {206, 1539, 2, 1, 0},   {206, 1539, 4, 1, 0}, {206, 1539, 2, 10, 0},
+  };
+  const int sounding = App().Store->CurrentCpt.CurrentSounding;
+  for (const Row& r : rows) {
+    ASSERT_TRUE(OpenDialogModule(r.dialog));
+    WindowMessage m = Message(r.dialog, r.grid);
+    m.x = r.column;
+    m.y = r.row;
+    RouteDialogEvent(ProgramDialogs(), kEventGrid, m);
+    for (int sub : {268, 247, 220, 221, 219, 210, 213}) {
+      const bool expected = sub == r.opens;
+      EXPECT_EQ(KitTest::DialogShown(sub), expected)
+          << "grid " << r.grid << " row " << r.row << " dialog " << sub;
+      if (KitTest::DialogShown(sub)) {
+        WDialogSelect(sub);
+        WDialogHide();
+      }
+    }
+    WDialogSelect(r.dialog);
+    WDialogHide();
+  }
+  EXPECT_EQ(App().Store->CurrentCpt.CurrentSounding, sounding);
+  EXPECT_EQ(App().Store->LoadCases.Count, 1);
+  EXPECT_EQ(App().Store->Sections.Count, 1);
 }
 
 }  // namespace

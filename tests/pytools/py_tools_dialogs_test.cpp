@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kit/base/edit_descriptor.h"
 #include "kit/base/trim_text.h"
@@ -13,6 +14,7 @@
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "kit/gui/windows.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "py_tools_dialog_fixture.h"
@@ -87,6 +89,22 @@ TEST_F(PyCurveTestDialogTest, ShowsTheSetsCurveInBothUnitSystemsAndRecomputesOnT
     Press(kPyTestDialog, kPyTestOk);
     EXPECT_FALSE(KitTest::DialogShown(kPyTestDialog));
   }
+}
+
+// A right release over the test chart pops up its menu "Copy" at the
+// cursor; the other buttons pop up nothing.
+TEST_F(PyCurveTestDialogTest, RightClickOnTheChartShowsItsMenu) {
+  EnableEventKind(kEventMouseRelease, 1);
+  OpenTest();
+  for (int button : {1, 2}) {
+    ASSERT_TRUE(KitTest::MouseRelease(kPyTestDialog, kPyTestChart, button, 40, 40));
+    Route();
+  }
+  EXPECT_TRUE(KitTest::FloatingMenus().empty());
+  KitTest::AnswerFloatingMenu(0);  // closed without a choice
+  ASSERT_TRUE(KitTest::MouseRelease(kPyTestDialog, kPyTestChart, 3, 40, 40));
+  Route();
+  EXPECT_EQ(KitTest::FloatingMenus(), std::vector<int>{kPyTestMenu});
 }
 
 TEST_F(PyCurveTestDialogTest, SummaryShowsTheTraceOfTheLastComputation) {
@@ -201,6 +219,34 @@ TEST_F(PyCurvesOutputDialogTest, ViewCellsOpenTheNodeDetails) {
             Shown(Store().PyOutput.Deflection(3, 2), "(F11.7)"));
   const std::string text = Settings().Get<PyToolsState>().NodeTexts[2];
   EXPECT_NE(text.find("\r\r"), std::string::npos);
+}
+
+// A move over the chart inside its axes reads the point off under the
+// crosshair; outside them the read-out is blanked and the arrow comes back.
+TEST_F(PyCurvesOutputDialogTest, TheReadoutShowsThePointUnderTheCrosshair) {
+  EnableEventKind(kEventMouseMove, 1);
+  WindowOpen(0, -1, -1, 800, 600, 0, 0, "Frame", -1);  // the window the cursor is set for
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  WDialogSelect(kPyOutputDialog);
+  int cx = 0, cy = 0, cw = 0, ch = 0;
+  WDialogFieldPos(kPyOutputChart, cx, cy, cw, ch);
+  ASSERT_GT(cw, 10);
+  ASSERT_GT(ch, 10);
+  struct Row {
+    int px, py;
+    bool inside;
+  };
+  const Row rows[] = {{cw / 2, ch / 2, true}, {1, ch - 2, false}, {cw / 2, ch / 2, true}};
+  for (const Row& r : rows) {
+    ASSERT_TRUE(KitTest::MouseMove(kPyOutputDialog, kPyOutputChart, 0, r.px, r.py));
+    Route();
+    ASSERT_FALSE(KitTest::Cursors().empty());
+    EXPECT_EQ(KitTest::Cursors().back().second, r.inside ? 2 : 0) << r.px << ", " << r.py;
+    const std::string text = KitTest::FieldText(kPyOutputDialog, kPyOutputReadout);
+    EXPECT_EQ(text.rfind("Point coordinates on p-y curves: [ y = ", 0) == 0, r.inside) << text;
+    EXPECT_EQ(text.find("(m), p = ") != std::string::npos, r.inside) << text;
+  }
 }
 
 TEST_F(PyCurvesOutputDialogTest, WithoutResultsNothingIsComputed) {

@@ -8,6 +8,7 @@
 #include "input/options/core/site_forms.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
 #include "kit/gui/field_ranges.h"
 #include "kit/gui/grids.h"
 #include "views/dialog_sketches.h"
@@ -100,8 +101,10 @@ DialogOutcome SlopeField(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
 }
 
+// Drawn when exposed; a resize scales what is drawn already.
 DialogOutcome SlopeExpose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kSlopePicture) return DialogOutcome::NotHandled();
+  if (ctx.EventKind == kEventResize) return DialogOutcome::Done();
   DrawSlopeAndBatterSketch(ctx.Store);
   return DialogOutcome::Done();
 }

@@ -78,9 +78,10 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
 DialogOutcome Grid(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value1 != kBendingStiffnessGrid) return DialogOutcome::NotHandled();
   const int row = msg.y;
+  // A row beyond the sections names none: the remembered section stays.
+  if (row < 1 || row > ctx.Store.Sections.Count || row > kMaxSections) return DialogOutcome::Done();
   State(ctx).BendingSectionIndex = row;
-  if (msg.x != kBendingActionColumn || row < 1 || row > ctx.Store.Sections.Count)
-    return DialogOutcome::Done();
+  if (msg.x != kBendingActionColumn) return DialogOutcome::Done();
   switch (ctx.Store.Sections(row).BendingStiffnessOption) {
     case kBendingElastic: return DialogOutcome::Open(kElasticStiffnessDialog);
     case kBendingPlasticMoment: return DialogOutcome::Open(kPlasticMomentDialog);

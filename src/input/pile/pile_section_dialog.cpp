@@ -4,6 +4,7 @@
 #include "input/pile/section_sketches.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
 
 namespace quelmar {
 
@@ -142,8 +143,10 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
-DialogOutcome Expose(DialogContext&, const WindowMessage& msg) {
+// Drawn when exposed; a resize scales what is drawn already.
+DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kSectionSketchPicture) return DialogOutcome::NotHandled();
+  if (ctx.EventKind == kEventResize) return DialogOutcome::Done();
   WDialogSelect(kPileSectionDialog);
   int kind = 0;
   WDialogGetMenu(kSectionKindCombo, kind);

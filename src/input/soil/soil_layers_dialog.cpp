@@ -8,6 +8,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "views/dialog_sketches.h"
 
@@ -296,7 +297,9 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
+// Drawn when exposed; a resize scales what is drawn already.
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage&) {
+  if (ctx.EventKind == kEventResize) return DialogOutcome::Done();
   WDialogSelect(kSoilLayersDialogId);
   DrawOrClearSketch(ctx);
   return DialogOutcome::Done();
