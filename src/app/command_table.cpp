@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/command_ids.h"
+#include "app/help_commands.h"
 #include "app/main_window.h"
 #include "app/load_project.h"
 #include "app/program_identity.h"
@@ -273,6 +274,11 @@ constexpr CommandRow kCommands[] = {
     Runs(kCmdExportToExcelTool, ExportToExcel),
 
     // Help.
+    Runs(kCmdManual, OpenManualCommand),
+    Runs(kCmdManualTool, OpenManualCommand),
+    Runs(kCmdPyCurveModels, OpenPyModelsPageCommand),
+    Runs(kCmdOnlineResources, OpenOnlineResourcesCommand),
+    Runs(kCmdExampleFolder, OpenExampleFolderCommand),
     OpensDialog(kCmdAbout, kAboutDialog),
     OpensDialog(kCmdAboutOutput, kAboutDialog),
 };
