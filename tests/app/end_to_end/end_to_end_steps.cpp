@@ -587,7 +587,9 @@ void EndToEndTest::CheckOutputWindow() {
     char range[80];
     std::snprintf(range, sizeof range, "[Min: %.3f  Max: %.3f]", lo, hi);
     EXPECT_EQ(shown(range), 1) << range;
-    if (system_ == kUnitsSI) EXPECT_EQ(shown(chart.heading), 1) << chart.heading;
+    if (system_ == kUnitsSI) {
+      EXPECT_EQ(shown(chart.heading), 1) << chart.heading;
+    }
   }
   // The last chart's curves are the shear force of each load case.
   WDialogSelect(kResultPlotPane);
