@@ -401,12 +401,24 @@ void EndToEndTest::EditCell(int dialog, int grid, int col, int row, const std::s
 void EndToEndTest::NewProject() {
   StartProgram("");
   ASSERT_TRUE(KitTest::DialogShown(kStartDialog));
-  Press(kStartDialog, kStartNewButton);
+  if (system_ == kUnitsSI) {
+    Press(kStartDialog, kStartNewButton);
+  } else {
+    // The other way in: the start dialog closed, then File > New.
+    ASSERT_TRUE(KitTest::CloseBox(kStartDialog));
+    Pump();
+    KitTest::AnswerMessageBox(1);
+    Menu(kCmdNew);
+    ASSERT_FALSE(KitTest::MessageBoxes().empty());
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, "Create a new analysis file");
+  }
   EXPECT_FALSE(KitTest::DialogShown(kStartDialog));
   EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  Untitled");
+  EXPECT_EQ(KitTest::MenuState(kMainWindow, kCmdRunAnalysis, 1), 1);
   if (system_ == kUnitsEnglish) {
     Menu(kCmdEnglishUnits);
     EXPECT_EQ(KitTest::MenuState(kMainWindow, kCmdEnglishUnits, 2), 1);
+    EXPECT_EQ(KitTest::MenuState(kMainWindow, kCmdSiUnits, 2), 0);
     EXPECT_EQ(App().Store->Options.UnitSystem, kUnitsEnglish);
   }
 }
@@ -752,6 +764,7 @@ void EndToEndTest::CloseAndReopen() {
   KitTest::AnswerFile(project_.string());
   Menu(kCmdOpen);
   EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  " + project_.string());
+  EXPECT_EQ(App().Store->Options.UnitSystem, system_);
   ExpectSameJobInput(*App().Store, *before);
   ExpectSameResults(*App().Store, *before);
 }
