@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "app/app_test_support.h"
+#include "app/core/input_tree.h"
 #include "app/command_ids.h"
 #include "app/main_program.h"
 #include "app/main_window.h"
@@ -769,6 +770,23 @@ void EndToEndTest::CloseAndReopen() {
   ExpectSameResults(*App().Store, *before);
 }
 
+void EndToEndTest::ExpectTreeShowsTheModel() {
+  const InputTreeContent expected = BuildInputTree(*App().Store, App().Units);
+  std::vector<std::string> want, shown;
+  for (const InputTreeItem& item : expected.Items) want.push_back(item.Text);
+  for (const KitTest::TreeItem& item : KitTest::TreeItems(kInputTreePane, kInputTreeControl))
+    shown.push_back(item.text);
+  std::sort(want.begin(), want.end());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, want);
+  const auto has = [&](const std::string& text) {
+    return std::any_of(shown.begin(), shown.end(), [&](const std::string& item) {
+      return item.find(text) != std::string::npos;
+    });
+  };
+  for (const JobMaterial& m : Materials()) EXPECT_TRUE(has(m.Name)) << m.Name;
+}
+
 void EndToEndTest::BuildRunAndReopen(int system) {
   system_ = system;
   struct Step {
@@ -794,8 +812,10 @@ void EndToEndTest::BuildRunAndReopen(int system) {
     (this->*step.run)();
     ASSERT_FALSE(HasFatalFailure()) << "stopped at " << step.name;
     if (step.run == &EndToEndTest::EnterOptions) {
-      // The model as entered is the model built in code, to the last digit.
+      // The model as entered is the model built in code, to the last digit,
+      // and the input tree shows it.
       ExpectSameJobInput(*App().Store, *code);
+      ExpectTreeShowsTheModel();
     }
   }
   // The results equal those of the model built in code and run by the runs

@@ -76,6 +76,7 @@ class EndToEndTest : public KitGuiTest {
   void PrintReport();
   void ExportWorkbook();
   void CloseAndReopen();
+  void ExpectTreeShowsTheModel();
 };
 
 // Every input of the job in `got` equals `want` to the last digit.
