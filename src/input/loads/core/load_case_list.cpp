@@ -76,7 +76,7 @@ int AppendLoadCase(ModelStore& store, const LoadCase& values, const LoadCasePosi
   store.LineStyles.Thickness(n) = start.LineThickness;
   store.LineStyles.LineType(n) = start.LineType;
   store.LineStyles.Colour(n) = start.LineColour;
-  store.PlotSelection.Selected(n) = 0;
+  store.PlotSelection.Selected(n) = 1;  // chosen for the result plots, as in a new project
   store.AxisLevels(n) = store.AxisLevels(0);
   return n;
 }

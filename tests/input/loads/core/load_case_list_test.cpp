@@ -86,6 +86,7 @@ TEST(LoadCaseList, TheLastLoadCaseIsNeverDeleted) {
 TEST(LoadCaseList, AddGivesTheNewPositionANewProjectsStart) {
   auto store = ThreeCases();
   ASSERT_EQ(RemoveLoadCase(*store, 3), 2);
+  store->PlotSelection.Selected(3) = 0;  // left unchosen by the load case deleted there
   const LoadCasePositionStart start{2, 0, 255};
   ASSERT_EQ(AppendLoadCase(*store, ListPageNewLoadCase(), start), 3);
   const LoadCase& c = store->LoadCases(3);
@@ -101,7 +102,7 @@ TEST(LoadCaseList, AddGivesTheNewPositionANewProjectsStart) {
   EXPECT_EQ(a.LoadType, 1);
   EXPECT_EQ(a.LoadFactors(1), 1.0);
   EXPECT_EQ(store->LineStyles.Colour(3), 255);
-  EXPECT_EQ(store->PlotSelection.Selected(3), 0);
+  EXPECT_EQ(store->PlotSelection.Selected(3), 1);  // plotted, as every load case of a new project
   EXPECT_EQ(store->AxisLevels(3)(1, 1), store->AxisLevels(0)(1, 1));
 }
 
