@@ -1,4 +1,5 @@
 #include "results/windows/chart_copy.h"
+#include "results/windows/picture_area.h"
 
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
@@ -37,6 +38,8 @@ void CopyChartToClipboard(int height, const std::function<bool()>& draw) {
 }
 
 void CopyPictureImage(int dialog, int picture) {
+  // An empty picture has no image: the clipboard keeps what it holds.
+  if (!PictureHasArea(dialog, picture)) return;
   ShowCopyingNotice();
   WDialogSelect(dialog);
   IGrSelect(3, picture);

@@ -8,6 +8,7 @@
 #include "kit/gui/dialogs.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/windows/core/elevation_profiles.h"
+#include "results/windows/picture_area.h"
 
 namespace quelmar {
 
@@ -27,6 +28,8 @@ void Rgb(int rgb) {
 
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kElevationPicture) return DialogOutcome::NotHandled();
+  if (!RedrawsPicture(ctx, msg, kAnalysisResultsDialog, kElevationPicture))
+    return DialogOutcome::Done();
   int quantity = 1;
   WDialogSelect(kAnalysisResultsDialog);
   WDialogGetRadioButton(kElevationFirstRadio, quantity);

@@ -21,6 +21,7 @@
 #include "results/windows/core/load_settlement_curve.h"
 #include "results/windows/core/pile_head_results.h"
 #include "results/windows/core/special_results_rows.h"
+#include "results/windows/picture_area.h"
 
 namespace quelmar {
 
@@ -152,6 +153,8 @@ DialogOutcome PileHeadField(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome PileHeadExpose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kPileHeadResultsPicture) return DialogOutcome::NotHandled();
+  if (!RedrawsPicture(ctx, msg, kPileHeadResultsDialog, kPileHeadResultsPicture))
+    return DialogOutcome::Done();
   ShowPileHeadCurve(ctx, ChosenPileHeadCurve());
   return DialogOutcome::Done();
 }
@@ -178,6 +181,8 @@ DialogOutcome StiffnessField(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome StiffnessExpose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kEquivalentStiffnessPicture) return DialogOutcome::NotHandled();
+  if (!RedrawsPicture(ctx, msg, kEquivalentStiffnessDialog, kEquivalentStiffnessPicture))
+    return DialogOutcome::Done();
   DrawEquivalentStiffnessPlot(ctx.Store, ctx.Units);
   return DialogOutcome::Done();
 }
@@ -209,6 +214,8 @@ void Font(int style, double w, double h) { WGrTextFont(kFontArial, style, w, h);
 // Expose and resize only redraw the chart into the dialog as it is.
 DialogOutcome SettlementExpose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kLoadSettlementPicture) return DialogOutcome::NotHandled();
+  if (!RedrawsPicture(ctx, msg, kLoadSettlementDialog, kLoadSettlementPicture))
+    return DialogOutcome::Done();
   DrawLoadSettlementCurve(ctx);
   return DialogOutcome::Done();
 }

@@ -20,6 +20,7 @@
 #include "results/windows/core/user_data_edits.h"
 #include "results/windows/output_window.h"
 #include "results/windows/user_data_dialog.h"
+#include "results/windows/picture_area.h"
 
 namespace quelmar {
 
@@ -176,10 +177,11 @@ DialogOutcome Grid(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Open(kEditPlotSettingDialog, msg.y);
 }
 
-// An expose redraws; a resize does not.
+// An expose redraws, unless the picture is empty; a resize does not.
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kMultiplePicture) return DialogOutcome::NotHandled();
-  if (ctx.EventKind != kEventResize) Redraw(ctx);
+  if (ctx.EventKind != kEventResize && PictureHasArea(kMultipleLoadCaseDialog, kMultiplePicture))
+    Redraw(ctx);
   return DialogOutcome::Done();
 }
 

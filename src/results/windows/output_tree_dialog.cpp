@@ -20,6 +20,7 @@
 #include "results/windows/core/output_window_texts.h"
 #include "results/windows/core/result_tables.h"
 #include "results/windows/output_window.h"
+#include "results/windows/picture_area.h"
 
 namespace quelmar {
 
@@ -148,7 +149,7 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kOutputDialogPicture) return DialogOutcome::NotHandled();
-  if (ctx.EventKind == kEventResize && (msg.x <= 0 || msg.y <= 0)) return DialogOutcome::Done();
+  if (!RedrawsPicture(ctx, msg, kOutputDialog, kOutputDialogPicture)) return DialogOutcome::Done();
   int q = 1;
   if (TreeQuantity(q)) DrawOutputTreeResult(ctx, q);
   return DialogOutcome::Done();

@@ -21,6 +21,7 @@
 #include "results/plots/result_plot_ids.h"
 #include "results/plots/results_plot.h"
 #include "results/windows/core/output_window_texts.h"
+#include "results/windows/picture_area.h"
 
 namespace quelmar {
 
@@ -147,6 +148,7 @@ void CloseOutputWindow(DialogContext& ctx) {
   WindowCloseChild(state.Handle);
   state.Open = 0;
   SelectWindow(kMainWindow);
+  WCursorShape(0);
 }
 
 DialogOutcome ExitOutputWindowCommand(DialogContext& ctx, int) {
@@ -214,11 +216,13 @@ DialogOutcome PrintResultTableCommand(const std::filesystem::path& openedProject
 
 namespace {
 
-// Expose and resize of picture 1030; a resize first rescales the texts.
+// Expose and resize of picture 1030; a resize first rescales the texts. An
+// empty picture is left alone.
 DialogOutcome PlotExpose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kResultPlotPicture || OutputWindow(ctx.Settings).Open == 0)
     return DialogOutcome::NotHandled();
-  if (ctx.EventKind == kEventResize && msg.x > 0 && msg.y > 0) {
+  if (!RedrawsPicture(ctx, msg, kResultPlotPane, kResultPlotPicture)) return DialogOutcome::Done();
+  if (ctx.EventKind == kEventResize) {
     ResultChartSettings& chart = ResultChart(ctx.Settings);
     chart.ResultPlotTextScale = ResizeTextScale(chart.SavedPlotPaneWidth, chart.SavedPlotPaneHeight,
                                                 msg.x, msg.y, chart.ResultPlotTextScale);
@@ -237,7 +241,8 @@ DialogOutcome PlotMouse(DialogContext& ctx, const WindowMessage& msg) {
   WDialogFieldPos(kResultPlotPicture, cx, cy, cw, ch);
   ResultChartSettings& chart = ResultChart(ctx.Settings);
   const double fraction = cw > 0 ? static_cast<double>(msg.px) / cw : 0.0;
-  const int c = ChartUnderClick(fraction, chart.ChartCount);
+  // The charts as drawn: the plot shows at most three.
+  const int c = ChartUnderClick(fraction, std::clamp(chart.ChartCount, 1, kMaxChartCount));
   chart.ClickedChartPanel = c;
   chart.CurrentChart = c;
   WMenuFloating(kResultPlotMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);

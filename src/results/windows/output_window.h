@@ -50,8 +50,9 @@ void OpenOutputWindow(DialogContext& ctx);
 // "View Analysis Results": refuses while the window is open, else opens it.
 DialogOutcome ViewAnalysisResultsCommand(DialogContext& ctx, int);
 
-// Closes the window without saving (File "Exit" of the window, and a new or
-// opened project). Nothing happens while it is closed.
+// Closes the window without saving and leaves the arrow cursor (File "Exit"
+// of the window, its close box, and a new or opened project). Nothing
+// happens while it is closed.
 void CloseOutputWindow(DialogContext& ctx);
 DialogOutcome ExitOutputWindowCommand(DialogContext& ctx, int);
 

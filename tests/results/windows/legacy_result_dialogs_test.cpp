@@ -60,6 +60,63 @@ TEST_F(LegacyDialogsTest, OutputDialogListsAndPlotsTheTreeQuantity) {
   CloseOutputWindow(ctx);
 }
 
+// "Apply" (1084), the thickness spin (1066) and a resize of the chart draw
+// the quantity of the tree item chosen now; the root item, one below the
+// first result item, draws the first quantity. Copy puts that chart on the
+// clipboard.
+TEST_F(LegacyDialogsTest, TreeRoutesDrawTheChosenItemsQuantity) {
+  DialogContext ctx = Context();
+  ViewAnalysisResultsCommand(ctx, 0);
+  OutputTreeDialog().Open(ctx, 3);
+  struct Case {
+    int item;
+    const char* axis;
+  };
+  enum class Route { kApply, kSpin, kResize };
+  for (const Case& c : {Case{10001, "Deflection (mm)"}, Case{10002, "Deflection (mm)"},
+                        Case{10004, "Bending Moment (kN.m)"}, Case{10005, "Shear Force (kN)"}}) {
+    for (Route route : {Route::kApply, Route::kSpin, Route::kResize}) {
+      WDialogSelect(kResultTreePane);
+      WDialogPutTreeview(kResultTree, c.item);
+      WDialogSelect(kOutputDialog);
+      IGrSelect(3, kOutputDialogPicture);
+      IGrArea(0.0, 0.0, 1.0, 1.0);
+      IGrAreaClear();
+      WindowMessage msg;
+      msg.win = kOutputDialog;
+      switch (route) {
+        case Route::kApply: {
+          msg.value1 = kOutputDialogApplyButton;
+          DialogContext press = Context(kEventButton);
+          EXPECT_TRUE(OutputTreeDialog().Button(press, msg).Handled);
+          break;
+        }
+        case Route::kSpin: {
+          msg.value2 = kOutputDialogSpin;
+          DialogContext field = Context(kEventFieldChanged);
+          EXPECT_TRUE(OutputTreeDialog().Field(field, msg).Handled);
+          break;
+        }
+        case Route::kResize: {
+          msg.value4 = kOutputDialogPicture;
+          msg.x = 300;
+          msg.y = 200;
+          DialogContext resize = Context(kEventResize);
+          EXPECT_TRUE(OutputTreeDialog().Expose(resize, msg).Handled);
+          break;
+        }
+      }
+      EXPECT_NE(TextNamed(PictureList(kOutputDialog, kOutputDialogPicture), c.axis), nullptr)
+          << c.item << " route " << static_cast<int>(route);
+    }
+  }
+  WDialogSelect(kResultTreePane);
+  WDialogPutTreeview(kResultTree, 10001);
+  CopyOutputTreeChartCommand(ctx, 0);
+  EXPECT_EQ(KitTest::ClipboardImages().size(), 1u);
+  CloseOutputWindow(ctx);
+}
+
 TEST_F(LegacyDialogsTest, LoadDeflectionChartAndItsIdleEvents) {
   const std::vector<double> loads = {0.0, 50.0, 80.0};
   const std::vector<double> moves = {0.0, 0.004, 0.01};

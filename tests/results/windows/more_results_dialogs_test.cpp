@@ -138,7 +138,10 @@ TEST_F(MoreResultsTest, LoadCaseButtonOpensItsPlotSetting) {
     int row;
     int opens;
   };
-  for (const Case& c : {Case{1, 12, kEditPlotSettingDialog}, Case{1, 13, 0}, Case{2, 4, 0}}) {
+  // Rows past the twelve load cases, and before the first, are ignored.
+  for (const Case& c :
+       {Case{1, 12, kEditPlotSettingDialog}, Case{1, 1, kEditPlotSettingDialog}, Case{1, 13, 0},
+        Case{1, 101, 0}, Case{1, 10000, 0}, Case{1, 0, 0}, Case{1, -1, 0}, Case{2, 4, 0}}) {
     WindowMessage msg;
     msg.win = kMultipleLoadCaseDialog;
     msg.value1 = kMultipleLoadCaseGrid;

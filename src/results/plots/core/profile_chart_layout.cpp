@@ -183,9 +183,14 @@ int ResizeTextScale(int savedWidth, int savedHeight, int width, int height, int 
 }
 
 int ChartUnderClick(double x, int chartCount) {
-  if (chartCount == 2) return x <= 0.333 ? 1 : 2;
-  if (chartCount == 3) return x <= 0.25 ? 1 : (x <= 0.5 ? 2 : 3);
-  return 1;
+  if (chartCount <= 1) return 1;
+  for (int k = 1; k < chartCount; ++k) {
+    // Single-precision limits compared in double; two charts split at 0.333.
+    const float limit =
+        chartCount == 2 ? 0.333f : static_cast<float>(static_cast<double>(k) / (chartCount + 1));
+    if (x <= static_cast<double>(limit)) return k;
+  }
+  return chartCount;
 }
 
 std::string ResultGridCornerHeading(int tabulatedLoadCase) {

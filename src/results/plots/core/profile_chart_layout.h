@@ -111,7 +111,9 @@ std::string ResultsPlotTitle(const ModelStore& store);
 // keeps the old scale, and the scale is never below 1.
 int ResizeTextScale(int savedWidth, int savedHeight, int width, int height, int oldScale);
 
-// Chart under a right click at x (fraction of the picture's width).
+// Chart under a right click at x (fraction of the picture's width): each of
+// the N charts takes 1/(N + 1) of the width, the last one also the legend
+// strip on the right.
 int ChartUnderClick(double x, int chartCount);
 
 // --- Results grid ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // the resize text scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -236,13 +237,53 @@ TEST(ResultsPlot, TextScaleFollowsThePane) {
   EXPECT_EQ(ResizeTextScale(200, 200, 100, 100, 10), 19);  // 9.5 x 2
   EXPECT_EQ(ResizeTextScale(400, 300, 0, 300, 7), 7);      // an empty pane keeps the scale
   EXPECT_EQ(ResizeTextScale(1, 1, 10000, 10000, 7), 1);    // never below 1
-  EXPECT_EQ(ChartUnderClick(0.25, 3), 1);
-  EXPECT_EQ(ChartUnderClick(0.26, 3), 2);
-  EXPECT_EQ(ChartUnderClick(0.51, 3), 3);
-  EXPECT_EQ(ChartUnderClick(0.34, 2), 2);
-  EXPECT_EQ(ChartUnderClick(0.9, 1), 1);
+  // Empty panes and sizes never saved keep the scale (no division by zero).
+  EXPECT_EQ(ResizeTextScale(400, 300, 400, 0, 7), 7);
+  EXPECT_EQ(ResizeTextScale(0, 0, 400, 300, 7), 7);
+  EXPECT_EQ(ResizeTextScale(400, 0, 400, 300, 7), 7);
+  EXPECT_EQ(ResizeTextScale(400, 300, -5, -5, 0), 1);
   EXPECT_EQ(LoadCaseLegendLabel(12), "Load Case 12" + std::string(23, ' '));
   EXPECT_EQ(LoadCaseLabel(100), "Load Case 100");
+}
+
+// Each of N charts takes 1/(N + 1) of the width, the last one also the
+// legend strip; the limits are single-precision values.
+TEST(ResultsPlot, RightClickFindsTheChartUnderIt) {
+  struct Case {
+    int charts;
+    double x;
+    int chart;
+  };
+  const double limit333 = static_cast<double>(0.333f);
+  const double limit02 = static_cast<double>(0.2f);
+  const double limit06 = static_cast<double>(0.6f);
+  for (const Case& c : {Case{0, 0.9, 1},
+                        Case{1, 0.9, 1},
+                        Case{2, limit333, 1},
+                        Case{2, std::nextafter(limit333, 1.0), 2},
+                        Case{2, 0.34, 2},
+                        Case{3, 0.25, 1},
+                        Case{3, 0.26, 2},
+                        Case{3, 0.5, 2},
+                        Case{3, 0.51, 3},
+                        Case{3, 0.99, 3},
+                        Case{4, limit02, 1},
+                        Case{4, std::nextafter(limit02, 1.0), 2},
+                        Case{4, 0.45, 3},
+                        Case{4, limit06, 3},
+                        Case{4, 0.61, 4},
+                        Case{5, 0.1, 1},
+                        Case{5, 0.2, 2},
+                        Case{5, 0.4, 3},
+                        Case{5, 0.6, 4},
+                        Case{5, 0.7, 5},
+                        Case{5, 0.95, 5},
+                        Case{6, 1.0 / 7.0 + 0.01, 2},
+                        Case{6, 5.0 / 7.0 - 0.01, 5},
+                        Case{6, 5.0 / 7.0 + 0.01, 6},
+                        Case{6, 0.0, 1}}) {
+    EXPECT_EQ(ChartUnderClick(c.x, c.charts), c.chart) << c.charts << " charts at " << c.x;
+  }
 }
 
 TEST(ResultsPlot, GridRowInDisplayUnits) {
