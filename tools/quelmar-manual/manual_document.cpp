@@ -169,6 +169,12 @@ Outcome WriteManual(const QString& output, const QStringList& chapters) {
     return placed;
   RuleTables(doc.rootFrame());
   BreakBeforeChapters(doc);
+  // The page's title (a browser's tab) is the first chapter's heading.
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() != 1) continue;
+    doc.setMetaInformation(QTextDocument::DocumentTitle, block.text());
+    break;
+  }
 
   // Written aside and moved into place, so a failure leaves no half manual.
   const QString partial = output + ".part";
