@@ -149,6 +149,19 @@ TEST_F(ButtonRoutesTest, ApplyKeepsTheDialogUpAndClosingButtonsTakeItDown) {
   }
 }
 
+// "OK" of the Analyze dialog after a run without results only hides it.
+TEST_F(ButtonRoutesTest, AnalyzeOkWithoutResultsOnlyHides) {
+  ASSERT_EQ(App().Store->ResultsAvailable, 0);
+  for (int button : {1032, kCloseBox}) {
+    WDialogLoad(105);
+    WDialogSelect(105);
+    WDialogShow(kDialogSemiModeless);
+    EXPECT_TRUE(Press(105, button));
+    EXPECT_FALSE(KitTest::DialogShown(105)) << button;
+    EXPECT_TRUE(KitTest::MessageBoxes().empty());
+  }
+}
+
 TEST_F(ButtonRoutesTest, ButtonsThatOpenAnotherDialogOpenIt) {
   struct Row {
     int dialog;
