@@ -31,6 +31,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
+#include "kit/base/trim_text.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "model/codes.h"
@@ -73,6 +74,28 @@ std::string ReadAll(const fs::path& p) {
 }
 
 double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The "[Min: ..  Max: ..]" title a results chart gives a quantity over every
+// load case and node, from the values as the chart draws them (floats).
+std::string RangeText(const ModelStore& s, const CaseNodeTable ResultStore::*table,
+                      double toDisplay) {
+  double lo = 1e300, hi = -1e300;
+  for (int c = 1; c <= s.LoadCases.Count; ++c)
+    for (int i = 0; i <= s.Options.PileElementCount; ++i) {
+      const float v = static_cast<float>((s.Results.*table)(c)(i)*toDisplay);
+      lo = std::min(lo, double{v});
+      hi = std::max(hi, double{v});
+    }
+  char range[80];
+  std::snprintf(range, sizeof range, "[Min: %.3f  Max: %.3f]", lo, hi);
+  return range;
+}
+
+int CountTexts(const DisplayList& list, const std::string& text) {
+  int n = 0;
+  for (const GrPrimitive& p : list.items) n += p.kind == GrKind::kText && p.text == text;
+  return n;
+}
 
 // The job: a 60 ft steel pipe pile with a moment-curvature table in soft
 // clay over sand over stiff clay, the water table 15 ft down, three load
@@ -590,15 +613,7 @@ void EndToEndTest::CheckOutputWindow() {
   };
   const int nodes = s.Options.PileElementCount + 1;
   for (const Chart& chart : charts) {
-    double lo = 1e300, hi = -1e300;
-    for (int c = 1; c <= kCases; ++c)
-      for (int i = 0; i < nodes; ++i) {
-        const float v = static_cast<float>((s.Results.*chart.table)(c)(i)*chart.toDisplay);
-        lo = std::min(lo, double{v});
-        hi = std::max(hi, double{v});
-      }
-    char range[80];
-    std::snprintf(range, sizeof range, "[Min: %.3f  Max: %.3f]", lo, hi);
+    const std::string range = RangeText(s, chart.table, chart.toDisplay);
     EXPECT_EQ(shown(range), 1) << range;
     if (system_ == kUnitsSI) {
       EXPECT_EQ(shown(chart.heading), 1) << chart.heading;
@@ -693,12 +708,27 @@ void EndToEndTest::PrintReport() {
   EXPECT_TRUE(doc.written);
   // The title page, a page per layer, a page per load case, four more.
   ASSERT_EQ(doc.pages.size(), 1u + kLayers + kCases + 4u);
-  for (int l = 1; l <= kLayers; ++l) {
-    int found = 0;
-    for (const GrPrimitive& p : doc.pages[static_cast<std::size_t>(l)].items)
-      found += p.kind == GrKind::kText && p.text == "Soil Layer No: " + std::to_string(l);
-    EXPECT_EQ(found, 1) << l;
+  for (int l = 1; l <= kLayers; ++l)
+    EXPECT_EQ(
+        CountTexts(doc.pages[static_cast<std::size_t>(l)], "Soil Layer No: " + std::to_string(l)),
+        1)
+        << l;
+  // A page per load case with its shear, in display units; then the
+  // results charts with the ranges the output window showed.
+  const ModelStore& s = *App().Store;
+  const UnitTable& u = App().Units;
+  for (int c = 1; c <= kCases; ++c) {
+    char shear[80];
+    std::snprintf(shear, sizeof shear, "Shear Force = %.3f %s",
+                  s.LoadCases(c).ShearOrDeflection * u.ForceToDisplay,
+                  std::string(TrimBlanks(u.ForceLabel.View())).c_str());
+    const DisplayList& page = doc.pages[static_cast<std::size_t>(kLayers + c)];
+    EXPECT_EQ(CountTexts(page, std::to_string(c)), 1) << c;
+    EXPECT_EQ(CountTexts(page, shear), 1) << shear;
   }
+  const DisplayList& charts = doc.pages[1 + kLayers + kCases];
+  EXPECT_EQ(CountTexts(charts, RangeText(s, &ResultStore::Deflection, u.LengthToDisplay)), 1);
+  EXPECT_EQ(CountTexts(charts, RangeText(s, &ResultStore::BendingMoment, u.MomentToDisplay)), 1);
   const std::string bytes = ReadAll(pdf);
   const std::regex page("/Type\\s*/Page[^s]");
   EXPECT_EQ(
