@@ -132,6 +132,8 @@ DialogOutcome CopyCptPlotsCommand(DialogContext& ctx, int) {
   IGrSelect(3, kCptPlotsPicture);
   const int width = IGrInfo(4);
   const int height = IGrInfo(5);
+  // A collapsed window has no picture to copy: the clipboard keeps what it had.
+  if (width <= 0 || height <= 0) return DialogOutcome::Done();
   WDialogLoad(kCopyingDialog);
   WDialogSelect(kCopyingDialog);
   WDialogTitle(kCopyingIcon);

@@ -192,6 +192,30 @@ TEST_F(Bitmaps, FiftySlotsTakenFirstFreeFirst) {
   EXPECT_EQ(WBitmapInfo(8, 1), 18);
 }
 
+// Nothing without pixels: no slot for a bitmap of no size, nothing put
+// into or saved from a picture of no size (a collapsed pane).
+TEST_F(Bitmaps, NoBitmapOrImageWithoutPixels) {
+  const int sizes[][2] = {{0, 10}, {10, 0}, {0, 0}, {-3, 5}};
+  for (const auto& size : sizes) {
+    int h = 9;
+    WBitmapCreate(h, size[0], size[1]);
+    EXPECT_EQ(h, 0) << size[0] << " x " << size[1];
+    EXPECT_NE(InfoError(), 0);
+  }
+  for (int slot = 1; slot <= kBitmapSlotCount; ++slot) EXPECT_EQ(WBitmapInfo(slot, 1), 0);
+
+  int h = 0;
+  WBitmapCreate(h, 20, 10);
+  ASSERT_EQ(h, 1);
+  UsePicture(1200, 0, 0);
+  WBitmapPut(h, 1, 0);
+  EXPECT_TRUE(CurrentDisplayList().items.empty());
+  const QImage before = QGuiApplication::clipboard()->image();
+  IGrSaveImage(" ");
+  EXPECT_EQ(QGuiApplication::clipboard()->image(), before);
+  WBitmapDestroy(h);
+}
+
 TEST_F(Bitmaps, AFreshBitmapGoesOnTheClipboardWhite) {
   int h = 0;
   WBitmapCreate(h, 30, 20);
