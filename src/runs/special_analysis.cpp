@@ -50,6 +50,10 @@ void SetSoilDataSource(ModelStore& store) {
 
 void WriteInterimInputFile(const ModelStore& store, const RunState& state,
                            const SolverModelData& data, RunObserver& observer) {
+  // A special analysis started alone may run a project never saved: with no
+  // file to name it after, no interim file is written (not ".INP" in
+  // whatever folder is current).
+  if (state.Project.File.empty()) return;
   const std::filesystem::path path = ProjectFileWithSuffix(state.Project.File, ".INP");
   if (WriteSolverInputFile(path, data, SolverInputSettingsOf(store))) return;
   observer.ShowMessage(MessageIcon::Exclamation, "Interim Input File",

@@ -59,8 +59,9 @@ void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModel
 // SoilDataSource := 1 without a CPT sounding chosen for the analysis, else 0.
 void SetSoilDataSource(ModelStore& store);
 
-// Writes the interim input file of `data` beside the project; a failed write
-// is reported through the observer and the run goes on.
+// Writes the interim input file of `data` beside the project (nothing for a
+// project without a file); a failed write is reported through the observer
+// and the run goes on.
 void WriteInterimInputFile(const ModelStore& store, const RunState& state,
                            const SolverModelData& data, RunObserver& observer);
 
