@@ -23,12 +23,6 @@ constexpr UnroutedCommand kUnroutedCommands[] = {
     {kCmdMomentCurvatureTool,
      "removed from the menu at start-up; the tool's window, its menu and the circular-section "
      "calculator it offers are not part of this program"},
-    // Help opens the manual, the web pages and the example folder.
-    {kCmdManual, "routed by the help commands"},
-    {kCmdManualTool, "routed by the help commands"},
-    {kCmdOnlineResources, "routed by the help commands"},
-    {kCmdPyCurveModels, "routed by the help commands"},
-    {kCmdExampleFolder, "routed by the help commands"},
 };
 
 constexpr DisplayOnlyControl kDisplayOnlyControls[] = {
@@ -56,13 +50,11 @@ constexpr DisplayOnlyControl kDisplayOnlyControls[] = {
     {140, 1176, kAnalysisResultsNeverShown},
     {140, 1177, kAnalysisResultsNeverShown},
     {140, 1178, kAnalysisResultsNeverShown},
-    {140, 1184, kAnalysisResultsNeverShown},
-    {140, 1189, kAnalysisResultsNeverShown},
-    {140, 1190, kAnalysisResultsNeverShown},
     {140, 1297, kAnalysisResultsNeverShown},
     {141, 1191, "the older results summary grid (141) is shown by no command"},
     {239, 1610, kPlotStyleNeverShown},
     {239, 1611, kPlotStyleNeverShown},
+    {280, 1777, "the progress spin only shows how far the opening has come"},
     {186, 1505,
      "the results table of the output window only shows values: its cells are read-only and "
      "report nothing"},

@@ -11,7 +11,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
-#include "pytools/chart_copy.h"
+#include "ui/chart_picture.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"

@@ -13,7 +13,7 @@
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/windows.h"
-#include "pytools/chart_copy.h"
+#include "ui/chart_picture.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"

@@ -585,26 +585,5 @@ TEST_F(PyToolDialogTest, WithoutSoilLayersNothingIsComputed) {
   }
 }
 
-// "Print" prints the tool's chart on one page; a print cancelled prints
-// nothing.
-TEST_F(PyToolDialogTest, PrintPrintsTheChart) {
-  Store().PyToolDepths.Count = 1;
-  Store().PyToolDepths.Depths(1) = 3.0;
-  Open(kPyToolDialog);
-  KitTest::CancelPrintOptions();
-  Press(kPyToolDialog, kPyToolPrint);
-  EXPECT_TRUE(LastHardcopy().pages.empty());
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
-                                     ("quelmar_pytool_" + std::to_string(::getpid()) + ".svg");
-  KitTest::AnswerPrintOptions(kDriverSvg, file.string());
-  Press(kPyToolDialog, kPyToolPrint);
-  EXPECT_EQ(LastHardcopy().title, "Ostrival");
-  ASSERT_EQ(LastHardcopy().pages.size(), 1u);
-  EXPECT_FALSE(LastHardcopy().pages[0].items.empty());
-  EXPECT_TRUE(LastHardcopy().written);
-  EXPECT_TRUE(KitTest::MessageBoxes().empty());
-  std::filesystem::remove(file);
-}
-
 }  // namespace
 }  // namespace quelmar

@@ -1,5 +1,6 @@
 #include "results/windows/chart_copy.h"
 #include "results/windows/picture_area.h"
+#include "ui/chart_picture.h"
 
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
@@ -10,23 +11,12 @@ namespace quelmar {
 
 namespace {
 
-constexpr int kCopyingDialog = 162;
 constexpr int kCopyingIcon = 2016;
-
-void ShowCopyingNotice() {
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogTitle(kCopyingIcon);
-  WDialogShow(kDialogSemiModeless);
-  IOsWait(30);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
-}
 
 }  // namespace
 
 void CopyChartToClipboard(int height, const std::function<bool()>& draw) {
-  ShowCopyingNotice();
+  ShowCopyingNotice(kCopyingIcon);
   int bitmap = 0;
   WBitmapCreate(bitmap, kCopyBitmapWidth, height);
   if (bitmap == 0) return;
@@ -40,12 +30,7 @@ void CopyChartToClipboard(int height, const std::function<bool()>& draw) {
 void CopyPictureImage(int dialog, int picture) {
   // An empty picture has no image: the clipboard keeps what it holds.
   if (!PictureHasArea(dialog, picture)) return;
-  ShowCopyingNotice();
-  WDialogSelect(dialog);
-  IGrSelect(3, picture);
-  IGrArea(0.01, 0.01, 0.99, 0.99);
-  IGrSaveImage("");
-  IGrArea(0.0, 0.0, 1.0, 1.0);
+  CopyChartPicture(dialog, picture, kCopyingIcon);
 }
 
 }  // namespace quelmar

@@ -7,8 +7,10 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/dialogs.h"
 #include "results/plots/core/profile_chart_layout.h"
+#include "results/windows/chart_copy.h"
 #include "results/windows/core/elevation_profiles.h"
 #include "results/windows/picture_area.h"
+#include "ui/chart_picture.h"
 
 namespace quelmar {
 
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kCloseBox = 2;
 constexpr int kCloseButton = 1185;
+constexpr int kPrintButton = 1184;
+constexpr int kDisplayButton = 1189;
+constexpr int kCopyButton = 1190;
 constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
 constexpr int kBlack = 0;
 constexpr int kGrey = 60 + 256 * 60 + 65536 * 60;
@@ -38,10 +43,26 @@ DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Button(DialogContext&, const WindowMessage& msg) {
-  if (msg.value1 != kCloseBox && msg.value1 != kCloseButton) return DialogOutcome::NotHandled();
-  WDialogSelect(kAnalysisResultsDialog);
-  WDialogHide();
-  return DialogOutcome::Done();
+  switch (msg.value1) {
+    case kCloseBox:
+    case kCloseButton:
+      WDialogSelect(kAnalysisResultsDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
+    case kPrintButton:
+      PrintChartPicture(kAnalysisResultsDialog, kElevationPicture, "Quelmar Analysis Results");
+      return DialogOutcome::Done();
+    case kCopyButton:
+      CopyPictureImage(kAnalysisResultsDialog, kElevationPicture);
+      return DialogOutcome::Done();
+    case kDisplayButton:
+      // Widens the dialog to the results beside the chart.
+      WDialogSelect(kAnalysisResultsDialog);
+      WDialogSizePos(644, 0);
+      WDialogPutString(kDisplayButton, "&Hide Results <<");
+      return DialogOutcome::Done();
+    default: return DialogOutcome::NotHandled();
+  }
 }
 
 }  // namespace
@@ -141,7 +162,7 @@ const DialogModule& AnalysisResultsDialog() {
       .Dialog = kAnalysisResultsDialog,
       .Name = "Analysis Results",
       .Controls = {kElevationPicture, kElevationFirstRadio, kElevationMinField, kElevationMaxField,
-                   kCloseButton},
+                   kCloseButton, kPrintButton, kDisplayButton, kCopyButton},
       .Button = Button,
       .Expose = Expose,
   };

@@ -1,8 +1,14 @@
 // The result dialogs no command opens, called as a caller would: the output
 // dialog of the result tree (192) and the load-deflection chart (143).
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "results/plots/core/plot_settings.h"
@@ -148,6 +154,34 @@ TEST_F(LegacyDialogsTest, ElevationProfileDrawsIntoItsPictureAndWritesTheExtreme
   EXPECT_NE(TextNamed(chart, "Bending Moment (kN.m)"), nullptr);
   EXPECT_NE(TextNamed(chart, "Elevation (m)"), nullptr);
   EXPECT_EQ(KitTest::FieldText(kAnalysisResultsDialog, kElevationMaxField), "100.000");
+}
+
+// Print, Copy and "Display Results >>" of the elevation profiles: the
+// chart's image printed under its title and copied; the dialog widened and
+// the button renamed.
+TEST_F(LegacyDialogsTest, ElevationProfileButtonsPrintCopyAndWiden) {
+  DialogContext ctx = Context();
+  DrawElevationProfiles(ctx, 1);
+  WindowMessage msg;
+  msg.win = kAnalysisResultsDialog;
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("quelmar_elevation_" + std::to_string(::getpid()) + ".png");
+  KitTest::AnswerPrintOptions(kDriverPng, file.string());
+  msg.value1 = 1184;
+  EXPECT_TRUE(AnalysisResultsDialog().Button(ctx, msg).Handled);
+  EXPECT_EQ(LastHardcopy().title, "Quelmar Analysis Results");
+  ASSERT_EQ(LastHardcopy().pages.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  std::filesystem::remove(file);
+
+  const std::size_t copies = KitTest::ClipboardImages().size();
+  msg.value1 = 1190;
+  EXPECT_TRUE(AnalysisResultsDialog().Button(ctx, msg).Handled);
+  EXPECT_EQ(KitTest::ClipboardImages().size(), copies + 1);
+
+  msg.value1 = 1189;
+  EXPECT_TRUE(AnalysisResultsDialog().Button(ctx, msg).Handled);
+  EXPECT_EQ(KitTest::FieldText(kAnalysisResultsDialog, 1189), "&Hide Results <<");
 }
 
 TEST_F(LegacyDialogsTest, ResultsViewDrawsTheDrawnLoadCaseDiagrams) {

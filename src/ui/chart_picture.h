@@ -1,6 +1,6 @@
 #pragma once
-// Copying a p-y chart to the clipboard, with the short "copying" notice the
-// tools show first, and printing one.
+// Copying a chart picture to the clipboard, with the short "copying" notice
+// shown first, and printing one (the p-y tools and the results windows).
 #include <string_view>
 
 namespace quelmar {

@@ -1,4 +1,4 @@
-#include "pytools/chart_copy.h"
+#include "ui/chart_picture.h"
 
 #include <string>
 
