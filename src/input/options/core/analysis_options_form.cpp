@@ -9,13 +9,6 @@ namespace quelmar {
 
 namespace {
 
-double SectionLengthSum(const ModelStore& store) {
-  double sum = 0.0;
-  const int n = std::clamp(store.Sections.Count, 0, kMaxSections);
-  for (int i = 1; i <= n; ++i) sum += store.Sections(i).Length;
-  return sum;
-}
-
 void SetElementLengths(ModelStore& store) {
   const int n = store.Options.PileElementCount;
   if (n < 1) return;
@@ -40,12 +33,12 @@ void AutomaticMesh(ModelStore& store, int density) {
   SetElementLengths(store);
 }
 
+// Evenly spaced elements by the model's own even mesh, so a node that lands
+// on a section or layer boundary takes the boundary's depth whichever way
+// the mesh was made.
 void UniformMesh(ModelStore& store, int count) {
-  const int n = std::clamp(count, 1, kMaxElements);
-  store.Options.PileElementCount = n;
-  store.PileLength = SectionLengthSum(store);
-  for (int i = 0; i <= n; ++i) store.NodeDepths(i) = i * store.PileLength / n;
-  store.MinElementLength = store.MaxElementLength = store.PileLength / n;
+  store.Options.PileElementCount = std::clamp(count, 1, kMaxElements);
+  ComputeNodeCoordinates(store);
 }
 
 // Runs a mesh change, then moves the node loads from the old mesh.

@@ -53,6 +53,30 @@ TEST(AnalysisOptionsForm, ManualCountSpacesNodesEvenly) {
   EXPECT_EQ(store->Options.MeshDensity, kMeshMedium);
 }
 
+// An even mesh made by the options sits on the boundaries as the model's own
+// even mesh does: 12.2 m in 61 elements puts node 12 at 2.3999999999999995
+// by i * L / n, beside the 2.4 m layer boundary, and the node would take the
+// wrong layer.
+TEST(AnalysisOptionsForm, ManualMeshIsTheModelsEvenMeshOnTheBoundaries) {
+  auto store = TwentyMetrePile();
+  store->Sections(1).Length = 12.2;
+  store->Layers.Count = 2;
+  store->Layers(1).Thickness = 2.4;
+  store->Layers(2).Thickness = 20.0;
+  ChangeMeshMode(*store, kMeshManual);
+  ChangeManualElementCount(*store, 61);
+  EXPECT_EQ(store->NodeDepths(12), 2.4);
+  const NodeTable mine = store->NodeDepths;
+  ComputeNodeCoordinates(*store);
+  for (int i = 0; i <= 61; ++i) EXPECT_EQ(mine(i), store->NodeDepths(i)) << i;
+
+  AnalysisOptionsForm f = FillAnalysisOptionsForm(*store, kSi);
+  f.ManualCount = 61;
+  store->Options.PileElementCount = 60;
+  ApplyAnalysisOptionsForm(f, *store);
+  EXPECT_EQ(store->NodeDepths(12), 2.4);
+}
+
 TEST(AnalysisOptionsForm, DensityChangeRemeshesOnlyWhenItDiffers) {
   auto store = TwentyMetrePile();
   FillAnalysisOptionsForm(*store, kSi);
