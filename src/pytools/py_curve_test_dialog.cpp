@@ -16,6 +16,7 @@
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_tools_state.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -179,10 +180,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
       msg.value4 != kPyTestChart)
     return DialogOutcome::NotHandled();
-  WDialogSelect(kPyTestDialog);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(kPyTestChart, cx, cy, cw, ch);
-  WMenuFloating(kPyTestMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  PopUpPictureMenu(kPyTestDialog, kPyTestChart, kPyTestMenu, msg.px, msg.py);
   return DialogOutcome::Done();
 }
 

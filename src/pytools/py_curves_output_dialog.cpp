@@ -19,6 +19,7 @@
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_curve_tables_dialog.h"
 #include "pytools/py_tools_state.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -222,9 +223,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kPyOutputDialog);
   if (ctx.EventKind == kEventMouseRelease && msg.value1 == kRightButton &&
       msg.value4 == kPyOutputChart) {
-    int cx = 0, cy = 0, cw = 0, ch = 0;
-    WDialogFieldPos(kPyOutputChart, cx, cy, cw, ch);
-    WMenuFloating(kPyOutputMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+    PopUpPictureMenu(kPyOutputDialog, kPyOutputChart, kPyOutputMenu, msg.px, msg.py);
     return DialogOutcome::Done();
   }
   if (ctx.EventKind != kEventMouseMove) return DialogOutcome::NotHandled();

@@ -21,6 +21,7 @@
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_curve_tables_dialog.h"
 #include "pytools/py_tools_state.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -309,10 +310,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
       msg.value4 != kPyToolChart)
     return DialogOutcome::NotHandled();
-  WDialogSelect(kPyToolDialog);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(kPyToolChart, cx, cy, cw, ch);
-  WMenuFloating(kPyToolMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  PopUpPictureMenu(kPyToolDialog, kPyToolChart, kPyToolMenu, msg.px, msg.py);
   return DialogOutcome::Done();
 }
 

@@ -11,6 +11,7 @@
 #include "kit/gui/menus.h"
 #include "kit/gui/windows.h"
 #include "views/core/area_text_scale.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -61,10 +62,7 @@ DialogOutcome Tab(DialogContext& ctx, const WindowMessage&) {
 DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton || !OnPicture(msg))
     return DialogOutcome::NotHandled();
-  WDialogSelect(kGroundProfileDialog);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(kGroundProfilePicture, cx, cy, cw, ch);
-  WMenuFloating(kGroundProfileMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  PopUpPictureMenu(kGroundProfileDialog, kGroundProfilePicture, kGroundProfileMenu, msg.px, msg.py);
   return DialogOutcome::Done();
 }
 

@@ -22,6 +22,7 @@
 #include "results/windows/core/pile_head_results.h"
 #include "results/windows/core/special_results_rows.h"
 #include "results/windows/picture_area.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -38,13 +39,6 @@ constexpr int kGridLines = 246 + 256 * 246 + 65536 * 246;
 void HideDialog(int dialog) {
   WDialogSelect(dialog);
   WDialogHide();
-}
-
-void PopUp(int dialog, int picture, int menu, const WindowMessage& msg) {
-  WDialogSelect(dialog);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(picture, cx, cy, cw, ch);
-  WMenuFloating(menu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
 }
 
 bool RightClickOn(const DialogContext& ctx, const WindowMessage& msg, int picture) {
@@ -117,7 +111,8 @@ DialogOutcome SpecialResultsButton(DialogContext&, const WindowMessage& msg) {
 
 DialogOutcome SpecialResultsMouse(DialogContext& ctx, const WindowMessage& msg) {
   if (!RightClickOn(ctx, msg, kSpecialResultsPicture)) return DialogOutcome::NotHandled();
-  PopUp(kSpecialResultsDialog, kSpecialResultsPicture, kSpecialResultsMenu, msg);
+  PopUpPictureMenu(kSpecialResultsDialog, kSpecialResultsPicture, kSpecialResultsMenu, msg.px,
+                   msg.py);
   return DialogOutcome::Done();
 }
 
@@ -167,7 +162,8 @@ DialogOutcome PileHeadButton(DialogContext&, const WindowMessage& msg) {
 
 DialogOutcome PileHeadMouse(DialogContext& ctx, const WindowMessage& msg) {
   if (!RightClickOn(ctx, msg, kPileHeadResultsPicture)) return DialogOutcome::NotHandled();
-  PopUp(kPileHeadResultsDialog, kPileHeadResultsPicture, kPileHeadResultsMenu, msg);
+  PopUpPictureMenu(kPileHeadResultsDialog, kPileHeadResultsPicture, kPileHeadResultsMenu, msg.px,
+                   msg.py);
   return DialogOutcome::Done();
 }
 
@@ -195,7 +191,8 @@ DialogOutcome StiffnessButton(DialogContext&, const WindowMessage& msg) {
 
 DialogOutcome StiffnessMouse(DialogContext& ctx, const WindowMessage& msg) {
   if (!RightClickOn(ctx, msg, kEquivalentStiffnessPicture)) return DialogOutcome::NotHandled();
-  PopUp(kEquivalentStiffnessDialog, kEquivalentStiffnessPicture, kEquivalentStiffnessMenu, msg);
+  PopUpPictureMenu(kEquivalentStiffnessDialog, kEquivalentStiffnessPicture,
+                   kEquivalentStiffnessMenu, msg.px, msg.py);
   return DialogOutcome::Done();
 }
 
@@ -228,7 +225,8 @@ DialogOutcome SettlementButton(DialogContext&, const WindowMessage& msg) {
 
 DialogOutcome SettlementMouse(DialogContext& ctx, const WindowMessage& msg) {
   if (!RightClickOn(ctx, msg, kLoadSettlementPicture)) return DialogOutcome::NotHandled();
-  PopUp(kLoadSettlementDialog, kLoadSettlementPicture, kLoadSettlementMenu, msg);
+  PopUpPictureMenu(kLoadSettlementDialog, kLoadSettlementPicture, kLoadSettlementMenu, msg.px,
+                   msg.py);
   return DialogOutcome::Done();
 }
 

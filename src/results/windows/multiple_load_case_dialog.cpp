@@ -21,6 +21,7 @@
 #include "results/windows/output_window.h"
 #include "results/windows/user_data_dialog.h"
 #include "results/windows/picture_area.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -189,10 +190,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
       msg.value4 != kMultiplePicture)
     return DialogOutcome::NotHandled();
-  WDialogSelect(kMultipleLoadCaseDialog);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(kMultiplePicture, cx, cy, cw, ch);
-  WMenuFloating(kMultiplePlotMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  PopUpPictureMenu(kMultipleLoadCaseDialog, kMultiplePicture, kMultiplePlotMenu, msg.px, msg.py);
   return DialogOutcome::Done();
 }
 

@@ -21,6 +21,7 @@
 #include "results/windows/core/result_tables.h"
 #include "results/windows/output_window.h"
 #include "results/windows/picture_area.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -159,10 +160,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
       msg.value4 != kOutputDialogPicture)
     return DialogOutcome::NotHandled();
-  WDialogSelect(kOutputDialog);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(kOutputDialogPicture, cx, cy, cw, ch);
-  WMenuFloating(kChartMenu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  PopUpPictureMenu(kOutputDialog, kOutputDialogPicture, kChartMenu, msg.px, msg.py);
   return DialogOutcome::Done();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/picked_model_object.h"
 #include "views/3d/model_pick_3d.h"
 #include "views/3d/ui/views_3d_state.h"
+#include "ui/picture_menu.h"
 
 namespace quelmar {
 
@@ -69,10 +70,7 @@ void Pick(DialogContext& ctx, const WindowMessage& msg) {
 void ShowPickedObjectMenu(DialogContext& ctx, const WindowMessage& msg) {
   const int menu = PickedObjectMenu(ctx.Store, ctx.Settings.Get<PickedModelObject>().Number);
   if (menu == 0) return;
-  WDialogSelect(kModelView3DPane);
-  int cx = 0, cy = 0, cw = 0, ch = 0;
-  WDialogFieldPos(kModelPicture, cx, cy, cw, ch);
-  WMenuFloating(menu, WInfoDialog(6) + cx + msg.px, WInfoDialog(7) + cy + msg.py);
+  PopUpPictureMenu(kModelView3DPane, kModelPicture, menu, msg.px, msg.py);
 }
 
 // A move with the left button held pans, with Ctrl it turns; any move
