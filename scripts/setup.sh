@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Safe to run again:
+# Installs the Debian packages the build and the tests need (and xdg-utils, through
+# which the program opens its manual, CSV files and workbooks). Safe to run again:
 # it asks apt only for what is missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache libgtest-dev libgmock-dev libbenchmark-dev
       zlib1g-dev libjpeg-dev qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
       libgl-dev libglu1-mesa-dev xvfb xauth clang-format libxlsxwriter-dev libzip-dev
-      python3 libgl1-mesa-dri libglx-mesa0)
+      python3 libgl1-mesa-dri libglx-mesa0 xdg-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
