@@ -132,6 +132,30 @@ PanShift DragPanShift(float distance, int lastX, int lastY, int x, int y, int w,
           static_cast<float>(lastY - y) * k / static_cast<float>(d)};
 }
 
+ViewDrag ViewDragOf(bool ctrl, bool panMode, bool rotateMode) {
+  if (ctrl) return ViewDrag::kTurn;
+  if (panMode) return ViewDrag::kPan;
+  if (rotateMode) return ViewDrag::kRotate;
+  return ViewDrag::kNone;
+}
+
+void DragView3d(View3dCamera& camera, ViewDrag drag, int lastX, int lastY, int x, int y, int w,
+                int h) {
+  switch (drag) {
+    case ViewDrag::kTurn: RotateView3d(camera, static_cast<float>(lastX - x), 2); break;
+    case ViewDrag::kPan: {
+      const PanShift s = DragPanShift(camera.ViewDistance, lastX, lastY, x, y, w, h);
+      PanView3d(camera, s.Dx, s.Dy);
+      break;
+    }
+    case ViewDrag::kRotate:
+      RotateView3d(camera, static_cast<float>(lastX - x), 2);
+      RotateView3d(camera, static_cast<float>(y - lastY), 1);
+      break;
+    case ViewDrag::kNone: break;
+  }
+}
+
 View3dSetup ViewSetupOf(const View3dCamera& camera) {
   const Matrix3d& m = camera.ViewOrientation;
   View3dSetup s;

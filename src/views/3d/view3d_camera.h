@@ -67,6 +67,17 @@ struct PanShift {
 };
 PanShift DragPanShift(float distance, int lastX, int lastY, int x, int y, int w, int h);
 
+// What a mouse move over a 3D pane does to the view. Ctrl turns it about
+// its vertical axis whatever mode is on; then pan; then rotate.
+enum class ViewDrag { kNone, kTurn, kPan, kRotate };
+ViewDrag ViewDragOf(bool ctrl, bool panMode, bool rotateMode);
+// A move from pixel (lastX, lastY) to (x, y), one degree per pixel: a turn
+// about the view's y axis by the leftward movement; a rotate adds a turn
+// about its x axis by the downward movement; a pan shifts as DragPanShift
+// over the w x h pane (the size matters to a pan only).
+void DragView3d(View3dCamera& camera, ViewDrag drag, int lastX, int lastY, int x, int y, int w,
+                int h);
+
 // What a renderer needs of the camera.
 struct View3dSetup {
   std::array<float, 3> Eye{};

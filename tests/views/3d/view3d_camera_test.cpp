@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "kit/scene3d/scene3d.h"
 
@@ -128,6 +129,138 @@ TEST(View3dCamera, KeyRotationsTurnAboutTheViewsOwnAxes) {
   CameraKey(c, 260);
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(c.ViewOrientation[i], start[i], 1e-3) << i;
   for (int i = 12; i < 15; ++i) EXPECT_NEAR(c.ViewOrientation[i], start[i], 1e-4);
+}
+
+// The camera's axes in world coordinates: x across the screen, up, towards
+// the eye, and the look-at point.
+struct ViewAxes {
+  std::array<double, 3> X, Up, ToEye, Target;
+};
+
+ViewAxes AxesOf(const Matrix3d& m) {
+  ViewAxes a;
+  for (int i = 0; i < 3; ++i) {
+    a.X[i] = m[i];
+    a.Up[i] = m[4 + i];
+    a.ToEye[i] = m[8 + i];
+    a.Target[i] = m[12 + i];
+  }
+  return a;
+}
+
+// A turn of the view about its own x axis (1) or up axis (2), the screen's
+// horizontal and vertical; the look-at point stays.
+ViewAxes TurnedAboutOwnAxis(ViewAxes a, int axis, double degrees) {
+  const double t = degrees * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(t);
+  const double s = std::sin(t);
+  ViewAxes b = a;
+  for (int i = 0; i < 3; ++i) {
+    if (axis == 1) {
+      b.Up[i] = c * a.Up[i] + s * a.ToEye[i];
+      b.ToEye[i] = -s * a.Up[i] + c * a.ToEye[i];
+    } else {
+      b.X[i] = c * a.X[i] - s * a.ToEye[i];
+      b.ToEye[i] = s * a.X[i] + c * a.ToEye[i];
+    }
+  }
+  return b;
+}
+
+void ExpectAxes(const ViewAxes& got, const ViewAxes& want, const char* what) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(got.X[i], want.X[i], 1e-5) << what << " x " << i;
+    EXPECT_NEAR(got.Up[i], want.Up[i], 1e-5) << what << " up " << i;
+    EXPECT_NEAR(got.ToEye[i], want.ToEye[i], 1e-5) << what << " to eye " << i;
+    EXPECT_NEAR(got.Target[i], want.Target[i], 1e-4) << what << " target " << i;
+  }
+}
+
+struct Turn {
+  int axis;
+  double degrees;
+};
+
+// Each key and drag, from the oblique view (no view axis there lies along a
+// world axis, so a turn about a world axis or in the screen plane, or a
+// wrong sign, shows).
+TEST(View3dCamera, EachKeyAndDragTurnsTheViewAboutTheScreenAxisItNames) {
+  struct Case {
+    const char* what;
+    int key;  // 0: a drag
+    bool ctrl, pan, rotate;
+    int x, y;  // the drag's end; it starts at (50, 50)
+    std::vector<Turn> turns;
+  };
+  const Case cases[] = {
+      {"Up arrow", 258, false, false, false, 0, 0, {{1, 2.5}}},
+      {"Down arrow", 259, false, false, false, 0, 0, {{1, -2.5}}},
+      {"Right arrow", 260, false, false, false, 0, 0, {{2, -2.5}}},
+      {"Left arrow", 261, false, false, false, 0, 0, {{2, 2.5}}},
+      {"Ctrl drag 7 right", 0, true, false, false, 57, 50, {{2, -7}}},
+      {"Ctrl drag 4 left 9 down in pan mode", 0, true, true, false, 46, 59, {{2, 4}}},
+      {"Ctrl drag 6 down in rotate mode", 0, true, false, true, 50, 56, {}},
+      {"rotate drag 3 left 5 down", 0, false, false, true, 47, 55, {{2, 3}, {1, 5}}},
+      {"rotate drag 8 right 2 up", 0, false, false, true, 58, 48, {{2, -8}, {1, -2}}},
+      {"move without a mode", 0, false, false, false, 70, 20, {}},
+  };
+  SceneBox({-1, -2, -30}, {1, 2, 0});
+  for (const Case& k : cases) {
+    View3dCamera c;
+    SetModel3dCamera(c);
+    ViewAxes want = AxesOf(c.ViewOrientation);
+    for (const Turn& t : k.turns) want = TurnedAboutOwnAxis(want, t.axis, t.degrees);
+    if (k.key != 0) {
+      EXPECT_TRUE(CameraKey(c, k.key)) << k.what;
+    } else {
+      DragView3d(c, ViewDragOf(k.ctrl, k.pan, k.rotate), 50, 50, k.x, k.y, 100, 100);
+    }
+    ExpectAxes(AxesOf(c.ViewOrientation), want, k.what);
+    // The scene is still built in world coordinates.
+    Matrix3d current{};
+    W3dMatrixGet(current);
+    EXPECT_EQ(current, c.SceneTransform) << k.what;
+  }
+}
+
+// From the front view a quarter turn by keys or by a Ctrl drag leaves the
+// pile upright and the viewer at the +x side, looking at the same point.
+TEST(View3dCamera, AQuarterTurnFromTheFrontViewLooksFromTheSide) {
+  SceneBox({-4, 0, -20}, {4, 1, 0});
+  View3dCamera start;
+  SetResults3dCamera(start, 0.0);
+  View3dCamera byKeys = start;
+  for (int i = 0; i < 36; ++i) CameraKey(byKeys, 261);
+  View3dCamera byDrag = start;
+  DragView3d(byDrag, ViewDragOf(true, true, false), 200, 40, 110, 40, 300, 200);
+  for (const View3dCamera* c : {&byKeys, &byDrag}) {
+    const ViewAxes a = AxesOf(c->ViewOrientation);
+    ExpectNear(
+        {static_cast<float>(a.Up[0]), static_cast<float>(a.Up[1]), static_cast<float>(a.Up[2])},
+        {0, 0, 1}, 1e-5);
+    ExpectNear({static_cast<float>(a.ToEye[0]), static_cast<float>(a.ToEye[1]),
+                static_cast<float>(a.ToEye[2])},
+               {1, 0, 0}, 1e-5);
+    ExpectNear({static_cast<float>(a.Target[0]), static_cast<float>(a.Target[1]),
+                static_cast<float>(a.Target[2])},
+               {0, 0, -8}, 1e-5);
+  }
+}
+
+// A pan drag shifts the look-at point across the screen and turns nothing.
+TEST(View3dCamera, APanDragShiftsTheLookAtPointAlongTheScreenAxes) {
+  SceneBox({-1, -2, -30}, {1, 2, 0});
+  View3dCamera c;
+  SetModel3dCamera(c);
+  const ViewAxes before = AxesOf(c.ViewOrientation);
+  // Rotate mode is on too: pan comes first.
+  DragView3d(c, ViewDragOf(false, true, true), 50, 50, 40, 70, 200, 100);
+  const PanShift s = DragPanShift(c.ViewDistance, 50, 50, 40, 70, 200, 100);
+  EXPECT_GT(s.Dx, 0.0f);
+  EXPECT_LT(s.Dy, 0.0f);
+  ViewAxes want = before;
+  for (int i = 0; i < 3; ++i) want.Target[i] += s.Dx * before.X[i] + s.Dy * before.Up[i];
+  ExpectAxes(AxesOf(c.ViewOrientation), want, "pan");
 }
 
 TEST(View3dCamera, PanShiftFollowsTheCursorAndAZeroPaneGivesNone) {

@@ -78,16 +78,16 @@ void ShowPickedObjectMenu(DialogContext& ctx, const WindowMessage& msg) {
 void Drag(DialogContext& ctx, const WindowMessage& msg) {
   Views3dState& v = Views3d(ctx.Settings);
   if (!v.ModelSceneReady) return;
-  View3dCamera& camera = v.Camera;
-  if ((msg.value2 & kCtrlHeld) != 0) {
-    RotateView3d(camera, static_cast<float>(v.LastX - msg.px), 2);
-  } else if (v.PickModeOn == 1) {
+  const ViewDrag drag = ViewDragOf((msg.value2 & kCtrlHeld) != 0, v.PickModeOn == 1, false);
+  int w = 0;
+  int h = 0;
+  if (drag == ViewDrag::kPan) {
     WDialogSelect(kModelView3DPane);
     IGrSelect(3, kModelPicture);
-    const PanShift s =
-        DragPanShift(camera.ViewDistance, v.LastX, v.LastY, msg.px, msg.py, IGrInfo(4), IGrInfo(5));
-    PanView3d(camera, s.Dx, s.Dy);
+    w = IGrInfo(4);
+    h = IGrInfo(5);
   }
+  DragView3d(v.Camera, drag, v.LastX, v.LastY, msg.px, msg.py, w, h);
   v.LastX = msg.px;
   v.LastY = msg.py;
   RenderModel3dView(ctx);

@@ -87,19 +87,17 @@ void ToggleRotate(DialogContext& ctx) {
 
 void Drag(DialogContext& ctx, const WindowMessage& msg) {
   Results3dWindowState& w = Results3dWindow(ctx.Settings);
-  View3dCamera& camera = Views3d(ctx.Settings).Camera;
-  if ((msg.value2 & kCtrlHeld) != 0) {
-    RotateView3d(camera, static_cast<float>(w.LastX - msg.px), 2);
-  } else if (w.PanModeOn == 1) {
+  const ViewDrag drag =
+      ViewDragOf((msg.value2 & kCtrlHeld) != 0, w.PanModeOn == 1, w.RotateModeOn == 1);
+  int width = 0;
+  int height = 0;
+  if (drag == ViewDrag::kPan) {
     WDialogSelect(kResults3dPane);
     IGrSelect(3, kResults3dPicture);
-    const PanShift s =
-        DragPanShift(camera.ViewDistance, w.LastX, w.LastY, msg.px, msg.py, IGrInfo(4), IGrInfo(5));
-    PanView3d(camera, s.Dx, s.Dy);
-  } else if (w.RotateModeOn == 1) {
-    RotateView3d(camera, static_cast<float>(w.LastX - msg.px), 2);
-    RotateView3d(camera, static_cast<float>(msg.py - w.LastY), 1);
+    width = IGrInfo(4);
+    height = IGrInfo(5);
   }
+  DragView3d(Views3d(ctx.Settings).Camera, drag, w.LastX, w.LastY, msg.px, msg.py, width, height);
   w.LastX = msg.px;
   w.LastY = msg.py;
   RenderResults3dView(ctx);
