@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "kit/base/trim_text.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
@@ -115,9 +116,15 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     UseRgb(d.Colours[m - 1]);
     Arial(1, 0.000744876 * s, 0.00258438 * s);
     IGrText(x0, 0.965, "Load Case ID");
-    Arial(0, 0.0007293577 * s, 0.0025305387 * s);
-    for (int k = 1; k <= std::min(m, kMaxLegendEntries); ++k) {
-      const LegendPosition p = ProfileLegendPosition(k, m, x0);
+    const int entries = std::min(m, kMaxLegendEntries);
+    int labelChars = 0;
+    for (int k = 1; k <= entries; ++k)
+      labelChars = std::max(labelChars, static_cast<int>(TrimBlanks(d.Labels[k - 1]).size()));
+    const ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s);
+    const double f = legend.TextFactor;
+    Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
+    for (int k = 1; k <= entries; ++k) {
+      const LegendPosition p = legend.Position(k);
       PgLegendEntry(k, p.X, p.Y, d.Labels[k - 1]);
     }
     Arial(1, 0.000744876 * s, 0.00258438 * s);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "kit/graphics/axis_ticks.h"
+#include "kit/graphics/graphics.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/head_and_special_charts.h"
@@ -16,12 +20,22 @@ using namespace plots;
 
 namespace {
 
-// The plot area of the one-curve charts in the area's units (0..1).
-constexpr double kPlotX1 = 0.125, kPlotX2 = 0.975, kPlotY1 = 0.1, kPlotY2 = 0.925;
+// The plot area's bottom and top in the area's units (0..1); its sides come
+// from LayOutOneCurveChart.
+constexpr double kPlotY1 = 0.1, kPlotY2 = 0.925;
+
+// The numbers the chart layer will write at the ticks of an axis over lo..hi.
+std::vector<std::string> AxisNumbers(double lo, double hi, int decimals) {
+  const std::vector<double> ticks = LinearTicks(lo, hi);
+  const int d = decimals >= 0 ? decimals : ShortestTickDecimals(ticks);
+  std::vector<std::string> labels;
+  for (double v : ticks) labels.push_back(TickLabel(v, d));
+  return labels;
+}
 
 // The white panel behind the plot, given in plot units (a little wider than
 // the plot, under the axis numbers).
-void BackgroundPanel(ChartRange r) {
+void BackgroundPanel(ChartRange r, double x1, double x2) {
   // Equal ends become 0..1, as the kit takes them.
   if (!(r.XHigh != r.XLow)) r.XLow = 0.0, r.XHigh = 1.0;
   if (!(r.YHigh != r.YLow)) r.YLow = 0.0, r.YHigh = 1.0;
@@ -31,7 +45,7 @@ void BackgroundPanel(ChartRange r) {
   const std::array<double, 4> py = {lo * Y, hi * Y, hi * Y, lo * Y};
   std::array<double, 4> ax{}, ay{};
   for (int k = 0; k < 4; ++k) {
-    ax[k] = kPlotX1 + (px[k] - r.XLow) / (r.XHigh - r.XLow) * (kPlotX2 - kPlotX1);
+    ax[k] = x1 + (px[k] - r.XLow) / (r.XHigh - r.XLow) * (x2 - x1);
     ay[k] = kPlotY1 + (py[k] - r.YLow) / (r.YHigh - r.YLow) * (kPlotY2 - kPlotY1);
   }
   const std::array<int, 4> rgbs = {kWhite, kWhite, kWhite, kWhite};
@@ -48,6 +62,23 @@ struct OneCurveChart {
   int markRgb = kPureBlue;
 };
 
+OneCurveLayout LayOut(const OneCurveChart& c) {
+  std::size_t widest = 0;
+  for (const std::string& s : AxisNumbers(c.range.YLow, c.range.YHigh, c.yDecimals))
+    widest = std::max(widest, s.size());
+  const std::vector<double> xTicks = LinearTicks(c.range.XLow, c.range.XHigh);
+  const std::vector<std::string> xNumbers = AxisNumbers(c.range.XLow, c.range.XHigh, c.xDecimals);
+  const double span = c.range.XHigh - c.range.XLow;
+  const double lastX =
+      xTicks.empty() || !(span != 0.0) ? 0.0 : (xTicks.back() - c.range.XLow) / span;
+  const int w = IGrInfo(4), h = IGrInfo(5);
+  // Without pixels (an unsized target), the shape of the dialog's picture.
+  const double aspect = w > 0 && h > 0 ? static_cast<double>(h) / w : 0.72;
+  return LayOutOneCurveChart(
+      static_cast<int>(KitText(c.texts.Title).size()), static_cast<int>(widest),
+      xNumbers.empty() ? 0 : static_cast<int>(xNumbers.back().size()), lastX, aspect);
+}
+
 void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<const float> y,
                   int n) {
   n = std::clamp(n, 0, static_cast<int>(std::min(x.size(), y.size())));
@@ -61,11 +92,12 @@ void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<co
   IGrUnits(0.0, 0.0, 1.0, 1.0);
   IGrClearColour(kWhite);
   IGrAreaClear();
-  PgArea(kPlotX1, kPlotY1, kPlotX2, kPlotY2);
-  BackgroundPanel(c.range);
+  const OneCurveLayout layout = LayOut(c);
+  PgArea(layout.X1, kPlotY1, layout.X2, kPlotY2);
+  BackgroundPanel(c.range, layout.X1, layout.X2);
   IGrColourModel(kColourModelRgb);
   PgWidthSettings(1, 1);
-  Arial(1, 0.01575, 0.058275);
+  Arial(1, 0.01575 * layout.TitleFactor, 0.058275 * layout.TitleFactor);
   UseRgb(kBlack);
   IGrTextAngle(0.0);
   PgTitle(1, KitText(c.texts.Title), "C", 0.5);

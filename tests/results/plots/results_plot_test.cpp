@@ -11,6 +11,7 @@
 #include "kit/graphics/hardcopy.h"
 #include "kit/gui/grids.h"
 #include "plots_test_support.h"
+#include "text_ink.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/plots/results_plot.h"
 
@@ -26,13 +27,32 @@ class ResultsPlotTest : public PlotsTest {
     Choose({2, 5});
   }
   void Choose(const std::vector<int>& cases) {
+    const int count = store->LoadCases.Count;
     std::vector<std::string> items;
-    std::vector<int> flags(6, 0);
-    for (int k = 1; k <= 6; ++k)
+    std::vector<int> flags(count, 0);
+    for (int k = 1; k <= count; ++k)
       items.push_back(std::to_string(k) + "     Load Case " + std::to_string(k));
     for (int k : cases) flags[k - 1] = 1;
     WDialogSelect(kResultLoadCaseListPane);
-    WDialogPutMenu(kResultLoadCaseList, items, 6, std::span<const int>(flags));
+    WDialogPutMenu(kResultLoadCaseList, items, count, std::span<const int>(flags));
+  }
+  // Load cases 7 to count repeat the results and styles of the first six.
+  void GrowTo(int count) {
+    const int n = store->Options.PileElementCount + 1;
+    for (int c = 7; c <= count; ++c) {
+      const int from = (c - 1) % 6 + 1;
+      store->LoadCases(c) = store->LoadCases(from);
+      store->LineStyles.Colour(c) = store->LineStyles.Colour(from);
+      store->LineStyles.Thickness(c) = store->LineStyles.Thickness(from);
+      store->LineStyles.LineType(c) = store->LineStyles.LineType(from);
+      for (int i = 0; i < n; ++i) {
+        store->Results.Deflection(c)(i) = store->Results.Deflection(from)(i);
+        store->Results.BendingMoment(c)(i) = store->Results.BendingMoment(from)(i);
+        store->Results.ShearForce(c)(i) = store->Results.ShearForce(from)(i);
+        store->Results.SoilReaction(c)(i) = store->Results.SoilReaction(from)(i);
+      }
+    }
+    store->LoadCases.Count = count;
   }
   ResultsPlotSources Sources() {
     return {*store, units, chart, "Quelmar", "2.6.3", "C:\\jobs\\pier.kvx"};
@@ -74,8 +94,10 @@ TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
   ASSERT_EQ(pg.legends.size(), 2u);
   EXPECT_EQ(pg.legends[0].label.substr(0, 11), "Load Case 2");
   EXPECT_EQ(pg.legends[1].label.substr(0, 11), "Load Case 5");
+  // Three charts leave too narrow a legend column for two entries a row.
   EXPECT_NEAR(pg.legends[0].x, 0.75, 1e-12);
-  EXPECT_NEAR(pg.legends[1].x, 0.75 + 0.4 * 0.25, 1e-12);
+  EXPECT_NEAR(pg.legends[1].x, 0.75, 1e-12);
+  EXPECT_NEAR(pg.legends[1].y, 0.925 - 1.0 / 51, 1e-12);
   int case2 = 0, case5 = 0;
   for (const GrPrimitive* p : OfKind(list, GrKind::kPolyline)) {
     if (p->style.rgb == KitRgb(20, 0, 0) && p->style.lineType == 0 && p->style.width == 2) ++case2;
@@ -89,6 +111,61 @@ TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
     bands += p->cornerRgb.size() == 4 &&
              p->cornerRgb[0] == store->MaterialSets(store->Layers(1).MaterialSet).Colour;
   EXPECT_EQ(bands, 3);
+}
+
+// Every legend entry (sample line and label) painted alone as the output
+// window shows it: no two entries share ink, and none runs off the picture.
+TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
+  constexpr int kWidth = 940, kHeight = 640, kMargin = 20;
+  GrowTo(100);
+  struct Case {
+    int charts;
+    int loadCases;
+    int textScale;
+  };
+  const Case cases[] = {{1, 1, 10},  {1, 2, 10},   {1, 12, 10}, {1, 100, 10}, {2, 2, 10},
+                        {2, 3, 10},  {2, 40, 10},  {3, 1, 10},  {3, 2, 10},   {3, 12, 10},
+                        {3, 39, 10}, {3, 100, 10}, {3, 12, 16}, {1, 12, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.charts << " charts, " << c.loadCases << " load cases, "
+                                      << "text scale " << c.textScale);
+    chart.ChartCount = c.charts;
+    chart.ResultPlotTextScale = c.textScale;
+    std::vector<int> all;
+    for (int k = 1; k <= c.loadCases; ++k) all.push_back(k);
+    Choose(all);
+    ResultsPlotSources src = Sources();
+    ASSERT_TRUE(DrawResultsPlot(src));
+    const DisplayList& list = Screen();
+    // The entries lie between the legend's two headings; each is its sample
+    // line followed by its label.
+    std::vector<std::vector<InkBox>> entries;
+    bool inLegend = false;
+    for (const GrPrimitive& p : list.items) {
+      if (p.kind == GrKind::kText && p.text == "Load Case ID") {
+        inLegend = true;
+        continue;
+      }
+      if (p.kind == GrKind::kText && p.text == "Load Case for Tabulated Results") break;
+      if (!inLegend) continue;
+      if (p.kind == GrKind::kPolyline) entries.emplace_back();
+      ASSERT_FALSE(entries.empty());
+      entries.back().push_back(InkOf(p, kWidth, kHeight, kMargin));
+    }
+    ASSERT_EQ(static_cast<int>(entries.size()), c.loadCases);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      ASSERT_EQ(entries[i].size(), 2u) << "entry " << i + 1;
+      for (const InkBox& b : entries[i]) {
+        ASSERT_FALSE(b.Empty()) << "entry " << i + 1;
+        EXPECT_GE(b.x1, 0) << "entry " << i + 1;
+        EXPECT_LT(b.x2, kWidth) << "entry " << i + 1;
+      }
+      for (std::size_t j = i + 1; j < entries.size(); ++j)
+        for (const InkBox& a : entries[i])
+          for (const InkBox& b : entries[j])
+            EXPECT_FALSE(Overlap(a, b)) << "entries " << i + 1 << " and " << j + 1;
+    }
+  }
 }
 
 TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {

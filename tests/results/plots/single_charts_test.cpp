@@ -8,6 +8,7 @@
 #include "kit/graphics/bitmaps.h"
 #include "kit/gui/grids.h"
 #include "plots_test_support.h"
+#include "text_ink.h"
 #include "results/plots/core/head_and_special_charts.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/plots/single_curve_charts.h"
@@ -19,9 +20,9 @@ namespace {
 class SingleChartTest : public PlotsTest {
  protected:
   const DisplayList& Bitmap() { return *GraphicsDisplayList(kTargetBitmap, 0, bitmap); }
-  void NewBitmap() {
+  void NewBitmap(int width = 1800, int height = 1250) {
     if (bitmap != 0) WBitmapDestroy(bitmap);
-    WBitmapCreate(bitmap, 1800, 1250);
+    WBitmapCreate(bitmap, width, height);
     IGrSelect(kTargetBitmap, bitmap);
   }
   void TearDown() override {
@@ -56,6 +57,66 @@ TEST_F(SingleChartTest, PileHeadChartTitlesRangeAndCurve) {
   EXPECT_NE(TextNamed(Bitmap(), "Head Shear Force - Deflection for Load Case 1"), nullptr);
   EXPECT_NEAR(CurrentPgRecord().axes[1].hi, 1.0, 1e-12);
   EXPECT_TRUE(CurrentPgRecord().sets.empty());
+}
+
+bool IsNumber(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+// Every text of the equivalent-stiffness chart painted alone at the size of
+// the dialog's picture and of the copy: each lies within the picture and
+// none runs into another (the y numbers up to 1 500 000 beside the y title,
+// the longest titles).
+TEST_F(SingleChartTest, StiffnessChartTextsStayInThePicture) {
+  constexpr int kMargin = 60;
+  const std::vector<float> x = {0.00005f, 0.0005f, 0.005f, 0.032f};
+  const std::vector<float> big = {1477645.0f, 1341249.0f, 480000.0f, 93000.0f};
+  const std::vector<float> small = {5.0f, 4.0f, 3.0f, 2.0f};
+  struct Case {
+    int kind;
+    int loadCase;
+    int units;
+    const std::vector<float>* y;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {1, 1, kUnitsSI, &big, 640, 460},       {1, 1, kUnitsSI, &big, 1800, 1250},
+      {9, 12, kUnitsEnglish, &big, 640, 460}, {9, 12, kUnitsEnglish, &big, 500, 500},
+      {10, 12, kUnitsSI, &small, 640, 460},   {2, 3, kUnitsSI, &small, 1800, 1250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "kind " << c.kind << " at " << c.width << " x " << c.height);
+    NewBitmap(c.width, c.height);
+    DrawPileHeadStiffnessChart(x, *c.y, 4, c.kind, c.loadCase, UnitsOf(c.units));
+    std::vector<std::pair<std::string, InkBox>> texts;
+    for (const GrPrimitive* p : OfKind(Bitmap(), GrKind::kText))
+      texts.emplace_back(p->text, InkOf(*p, c.width, c.height, kMargin));
+    ASSERT_GE(texts.size(), 5u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& [text, box] = texts[i];
+      ASSERT_FALSE(box.Empty()) << text;
+      EXPECT_GE(box.x1, 0) << text;
+      EXPECT_LT(box.x2, c.width) << text;
+      EXPECT_GE(box.y1, 0) << text;
+      // The chart layer sets the x title so low that an antialiased
+      // parenthesis may reach a pixel or two past the last row.
+      EXPECT_LE(box.y2, c.height + 1) << text;
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        // The two axes' numbers at the origin meet there, as the chart layer puts them.
+        if (IsNumber(text) && IsNumber(texts[j].first)) continue;
+        EXPECT_FALSE(Overlap(box, texts[j].second)) << text << " / " << texts[j].first;
+      }
+    }
+  }
+  // A chart whose texts fit keeps the design's plot area and title size.
+  NewBitmap();
+  DrawPileHeadStiffnessChart(x, small, 4, 11, 1, UnitsOf(kUnitsSI));
+  const GrPrimitive* title = TextNamed(Bitmap(), "Head Shear Force - Deflection for Load Case 1");
+  ASSERT_NE(title, nullptr);
+  EXPECT_NEAR(title->font.cellHeight, 0.058275, 1e-12);
+  EXPECT_NEAR(title->device[0].x, 0.125 + 0.5 * 0.85, 1e-9);
 }
 
 TEST_F(SingleChartTest, SpecialAnalysisChartsTextsAndDecimals) {

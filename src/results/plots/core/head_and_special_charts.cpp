@@ -228,4 +228,28 @@ ChartRange SpecialAnalysisChartRange(std::span<const float> x, std::span<const f
   return r;
 }
 
+OneCurveLayout LayOutOneCurveChart(int titleChars, int yLabelChars, int lastXLabelChars,
+                                   double lastXTick, double heightOverWidth) {
+  // Glyphs are stretched to the cell's average width; words run a little
+  // wider than that average, digits more.
+  constexpr double kWordGlyphs = 1.15, kDigitGlyphs = 1.3;
+  constexpr double kTitleW = 0.01575, kTitleH = 0.058275, kNumberW = 0.015;
+  // The chart layer's gap before the numbers (plus half a cell) and ours
+  // between neighbouring texts.
+  constexpr double kNumberOffset = 0.005 + 0.5 * kNumberW, kGap = 0.01;
+  OneCurveLayout l;
+  const double yNumbers = std::max(yLabelChars, 0) * kNumberW * kDigitGlyphs;
+  const double yTitleHalf = 0.5 * kTitleH * std::max(heightOverWidth, 0.0);
+  l.X1 = std::max(
+      {l.X1, (kNumberOffset + yNumbers + yTitleHalf + kGap) / 0.7, (yTitleHalf + kGap / 2) / 0.3});
+  const double xHalf = 0.5 * std::max(lastXLabelChars, 0) * kNumberW * kDigitGlyphs;
+  if (lastXTick > 0.0 && l.X1 + lastXTick * (l.X2 - l.X1) + xHalf > 1.0 - kGap / 2)
+    l.X2 = l.X1 + (1.0 - kGap / 2 - xHalf - l.X1) / lastXTick;
+  const double centre = (l.X1 + l.X2) / 2.0;
+  const double room = 2.0 * (std::min(centre, 1.0 - centre) - kGap / 2);
+  const double title = std::max(titleChars, 0) * kTitleW * kWordGlyphs;
+  if (title > room) l.TitleFactor = room / title;
+  return l;
+}
+
 }  // namespace quelmar

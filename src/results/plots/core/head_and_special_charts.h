@@ -32,6 +32,25 @@ ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units);
 // y at most 0.1 give 1); negative data reach 1.2 x their smallest value.
 ChartRange PileHeadChartRange(std::span<const float> x, std::span<const float> y, int n);
 
+// Where a one-curve chart's plot area and main title stand. The design's
+// plot area runs from 0.125 to 0.975 of the picture and its texts are sized
+// as fractions of it, so a long title, or y numbers of six or seven digits
+// beside the turned y title, would run off the picture or into each other.
+// The left edge moves right until the widest y number fits between the y
+// title (which the chart layer puts at 0.3 of that edge) and the axis; the
+// right edge moves left when the last x number would pass the picture's
+// edge; the title's font shrinks when the title is wider than the room
+// round its centre. What fits keeps the design's place and size.
+struct OneCurveLayout {
+  double X1 = 0.125, X2 = 0.975;
+  double TitleFactor = 1.0;
+};
+// titleChars: the main title's length; yLabelChars: the widest y number;
+// lastXLabelChars, lastXTick: the x number of the highest tick and that
+// tick as a share of the x range (0..1); heightOverWidth: of the picture.
+OneCurveLayout LayOutOneCurveChart(int titleChars, int yLabelChars, int lastXLabelChars,
+                                   double lastXTick, double heightOverWidth);
+
 // --- Equivalent pile-head stiffness ---------------------------------------------------
 
 // Terms in the current display units: the step values from the stored SI

@@ -104,16 +104,53 @@ ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount) {
   return c;
 }
 
-LegendPosition ProfileLegendPosition(int k, int m, double legendX0) {
-  const int row = (k - 1) / 2;
-  const int rows = (m + 1) / 2;
+namespace {
+
+// The kit stretches a label's glyphs to the cell's average width; capitals
+// and digits still run wider than that average.
+constexpr double kWideGlyphs = 1.3;
+// Of a cell's height, what capitals and digits cover.
+constexpr double kInkHeight = 0.75;
+constexpr double kLegendEntryGap = 0.01;
+
+double LegendRowStep(int rows) {
   double step = 1.0 / 51.0;
   // Past 38 rows the standard step would run below the tabulated-case heading.
   if (rows > 38) step = (0.925 - 0.19) / (rows - 1);
+  return step;
+}
+
+}  // namespace
+
+LegendPosition ProfileLegendLayout::Position(int k) const {
   LegendPosition p;
-  p.X = (k % 2 == 1) ? legendX0 : legendX0 + 0.4 * (1.0 - legendX0);
-  p.Y = 0.925 - row * step;
+  if (PerRow == 2) {
+    p.X = (k % 2 == 1) ? X0 : X0 + 0.4 * (1.0 - X0);
+    p.Y = 0.925 - ((k - 1) / 2) * Step;
+  } else {
+    p.X = X0;
+    p.Y = 0.925 - (k - 1) * Step;
+  }
   return p;
+}
+
+ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s) {
+  m = std::max(m, 1);
+  const double labelWidth = std::max(labelChars, 0) * 0.0007293577 * s * kWideGlyphs;
+  const double labelHeight = 0.0025305387 * s * kInkHeight;
+  ProfileLegendLayout layout;
+  layout.X0 = legendX0;
+  for (int perRow = 2; perRow >= 1; --perRow) {
+    layout.PerRow = perRow;
+    layout.Step = LegendRowStep((m + perRow - 1) / perRow);
+    layout.TextFactor = labelHeight > layout.Step ? layout.Step / labelHeight : 1.0;
+    const double entry = kLegendLabelOffset + layout.TextFactor * labelWidth;
+    if (perRow == 2 && entry + kLegendEntryGap <= 0.4 * (1.0 - legendX0)) return layout;
+  }
+  const double room = 1.0 - legendX0 - kLegendLabelOffset - kLegendEntryGap;
+  if (labelWidth > 0.0 && layout.TextFactor * labelWidth > room)
+    layout.TextFactor = std::max(room, 0.0) / labelWidth;
+  return layout;
 }
 
 double SectionPileLength(const ModelStore& store) {

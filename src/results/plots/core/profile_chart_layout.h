@@ -71,13 +71,32 @@ ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount);
 // How far the depth title stands left of its chart's axis.
 inline constexpr double kDepthTitleGap = 0.036;
 
-// Legend entry k (1-based) of m: two to a row from y 0.925 down in steps of
-// 1/51; past 76 entries the rows close up so the last stays at 0.19.
+// The legend: each entry is the kit's line sample with its label starting
+// kLegendLabelOffset right of the sample's start. Two entries share a row
+// (odd ones at x0, even ones at x0 + 0.4 (1 - x0)) when a whole entry fits
+// between the two; otherwise one entry a row at x0, as the narrow legend
+// column of two or three charts would run the first label into the second
+// sample. Rows stand 1/51 apart from y 0.925 down; past 38 rows they close
+// up so the last stays at 0.19, above the tabulated-case heading. Only when
+// the rows are then closer than a label is high, or a label is wider than
+// the column, the labels are drawn smaller (TextFactor below 1).
 struct LegendPosition {
   double X = 0.0;
   double Y = 0.0;
 };
-LegendPosition ProfileLegendPosition(int k, int m, double legendX0);
+inline constexpr double kLegendLabelOffset = 0.05;
+struct ProfileLegendLayout {
+  double X0 = 0.0;
+  int PerRow = 2;
+  double Step = 1.0 / 51.0;
+  double TextFactor = 1.0;
+  // Entry k, 1-based.
+  LegendPosition Position(int k) const;
+};
+// m entries whose longest label has labelChars characters, drawn in the
+// legend font of text scale s (cell 0.0007293577 s wide, 0.0025305387 s
+// high, fractions of the picture).
+ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s);
 inline constexpr int kMaxLegendEntries = 100;
 
 // --- Soil bands ------------------------------------------------------------------

@@ -196,17 +196,52 @@ TEST(ProfileChart, ColumnsForOneToThreeCharts) {
   }
 }
 
-TEST(ProfileChart, LegendRowsCloseUpPastSeventySixEntries) {
-  const double x0 = 0.75, right = 0.75 + 0.4 * 0.25;
-  // Eleven: odd entries left, even right, six rows 1/51 apart.
-  EXPECT_NEAR(ProfileLegendPosition(1, 11, x0).X, x0, 1e-12);
-  EXPECT_NEAR(ProfileLegendPosition(10, 11, x0).X, right, 1e-12);
-  EXPECT_NEAR(ProfileLegendPosition(10, 11, x0).Y, 0.925 - 4.0 / 51, 1e-12);
-  EXPECT_NEAR(ProfileLegendPosition(11, 11, x0).Y, 0.925 - 5.0 / 51, 1e-12);
-  // 76 keep the step; 100 close up so the last row stands at 0.19.
-  EXPECT_NEAR(ProfileLegendPosition(76, 76, x0).Y, 0.925 - 37.0 / 51, 1e-12);
-  EXPECT_NEAR(ProfileLegendPosition(100, 100, x0).Y, 0.19, 1e-12);
-  EXPECT_NEAR(ProfileLegendPosition(3, 100, x0).Y, 0.925 - 0.735 / 49, 1e-12);
+TEST(ProfileChart, LegendTakesTwoARowOnlyWhereAnEntryFitsBetweenTheColumns) {
+  struct Case {
+    int entries;
+    double x0;
+    int labelChars;
+    double s;
+    int perRow;
+    double step;
+    double textFactor;  // 0: below 1
+  };
+  const double std = 1.0 / 51;
+  const Case cases[] = {
+      // One chart: the legend half of the picture keeps two a row.
+      {11, 0.5, 12, 10, 2, std, 1.0},
+      {76, 0.5, 12, 10, 2, std, 1.0},
+      {100, 0.5, 13, 10, 2, 0.735 / 49, 0.0},  // 50 rows close up, labels shrink to them
+      // Two or three charts: "Load Case 1" would run into the second sample.
+      {2, 2.0 / 3.0, 11, 10, 1, std, 1.0},
+      {2, 0.75, 11, 10, 1, std, 1.0},
+      {38, 0.75, 12, 10, 1, std, 1.0},
+      {39, 0.75, 12, 10, 1, 0.735 / 38, 1.0},  // closed up, still no closer than a label is high
+      {60, 0.75, 13, 10, 1, 0.735 / 59, 0.0},
+      // A short label fits two a row even there.
+      {4, 0.75, 2, 10, 2, std, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.entries << " entries from x " << c.x0);
+    const ProfileLegendLayout l = LayOutProfileLegend(c.entries, c.x0, c.labelChars, c.s);
+    EXPECT_EQ(l.PerRow, c.perRow);
+    EXPECT_NEAR(l.Step, c.step, 1e-12);
+    if (c.textFactor == 1.0)
+      EXPECT_EQ(l.TextFactor, 1.0);  // the design's font, exactly
+    else
+      EXPECT_LT(l.TextFactor, 1.0);
+    const LegendPosition first = l.Position(1), last = l.Position(c.entries);
+    EXPECT_NEAR(first.X, c.x0, 1e-12);
+    EXPECT_NEAR(first.Y, 0.925, 1e-12);
+    EXPECT_GE(last.Y, 0.19 - 1e-12);
+    if (c.perRow == 2) {
+      EXPECT_NEAR(l.Position(2).X, c.x0 + 0.4 * (1.0 - c.x0), 1e-12);
+      EXPECT_NEAR(l.Position(2).Y, 0.925, 1e-12);
+    } else {
+      EXPECT_NEAR(l.Position(2).X, c.x0, 1e-12);
+      EXPECT_NEAR(l.Position(2).Y, 0.925 - c.step, 1e-12);
+    }
+  }
 }
 
 TEST(ProfileChart, SoilBandsStopAtThePileTip) {
