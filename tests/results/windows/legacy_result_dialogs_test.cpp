@@ -13,6 +13,7 @@
 #include "kit/gui/event_loop.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/plots_test_support.h"
+#include "results/windows/results_window_test.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/elevation_profiles_dialog.h"
 #include "results/windows/load_deflection_dialog.h"
@@ -23,23 +24,7 @@
 namespace quelmar::testing {
 namespace {
 
-class LegacyDialogsTest : public PlotsTest {
- protected:
-  DialogContext Context(int kind = 0) {
-    return DialogContext{.Store = *store,
-                         .Units = units,
-                         .ViewOptions = options,
-                         .Settings = settings,
-                         .Run = run,
-                         .ProjectPath = "pier.kvx",
-                         .EventKind = kind};
-  }
-  std::unique_ptr<ModelStore> store = SixCaseProject();
-  UnitTable units = UnitsOf(kUnitsSI);
-  ModelViewDisplayOptions options;
-  ProgramSettings settings;
-  RunState run;
-};
+using LegacyDialogsTest = ResultsWindowTest;
 
 TEST_F(LegacyDialogsTest, OutputDialogListsAndPlotsTheTreeQuantity) {
   DialogContext ctx = Context();

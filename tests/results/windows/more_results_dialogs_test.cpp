@@ -14,6 +14,7 @@
 #include "kit/gui/grids.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/plots_test_support.h"
+#include "results/windows/results_window_test.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/core/special_results_rows.h"
 #include "results/windows/more_results_dialogs.h"
@@ -27,21 +28,12 @@
 namespace quelmar::testing {
 namespace {
 
-class MoreResultsTest : public PlotsTest {
+class MoreResultsTest : public ResultsWindowTest {
  protected:
   void SetUp() override {
-    PlotsTest::SetUp();
+    ResultsWindowTest::SetUp();
     store->LoadCases.Count = 12;
     for (int k = 1; k <= 12; ++k) store->PlotSelection.Selected(k) = 1;
-  }
-  DialogContext Context(int kind = 0) {
-    return DialogContext{.Store = *store,
-                         .Units = units,
-                         .ViewOptions = options,
-                         .Settings = settings,
-                         .Run = run,
-                         .ProjectPath = "pier.kvx",
-                         .EventKind = kind};
   }
   DialogOutcome PressIn(const DialogModule& m, int button) {
     WindowMessage msg;
@@ -68,12 +60,6 @@ class MoreResultsTest : public PlotsTest {
     WGridGetCellCheckBox(kMultipleLoadCaseGrid, 2, row, on);
     return on;
   }
-
-  std::unique_ptr<ModelStore> store = SixCaseProject();
-  UnitTable units = UnitsOf(kUnitsSI);
-  ModelViewDisplayOptions options;
-  ProgramSettings settings;
-  RunState run;
 };
 
 TEST_F(MoreResultsTest, MultipleLoadCasePlotsOpenOnTheRememberedQuantity) {

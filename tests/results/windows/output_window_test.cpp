@@ -14,6 +14,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
 #include "results/plots/plots_test_support.h"
+#include "results/windows/results_window_test.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/output_window.h"
@@ -22,24 +23,16 @@
 namespace quelmar::testing {
 namespace {
 
-class OutputWindowTest : public PlotsTest {
+class OutputWindowTest : public ResultsWindowTest {
  protected:
   void SetUp() override {
-    PlotsTest::SetUp();
+    projectPath = "C:\\jobs\\pier.kvx";
+    ResultsWindowTest::SetUp();
     for (int k = 1; k <= 6; ++k) store->PlotSelection.Selected(k) = 1;
     store->TitleBlock.JobNumber = "J-7";
     store->TitleBlock.DesignEngineer = "Sturt";
     store->Special.RunPushover = 1;
     OutputWindow(settings).ProgramVersion = "2.6.3";
-  }
-  DialogContext Context(int kind = 0) {
-    return DialogContext{.Store = *store,
-                         .Units = units,
-                         .ViewOptions = options,
-                         .Settings = settings,
-                         .Run = run,
-                         .ProjectPath = "C:\\jobs\\pier.kvx",
-                         .EventKind = kind};
   }
   void Open() {
     DialogContext ctx = Context();
@@ -62,12 +55,6 @@ class OutputWindowTest : public PlotsTest {
     EXPECT_TRUE(ResultPlotPaneModule().Mouse(ctx, msg).Handled);
     return ResultChart(settings).ClickedChart();
   }
-
-  std::unique_ptr<ModelStore> store = SixCaseProject();
-  UnitTable units = UnitsOf(kUnitsSI);
-  ModelViewDisplayOptions options;
-  ProgramSettings settings;
-  RunState run;
 };
 
 TEST_F(OutputWindowTest, OpensWithTitleStatusTreeListAndGrid) {

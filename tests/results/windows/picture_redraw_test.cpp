@@ -11,6 +11,7 @@
 #include "kit/gui/event_loop.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/plots_test_support.h"
+#include "results/windows/results_window_test.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/elevation_profiles_dialog.h"
 #include "results/windows/more_results_dialogs.h"
@@ -21,10 +22,10 @@
 namespace quelmar::testing {
 namespace {
 
-class PictureRedrawTest : public PlotsTest {
+class PictureRedrawTest : public ResultsWindowTest {
  protected:
   void SetUp() override {
-    PlotsTest::SetUp();
+    ResultsWindowTest::SetUp();
     for (int k = 1; k <= 6; ++k) store->PlotSelection.Selected(k) = 1;
     store->Special.RunPileHeadStiffness = 1;
     store->Special.PileHeadStiffnessSteps = 4;
@@ -43,23 +44,8 @@ class PictureRedrawTest : public PlotsTest {
   void TearDown() override {
     DialogContext ctx = Context();
     CloseOutputWindow(ctx);
-    PlotsTest::TearDown();
+    ResultsWindowTest::TearDown();
   }
-  DialogContext Context(int kind = 0) {
-    return DialogContext{.Store = *store,
-                         .Units = units,
-                         .ViewOptions = options,
-                         .Settings = settings,
-                         .Run = run,
-                         .ProjectPath = "pier.kvx",
-                         .EventKind = kind};
-  }
-
-  std::unique_ptr<ModelStore> store = SixCaseProject();
-  UnitTable units = UnitsOf(kUnitsSI);
-  ModelViewDisplayOptions options;
-  ProgramSettings settings;
-  RunState run;
 };
 
 void ClearPicture(int dialog, int picture) {
