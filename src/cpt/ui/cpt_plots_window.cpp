@@ -16,6 +16,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/os_services.h"
+#include "ui/chart_picture.h"
 
 namespace quelmar {
 
@@ -24,7 +25,6 @@ namespace {
 constexpr int kRightButton = 3;
 constexpr int kModeless = 2;
 constexpr int kPlotIcon = 2056;
-constexpr int kCopyingDialog = 162;
 constexpr int kCopyingIcon = 2016;
 constexpr int kPrintMarginPt = 20;
 // 700 x 400 dialog units at 1.5 and 1.625 pixels per unit.
@@ -134,13 +134,7 @@ DialogOutcome CopyCptPlotsCommand(DialogContext& ctx, int) {
   const int height = IGrInfo(5);
   // A collapsed window has no picture to copy: the clipboard keeps what it had.
   if (width <= 0 || height <= 0) return DialogOutcome::Done();
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogTitle(kCopyingIcon);
-  WDialogShow(3);
-  IOsWait(30);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
+  ShowCopyingNotice(kCopyingIcon);
   // The picture less a one per cent margin on every side.
   const int w = std::max(1, width * 98 / 100);
   const int h = std::max(1, height * 98 / 100);

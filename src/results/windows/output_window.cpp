@@ -20,6 +20,7 @@
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/plots/results_plot.h"
+#include "results/windows/chart_copy.h"
 #include "results/windows/core/output_window_texts.h"
 #include "results/windows/picture_area.h"
 
@@ -32,9 +33,6 @@ constexpr int kWindowBackground = 239 + 256 * 239 + 65536 * 239;
 constexpr int kPaneStyle = 0;
 constexpr int kRightButton = 3;
 constexpr int kOutputWindowIcon = 2016;
-constexpr int kCopyingDialog = 162;
-constexpr int kCopyingIcon = 2016;
-constexpr int kCopyBitmapWidth = 1800;
 constexpr int kCopyBitmapHeight = 1250;
 constexpr int kPrintMarginPt = 20;
 constexpr int kGridPrintOrientation = 5;
@@ -171,22 +169,11 @@ DialogOutcome PlotQuantityCommand(DialogContext& ctx, int quantity) {
 }
 
 DialogOutcome CopyResultPlotCommand(DialogContext& ctx, int) {
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogTitle(kCopyingIcon);
-  WDialogShow(3);
-  IOsWait(30);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
-  int bitmap = 0;
-  WBitmapCreate(bitmap, kCopyBitmapWidth, kCopyBitmapHeight);
-  if (bitmap == 0) return DialogOutcome::Done();
-  IGrSelect(2, bitmap);
   ResultsPlotSources src = Sources(ctx);
-  CopyResultsPlot(src);
-  IGrSelect(1);
-  WClipboardPutDrawnBitmap(bitmap);
-  WBitmapDestroy(bitmap);
+  CopyChartToClipboard(kCopyBitmapHeight, [&] {
+    CopyResultsPlot(src);
+    return true;  // the clipboard still takes only a bitmap with something drawn
+  });
   return DialogOutcome::Done();
 }
 
