@@ -61,17 +61,9 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   const std::span<double> eiNew(work.NewStiffness.data(), At(n));
   const std::span<const double> elasticEi = in.Sections.ElasticEI;
 
-  ArcLengthStepInput arc;
-  arc.Pile = in.Pile;
-  arc.ElementDiameter = in.ElementDiameter;
+  ArcLengthStepInput arc = BindArcLengthStepInput(in, &curves);
   arc.SpringStiffness = elasticEi;
-  arc.Curves = &curves;
-  arc.PileHeadCondition = in.PileHeadCondition;
-  arc.Tolerance = in.ArcTolerance;
-  arc.IterationLimit = in.ArcIterationLimit;
-  arc.ReferenceLoad = in.ReferenceLoad;
   arc.BaseDisplacement = base;
-  arc.SoilDisplacement = in.SoilDisplacement;
   arc.StartDisplacement = u;
   arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
   arc.StartTangent = &work.Tangent;
@@ -87,6 +79,7 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   // A bending stiffness settled more loosely than the load would leave the
   // result that far from the pile's equilibrium, whatever the load matched.
   const double passTolerance = TakeSmaller(kBendingPassTolerance, in.Tolerance);
+  const SequenceEndTests ends{in.Tolerance, in.MaxLoadSteps, in.MaxDeflection};
   for (int j = 1;; ++j) {
     for (int i = 0; i < nodes; ++i)
       y[At(i)] = u[At(2 * i)] + base[At(2 * i)] - in.DirectionDisplacement[At(2 * i)];
@@ -97,17 +90,7 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     for (int r = 0; r < count; ++r) total[At(r)] = base[At(r)] + u[At(r)];
     ComputePileSecantBendingStiffness(in.Pile, in.Sections, total, eiStep);
     AssembleGlobalStiffness(in.Pile, eiStep, kt, in.PileHeadCondition, work.Stiffness);
-    if (j == 1) {
-      const std::span<double> first(work.FirstSolution.data(), At(count));
-      const EquationSolveResult solved =
-          StartArcLength(work.Stiffness, in.ReferenceLoad, first, n, work.Solve,
-                         in.InitialStepFactor, in.ArcLengthLimitFactor, arcLength, maxArcLength);
-      if (!solved.Solved()) {
-        out.Solve = solved;
-        out.Status = kRunStatusStructuralInstability;
-        return;
-      }
-    }
+    if (j == 1 && !StartArcLengthSequence(in, work, out, n, arcLength, maxArcLength)) return;
     arc.StartLoadFactor = lambda;
     arc.ArcLength = arcLength;
     arc.MaxArcLength = maxArcLength;
@@ -182,8 +165,9 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     const double largest = LargestDeflection(u, nodes);
     progress.ShowRunningSummary(largest, lambda);
 
-    if (rho <= in.Tolerance) {
-      out.Status = kRunStatusLoadStepConverged;
+    const RunStatus end = SequenceEndStatus(ends, j, rho, falling, 0, largest);
+    if (end == kRunStatusLoadStepConverged) {
+      out.Status = end;
       for (int r = 0; r < count; ++r) {
         out.Displacement[At(r)] = base[At(r)] + u[At(r)];
         out.LastIncrement[At(r)] = work.PreviousIncrement[At(r)];
@@ -191,16 +175,8 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
       out.StepsUsed = j;
       return;
     }
-    if (j >= in.MaxLoadSteps) {
-      out.Status = kRunStatusToleranceNotMet;
-      return;
-    }
-    if (falling > kFallingStepLimit) {
-      out.Status = kRunStatusLoadAdvanceProblem;
-      return;
-    }
-    if (largest >= in.MaxDeflection) {
-      out.Status = kRunStatusMaxDeflectionExceeded;
+    if (end != kRunStatusNone) {
+      out.Status = end;
       return;
     }
     // No convergence in the longest sequence a call may make.

@@ -50,6 +50,69 @@ void RejectStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
   if (out.Tangent != in.StartTangent) *out.Tangent = *in.StartTangent;
 }
 
+// The start of either step: its work copies of u and the previous
+// increment (taken first, as the caller may hand the same storage in and
+// out), and an output that holds nothing yet.
+void BeginStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out, ArcLengthWorkspace& work,
+               int count, int nodes) {
+  Copy(in.StartDisplacement, work.StartDisplacement.data(), count);
+  Copy(in.StartDisplacement, work.Displacement.data(), count);
+  Copy(in.PreviousIncrement, work.StartIncrement.data(), count);
+  out.Status = kRunStatusNone;
+  out.LoadFell = 0;
+  out.LoadFactor = 0.0;
+  out.NextArcLength = 0.0;
+  out.Iterations = 0;
+  out.Solve = EquationSolveResult{};
+  Clear(out.Displacement, count);
+  Clear(out.Increment, count);
+  Clear(out.InternalForce, count);
+  Clear(out.TangentModulus, nodes);
+  Clear(out.SecantModulus, nodes);
+}
+
+// The springs, tangent and secant matrices and internal force at the
+// displacement in work.Total; the residual lambda F - F_int goes to
+// work.Residual and its ratio is returned.
+double EvaluateStepState(const ArcLengthStepInput& in, ArcLengthWorkspace& work, double lambda,
+                         int count, int nodes) {
+  const int n = in.Pile.ElementCount;
+  const double* total = work.Total.data();
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
+  const std::span<double> ks(work.SecantModulus.data(), At(nodes));
+  const std::span<double> residual(work.Residual.data(), At(count));
+  const std::span<double> internal(work.Internal.data(), At(count));
+  for (int j = 0; j < nodes; ++j) y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
+  EvaluateNodeSoilSprings(n, *in.Curves, in.ElementDiameter, in.SpringStiffness, y, kt, ks);
+  AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, ks, in.PileHeadCondition, work.Secant);
+  AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition, work.Tangent);
+  MultiplyStiffnessVector(work.Secant, std::span<const double>(total, At(count)), internal, n);
+  double rho = 0.0;
+  ComputeResidualRatio(n, internal, in.ReferenceLoad, residual, lambda, rho);
+  return rho;
+}
+
+// The step is taken: its end state goes out with the load factor reached and
+// the arc length the next step starts from.
+void AcceptStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
+                const ArcLengthWorkspace& work, double lambda, double next, int count, int nodes) {
+  out.Status = kRunStatusArcLengthStepConverged;
+  out.LoadFell = lambda < in.StartLoadFactor ? 1 : 0;
+  out.LoadFactor = lambda;
+  out.NextArcLength = next;
+  for (int r = 0; r < count; ++r) {
+    out.Displacement[At(r)] = work.Displacement[At(r)];
+    out.Increment[At(r)] = work.Increment[At(r)];
+    out.InternalForce[At(r)] = work.Internal[At(r)];
+  }
+  for (int i = 0; i < nodes; ++i) {
+    out.TangentModulus[At(i)] = work.TangentModulus[At(i)];
+    out.SecantModulus[At(i)] = work.SecantModulus[At(i)];
+  }
+  *out.Tangent = work.Tangent;
+}
+
 }  // namespace
 
 void MultiplyStiffnessVector(const GlobalStiffnessMatrix& k, std::span<const double> x,
@@ -92,24 +155,9 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
   const int count = 2 * n + 2;
   const int nodes = n + 1;
 
-  // Work copies first: the caller may hand the same storage in and out.
-  Copy(in.StartDisplacement, work.StartDisplacement.data(), count);
-  Copy(in.StartDisplacement, work.Displacement.data(), count);
-  Copy(in.PreviousIncrement, work.StartIncrement.data(), count);
+  BeginStep(in, out, work, count, nodes);
   Copy(in.PreviousIncrement, work.PreviousIncrement.data(), count);
   work.Tangent = *in.StartTangent;
-
-  out.Status = kRunStatusNone;
-  out.LoadFell = 0;
-  out.LoadFactor = 0.0;
-  out.NextArcLength = 0.0;
-  out.Iterations = 0;
-  out.Solve = EquationSolveResult{};
-  Clear(out.Displacement, count);
-  Clear(out.Increment, count);
-  Clear(out.InternalForce, count);
-  Clear(out.TangentModulus, nodes);
-  Clear(out.SecantModulus, nodes);
 
   double* u = work.Displacement.data();
   double* increment = work.Increment.data();
@@ -118,11 +166,7 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
   double* dur = work.Correction.data();
   double* total = work.Total.data();
   double* w = work.Work.data();
-  const std::span<double> y(work.Deflection.data(), At(nodes));
-  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
-  const std::span<double> ks(work.SecantModulus.data(), At(nodes));
   const std::span<double> residual(work.Residual.data(), At(count));
-  const std::span<double> internal(work.Internal.data(), At(count));
   for (int r = 0; r < count; ++r) {
     increment[r] = 0.0;
     dur[r] = 0.0;
@@ -187,15 +231,7 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
       work.PreviousIncrement[At(r)] = increment[r];
       total[r] = u[r] + in.BaseDisplacement[At(r)];
     }
-    for (int j = 0; j < nodes; ++j) y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
-
-    EvaluateNodeSoilSprings(n, *in.Curves, in.ElementDiameter, in.SpringStiffness, y, kt, ks);
-    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, ks, in.PileHeadCondition, work.Secant);
-    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition, work.Tangent);
-
-    MultiplyStiffnessVector(work.Secant, std::span<const double>(total, At(count)), internal, n);
-    double rho = 0.0;
-    ComputeResidualRatio(n, internal, in.ReferenceLoad, residual, lambda, rho);
+    const double rho = EvaluateStepState(in, work, lambda, count, nodes);
 
     if (rho <= in.Tolerance && lambda <= 1.0) {
       double next = 0.0;
@@ -211,20 +247,7 @@ void IterateArcLengthStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out
         // The arc length that reaches the full load on the line of this step.
         next = std::fabs((1.0 - lambda) * s / (lambda - in.StartLoadFactor));
       }
-      out.Status = kRunStatusArcLengthStepConverged;
-      out.LoadFell = lambda < in.StartLoadFactor ? 1 : 0;
-      out.LoadFactor = lambda;
-      out.NextArcLength = next;
-      for (int r = 0; r < count; ++r) {
-        out.Displacement[At(r)] = u[r];
-        out.Increment[At(r)] = increment[r];
-        out.InternalForce[At(r)] = internal[At(r)];
-      }
-      for (int i = 0; i < nodes; ++i) {
-        out.TangentModulus[At(i)] = kt[At(i)];
-        out.SecantModulus[At(i)] = ks[At(i)];
-      }
-      *out.Tangent = work.Tangent;
+      AcceptStep(in, out, work, lambda, next, count, nodes);
       return;
     }
     if (rho <= in.Tolerance && lambda > kFullLoadOvershoot) {
@@ -241,31 +264,13 @@ void IterateFullLoadStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
   const int count = 2 * n + 2;
   const int nodes = n + 1;
 
-  Copy(in.StartDisplacement, work.StartDisplacement.data(), count);
-  Copy(in.StartDisplacement, work.Displacement.data(), count);
-  Copy(in.PreviousIncrement, work.StartIncrement.data(), count);
-
-  out.Status = kRunStatusNone;
-  out.LoadFell = 0;
-  out.LoadFactor = 0.0;
-  out.NextArcLength = 0.0;
-  out.Iterations = 0;
-  out.Solve = EquationSolveResult{};
-  Clear(out.Displacement, count);
-  Clear(out.Increment, count);
-  Clear(out.InternalForce, count);
-  Clear(out.TangentModulus, nodes);
-  Clear(out.SecantModulus, nodes);
+  BeginStep(in, out, work, count, nodes);
 
   double* u = work.Displacement.data();
   double* increment = work.Increment.data();
   double* du = work.Change.data();
   double* total = work.Total.data();
-  const std::span<double> y(work.Deflection.data(), At(nodes));
-  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
-  const std::span<double> ks(work.SecantModulus.data(), At(nodes));
   const std::span<double> residual(work.Residual.data(), At(count));
-  const std::span<double> internal(work.Internal.data(), At(count));
   for (int r = 0; r < count; ++r) increment[r] = 0.0;
 
   int limit = in.IterationLimit < 1 ? 1 : in.IterationLimit;
@@ -276,28 +281,9 @@ void IterateFullLoadStep(const ArcLengthStepInput& in, ArcLengthStepOutput& out,
   // start state itself is judged first and the limit counts the solutions.
   for (int k = 1; k <= limit + 1; ++k) {
     for (int r = 0; r < count; ++r) total[r] = u[r] + in.BaseDisplacement[At(r)];
-    for (int j = 0; j < nodes; ++j) y[At(j)] = total[2 * j] - in.SoilDisplacement[At(2 * j)];
-    EvaluateNodeSoilSprings(n, *in.Curves, in.ElementDiameter, in.SpringStiffness, y, kt, ks);
-    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, ks, in.PileHeadCondition, work.Secant);
-    AssembleGlobalStiffness(in.Pile, in.AssemblyStiffness, kt, in.PileHeadCondition, work.Tangent);
-    MultiplyStiffnessVector(work.Secant, std::span<const double>(total, At(count)), internal, n);
-    double rho = 0.0;
-    ComputeResidualRatio(n, internal, in.ReferenceLoad, residual, kFullLoad, rho);
+    const double rho = EvaluateStepState(in, work, kFullLoad, count, nodes);
     if (rho <= in.Tolerance) {
-      out.Status = kRunStatusArcLengthStepConverged;
-      out.LoadFell = kFullLoad < in.StartLoadFactor ? 1 : 0;
-      out.LoadFactor = kFullLoad;
-      out.NextArcLength = in.ArcLength;
-      for (int r = 0; r < count; ++r) {
-        out.Displacement[At(r)] = u[r];
-        out.Increment[At(r)] = increment[r];
-        out.InternalForce[At(r)] = internal[At(r)];
-      }
-      for (int i = 0; i < nodes; ++i) {
-        out.TangentModulus[At(i)] = kt[At(i)];
-        out.SecantModulus[At(i)] = ks[At(i)];
-      }
-      *out.Tangent = work.Tangent;
+      AcceptStep(in, out, work, kFullLoad, in.ArcLength, count, nodes);
       return;
     }
     if (k > limit) break;

@@ -55,4 +55,15 @@ void RecordStep(std::span<double> loadFactor, std::span<double> headDeflection,
   Record(headRotation, step, displacement[1]);
 }
 
+RunStatus SequenceEndStatus(const SequenceEndTests& tests, int step, double residualRatio,
+                            int falling, int stalled, double largestDeflection) {
+  if (residualRatio <= tests.Tolerance) return kRunStatusLoadStepConverged;
+  if (step >= tests.MaxLoadSteps) return kRunStatusToleranceNotMet;
+  if (falling > kFallingStepLimit) return kRunStatusLoadAdvanceProblem;
+  if (tests.StalledLimit >= 0 && stalled > tests.StalledLimit)
+    return kRunStatusStructuralInstability;
+  if (largestDeflection >= tests.MaxDeflection) return kRunStatusMaxDeflectionExceeded;
+  return kRunStatusNone;
+}
+
 }  // namespace quelmar

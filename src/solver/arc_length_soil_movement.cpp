@@ -44,18 +44,10 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementL
   const std::span<double> scratch(work.Work.data(), At(count));
   const std::span<const double> springEi = out.SpringStiffness.first(At(n));
 
-  ArcLengthStepInput arc;
-  arc.Pile = in.Pile;
-  arc.ElementDiameter = in.ElementDiameter;
+  ArcLengthStepInput arc = BindArcLengthStepInput(in, &curves);
   arc.AssemblyStiffness = in.BendingStiffness;
   arc.SpringStiffness = springEi;
-  arc.Curves = &curves;
-  arc.PileHeadCondition = in.PileHeadCondition;
-  arc.Tolerance = in.ArcTolerance;
-  arc.IterationLimit = in.ArcIterationLimit;
-  arc.ReferenceLoad = in.ReferenceLoad;
   arc.BaseDisplacement = std::span<const double>(work.BaseDisplacement.data(), At(count));
-  arc.SoilDisplacement = in.SoilDisplacement;
   arc.StartDisplacement = u;
   arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
   arc.StartTangent = &work.Stiffness;
@@ -67,6 +59,7 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementL
   double maxArcLength = 0.0;
   int stalled = 0;  // steps whose load factor did not rise, never reset
   int falling = 0;  // steps in a row whose load factor fell
+  const SequenceEndTests ends{in.Tolerance, in.MaxLoadSteps, in.MaxDeflection, kStalledStepLimit};
   for (int j = 1;; ++j) {
     if (j == 1) {
       for (int r = 0; r < count; ++r) work.PreviousIncrement[At(r)] = 0.0;
@@ -77,17 +70,7 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementL
     curves.SelectDirections(y, 1);
     EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, springEi, y, kt, out.SecantModulus);
     AssembleGlobalStiffness(in.Pile, in.BendingStiffness, kt, in.PileHeadCondition, work.Stiffness);
-    if (j == 1) {
-      const std::span<double> first(work.FirstSolution.data(), At(count));
-      const EquationSolveResult solved =
-          StartArcLength(work.Stiffness, in.ReferenceLoad, first, n, work.Solve,
-                         in.InitialStepFactor, in.ArcLengthLimitFactor, arcLength, maxArcLength);
-      if (!solved.Solved()) {
-        out.Solve = solved;
-        out.Status = kRunStatusStructuralInstability;
-        return;
-      }
-    }
+    if (j == 1 && !StartArcLengthSequence(in, work, out, n, arcLength, maxArcLength)) return;
     // The start tangent of the step is the matrix just assembled.
     arc.StartLoadFactor = lambda;
     arc.ArcLength = arcLength;
@@ -117,25 +100,10 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementL
     const double largest = LargestDeflection(u, nodes);
     progress.ShowRunningSummary(largest, rho);
 
-    if (rho <= in.Tolerance) {
-      out.Status = kRunStatusLoadStepConverged;
-      out.StepsUsed = j;
-      return;
-    }
-    if (j >= in.MaxLoadSteps) {
-      out.Status = kRunStatusToleranceNotMet;
-      return;
-    }
-    if (falling > kFallingStepLimit) {
-      out.Status = kRunStatusLoadAdvanceProblem;
-      return;
-    }
-    if (stalled > kStalledStepLimit) {
-      out.Status = kRunStatusStructuralInstability;
-      return;
-    }
-    if (largest >= in.MaxDeflection) {
-      out.Status = kRunStatusMaxDeflectionExceeded;
+    const RunStatus end = SequenceEndStatus(ends, j, rho, falling, stalled, largest);
+    if (end != kRunStatusNone) {
+      out.Status = end;
+      if (end == kRunStatusLoadStepConverged) out.StepsUsed = j;
       return;
     }
   }

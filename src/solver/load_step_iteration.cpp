@@ -41,16 +41,6 @@ void BeginLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspa
   out.Solve = EquationSolveResult{};
 }
 
-bool Solve(std::span<const double> rhs, std::span<double> result, LoadStepOutput& out,
-           LoadStepWorkspace& work, int elementCount) {
-  const EquationSolveResult solved =
-      SolveSkylineSystem(work.Stiffness, rhs, result, elementCount, work.Solve);
-  if (solved.Solved()) return true;
-  out.Solve = solved;
-  out.Status = kRunStatusStructuralInstability;
-  return false;
-}
-
 // The secant iteration on the whole load. The first solution uses the
 // tangent springs at zero deflection (equal to the secants there), every
 // later one the secant springs of the solution before it.
@@ -84,7 +74,7 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
     } else {
       for (int r = 0; r < count; ++r) work.Previous[At(r)] = u[At(r)];
     }
-    if (!Solve(rhs, x, out, work, n)) return;
+    if (!SolveLoadStepSystem(rhs, x, out, work, n)) return;
 
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)];
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
@@ -100,19 +90,7 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
         size <= kNegligibleNorm ? 0.0 : NormOfDifference(u, work.Previous, count) / size;
     const double largest = LargestDeflection(u, nodes);
 
-    if (rho <= in.Limits.ConvergenceTolerance) {
-      out.Status = kRunStatusLoadStepConverged;
-      out.StepCount = k;
-      return;
-    }
-    if (k == kLoadStepIterationCap) {
-      out.Status = kRunStatusToleranceNotMet;
-      return;
-    }
-    if (largest >= in.Limits.MaxDeflection) {
-      out.Status = kRunStatusMaxDeflectionExceeded;
-      return;
-    }
+    if (EndSecantIteration(in.Limits, k, rho, largest, out)) return;
     if (k >= in.Limits.MaxLoadSteps) {
       out.Status = kRunStatusToleranceNotMet;
       return;
@@ -167,7 +145,7 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
         AssembleGlobalStiffness(in.Pile, in.BendingStiffness, tangent, in.PileHeadCondition,
                                 work.Stiffness);
       }
-      if (!Solve(forces, du, out, work, n)) return;
+      if (!SolveLoadStepSystem(forces, du, out, work, n)) return;
       for (int i = 0; i < nodes; ++i) {
         y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];
       }
@@ -190,6 +168,34 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
 }
 
 }  // namespace
+
+bool SolveLoadStepSystem(std::span<const double> rhs, std::span<double> result, LoadStepOutput& out,
+                         LoadStepWorkspace& work, int elementCount) {
+  const EquationSolveResult solved =
+      SolveSkylineSystem(work.Stiffness, rhs, result, elementCount, work.Solve);
+  if (solved.Solved()) return true;
+  out.Solve = solved;
+  out.Status = kRunStatusStructuralInstability;
+  return false;
+}
+
+bool EndSecantIteration(const IterationLimits& limits, int k, double changeRatio,
+                        double largestDeflection, LoadStepOutput& out) {
+  if (changeRatio <= limits.ConvergenceTolerance) {
+    out.Status = kRunStatusLoadStepConverged;
+    out.StepCount = k;
+    return true;
+  }
+  if (k == kLoadStepIterationCap) {
+    out.Status = kRunStatusToleranceNotMet;
+    return true;
+  }
+  if (largestDeflection >= limits.MaxDeflection) {
+    out.Status = kRunStatusMaxDeflectionExceeded;
+    return true;
+  }
+  return false;
+}
 
 void AssembleLoadStepSystem(const LoadStepInput& in, std::span<const double> springModulus,
                             LoadStepWorkspace& work) {

@@ -117,4 +117,16 @@ void IterateLoadStepWithoutSoilMovement(const LoadStepInput& in, LoadStepOutput&
 void AssembleLoadStepSystem(const LoadStepInput& in, std::span<const double> springModulus,
                             LoadStepWorkspace& work);
 
+// Solves the assembled system K x = rhs; a pile that cannot be solved sets
+// structural instability and the failed pivot in `out`, and gives false.
+bool SolveLoadStepSystem(std::span<const double> rhs, std::span<double> result, LoadStepOutput& out,
+                         LoadStepWorkspace& work, int elementCount);
+
+// The tests that end a secant iteration after iteration k, in this order:
+// the change ratio met (converged in k iterations), the iteration cap, the
+// deflection limit. True, with the status set, when one of them ends it; the
+// caller's own iteration budget is tested after them.
+bool EndSecantIteration(const IterationLimits& limits, int k, double changeRatio,
+                        double largestDeflection, LoadStepOutput& out);
+
 }  // namespace quelmar

@@ -56,14 +56,9 @@ void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     // The first solution uses the tangent springs; every later one the
     // secant matrix assembled at the end of the iteration before.
     if (k == 1) AssembleLoadStepSystem(in, tangent, work);
-    const EquationSolveResult solved = SolveSkylineSystem(
-        work.Stiffness, std::span<const double>(work.LoadVector.data(), At(count)), x, n,
-        work.Solve);
-    if (!solved.Solved()) {
-      out.Solve = solved;
-      out.Status = kRunStatusStructuralInstability;
+    if (!SolveLoadStepSystem(std::span<const double>(work.LoadVector.data(), At(count)), x, out,
+                             work, n))
       return;
-    }
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)] - d[At(2 * i)];
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
     AssembleLoadStepSystem(in, secant, work);
@@ -72,19 +67,7 @@ void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     out.Status = kStoppedByCallerLimit;
     const double rho = RelativeChange(secant, oldSecant, nodes);
     const double largest = LargestDeflection(u, nodes);
-    if (rho <= in.Limits.ConvergenceTolerance) {
-      out.Status = kRunStatusLoadStepConverged;
-      out.StepCount = k;
-      return;
-    }
-    if (k == kLoadStepIterationCap) {
-      out.Status = kRunStatusToleranceNotMet;
-      return;
-    }
-    if (largest >= in.Limits.MaxDeflection) {
-      out.Status = kRunStatusMaxDeflectionExceeded;
-      return;
-    }
+    if (EndSecantIteration(in.Limits, k, rho, largest, out)) return;
     if (k >= in.Limits.MaxLoadSteps) return;
   }
 }

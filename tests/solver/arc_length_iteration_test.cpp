@@ -38,15 +38,7 @@ struct ArcPile : solver_test::TestPileArrays {
   std::vector<double> u, du, kt, ks, fint;
 
   ArcPile() {
-    for (int i = 0; i <= kN; ++i) depth.push_back(10.0 * i / kN);
-    e.assign(kN, 3.0e7);
-    poisson.assign(kN, 0.3);
-    as.assign(kN, 1.0);
-    kappa.assign(kN, 1.0);
-    lateral.assign(kN + 1, 0.0);
-    rotational.assign(kN + 1, 0.0);
-    diameter.assign(kN, 1.0);
-    ei.assign(kN, 1.0e5);
+    FillUniform(kN, 10.0, 1.0e5);
     load.assign(kCount, 0.0);
     load[0] = 100.0;
     zero.assign(kCount, 0.0);

@@ -72,15 +72,7 @@ struct SequencePile : solver_test::TestPileArrays {
   SequencePile(int elements, double length, double bendingStiffness, const NodePyCurveSet& set,
                int steps)
       : n(elements), count(2 * elements + 2) {
-    for (int i = 0; i <= n; ++i) depth.push_back(length * i / n);
-    e.assign(n, 3.0e7);
-    poisson.assign(n, 0.3);
-    as.assign(n, 1.0);
-    kappa.assign(n, 1.0);
-    lateral.assign(n + 1, 0.0);
-    rotational.assign(n + 1, 0.0);
-    diameter.assign(n, 1.0);
-    ei.assign(n, bendingStiffness);
+    FillUniform(n, length, bendingStiffness);
     sets.assign(n + 1, set);
     for (int i = 0; i <= n; ++i) sets[i].CalculationDepth = depth[i];
     pMultiplier.assign(n + 1, 1.0);

@@ -9,6 +9,7 @@
 
 #include "model/codes.h"
 #include "solver/element_forces.h"
+#include "py_curve_sets.h"
 #include "test_pile.h"
 
 namespace quelmar {
@@ -36,27 +37,13 @@ struct BendingPile : solver_test::TestPileArrays {
   std::unique_ptr<LoadCaseWorkspace> work = std::make_unique<LoadCaseWorkspace>();
 
   explicit BendingPile(double bendingStiffness = 1.0e6) {
-    for (int i = 0; i <= kN; ++i) depth.push_back(kLength * i / kN);
-    e.assign(kN, 3.0e7);
-    poisson.assign(kN, 0.3);
-    as.assign(kN, 1.0e4);
-    kappa.assign(kN, 1.0);
-    lateral.assign(kN + 1, 0.0);
-    rotational.assign(kN + 1, 0.0);
-    diameter.assign(kN, 1.0);
-    ei.assign(kN, bendingStiffness);
+    FillUniform(kN, kLength, bendingStiffness, 1.0e4);
     plasticMoment.assign(kN, 0.0);
     curvature.assign(kN * kRow, 0.0);
     moment.assign(kN * kRow, 0.0);
     option.assign(kN, kBendingElastic);
     mkCount.assign(kN, 0);
-    NodePyCurveSet s;
-    s.Parameters[kParamPyModelId] = 21;
-    s.Parameters[6] = kSoil;
-    s.UltimateResistance = 0.1 * kSoil;
-    s.SecondResistance = s.UltimateResistance;
-    s.ReferenceDeflection = 3.0 / 80.0;
-    sets.assign(kN + 1, s);
+    sets.assign(kN + 1, solver_test::LinearSet(kSoil));
     pMultiplier.assign(kN + 1, 1.0);
     nodeForce.assign(kN + 1, 0.0);
     nodeMoment.assign(kN + 1, 0.0);

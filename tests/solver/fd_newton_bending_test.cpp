@@ -11,6 +11,7 @@
 #include "pycurves/pu_trace.h"
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
+#include "py_curve_sets.h"
 #include "test_pile.h"
 
 namespace quelmar {
@@ -37,15 +38,7 @@ struct NewtonPile : solver_test::TestPileArrays {
   std::unique_ptr<BendingNewtonWorkspace> work = std::make_unique<BendingNewtonWorkspace>();
 
   NewtonPile() {
-    for (int i = 0; i <= kN; ++i) depth.push_back(20.0 * i / kN);
-    e.assign(kN, 3.0e7);
-    poisson.assign(kN, 0.3);
-    as.assign(kN, 1.0);
-    kappa.assign(kN, 1.0);
-    lateral.assign(kN + 1, 0.0);
-    rotational.assign(kN + 1, 0.0);
-    diameter.assign(kN, 1.0);
-    ei.assign(kN, 1.0e5);
+    FillUniform(kN, 20.0, 1.0e5);
     plasticMoment.assign(kN, 0.0);
     option.assign(kN, kBendingMomentCurvature);
     mkCount.assign(kN, 3);
@@ -53,13 +46,7 @@ struct NewtonPile : solver_test::TestPileArrays {
       curvature.insert(curvature.end(), {0.001, 0.003, 0.01});
       moment.insert(moment.end(), {100.0, 160.0, 200.0});
     }
-    NodePyCurveSet s;
-    s.Parameters[kParamPyModelId] = 21;
-    s.Parameters[6] = 5000.0;
-    s.UltimateResistance = 500.0;
-    s.SecondResistance = 500.0;
-    s.ReferenceDeflection = 3.0 / 80.0;
-    sets.assign(kN + 1, s);
+    sets.assign(kN + 1, solver_test::LinearSet(5000.0));
     pMultiplier.assign(kN + 1, 1.0);
     nodeForce.assign(kN + 1, 0.0);
     nodeMoment.assign(kN + 1, 0.0);

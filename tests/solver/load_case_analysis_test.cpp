@@ -38,17 +38,9 @@ struct TestPile : solver_test::TestPileArrays {
 
   TestPile(int elements, double length, double bendingStiffness, double width) : n(elements) {
     const int nodes = n + 1;
-    for (int i = 0; i < nodes; ++i) depth.push_back(length * i / n);
-    e.assign(n, 3.0e7);
-    poisson.assign(n, 0.3);
     // A shear area so large that the shear-flexible elements bend as
     // Bernoulli beams: the closed forms below ignore shear deformation.
-    as.assign(n, 1.0e4);
-    kappa.assign(n, 1.0);
-    lateral.assign(nodes, 0.0);
-    rotational.assign(nodes, 0.0);
-    diameter.assign(n, width);
-    ei.assign(n, bendingStiffness);
+    FillUniform(n, length, bendingStiffness, 1.0e4, width);
     plasticMoment.assign(n, 0.0);
     option.assign(n, kBendingElastic);
     mkCount.assign(n, 0);

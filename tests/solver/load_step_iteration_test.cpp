@@ -41,15 +41,7 @@ struct StepPile : solver_test::TestPileArrays {
 
   StepPile(int elements, double length, double bendingStiffness) : n(elements) {
     const int nodes = n + 1;
-    for (int i = 0; i < nodes; ++i) depth.push_back(length * i / n);
-    e.assign(n, 3.0e7);
-    poisson.assign(n, 0.3);
-    as.assign(n, 1.0e4);
-    kappa.assign(n, 1.0);
-    lateral.assign(nodes, 0.0);
-    rotational.assign(nodes, 0.0);
-    diameter.assign(n, 1.0);
-    ei.assign(n, bendingStiffness);
+    FillUniform(n, length, bendingStiffness, 1.0e4);
     positive.assign(nodes, NodePyCurveSet{});
     negative.assign(nodes, NodePyCurveSet{});
     pMultiplier.assign(nodes, 1.0);

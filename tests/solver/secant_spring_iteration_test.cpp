@@ -31,15 +31,7 @@ struct SecantPile : solver_test::TestPileArrays {
   std::unique_ptr<LoadStepWorkspace> work = std::make_unique<LoadStepWorkspace>();
 
   SecantPile() {
-    for (int i = 0; i <= kN; ++i) depth.push_back(15.0 * i / kN);
-    e.assign(kN, 3.0e7);
-    poisson.assign(kN, 0.3);
-    as.assign(kN, 1.0);
-    kappa.assign(kN, 1.0);
-    lateral.assign(kN + 1, 0.0);
-    rotational.assign(kN + 1, 0.0);
-    diameter.assign(kN, 1.0);
-    ei.assign(kN, 2.0e5);
+    FillUniform(kN, 15.0, 2.0e5);
     positive.assign(kN + 1, NodePyCurveSet{});
     negative.assign(kN + 1, NodePyCurveSet{});
     pMultiplier.assign(kN + 1, 1.0);

@@ -42,15 +42,7 @@ struct StagedPile : solver_test::TestPileArrays {
 
   StagedPile(int elements, double length, double bendingStiffness)
       : n(elements), count(2 * elements + 2) {
-    for (int i = 0; i <= n; ++i) depth.push_back(length * i / n);
-    e.assign(n, 3.0e7);
-    poisson.assign(n, 0.3);
-    as.assign(n, 1.0);
-    kappa.assign(n, 1.0);
-    lateral.assign(n + 1, 0.0);
-    rotational.assign(n + 1, 0.0);
-    diameter.assign(n, 1.0);
-    ei.assign(n, bendingStiffness);
+    FillUniform(n, length, bendingStiffness);
     plasticMoment.assign(n, 0.0);
     curvature.assign(n, 0.0);
     moment.assign(n, 0.0);
