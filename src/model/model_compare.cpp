@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/text_project_file.h"
 #include "model/text_project_reader.h"
 
 namespace quelmar {

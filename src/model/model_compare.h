@@ -37,7 +37,7 @@
 #include <string_view>
 
 #include "model/model_store.h"
-#include "model/text_project_file.h"
+#include "model/text_project_layout.h"
 
 namespace quelmar {
 

@@ -13,18 +13,6 @@
 
 namespace quelmar {
 
-int TextProjectDimensionCount(int sectionKind) {
-  switch (sectionKind) {
-    case 1:
-    case 3: return 1;
-    case 2:
-    case 5: return 2;
-    case 4:
-    case 6: return 4;
-    default: return 0;
-  }
-}
-
 namespace {
 
 bool Refuse(std::string& reason, std::string what, long long value) {

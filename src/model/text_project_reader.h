@@ -1,5 +1,6 @@
 #pragma once
-// Reading the text project file (text_project_file.h) back into the model.
+// Reading the text project file (its layout: text_project_layout.h) back into
+// the model.
 //
 // The reader trusts nothing. The whole file is read and checked first: every
 // record must hold what its descriptor expects, every count and node number
@@ -22,7 +23,7 @@
 #include "model/model_defaults.h"
 #include "model/model_store.h"
 #include "model/project_file.h"
-#include "model/text_project_file.h"
+#include "model/text_project_layout.h"
 
 namespace quelmar {
 
