@@ -39,7 +39,7 @@ std::vector<QPointer<KitGrid>>& EditingGrids() {
   return grids;
 }
 
-// Room beside a cell's text: the delegate's text margins and a little air.
+// A little air beside a cell's or heading's text, past the style's margins.
 constexpr int kCellAir = 6;
 
 bool IsNumeric(GridKind k) { return k == GridKind::kInteger || k == GridKind::kReal; }
@@ -93,8 +93,7 @@ class KitGridDelegate : public QStyledItemDelegate {
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-    // A commit Qt queued for an editor that was committed and closed since
-    // (an Enter followed at once by a button) has nothing left to give.
+    // Only the open editor gives a value (see KitGrid::commitData).
     if (!index.isValid() || !grid_->IsOpenEditor(editor)) return;
     int col = index.column() + 1;
     int row = index.row() + 1;
@@ -620,18 +619,17 @@ void KitGrid::commitData(QWidget* editor) {
   if (IsOpenEditor(editor)) QTableWidget::commitData(editor);
 }
 
+// Closing the editor after a commit (Enter, a click elsewhere) reports the
+// cell left, so the program takes up what it now holds before anything else.
 void KitGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  const bool ours = editor != nullptr && editor == editor_;
-  if (!ours) return;
+  if (editor == nullptr || editor != editor_) return;  // closed already
   const int col = editCol_;
   const int row = editRow_;
-  {
-    editor_.clear();
-    auto& grids = EditingGrids();
-    grids.erase(std::remove_if(grids.begin(), grids.end(),
-                               [this](const QPointer<KitGrid>& g) { return g.data() == this; }),
-                grids.end());
-  }
+  editor_.clear();
+  auto& grids = EditingGrids();
+  grids.erase(std::remove_if(grids.begin(), grids.end(),
+                             [this](const QPointer<KitGrid>& g) { return g.data() == this; }),
+              grids.end());
   const QModelIndex before = currentIndex();
   QTableWidget::closeEditor(editor, hint);
   if (hint == QAbstractItemDelegate::RevertModelCache) return;  // Esc keeps nothing

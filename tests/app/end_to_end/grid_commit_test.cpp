@@ -2,9 +2,11 @@
 // dialog's next button is pressed: after Enter, and also when the button is
 // pressed with the cell's editor still open. Each case starts the program,
 // reaches its dialog as a user does and routes every event through the
-// program's router.
+// program's router. The headings the dialogs give their row labels are
+// drawn.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "input/options/analysis_options_dialog.h"
 #include "input/pile/bending_stiffness_dialog.h"
 #include "input/pile/moment_curvature_dialog.h"
+#include "input/pile/moment_curvature_import_dialog.h"
 #include "cpt/ui/cpt_dialogs.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_layers_dialog.h"
@@ -200,6 +203,39 @@ std::vector<std::tuple<int, bool>> Params() {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputGrids, GridCommitTest, ::testing::ValuesIn(Params()));
+
+class RowLabelHeadingTest : public EndToEndTest {
+ protected:
+  // The heading shows whole above the row labels.
+  static void ExpectDrawn(int dialog, int grid, const std::string& heading) {
+    EXPECT_EQ(KitTest::ColumnHeading(dialog, grid, 0), heading) << dialog;
+    EXPECT_GE(KitTest::ColumnWidth(dialog, grid, 0),
+              KitTest::GridTextWidth(dialog, grid, heading, true) + 6)
+        << dialog;
+    EXPECT_GT(KitTest::HeadingInk(dialog, grid, 0), 0) << dialog;
+  }
+};
+
+TEST_F(RowLabelHeadingTest, MomentCurvatureRowsAndTheImportPreviewNameTheirRows) {
+  StartProgram("");
+  Press(kStartDialog, kStartNewButton);
+  Menu(kCmdDefineBendingStiffness);
+  ASSERT_TRUE(KitTest::ChooseCell(kBendingStiffnessDialog, kBendingStiffnessGrid,
+                                  kBendingOptionColumn, 1, kBendingMomentCurvature));
+  Pump();
+  ASSERT_TRUE(
+      KitTest::ClickCell(kBendingStiffnessDialog, kBendingStiffnessGrid, kBendingActionColumn, 1));
+  Pump();
+  ASSERT_TRUE(KitTest::DialogShown(kMomentCurvatureDialog));
+  ExpectDrawn(kMomentCurvatureDialog, kMomentCurvatureGrid, "No");
+
+  const std::filesystem::path file = folder_ / "curve.csv";
+  std::ofstream(file) << "Curvature,Moment\n0,0\n0.01,100\n0.02,150\n";
+  KitTest::AnswerFile(file.string());
+  Press(kMomentCurvatureDialog, kImportFileButton);
+  ASSERT_TRUE(KitTest::DialogShown(kMomentCurvatureImportDialog));
+  ExpectDrawn(kMomentCurvatureImportDialog, kImportPreviewGrid, "Line");
+}
 
 }  // namespace
 }  // namespace quelmar::e2e
