@@ -204,27 +204,41 @@ TEST_F(GridTest, EditsRaisePackedFieldChanges) {
 }
 
 // What the user typed reaches the program before the action that follows:
-// Enter, a push button or the close box, whether or not Enter was pressed.
+// Enter, a push button, the close box, a menu command or a tab change,
+// whether or not Enter was pressed. (Dialog 901 holds tab control 1020 with
+// pages 902 and 903; the frame's menu 30001 has "New", 40001.)
 TEST_F(GridTest, AnEditIsCommittedBeforeTheNextAction) {
   EnableEventKind(kEventFieldChanged, 1);
+  EnableEventKind(kEventTabChanged, 1);
+  WindowOpen(0, -1, -1, 600, 400, 30001, 0, "Frame", -1);
+  WDialogLoad(901);
+  WDialogShow(kDialogModeless);
+  WDialogSelect(kDlg);
+  KitTest::Drain();
   WGridSetCell(kGrid, kName, 2);
   const int cell = kName * 262144 + 2;
+  enum Then { kNothing, kButton, kCloseBox, kMenu, kTab };
   struct Case {
     const char* what;
     bool enter;
-    int button;  // 0: none, 2: the close box
-  } cases[] = {{"Enter", true, 0},
-               {"Enter, then Apply at once", true, kApply},
-               {"Apply with the editor open", false, kApply},
-               {"the close box with the editor open", false, 2}};
+    Then then;
+    const char* last;  // the event of what follows
+  } cases[] = {{"Enter", true, kNothing, nullptr},
+               {"Enter, then Apply at once", true, kButton, "button 1202"},
+               {"Apply with the editor open", false, kButton, "button 1202"},
+               {"the close box with the editor open", false, kCloseBox, "button 2"},
+               {"a menu command with the editor open", false, kMenu, "menu 40001"},
+               {"a tab change with the editor open", false, kTab, "tab 903"}};
   int n = 0;
   for (const Case& c : cases) {
     const std::string typed = "Layer " + std::to_string(++n);
     ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kName, 2, typed, c.enter)) << c.what;
-    if (c.button == kApply) {
-      ASSERT_TRUE(KitTest::Press(kDlg, kApply));
-    } else if (c.button == 2) {
-      ASSERT_TRUE(KitTest::CloseBox(kDlg));
+    switch (c.then) {
+      case kButton: ASSERT_TRUE(KitTest::Press(kDlg, kApply)); break;
+      case kCloseBox: ASSERT_TRUE(KitTest::CloseBox(kDlg)); break;
+      case kMenu: ASSERT_TRUE(KitTest::ChooseMenu(0, 40001)); break;
+      case kTab: ASSERT_TRUE(KitTest::ChooseTab(901, 1020, 903)); break;
+      case kNothing: break;
     }
     std::vector<std::string> seen;
     for (const auto& e : KitTest::Drain()) {
@@ -232,11 +246,15 @@ TEST_F(GridTest, AnEditIsCommittedBeforeTheNextAction) {
         seen.push_back(e.msg.value3 == kGridSubCommitted ? "commit" : "left");
       else if (e.kind == kEventButton)
         seen.push_back("button " + std::to_string(e.msg.value1));
-      else
-        seen.push_back("other");
+      else if (e.kind == kEventMenu)
+        seen.push_back("menu " + std::to_string(e.msg.value1));
+      else if (e.kind == kEventTabChanged)
+        seen.push_back("tab " + std::to_string(e.msg.value2));
+      else if (e.kind != kEventExpose && e.kind != kEventResize)
+        seen.push_back("other " + std::to_string(e.kind));
     }
     std::vector<std::string> expected = {"commit", "left"};
-    if (c.button != 0) expected.push_back("button " + std::to_string(c.button));
+    if (c.last != nullptr) expected.push_back(c.last);
     EXPECT_EQ(seen, expected) << c.what;
     EXPECT_EQ(Name(2), typed) << c.what;
     EXPECT_EQ(InfoError(), 0) << c.what;
