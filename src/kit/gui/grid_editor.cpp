@@ -39,6 +39,7 @@ void WGridEdit(int g, std::string_view, int, int flags, std::span<const int>) {
   grid->maxRows = from.maxRows;
   grid->flags = from.flags;
   grid->cornerHeading = from.cornerHeading;
+  grid->labelMinWidth = from.labelMinWidth;
   grid->SetColumns(from.columns);
   grid->SetRowCount(from.RowCount());
   if (from.lineColour >= 0) grid->SetLineColour(from.lineColour);

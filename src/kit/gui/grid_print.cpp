@@ -133,6 +133,7 @@ void WGridPrint(int g, std::string_view title1, std::string_view title2) {
     RecordKitError(graphics::kErrHardcopy);
     return;
   }
+  c->grid->FitNow();
   const KitGrid& grid = *c->grid;
 
   PageGeometry page = CurrentPageGeometry();
@@ -144,13 +145,13 @@ void WGridPrint(int g, std::string_view title1, std::string_view title2) {
   if (page.PrintableHeight() < 1.0) page.topPt = page.bottomPt = 0.0;
   const double pageW = page.PrintableWidth(), pageH = page.PrintableHeight();
 
-  // Columns: the row labels, then the grid's, as wide as on the screen,
-  // narrowed together when they would not fit across the page.
+  // Columns: the row labels, then the grid's, as wide as their contents
+  // make them on the screen (not the share of a wide window), narrowed
+  // together when they would not fit across the page.
   const int cols = grid.ColumnCount();
   std::vector<double> widths;
-  widths.push_back(std::max(36.0, grid.verticalHeader()->width() * kPtPerPixel));
-  for (int k = 1; k <= cols; ++k)
-    widths.push_back(std::max(1, grid.columnWidth(k - 1)) * kPtPerPixel);
+  widths.push_back(std::max(36.0, grid.NaturalWidth(0) * kPtPerPixel));
+  for (int k = 1; k <= cols; ++k) widths.push_back(std::max(1, grid.NaturalWidth(k)) * kPtPerPixel);
   double total = 0.0;
   for (double w : widths) total += w;
   if (total > pageW) {

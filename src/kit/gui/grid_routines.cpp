@@ -96,18 +96,14 @@ void WGridLabelColumn(int g, int col, std::string_view text) {
   KitGrid* grid = Grid(g);
   if (grid == nullptr) return;
   if (col == 0) {
-    grid->cornerHeading = HeadingText(text);
+    grid->SetCornerHeading(HeadingText(text));
     return;
   }
   if (col < 1 || col > grid->ColumnCount()) {
     RecordKitError(kErrGridCell);
     return;
   }
-  QString heading = HeadingText(text);
-  grid->columns[static_cast<std::size_t>(col - 1)].heading = heading;
-  heading.replace(QChar('\r'), QChar('\n'));
-  QuietPut quiet;
-  grid->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(heading));
+  grid->SetHeading(col, HeadingText(text));
 }
 
 void WGridLabelRow(int g, int row, std::string_view text) {

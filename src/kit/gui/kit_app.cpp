@@ -12,6 +12,7 @@
 #include "kit/base/trim_text.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/gui_errors.h"
+#include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_internal.h"
 #include "kit/gui/kit_texts.h"
 
@@ -82,6 +83,9 @@ bool KindOn(int kind) {
 }
 
 void Raise(int kind, const WindowMessage& msg) {
+  // What is typed into a grid cell counts before a push button, menu
+  // command, close box or tab change acts.
+  if (kind == 2 || kind == 3 || kind == 9 || kind == 11) CommitGridEdits();
   if (!KindOn(kind)) return;
   KitState& s = State();
   if (kind == 8) {

@@ -599,7 +599,7 @@ void ApplySettings(KitDialog* d, const ExtraSettings& ext, std::vector<std::stri
       if (!ReadGridColumns(g.columnsDialog, cols, why)) problem(why.toStdString());
       grid->SetColumns(std::move(cols));
     }
-    if (g.labelWidth >= 0) grid->verticalHeader()->setFixedWidth(g.labelWidth);
+    grid->labelMinWidth = g.labelWidth;
     grid->SetRowCount(g.initialRows);
   }
   for (const auto& [ctl, r] : ext.resize) {

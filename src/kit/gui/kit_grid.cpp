@@ -1,5 +1,6 @@
 #include "kit/gui/kit_grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,15 @@ namespace quelmar::kit {
 int PackCell(int col, int row) { return col * 262144 + row; }
 
 namespace {
+
+// The grids whose cell editor is open, for CommitGridEdits.
+std::vector<QPointer<KitGrid>>& EditingGrids() {
+  static std::vector<QPointer<KitGrid>> grids;
+  return grids;
+}
+
+// A little air beside a cell's or heading's text, past the style's margins.
+constexpr int kCellAir = 6;
 
 bool IsNumeric(GridKind k) { return k == GridKind::kInteger || k == GridKind::kReal; }
 
@@ -55,11 +66,14 @@ class KitGridDelegate : public QStyledItemDelegate {
     if (col != nullptr && col->kind == GridKind::kCombo) {
       auto* combo = new QComboBox(parent);
       for (const auto& item : col->items) combo->addItem(ToQ(item));
+      grid_->EditorOpened(combo, index.column() + 1, index.row() + 1);
       return combo;
     }
     if (col != nullptr && (col->kind == GridKind::kCheck || col->kind == GridKind::kButton))
       return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor != nullptr) grid_->EditorOpened(editor, index.column() + 1, index.row() + 1);
+    return editor;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -79,6 +93,8 @@ class KitGridDelegate : public QStyledItemDelegate {
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    // Only the open editor gives a value (see KitGrid::commitData).
+    if (!index.isValid() || !grid_->IsOpenEditor(editor)) return;
     int col = index.column() + 1;
     int row = index.row() + 1;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -124,6 +140,10 @@ KitGrid::KitGrid(KitDialog* dialog, int id, QWidget* parent)
   verticalHeader()->viewport()->installEventFilter(this);
   verticalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSectionsClickable(true);
+  // A cell shows its text on one line; the columns are made wide enough.
+  setWordWrap(false);
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_ != nullptr) corner_->installEventFilter(this);
 
   connect(this, &QTableWidget::currentCellChanged, this, [this](int cr, int cc, int pr, int pc) {
     if (Quiet() || this->dialog == nullptr || this->dialog->unloaded) return;
@@ -184,6 +204,10 @@ KitGrid::KitGrid(KitDialog* dialog, int id, QWidget* parent)
 }
 
 bool KitGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    PaintCorner(corner_);
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
     headerModifiers = static_cast<QMouseEvent*>(event)->modifiers();
   return QTableWidget::eventFilter(watched, event);
@@ -227,6 +251,23 @@ void KitGrid::SetColumns(std::vector<GridColumn> cols) {
   }
   for (GridRow& r : rows) r.cells.resize(columns.size());
   RefreshAll();
+  ScheduleFit();
+}
+
+void KitGrid::SetHeading(int col, const QString& heading) {
+  if (col < 1 || col > ColumnCount()) return;
+  columns[static_cast<std::size_t>(col - 1)].heading = heading;
+  QString shown = heading;
+  shown.replace(QChar('\r'), QChar('\n'));
+  QuietPut quiet;
+  setHorizontalHeaderItem(col - 1, new QTableWidgetItem(shown));
+  ScheduleFit();
+}
+
+void KitGrid::SetCornerHeading(const QString& heading) {
+  cornerHeading = heading;
+  if (corner_ != nullptr) corner_->update();
+  ScheduleFit();
 }
 
 void KitGrid::SetRowCount(int n) {
@@ -266,6 +307,7 @@ void KitGrid::RefreshRowLabel(int row) {
   const std::string& label = rowLabels[static_cast<std::size_t>(row - 1)];
   QString text = label.empty() ? QString::number(row) : ToQ(label);
   setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
+  ScheduleFit();
 }
 
 void KitGrid::RefreshCell(int col, int row) {
@@ -319,6 +361,7 @@ void KitGrid::RefreshCell(int col, int row) {
     item->setBackground(ColourOf(bg));
   else
     item->setData(Qt::BackgroundRole, QVariant());
+  ScheduleFit();
 }
 
 void KitGrid::RefreshAll() {
@@ -338,6 +381,19 @@ void KitGrid::PutNumber(int col, int row, double x, std::string_view fmt) {
   cell->value = x;
   cell->exact = true;
   RefreshCell(col, row);
+}
+
+// The cell left when its editor closed: the program reads what the cell
+// holds now, as after a move to another cell.
+void KitGrid::RaiseLeft(int col, int row) {
+  if (Quiet() || dialog == nullptr || dialog->unloaded) return;
+  WindowMessage m;
+  m.win = dialog->id;
+  m.value2 = id;
+  m.value3 = 0;
+  m.x = PackCell(col, row);
+  m.y = m.x;
+  Raise(10, m);
 }
 
 void KitGrid::RaiseCommitted(int col, int row) {
@@ -543,6 +599,216 @@ void KitGrid::SetLineColour(int rgb) {
   lineColour = rgb;
   setStyleSheet(rgb < 0 ? QString()
                         : QString("QTableView { gridline-color: %1; }").arg(ColourOf(rgb).name()));
+}
+
+// ---- Open cell editors ------------------------------------------------------------
+
+void KitGrid::EditorOpened(QWidget* editor, int col, int row) {
+  editor_ = editor;
+  editCol_ = col;
+  editRow_ = row;
+  auto& grids = EditingGrids();
+  if (std::none_of(grids.begin(), grids.end(),
+                   [this](const QPointer<KitGrid>& g) { return g.data() == this; }))
+    grids.emplace_back(this);
+}
+
+// A commit and close that Qt queued for an editor already committed and
+// closed since (Enter, then at once a button) find nothing to do.
+void KitGrid::commitData(QWidget* editor) {
+  if (IsOpenEditor(editor)) QTableWidget::commitData(editor);
+}
+
+// Closing the editor after a commit (Enter, a click elsewhere) reports the
+// cell left, so the program takes up what it now holds before anything else.
+void KitGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (editor == nullptr || editor != editor_) return;  // closed already
+  const int col = editCol_;
+  const int row = editRow_;
+  editor_.clear();
+  auto& grids = EditingGrids();
+  grids.erase(std::remove_if(grids.begin(), grids.end(),
+                             [this](const QPointer<KitGrid>& g) { return g.data() == this; }),
+              grids.end());
+  const QModelIndex before = currentIndex();
+  QTableWidget::closeEditor(editor, hint);
+  if (hint == QAbstractItemDelegate::RevertModelCache) return;  // Esc keeps nothing
+  // Tab and Backtab report the move to the next cell themselves.
+  const bool moved = (hint == QAbstractItemDelegate::EditNextItem ||
+                      hint == QAbstractItemDelegate::EditPreviousItem) &&
+                     currentIndex() != before;
+  if (!moved) RaiseLeft(col, row);
+}
+
+bool KitGrid::CommitOpenEdit() {
+  if (editor_ == nullptr) return false;
+  QWidget* editor = editor_;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+  return true;
+}
+
+void CommitGridEdits() {
+  // A copy: committing closes the editor, which takes its grid off the list.
+  const std::vector<QPointer<KitGrid>> grids = EditingGrids();
+  for (const QPointer<KitGrid>& g : grids)
+    if (g != nullptr) g->CommitOpenEdit();
+  auto& left = EditingGrids();
+  left.erase(std::remove_if(left.begin(), left.end(),
+                            [](const QPointer<KitGrid>& g) { return g.isNull(); }),
+             left.end());
+}
+
+// ---- Column widths -----------------------------------------------------------------
+
+namespace {
+
+// Headers draw the current row's and column's section in bold: measured so.
+QFontMetrics BoldMetrics(const QWidget* w) {
+  QFont f = w->font();
+  f.setBold(true);
+  return QFontMetrics(f);
+}
+
+int WidestLine(const QFontMetrics& fm, QString text) {
+  text.replace(QChar('\r'), QChar('\n'));
+  int widest = 0;
+  for (const QString& line : text.split(QChar('\n')))
+    widest = std::max(widest, fm.horizontalAdvance(line));
+  return widest;
+}
+
+}  // namespace
+
+int KitGrid::CellTextWidth(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(text) + 2 * margin + kCellAir;
+}
+
+int KitGrid::HeadingTextWidth(const QString& text) const {
+  if (text.trimmed().isEmpty()) return 0;
+  const QHeaderView* h = horizontalHeader();
+  const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+  return WidestLine(BoldMetrics(h), text) + 2 * margin + kCellAir;
+}
+
+int KitGrid::NaturalWidth(int col) const {
+  if (col < 0 || col >= static_cast<int>(natural_.size())) return 0;
+  return natural_[static_cast<std::size_t>(col)];
+}
+
+void KitGrid::ScheduleFit() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  // Once the program's puts are done: one fit for a whole refill.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (fitPending_) FitNow();
+      },
+      Qt::QueuedConnection);
+}
+
+void KitGrid::FitNow() {
+  fitPending_ = false;
+  const int cols = ColumnCount();
+  natural_.assign(static_cast<std::size_t>(cols) + 1, 0);
+
+  // The row labels and their heading. A design width of 0 or 1 hides them.
+  QHeaderView* labels = verticalHeader();
+  if (labelMinWidth >= 0 && labelMinWidth <= 1) {
+    natural_[0] = labelMinWidth;
+  } else {
+    const QFontMetrics fm = BoldMetrics(labels);
+    const int margin = labels->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, labels);
+    int widest = 0;
+    for (int r = 1; r <= RowCount(); ++r) {
+      const std::string& label = rowLabels[static_cast<std::size_t>(r - 1)];
+      widest =
+          std::max(widest, fm.horizontalAdvance(label.empty() ? QString::number(r) : ToQ(label)));
+    }
+    natural_[0] =
+        std::max({labelMinWidth, widest + 2 * margin + kCellAir, HeadingTextWidth(cornerHeading)});
+  }
+  labels->setFixedWidth(natural_[0]);
+
+  const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+  const int buttonMargin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+  const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  for (int c = 1; c <= cols; ++c) {
+    const GridColumn& column = columns[static_cast<std::size_t>(c - 1)];
+    int w = std::max({column.width, HeadingTextWidth(column.heading),
+                      horizontalHeader()->sectionSizeHint(c - 1)});
+    if (column.kind == GridKind::kCombo)  // any item may be chosen in the cell
+      for (const std::string& item : column.items)
+        w = std::max(w, CellTextWidth(ToQ(item)) + arrow);
+    for (int r = 1; r <= RowCount(); ++r) {
+      const GridCell& cell =
+          rows[static_cast<std::size_t>(r - 1)].cells[static_cast<std::size_t>(c - 1)];
+      if (cell.state == 3) continue;  // hidden: shows nothing
+      if (column.kind == GridKind::kButton) {
+        w = std::max(w, CellTextWidth(ToQ(ShownText(c, r))) + 2 * buttonMargin);
+      } else if (cell.content == CellContent::kCheck ||
+                 (column.kind == GridKind::kCheck && cell.content == CellContent::kBlank)) {
+        w = std::max(w, indicator + 2 * kCellAir);
+      } else if (cell.content != CellContent::kBlank) {
+        w = std::max(w, CellTextWidth(ToQ(ShownText(c, r))));
+      }
+    }
+    natural_[static_cast<std::size_t>(c)] = w;
+  }
+  SpreadColumns();
+}
+
+// The natural widths, and what room the grid has beyond them shared out in
+// their proportion, so the columns fill a widened window.
+void KitGrid::SpreadColumns() {
+  const int cols = ColumnCount();
+  if (static_cast<int>(natural_.size()) != cols + 1 || cols == 0) return;
+  int total = 0;
+  for (int c = 1; c <= cols; ++c) total += natural_[static_cast<std::size_t>(c)];
+  const int room = viewport()->width();
+  const int extra = total > 0 && room > total ? room - total : 0;
+  int given = 0;
+  for (int c = 1; c <= cols; ++c) {
+    const int w = natural_[static_cast<std::size_t>(c)];
+    int share = total > 0 ? static_cast<int>(static_cast<long long>(extra) * w / total) : 0;
+    if (c == cols) share = extra - given;  // the rounding goes to the last
+    given += share;
+    if (columnWidth(c - 1) != w + share) setColumnWidth(c - 1, w + share);
+  }
+}
+
+bool KitGrid::viewportEvent(QEvent* event) {
+  bool done = QTableWidget::viewportEvent(event);
+  if (event->type() == QEvent::Resize && !fitPending_) SpreadColumns();
+  return done;
+}
+
+void KitGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ScheduleFit();
+}
+
+// The heading of the row labels, drawn as a header section in the corner.
+void KitGrid::PaintCorner(QWidget* corner) {
+  QStyleOptionHeader opt;
+  opt.initFrom(corner);
+  QStyle::State state = QStyle::State_None;
+  if (corner->isEnabled()) state |= QStyle::State_Enabled;
+  if (corner->isActiveWindow()) state |= QStyle::State_Active;
+  if (auto* b = qobject_cast<QAbstractButton*>(corner); b != nullptr && b->isDown())
+    state |= QStyle::State_Sunken;
+  opt.state = state;
+  opt.rect = corner->rect();
+  opt.position = QStyleOptionHeader::OnlyOneSection;
+  opt.orientation = Qt::Horizontal;
+  opt.textAlignment = Qt::AlignCenter;
+  opt.text = cornerHeading;
+  opt.text.replace(QChar('\r'), QChar('\n'));
+  QPainter painter(corner);
+  corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
 }
 
 bool ReadGridColumns(int templateId, std::vector<GridColumn>& out, QString& why) {

@@ -2,6 +2,8 @@
 // The grid control: a table whose columns take their kinds from a
 // column-template dialog, with the cells' exact values, states and colours
 // kept beside what the table shows.
+#include <QAbstractItemDelegate>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -58,7 +60,8 @@ class KitGrid : public QTableWidget {
   std::vector<GridColumn> columns;
   std::vector<GridRow> rows;
   std::vector<std::string> rowLabels;  // "" shows the row number
-  QString cornerHeading = "No";
+  QString cornerHeading = "No";        // drawn in the corner above the row labels
+  int labelMinWidth = -1;              // the design's width of the row labels, -1 none
   int maxRows = 100;
   int flags = 0;
   int lineColour = -1;
@@ -89,14 +92,52 @@ class KitGrid : public QTableWidget {
   void SortRows(int col);
   bool SaveCsv(const std::string& path);
   void SetLineColour(int rgb);
+  void SetHeading(int col, const QString& heading);
+  void SetCornerHeading(const QString& heading);
+
+  // Column widths follow the contents: each column is as wide as the widest
+  // of its heading and what its cells show (at least the design's width),
+  // and the columns share out any room the grid has beyond that. The fit
+  // runs once the puts of one handler are done; FitNow does it at once.
+  void FitNow();
+  // The width the contents ask for (col 0: the row labels), after FitNow.
+  int NaturalWidth(int col) const;
+  // The pixels a text takes in a cell or, for a heading, in the header.
+  int CellTextWidth(const QString& text) const;
+  int HeadingTextWidth(const QString& text) const;
+
+  // The user's edit in an open cell editor taken as if Enter were pressed;
+  // false when no editor is open.
+  bool CommitOpenEdit();
+  void EditorOpened(QWidget* editor, int col, int row);
+  bool IsOpenEditor(const QWidget* editor) const { return editor != nullptr && editor == editor_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void commitData(QWidget* editor) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   void RaiseCommitted(int col, int row);
+  void RaiseLeft(int col, int row);
+  void ScheduleFit();
+  void SpreadColumns();
+  void PaintCorner(QWidget* corner);
+
+  bool fitPending_ = false;
+  std::vector<int> natural_;  // [0] the row labels, then each column
+  QPointer<QWidget> corner_;
+  QPointer<QWidget> editor_;
+  int editCol_ = 0;
+  int editRow_ = 0;
 };
+
+// Commits the edit open in any grid, before a push button, menu command,
+// tab change or close acts on what the grid holds.
+void CommitGridEdits();
 
 int PackCell(int col, int row);
 

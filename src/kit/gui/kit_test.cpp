@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -547,6 +550,49 @@ int KitTest::GridRowCount(int dialog, int grid) {
   return g == nullptr ? -1 : g->RowCount();
 }
 
+int KitTest::ColumnWidth(int dialog, int grid, int col) {
+  KitGrid* g = GridOf(dialog, grid);
+  if (g == nullptr || col < 0 || col > g->ColumnCount()) return -1;
+  g->FitNow();
+  return col == 0 ? g->verticalHeader()->width() : g->columnWidth(col - 1);
+}
+
+int KitTest::GridTextWidth(int dialog, int grid, std::string_view text, bool heading) {
+  KitGrid* g = GridOf(dialog, grid);
+  if (g == nullptr) return -1;
+  QFont font = heading ? g->horizontalHeader()->font() : g->font();
+  if (heading) font.setBold(true);
+  const QFontMetrics fm(font);
+  QString t = kit::ToQ(text);
+  t.replace(QChar('\r'), QChar('\n'));
+  int widest = 0;
+  for (const QString& line : t.split(QChar('\n')))
+    widest = std::max(widest, fm.horizontalAdvance(line));
+  return widest;
+}
+
+int KitTest::HeadingInk(int dialog, int grid, int col) {
+  KitGrid* g = GridOf(dialog, grid);
+  if (g == nullptr || col < 0 || col > g->ColumnCount()) return -1;
+  g->FitNow();
+  QImage image;
+  if (col == 0) {
+    auto* corner = g->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner == nullptr) return -1;
+    image = corner->grab().toImage();
+  } else {
+    QHeaderView* h = g->horizontalHeader();
+    image =
+        h->grab(QRect(h->sectionViewportPosition(col - 1), 0, h->sectionSize(col - 1), h->height()))
+            .toImage();
+  }
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 96) ++ink;
+  return ink;
+}
+
 std::string KitTest::EditorText(int window) {
   kit::EditorState* e = EditorOf(window);
   return e == nullptr ? std::string() : e->text;
@@ -848,14 +894,14 @@ QWidget* OpenEditor(KitGrid* g, int col, int row) {
 
 }  // namespace
 
-bool KitTest::EditCell(int dialog, int grid, int col, int row, std::string_view text) {
+bool KitTest::EditCell(int dialog, int grid, int col, int row, std::string_view text, bool enter) {
   KitGrid* g = UsableGrid(dialog, grid, col, row);
   if (g == nullptr) return false;
   auto* e = qobject_cast<QLineEdit*>(OpenEditor(g, col, row));
   if (e == nullptr) return false;
   e->selectAll();
   e->insert(kit::ToQ(text));
-  SendKey(e, Qt::Key_Return);
+  if (enter) SendKey(e, Qt::Key_Return);
   return true;
 }
 

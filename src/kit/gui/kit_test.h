@@ -180,6 +180,16 @@ class KitTest {
   static std::string ColumnHeading(int dialog, int grid, int col);
   static int GridColumnCount(int dialog, int grid);
   static int GridRowCount(int dialog, int grid);
+  // A column's width in pixels (col 0: the row labels) once the grid has
+  // fitted its columns to what it shows.
+  static int ColumnWidth(int dialog, int grid, int col);
+  // The pixels a text takes at the grid's font, in a cell or in the header
+  // (in bold, as the header draws the current row's and column's; the
+  // widest of its lines).
+  static int GridTextWidth(int dialog, int grid, std::string_view text, bool heading);
+  // How many dark pixels a column heading shows as drawn (col 0: the
+  // heading of the row labels, in the corner).
+  static int HeadingInk(int dialog, int grid, int col);
   // The editor window of window n: its whole text (CR LF), and the format
   // at a position (1-based): bit 1 bold, 2 underline, 4 italic.
   static std::string EditorText(int window);
@@ -222,7 +232,10 @@ class KitTest {
                         bool shift = false);
   static bool Wheel(int dialog, int picture, bool away, int px, int py);
   // Grids.
-  static bool EditCell(int dialog, int grid, int col, int row, std::string_view text);
+  // Types into a cell's editor and presses Enter; with enter false the
+  // editor is left open, as when the user clicks elsewhere next.
+  static bool EditCell(int dialog, int grid, int col, int row, std::string_view text,
+                       bool enter = true);
   static bool ClickCell(int dialog, int grid, int col,
                         int row);  // focus; toggles a check box; presses a button
   static bool ChooseCell(int dialog, int grid, int col, int row, int item);

@@ -1,7 +1,9 @@
 // Grids: dialog 904 holds grid 1201, whose columns come from the column
 // template 905: Depth (real, "(F8.2)", 0..1000), Count (integer), Name (text),
 // Use (check box), Kind (combo: Clay, Sand), More (button "Edit"); at most 20
-// rows, 3 at the start, row- and column-header clicks on (flags 0x6).
+// rows, 3 at the start, row- and column-header clicks on (flags 0x6), row
+// labels 30 pixels wide; the grid follows the dialog's size. Button 1202
+// "Apply" sits under it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,16 +16,19 @@
 #include "kit/base/kit_error.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "kit/gui/grid_editor.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
+#include "kit/gui/windows.h"
 
 namespace quelmar {
 namespace {
 
 constexpr int kDlg = 904;
 constexpr int kGrid = 1201;
+constexpr int kApply = 1202;
 enum Col { kDepth = 1, kCount, kName, kUse, kKind, kMore };
 
 class GridTest : public KitGuiTest {
@@ -153,7 +158,8 @@ TEST_F(GridTest, EditsRaisePackedFieldChanges) {
   ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kDepth, 2, "250.5"));
   auto events = KitTest::Drain();
   // A packed cell is column * 262144 + row: (1,1) is 262145, (1,2) 262146.
-  ASSERT_EQ(events.size(), 2u);
+  // The focus moves, the value is committed, and Enter leaves the cell.
+  ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0].kind, kEventFieldChanged);
   EXPECT_EQ(events[0].msg.win, kDlg);
   EXPECT_EQ(events[0].msg.value2, kGrid);
@@ -163,6 +169,9 @@ TEST_F(GridTest, EditsRaisePackedFieldChanges) {
   EXPECT_EQ(events[1].msg.value3, kGridSubCommitted);
   EXPECT_EQ(events[1].msg.x, 262146);
   EXPECT_EQ(events[1].msg.y, 262146);
+  EXPECT_EQ(events[2].msg.value3, kGridSubFocusMoved);
+  EXPECT_EQ(events[2].msg.x, 262146);
+  EXPECT_EQ(events[2].msg.y, 262146);
   double x = 0.0;
   WGridGetCellDouble(kGrid, kDepth, 2, x);
   EXPECT_EQ(x, 250.5);
@@ -192,6 +201,140 @@ TEST_F(GridTest, EditsRaisePackedFieldChanges) {
   WGridPosDecode(6 * 262144 + 262143, col, row);  // the largest row a packed cell holds
   EXPECT_EQ(col, 6);
   EXPECT_EQ(row, 262143);
+}
+
+// What the user typed reaches the program before the action that follows:
+// Enter, a push button, the close box, a menu command or a tab change,
+// whether or not Enter was pressed. (Dialog 901 holds tab control 1020 with
+// pages 902 and 903; the frame's menu 30001 has "New", 40001.)
+TEST_F(GridTest, AnEditIsCommittedBeforeTheNextAction) {
+  EnableEventKind(kEventFieldChanged, 1);
+  EnableEventKind(kEventTabChanged, 1);
+  WindowOpen(0, -1, -1, 600, 400, 30001, 0, "Frame", -1);
+  WDialogLoad(901);
+  WDialogShow(kDialogModeless);
+  WDialogSelect(kDlg);
+  KitTest::Drain();
+  WGridSetCell(kGrid, kName, 2);
+  const int cell = kName * 262144 + 2;
+  enum Then { kNothing, kButton, kCloseBox, kMenu, kTab };
+  struct Case {
+    const char* what;
+    bool enter;
+    Then then;
+    const char* last;  // the event of what follows
+  } cases[] = {{"Enter", true, kNothing, nullptr},
+               {"Enter, then Apply at once", true, kButton, "button 1202"},
+               {"Apply with the editor open", false, kButton, "button 1202"},
+               {"the close box with the editor open", false, kCloseBox, "button 2"},
+               {"a menu command with the editor open", false, kMenu, "menu 40001"},
+               {"a tab change with the editor open", false, kTab, "tab 903"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string typed = "Layer " + std::to_string(++n);
+    ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, kName, 2, typed, c.enter)) << c.what;
+    switch (c.then) {
+      case kButton: ASSERT_TRUE(KitTest::Press(kDlg, kApply)); break;
+      case kCloseBox: ASSERT_TRUE(KitTest::CloseBox(kDlg)); break;
+      case kMenu: ASSERT_TRUE(KitTest::ChooseMenu(0, 40001)); break;
+      case kTab: ASSERT_TRUE(KitTest::ChooseTab(901, 1020, 903)); break;
+      case kNothing: break;
+    }
+    std::vector<std::string> seen;
+    for (const auto& e : KitTest::Drain()) {
+      if (e.kind == kEventFieldChanged && e.msg.x == cell && e.msg.y == cell)
+        seen.push_back(e.msg.value3 == kGridSubCommitted ? "commit" : "left");
+      else if (e.kind == kEventButton)
+        seen.push_back("button " + std::to_string(e.msg.value1));
+      else if (e.kind == kEventMenu)
+        seen.push_back("menu " + std::to_string(e.msg.value1));
+      else if (e.kind == kEventTabChanged)
+        seen.push_back("tab " + std::to_string(e.msg.value2));
+      else if (e.kind != kEventExpose && e.kind != kEventResize)
+        seen.push_back("other " + std::to_string(e.kind));
+    }
+    std::vector<std::string> expected = {"commit", "left"};
+    if (c.last != nullptr) expected.push_back(c.last);
+    EXPECT_EQ(seen, expected) << c.what;
+    EXPECT_EQ(Name(2), typed) << c.what;
+    EXPECT_EQ(InfoError(), 0) << c.what;
+  }
+}
+
+// Each column is as wide as the widest of its heading and what its cells
+// show, never narrower than its template; the columns share out a wider
+// window; the heading of the row labels is drawn in the corner.
+TEST_F(GridTest, ColumnsFitWhatTheyShow) {
+  // A cell draws its text 3 pixels in from each side.
+  auto fits = [](int col, const std::string& text, bool heading) {
+    return KitTest::ColumnWidth(kDlg, kGrid, col) >=
+           KitTest::GridTextWidth(kDlg, kGrid, text, heading) + 6;
+  };
+  const std::string name = "A soft clay layer with a long name";
+  WGridPutCellString(kGrid, kName, 1, name);
+  WGridPutCellDouble(kGrid, kDepth, 2, -1.0734567e-3, "(ES14.4)");
+  WGridLabelColumn(kGrid, kCount, "Number of\rsprings (kN/m/m)");
+  KitTest::Drain();
+  EXPECT_TRUE(fits(kName, name, false));
+  EXPECT_TRUE(fits(kDepth, Text(kDepth, 2), false)) << Text(kDepth, 2);
+  EXPECT_TRUE(fits(kCount, "springs (kN/m/m)", true));
+  EXPECT_TRUE(fits(kMore, "Edit", false));
+  // The template's widths are the least: Use is 40 pixels wide there.
+  EXPECT_GE(KitTest::ColumnWidth(kDlg, kGrid, kUse), 40);
+  // A shorter text gives the width back.
+  const int wideName = KitTest::ColumnWidth(kDlg, kGrid, kName);
+  WGridPutCellString(kGrid, kName, 1, "Clay");
+  KitTest::Drain();
+  EXPECT_LT(KitTest::ColumnWidth(kDlg, kGrid, kName), wideName);
+
+  // The row labels: as wide as their heading, at least the 30 pixels given.
+  EXPECT_GE(KitTest::ColumnWidth(kDlg, kGrid, 0), 30);
+  EXPECT_TRUE(fits(0, "No", true));
+  EXPECT_GT(KitTest::HeadingInk(kDlg, kGrid, 0), 0);  // "No" by default
+  WGridLabelColumn(kGrid, 0, "Load Case 12");
+  EXPECT_EQ(KitTest::ColumnHeading(kDlg, kGrid, 0), "Load Case 12");
+  EXPECT_TRUE(fits(0, "Load Case 12", true));
+  const int ink = KitTest::HeadingInk(kDlg, kGrid, 0);
+  EXPECT_GT(ink, 0);
+  WGridLabelColumn(kGrid, 0, " ");
+  EXPECT_EQ(KitTest::HeadingInk(kDlg, kGrid, 0), 0);
+
+  // A wider dialog widens the grid, and the columns fill it.
+  auto total = [] {
+    int sum = 0;
+    for (int c = 1; c <= 6; ++c) sum += KitTest::ColumnWidth(kDlg, kGrid, c);
+    return sum;
+  };
+  const int before = total();
+  const int nameBefore = KitTest::ColumnWidth(kDlg, kGrid, kName);
+  WDialogSizePos(900, 300);
+  KitTest::Drain();
+  const int wide = total();
+  EXPECT_GT(wide, before);
+  EXPECT_GT(KitTest::ColumnWidth(kDlg, kGrid, kName), nameBefore);
+  WDialogSizePos(1000, 300);
+  KitTest::Drain();
+  EXPECT_EQ(total() - wide, 100);
+}
+
+// The grid editor of a window takes the dialog grid's layout, its row
+// labels' heading included, and fits its columns the same way.
+TEST_F(GridTest, TheGridEditorFitsLikeADialogGrid) {
+  WGridLabelColumn(kGrid, 0, "Layer No");
+  int window = 0;
+  WindowOpenChild(window, 0, 600, 300, "Layers");
+  WGridEdit(kGrid, {}, 3, 0);
+  ASSERT_EQ(InfoError(), 0);
+  WGridRows(0, 2);
+  const std::string name = "Stiff overconsolidated clay with gravel";
+  WGridPutCellString(0, kName, 2, name);
+  KitTest::Drain();
+  EXPECT_GE(KitTest::ColumnWidth(window, 0, kName),
+            KitTest::GridTextWidth(window, 0, name, false) + 6);
+  EXPECT_EQ(KitTest::ColumnHeading(window, 0, 0), "Layer No");
+  EXPECT_GE(KitTest::ColumnWidth(window, 0, 0),
+            KitTest::GridTextWidth(window, 0, "Layer No", true) + 6);
+  EXPECT_GT(KitTest::HeadingInk(window, 0, 0), 0);
 }
 
 TEST_F(GridTest, ButtonCellsAndHeaderClicksAreGridEvents) {
