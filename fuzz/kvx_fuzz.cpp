@@ -39,7 +39,8 @@ struct Stores {
 };
 
 bool Same(const ModelStore& a, const ModelStore& b) {
-  return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(ModelStore)) == 0;
+  return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b),
+                     sizeof(ModelStore)) == 0;
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ bool Same(const ModelStore& a, const ModelStore& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Stores stores;
   ModelStore& store = *stores.store;
-  const ProjectReadResult result = stores.reader.ReadBytes(std::span<const unsigned char>(data, size), store);
+  const ProjectReadResult result =
+      stores.reader.ReadBytes(std::span<const unsigned char>(data, size), store);
   if (result.Status != ProjectReadStatus::kDone) {
     if (result.Refusal == ProjectFileMessage::kNone || !Same(store, *stores.pristine)) std::abort();
     return 0;
