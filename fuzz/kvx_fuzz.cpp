@@ -1,7 +1,8 @@
 // libFuzzer target of the project-file reader (.kvx, every version).
 //
-// Every input must come back as read or refused, never crash, overrun or
-// trip a sanitizer. Two properties are checked besides:
+// Every input must come back as read or refused (for whatever reason: an
+// unknown header, a cut file, a count or value no model can hold), never
+// crash, overrun or trip a sanitizer. Two properties are checked besides:
 // - a refused file leaves the store exactly as it was;
 // - a file that was read saves to bytes that read back and save to the
 //   same bytes again.
@@ -38,7 +39,8 @@ struct Stores {
 };
 
 bool Same(const ModelStore& a, const ModelStore& b) {
-  return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(ModelStore)) == 0;
+  return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b),
+                     sizeof(ModelStore)) == 0;
 }
 
 }  // namespace
@@ -46,9 +48,10 @@ bool Same(const ModelStore& a, const ModelStore& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Stores stores;
   ModelStore& store = *stores.store;
-  const ProjectReadResult result = stores.reader.ReadBytes(std::span<const unsigned char>(data, size), store);
+  const ProjectReadResult result =
+      stores.reader.ReadBytes(std::span<const unsigned char>(data, size), store);
   if (result.Status != ProjectReadStatus::kDone) {
-    if (result.Refusal != ProjectFileMessage::kCannotReadVersion || !Same(store, *stores.pristine)) std::abort();
+    if (result.Refusal == ProjectFileMessage::kNone || !Same(store, *stores.pristine)) std::abort();
     return 0;
   }
   const std::vector<unsigned char> saved = EncodeProjectFile(store);

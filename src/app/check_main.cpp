@@ -136,7 +136,9 @@ int RunProject(const std::filesystem::path& source, std::unique_ptr<ModelStore>&
   // Only the run's own verdict and every case's status together count.
   allConverged = allConverged && outcome == StandardRunOutcome::AllSucceeded;
   std::printf("  %s\n", allConverged ? "every load case converged"
-                                     : "at least one load case did not converge");
+                        : outcome == StandardRunOutcome::ResultsNotFinite
+                            ? "the results are not finite; none are kept"
+                            : "at least one load case did not converge");
   return allConverged ? 0 : 2;
 }
 

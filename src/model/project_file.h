@@ -6,9 +6,10 @@
 // Reading never leaves a half-read model: the file is read into a scratch
 // copy of the store, which replaces the caller's store only when the whole
 // file was read. A file that cannot be opened, is shorter than its header,
-// has an unknown header, ends inside an item or holds a count or row number
-// outside its table is refused, and the caller's store is left exactly as it
-// was (the opening of a project resets it to the new-project defaults first).
+// has an unknown header, ends inside an item, holds a count or row number
+// outside its table or a value that no model can hold (model_value_check.h)
+// is refused, and the caller's store is left exactly as it was (the opening
+// of a project resets it to the new-project defaults first).
 //
 // Writing builds the whole file in memory and saves it through a temporary
 // file beside the target, which replaces the target only when every byte

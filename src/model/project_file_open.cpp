@@ -13,6 +13,7 @@
 #include "kit/base/binary_file.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/safe_save.h"
+#include "model/model_value_check.h"
 #include "model/project_file.h"
 #include "model/project_file_readers.h"
 
@@ -160,6 +161,13 @@ ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> byt
   if (version >= V::kV23 && version <= V::kV24) result.NeedsResultAxisLevels = true;
   if (version == V::kV20) {
     for (int k = 1; k <= kMaxSections; ++k) target.Sections(k).PoissonsRatio = 0.25;
+  }
+  // A file that reads whole may still describe no model: a layer without a
+  // material set, a number that is not finite, a level beyond any site.
+  const ModelValueProblem problem = FindImpossibleModelValue(target);
+  if (problem.Found()) {
+    return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadFile,
+                   problem.Sentence());
   }
   result.Status = ProjectReadStatus::kDone;
   return result;

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "kit/base/min_max.h"
+#include "model/model_value_check.h"
 #include "solver/solver_model.h"
 
 namespace quelmar {
@@ -141,7 +144,85 @@ double ComputeFreeLength(double pileLength, std::span<const double> thicknesses,
   return free;
 }
 
-void UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store) {
+namespace {
+
+// What the curve of the run is computed from, besides the pile.
+struct CurveInputs {
+  double ms = 0.0, ke = 0.0, eb = 0.0;
+  std::array<double, kMaxLayers> shaft{}, endBearing{};
+};
+
+struct CurveOutputs {
+  std::array<double, kLoadSettlementPointCount> loads{}, settlements{};
+  double ub = 0.0, us = 0.0;
+  int points = 0;
+
+  bool Finite() const {
+    if (!std::isfinite(ub) || !std::isfinite(us)) return false;
+    for (int k = 0; k < points; ++k)
+      if (!std::isfinite(loads[Size(k)]) || !std::isfinite(settlements[Size(k)])) return false;
+    return true;
+  }
+};
+
+// The entry (0-based) of the largest magnitude among the first `count`; a
+// value that is not a number counts as the largest.
+std::size_t LargestOf(const std::array<double, kMaxLayers>& values, int count) {
+  std::size_t at = 0;
+  for (std::size_t j = 1; j < Size(count); ++j)
+    if (std::isnan(values[j]) || std::fabs(values[j]) > std::fabs(values[at])) at = j;
+  return at;
+}
+
+// Why the curve is not finite, naming the one input that made it so: the
+// first whose ordinary value (0 for Ms, Ke and a resistance, 1 kPa for Eb)
+// gives a finite curve, in the order Ms, Ke, Eb, the largest shaft
+// resistance, the largest end-bearing resistance; all of them when no
+// single one does.
+template <class Compute>
+std::string DescribeNonFiniteCurve(const CurveInputs& in, int layerCount, Compute compute) {
+  const std::size_t shaftLayer = LargestOf(in.shaft, layerCount);
+  const std::size_t baseLayer = LargestOf(in.endBearing, layerCount);
+  auto layerText = [](const char* what, double value, std::size_t layer) {
+    return std::string("the ") + what + " " + ModelValueText(value) + " kPa of soil layer " +
+           std::to_string(layer + 1);
+  };
+  struct Suspect {
+    std::string name;
+    CurveInputs ordinary;
+  };
+  // Neutralising a resistance also takes away what Eb acts on, so the
+  // settlement options are tried first.
+  std::vector<Suspect> suspects(5, Suspect{"", in});
+  suspects[0].name = "the pile flexibility factor Ms = " + ModelValueText(in.ms);
+  suspects[0].ordinary.ms = 0.0;
+  suspects[1].name = "the effective length coefficient Ke = " + ModelValueText(in.ke);
+  suspects[1].ordinary.ke = 0.0;
+  suspects[2].name = "the soil stiffness at the pile base Eb = " + ModelValueText(in.eb) + " kPa";
+  suspects[2].ordinary.eb = 1.0;
+  suspects[3].name = layerText("ultimate shaft resistance", in.shaft[shaftLayer], shaftLayer);
+  suspects[3].ordinary.shaft[shaftLayer] = 0.0;
+  suspects[4].name =
+      layerText("ultimate end-bearing resistance", in.endBearing[baseLayer], baseLayer);
+  suspects[4].ordinary.endBearing[baseLayer] = 0.0;
+  std::string named;
+  for (const Suspect& s : suspects) {
+    if (compute(s.ordinary).Finite()) {
+      named = s.name;
+      break;
+    }
+  }
+  if (named.empty()) {
+    named = suspects[0].name + ", " + suspects[1].name + ", " + suspects[2].name + ", " +
+            suspects[3].name + " and " + suspects[4].name;
+  }
+  return "The axial load-settlement curve of the pile head is not finite with " + named +
+         ". Please check the value. No results are kept.";
+}
+
+}  // namespace
+
+std::string UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store) {
   LoadSettlementCurve& curve = store.SettlementCurve;
   curve.PointCount = 0;
   curve.Load.Fill(0.0);
@@ -151,39 +232,47 @@ void UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store) {
 
   const int n = data.ElementCount;
   const int layerCount = data.LayerCount;
-  if (n < 1 || n > kMaxElements || layerCount < 1 || layerCount > kMaxLayers) return;
+  if (n < 1 || n > kMaxElements || layerCount < 1 || layerCount > kMaxLayers) return {};
 
-  std::array<double, kMaxLayers> shaft{}, endBearing{};
+  CurveInputs in;
   std::array<int, kMaxLayers> nullFlags{};
   for (int j = 1; j <= layerCount; ++j) {
     const std::size_t l = Size(j - 1);
-    shaft[l] = store.Layers(j).UltimateShaftResistance;
-    endBearing[l] = store.Layers(j).UltimateEndBearingResistance;
+    in.shaft[l] = store.Layers(j).UltimateShaftResistance;
+    in.endBearing[l] = store.Layers(j).UltimateEndBearingResistance;
     nullFlags[l] = (PyModelIdOf(data.LayerParameters(j)) == kNullMaterialModel) ? 1 : 0;
   }
+  in.ms = store.Settlement.FlexibilityFactorMs;
+  in.ke = store.Settlement.EffectiveLengthCoefficientKe;
+  in.eb = store.Settlement.BaseStiffnessEb;
   const std::span<const double> thicknesses = Leading(data.LayerThickness, layerCount);
   const double pileLength = data.Nodes.NodeDepth(n + 1);
   const double freeLength = ComputeFreeLength(
       pileLength, thicknesses, std::span<const int>(nullFlags.data(), Size(layerCount)));
 
-  const SettlementOptions& options = store.Settlement;
-  std::array<double, kLoadSettlementPointCount> loads{}, settlements{};
-  double ub = 0.0, us = 0.0;
   const SolverElementData& el = data.Elements;
-  const int points = ComputeLoadSettlementCurve(
-      n, Leading(data.Nodes.NodeDepth, n + 1), Leading(el.ElementDiameter, n),
-      Leading(el.ElementArea, n), Leading(el.ElementAs, n), Leading(el.ElementPerimeter, n),
-      Leading(el.ElementE, n), freeLength, kLoadSettlementPointCount, layerCount, thicknesses,
-      std::span<const double>(shaft.data(), Size(layerCount)),
-      std::span<const double>(endBearing.data(), Size(layerCount)), options.FlexibilityFactorMs,
-      options.EffectiveLengthCoefficientKe, options.BaseStiffnessEb, settlements, loads, ub, us);
-  curve.UltimateEndBearingResistance = ub;
-  curve.UltimateShaftResistance = us;
-  curve.PointCount = points;
-  for (int k = 1; k <= points; ++k) {
-    curve.Load(k) = loads[Size(k - 1)];
-    curve.Settlement(k) = settlements[Size(k - 1)];
+  auto compute = [&](const CurveInputs& c) {
+    CurveOutputs out;
+    out.points = ComputeLoadSettlementCurve(
+        n, Leading(data.Nodes.NodeDepth, n + 1), Leading(el.ElementDiameter, n),
+        Leading(el.ElementArea, n), Leading(el.ElementAs, n), Leading(el.ElementPerimeter, n),
+        Leading(el.ElementE, n), freeLength, kLoadSettlementPointCount, layerCount, thicknesses,
+        std::span<const double>(c.shaft.data(), Size(layerCount)),
+        std::span<const double>(c.endBearing.data(), Size(layerCount)), c.ms, c.ke, c.eb,
+        out.settlements, out.loads, out.ub, out.us);
+    return out;
+  };
+  const CurveOutputs out = compute(in);
+  // Numbers that are not finite are no curve: it stays empty.
+  if (!out.Finite()) return DescribeNonFiniteCurve(in, layerCount, compute);
+  curve.UltimateEndBearingResistance = out.ub;
+  curve.UltimateShaftResistance = out.us;
+  curve.PointCount = out.points;
+  for (int k = 1; k <= out.points; ++k) {
+    curve.Load(k) = out.loads[Size(k - 1)];
+    curve.Settlement(k) = out.settlements[Size(k - 1)];
   }
+  return {};
 }
 
 }  // namespace quelmar

@@ -4,6 +4,7 @@
 // rigid pile settles by the one amount at which together they carry the
 // load, and the elastic shortening of the pile column is added. SI units.
 #include <span>
+#include <string>
 
 #include "model/model_store.h"
 
@@ -65,6 +66,9 @@ double ComputeFreeLength(double pileLength, std::span<const double> thicknesses,
 // e.g. with no resistance at all). The free length is derived here from the
 // layers whose p-y model is "Null Material", so the curve does not depend on
 // when the settlement options were last applied. Changes nothing else.
-void UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store);
+// A curve with a number that is not finite (huge settlement options or
+// resistances overflow) is not kept: the store's curve stays empty and the
+// result is a message that names the input; empty when the curve is sound.
+std::string UpdateLoadSettlementCurve(const SolverModelData& data, ModelStore& store);
 
 }  // namespace quelmar

@@ -1,5 +1,6 @@
 #include "runs/run_checks.h"
 
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "kit/base/min_max.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "model/model_value_check.h"
 #include "solver/design_factors.h"
 #include "solver/stiffness_assembly.h"
 
@@ -75,6 +77,29 @@ RunInputCheck CheckPileMesh(const ModelStore& store) {
       std::to_string(n) + " elements." + std::string(kNotCarriedOut));
 }
 
+// What the project reader refuses in a file, for a model that came some
+// other way (an older file version, an edit): the run must not turn it
+// into numbers.
+RunInputCheck CheckModelValues(const ModelStore& store) {
+  const ModelValueProblem problem = FindImpossibleModelValue(store);
+  if (!problem.Found()) return {};
+  std::string text = problem.Sentence();
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return Refuse(text + "." + std::string(kNotCarriedOut));
+}
+
+// A load case of an unknown pile-head condition has no loads the solver
+// could apply; it would run to a "successful" pile that nothing loads.
+RunInputCheck CheckPileHeadConditions(const ModelStore& store) {
+  for (int c = 1; c <= store.LoadCases.Count; ++c) {
+    const RunInputCheck check =
+        CheckRange("The pile-head condition of load case " + std::to_string(c),
+                   store.LoadCases(c).Condition, kHeadFree, kHeadDeflectionAndRotation);
+    if (!check.Valid) return check;
+  }
+  return {};
+}
+
 }  // namespace
 
 RunInputCheck CheckRunInputs(const ModelStore& store) {
@@ -89,6 +114,10 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
   };
   for (const RunInputCheck& c : checks)
     if (!c.Valid) return c;
+  RunInputCheck check = CheckModelValues(store);
+  if (!check.Valid) return check;
+  check = CheckPileHeadConditions(store);
+  if (!check.Valid) return check;
   return CheckPileMesh(store);
 }
 

@@ -23,7 +23,10 @@ inline constexpr int kMaxLengthVariationSteps = kMaxSpecialSteps - 1;
 
 // What every run needs: pile elements 1..300, soil layers 0..50, load cases
 // 0..100, pile sections 0..100, MaxLoadSteps 1..1500 (the load-step history
-// holds 1500 steps) and an element formulation the solver has.
+// holds 1500 steps), an element formulation the solver has, no value that
+// no model can hold (model_value_check.h: every layer's material set one of
+// the sets, finite numbers, levels and lengths within any real site), a
+// pile-head condition 1..5 in every load case and a pile mesh.
 RunInputCheck CheckRunInputs(const ModelStore& store);
 
 // CheckRunInputs and the material partial factors of load cases 1..C, which

@@ -1,10 +1,13 @@
 #include "runs/standard_run.h"
 
+#include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
+#include "model/model_value_check.h"
 #include "pycurves/vertical_stresses.h"
 #include "runs/interim_input_file.h"
 #include "runs/length_variation.h"
@@ -92,6 +95,33 @@ void StoreNodeStresses(const SolverModelData& data, ModelStore& store) {
   }
 }
 
+// Why the pile's own results of a converged case are not finite (a solver
+// that "converged" on numbers that overflowed); empty when they all are.
+std::string DescribeNonFiniteResults(const ModelStore& store, std::span<const RunStatus> statuses,
+                                     int elements) {
+  const ResultStore& r = store.Results;
+  const struct {
+    const CaseNodeTable* table;
+    const char* name;
+  } quantities[] = {{&r.Deflection, "deflection"},
+                    {&r.Rotation, "rotation"},
+                    {&r.BendingMoment, "bending moment"},
+                    {&r.ShearForce, "shear force"}};
+  for (std::size_t c = 1; c <= statuses.size(); ++c) {
+    if (statuses[c - 1] != kRunStatusSuccessful) continue;
+    for (const auto& q : quantities) {
+      for (int k = 0; k <= elements; ++k) {
+        const double v = (*q.table)(static_cast<int>(c))(k);
+        if (std::isfinite(v)) continue;
+        return "The results of load case " + std::to_string(c) + " are not finite: the " + q.name +
+               " at node " + std::to_string(k + 1) + " is " + ModelValueText(v) +
+               ". Please check the inputs of the load case. No results are kept.";
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer) {
@@ -127,12 +157,22 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   RunLoadCases(*data, factored, NumericalOptionsOf(store), results, observer, work);
 
   CopyResults(results, S, store);
-  UpdateLoadSettlementCurve(*data, store);
+  std::string resultsProblem = DescribeNonFiniteResults(store, results.Status, E);
+  const std::string settlementProblem = UpdateLoadSettlementCurve(*data, store);
+  if (resultsProblem.empty()) resultsProblem = settlementProblem;
   StoreNodeStresses(*data, store);
 
   bool allSucceeded = true;
   for (const RunStatus status : results.Status)
     if (status != kRunStatusSuccessful) allSucceeded = false;
+  if (!resultsProblem.empty()) {
+    // Numbers that are not finite are no results: none are made available
+    // (so none are saved), and the summary ends with why.
+    observer.ShowRunSummary(results.Status);
+    observer.ShowVerdict("Warning: " + resultsProblem);
+    observer.ShowMessage(MessageIcon::Stop, kRunTitle, resultsProblem);
+    return StandardRunOutcome::ResultsNotFinite;
+  }
   if (allSucceeded) {
     observer.Beep();
     observer.SetInputEditingEnabled(kInputEditingLockedWithResults);

@@ -12,6 +12,10 @@ enum class StandardRunOutcome {
   Refused,       // the inputs were refused before the run (message shown)
   CasesFailed,   // ran; at least one load case did not converge
   AllSucceeded,  // ran; every load case converged, results available
+  // ran, but results of converged cases or the axial load-settlement curve
+  // were not finite (huge inputs):
+  // message shown, no results available
+  ResultsNotFinite,
 };
 
 // Writes the interim input file (".INP"), RunLogPath (".DAT"), the title

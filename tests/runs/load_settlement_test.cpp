@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "runs/segment_positions.h"
@@ -190,6 +191,47 @@ TEST_F(StandardRunCurveTest, NoResistanceGivesAnEmptyCurve) {
   EXPECT_EQ(store->SettlementCurve.UltimateShaftResistance, 0.0);
   EXPECT_EQ(store->SettlementCurve.UltimateEndBearingResistance, 0.0);
   EXPECT_EQ(store->SettlementCurve.Settlement(3), 0.0);
+}
+
+// Huge settlement options or resistances overflow the curve: a curve with a
+// number that is not finite is not kept, and the message names the input.
+TEST_F(StandardRunCurveTest, ACurveThatIsNotFiniteIsNotKeptAndNamesItsInput) {
+  const double huge = 1e308;
+  const struct {
+    const char* what;
+    void (*set)(ModelStore&, double);
+    const char* named;
+  } cases[] = {
+      {"Ms", [](ModelStore& s, double v) { s.Settlement.FlexibilityFactorMs = v; },
+       "not finite with the pile flexibility factor Ms = 1e+308. Please check the value."},
+      {"Ke", [](ModelStore& s, double v) { s.Settlement.EffectiveLengthCoefficientKe = v; },
+       "not finite with the effective length coefficient Ke = 1e+308. Please"},
+      {"Eb", [](ModelStore& s, double v) { s.Settlement.BaseStiffnessEb = v; },
+       "not finite with the soil stiffness at the pile base Eb = 1e+308 kPa. Please"},
+      {"shaft", [](ModelStore& s, double v) { s.Layers(2).UltimateShaftResistance = v; },
+       "not finite with the ultimate shaft resistance 1e+308 kPa of soil layer 2. Please"},
+      {"end bearing", [](ModelStore& s, double v) { s.Layers(2).UltimateEndBearingResistance = v; },
+       "not finite with the ultimate end-bearing resistance 1e+308 kPa of soil layer 2. Please"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto sound = std::make_unique<ModelStore>(*store);
+    UpdateLoadSettlementCurve(*data, *store);
+    ASSERT_EQ(store->SettlementCurve.PointCount, 41);  // an older curve to replace
+    c.set(*store, huge);
+    const std::string message = UpdateLoadSettlementCurve(*data, *store);
+    EXPECT_NE(message.find(c.named), std::string::npos) << message;
+    const LoadSettlementCurve& curve = store->SettlementCurve;
+    EXPECT_EQ(curve.PointCount, 0);
+    EXPECT_EQ(curve.UltimateShaftResistance, 0.0);
+    EXPECT_EQ(curve.UltimateEndBearingResistance, 0.0);
+    for (int k = 1; k <= 41; ++k) {
+      EXPECT_EQ(curve.Load(k), 0.0);
+      EXPECT_EQ(curve.Settlement(k), 0.0);
+    }
+    *store = *sound;
+    EXPECT_EQ(UpdateLoadSettlementCurve(*data, *store), "");
+  }
 }
 
 // Closed forms of the special cases, per point P = k 0.95 (Us + Ub) / 40.

@@ -54,5 +54,46 @@ TEST(RunChecks, AMeshThatIsNotAMeshIsRefused) {
   EXPECT_GT(store->NodeDepths(store->Options.PileElementCount), 0.0);
 }
 
+// Every kind of run refuses a model that no analysis can hold, as a model
+// from an older project file may be: the special analyses as the standard
+// run, with the same message naming the item.
+TEST(RunChecks, EveryRunRefusesValuesNoModelCanHold) {
+  auto store = std::make_unique<ModelStore>();
+  const struct {
+    const char* what;
+    void (*change)(ModelStore&);
+    const char* message;
+  } cases[] = {
+      {"head condition", [](ModelStore& s) { s.LoadCases(1).Condition = 0; },
+       "The pile-head condition of load case 1 is 0; it must lie between 1 and 5. The analysis "
+       "will not be carried out."},
+      {"material set", [](ModelStore& s) { s.Layers(1).MaterialSet = s.MaterialSets.Count + 1; },
+       "The material set of soil layer 1 is 6; it must lie between 1 and 5. The analysis will "
+       "not be carried out."},
+      {"NaN p-multiplier",
+       [](ModelStore& s) { s.Layers(1).PMultiplier = std::numeric_limits<double>::quiet_NaN(); },
+       "The p-multiplier of soil layer 1 is nan; it must be a finite number. The analysis will "
+       "not be carried out."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelToProgramStart(*store);
+    store->Special.StrengthReductionSteps = store->Special.PushoverSteps = 1;
+    store->Special.LengthVariationSteps = store->Special.PileHeadStiffnessSteps = 1;
+    store->Special.StrengthReductionLoadCase = store->Special.PushoverLoadCase = 1;
+    store->Special.LengthVariationLoadCase = store->Special.PileHeadStiffnessLoadCase = 1;
+    ASSERT_TRUE(CheckStandardRunInputs(*store).Valid) << CheckStandardRunInputs(*store).Message;
+    c.change(*store);
+    EXPECT_EQ(CheckStandardRunInputs(*store).Message, c.message);
+    for (SpecialAnalysisKind kind :
+         {SpecialAnalysisKind::StrengthReduction, SpecialAnalysisKind::Pushover,
+          SpecialAnalysisKind::LengthVariation, SpecialAnalysisKind::PileHeadStiffness}) {
+      const RunInputCheck check = CheckSpecialAnalysisInputs(*store, kind);
+      EXPECT_FALSE(check.Valid);
+      EXPECT_EQ(check.Message, c.message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +246,34 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
          s.DesignApproaches(1).MaterialFactors(4) = -1.5;
        },
        "-1.5"},
+      // Values no model can hold, as an older project file or an edit may
+      // bring them: each named with the item it belongs to.
+      {"head condition 0", [](ModelStore& s) { s.LoadCases(2).Condition = 0; },
+       "The pile-head condition of load case 2 is 0; it must lie between 1 and 5."},
+      {"head condition 9", [](ModelStore& s) { s.LoadCases(3).Condition = 9; },
+       "The pile-head condition of load case 3 is 9; it must lie between 1 and 5."},
+      {"layer of a set beyond the sets",
+       [](ModelStore& s) {
+         s.MaterialSets.Count = 6;
+         s.Layers(2).MaterialSet = 49;
+       },
+       "The material set of soil layer 2 is 49; it must lie between 1 and 6."},
+      {"NaN ground slope",
+       [](ModelStore& s) { s.Site.GroundSlope = std::numeric_limits<double>::quiet_NaN(); },
+       "The ground slope is nan; it must be a finite number."},
+      {"NaN pile length",
+       [](ModelStore& s) { s.Sections(1).Length = std::numeric_limits<double>::quiet_NaN(); },
+       "The length of pile section 1 is nan; it must be a finite number."},
+      {"layer 1 top at 1e308",
+       [](ModelStore& s) {
+         s.Site.PileHeadElevation = 1e308;
+         s.Site.PileTopLevel = 1e308;
+       },
+       "The elevation of the pile head (top of soil layer 1) is 1e+308 m; it must lie between "
+       "-100000 and 100000 m."},
+      {"infinite load",
+       [](ModelStore& s) { s.LoadCases(1).AxialLoad = std::numeric_limits<double>::infinity(); },
+       "The axial load of load case 1 is inf; it must be a finite number."},
   };
   TempFolder folder("refusals");
   for (const RefusalCase& c : cases) {
@@ -264,6 +293,43 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
     EXPECT_NE(observer.calls[0].find(c.named), std::string::npos) << observer.calls[0];
     EXPECT_FALSE(std::filesystem::exists(folder.path / "linear.INP"));
   }
+}
+
+// Settlement options so large that the axial load-settlement curve
+// overflows: the lateral cases converge, but the run is no success. No
+// results are made available (so none are saved), the curve stays empty and
+// the message names the input.
+TEST(StandardRunTest, ARunWhoseCurveIsNotFiniteKeepsNoResults) {
+  TempFolder folder("not_finite");
+  auto store = MakeLinearModel();
+  for (int j = 1; j <= 2; ++j) {
+    store->Layers(j).UltimateShaftResistance = 50.0;
+    store->Layers(j).UltimateEndBearingResistance = 3000.0;
+  }
+  store->Settlement = {0.001, 0.5, 20000.0};
+  RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
+  RecordingObserver good;
+  ASSERT_EQ(RunStandardAnalysis(*store, state, good), StandardRunOutcome::AllSucceeded);
+  ASSERT_EQ(store->SettlementCurve.PointCount, 41);
+
+  store->Settlement.FlexibilityFactorMs = 1e308;
+  RecordingObserver observer;
+  EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::ResultsNotFinite);
+  EXPECT_EQ(store->ResultsAvailable, 0);
+  EXPECT_EQ(store->SettlementCurve.PointCount, 0);
+  EXPECT_EQ(store->SettlementCurve.UltimateShaftResistance, 0.0);
+  EXPECT_EQ(observer.beeps, 0);
+  const std::string message =
+      "The axial load-settlement curve of the pile head is not finite with the pile flexibility "
+      "factor Ms = 1e+308. Please check the value. No results are kept.";
+  const std::vector<std::string> tail = {
+      "ShowRunSummary 107 107 107",
+      "Verdict Warning: " + message,
+      "ShowMessage 0 Run Analysis: " + message,
+  };
+  ASSERT_GE(observer.calls.size(), tail.size());
+  EXPECT_EQ(std::vector<std::string>(observer.calls.end() - 3, observer.calls.end()), tail);
 }
 
 // The soil of the equivalent-depth checks: Matlock soft clay over stiff

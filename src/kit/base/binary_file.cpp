@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -28,6 +29,8 @@ struct OpenFile {
   std::FILE* stream = nullptr;
   bool writeFailed = false;
   LastTransfer last = LastTransfer::kNone;
+  // The system's reason for the first failed write, handed on by the close.
+  int writeError = 0;
 };
 
 std::mutex tableMutex;
@@ -105,8 +108,10 @@ bool WriteBytes(int handle, const unsigned char* data, std::size_t n) {
   std::FILE* f = file->stream;
   if (file->last == LastTransfer::kRead) SeekTo(f, 0, SEEK_CUR);
   file->last = LastTransfer::kWrite;
+  errno = 0;
   if (std::fwrite(data, 1, n, f) != n) {
     std::clearerr(f);
+    if (!file->writeFailed) file->writeError = errno;
     file->writeFailed = true;
     RecordKitError(kErrFileIo);
     return false;
@@ -268,10 +273,24 @@ bool IFileClose(int handle) {
   OpenFile* file = Lookup(handle);
   if (file == nullptr) return false;
   bool clean = !file->writeFailed;
-  if (std::fflush(file->stream) != 0) clean = false;
-  if (std::fclose(file->stream) != 0) clean = false;
+  int error = file->writeError;
+  errno = 0;
+  if (std::fflush(file->stream) != 0) {
+    clean = false;
+    if (error == 0) error = errno;
+  }
+  errno = 0;
+  if (std::fclose(file->stream) != 0) {
+    clean = false;
+    if (error == 0) error = errno;
+  }
   *file = OpenFile{};
-  if (!clean) RecordKitError(kErrFileIo);
+  if (!clean) {
+    RecordKitError(kErrFileIo);
+    // The caller reads the reason from errno ("No space left on device"),
+    // also when it was a write before the close that failed.
+    errno = error != 0 ? error : EIO;
+  }
   return clean;
 }
 

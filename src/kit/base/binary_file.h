@@ -65,7 +65,8 @@ bool IFileWriteChar(int handle, const FixedText<N>& text) {
 
 // Closes the file and frees its handle. True when the file was open, every
 // write to it succeeded and it closed cleanly (all bytes reached the disk
-// buffers); false otherwise, with error 2 (or 4) recorded.
+// buffers); false otherwise, with error 2 (or 4) recorded and errno set to
+// the system's reason: that of the first failed write, else of the close.
 bool IFileClose(int handle);
 
 }  // namespace quelmar

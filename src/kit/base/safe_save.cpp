@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #ifndef _WIN32
@@ -23,6 +24,54 @@ constexpr std::size_t kMaxNameBytes = 255;
 // Links followed before a chain is taken for a loop (the system's own limit).
 constexpr int kMaxLinkHops = 40;
 
+// The tail of a temporary name: ".~<stamp>-<counter>.tmp".
+std::string TemporaryTail(unsigned long long stamp, unsigned counter) {
+  return ".~" + std::to_string(stamp) + "-" + std::to_string(counter) + ".tmp";
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether `name` is a temporary name that a save to a file called `base`
+// gives (the base cut where the whole name would be too long).
+bool IsTemporaryNameOf(std::string_view name, std::string_view base) {
+  const std::size_t at = name.rfind(".~");
+  if (at == std::string_view::npos) return false;
+  std::string_view tail = name.substr(at + 2);
+  if (tail.size() < 4 || tail.substr(tail.size() - 4) != ".tmp") return false;
+  tail.remove_suffix(4);
+  const std::size_t dash = tail.find('-');
+  if (dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
+      !AllDigits(tail.substr(dash + 1)))
+    return false;
+  const std::string_view prefix = name.substr(0, at);
+  if (prefix == base) return true;
+  return name.size() == kMaxNameBytes && prefix.size() < base.size() &&
+         base.substr(0, prefix.size()) == prefix;
+}
+
+// A save killed part way leaves its temporary file behind for ever; the
+// next save to the same target removes those older than a minute (a save
+// running at this moment keeps its own).
+void RemoveLeftoverTemporaries(const std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const std::string base = target.filename().string();
+  if (base.empty()) return;
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (!IsTemporaryNameOf(p.filename().string(), base)) continue;
+    std::error_code fileEc;
+    if (!fs::is_regular_file(fs::symlink_status(p, fileEc))) continue;
+    const auto written = fs::last_write_time(p, fileEc);
+    if (!fileEc && written < cutoff) fs::remove(p, fileEc);
+  }
+}
+
 // A name beside the target that no other save (of this or another run of
 // the program) is using. A long target name is cut so that the temporary
 // name still fits the file system.
@@ -32,8 +81,7 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   const auto base = target.filename().native();
   for (;;) {
-    const std::string tail =
-        ".~" + std::to_string(stamp % 1000000007ull) + "-" + std::to_string(counter++) + ".tmp";
+    const std::string tail = TemporaryTail(stamp % 1000000007ull, counter++);
     auto name = base;
     const std::size_t tailBytes = std::filesystem::path(tail).native().size();
     if (name.size() + tailBytes > kMaxNameBytes) name.resize(kMaxNameBytes - tailBytes);
@@ -91,7 +139,9 @@ std::filesystem::path SaveTargetOf(const std::filesystem::path& path) {
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
 SafeSave::SafeSave(std::filesystem::path target)
-    : target_(SaveTargetOf(target)), temporary_(TemporaryBeside(target_)) {}
+    : target_(SaveTargetOf(target)), temporary_(TemporaryBeside(target_)) {
+  RemoveLeftoverTemporaries(target_);
+}
 
 SafeSave::~SafeSave() {
   if (!done_) Abandon();

@@ -17,6 +17,10 @@
 // is replaced; the new file takes the old one's permission bits, and its
 // owner and group where the process may set them. The new contents reach
 // the disk before the rename, and the rename before Commit() returns.
+//
+// The temporary file is named "<target name>.~<stamp>-<n>.tmp". A save that
+// was killed part way leaves its file behind; every save removes such files
+// of its target that are older than a minute before it writes.
 #include <filesystem>
 #include <string>
 

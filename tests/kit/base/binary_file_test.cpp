@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,23 @@ TEST_F(BinaryFile, WriteToAReadOnlyFileIsAnError) {
   EXPECT_EQ(InfoError(), kErrFileIo);
   EXPECT_FALSE(IFileClose(h));  // the file was not written as asked
   EXPECT_EQ(Bytes(PathOf("ro.bin")), "abcd");
+}
+
+// A full disk: whether the bytes fail on the write (a large one goes straight
+// to the file) or only when the close flushes them, the close fails with
+// the system's reason in errno, not a generic I/O error.
+TEST_F(BinaryFile, AFullDiskFailsTheCloseWithItsOwnReason) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  for (std::size_t size : {std::size_t{10}, std::size_t{1} << 20}) {
+    SCOPED_TRACE(size);
+    const int h = IFileOpenPath("/dev/full", kFileAccessWrite);
+    ASSERT_GT(h, 0);
+    IFileWriteChar(h, std::string(size, 'x'), static_cast<int>(size));
+    errno = 0;
+    EXPECT_FALSE(IFileClose(h));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(InfoError(), kErrFileIo);
+  }
 }
 
 }  // namespace

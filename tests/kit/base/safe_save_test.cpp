@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -70,9 +71,10 @@ TEST_F(SafeSaveTest, AbandonedSaveLeavesTheOldFile) {
   EXPECT_EQ(FilesInFolder(), 1);
 }
 
-TEST_F(SafeSaveTest, FailedWriteKeepsTheOldFile) {
-  // Let the file system refuse bytes beyond 16 per file: the buffered data
-  // then fails to reach the file when it is flushed at the commit.
+TEST_F(SafeSaveTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
+  // Let the file system refuse bytes beyond 16 per file: a small write then
+  // fails when the buffered data is flushed at the commit, a large one at
+  // once. Either way the reason is the system's own, as on a full disk.
   struct sigaction ignore {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
@@ -81,17 +83,69 @@ TEST_F(SafeSaveTest, FailedWriteKeepsTheOldFile) {
   getrlimit(RLIMIT_FSIZE, &saved);
   rlimit small = saved;
   small.rlim_cur = 16;
+  for (int size : {100, 1 << 20}) {
+    SCOPED_TRACE(size);
+    SafeSave save(target_);
+    int h = save.Open();
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    IFileWriteChar(h, std::string(static_cast<std::size_t>(size), 'x'), size);
+    bool committed = save.Commit();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(save.FailureReason(), "File too large");
+    EXPECT_EQ(Contents(), "old contents");
+    EXPECT_EQ(FilesInFolder(), 1);  // the temporary file is gone
+  }
+  sigaction(SIGXFSZ, &previous, nullptr);
+}
+
+// A save killed part way leaves "<name>.~<stamp>-<n>.tmp" behind; the next
+// save to the same target removes those older than a minute, and nothing
+// else: not a fresh one (a save running at this moment), not another
+// file's, not a name that only looks alike.
+TEST_F(SafeSaveTest, ASaveRemovesTheOldLeftoversOfKilledSaves) {
+  const auto now = fs::file_time_type::clock::now();
+  const auto old = now - std::chrono::minutes(5);
+  const struct {
+    std::string name;
+    bool aged;
+    bool removed;
+  } files[] = {
+      {"project.kvx.~123456-0.tmp", true, true},
+      {"project.kvx.~9-17.tmp", true, true},
+      {"project.kvx.~123456-1.tmp", false, false},  // a save running now
+      {"other.kvx.~123456-0.tmp", true, false},
+      {"project.kvx.~abc-0.tmp", true, false},
+      {"project.kvx.~123456-0.tmp.bak", true, false},
+      {"project.kvx.~123456.tmp", true, false},
+      {"project.kvx", true, false},
+  };
+  for (const auto& f : files) {
+    if (f.name != "project.kvx") std::ofstream(folder_ / f.name) << "left";
+    if (f.aged) fs::last_write_time(folder_ / f.name, old);
+  }
+  // A target whose name is cut in its temporary names.
+  const fs::path longTarget = folder_ / (std::string(250, 'n') + ".kvx");
+  const std::string tail = ".~1234567-12.tmp";
+  const fs::path longLeftover =
+      folder_ / (longTarget.filename().string().substr(0, 255 - tail.size()) + tail);
+  ASSERT_EQ(longLeftover.filename().native().size(), 255u);
+  std::ofstream(longLeftover) << "left";
+  fs::last_write_time(longLeftover, old);
+
   SafeSave save(target_);
   int h = save.Open();
   ASSERT_GT(h, 0);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  IFileWriteChar(h, std::string(100, 'x'), 100);
-  bool committed = save.Commit();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  sigaction(SIGXFSZ, &previous, nullptr);
-  EXPECT_FALSE(committed);
-  EXPECT_EQ(Contents(), "old contents");
-  EXPECT_EQ(FilesInFolder(), 1);  // the temporary file is gone
+  IFileWriteChar(h, "new", 3);
+  ASSERT_TRUE(save.Commit());
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(fs::exists(folder_ / f.name), !f.removed);
+  }
+  EXPECT_TRUE(fs::exists(longLeftover));  // another target's
+  SafeSave longSave(longTarget);
+  EXPECT_FALSE(fs::exists(longLeftover));
 }
 
 TEST_F(SafeSaveTest, FailedRenameKeepsTheOldTarget) {
