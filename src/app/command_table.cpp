@@ -74,15 +74,6 @@ DialogOutcome PrintResultTable(DialogContext&, int) {
   return PrintResultTableCommand(OpenedProjectPath());
 }
 
-// "Exit" of the output window does what its close box does: the project is
-// written only when it has a file and complete results.
-DialogOutcome ExitOutputWindowSavingCommand(DialogContext& ctx, int) {
-  CloseOutputWindow(ctx);
-  const std::filesystem::path path = ProjectFilePath();
-  if (SaveOnOutputWindowClose(path.string(), ctx.Store.ResultsAvailable)) SaveProjectTo(path);
-  return DialogOutcome::Done();
-}
-
 // "Calculation Information": the log of the last run, or a message naming
 // it when there is no such file.
 DialogOutcome CalculationInformationCommand(DialogContext& ctx, int) {
@@ -219,7 +210,7 @@ constexpr CommandRow kCommands[] = {
     OpensDialog(kCmdPileHeadLoadInformationTool, kLoadSummaryDialog),
     // The results output window.
     Runs(kCmdViewResultsTool, ViewAnalysisResultsCommand),
-    Runs(kCmdCloseOutputWindow, ExitOutputWindowSavingCommand),
+    Runs(kCmdCloseOutputWindow, ExitOutputWindowCommand),  // closes without saving
     Runs(kCmdResetView2DTool, ResetView3dCommand),
     Runs(kCmdViewResults3DTool, ViewResults3dCommand),
     Runs(kCmdResults3DView2D, Results3dView2dCommand),

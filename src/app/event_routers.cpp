@@ -76,6 +76,31 @@ struct ResultsViewBitmap {
   int Handle = 0;
 };
 
+// The results view drawn into the pane's bitmap (made at the picture's
+// size when there is none yet) and shown; false, with nothing drawn, while
+// the pane shows the ground profile or has no size.
+bool ShowResultsView(DialogContext& ctx) {
+  AppState& app = App();
+  if (app.Store->ResultsViewShown == 0 || !ctx.ModelLoaded) return false;
+  int& bitmap = app.Settings.Get<ResultsViewBitmap>().Handle;
+  if (bitmap == 0) {
+    WDialogSelect(kGroundProfileDialog);
+    IGrSelect(3, kGroundProfilePicture);
+    const int width = IGrInfo(4);
+    const int height = IGrInfo(5);
+    if (width <= 0 || height <= 0) return false;
+    WBitmapCreate(bitmap, width, height);
+    if (bitmap == 0) return false;
+  }
+  SelectWindow(app.MainWindowHandle);
+  IGrSelect(2, bitmap);
+  DrawResultsView(ctx, 0);
+  WDialogSelect(kGroundProfileDialog);
+  IGrSelect(3, kGroundProfilePicture);
+  WBitmapPut(bitmap, 1, 0);
+  return true;
+}
+
 // The right-hand pane of the main window reports its exposes and resizes
 // with its own window number. An expose draws the ground profile again; a
 // resize first renews the results view's bitmap at the picture's new size,
@@ -94,15 +119,7 @@ void RedrawMainPane(int kind) {
     bitmap = 0;
     if (width <= 0 || height <= 0) return;
     WBitmapCreate(bitmap, width, height);
-    SelectWindow(app.MainWindowHandle);
-    if (app.Store->ResultsViewShown != 0 && ctx.ModelLoaded && bitmap != 0) {
-      IGrSelect(2, bitmap);
-      DrawResultsView(ctx, 0);
-      WDialogSelect(kGroundProfileDialog);
-      IGrSelect(3, kGroundProfilePicture);
-      WBitmapPut(bitmap, 1, 0);
-      return;
-    }
+    if (bitmap != 0 && ShowResultsView(ctx)) return;
   }
   SelectWindow(app.MainWindowHandle);
   RefreshGroundProfileArea(ctx);
@@ -124,6 +141,7 @@ DialogContext ProgramDialogContext(int eventKind) {
       .EventKind = eventKind,
       .PickedModelObject = app.Settings.Get<PickedModelObject>().Number,
       .ModelLoaded = Session().ModelLoaded,
+      .OpenedProjectPath = CurrentOpenedProjectPath(),
   };
 }
 
@@ -134,6 +152,10 @@ void ApplyDialogOutcome(const DialogOutcome& outcome) {
   if (outcome.Asks(kRefreshGroundProfile)) {
     DialogContext ctx = ProgramDialogContext();
     DrawGroundProfilePane(ctx, 0);  // every refresh draws it with no layer highlighted
+  }
+  if (outcome.Asks(kRefreshMainPane)) {
+    DialogContext ctx = ProgramDialogContext();
+    if (!ShowResultsView(ctx)) DrawGroundProfilePane(ctx, 0);
   }
   if (outcome.Asks(kRefreshModelView3D)) RedrawPane(kModelView3DPane, kModelPicture);
   if (outcome.Asks(kRefreshSectionList)) RedrawPane(kSectionListPage, 0);
@@ -153,7 +175,7 @@ void ApplyDialogOutcome(const DialogOutcome& outcome) {
     // The panes' "Run": the command with its refusals, then the view drawn again.
     DialogContext ctx = ProgramDialogContext();
     DialogOutcome ran = RunAnalysisCommand(ctx, 0);
-    ran.Refreshes |= kRefreshGroundProfile;
+    ran.Refreshes |= kRefreshMainPane;
     ApplyDialogOutcome(ran);
   }
 }

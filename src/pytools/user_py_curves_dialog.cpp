@@ -217,7 +217,7 @@ void DrawUserPyCurve(const ModelStore& store, int set) {
     chart.X.push_back(static_cast<float>(p.YOverD));
     chart.Y.push_back(static_cast<float>(p.POverPu));
   }
-  chart.Title = UserPyCurveChartTitle(s);
+  chart.Title = UserPyCurveChartTitle(set);
   chart.XTitle = "y/D";
   chart.YTitle = "p/Pu";
   IGrSelect(kTargetPicture, kUserPyCurvesChart);

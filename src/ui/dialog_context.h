@@ -24,6 +24,7 @@ struct DialogContext {
                               // kEventMouseRelease, kEventMouseMove, kEventExpose, ...)
   int PickedModelObject = 1;  // the object last picked in the 3D model view
   bool ModelLoaded = true;    // a project (new or opened) is in place
+  std::filesystem::path OpenedProjectPath;  // the path shown for the project (status bar, plots)
 };
 
 }  // namespace quelmar

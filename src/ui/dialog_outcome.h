@@ -18,6 +18,8 @@ enum Refresh : unsigned {
   kRefreshSectionList = 1u << 7,    // the pile page's section list
   kRefreshLoadCaseList = 1u << 8,   // the load page's load-case list
   kRefreshRunAnalysis = 1u << 9,    // run "Run Analysis" as its command does (the panes' "Run")
+  kRefreshMainPane = 1u << 10,      // the results view when the main window shows it, else
+                                    // the ground profile
 };
 
 struct DialogOutcome {

@@ -92,9 +92,10 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       const DisplayOptionsForm form = ReadDialog(ctx);
       WDialogHide();
       ApplyDisplayOptionsForm(form, ctx.ViewOptions, ctx.Store);
-      // The results view of the main window is not drawn yet, so the pane
-      // always shows the ground profile after the options change.
-      return DialogOutcome::Done(kRefreshGroundProfile);
+      // OK draws what the pane shows (the results view when it is on); the
+      // close box always the ground profile.
+      return DialogOutcome::Done(msg.value1 == kDisplayOptionsOk ? kRefreshMainPane
+                                                                 : kRefreshGroundProfile);
     }
     default: return DialogOutcome::NotHandled();
   }

@@ -338,5 +338,41 @@ TEST_F(GroundProfileCommandsTest, TheRightPaneRedrawsItsViewAtItsNewSize) {
   EXPECT_EQ(App().ProfileInitialSize.Height, height);
 }
 
+// "OK" of "Display Options" and the panes' "Run" draw what the pane shows:
+// the results view (its bitmap put into the picture) while that view is
+// on, the ground profile otherwise; the close box always the profile.
+TEST_F(GroundProfileCommandsTest, OkAndRunDrawTheResultsViewWhileItIsOn) {
+  App().Store->ResultsViewShown = 1;
+  ClearProfilePicture();
+  ASSERT_TRUE(KitTest::ChooseMenu(App().MainWindowHandle, 40102));
+  Dispatch();
+  ASSERT_TRUE(KitTest::Press(kDisplayOptions, 1390));
+  Dispatch();
+  EXPECT_EQ(Images(PaneList()), 1);
+  EXPECT_EQ(LayerLabels(PaneList()), 0);
+
+  ClearProfilePicture();
+  ASSERT_TRUE(KitTest::ChooseMenu(App().MainWindowHandle, 40102));
+  Dispatch();
+  ASSERT_TRUE(KitTest::CloseBox(kDisplayOptions));
+  Dispatch();
+  EXPECT_EQ(Images(PaneList()), 0);
+  EXPECT_EQ(LayerLabels(PaneList()), 2);
+
+  ClearProfilePicture();
+  ApplyDialogOutcome(DialogOutcome::Done(kRefreshRunAnalysis));
+  Dispatch();
+  EXPECT_EQ(App().Store->ResultsAvailable, 1);
+  EXPECT_EQ(Images(PaneList()), 1);
+  EXPECT_EQ(LayerLabels(PaneList()), 0);
+
+  App().Store->ResultsViewShown = 0;
+  ClearProfilePicture();
+  ApplyDialogOutcome(DialogOutcome::Done(kRefreshRunAnalysis));
+  Dispatch();
+  EXPECT_EQ(Images(PaneList()), 0);
+  EXPECT_EQ(LayerLabels(PaneList()), 2);
+}
+
 }  // namespace
 }  // namespace quelmar

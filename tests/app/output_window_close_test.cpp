@@ -1,7 +1,8 @@
 // The output window closed through its File "Exit" and through its close
-// box, in the running program offscreen: the project file is written only
-// when the project has a file and complete results; otherwise the file on
-// disk stays byte for byte as it was and nothing new is written.
+// box, in the running program offscreen: only the close box writes the
+// project file, and only when the project has a file and complete results;
+// otherwise the file on disk stays byte for byte as it was and nothing new
+// is written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,7 +63,7 @@ class OutputWindowCloseTest : public KitGuiTest {
   fs::path folder_;
 };
 
-TEST_F(OutputWindowCloseTest, ExitAndCloseBoxSaveOnlyAProjectWithAFileAndCompleteResults) {
+TEST_F(OutputWindowCloseTest, OnlyTheCloseBoxSavesAndOnlyAProjectWithAFileAndCompleteResults) {
   enum class Route { kExit, kCloseBox };
   enum class Project { kFileAndResults, kNoCompleteResults, kNoFile };
   struct Case {
@@ -70,7 +71,7 @@ TEST_F(OutputWindowCloseTest, ExitAndCloseBoxSaveOnlyAProjectWithAFileAndComplet
     Project project;
     bool saves;
   };
-  for (const Case& c : {Case{Route::kExit, Project::kFileAndResults, true},
+  for (const Case& c : {Case{Route::kExit, Project::kFileAndResults, false},
                         Case{Route::kCloseBox, Project::kFileAndResults, true},
                         Case{Route::kExit, Project::kNoCompleteResults, false},
                         Case{Route::kCloseBox, Project::kNoCompleteResults, false},

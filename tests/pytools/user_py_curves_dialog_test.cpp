@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "input/soil/core/user_py_curve.h"
 #include "input/soil/soil_dialog_fixture.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 
@@ -44,7 +47,17 @@ class UserPyCurvesDialogTest : public SoilDialogTest {
 TEST_F(UserPyCurvesDialogTest, FillShowsThePointsAndLocksTheStartPoint) {
   UseUnits(2);
   Store().MaterialSets(2).UserUltimateResistanceTop = 14.593902937206362;
+  Store().MaterialSets(2).Name = "Soft Clay";
   OpenCurve({{0, 0}, {0.02, 0.5}, {0.1, 1}});
+  // The chart names the set by its number, not by its name.
+  const DisplayList* chart = GraphicsDisplayList(kTargetPicture, kDlg, kUserPyCurvesChart);
+  ASSERT_NE(chart, nullptr);
+  const auto drawn = [&](const std::string& text) {
+    return std::any_of(chart->items.begin(), chart->items.end(),
+                       [&](const GrPrimitive& p) { return p.text == text; });
+  };
+  EXPECT_TRUE(drawn("User-defined P-y curve for 2"));
+  EXPECT_FALSE(drawn("User-defined P-y curve for Soft Clay"));
   EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
   EXPECT_EQ(Cell(2, 2), "0.0200");
   EXPECT_EQ(Cell(3, 3), "1.00");

@@ -90,7 +90,8 @@ TEST_F(DisplayOptionsDialogTest, ClearAllThenOkTurnsOffTheTextsOnly) {
   EXPECT_EQ(options.ShowLayerName, 1);  // not before OK
   const DialogOutcome ok = Press(kDisplayOptionsOk);
   EXPECT_TRUE(ok.Handled);
-  EXPECT_EQ(ok.Refreshes, static_cast<unsigned>(kRefreshGroundProfile));
+  // OK redraws what the pane shows: the results view when it is on.
+  EXPECT_EQ(ok.Refreshes, static_cast<unsigned>(kRefreshMainPane));
   EXPECT_FALSE(KitTest::DialogShown(kDisplayOptionsDialog));
   EXPECT_EQ(options.ShowLayerName, 0);
   EXPECT_EQ(options.ShowPileLoading, 0);
@@ -101,7 +102,8 @@ TEST_F(DisplayOptionsDialogTest, ClearAllThenOkTurnsOffTheTextsOnly) {
   EXPECT_EQ(options.ShowCptProfile, 1);
   Open();
   Press(kDisplayOptionsSelectAll);
-  // The close box applies the dialog as OK does.
+  // The close box applies the dialog as OK does, then draws the ground
+  // profile.
   EXPECT_EQ(Press(2).Refreshes, static_cast<unsigned>(kRefreshGroundProfile));
   EXPECT_FALSE(KitTest::DialogShown(kDisplayOptionsDialog));
   EXPECT_EQ(options.ShowLayerName, 1);

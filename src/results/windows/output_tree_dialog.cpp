@@ -6,11 +6,13 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
+#include "kit/gui/windows.h"
 #include "results/plots/core/multiple_load_case_curves.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/core/result_quantity.h"
@@ -40,6 +42,9 @@ constexpr int kCustomerButton = 1091;
 constexpr int kCopyButton = 1413;
 constexpr int kExportButton = 1150;
 constexpr int kResultsGroup = 1627;
+constexpr int kReadout = 1564;
+constexpr int kArrowCursor = 0;
+constexpr int kCrosshairCursor = 2;
 constexpr int kChartMenu = 30007;
 constexpr int kCopyHeight = 3960;
 constexpr int kLastTreeItem = 19999;
@@ -156,7 +161,36 @@ DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
+// A move over the chart reads the depth and the value under the cursor off
+// the last chart drawn into the "Results" group; elsewhere the group hides.
+void ShowCursorReadout(DialogContext& ctx, const WindowMessage& msg) {
+  double value = 0.0, depth = 0.0;
+  bool inside = false;
+  if (msg.value4 == kOutputDialogPicture) {
+    WDialogSelect(kOutputDialog);
+    IGrSelect(kTargetPicture, kOutputDialogPicture);
+    PgFromArea(msg.gx, msg.gy, value, depth);
+    inside = InsideReadoutRange(CursorReadout(ctx.Settings).Values, value, depth);
+  }
+  WDialogSelect(kOutputDialog);
+  if (inside) {
+    WCursorShape(kCrosshairCursor);
+    WDialogFieldState(kResultsGroup, 1);
+    WDialogFieldState(kReadout, 1);
+    WDialogPutString(kReadout, OutputDialogReadoutText(value, depth));
+  } else {
+    WCursorShape(kArrowCursor);
+    WDialogFieldState(kResultsGroup, 3);
+    WDialogFieldState(kReadout, 3);
+    WDialogPutString(kReadout, " ");
+  }
+}
+
 DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
+  if (ctx.EventKind == kEventMouseMove) {
+    ShowCursorReadout(ctx, msg);
+    return DialogOutcome::Done();
+  }
   if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
       msg.value4 != kOutputDialogPicture)
     return DialogOutcome::NotHandled();
@@ -177,7 +211,7 @@ void FillOutputDialogLegacy(DialogContext& ctx, int quantity) {
   WDialogLoad(kOutputDialog);
   WDialogSelect(kOutputDialog);
   WDialogTitle(kIcon);
-  for (int id : {kCustomerButton, kCopyButton, kExportButton, kResultsGroup})
+  for (int id : {kCustomerButton, kCopyButton, kExportButton, kResultsGroup, kReadout})
     WDialogFieldState(id, 3);
   WDialogFieldState(kOutputDialogApplyButton, 1);
   WDialogFieldState(kMinField, 2);
@@ -235,7 +269,7 @@ const DialogModule& OutputTreeDialog() {
       .Name = "Quelmar Output",
       .Controls = {kOutputDialogPicture, kGrid, kSwatch, kOutputDialogColourButton,
                    kOutputDialogSpin, kMinLabel, kMaxLabel, kMinField, kMaxField, kResultsGroup,
-                   kCustomerButton, kCopyButton, kExportButton, kOutputDialogApplyButton,
+                   kReadout, kCustomerButton, kCopyButton, kExportButton, kOutputDialogApplyButton,
                    kOutputDialogOkButton},
       .Open = Open,
       .Button = Button,

@@ -40,8 +40,9 @@ constexpr int kGridPrintLandscape = 1;
 
 ResultsPlotSources Sources(DialogContext& ctx) {
   OutputWindowState& w = OutputWindow(ctx.Settings);
-  return ResultsPlotSources{ctx.Store, ctx.Units, ResultChart(ctx.Settings), w.ProgramName,
-                            w.ProgramVersion};
+  return ResultsPlotSources{
+      ctx.Store,     ctx.Units,        ResultChart(ctx.Settings),
+      w.ProgramName, w.ProgramVersion, KitTextFromPath(ctx.OpenedProjectPath)};
 }
 
 void FillLoadCaseList(const ModelStore& store) {

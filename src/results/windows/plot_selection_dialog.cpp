@@ -17,7 +17,6 @@ namespace quelmar {
 namespace {
 
 constexpr int kCloseBox = 2;
-constexpr int kStyleLoadCase = 1;  // the load case whose style shows first
 
 // The load case chosen in list 1650.
 int ChosenLoadCase(DialogContext& ctx) {
@@ -90,11 +89,14 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }  // namespace
 
 void FillPlotSelectionDialog(DialogContext& ctx) {
-  const ResultChartSettings& chart = ResultChart(ctx.Settings);
+  ResultChartSettings& chart = ResultChart(ctx.Settings);
   const LoadCaseLineStyleTable& styles = ctx.Store.LineStyles;
   const int count = std::clamp(ctx.Store.LoadCases.Count, 0, kMaxLoadCases);
   const int charts = std::clamp(chart.ChartCount, 1, kMaxChartCount);
-  const int s = kStyleLoadCase;
+  // The list opens on the tabulated load case and shows its style, so that
+  // OK without a change keeps the table as it is.
+  HoldTabulatedLoadCase(chart, count);
+  const int s = chart.TabulatedLoadCase;
   WDialogLoad(kPlotSelectionDialog);
   WDialogSelect(kPlotSelectionDialog);
   const std::vector<std::string> types = {"-----------  Solid Line", "- - - - - -  Dash Line"};

@@ -21,6 +21,9 @@ constexpr int kIcon = 2016;
 constexpr int kTextColumn = 1;
 constexpr int kGridLines = 246 + 256 * 246 + 65536 * 246;
 constexpr int kUnitRowColour = 219 + 256 * 219 + 65536 * 255;
+// The kit shows a row's number for an empty label; a row without a label
+// (the unit row) gets a no-break space, which shows blank.
+constexpr const char* kNoRowLabel = "\xA0";
 
 void ShowTable(const TextTable& t) {
   const int columns = static_cast<int>(t.Titles.size());
@@ -35,7 +38,8 @@ void ShowTable(const TextTable& t) {
   const std::vector<int> widths(static_cast<std::size_t>(columns), t.ColumnWidth * 3 / 2);
   WGridColumns(kResultTableGrid, columns, types, widths);
   for (int r = 1; r <= rows; ++r) {
-    WGridLabelRow(kResultTableGrid, r, t.RowLabels[static_cast<std::size_t>(r - 1)]);
+    const std::string& label = t.RowLabels[static_cast<std::size_t>(r - 1)];
+    WGridLabelRow(kResultTableGrid, r, label.empty() ? kNoRowLabel : label);
     const std::vector<std::string>& row = t.Cells[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c <= std::min(columns, static_cast<int>(row.size())); ++c)
       WGridPutCellString(kResultTableGrid, c, r,

@@ -246,15 +246,13 @@ void DrawResultsView(DialogContext& ctx, int highlightedLayer) {
     IGrJoin(25.0, T + legendY[k - 1] * S, 35.0, T + legendY[k - 1] * S);
     Rgb(kBlack);
     Text(37.5, T + legendY[k - 1] * S, d.AxisName, 0);
-    // The extremes stand at the node where each occurs.
+    // The extremes stand in one row L / (element count) above the pile
+    // top, each at its own abscissa.
     Rgb(kDiagramRgb[k - 1]);
     WGrTextFont(kFontArial, 1, 0.0102, 0.0170);
-    const auto at = [&](float value) {
-      const auto it = std::find(d.Values.begin(), d.Values.end(), value);
-      return elevations[static_cast<std::size_t>(it - d.Values.begin())];
-    };
-    IGrNumber(5.0 * d.Maximum / d.Step, at(d.Maximum), d.Maximum, extremeFormat[k - 1]);
-    IGrNumber(5.0 * d.Minimum / d.Step, at(d.Minimum), d.Minimum, extremeFormat[k - 1]);
+    const double above = T + L / std::max(n - 1, 1);
+    IGrNumber(5.0 * d.Maximum / d.Step, above, d.Maximum, extremeFormat[k - 1]);
+    IGrNumber(5.0 * d.Minimum / d.Step, above, d.Minimum, extremeFormat[k - 1]);
     WGrTextFont(kFontArial, 0, 0.0102, 0.0170);
   }
   if (FlagOn(o.ShowPileMesh)) {
@@ -264,10 +262,9 @@ void DrawResultsView(DialogContext& ctx, int highlightedLayer) {
     IGrPolyLine(zero, elevations, n);
   }
   IGrTextAlign(0);
-  if (lc >= 1) {
-    SelectWindow(kMainWindow);
-    WindowOutStatusBar(2, ResultsViewStatusText(deflection, system));
-  }
+  // The status bar reports the extremes of the whole deflection table.
+  SelectWindow(kMainWindow);
+  WindowOutStatusBar(2, ResultsViewStatusText(deflection, system));
 }
 
 }  // namespace quelmar

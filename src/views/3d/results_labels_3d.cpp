@@ -15,6 +15,12 @@ constexpr const char* kExponentFormat = "(ES10.2)";
 
 std::string Trimmed(const std::string& s) { return std::string(TrimBlanks(s)); }
 
+// The kit stretches the font so that an average character fills the cell;
+// digits are wider than the average (about 1.26 cells in Arial) and blanks
+// narrower (about 0.63).
+constexpr double kGlyphCells = 1.3;
+constexpr double kBlankCells = 0.63;
+
 }  // namespace
 
 std::string LabelNumberFormat(int decimals) {
@@ -51,17 +57,26 @@ std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& u
   const std::string format = LabelNumberFormat(settings.ResultDecimalPlaces);
   const float w = static_cast<float>(settings.LabelFontSize) * 0.00081479445f;
   const float h = static_cast<float>(settings.LabelFontSize) * 0.002037037f;
-  auto label = [&](int vertex, std::string text) {
-    out.push_back({vertex, std::move(text), settings.LabelFontColour, 0, false, w, h});
+  auto label = [&](int vertex, std::string text, int node = -1, bool extreme = false) {
+    out.push_back(
+        {vertex, std::move(text), settings.LabelFontColour, 0, false, w, h, node, extreme});
   };
   const Results3dLabelAnchors& a = scene.Anchors;
-  const int nodes = static_cast<int>(a.NodeVertex.size());
-  if (settings.ShowNodeValues == 1)
-    for (int i = 0; i < nodes; ++i)
-      label(a.ValueVertex[i], NodeValueLabel(quantity, a.NodeValue[i], units, format));
+  const int nodes = static_cast<int>(std::min(a.NodeVertex.size(), a.ValueVertex.size()));
+  if (settings.ShowNodeValues == 1 && nodes > 0) {
+    // The first largest and smallest, as the summary names them.
+    const auto values = std::span<const double>(a.NodeValue)
+                            .first(std::min(a.NodeValue.size(), static_cast<std::size_t>(nodes)));
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+      const bool extreme = i == lo - values.begin() || i == hi - values.begin();
+      label(a.ValueVertex[i], NodeValueLabel(quantity, a.NodeValue[i], units, format), i, extreme);
+    }
+  }
   if (settings.ShowNodeDepths == 1)
     for (int i = 0; i < nodes; ++i)
-      label(a.NodeVertex[i], NodeDepthLabel(store.NodeDepths(i), units, format));
+      label(a.NodeVertex[i], NodeDepthLabel(store.NodeDepths(i), units, format), i,
+            i == 0 || i == nodes - 1);
   if (settings.ShowSoilLayers == 1) {
     const bool si = store.Options.UnitSystem == kUnitsSI;
     double above = 0.0;
@@ -78,6 +93,44 @@ std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& u
       out.push_back({vertex, text, colour, 1, true, 0.0093331f, 0.0233333f});
   }
   return out;
+}
+
+LabelBox Label3dBox(const Label3d& label, double x, double y) {
+  // The leading blanks push the characters away from the anchor.
+  const std::size_t lead = std::min(label.Text.find_first_not_of(' '), label.Text.size());
+  const double indent = static_cast<double>(lead) * kBlankCells * label.Width;
+  const double width =
+      static_cast<double>(TrimBlanks(label.Text).size()) * kGlyphCells * label.Width;
+  double left = x + indent;                                          // left-aligned
+  if (label.Align == 1) left = x - (indent + width) / 2.0 + indent;  // centred
+  if (label.Align == 2) left = x - width;                            // right-aligned
+  return {left, y - label.Height / 2.0, left + width, y + label.Height / 2.0};
+}
+
+bool BoxesOverlap(const LabelBox& a, const LabelBox& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
+}
+
+std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<const double> xs,
+                                  std::span<const double> ys) {
+  const std::size_t n = std::min({labels.size(), xs.size(), ys.size()});
+  std::vector<bool> shown(labels.size(), false);
+  std::vector<LabelBox> kept;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (labels[i].Node >= 0 && !labels[i].Extreme) continue;
+    shown[i] = true;
+    kept.push_back(Label3dBox(labels[i], xs[i], ys[i]));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (shown[i]) continue;
+    const LabelBox box = Label3dBox(labels[i], xs[i], ys[i]);
+    if (std::any_of(kept.begin(), kept.end(),
+                    [&](const LabelBox& k) { return BoxesOverlap(box, k); }))
+      continue;
+    shown[i] = true;
+    kept.push_back(box);
+  }
+  return shown;
 }
 
 }  // namespace quelmar

@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the 3D results view: a value beside every diagram point, a
 // depth beside every node, a level at every layer top and the axis names,
-// each written where its scene vertex is projected.
+// each written where its scene vertex is projected. Node labels that would
+// cover one another are thinned out where they are drawn.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,24 @@ struct Label3d {
   bool Bold = false;
   float Width = 0.0f;  // character cell as fractions of the area
   float Height = 0.0f;
+  int Node = -1;         // 0-based node of a value or depth label; -1 for the others
+  bool Extreme = false;  // always drawn: the largest and smallest value, the head and tip depth
 };
+
+// Where a label's characters lie around its projected anchor (x, y), as
+// fractions of the area: a character cell high, centred on y.
+struct LabelBox {
+  double Left = 0.0, Bottom = 0.0, Right = 0.0, Top = 0.0;
+};
+LabelBox Label3dBox(const Label3d& label, double x, double y);
+bool BoxesOverlap(const LabelBox& a, const LabelBox& b);
+
+// Which labels to draw, given their projected anchors: the extremes and the
+// labels that are no node's always; any other node label only where it
+// covers none of the labels kept before it, so that a long pile's values
+// stay readable instead of piling up along the diagram.
+std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<const double> xs,
+                                  std::span<const double> ys);
 
 // Every label of the view, in drawing order: node values, node depths,
 // layer levels, axis names.

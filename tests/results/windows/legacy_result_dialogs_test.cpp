@@ -2,6 +2,7 @@
 // dialog of the result tree (192) and the load-deflection chart (143).
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,12 +10,16 @@
 
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
+#include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/windows.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/plots_test_support.h"
 #include "results/windows/results_window_test.h"
 #include "results/plots/result_plot_ids.h"
+#include "results/windows/core/results_view.h"
 #include "results/windows/elevation_profiles_dialog.h"
 #include "results/windows/load_deflection_dialog.h"
 #include "results/windows/output_tree_dialog.h"
@@ -48,6 +53,51 @@ TEST_F(LegacyDialogsTest, OutputDialogListsAndPlotsTheTreeQuantity) {
   OutputTreeDialog().Expose(expose, msg);
   EXPECT_NE(TextNamed(PictureList(kOutputDialog, kOutputDialogPicture), "Deflection (mm)"),
             nullptr);
+  CloseOutputWindow(ctx);
+}
+
+// A move over the chart shows the depth and the value under the cursor in
+// the "Results" group; a move outside the chart's ranges hides the group
+// and blanks the read-out.
+TEST_F(LegacyDialogsTest, OutputDialogReadsThePointUnderTheCursor) {
+  DialogContext ctx = Context();
+  ViewAnalysisResultsCommand(ctx, 0);
+  OutputTreeDialog().Open(ctx, 3);
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1627), 3);
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1564), 3);
+  const std::array<float, 4> range = CursorReadout(settings).Values;
+  const double value = 0.25 * range[2] + 0.75 * range[3];
+  const double depth = 0.4 * range[0];
+  WDialogSelect(kOutputDialog);
+  IGrSelect(kTargetPicture, kOutputDialogPicture);
+  double ax = 0.0, ay = 0.0;
+  PgToArea(value, depth, ax, ay);
+  WindowMessage move;
+  move.win = kOutputDialog;
+  move.value4 = kOutputDialogPicture;
+  move.gx = static_cast<float>(ax);
+  move.gy = static_cast<float>(ay);
+  DialogContext moved = Context(kEventMouseMove);
+  ASSERT_TRUE(OutputTreeDialog().Mouse(moved, move).Handled);
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1627), 1);
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1564), 1);
+  const std::string text = KitTest::FieldText(kOutputDialog, 1564);
+  const std::size_t lineBreak = text.find("\r\nResult: ");
+  ASSERT_EQ(text.rfind("Depth: ", 0), 0u) << text;
+  ASSERT_NE(lineBreak, std::string::npos) << text;
+  EXPECT_NEAR(std::stod(text.substr(7, lineBreak - 7)), depth, 2e-3) << text;
+  EXPECT_NEAR(std::stod(text.substr(lineBreak + 10)), value, 2e-3) << text;
+  EXPECT_EQ(KitTest::Cursors().back().second, 2);
+
+  // Left of the value axis: outside.
+  PgToArea(range[3] - 0.2 * (range[2] - range[3]), depth, ax, ay);
+  move.gx = static_cast<float>(ax);
+  move.gy = static_cast<float>(ay);
+  ASSERT_TRUE(OutputTreeDialog().Mouse(moved, move).Handled);
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1627), 3);
+  EXPECT_EQ(KitTest::FieldState(kOutputDialog, 1564), 3);
+  EXPECT_EQ(KitTest::FieldText(kOutputDialog, 1564).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(KitTest::Cursors().back().second, 0);
   CloseOutputWindow(ctx);
 }
 
@@ -181,13 +231,39 @@ TEST_F(LegacyDialogsTest, ResultsViewDrawsTheDrawnLoadCaseDiagrams) {
   EXPECT_NE(TextNamed(view, "Deflection (mm)"), nullptr);
   EXPECT_NE(TextNamed(view, "BM (kN.m)"), nullptr);
   EXPECT_NE(TextNamed(view, "Elevation"), nullptr);
-  // The maximum of load case 4's moments stands at its node, x = 5 v / step.
+  // The maximum of load case 4's moments stands at x = 5 v / step, in the
+  // row of extremes L / n above the pile top.
   const GrPrimitive* maximum = nullptr;
   for (const GrPrimitive& p : view.items)
     if (p.kind == GrKind::kText && p.text.find("437.0") != std::string::npos) maximum = &p;
   ASSERT_NE(maximum, nullptr);
-  EXPECT_NEAR(maximum->user[0].y, store->Site.PileTopLevel - store->NodeDepths(5), 1e-6);
+  const ResultsViewFrame frame = ResultsViewFrameOf(*store);
+  EXPECT_NEAR(maximum->user[0].y, frame.Top + frame.Length / store->Options.PileElementCount, 1e-6);
   EXPECT_NEAR(maximum->user[0].x, 5.0 * 437.0 / 200.0, 1e-6);
+}
+
+// The status bar reports the deflection extremes of the whole table, not
+// those of the drawn load case.
+TEST_F(LegacyDialogsTest, ResultsViewStatusLineSpansEveryLoadCase) {
+  WindowOpen(kWindowStatusBar, -1, -1, 1000, 700, 0, 0, "Quelmar", -1);
+  const int parts[] = {3000, 3000, -1};
+  WindowStatusBarParts(3, parts);
+  options.ViewLoadCase = 1;
+  for (int c = 1; c <= kMaxLoadCases; ++c)
+    for (int i = 0; i < kMaxNodes; ++i) store->Results.Deflection(c)(i) = 0.0;
+  store->Results.Deflection(1)(2) = 0.004;
+  store->Results.Deflection(3)(4) = 0.012;
+  store->Results.Deflection(5)(1) = -0.002;
+  WDialogLoad(kLoadSettlementDialog);
+  WDialogSelect(kLoadSettlementDialog);
+  IGrSelect(3, kLoadSettlementPicture);
+  DialogContext ctx = Context();
+  DrawResultsView(ctx, 0);
+  EXPECT_EQ(KitTest::StatusText(kMainWindow, 2),
+            "Horizontal displacement - Maximum value =   12.00000 (mm) and Minimum value =   "
+            "-2.00000 (mm)");
+  EXPECT_NE(TextNamed(PictureList(kLoadSettlementDialog, kLoadSettlementPicture), "12.00"),
+            nullptr);
 }
 
 }  // namespace

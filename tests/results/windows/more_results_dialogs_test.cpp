@@ -2,6 +2,7 @@
 // the multiple-load-case plots with Format Axis, plot settings and the CSV
 // table; the special-analysis, pile-head, stiffness, load-settlement and
 // tabulated results; the "Color" of "Plot Selection".
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -208,6 +209,16 @@ class CsvTest : public MoreResultsTest {
   }
   std::filesystem::path folder;
 };
+
+// The unit row carries no label; the node rows count from 1 at the head.
+TEST_F(CsvTest, UnitRowHasNoLabelAndNodeRowsCountFromOne) {
+  const std::string unitRow = KitTest::RowLabel(kResultTableDialog, kResultTableGrid, 1);
+  EXPECT_TRUE(std::none_of(unitRow.begin(), unitRow.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  })) << unitRow;
+  EXPECT_EQ(KitTest::RowLabel(kResultTableDialog, kResultTableGrid, 2), "1");
+  EXPECT_EQ(KitTest::RowLabel(kResultTableDialog, kResultTableGrid, 4), "3");
+}
 
 TEST_F(CsvTest, SavesTheTableAndOpensIt) {
   ASSERT_TRUE(KitTest::DialogShown(kResultTableDialog));

@@ -194,5 +194,67 @@ TEST_F(OutputWindowTest, PlotOptionFillsAndOkStoresAndRedraws) {
   EXPECT_EQ(CountTexts(PictureList(kResultPlotPane, kResultPlotPicture), "BM (kN.m)"), 1);
 }
 
+// The foot of the results plot names the project as it was opened, on
+// screen and on the printed page.
+TEST_F(OutputWindowTest, PlotFootNamesTheProjectOnScreenAndInPrint) {
+  Open();
+  const GrPrimitive* foot =
+      TextNamed(PictureList(kResultPlotPane, kResultPlotPicture), "C:\\jobs\\pier.kvx");
+  ASSERT_NE(foot, nullptr);
+  EXPECT_NEAR(foot->user[0].x, 0.025, 1e-9);
+  EXPECT_NEAR(foot->user[0].y, 0.015, 1e-9);
+
+  const std::filesystem::path svg = std::filesystem::temp_directory_path() /
+                                    ("quelmar_plot_" + std::to_string(getpid()) + ".svg");
+  KitTest::AnswerHardcopyOptions(kDriverSvg, svg.string());
+  DialogContext ctx = Context();
+  PrintResultPlotCommand(ctx, 0);
+  const HardcopyRecord& printed = LastHardcopy();
+  ASSERT_FALSE(printed.pages.empty());
+  EXPECT_EQ(CountTexts(printed.pages.front(), "C:\\jobs\\pier.kvx"), 1);
+  for (const std::string& f : printed.filesWritten) std::filesystem::remove(f);
+}
+
+// "Plot Option" opens on the tabulated load case with its style; OK
+// without a change keeps the table on that load case.
+TEST_F(OutputWindowTest, PlotOptionKeepsTheTabulatedLoadCase) {
+  Open();
+  store->LineStyles.LineType(2) = 1;
+  store->LineStyles.Thickness(2) = 4;
+  DialogContext ctx = Context();
+  WindowMessage ok;
+  ok.win = kPlotSelectionDialog;
+  ok.value1 = kPlotOkButton;
+  ASSERT_TRUE(PlotSelectionDialog().Open(ctx, 0).Handled);
+  EnableEventKind(kEventFieldChanged, 1);
+  ASSERT_TRUE(KitTest::Choose(kPlotSelectionDialog, kPlotLoadCaseList, 2));
+  for (const auto& e : KitTest::Drain()) {
+    DialogContext c = Context(e.kind);
+    if (e.kind == kEventFieldChanged) PlotSelectionDialog().Field(c, e.msg);
+  }
+  ASSERT_TRUE(PlotSelectionDialog().Button(ctx, ok).Handled);
+  EXPECT_EQ(ResultChart(settings).TabulatedLoadCase, 2);
+  EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 2");
+
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(PlotSelectionDialog().Open(ctx, 0).Handled);
+    int chosen = 0;
+    WDialogSelect(kPlotSelectionDialog);
+    WDialogGetMenu(kPlotLoadCaseList, chosen);
+    EXPECT_EQ(chosen, 2) << round;
+    EXPECT_EQ(KitTest::FieldText(kPlotSelectionDialog, kPlotLineTypeCombo),
+              "- - - - - -  Dash Line")
+        << round;
+    int thickness = 0;
+    WDialogGetInteger(kPlotThicknessSpin, thickness);
+    EXPECT_EQ(thickness, 4) << round;
+    ASSERT_TRUE(PlotSelectionDialog().Button(ctx, ok).Handled);
+    EXPECT_EQ(ResultChart(settings).TabulatedLoadCase, 2) << round;
+    EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 2") << round;
+    EXPECT_EQ(store->LineStyles.LineType(2), 1) << round;
+    EXPECT_EQ(store->LineStyles.Thickness(2), 4) << round;
+  }
+}
+
 }  // namespace
 }  // namespace quelmar::testing

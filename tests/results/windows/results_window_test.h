@@ -18,7 +18,8 @@ class ResultsWindowTest : public PlotsTest {
                          .Settings = settings,
                          .Run = run,
                          .ProjectPath = projectPath,
-                         .EventKind = kind};
+                         .EventKind = kind,
+                         .OpenedProjectPath = projectPath};
   }
 
   std::unique_ptr<ModelStore> store = SixCaseProject();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "kit/scene3d/scene_data.h"
 #include "views/3d/results_labels_3d.h"
 #include "views/3d/scene_test_models.h"
+#include "views/3d/view3d_camera.h"
 
 namespace quelmar {
 namespace {
@@ -218,6 +220,100 @@ TEST(Results3dLabels, StandAtTheirVerticesInDrawingOrder) {
   EXPECT_EQ(labels[10].Colour, 191 * 256);
   EXPECT_TRUE(labels[10].Bold);
   EXPECT_EQ(labels[10].Align, 1);
+}
+
+// Labels a character cell apart stacked along a line: each node label that
+// would cover one kept before it is left out; the extremes and the labels
+// that are no node's are always kept.
+TEST(Results3dLabels, ThinningKeepsExtremesAndOthersAndNoOverlap) {
+  std::vector<Label3d> labels;
+  std::vector<double> xs, ys;
+  for (int i = 0; i < 10; ++i) {
+    labels.push_back({i + 1, "  12.345", 0, 0, false, 0.01f, 0.02f, i, i == 6 || i == 9});
+    xs.push_back(0.5);
+    ys.push_back(0.9 - 0.008 * i);  // far closer than the 0.02 cell height
+  }
+  labels.push_back({20, "   X", 0, 1, true, 0.01f, 0.02f});
+  xs.push_back(0.55);
+  ys.push_back(0.9);
+  const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
+  ASSERT_EQ(shown.size(), labels.size());
+  EXPECT_TRUE(shown[6]);
+  EXPECT_TRUE(shown[9]);
+  EXPECT_TRUE(shown[10]);  // the axis name
+  EXPECT_FALSE(shown[0]);  // under the axis name
+  EXPECT_FALSE(shown[5]);  // under the extreme below it
+  for (std::size_t i = 0; i < 10; ++i)
+    for (std::size_t j = i + 1; j < 10; ++j)
+      if (shown[i] && shown[j])
+        EXPECT_FALSE(
+            BoxesOverlap(Label3dBox(labels[i], xs[i], ys[i]), Label3dBox(labels[j], xs[j], ys[j])))
+            << i << " " << j;
+  EXPECT_GE(std::count(shown.begin(), shown.end(), true), 4);
+  // Spread out, every label is drawn.
+  for (int i = 0; i < 10; ++i) ys[static_cast<std::size_t>(i)] = 0.8 - 0.05 * i;
+  const std::vector<bool> spread = VisibleLabels3d(labels, xs, ys);
+  EXPECT_EQ(std::count(spread.begin(), spread.end(), true), 11);
+}
+
+// A box spans the characters, not the leading blanks, a cell high.
+TEST(Results3dLabels, BoxFollowsTheTextAndItsAlignment) {
+  const Label3d left{1, "  12.5", 0, 0, false, 0.01f, 0.02f, 0};
+  const LabelBox a = Label3dBox(left, 0.5, 0.5);
+  EXPECT_GT(a.Left, 0.5);
+  EXPECT_GE(a.Right - a.Left, 4 * 0.01);
+  EXPECT_NEAR(a.Top - a.Bottom, 0.02, 1e-7);
+  Label3d centred = left;
+  centred.Align = 1;
+  const LabelBox c = Label3dBox(centred, 0.5, 0.5);
+  EXPECT_LT(c.Left, 0.5);
+  EXPECT_GT(c.Right, 0.5);
+  EXPECT_FALSE(BoxesOverlap(a, {a.Right, a.Bottom, a.Right + 0.1, a.Top}));  // touching
+  EXPECT_TRUE(BoxesOverlap(a, {a.Left + 0.001, a.Top - 0.001, a.Right, a.Top + 0.02}));
+}
+
+// The front view of a 60-element pile: the value labels drawn cover none
+// of one another, the largest and smallest values are among them, and the
+// column along the pile is thinned.
+TEST(Results3dLabels, ALongPilesValuesAreThinnedAndTheExtremesLabelled) {
+  auto store = SmallModel(60, 30.0, {30.0});
+  for (int i = 0; i <= 60; ++i)
+    store->Results.BendingMoment(1)(i) = 750.0 * std::sin(3.14159 * i / 40.0);
+  Plot3dSettings s;
+  s.ShowNodeDepths = 1;
+  const Results3dScene r = BuildResults3dScene(*store, Units(1), s, 3, 1);
+  View3dCamera camera;
+  ScaleView3dToScene(camera);
+  SetResults3dCamera(camera, 0.0);
+  ApplyCameraToKit(camera);
+  W3dViewport(900, 600);
+  const std::vector<Label3d> labels = Results3dLabels(*store, Units(1), s, 3, r);
+  std::vector<double> xs(labels.size()), ys(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    W3dProjectP(labels[i].Vertex, labels[i].Vertex, xs[i], ys[i]);
+  const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
+  int values = 0;
+  bool max = false, min = false, head = false, tip = false;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!shown[i] || labels[i].Node < 0) continue;
+    const bool value = i < 61;
+    values += value;
+    max = max || (value && labels[i].Text == "  750.000");
+    min = min || (value && labels[i].Text == "  -750.000");
+    head = head || (!value && labels[i].Node == 0);
+    tip = tip || (!value && labels[i].Node == 60);
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      if (shown[j] && labels[j].Node >= 0)
+        EXPECT_FALSE(
+            BoxesOverlap(Label3dBox(labels[i], xs[i], ys[i]), Label3dBox(labels[j], xs[j], ys[j])))
+            << labels[i].Text << " / " << labels[j].Text;
+  }
+  EXPECT_TRUE(max);
+  EXPECT_TRUE(min);
+  EXPECT_TRUE(head);
+  EXPECT_TRUE(tip);
+  EXPECT_LT(values, 61);
+  EXPECT_GT(values, 5);
 }
 
 }  // namespace

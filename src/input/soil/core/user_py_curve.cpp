@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/base/edit_descriptor.h"
 #include "kit/base/trim_text.h"
 
 namespace quelmar {
@@ -154,8 +155,9 @@ bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points
   return CheckUserPyPoints(points, message);
 }
 
-std::string UserPyCurveChartTitle(const PyMaterialSet& set) {
-  return "User-defined P-y curve for " + std::string(TrimBlanks(set.Name.View()));
+std::string UserPyCurveChartTitle(int setNumber) {
+  return "User-defined P-y curve for " +
+         std::string(TrimBlanks(FormatIntegerField(setNumber, "(I2)")));
 }
 
 }  // namespace quelmar

@@ -48,7 +48,8 @@ UserPyButtonStates GetUserPyButtonStates(int n);
 bool ParseUserPyCurveCsv(std::string_view text, std::vector<UserPyPoint>& points,
                          std::string& message);
 
-// "User-defined P-y curve for Soft Clay": the chart title of a set.
-std::string UserPyCurveChartTitle(const PyMaterialSet& set);
+// "User-defined P-y curve for 3": the chart title names the set by its
+// number (written "(I2)", left-adjusted).
+std::string UserPyCurveChartTitle(int setNumber);
 
 }  // namespace quelmar

@@ -132,6 +132,17 @@ std::string OutputDialogTitle(int quantity) {
   return "Quelmar Output - " + std::string(ResultQuantityListText(quantity));
 }
 
+std::string OutputDialogReadoutText(double result, double depth) {
+  return "Depth: " + Cell(depth, "(F15.3)") + "\r\nResult: " + Cell(result, "(F15.3)");
+}
+
+bool InsideReadoutRange(const std::array<float, 4>& range, double value, double depth) {
+  const auto within = [](double x, double a, double b) {
+    return x >= std::min(a, b) && x <= std::max(a, b);
+  };
+  return within(depth, range[0], range[1]) && within(value, range[2], range[3]);
+}
+
 TabulatedResults TabulatedResultsOf(const ModelStore& store, const UnitTable& units, int loadCase) {
   TabulatedResults t;
   const bool si = store.Options.UnitSystem == 1;

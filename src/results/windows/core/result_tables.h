@@ -45,6 +45,13 @@ std::string OutputDialogHeading(int quantity, int unitSystem);
 const char* OutputDialogFormat(int quantity);
 // "Quelmar Output - 3. Bending Moment, BM".
 std::string OutputDialogTitle(int quantity);
+// The read-out of the point under the cursor: "Depth: 2.500", CR LF,
+// "Result: -12.345".
+std::string OutputDialogReadoutText(double result, double depth);
+// Whether a point of the chart (value, depth) lies within the ranges of the
+// last chart drawn: depth at the bottom, depth at the top, value at the
+// right end, value at the left end.
+bool InsideReadoutRange(const std::array<float, 4>& range, double value, double depth);
 
 // --- Every result of one load case, node by node ------------------------------------
 

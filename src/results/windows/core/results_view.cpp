@@ -85,6 +85,18 @@ double DiagramLabelStep(double m, double c) {
   return s;
 }
 
+std::pair<float, float> ResultsViewDeflectionExtremes(const ModelStore& store) {
+  const ResultStore& r = store.Results;
+  double lo = r.Deflection(1)(0), hi = lo;
+  for (int c = 1; c <= kMaxLoadCases; ++c)
+    for (int i = 0; i < kMaxNodes; ++i) {
+      lo = std::min(lo, r.Deflection(c)(i));
+      hi = std::max(hi, r.Deflection(c)(i));
+    }
+  const double factor = store.Options.UnitSystem == 1 ? 1000.0 : 1000.0 * 0.039370082;
+  return {static_cast<float>(lo * factor), static_cast<float>(hi * factor)};
+}
+
 ResultsDiagram ResultsViewDiagram(const ModelStore& store, const UnitTable& units, int loadCase,
                                   int kind) {
   ResultsDiagram d;
@@ -117,6 +129,11 @@ ResultsDiagram ResultsViewDiagram(const ModelStore& store, const UnitTable& unit
   const auto [lo, hi] = std::minmax_element(d.Values.begin(), d.Values.end());
   d.Minimum = *lo;
   d.Maximum = *hi;
+  if (kind == 1) {
+    const auto [low, high] = ResultsViewDeflectionExtremes(store);
+    d.Minimum = low;
+    d.Maximum = high;
+  }
   const double m = std::max(std::fabs(d.Minimum), std::fabs(d.Maximum));
   d.Step = m > 0.0 ? DiagramLabelStep(m, c) : c;
   return d;

@@ -5,6 +5,7 @@
 // in the current units.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/model_store.h"
@@ -33,7 +34,13 @@ std::string ResultsViewLayerText(const PyMaterialSet& set, const ModelViewDispla
 // smaller on a tie, doubled when whole steps fall short of m.
 double DiagramLabelStep(double m, double c);
 
-// One diagram of the drawn load case in display units.
+// The smallest and largest deflection of the whole deflection table (every
+// load case and node, filled or not) in mm, or inches in English units.
+std::pair<float, float> ResultsViewDeflectionExtremes(const ModelStore& store);
+
+// One diagram of the drawn load case in display units. The deflection's
+// extremes, and so its label step, are those of the whole table; the
+// moment's and shear's those of the drawn load case.
 struct ResultsDiagram {
   std::vector<float> Values;
   float Minimum = 0.0f, Maximum = 0.0f;

@@ -163,20 +163,26 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
-// Labels at the projected vertices of the scene, over the rendered view.
+// Labels at the projected vertices of the scene, over the rendered view;
+// node labels that would cover others are left out.
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
   IGrSetting(3, 1);
-  for (const Label3d& label :
-       Results3dLabels(ctx.Store, ctx.Units, settings, w.Quantity, w.Scene)) {
+  const std::vector<Label3d> labels =
+      Results3dLabels(ctx.Store, ctx.Units, settings, w.Quantity, w.Scene);
+  std::vector<double> xs(labels.size()), ys(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    W3dProjectP(labels[i].Vertex, labels[i].Vertex, xs[i], ys[i]);
+  const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!shown[i]) continue;
+    const Label3d& label = labels[i];
     IGrTextAlign(label.Align);
     WGrTextFont(100, label.Bold ? 1 : 0, label.Width, label.Height, "Arial");
     IGrColourModel(24);
     IGrColourN(label.Colour);
-    double x = 0.0, y = 0.0;
-    W3dProjectP(label.Vertex, label.Vertex, x, y);
-    IGrText(x, y, label.Text);
+    IGrText(xs[i], ys[i], label.Text);
   }
 }
 

@@ -63,10 +63,11 @@ TEST(UserPyCurveTest, CsvOfTheGridReadsBack) {
   EXPECT_NE(message.find("10"), std::string::npos);
 }
 
-TEST(UserPyCurveTest, ChartTitle) {
-  PyMaterialSet set;
-  set.Name = " Soft Clay";
-  EXPECT_EQ(UserPyCurveChartTitle(set), "User-defined P-y curve for Soft Clay");
+// The title names the set by its number, whatever the set is called.
+TEST(UserPyCurveTest, ChartTitleNamesTheSetNumber) {
+  EXPECT_EQ(UserPyCurveChartTitle(3), "User-defined P-y curve for 3");
+  EXPECT_EQ(UserPyCurveChartTitle(12), "User-defined P-y curve for 12");
+  EXPECT_EQ(UserPyCurveChartTitle(50), "User-defined P-y curve for 50");
 }
 
 }  // namespace

@@ -125,4 +125,19 @@ TEST(ResultTables, TabulatedResultsHaveFourteenColumns) {
 }
 
 }  // namespace
+// The output dialog's read-out: depth over result, three decimals; a point
+// counts as inside from either end of each range, the ends included.
+TEST(ResultTables, OutputDialogReadoutTextAndRange) {
+  EXPECT_EQ(OutputDialogReadoutText(-12.3456, 2.5), "Depth: 2.500\r\nResult: -12.346");
+  EXPECT_EQ(OutputDialogReadoutText(0.0, 31.25), "Depth: 31.250\r\nResult: 0.000");
+  const std::array<float, 4> range = {30.0f, 0.0f, 150.0f, -50.0f};
+  EXPECT_TRUE(InsideReadoutRange(range, 0.0, 12.0));
+  EXPECT_TRUE(InsideReadoutRange(range, -50.0, 30.0));
+  EXPECT_TRUE(InsideReadoutRange(range, 150.0, 0.0));
+  EXPECT_FALSE(InsideReadoutRange(range, 150.5, 10.0));
+  EXPECT_FALSE(InsideReadoutRange(range, -51.0, 10.0));
+  EXPECT_FALSE(InsideReadoutRange(range, 10.0, 30.5));
+  EXPECT_FALSE(InsideReadoutRange(range, 10.0, -0.1));
+}
+
 }  // namespace quelmar

@@ -76,30 +76,44 @@ TEST(ResultsView, LayerTextFollowsTheFlags) {
   EXPECT_EQ(ResultsViewLayerText(set, o, Units(1), 1).rfind("Name: Soft clay\rP-Y Model: ", 0), 0u);
 }
 
-TEST(ResultsView, DiagramsAndTextsOfTheDrawnLoadCase) {
+// The curves and load texts are the drawn load case's; the deflection's
+// extremes (its labels, step and status line) span the whole deflection
+// table, every load case and node, filled or not.
+TEST(ResultsView, DiagramsOfTheDrawnLoadCaseAndDeflectionExtremesOfTheWholeTable) {
   auto store = std::make_unique<ModelStore>();
   ResetModelToDefaults(*store, NewProjectServices{});
   store->LoadCases.Count = 2;
   store->LoadCases(2).Condition = 1;
   store->LoadCases(2).AxialLoad = 4.4482216152605;
   store->LoadCases(2).MomentOrRotation = 1.3558179483314;
-  store->Results.Deflection(1)(0) = 0.5;  // another load case: not drawn
+  store->Results.Deflection(1)(0) = 0.5;      // another load case: its extreme counts
+  store->Results.Deflection(7)(300) = -0.01;  // past the load cases and the mesh: counts too
   store->Results.Deflection(2)(0) = 0.0254;
   store->Results.Deflection(2)(3) = -0.00254;
+  store->Results.BendingMoment(1)(0) = 900.0;  // the moment's extremes stay the drawn case's
+  store->Results.BendingMoment(2)(1) = 40.0;
   store->Options.UnitSystem = kUnitsEnglish;
   const ResultsDiagram d = ResultsViewDiagram(*store, Units(2), 2, 1);
-  EXPECT_NEAR(d.Maximum, 1.0, 1e-5);  // inches
-  EXPECT_NEAR(d.Minimum, -0.1, 1e-6);
+  ASSERT_GT(d.Values.size(), 3u);
+  EXPECT_NEAR(d.Values[0], 1.0, 1e-5);  // inches, load case 2
+  EXPECT_NEAR(d.Values[3], -0.1, 1e-6);
+  EXPECT_NEAR(d.Maximum, 500.0 * 0.039370082, 1e-4);
+  EXPECT_NEAR(d.Minimum, -10.0 * 0.039370082, 1e-6);
+  EXPECT_EQ(d.Step, DiagramLabelStep(500.0 * 0.039370082, 0.01));
   EXPECT_EQ(d.AxisName, "Deflection (in)");
   EXPECT_EQ(ResultsViewStatusText(d, 2),
-            "Horizontal displacement - Maximum value =    1.00000 (inch) and Minimum value =   "
-            "-0.10000 (inch)");
+            "Horizontal displacement - Maximum value =   19.68504 (inch) and Minimum value =   "
+            "-0.39370 (inch)");
   const auto loads = ResultsViewLoadTexts(*store, Units(2), 2);
   EXPECT_EQ(loads[0], "Axial Force = 1000.00 lbf");
   EXPECT_EQ(loads[1], "Lateral Force = 0.00 lbf");
   EXPECT_EQ(loads[2], "Bending Moment = 1000.00 ft-lbf");
   store->Options.UnitSystem = kUnitsSI;
-  EXPECT_NEAR(ResultsViewDiagram(*store, Units(1), 2, 1).Maximum, 25.4, 1e-4);
+  const ResultsDiagram si = ResultsViewDiagram(*store, Units(1), 2, 1);
+  EXPECT_NEAR(si.Values[0], 25.4, 1e-4);
+  EXPECT_NEAR(si.Maximum, 500.0, 1e-4);
+  EXPECT_NEAR(si.Minimum, -10.0, 1e-5);
+  EXPECT_EQ(ResultsViewDiagram(*store, Units(1), 2, 2).Maximum, 40.0f);
   EXPECT_NE(ResultsViewPileBox(*store, Units(1), 2).find("Top Boundary: \tFree Pile Head"),
             std::string::npos);
 }
