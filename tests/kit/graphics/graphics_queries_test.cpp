@@ -86,7 +86,7 @@ TEST_F(GraphicsQueries, ChartTextSizesScaleTheNumbersAndTitles) {
   PgNumberSize(2, 0.05);
   PgTitleSize(1, 0.5);
   PgTitleSize(2, 0.5);
-  PgTitleSize(3, 0.5);
+  PgTitleSize(3, 0.4);
   PgDrawAxis(1, "NT");
   PgDrawAxis(2, "NT");
   PgTitle(1, "Main", "C", 0.5);
@@ -109,11 +109,12 @@ TEST_F(GraphicsQueries, ChartTextSizesScaleTheNumbersAndTitles) {
   // The cell keeps its proportions: its height went from 0.035 to 0.03 of
   // the area, so its width from 0.015 to 0.015 x 0.03 / 0.035.
   EXPECT_NEAR(TextNamed(list, "0")->font.cellWidth, 0.015 * 0.03 / 0.035, 1e-12);
-  // Titles: half their margin: top and bottom 0.5 x 60 = 30 px, left
-  // 0.5 x 40 = 20 px (turned, its height runs across).
+  // Titles: half their margin: top and bottom 0.5 x 60 = 30 px; left 0.4 x
+  // 40 = 16 px (turned, its height runs across; beside the numbers 16 px
+  // high, a larger one would leave no room and be made smaller).
   EXPECT_NEAR(heightPx("Main"), 30.0, 1e-9);
   EXPECT_NEAR(heightPx("Along"), 30.0, 1e-9);
-  EXPECT_NEAR(heightPx("Up"), 20.0, 1e-9);
+  EXPECT_NEAR(heightPx("Up"), 16.0, 1e-9);
   // The current font is untouched: 0.035 x 300 = 10.5 px.
   EXPECT_NEAR(heightPx("Plain"), 10.5, 1e-9);
 
