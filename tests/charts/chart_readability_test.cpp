@@ -96,6 +96,10 @@ struct Chart {
   bool ownPicture = false;  // draws into its dialog's picture, whatever is selected
 };
 
+// Not yet held to the check: the load-settlement chart (its own hand-placed
+// axes leave a four-digit load no room left of the plot, and its value block
+// runs over the settlement numbers) and the chart against pile length (its
+// 0.0605-high texts leave no room under the plot for numbers and title).
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
