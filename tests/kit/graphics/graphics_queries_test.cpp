@@ -12,6 +12,30 @@ namespace {
 
 class GraphicsQueries : public GraphicsTest {};
 
+// A text's room in user units, as the picture draws it: glyphs stretched to
+// the cell's average width (digits run wider than the average), the height
+// the cell's; twice the text, twice the length.
+TEST_F(GraphicsQueries, TextExtentInUserUnits) {
+  UsePicture(1101, 400, 300);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 100.0, 30.0);
+  WGrTextFont(102, 0, 0.02, 0.05);  // 8 x 15 px
+  double one = 0.0, two = 0.0, h = 0.0, h2 = 0.0;
+  IGrTextExtent("0", one, h);
+  IGrTextExtent("00", two, h2);
+  EXPECT_GT(one, 2.0);  // wider than the 8 px (2 units) average
+  EXPECT_LT(one, 3.5);
+  EXPECT_NEAR(two, 2.0 * one, 0.05 * one);
+  EXPECT_NEAR(h, 0.05 * 30.0, 1e-9);
+  // The units follow: twice as many across, twice the length.
+  IGrUnits(0.0, 0.0, 200.0, 30.0);
+  double wide = 0.0;
+  IGrTextExtent("0", wide, h);
+  EXPECT_NEAR(wide, 2.0 * one, 1e-9);
+  IGrTextExtent("", wide, h);
+  EXPECT_EQ(wide, 0.0);
+}
+
 TEST_F(GraphicsQueries, AreaUnitsAndLineStyleReadBackAsSetAndPerTarget) {
   UsePicture(1101, 400, 300);
   IGrArea(0.1, 0.2, 0.7, 0.9);
