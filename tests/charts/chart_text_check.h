@@ -81,7 +81,9 @@ inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
           << "axis " << a.axis << " label " << a.labels[i] << " at tick " << a.ticks[i];
     }
     // An axis of several ticks keeps numbers enough to be read.
-    if (a.ticks.size() >= 2) EXPECT_GE(written, 2) << "axis " << a.axis;
+    if (a.ticks.size() >= 2) {
+      EXPECT_GE(written, 2) << "axis " << a.axis;
+    }
   }
 }
 
