@@ -295,6 +295,18 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
   IGrLineWidth(1);
 }
 
+// The text beside the pile-head moment's arc; empty when no moment is drawn.
+std::string PileHeadMomentText(const ModelViewContext& v, int loadCase) {
+  const LoadCase& lc = v.Store.LoadCases(loadCase);
+  const float M = static_cast<float>(lc.MomentOrRotation);
+  if (M == 0.0f || lc.Condition == kHeadRotationFixed) return {};
+  const UnitTable& u = v.Units;
+  return lc.Condition == kHeadDeflectionAndRotation
+             ? "Rotation = " + FormatTrimmed(M, "(F9.5)") + " rad"
+             : "Bending Moment = " + FormatTrimmed(M * u.MomentToDisplay, "(F11.2)") + " " +
+                   KitUnitLabel(u.MomentLabel);
+}
+
 void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
                        bool printed) {
   const ModelStore& s = v.Store;
@@ -338,12 +350,7 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     OutlineArc(0.0, yc, 0.4f * W, 0.0, 180.0);
     SolidTriangle(0.4f * W + 0.045f * W, yc, 0.4f * W - 0.045f * W, yc, 0.4f * W, y0 + 0.02f * span,
                   printed);
-    const std::string text =
-        condition == kHeadDeflectionAndRotation
-            ? "Rotation = " + FormatTrimmed(M, "(F9.5)") + " rad"
-            : "Bending Moment = " + FormatTrimmed(M * u.MomentToDisplay, "(F11.2)") + " " +
-                  KitUnitLabel(u.MomentLabel);
-    TextAt(0.065f * H, y0 + 0.06f * span, text);
+    TextAt(0.065f * H, y0 + 0.06f * span, PileHeadMomentText(v, loadCase));
   }
 }
 
@@ -492,7 +499,11 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string name;
     if (selection <= kMaxCptSoundings && selection <= s.CptSoundings.Count)
       name = s.CptSoundings(selection).FileName.Trimmed();
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name);
+    // The pile-head loads come later; the legend must clear the moment's text.
+    std::string moment;
+    if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
+      moment = PileHeadMomentText(v, out.loadCase);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);

@@ -1,9 +1,13 @@
 #include "views/ground_profile_symbols.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "kit/graphics/graphics_queries.h"
 #include "views/drawing_helpers.h"
 #include "views/core/ground_profile_texts.h"
 
@@ -158,9 +162,30 @@ float CptAxisLabelStep(float qmax) {
   return 200.0f;
 }
 
+std::vector<bool> WrittenAxisNumbers(const std::vector<std::string>& numbers, double spacing) {
+  const std::size_t n = numbers.size();
+  std::vector<double> widths(n, 0.0);
+  double height = 0.0;
+  for (std::size_t i = 0; i < n; ++i) IGrTextExtent(numbers[i], widths[i], height);
+  // Neighbours keep half a digit apart.
+  double digit = 0.0, unused = 0.0;
+  IGrTextExtent("0", digit, unused);
+  const double gap = 0.5 * digit;
+  for (std::size_t k = 1; k <= std::max<std::size_t>(n, 1); ++k) {
+    bool apart = true;
+    for (std::size_t i = k; i < n && apart; i += k)
+      apart = k * spacing >= 0.5 * (widths[i - k] + widths[i]) + gap;
+    if (!apart) continue;
+    std::vector<bool> written(n, false);
+    for (std::size_t i = 0; i < n; i += k) written[i] = true;
+    return written;
+  }
+  return std::vector<bool>(n, true);
+}
+
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
-                          const UnitTable& units, int profileColour,
-                          std::string_view soundingName) {
+                          const UnitTable& units, int profileColour, std::string_view soundingName,
+                          std::string_view headMomentText) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -170,12 +195,17 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
 
   IGrLineWidth(1);
   ArialFont(kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor);
+  std::vector<std::string> numbers;
+  for (int k = 0; k <= 5; ++k)
+    numbers.emplace_back(TrimBlanks(IDoubleToString(static_cast<float>(k) * step, "(F11.1)")));
+  const std::vector<bool> written = WrittenAxisNumbers(numbers, 0.1 * f.HalfWidth);
   for (int k = 0; k <= 5; ++k) {
     const float x = 0.1f * static_cast<float>(k) * f.HalfWidth;
     UseColour(kBlack);
     IGrLineType(0);
     IGrTextAlign(1);
-    IGrNumber(x, yb - 0.0275f * D, static_cast<float>(k) * step, "(F11.1)");
+    if (written[static_cast<std::size_t>(k)])
+      IGrNumber(x, yb - 0.0275f * D, static_cast<float>(k) * step, "(F11.1)");
     Line(x, yb, x, yb - 0.015f * D);
     UseColour(kLightGrey);
     IGrLineType(k == 0 || k == 5 ? 0 : 4);
@@ -203,7 +233,15 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   UseColour(profileColour);
   if (n >= 2) IGrPolyLine(xs, ys, n);
 
-  const float yl = f.TopLevel + 0.05f * f.Span;
+  float yl = f.TopLevel + 0.05f * f.Span;
+  if (!headMomentText.empty()) {
+    // The moment's text starts at 0.065 H, 0.06 span above the ground.
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(headMomentText, length, height);
+    const float row = f.TopLevel + 0.06f * f.Span;
+    if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth && std::fabs(yl - row) < 0.7 * height)
+      yl = row + static_cast<float>(1.2 * height);
+  }
   Line(0.45f * f.HalfWidth, yl, 0.6f * f.HalfWidth, yl);
   UseColour(kBlack);
   TextAt(0.625f * f.HalfWidth, yl, TrimBlanks(soundingName), 0);

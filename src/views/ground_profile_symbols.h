@@ -5,7 +5,9 @@
 // depth. Load arrows are 0.1 H x value / largest long, the largest being the
 // largest magnitude among the rows in use of the load's table; a positive
 // value comes from the left.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/model_store.h"
 #include "model/unit_table.h"
@@ -36,9 +38,18 @@ void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float up
 
 // The qc profile of the CPT chosen for the analysis, its axis along the
 // bottom of the soil column, its title and its legend with the sounding's
-// name.
+// name. `headMomentText` is the pile-head moment's text the view writes at
+// its row above the ground (empty when none): the legend steps above it
+// where the two would cross.
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
-                          const UnitTable& units, int profileColour, std::string_view soundingName);
+                          const UnitTable& units, int profileColour, std::string_view soundingName,
+                          std::string_view headMomentText = {});
+
+// The numbers of an axis at stations `spacing` apart (user units along x)
+// that are written: every station where neighbours do not touch, else every
+// second (third, ...) from the first, each measured in the current font on
+// the current target.
+std::vector<bool> WrittenAxisNumbers(const std::vector<std::string>& numbers, double spacing);
 
 // The label step of the qc axis for the largest qc shown.
 float CptAxisLabelStep(float qmax);

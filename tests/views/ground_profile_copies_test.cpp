@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kit/graphics/hardcopy.h"
 #include "views/ground_profile.h"
@@ -144,15 +145,23 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
 
   // The CPT reaches 2 + 40 = 42 m, below the 30 m of soil: D = 42.
   const double D = 42.0, yb = -42.0;
-  // qmax 12 -> label step 3: 0.0, 3.0, .., 15.0 at x = 0, 5, .., 25.
+  // qmax 12 -> label step 3: 0.0, 3.0, .., 15.0 at x = 0, 5, .., 25; where
+  // neighbours would touch only every second (third) station from 0.0 on
+  // carries its number, each where its value is.
+  std::vector<int> written;
   for (int k = 0; k <= 5; ++k) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", 3.0 * k);
     const GrPrimitive* label = TextNamed(list, text);
-    ASSERT_NE(label, nullptr) << text;
+    if (label == nullptr) continue;
+    written.push_back(k);
     EXPECT_NEAR(label->user[0].x, 5.0 * k, kTol);
     EXPECT_NEAR(label->user[0].y, yb - 0.0275 * D, kTol);
   }
+  ASSERT_GE(written.size(), 2u);
+  EXPECT_EQ(written[0], 0);
+  for (std::size_t i = 1; i < written.size(); ++i)
+    EXPECT_EQ(written[i] - written[i - 1], written[1]) << "every k-th station";
   const GrPrimitive* title = TextNamed(list, "Cone tip resistance, qc (MPa)");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->align, 2);
@@ -171,7 +180,14 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   const GrPrimitive* legend = TextNamed(list, "CPT-01");
   ASSERT_NE(legend, nullptr);
   EXPECT_NEAR(legend->user[0].x, 31.25, kTol);
-  EXPECT_NEAR(legend->user[0].y, 0.05 * 1.25 * D, kTol);
+  // The legend's row, 0.05 span above the ground, would cross the pile-head
+  // moment's text (0.06 span up, from 0.065 H on): it stands a line above
+  // that text instead, its sample beside its name.
+  const GrPrimitive* moment = TextNamed(list, "Bending Moment = 50.00 kN.m");
+  ASSERT_NE(moment, nullptr);
+  EXPECT_NEAR(moment->user[0].y, 0.06 * 1.25 * D, kTol);
+  EXPECT_GT(legend->user[0].y, moment->user[0].y + 0.01 * 1.25 * D);
+  EXPECT_NEAR(profile[1]->user[0].y, legend->user[0].y, kTol);
   // The CPT grid of the ruler: 0.01 D = 0.42 -> s1 = 0.2, labels every 2
   // from 0 to -42 (22 ticks); all but the first and last get a light grey
   // line from 0 to 25, dash-dot-dot (type 4).

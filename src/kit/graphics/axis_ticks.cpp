@@ -17,7 +17,10 @@ double Scaled(double mantissa, int e) {
   return e >= 0 ? mantissa * std::pow(10.0, e) : mantissa / std::pow(10.0, -e);
 }
 
-void NiceStep(double lo, double hi, double& mantissa, int& e) {
+// The decimals a step of mantissa x 10^e writes its multiples with.
+int StepDecimals(double mantissa, int e) { return std::max(0, (mantissa == 2.5 ? 1 : 0) - e); }
+
+void NiceStep(double lo, double hi, double& mantissa, int& e, int maxDecimals = -1) {
   mantissa = 0.0;
   e = 0;
   const double range = std::fabs(hi - lo);
@@ -37,6 +40,15 @@ void NiceStep(double lo, double hi, double& mantissa, int& e) {
     mantissa = 5.0;
   else
     mantissa = 10.0;
+  if (maxDecimals < 0 || StepDecimals(mantissa, e) <= maxDecimals) return;
+  // Labels of fewer decimals name only multiples of 10^-maxDecimals: 2.5
+  // gives way to the nearer of 2 and 5, and a finer step to the finest such
+  // multiple.
+  if (mantissa == 2.5) mantissa = m < std::sqrt(10.0) ? 2.0 : 5.0;
+  if (e < -maxDecimals) {
+    mantissa = 1.0;
+    e = -maxDecimals;
+  }
 }
 
 }  // namespace
@@ -48,12 +60,12 @@ double NiceTickStep(double lo, double hi) {
   return m > 0.0 ? Scaled(m, e) : 0.0;
 }
 
-std::vector<double> LinearTicks(double lo, double hi) {
+std::vector<double> LinearTicks(double lo, double hi, int maxDecimals) {
   std::vector<double> ticks;
   if (lo > hi) std::swap(lo, hi);
   double m;
   int e;
-  NiceStep(lo, hi, m, e);
+  NiceStep(lo, hi, m, e, std::min(maxDecimals, 9));
   if (m <= 0.0) return ticks;
   const double step = Scaled(m, e);
   const double first = std::ceil(lo / step - 1e-9);

@@ -12,7 +12,10 @@ namespace quelmar {
 double NiceTickStep(double lo, double hi);
 
 // The multiples of NiceTickStep within [lo, hi] (either order), ascending.
-std::vector<double> LinearTicks(double lo, double hi);
+// With maxDecimals >= 0 the step is one that labels of that many decimals
+// write exactly (1, 2 or 5 times a power of ten, not below 10^-maxDecimals),
+// so that every label names its tick's value.
+std::vector<double> LinearTicks(double lo, double hi, int maxDecimals = -1);
 
 // The powers of ten within [lo, hi] (lo, hi > 0); when fewer than two fit,
 // 1, 2 and 5 times the powers of ten within it.

@@ -3,6 +3,9 @@
 #include "kit/base/kit_error.h"
 #include "kit/graphics/hardcopy.h"
 #include "kit/graphics/graphics_world.h"
+#include "kit/graphics/text_metrics.h"
+
+#include <cmath>
 
 namespace quelmar {
 
@@ -22,6 +25,19 @@ void IGrUnitsInfo(double& xl, double& yb, double& xr, double& yt) {
   yb = s.yb;
   xr = s.xr;
   yt = s.yt;
+}
+
+void IGrTextExtent(std::string_view text, double& length, double& height) {
+  length = height = 0.0;
+  const Target& t = Current();
+  const DrawState& s = t.state;
+  int w = 0, h = 0;
+  DeviceSize(t, w, h);
+  const double dx = std::fabs(s.ax2 - s.ax1) * w, dy = std::fabs(s.ay2 - s.ay1) * h;
+  if (!(dx > 0.0) || !(dy > 0.0)) return;
+  const TextExtent e = MeasureText(t, CurrentFont(s), text);
+  length = e.width / dx * std::fabs(s.xr - s.xl);
+  height = e.height / dy * std::fabs(s.yt - s.yb);
 }
 
 int IGrLineTypeInfo() { return Current().state.lineType; }

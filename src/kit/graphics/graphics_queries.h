@@ -3,6 +3,8 @@
 // it or restore it: the current area and units, the line style, the last
 // plot's area, the hard copy in progress; and the chart's text sizes and the
 // printer's orientation.
+#include <string_view>
+
 #include "kit/graphics/graphics_records.h"
 
 namespace quelmar {
@@ -36,6 +38,13 @@ void PgNumberSize(int axis, double size);
 void PgTitleSize(int which, double size);
 double PgNumberSizeInfo(int axis);
 double PgTitleSizeInfo(int which);
+
+// The length and line height of `text` written flat in the current font on
+// the current target, measured as that target draws it (screen, bitmap,
+// page of the chosen driver), in the current user units along x and along
+// y (magnitudes); both 0 while the target has no size. For drawings that
+// space their own texts.
+void IGrTextExtent(std::string_view text, double& length, double& height);
 
 // True between IGrHardcopy(title) and IGrHardcopy("S").
 bool IGrHardcopyIsOpen();

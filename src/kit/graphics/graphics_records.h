@@ -22,7 +22,12 @@ struct PgAxisRecord {
   std::vector<double> ticks;
   int decimals = 0;  // as used (after -1 was resolved)
   std::vector<std::string> labels;
-  bool tickMarks = false;  // "NT"
+  // Which labels are written: where neighbours would touch, only every
+  // second (third, ...) tick carries its number; a label that would run off
+  // the target is left out.
+  std::vector<bool> shown;
+  double numberScale = 1.0;  // below 1 where the numbers had to be smaller
+  bool tickMarks = false;    // "NT"
 };
 
 struct PgSetRecord {
@@ -90,6 +95,10 @@ const DisplayList* GraphicsDisplayList(int kind, int owner, int id);
 const DisplayList& CurrentDisplayList();
 // The chart record of the current target's last plot.
 const PgRecord& CurrentPgRecord();
+// The axes drawn on any target since the log was cleared, oldest first (at
+// most the last thousand): what each chart of a picture or page decided.
+const std::vector<PgAxisRecord>& PgAxisLog();
+void ClearPgAxisLog();
 // The last hard copy finished (or, while one is open, the one open).
 const HardcopyRecord& LastHardcopy();
 

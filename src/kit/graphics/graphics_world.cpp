@@ -272,6 +272,10 @@ const HardcopyRecord& LastHardcopy() {
   return h.open ? h.doc : h.last;
 }
 
+const std::vector<PgAxisRecord>& PgAxisLog() { return TheWorld().axisLog; }
+
+void ClearPgAxisLog() { TheWorld().axisLog.clear(); }
+
 void ResetGraphics() { TheWorld() = World(); }
 
 }  // namespace quelmar

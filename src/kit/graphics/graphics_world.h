@@ -88,6 +88,7 @@ struct World {
   GraphicsChooser* chooser = nullptr;
   std::function<void(int)> exitCodeSink;
   std::function<void(const RasterImage&)> clipboardObserver;
+  std::vector<PgAxisRecord> axisLog;  // the last axes drawn, oldest first
 
   World();
 };

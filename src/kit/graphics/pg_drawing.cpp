@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "kit/base/kit_error.h"
@@ -9,6 +10,7 @@
 #include "kit/graphics/plane_geometry.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/graphics/primitive_emit.h"
+#include "kit/graphics/text_metrics.h"
 
 namespace quelmar {
 
@@ -20,6 +22,18 @@ namespace {
 // graphics area.
 constexpr double kTickLength = 0.01;
 constexpr double kNumberGap = 0.005;
+// The room between axis numbers and the title beyond them, in the title's
+// em; and how far a line's ink reaches above and below its anchor, in ems.
+constexpr double kTitleGap = 0.15;
+constexpr double kAboveAnchor = 0.5;
+constexpr double kBelowAnchor = 0.58;
+// Neighbouring numbers keep this much of a number's line height apart.
+constexpr double kNumberSpacing = 0.3;
+// Numbers that fit nowhere else are made smaller, down to this part of
+// their size.
+constexpr double kSmallestNumbers = 0.7;
+// ... and titles, after them, down to this part.
+constexpr double kSmallestTitle = 0.6;
 // Legend entries: the sample line's length and where the label starts.
 constexpr double kLegendSample = 0.04;
 constexpr double kLegendLabel = 0.05;
@@ -117,6 +131,270 @@ bool IsMissing(const PgPlot& p, double v) {
   return p.missingOn && static_cast<float>(v) == static_cast<float>(p.missing);
 }
 
+// Fractions of the graphics area per device unit (pixel or point), along x
+// and along y; 0 where the target has no size.
+struct AreaScale {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+AreaScale AreaPerDevice(const Target& t) {
+  int w = 0, h = 0;
+  DeviceSize(t, w, h);
+  const double dx = std::fabs(t.state.ax2 - t.state.ax1) * w;
+  const double dy = std::fabs(t.state.ay2 - t.state.ay1) * h;
+  return {dx > 0.0 ? 1.0 / dx : 0.0, dy > 0.0 ? 1.0 / dy : 0.0};
+}
+
+// The target's edges in fractions of the graphics area: the room every text
+// of a chart must stay within (a page's margin round the area included).
+void TargetEdges(const DrawState& s, double& x0, double& x1, double& y0, double& y1) {
+  const double w = s.ax2 - s.ax1, h = s.ay2 - s.ay1;
+  x0 = w != 0.0 ? -s.ax1 / w : 0.0;
+  x1 = w != 0.0 ? (1.0 - s.ax1) / w : 1.0;
+  y0 = h != 0.0 ? -s.ay1 / h : 0.0;
+  y1 = h != 0.0 ? (1.0 - s.ay1) / h : 1.0;
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
+}
+
+// An axis title's extent across its axis from the anchor, measured in the
+// current font: the x title (which 2) runs under the plot, the y title
+// (which 3) left of it.
+void TitleExtent(const Target& t, const std::string& text, int which, bool turned, int align,
+                 PgTitleMark& mark) {
+  const TextExtent e = MeasureText(t, CurrentFont(t.state), text);
+  const AreaScale a = AreaPerDevice(t);
+  // Turned 90 degrees the text runs upward from its anchor; its line height
+  // then lies along x.
+  const bool lengthAcross = which == 2 ? turned : !turned;
+  const double across = which == 2 ? a.y : a.x;
+  mark.gap = kTitleGap * e.height * across;
+  if (!lengthAcross) {
+    // Capitals and brackets reach 0.5 em above the anchor (the middle of
+    // the cell), descenders 0.58 em below it; a turned title's tops face
+    // away from the plot.
+    mark.towardPlot = (which == 2 ? kAboveAnchor : kBelowAnchor) * e.height * across;
+    mark.awayFromPlot = (which == 2 ? kBelowAnchor : kAboveAnchor) * e.height * across;
+    return;
+  }
+  const double length = e.width * across;
+  // Along its run the text lies after a left-aligned anchor: up for a
+  // turned x title (towards the plot), right for a flat y title (likewise).
+  mark.towardPlot = align == 0 ? length : align == 1 ? 0.5 * length : 0.0;
+  mark.awayFromPlot = length - mark.towardPlot;
+}
+
+// The room a title needs across its axis beyond the numbers.
+double TitleRoom(const PgTitleMark& mark) { return mark.gap + mark.towardPlot + mark.awayFromPlot; }
+
+// The target's edge on a title's side (the bottom for x, the left for y).
+double TitleEdge(const Target& t, int which) {
+  double x0, x1, y0, y1;
+  TargetEdges(t.state, x0, x1, y0, y1);
+  return which == 2 ? y0 : x0;
+}
+
+// Where a title's anchor stands so that it clears numbers reaching out to
+// `outer`, kept inside the target.
+double TitleBeyond(const Target& t, double outer, const PgTitleMark& mark, int which) {
+  return std::max(outer - mark.gap - mark.towardPlot, TitleEdge(t, which) + mark.awayFromPlot);
+}
+
+// A title that finds no room between the numbers and the target's edge is
+// made smaller, down to a floor: the last resort, after the numbers.
+double TitleScaleToFit(const Target& t, double outer, const PgTitleMark& mark, int which) {
+  const double extent = mark.towardPlot + mark.awayFromPlot;
+  if (!(extent > 0.0)) return 1.0;
+  const double room = outer - mark.gap - TitleEdge(t, which);
+  return std::clamp(room / extent, kSmallestTitle, 1.0);
+}
+
+void ScaleMark(PgTitleMark& mark, double scale) {
+  mark.gap *= scale;
+  mark.towardPlot *= scale;
+  mark.awayFromPlot *= scale;
+}
+
+// Numbers drawn after their side's title move the title beyond them.
+void MoveTitleBeyond(Target& t, PgPlot& p, int which) {
+  PgTitleMark& mark = p.titleMarks[which - 1];
+  DisplayList& list = OutputList(t);
+  if (mark.list != &list || mark.item >= list.items.size()) return;
+  GrPrimitive& item = list.items[mark.item];
+  if (item.kind != GrKind::kText || item.text != mark.text || item.user.empty()) return;
+  const double outer = p.numberBands[which - 2].outer;
+  const double scale = TitleScaleToFit(t, outer, mark, which);
+  if (scale < 1.0) {
+    item.font.cellWidth *= scale;
+    item.font.cellHeight *= scale;
+    ScaleMark(mark, scale);
+  }
+  GrPoint f = UserToArea(t.state, item.user[0].x, item.user[0].y);
+  (which == 2 ? f.y : f.x) = TitleBeyond(t, outer, mark, which);
+  const GrPoint u = User(t, f.x, f.y);
+  item.user[0] = u;
+  item.device[0] = ToDevice(t.state, u.x, u.y);
+}
+
+// Which numbers of an axis are written, and at what size.
+struct NumberLayout {
+  std::vector<bool> shown;
+  double scale = 1.0;
+  bool anyShown = false;
+  double outer = 0.0;  // how far the written numbers reach out across the axis
+  std::vector<PgBox> boxes;
+};
+
+// Every k-th label, k as small as keeps neighbours apart (the phase that
+// labels 0 first, then the others); a label that would leave the target is
+// not a candidate. All false when no candidate.
+std::vector<bool> EveryKthLabel(const std::vector<bool>& candidate, const std::vector<double>& lo,
+                                const std::vector<double>& hi, double gap, int zero) {
+  const std::size_t n = candidate.size();
+  for (std::size_t k = 1; k <= n; ++k) {
+    std::vector<std::size_t> phases;
+    if (zero >= 0) phases.push_back(static_cast<std::size_t>(zero) % k);
+    for (std::size_t r = 0; r < k; ++r)
+      if (phases.empty() || r != phases.front()) phases.push_back(r);
+    for (std::size_t r : phases) {
+      std::vector<std::size_t> picked;
+      for (std::size_t i = r; i < n; i += k)
+        if (candidate[i]) picked.push_back(i);
+      if (picked.empty()) continue;
+      std::sort(picked.begin(), picked.end(),
+                [&](std::size_t a, std::size_t b) { return lo[a] < lo[b]; });
+      bool apart = true;
+      for (std::size_t j = 1; j < picked.size() && apart; ++j)
+        apart = lo[picked[j]] >= hi[picked[j - 1]] + gap;
+      if (!apart) continue;
+      std::vector<bool> shown(n, false);
+      for (std::size_t i : picked) shown[i] = true;
+      return shown;
+    }
+  }
+  return std::vector<bool>(n, false);
+}
+
+// Which labels write their tick's value exactly (to a ten-millionth of the
+// tick spacing: single-precision ticks count as exact).
+std::vector<bool> ExactLabels(const PgAxisRecord& rec) {
+  double spacing = 0.0;
+  for (std::size_t i = 1; i < rec.ticks.size(); ++i) {
+    const double d = std::fabs(rec.ticks[i] - rec.ticks[i - 1]);
+    if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
+  }
+  std::vector<bool> exact(rec.ticks.size(), false);
+  for (std::size_t i = 0; i < rec.ticks.size(); ++i) {
+    const double v = rec.ticks[i];
+    const double shown = std::strtod(rec.labels[i].c_str(), nullptr);
+    exact[i] = std::fabs(shown - v) <= 1e-7 * std::max(spacing, std::fabs(v));
+  }
+  return exact;
+}
+
+// Lays out the numbers of an axis in the current font, each measured as the
+// target will draw it: every tick keeps its number where neighbours do not
+// touch, else every second (third, ...) tick; numbers that do not fit the
+// target even so are made smaller, down to a floor.
+NumberLayout LayOutNumbers(const Target& t, const PgPlot& p, int axis, double at, bool outward,
+                           const PgAxisRecord& rec) {
+  const std::size_t n = rec.ticks.size();
+  NumberLayout out;
+  out.shown.assign(n, false);
+  std::vector<double> pos(n, 0.0);
+  std::vector<bool> placed(n, false);
+  int zero = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    placed[i] = PgAxisFraction(p, axis, rec.ticks[i], pos[i]);
+    if (placed[i] && std::strtod(rec.labels[i].c_str(), nullptr) == 0.0 && zero < 0)
+      zero = static_cast<int>(i);
+  }
+  // With the program's decimals a tick may lie between the values they can
+  // write (2.5 with none): where other ticks are written exactly, only those
+  // carry numbers, so that every number names its tick.
+  const std::vector<bool> exact = ExactLabels(rec);
+  if (std::find(exact.begin(), exact.end(), true) != exact.end())
+    for (std::size_t i = 0; i < n; ++i) placed[i] = placed[i] && exact[i];
+  const DrawState& s = t.state;
+  const AreaScale a = AreaPerDevice(t);
+  double x0, x1, y0, y1;
+  TargetEdges(s, x0, x1, y0, y1);
+  const double alongLo = axis == 1 ? x0 : y0, alongHi = axis == 1 ? x1 : y1;
+  const double acrossLo = axis == 1 ? y0 : x0, acrossHi = axis == 1 ? y1 : x1;
+  const GrFont base = CurrentFont(s);
+  constexpr double kSlack = 1e-9;
+  for (double scale = 1.0;; scale -= 0.1) {
+    const bool floor = scale <= kSmallestNumbers + kSlack;
+    GrFont font = base;
+    font.cellWidth *= scale;
+    font.cellHeight *= scale;
+    const double cell = (axis == 1 ? std::fabs(s.fontH) : std::fabs(s.fontW)) * scale;
+    const double anchor = outward ? at + kNumberGap + 0.5 * cell : at - kNumberGap - 0.5 * cell;
+    std::vector<double> lo(n, 0.0), hi(n, 0.0);
+    std::vector<double> near(n, anchor), far(n, anchor);  // across, in plot order
+    std::vector<bool> candidate(n, false);
+    std::vector<PgBox> boxes(n);
+    bool acrossFits = true;
+    double gap = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!placed[i]) continue;
+      const TextExtent e = MeasureText(t, font, rec.labels[i]);
+      const double w = e.width * a.x, h = e.height * a.y;
+      double a0, a1;  // across the axis
+      if (axis == 1) {
+        lo[i] = pos[i] - 0.5 * w;
+        hi[i] = pos[i] + 0.5 * w;
+        a0 = anchor - 0.5 * h;
+        a1 = anchor + 0.5 * h;
+        gap = std::max(gap, kNumberSpacing * e.height * a.x);
+      } else {
+        lo[i] = pos[i] - 0.5 * h;
+        hi[i] = pos[i] + 0.5 * h;
+        a0 = outward ? anchor : anchor - w;  // written away from the axis
+        a1 = outward ? anchor + w : anchor;
+        gap = std::max(gap, kNumberSpacing * e.height * a.y);
+      }
+      near[i] = a0;
+      far[i] = a1;
+      candidate[i] = lo[i] >= alongLo - kSlack && hi[i] <= alongHi + kSlack;
+      // Nor may it meet a number of the other axis (where they share a corner).
+      const PgBox box = axis == 1 ? PgBox{lo[i], a0, hi[i], a1} : PgBox{a0, lo[i], a1, hi[i]};
+      for (const PgBox& b : p.numberBoxes)
+        if (box.x0 < b.x1 && b.x0 < box.x1 && box.y0 < b.y1 && b.y0 < box.y1) candidate[i] = false;
+      boxes[i] = box;
+      if (a0 < acrossLo - kSlack || a1 > acrossHi + kSlack) acrossFits = false;
+    }
+    // Room beyond the numbers for a title already written on their side.
+    const int which = axis == 1 ? 2 : 3;
+    const PgTitleMark& mark = p.titleMarks[which - 1];
+    if (!outward && mark.list != nullptr) {
+      double reach = anchor;
+      for (std::size_t i = 0; i < n; ++i)
+        if (candidate[i]) reach = std::min(reach, near[i]);
+      if (reach - TitleRoom(mark) < (axis == 1 ? y0 : x0) - kSlack) acrossFits = false;
+    }
+    if (!acrossFits && !floor) continue;
+    const std::vector<bool> shown = EveryKthLabel(candidate, lo, hi, gap, zero);
+    std::size_t candidates = 0, written = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      candidates += candidate[i];
+      written += shown[i];
+    }
+    if (written < std::min<std::size_t>(2, candidates) && !floor) continue;
+    out.shown = shown;
+    out.scale = scale;
+    out.outer = anchor;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!shown[i]) continue;
+      out.boxes.push_back(boxes[i]);
+      out.anyShown = true;
+      out.outer = outward ? std::max(out.outer, far[i]) : std::min(out.outer, near[i]);
+    }
+    return out;
+  }
+}
+
 void DrawSet(const std::vector<GrPoint>& pairs) {
   Target& t = Current();
   PgPlot& p = PgDrawing(t);
@@ -212,14 +490,15 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
     return;
   }
   Target& t = Current();
-  const PgPlot& p = PgDrawing(t);
+  PgPlot& p = PgDrawing(t);
   const ChartFont font(t, TitleHeight(t, p, which));
   const double h = std::fabs(t.state.fontH);
   const bool turned = justification.find('9') != std::string_view::npos;
+  const int align = AlignOf(justification);
   double fx, fy;
   // Our own layout: the main title in the middle of the space above the
-  // plot, the x title low in the space below it (under the numbers of an x
-  // axis at the bottom), the y title likewise in the space to its left.
+  // plot; the x and y titles just outside the numbers of their axes (low in
+  // the space below, and likewise left, until the numbers are drawn).
   if (which == 3) {
     fx = p.ax1 > 0.0 ? 0.3 * p.ax1 : p.ax1 - 3.0 * h;
     fy = p.ay1 + place * (p.ay2 - p.ay1);
@@ -234,8 +513,42 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
       {which, std::string(TrimBlanks(text)), std::string(TrimBlanks(justification)), place});
   const std::string_view shown = TrimTrailingBlanks(text);
   if (shown.empty()) return;
+  if (which == 1) {
+    // Inside the target; its box keeps the axes' numbers drawn after it
+    // off it.
+    const TextExtent e = MeasureText(t, CurrentFont(t.state), std::string(shown));
+    const AreaScale a = AreaPerDevice(t);
+    double x0, x1, y0, y1;
+    TargetEdges(t.state, x0, x1, y0, y1);
+    const double w = (turned ? e.height : e.width) * a.x, hh = (turned ? e.width : e.height) * a.y;
+    fy = std::min(fy, y1 - 0.5 * hh);
+    const double left = turned       ? fx - 0.5 * w
+                        : align == 0 ? fx
+                        : align == 1 ? fx - 0.5 * w
+                                     : fx - w;
+    p.numberBoxes.push_back({left, fy - 0.5 * hh, left + w, fy + 0.5 * hh});
+  } else {
+    PgTitleMark& mark = p.titleMarks[which - 1];
+    TitleExtent(t, std::string(shown), which, turned, align, mark);
+    const PgNumberBand& band = p.numberBands[which - 2];
+    if (band.known) {
+      const double scale = TitleScaleToFit(t, band.outer, mark, which);
+      if (scale < 1.0) {
+        t.state.fontW *= scale;
+        t.state.fontH *= scale;
+        ScaleMark(mark, scale);
+      }
+      (which == 2 ? fy : fx) = TitleBeyond(t, band.outer, mark, which);
+    }
+  }
   const GrPoint u = User(t, fx, fy);
-  EmitText(t, u.x, u.y, std::string(shown), AlignOf(justification), turned ? 90.0 : 0.0);
+  EmitText(t, u.x, u.y, std::string(shown), align, turned ? 90.0 : 0.0);
+  if (which != 1) {
+    PgTitleMark& mark = p.titleMarks[which - 1];
+    mark.list = &OutputList(t);
+    mark.item = OutputList(t).items.size() - 1;
+    mark.text = std::string(shown);
+  }
 }
 
 void PgDrawAxis(int axis, std::string_view option) {
@@ -244,7 +557,7 @@ void PgDrawAxis(int axis, std::string_view option) {
     return;
   }
   Target& t = Current();
-  const PgPlot& p = PgDrawing(t);
+  PgPlot& p = PgDrawing(t);
   const PgAxisState& a = p.axes[axis - 1];
   std::string opt(TrimBlanks(option));
   for (char& c : opt) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -264,32 +577,50 @@ void PgDrawAxis(int axis, std::string_view option) {
   const GrStyle line = LineStyle(t, t.state.rgb, t.state.width, 0);
   const double at = AxisPosition(p, axis);
   const ChartFont font(t, NumberHeight(t, p, axis));
+  const bool outward = axis == 1 ? at > (p.ay1 + p.ay2) / 2.0 : at > (p.ax1 + p.ax2) / 2.0;
+  const NumberLayout layout = LayOutNumbers(t, p, axis, at, outward, rec);
+  rec.shown = layout.shown;
+  rec.numberScale = layout.scale;
+  p.numberBoxes.insert(p.numberBoxes.end(), layout.boxes.begin(), layout.boxes.end());
+  const ChartFont numbers(t, std::fabs(t.state.fontH) * layout.scale);
   const double cellW = std::fabs(t.state.fontW), cellH = std::fabs(t.state.fontH);
   if (axis == 1) {
     EmitPolyline(t, Users(t, {{p.ax1, at}, {p.ax2, at}}), line);
-    const bool atTop = at > (p.ay1 + p.ay2) / 2.0;  // ticks point into the plot
+    const bool atTop = outward;  // ticks point into the plot
     const double inward = atTop ? -kTickLength : kTickLength;
     const double numbers = atTop ? at + kNumberGap + 0.5 * cellH : at - kNumberGap - 0.5 * cellH;
     for (std::size_t i = 0; i < rec.ticks.size(); ++i) {
       double fx;
       if (!PgAxisFraction(p, 1, rec.ticks[i], fx)) continue;
       if (tickMarks) EmitPolyline(t, Users(t, {{fx, at}, {fx, at + inward}}), line);
+      if (!rec.shown[i]) continue;
       const GrPoint u = User(t, fx, numbers);
       EmitText(t, u.x, u.y, rec.labels[i], 1, 0.0);
     }
   } else {
     EmitPolyline(t, Users(t, {{at, p.ay1}, {at, p.ay2}}), line);
-    const bool atRight = at > (p.ax1 + p.ax2) / 2.0;
+    const bool atRight = outward;
     const double inward = atRight ? -kTickLength : kTickLength;
     const double numbers = atRight ? at + kNumberGap + 0.5 * cellW : at - kNumberGap - 0.5 * cellW;
     for (std::size_t i = 0; i < rec.ticks.size(); ++i) {
       double fy;
       if (!PgAxisFraction(p, 2, rec.ticks[i], fy)) continue;
       if (tickMarks) EmitPolyline(t, Users(t, {{at, fy}, {at + inward, fy}}), line);
+      if (!rec.shown[i]) continue;
       const GrPoint u = User(t, numbers, fy);
       EmitText(t, u.x, u.y, rec.labels[i], atRight ? 0 : 2, 0.0);
     }
   }
+  // Numbers under the plot or left of it push that side's title out.
+  if (!outward && layout.anyShown) {
+    PgNumberBand& band = p.numberBands[axis - 1];
+    band.outer = band.known ? std::min(band.outer, layout.outer) : layout.outer;
+    band.known = true;
+    MoveTitleBeyond(t, p, axis == 1 ? 2 : 3);
+  }
+  std::vector<PgAxisRecord>& log = TheWorld().axisLog;
+  if (log.size() >= 1000) log.erase(log.begin());
+  log.push_back(rec);
   t.record.axes.push_back(std::move(rec));
 }
 

@@ -107,7 +107,7 @@ std::vector<double> PgTicks(const PgPlot& plot, int axis) {
   double s0, s1;
   bool log;
   ScaledEnds(plot, axis, s0, s1, log);
-  return log ? LogTicks(lo, hi) : LinearTicks(lo, hi);
+  return log ? LogTicks(lo, hi) : LinearTicks(lo, hi, a.decimals);
 }
 
 PgPlot& PgDrawing(Target& t) {
@@ -144,6 +144,9 @@ void PgNewPlot(int type, int sets, int points, int option1, int option2) {
   p.tableTexts.assign(static_cast<std::size_t>(sets), {});
   p.numberSize[0] = p.numberSize[1] = 0.0;
   p.titleSize[0] = p.titleSize[1] = p.titleSize[2] = 0.0;
+  p.numberBands[0] = p.numberBands[1] = PgNumberBand();
+  for (PgTitleMark& m : p.titleMarks) m = PgTitleMark();
+  p.numberBoxes.clear();
   t.record = PgRecord();
   t.record.type = type;
 }

@@ -31,6 +31,32 @@ struct PgAxisState {
   std::vector<double> settings;  // PgAxisSetting values, stored
 };
 
+// How far the tick numbers of an axis reach out from the plot on the side
+// where its title stands (the bottom for x, the left for y), in fractions
+// of the graphics area; titles are placed beyond it.
+struct PgNumberBand {
+  bool known = false;
+  double outer = 0.0;
+};
+
+// An axis title already written, so that numbers drawn after it can move it
+// out of their way: the list and item it went to, and its extent across its
+// axis from the anchor (towards the plot and away from it), in fractions of
+// the graphics area.
+struct PgTitleMark {
+  const void* list = nullptr;
+  std::size_t item = 0;
+  std::string text;
+  double towardPlot = 0.0;
+  double awayFromPlot = 0.0;
+  double gap = 0.0;  // kept between it and the numbers
+};
+
+// A written axis number's box, in fractions of the graphics area.
+struct PgBox {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+
 struct PgPlot {
   bool exists = false;
   int type = 6;
@@ -56,6 +82,9 @@ struct PgPlot {
   // in the current font (see PgNumberSize and PgTitleSize).
   double numberSize[2] = {0.0, 0.0};
   double titleSize[3] = {0.0, 0.0, 0.0};
+  PgNumberBand numberBands[2];
+  PgTitleMark titleMarks[3];
+  std::vector<PgBox> numberBoxes;  // written numbers and the main title: numbers keep off them
 
   static constexpr int kMaxSets = 10000;
 

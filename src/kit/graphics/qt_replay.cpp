@@ -70,16 +70,15 @@ QFont FontOf(const GrFont& f) {
   return font;
 }
 
-void DrawText(QPainter& painter, const FlatText& t) {
-  // Fonts need the application; without one the text is left out.
-  if (QGuiApplication::instance() == nullptr || t.text.empty()) return;
-  const double cellH = t.font.cellHeight, cellW = t.font.cellWidth;
-  if (!(cellH > 0.0) || !(cellW > 0.0)) return;
-  QFont font = FontOf(t.font);
+}  // namespace
+
+QFont KitQFont(const GrFont& f, double cellW, double cellH, QPaintDevice* device) {
+  QFont font = FontOf(f);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(cellH))));
-  const double average = QFontMetricsF(font, painter.device()).averageCharWidth();
+  const double average = device != nullptr ? QFontMetricsF(font, device).averageCharWidth()
+                                           : QFontMetricsF(font).averageCharWidth();
   if (average > 0.0) {
-    if (t.font.proportional) {
+    if (f.proportional) {
       // As large as fits the cell, glyphs unstretched.
       if (average > cellW) {
         const double px = cellH * cellW / average;
@@ -89,6 +88,17 @@ void DrawText(QPainter& painter, const FlatText& t) {
       font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * cellW / average)), 1, 4000));
     }
   }
+  return font;
+}
+
+namespace {
+
+void DrawText(QPainter& painter, const FlatText& t) {
+  // Fonts need the application; without one the text is left out.
+  if (QGuiApplication::instance() == nullptr || t.text.empty()) return;
+  const double cellH = t.font.cellHeight, cellW = t.font.cellWidth;
+  if (!(cellH > 0.0) || !(cellW > 0.0)) return;
+  const QFont font = KitQFont(t.font, cellW, cellH, painter.device());
   const QString text = QStringFromKitText(t.text);
   const QFontMetricsF fm(font, painter.device());
   const double width = fm.horizontalAdvance(text);

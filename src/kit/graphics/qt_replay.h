@@ -9,7 +9,9 @@
 #include "kit/graphics/display_list.h"
 #include "kit/graphics/page_flatten.h"
 
+class QFont;
 class QImage;
+class QPaintDevice;
 class QPainter;
 class QString;
 
@@ -25,6 +27,10 @@ bool PaintGraphicsTarget(QPainter& painter, int kind, int owner, int id, int wid
 
 // The list on a white image of width x height pixels.
 QImage RenderDisplayList(const DisplayList& list, int width, int height);
+
+// The Qt font a text of `f` is drawn in when its cell is cellW x cellH
+// device units (device null: measured without one).
+QFont KitQFont(const GrFont& f, double cellW, double cellH, QPaintDevice* device);
 
 QImage ToQImage(const RasterImage& image);
 RasterImage ToRasterImage(const QImage& image);

@@ -98,19 +98,25 @@ std::string SvgDocument(const FlatPage& page, const PageGeometry& g, std::string
         const double size = t.font.proportional
                                 ? std::min(t.font.cellHeight, 2.0 * t.font.cellWidth)
                                 : t.font.cellHeight;
-        out += "<text x=\"" + N(t.anchor.x) + "\" y=\"" + N(t.anchor.y) +
-               "\" font-family=\"Arial, Liberation Sans, sans-serif\" font-size=\"" + N(size) +
-               "\" fill=\"" + Hex(t.rgb) + "\" text-anchor=\"" +
-               (t.align == 1   ? "middle"
-                : t.align == 2 ? "end"
-                               : "start") +
-               "\" dominant-baseline=\"central\"";
+        // Glyphs stretch to the cell's width as on the screen and in the
+        // PDF: Arial's average glyph is about half an em wide.
+        const double stretch =
+            t.font.proportional || size <= 0.0 ? 1.0 : 2.0 * t.font.cellWidth / size;
+        out +=
+            "<text x=\"0\" y=\"0\" font-family=\"Arial, Liberation Sans, sans-serif\" "
+            "font-size=\"" +
+            N(size) + "\" fill=\"" + Hex(t.rgb) + "\" text-anchor=\"" +
+            (t.align == 1   ? "middle"
+             : t.align == 2 ? "end"
+                            : "start") +
+            "\" dominant-baseline=\"central\"";
         if (t.font.style & 1) out += " font-weight=\"bold\"";
         if (t.font.style & 2) out += " font-style=\"italic\"";
         if (t.font.style & 4) out += " text-decoration=\"underline\"";
-        if (t.angleDegrees != 0.0)
-          out += " transform=\"rotate(" + N(-t.angleDegrees) + " " + N(t.anchor.x) + " " +
-                 N(t.anchor.y) + ")\"";
+        out += " transform=\"translate(" + N(t.anchor.x) + " " + N(t.anchor.y) + ")";
+        if (t.angleDegrees != 0.0) out += " rotate(" + N(-t.angleDegrees) + ")";
+        if (stretch != 1.0) out += " scale(" + N(stretch) + " 1)";
+        out += "\"";
         out += ">" + XmlText(t.text) + "</text>\n";
         break;
       }

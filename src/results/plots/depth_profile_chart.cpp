@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/base/trim_text.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
@@ -12,6 +13,11 @@
 namespace quelmar {
 
 using namespace plots;
+
+namespace {
+// A Min/Max title is made no smaller than this part of its size.
+constexpr double kSmallestTitleFactor = 0.6;
+}  // namespace
 
 void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFrame& frame,
                                const ModelStore& store, const UnitTable& units) {
@@ -47,21 +53,29 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   PgWidthSettings(1, 5);
 
   Arial(0, 0.0007293577 * s, 0.0025305387 * s);
+  // The Min/Max title keeps to its chart's column (the next one holds the
+  // next chart's title or the legend): a title too wide for it, measured as
+  // the target draws it, is written smaller.
+  {
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(title, length, height);
+    const double pitch = 1.0 / (frame.Columns + 1);
+    const double centre = (column.X1 + column.X2) / 2.0;
+    const double room = 2.0 * std::min(centre - (d.Chart - 1) * pitch, d.Chart * pitch - centre);
+    if (length > room && length > 0.0) {
+      const double f = std::max(kSmallestTitleFactor, room / length);
+      Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
+    }
+  }
   UseRgb(kBlack);
   IGrTextAngle(0.0);
   PgTitle(1, title, "C", 0.5);
   IGrTextAngle(0.0);
   Arial(1, 0.000744876 * s, 0.00258438 * s);
   PgTitle(2, KitText(ProfileValueAxisTitle(d.Quantity, scaling, units)), "C", kCentred);
-  // The depth title stands a fixed 0.036 left of its own chart's axis (what
-  // the design's placement gives for every chart of the row), centred along
-  // it; the chart layer's own y title would sit left of the whole row.
-  IGrTextAngle(90.0);
-  IGrTextAlign(1);
-  IGrText(column.X1 - kDepthTitleGap, (column.Y1 + column.Y2) / 2.0,
-          DepthAxisTitle(store.Options.UnitSystem));
-  IGrTextAlign(0);
-  IGrTextAngle(0.0);
+  // The depth title runs along its own chart's axis; the chart layer sets
+  // it just outside that axis's numbers once they are drawn.
+  PgTitle(3, DepthAxisTitle(store.Options.UnitSystem), "C9", kCentred);
 
   Arial(0, 0.0007138394 * s, 0.0024766976 * s);
   UseRgb(kBlack);

@@ -45,6 +45,32 @@ TEST(AutomaticTicks, NiceStepNearestAFifthOfTheRange) {
   EXPECT_DOUBLE_EQ(NiceTickStep(0, 1e6), 2e5);
 }
 
+// Labels of fixed decimals name every tick the kit chooses: a depth axis of
+// whole numbers over 0..12 m steps by 2, not 2.5 (whose labels would read 3
+// and 8); a step finer than the decimals allow becomes their unit.
+TEST(AutomaticTicks, FixedDecimalsGetStepsTheyCanWrite) {
+  struct Case {
+    double lo, hi;
+    int decimals;
+    std::vector<double> ticks;
+  };
+  const Case cases[] = {
+      {0, 12, 0, {0, 2, 4, 6, 8, 10, 12}},
+      {0, 12, 1, {0, 2.5, 5, 7.5, 10}},
+      {0, 12, -1, {0, 2.5, 5, 7.5, 10}},
+      {0, 14, 0, {0, 2, 4, 6, 8, 10, 12, 14}},  // 2.8 nearer 2 than 5 on a log scale
+      {0, 16, 0, {0, 5, 10, 15}},               // 3.2 nearer 5
+      {0, 125, 0, {0, 25, 50, 75, 100, 125}},
+      {0, 1.2, 1, {0, 0.2, 0.4, 0.6, 0.8, 1, 1.2}},
+      {0, 0.3, 0, {0}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> t = LinearTicks(c.lo, c.hi, c.decimals);
+    ASSERT_EQ(t.size(), c.ticks.size()) << c.hi << " with " << c.decimals;
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_NEAR(t[i], c.ticks[i], 1e-12);
+  }
+}
+
 TEST(AutomaticTicks, LogarithmicAxesTickTheDecades) {
   EXPECT_EQ(LogTicks(1, 1000), (std::vector<double>{1, 10, 100, 1000}));
   EXPECT_EQ(LogTicks(0.5, 20), (std::vector<double>{1, 10}));

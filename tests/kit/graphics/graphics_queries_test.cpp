@@ -12,6 +12,30 @@ namespace {
 
 class GraphicsQueries : public GraphicsTest {};
 
+// A text's room in user units, as the picture draws it: glyphs stretched to
+// the cell's average width (digits run wider than the average), the height
+// the cell's; twice the text, twice the length.
+TEST_F(GraphicsQueries, TextExtentInUserUnits) {
+  UsePicture(1101, 400, 300);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 100.0, 30.0);
+  WGrTextFont(102, 0, 0.02, 0.05);  // 8 x 15 px
+  double one = 0.0, two = 0.0, h = 0.0, h2 = 0.0;
+  IGrTextExtent("0", one, h);
+  IGrTextExtent("00", two, h2);
+  EXPECT_GT(one, 2.0);  // wider than the 8 px (2 units) average
+  EXPECT_LT(one, 3.5);
+  EXPECT_NEAR(two, 2.0 * one, 0.05 * one);
+  EXPECT_NEAR(h, 0.05 * 30.0, 1e-9);
+  // The units follow: twice as many across, twice the length.
+  IGrUnits(0.0, 0.0, 200.0, 30.0);
+  double wide = 0.0;
+  IGrTextExtent("0", wide, h);
+  EXPECT_NEAR(wide, 2.0 * one, 1e-9);
+  IGrTextExtent("", wide, h);
+  EXPECT_EQ(wide, 0.0);
+}
+
 TEST_F(GraphicsQueries, AreaUnitsAndLineStyleReadBackAsSetAndPerTarget) {
   UsePicture(1101, 400, 300);
   IGrArea(0.1, 0.2, 0.7, 0.9);
@@ -86,7 +110,7 @@ TEST_F(GraphicsQueries, ChartTextSizesScaleTheNumbersAndTitles) {
   PgNumberSize(2, 0.05);
   PgTitleSize(1, 0.5);
   PgTitleSize(2, 0.5);
-  PgTitleSize(3, 0.5);
+  PgTitleSize(3, 0.4);
   PgDrawAxis(1, "NT");
   PgDrawAxis(2, "NT");
   PgTitle(1, "Main", "C", 0.5);
@@ -109,11 +133,12 @@ TEST_F(GraphicsQueries, ChartTextSizesScaleTheNumbersAndTitles) {
   // The cell keeps its proportions: its height went from 0.035 to 0.03 of
   // the area, so its width from 0.015 to 0.015 x 0.03 / 0.035.
   EXPECT_NEAR(TextNamed(list, "0")->font.cellWidth, 0.015 * 0.03 / 0.035, 1e-12);
-  // Titles: half their margin: top and bottom 0.5 x 60 = 30 px, left
-  // 0.5 x 40 = 20 px (turned, its height runs across).
+  // Titles: half their margin: top and bottom 0.5 x 60 = 30 px; left 0.4 x
+  // 40 = 16 px (turned, its height runs across; beside the numbers 16 px
+  // high, a larger one would leave no room and be made smaller).
   EXPECT_NEAR(heightPx("Main"), 30.0, 1e-9);
   EXPECT_NEAR(heightPx("Along"), 30.0, 1e-9);
-  EXPECT_NEAR(heightPx("Up"), 20.0, 1e-9);
+  EXPECT_NEAR(heightPx("Up"), 16.0, 1e-9);
   // The current font is untouched: 0.035 x 300 = 10.5 px.
   EXPECT_NEAR(heightPx("Plain"), 10.5, 1e-9);
 

@@ -219,14 +219,22 @@ TEST_F(ResultsPlotTest, NothingChosenWarnsAndLeavesPlotAndGrid) {
 TEST_F(ResultsPlotTest, CopyMatchesTheScreenAndDrawsNothingWithoutAChoice) {
   ResultsPlotSources src = Sources();
   ASSERT_TRUE(DrawResultsPlot(src));
-  const std::vector<std::string> screen = Texts(Screen());
+  // The same texts; the axis numbers each target writes are those that fit
+  // it, so they are left out of the comparison.
+  const auto words = [](const DisplayList& list) {
+    std::vector<std::string> out;
+    for (const std::string& t : Texts(list))
+      if (t.find_first_not_of("0123456789.-") != std::string::npos) out.push_back(t);
+    return out;
+  };
+  const std::vector<std::string> screen = words(Screen());
   int bitmap = 0;
   WBitmapCreate(bitmap, 1800, 1250);
   IGrSelect(kTargetBitmap, bitmap);
   ASSERT_TRUE(CopyResultsPlot(src));
   const DisplayList* copy = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(Texts(*copy), screen);
+  EXPECT_EQ(words(*copy), screen);
   EXPECT_NEAR(TextNamed(*copy, "Quelmar 2.6.3")->font.cellHeight, 0.022499997, 1e-9);
   WBitmapDestroy(bitmap);
 
@@ -277,8 +285,16 @@ TEST_F(ResultsPlotTest, ReportPageHasThreeChartsWhateverTheWindowShows) {
   ASSERT_EQ(hc.pages.size(), 1u);
   const DisplayList& page = hc.pages[0];
   EXPECT_EQ(store->PlotSelection.PlottedCount, 6);  // every load case
-  for (const GrPrimitive& p : page.items)
-    if (p.kind != GrKind::kClear) EXPECT_TRUE(InsidePageBox(p)) << p.text;
+  // Everything within the part of the page the charts were given, but the
+  // depth titles: each stands just left of its chart's numbers, the first
+  // one in the page's margin.
+  for (const GrPrimitive& p : page.items) {
+    if (p.kind == GrKind::kClear) continue;
+    if (p.text == "Depth (m)")
+      EXPECT_TRUE(p.device[0].x > 0.0 && p.device[0].x < 0.95) << p.device[0].x;
+    else
+      EXPECT_TRUE(InsidePageBox(p)) << p.text;
+  }
   EXPECT_EQ(CountTexts(page, "Depth (m)"), 3);
   EXPECT_NE(TextNamed(page, "Soil Reaction, SR (kN/m)"), nullptr);
   EXPECT_NE(TextNamed(page, "Pu (kN/m)"), nullptr);

@@ -68,8 +68,6 @@ struct ProfileChartColumn {
   double LegendX0 = 0.0;
 };
 ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount);
-// How far the depth title stands left of its chart's axis.
-inline constexpr double kDepthTitleGap = 0.036;
 
 // The legend: each entry is the kit's line sample with its label starting
 // kLegendLabelOffset right of the sample's start. Two entries share a row

@@ -1,0 +1,285 @@
+// Every chart the program draws, in SI and English units, at the size of the
+// output window's plot on a 1366 x 768 screen, at the clipboard's 1800 x 1250
+// and on a printed PDF page: all its texts inside the picture, none running
+// into another, and every axis number naming its tick's value. One table of
+// charts, one check (chart_text_check.h).
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart_text_check.h"
+#include "cpt/cpt_analysis_profile.h"
+#include "cpt/cpt_plot_ranges.h"
+#include "cpt/cpt_sounding_table.h"
+#include "cpt/cpt_working_table.h"
+#include "cpt/ui/cpt_panel_drawing.h"
+#include "input/pile/moment_curvature_chart_dialog.h"
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/graphics_queries.h"
+#include "kit/graphics/hardcopy.h"
+#include "model/model_defaults.h"
+#include "pytools/py_curve_chart.h"
+#include "reports/print/core/report_pages.h"
+#include "reports/print/print_report.h"
+#include "results/plots/core/multiple_load_case_curves.h"
+#include "results/plots/core/result_quantity.h"
+#include "results/plots/multiple_load_case_plot.h"
+#include "results/plots/plots_test_support.h"
+#include "results/plots/results_plot.h"
+#include "results/plots/single_curve_charts.h"
+#include "results/plots/text_and_curve_charts.h"
+#include "views/ground_profile.h"
+
+namespace quelmar::testing {
+namespace {
+
+enum class Target { kWindow, kClipboard, kPage };
+constexpr int kWindowWidth = 900, kWindowHeight = 560;
+constexpr int kClipboardWidth = 1800, kClipboardHeight = 1250;
+constexpr int kPagePixelsPerPoint = 2;
+
+// A 30 m pile in three layers with two load cases whose results span what
+// made the numbers run together: deflection -0.004 .. 0.020 m, moment
+// -3000 .. 3000 kN.m, shear -500 .. 1000 kN; and a CPT sounding whose qc
+// jumps at 3, 7 and 9 m.
+std::unique_ptr<ModelStore> Project(int unitSystem) {
+  auto store = SixCaseProject(kUnitsSI);
+  store->Options.UnitSystem = unitSystem;
+  store->LoadCases.Count = 2;
+  store->LoadCases(1).MomentOrRotation = 1500.0;
+  store->Layers.Count = 3;
+  for (int l = 2; l <= 3; ++l) store->Layers(l) = store->Layers(1);
+  store->Layers(2).MaterialSet = 3;
+  store->Layers(3).MaterialSet = 5;
+  const int n = store->Options.PileElementCount + 1;
+  for (int c = 1; c <= 2; ++c)
+    for (int i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / (n - 1);
+      store->Results.Deflection(c)(i) =
+          c * (0.010 * (1.0 - t) * (1.0 - t) - 0.002 * std::sin(6.0 * t));
+      store->Results.BendingMoment(c)(i) = 1500.0 * c * std::sin(7.0 * t);
+      store->Results.ShearForce(c)(i) = 500.0 * c * std::cos(5.0 * t) - 0.0 * t;
+      store->Results.SoilReaction(c)(i) = -120.0 * c * std::sin(9.0 * t);
+      store->Results.Rotation(c)(i) = -0.002 * c * (1.0 - t);
+    }
+  std::vector<double> depth, qc;
+  for (int k = 0; k <= 120; ++k) {
+    const double d = 0.1 * k;
+    depth.push_back(d);
+    qc.push_back(d < 3.0 ? 1.0 : d < 7.0 ? 8.0 : d < 9.0 ? 1.5 : 14.0);
+  }
+  const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
+  for (int s = 1; s <= kMaxCptSoundings; ++s)
+    store->CptSettings(s) = DefaultCptSoundingSetting(2.0);
+  EXPECT_TRUE(AppendCptSounding(*store, "CPT-07 harbour", "",
+                                {static_cast<int>(depth.size()), depth, qc, fs, u2})
+                  .Ok());
+  EXPECT_TRUE(SelectCptForAnalysis(*store, 1, 0.0).Ok());
+  return store;
+}
+
+struct Scene {
+  ModelStore& store;
+  const UnitTable& units;
+  CptWorkingTable& working;
+};
+
+struct Chart {
+  const char* name;
+  std::function<void(Scene&, int variant)> draw;
+  int variants = 1;         // kinds of the chart, each drawn on a clean picture
+  bool ownPicture = false;  // draws into its dialog's picture, whatever is selected
+};
+
+// Not yet held to the check: the load-settlement chart (its own hand-placed
+// axes leave a four-digit load no room left of the plot, and its value block
+// runs over the settlement numbers) and the chart against pile length (its
+// 0.0605-high texts leave no room under the plot for numbers and title).
+const std::vector<Chart>& Charts() {
+  static const std::vector<Chart> charts = {
+      {"results plot",
+       [](Scene& s, int) {
+         ResultChartSettings chart;
+         chart.ChartQuantity = {1, 3, 4, 5, 1};
+         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         DrawResultsPlotOf(src, {1, 2}, true);
+       }},
+      {"report chart pages",
+       [](Scene& s, int variant) {
+         ResultChartSettings chart;
+         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         DrawReportResultsPlot(src, kReportChartQuantities[static_cast<std::size_t>(variant)]);
+         DrawReportPageTitleBox(s.store, "/tmp/pier.kvx", "Quelmar");
+       },
+       4},
+      {"multiple load cases",
+       [](Scene& s, int variant) {
+         ComputeResultAxisLevels(s.store, s.units);
+         const std::vector<MultipleLoadCaseRow> rows = {{"Load Case 1", 1}, {"Load Case 2", 1}};
+         const int quantity = std::array<int, 3>{1, 3, 4}[static_cast<std::size_t>(variant)];
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
+                                   0);
+       },
+       3},
+      {"pile head",
+       [](Scene& s, int variant) {
+         const std::vector<float> x = {0.0005f, 0.004f, 0.012f, 0.032f};
+         const std::vector<float> y = {1477645.0f, 1341249.0f, 480000.0f, 93000.0f};
+         const int kind = std::array<int, 4>{1, 4, 9, 14}[static_cast<std::size_t>(variant)];
+         DrawPileHeadStiffnessChart(x, y, 4, kind, 2, s.units);
+       },
+       4},
+      {"special analyses",
+       [](Scene& s, int variant) {
+         const std::vector<float> x = {1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
+         const std::vector<float> y = {-0.004f, 0.0f, 0.006f, 0.013f, 0.021f};
+         const std::vector<float> big = {120.0f, 850.0f, 1900.0f, 2600.0f, 3050.0f};
+         const int u = s.store.Options.UnitSystem;
+         if (variant == 0) DrawStrengthReductionChart(x, y, 5, 1, u);
+         if (variant == 1) DrawPushoverChart(y, big, 5, 2, u);
+         if (variant == 2)
+           DrawLengthVariationChart(std::vector<float>{20.0f, 25.0f, 30.0f, 35.0f, 40.0f}, y, 5, 1,
+                                    u);
+       },
+       3},
+      {"CPT plots",
+       [](Scene& s, int) {
+         ASSERT_TRUE(ProcessCptForPlots(s.store, s.working, s.units, 1).Ok());
+         IGrArea(0.0, 0.0, 1.0, 1.0);
+         DrawCptPanelsHere(CptPanelSources{s.store, s.working, s.units});
+       }},
+      {"ground profile",
+       [](Scene& s, int) {
+         const ModelViewDisplayOptions options;
+         const ModelViewContext view{s.store, s.units, options};
+         if (IGrHardcopyIsOpen())
+           DrawGroundProfileForPrint(view, 1);
+         else
+           DrawGroundProfileForClipboard(view, 0);
+       }},
+      {"moment-curvature charts",
+       [](Scene& s, int variant) {
+         PileSection section = s.store.Sections(1);
+         section.MomentCurvaturePairCount = 6;
+         const double kappa[] = {0.0, 0.002, 0.005, 0.01, 0.02, 0.04};
+         const double moment[] = {0.0, 900.0, 1900.0, 2600.0, 3000.0, 3150.0};
+         for (int i = 0; i < 6; ++i) {
+           section.MomentCurvatureCurvature(i + 1) = kappa[i];
+           section.MomentCurvatureMoment(i + 1) = moment[i];
+         }
+         WDialogLoad(kMomentCurvatureChartDialog);
+         DrawMomentCurvatureChart(variant + 1, section, 1, s.units);
+       },
+       3, true},
+      {"p-y chart",
+       [](Scene& s, int) {
+         PyCurveChart chart;
+         const bool si = s.store.Options.UnitSystem == kUnitsSI;
+         for (int k = 0; k <= 40; ++k) {
+           chart.X.push_back(0.0025f * k);
+           chart.Y.push_back(static_cast<float>(2400.0 * std::tanh(k / 8.0)));
+         }
+         chart.Title = "P-Y Curve";
+         chart.XTitle = si ? "Deflection, y (m)" : "Deflection, y (in)";
+         chart.YTitle = si ? "Soil Resistance, p (kN/m)" : "Soil Resistance, p (lbf/in)";
+         chart.Legend = si ? "Depth = 4.50 m" : "Depth = 14.76 ft";
+         IGrArea(0.0, 0.0, 1.0, 1.0);
+         IGrAreaClear();
+         DrawPyCurveChart(chart);
+       }},
+  };
+  return charts;
+}
+
+std::string CaseName(const std::tuple<int, int, Target>& param, int variant = -1);
+
+// The check of one picture; with QUELMAR_CHART_PICTURES set to a folder the
+// picture is also written there as NAME.png, to be looked at.
+void CheckPicture(const DisplayList& list, int width, int height, const std::string& name) {
+  ExpectTextsApartAndInside(list, width, height);
+  if (const char* folder = std::getenv("QUELMAR_CHART_PICTURES"))
+    RenderDisplayList(list, width, height)
+        .save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+class ChartReadabilityTest : public PlotsTest,
+                             public ::testing::WithParamInterface<std::tuple<int, int, Target>> {};
+
+std::string PdfFile() {
+  return (std::filesystem::temp_directory_path() / "quelmar_chart_readability.pdf").string();
+}
+
+TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
+  const auto [index, unitSystem, target] = GetParam();
+  const Chart& chart = Charts()[static_cast<std::size_t>(index)];
+  if (chart.ownPicture && target == Target::kClipboard) GTEST_SKIP() << "one picture size";
+  SCOPED_TRACE(chart.name);
+  auto store = Project(unitSystem);
+  const UnitTable units = UnitsOf(unitSystem);
+  auto working = std::make_unique<CptWorkingTable>();
+  Scene scene{*store, units, *working};
+  for (int variant = 0; variant < chart.variants; ++variant) {
+    SCOPED_TRACE(::testing::Message() << "kind " << variant + 1);
+    ClearPgAxisLog();
+    if (target == Target::kPage) {
+      KitTest::AnswerHardcopyOptions(kDriverPrinter, PdfFile());
+      ASSERT_EQ(WHardcopyOptions(), 1);
+      IGrInit("HP");
+      for (int margin : {34, 35, 36, 37}) IGrHardcopyOption(margin, 20);
+      IGrHardcopy("Charts");
+      IGrArea(0.0, 0.0, 1.0, 1.0);
+      chart.draw(scene, variant);
+      IGrEndPage();
+      IGrHardcopy("S");
+      IGrInit("P");
+      const HardcopyRecord& hc = LastHardcopy();
+      ASSERT_EQ(hc.pages.size(), 1u);
+      const int w = static_cast<int>(std::lround(hc.page.PrintableWidth())) * kPagePixelsPerPoint;
+      const int h = static_cast<int>(std::lround(hc.page.PrintableHeight())) * kPagePixelsPerPoint;
+      CheckPicture(hc.pages[0], w, h, CaseName(GetParam(), variant));
+    } else {
+      int bitmap = 0;
+      if (target == Target::kWindow)
+        WBitmapCreate(bitmap, kWindowWidth, kWindowHeight);
+      else
+        WBitmapCreate(bitmap, kClipboardWidth, kClipboardHeight);
+      IGrSelect(kTargetBitmap, bitmap);
+      IGrArea(0.0, 0.0, 1.0, 1.0);
+      IGrAreaClear();
+      chart.draw(scene, variant);
+      // The picture drawn last: the bitmap, or the chart's own picture.
+      CheckPicture(CurrentDisplayList(), IGrInfo(4), IGrInfo(5), CaseName(GetParam(), variant));
+      WBitmapDestroy(bitmap);
+    }
+    ExpectNumbersNameTheirTicks(PgAxisLog());
+  }
+}
+
+std::string CaseName(const std::tuple<int, int, Target>& param, int variant) {
+  const auto [index, unitSystem, target] = param;
+  std::string name = Charts()[static_cast<std::size_t>(index)].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  name += unitSystem == kUnitsSI ? "_SI" : "_English";
+  name += target == Target::kWindow      ? "_window"
+          : target == Target::kClipboard ? "_clipboard"
+                                         : "_page";
+  if (variant >= 0) name += "_" + std::to_string(variant + 1);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChart, ChartReadabilityTest,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(Charts().size())),
+                                            ::testing::Values(kUnitsSI, kUnitsEnglish),
+                                            ::testing::Values(Target::kWindow, Target::kClipboard,
+                                                              Target::kPage)),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
+}  // namespace quelmar::testing

@@ -1,0 +1,114 @@
+#pragma once
+// The one readability check of a drawn chart: each text item painted alone
+// with the program's own painter (as the screen, the clipboard and the PDF
+// writer paint it) must lie inside the picture and share no ink with any
+// other text; and every axis number written must name its tick's value.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "kit/graphics/display_list.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/graphics/page_flatten.h"
+#include "kit/graphics/qt_replay.h"
+#include "results/plots/text_ink.h"
+
+namespace quelmar::testing {
+
+// The ink of one text item, painted on a small image round its anchor (the
+// item is as it would be on a picture of width x height pixels).
+inline InkBox TextInk(const GrPrimitive& item, int width, int height) {
+  const double ax = item.device[0].x * width, ay = (1.0 - item.device[0].y) * height;
+  // Room for the text's run either way from the anchor, at twice the cell's
+  // width a character, and for its line height.
+  const double run = 2.0 * item.font.cellWidth * width * static_cast<double>(item.text.size());
+  const double line = 2.0 * item.font.cellHeight * height;
+  const int r = static_cast<int>(std::min(3000.0, run + line + 8.0));
+  QImage image(2 * r, 2 * r, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  DisplayList one;
+  one.items.push_back(item);
+  FlatDevice device;
+  device.left = r - ax;
+  device.top = r - ay;
+  device.width = width;
+  device.height = height;
+  ReplayFlatItems(painter, FlattenDisplayList(one, device));
+  painter.end();
+  InkBox box;
+  const int dx = static_cast<int>(std::floor(ax)) - r, dy = static_cast<int>(std::floor(ay)) - r;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(row[x]) >= 200) continue;  // paper and the faintest edge pixels
+      box.x1 = std::min(box.x1, x + dx);
+      box.x2 = std::max(box.x2, x + dx);
+      box.y1 = std::min(box.y1, y + dy);
+      box.y2 = std::max(box.y2, y + dy);
+    }
+  }
+  return box;
+}
+
+// A number written on an axis names its tick's value (to a millionth of the
+// tick spacing, so that single-precision ticks count).
+inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
+  for (const PgAxisRecord& a : axes) {
+    ASSERT_EQ(a.shown.size(), a.ticks.size());
+    double spacing = 0.0;
+    for (std::size_t i = 1; i < a.ticks.size(); ++i) {
+      const double d = std::fabs(a.ticks[i] - a.ticks[i - 1]);
+      if (d > 0.0 && (spacing == 0.0 || d < spacing)) spacing = d;
+    }
+    int written = 0;
+    for (std::size_t i = 0; i < a.ticks.size(); ++i) {
+      if (!a.shown[i]) continue;
+      ++written;
+      char* end = nullptr;
+      const double v = std::strtod(a.labels[i].c_str(), &end);
+      EXPECT_EQ(*end, '\0') << "axis " << a.axis << " label " << a.labels[i];
+      EXPECT_LE(std::fabs(v - a.ticks[i]), 1e-6 * std::max(spacing, std::fabs(a.ticks[i])))
+          << "axis " << a.axis << " label " << a.labels[i] << " at tick " << a.ticks[i];
+    }
+    // An axis of several ticks keeps numbers enough to be read.
+    if (a.ticks.size() >= 2) {
+      EXPECT_GE(written, 2) << "axis " << a.axis;
+    }
+  }
+}
+
+// Every text of the list inside the picture, no two sharing ink.
+inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int height) {
+  struct Text {
+    std::string text;
+    InkBox box;
+  };
+  std::vector<Text> texts;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind == GrKind::kText && !p.device.empty())
+      texts.push_back({p.text, TextInk(p, width, height)});
+  ASSERT_FALSE(texts.empty());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Text& a = texts[i];
+    if (a.box.Empty()) continue;
+    EXPECT_GE(a.box.x1, 0) << a.text;
+    EXPECT_GE(a.box.y1, 0) << a.text;
+    EXPECT_LT(a.box.x2, width) << a.text;
+    EXPECT_LT(a.box.y2, height) << a.text;
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(Overlap(a.box, texts[j].box))
+          << "\"" << a.text << "\" / \"" << texts[j].text << "\"";
+  }
+}
+
+}  // namespace quelmar::testing
