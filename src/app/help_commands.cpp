@@ -1,7 +1,9 @@
 #include "app/help_commands.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program_identity.h"
 #include "kit/base/trim_text.h"
@@ -12,8 +14,6 @@
 namespace quelmar {
 
 namespace {
-
-std::string InFolder(std::string_view name) { return InstallFolder() + "/" + std::string(name); }
 
 // A document that is not where the installation puts it is named, rather
 // than handed to a desktop that would fail without a word.
@@ -26,24 +26,40 @@ bool PresentOrTold(const std::string& path, std::string_view what) {
 
 }  // namespace
 
-std::string InstallFolder() {
+std::vector<std::string> InstallFolders() {
+  const auto bare = [](std::string folder) {
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
+  };
   std::string value;
-  std::string folder;
-  if (IOsRegistryGet(kInstallRegistryKey, kInstallDirValue, value) >= 0)
-    folder = std::string(TrimBlanks(value));
-  if (folder.empty()) folder = IOsProgramFolder();
-  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return folder;
+  if (IOsRegistryGet(kInstallRegistryKey, kInstallDirValue, value) >= 0) {
+    const std::string folder = bare(std::string(TrimBlanks(value)));
+    if (!folder.empty()) return {folder};
+  }
+  const std::string program = bare(IOsProgramFolder());
+  if (program.empty()) return {program};
+  const std::filesystem::path shared =
+      (std::filesystem::path(program).parent_path() / kInstalledDataFolder).lexically_normal();
+  return {program, bare(shared.string())};
+}
+
+std::string InstalledPath(std::string_view name) {
+  const std::vector<std::string> folders = InstallFolders();
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "/" + std::string(name);
+    if (IOsExists(path)) return path;
+  }
+  return folders.front() + "/" + std::string(name);
 }
 
 DialogOutcome OpenManualCommand(DialogContext&, int) {
-  const std::string path = InFolder(kManualFileName);
+  const std::string path = InstalledPath(kManualFileName);
   if (PresentOrTold(path, "user manual")) WHelpFile(path);
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenPyModelsPageCommand(DialogContext&, int) {
-  const std::string path = InFolder(kPyModelsPageName);
+  const std::string path = InstalledPath(kPyModelsPageName);
   if (PresentOrTold(path, "page of the p-y curve models")) WHelpFile(path);
   return DialogOutcome::Done();
 }
@@ -54,7 +70,7 @@ DialogOutcome OpenOnlineResourcesCommand(DialogContext&, int) {
 }
 
 DialogOutcome OpenExampleFolderCommand(DialogContext&, int) {
-  const std::string path = InFolder(kExamplesFolderName);
+  const std::string path = InstalledPath(kExamplesFolderName);
   if (PresentOrTold(path, "example folder")) IOsOpenDir(path);
   return DialogOutcome::Done();
 }

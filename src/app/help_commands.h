@@ -1,10 +1,13 @@
 #pragma once
 // The Help menu's commands: the user manual, the p-y curve models page, the
 // program's web page and the folder of the bundled examples. The manual, the
-// models page and the examples are installed in one folder: the settings
-// value InstallDir when it is set, else the folder of the program itself
-// (never the current folder, which the file chooser moves).
+// models page and the examples are looked for in the settings value
+// InstallDir when it is set; else in the folder of the program itself (the
+// build tree) and then in share/quelmar beside the program's bin folder (an
+// installed copy). Never the current folder, which the file chooser moves.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/dialog_context.h"
 #include "ui/dialog_outcome.h"
@@ -19,9 +22,17 @@ inline constexpr const char* kPyModelsPageName = "P-Y Curve Models.html";
 inline constexpr const char* kExamplesFolderName = "examples";
 inline constexpr const char* kOnlineResourcesAddress = "https://quelmar.example/";
 
-// The folder the manual and the examples are installed in, without a
-// trailing separator.
-std::string InstallFolder();
+// The folder of installed files beside an installed program.
+inline constexpr const char* kInstalledDataFolder = "share/quelmar";
+
+// The folders the manual, the models page and the examples are looked for
+// in, in order, each without a trailing separator.
+std::vector<std::string> InstallFolders();
+
+// The path of an installed file or folder: in the first of InstallFolders()
+// that holds it, else in the first of them (where it is then reported
+// missing).
+std::string InstalledPath(std::string_view name);
 
 // "Quelmar Manual" and the toolbar's "Help".
 DialogOutcome OpenManualCommand(DialogContext& ctx, int);

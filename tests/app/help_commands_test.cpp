@@ -1,7 +1,8 @@
 // The Help menu's commands and "Example Folder", offscreen: what each opens
 // (the kit's recorder shows it) from the settings value InstallDir, or from
-// the program's own folder when the value is missing or blank, never from
-// the current folder; a missing manual is named in a message instead.
+// the program's own folder when the value is missing or blank, then from
+// share/quelmar beside an installed program's bin folder, never from the
+// current folder; a missing manual is named in a message instead.
 #include "app/help_commands.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,55 @@ TEST_F(HelpCommandsTest, AMissingManualOrFolderIsNamedAndNothingIsOpened) {
     EXPECT_NE(KitTest::MessageBoxes()[0].text.find(c.missing), std::string::npos)
         << KitTest::MessageBoxes()[0].text;
   }
+}
+
+// An installed program lies in bin/ with its files in share/quelmar/; the
+// program's own folder still comes first, so a build tree beside an
+// installed copy opens its own files.
+TEST_F(HelpCommandsTest, AnInstalledProgramFindsItsFilesInTheSharedFolder) {
+  const fs::path prefix = dir_ / "prefix";
+  const fs::path shared = prefix / "share" / "quelmar";
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(shared / kExamplesFolderName);
+  std::ofstream(shared / kManualFileName) << "%PDF-1.4\n";
+  std::ofstream(shared / kPyModelsPageName) << "<html></html>\n";
+  // A shared folder beside the "program" folder too, holding the same names.
+  fs::create_directories(dir_ / "share");
+  fs::copy(shared, dir_ / "share" / "quelmar", fs::copy_options::recursive);
+  struct Case {
+    int command;
+    std::string how, name;
+  };
+  const std::vector<Case> cases = {{kCmdManual, "help", kManualFileName},
+                                   {kCmdPyCurveModels, "help", kPyModelsPageName},
+                                   {kCmdExampleFolder, "folder", kExamplesFolderName}};
+  for (const Case& c : cases) {
+    KitTest::Reset();
+    KitTest::SetProgramFolder((prefix / "bin").string());
+    ASSERT_TRUE(app_test::RunCommand(c.command)) << c.name;
+    ASSERT_EQ(KitTest::Opened().size(), 1u) << c.name;
+    EXPECT_EQ(KitTest::Opened()[0].how, c.how) << c.name;
+    EXPECT_EQ(KitTest::Opened()[0].target, shared.string() + "/" + c.name);
+    EXPECT_TRUE(KitTest::MessageBoxes().empty()) << c.name;
+
+    // The same file beside the program wins.
+    KitTest::Reset();
+    KitTest::SetProgramFolder((dir_ / "program").string());
+    ASSERT_TRUE(app_test::RunCommand(c.command)) << c.name;
+    ASSERT_EQ(KitTest::Opened().size(), 1u) << c.name;
+    EXPECT_EQ(KitTest::Opened()[0].target, In("program", c.name));
+  }
+  // Found in neither: the message names the program's own folder.
+  fs::remove(shared / kManualFileName);
+  KitTest::Reset();
+  KitTest::SetProgramFolder((prefix / "bin").string());
+  KitTest::AnswerMessageBox(1);
+  ASSERT_TRUE(app_test::RunCommand(kCmdManual));
+  EXPECT_TRUE(KitTest::Opened().empty());
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find((prefix / "bin").string() + "/" + kManualFileName),
+            std::string::npos)
+      << KitTest::MessageBoxes()[0].text;
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <span>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "model/code_tables.h"
+#include "model/codes.h"
 #include "model/model_store.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
@@ -70,20 +73,44 @@ std::vector<std::vector<std::string>> TableRows(const std::string& chapter,
   return rows;
 }
 
-TEST(ManualText, PyModelTableNamesEveryModelWithItsMaterialTypes) {
-  const auto rows = TableRows("13-py-curve-models.md", "No.");
+// The table gives each model once, with the number it has in the list of
+// every material type that offers it (as the soil material dialog numbers
+// them) and whether it reads the cone resistance.
+TEST(ManualText, PyModelTableNumbersEveryModelAsTheDialogListsDo) {
+  const auto rows = TableRows("13-py-curve-models.md", "Model");
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(kPyModelCatalogueSize));
-  const char* kinds[] = {"", "Null", "Cohesionless", "Cohesive", "Rock"};
-  for (int id = 1; id <= kPyModelCatalogueSize; ++id) {
-    const auto& row = rows[static_cast<std::size_t>(id - 1)];
-    ASSERT_GE(row.size(), 4u);
-    EXPECT_EQ(row[0], std::to_string(id));
-    EXPECT_EQ(row[1], FindPyModel(id)->Name) << id;
-    for (int category = 1; category <= 4; ++category)
-      EXPECT_EQ(row[2].find(kinds[category]) != std::string::npos, PyModelAllowedIn(id, category))
-          << id << " " << kinds[category];
-    EXPECT_EQ(row[3] == "yes", FindPyModel(id)->UsesConeResistance) << id;
+  std::map<std::string, int> idOfName;
+  for (int id = 1; id <= kPyModelCatalogueSize; ++id)
+    idOfName[std::string(FindPyModel(id)->Name)] = id;
+  std::map<int, int> seen;
+  for (const auto& row : rows) {
+    ASSERT_GE(row.size(), 5u);
+    ASSERT_TRUE(idOfName.count(row[0])) << row[0];
+    const int id = idOfName[row[0]];
+    ++seen[id];
+    // Columns 1..3: Cohesionless, Cohesive, Rock.
+    for (int category = kSoilCohesionless; category <= kSoilRock; ++category) {
+      int position = 0;
+      for (int p = 1; GetPyModelIdFromList(p, category) != 1; ++p)
+        if (GetPyModelIdFromList(p, category) == id) position = p;
+      const std::string& cell = row[static_cast<std::size_t>(category - 1)];
+      EXPECT_EQ(cell, position == 0 ? std::string() : std::to_string(position))
+          << row[0] << " in category " << category;
+      EXPECT_EQ(position != 0, PyModelAllowedIn(id, category)) << row[0] << " " << category;
+    }
+    EXPECT_EQ(row[4] == "yes", FindPyModel(id)->UsesConeResistance) << row[0];
+    // The parameters as the reports label them, without units.
+    std::string parameters = id == 1 ? "" : "Unit Weight";
+    for (const PyModelParameter& p : FindPyModel(id)->Parameters) {
+      std::string label(p.Label);
+      for (const char* end : {" (", ": "})
+        if (label.size() > 2 && label.ends_with(end)) label.resize(label.size() - 2);
+      parameters += "; " + label;
+    }
+    ASSERT_GE(row.size(), 6u) << row[0];
+    EXPECT_EQ(row[5], parameters) << row[0];
   }
+  for (int id = 1; id <= kPyModelCatalogueSize; ++id) EXPECT_EQ(seen[id], 1) << id;
 }
 
 TEST(ManualText, LimitsAreTheModelsTableBounds) {
@@ -161,6 +188,15 @@ TEST(ManualText, WorkedExampleFiguresAreThoseOfARunOfTheBundledProject) {
   ASSERT_EQ(store->LoadCases.Count, 2);
 
   const int nodes = store->Options.PileElementCount + 1;
+  // The model table's mesh is the one the run used.
+  std::string mesh;
+  for (const auto& row : TableRows("14-worked-example.md", "Item"))
+    if (row.size() >= 2 && row[0] == "Mesh") mesh = row[1];
+  const std::regex counts(R"((\d+) elements, (\d+) nodes)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(mesh, m, counts)) << mesh;
+  EXPECT_EQ(std::stoi(m[1].str()), store->Options.PileElementCount) << mesh;
+  EXPECT_EQ(std::stoi(m[2].str()), nodes) << mesh;
   for (int c = 1; c <= 2; ++c) {
     const auto& row = rows[static_cast<std::size_t>(c - 1)];
     ASSERT_EQ(row.size(), 7u);

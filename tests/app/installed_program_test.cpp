@@ -1,0 +1,182 @@
+// `cmake --install` into a temporary prefix, then, from the installed
+// program's bin folder, the Help menu's files, the examples and the
+// spreadsheet helper are found the way the program looks for them, the
+// installed programs run, and the desktop entry names what was installed.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../kit/gui/kit_test_environment.h"
+#include "app/app_test_support.h"
+#include "app/command_ids.h"
+#include "app/help_commands.h"
+#include "kit/gui/child_programs.h"
+#include "kit/gui/kit_test.h"
+#include "reports/export/core/export_programs.h"
+
+extern char** environ;
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs a program with its output in `log`; the exit status, or -1.
+int RunProgram(std::vector<std::string> words, const fs::path& log) {
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return status;
+}
+
+bool Executable(const fs::path& p) {
+  return fs::is_regular_file(p) && ::access(p.c_str(), X_OK) == 0;
+}
+
+// The keys of a desktop entry's main group.
+std::map<std::string, std::string> DesktopEntry(const fs::path& p) {
+  std::map<std::string, std::string> keys;
+  std::istringstream in(Bytes(p));
+  std::string line;
+  bool main = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '[') {
+      main = line == "[Desktop Entry]";
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (main && eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return keys;
+}
+
+class InstalledProgramTest : public KitGuiTest {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = fs::temp_directory_path() / ("quelmar_install_" + std::to_string(::getpid()));
+    fs::remove_all(prefix_);
+    status_ = RunProgram(
+        {QUELMAR_CMAKE, "--install", QUELMAR_BUILD_DIR, "--prefix", prefix_.string()},
+        fs::temp_directory_path() / ("quelmar_install_" + std::to_string(::getpid()) + ".log"));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(prefix_);
+    fs::remove(fs::temp_directory_path() /
+               ("quelmar_install_" + std::to_string(::getpid()) + ".log"));
+  }
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    ASSERT_EQ(status_, 0) << "cmake --install failed";
+    // No settings file: the program's own lookup decides.
+    setenv("KIT_REGISTRY", (prefix_ / "no-registry.ini").c_str(), 1);
+    KitTest::SetProgramFolder((prefix_ / "bin").string());
+  }
+  void TearDown() override {
+    KitTest::SetProgramFolder("");
+    unsetenv("KIT_REGISTRY");
+    KitGuiTest::TearDown();
+  }
+  // What a Help command opens, as the kit's recorder saw it.
+  std::string Opened(int command) {
+    KitTest::Reset();
+    KitTest::SetProgramFolder((prefix_ / "bin").string());
+    EXPECT_TRUE(app_test::RunCommand(command));
+    EXPECT_TRUE(KitTest::MessageBoxes().empty()) << command;
+    if (KitTest::Opened().size() != 1u) return {};
+    return KitTest::Opened()[0].target;
+  }
+  static fs::path prefix_;
+  static int status_;
+};
+
+fs::path InstalledProgramTest::prefix_;
+int InstalledProgramTest::status_ = -1;
+
+TEST_F(InstalledProgramTest, HelpFilesAndExamplesAreFoundFromTheInstalledProgram) {
+  const fs::path shared = prefix_ / "share" / "quelmar";
+  const std::string manual = Opened(kCmdManual);
+  EXPECT_EQ(manual, (shared / kManualFileName).string());
+  EXPECT_EQ(Bytes(manual).rfind("%PDF-", 0), 0u) << manual;
+
+  const std::string page = Opened(kCmdPyCurveModels);
+  EXPECT_EQ(page, (shared / kPyModelsPageName).string());
+  EXPECT_NE(Bytes(page).find("API Clay RP2A"), std::string::npos) << page;
+
+  const std::string examples = Opened(kCmdExampleFolder);
+  EXPECT_EQ(examples, (shared / kExamplesFolderName).string());
+  for (const char* name : {"example.kvx", "cpt-harbour.txt"})
+    EXPECT_EQ(Bytes(fs::path(examples) / name),
+              Bytes(fs::path(QUELMAR_SOURCE_DIR) / "examples" / name))
+        << name;
+}
+
+TEST_F(InstalledProgramTest, TheInstalledProgramsRunAndTheExportFindsItsHelper) {
+  const fs::path bin = prefix_ / "bin";
+  const fs::path log = prefix_ / "run.log";
+  EXPECT_TRUE(Executable(bin / "quelmar"));
+  EXPECT_EQ(RunProgram({(bin / "quelmar").string(), "--help"}, log), 0) << Bytes(log);
+  EXPECT_EQ(Bytes(log).rfind("Usage: quelmar", 0), 0u) << Bytes(log);
+
+  // The export starts the first word of its argument list.
+  const std::vector<std::string> args =
+      SpreadsheetHelperArguments(IOsProgramFolder(), "results.Out", "book.xlsx");
+  ASSERT_FALSE(args.empty());
+  EXPECT_EQ(fs::path(args[0]), bin / "QuelmarRes");
+  ASSERT_TRUE(Executable(args[0]));
+  EXPECT_EQ(RunProgram({args[0]}, log), 1) << "usage status; " << Bytes(log);
+
+  // The installed check program runs the installed example.
+  const fs::path example = prefix_ / "share" / "quelmar" / "examples" / "example.kvx";
+  EXPECT_EQ(RunProgram({(bin / "quelmar-check").string(), example.string()}, log), 0) << Bytes(log);
+  EXPECT_NE(Bytes(log).find("every load case converged"), std::string::npos) << Bytes(log);
+}
+
+TEST_F(InstalledProgramTest, DesktopEntryNamesTheProgramItsIconAndTheProjectType) {
+  const fs::path share = prefix_ / "share";
+  const auto entry = DesktopEntry(share / "applications" / "quelmar.desktop");
+  ASSERT_FALSE(entry.empty());
+  EXPECT_EQ(entry.at("Type"), "Application");
+  EXPECT_EQ(entry.at("Exec").substr(0, entry.at("Exec").find(' ')), "quelmar");
+  EXPECT_TRUE(Executable(prefix_ / "bin" / "quelmar"));
+  ASSERT_TRUE(entry.count("Icon"));
+  const fs::path icon =
+      share / "icons" / "hicolor" / "16x16" / "apps" / (entry.at("Icon") + ".png");
+  EXPECT_EQ(Bytes(icon),
+            Bytes(fs::path(QUELMAR_SOURCE_DIR) / "src" / "resources" / "icons" / "2002.png"));
+  ASSERT_TRUE(entry.count("MimeType"));
+  const std::string type = entry.at("MimeType").substr(0, entry.at("MimeType").find(';'));
+  const std::string mime = Bytes(share / "mime" / "packages" / "quelmar.xml");
+  EXPECT_NE(mime.find("type=\"" + type + "\""), std::string::npos) << mime;
+  EXPECT_NE(mime.find("<glob pattern=\"*.kvx\"/>"), std::string::npos) << mime;
+}
+
+}  // namespace
+}  // namespace quelmar
