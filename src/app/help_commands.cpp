@@ -8,6 +8,7 @@
 #include "kit/gui/child_programs.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/os_services.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -38,24 +39,25 @@ std::string InstallFolder() {
 
 DialogOutcome OpenManualCommand(DialogContext&, int) {
   const std::string path = InFolder(kManualFileName);
-  if (PresentOrTold(path, "user manual")) WHelpFile(path);
+  if (PresentOrTold(path, "user manual")) OpenShippedFile(path, "user manual");
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenPyModelsPageCommand(DialogContext&, int) {
   const std::string path = InFolder(kPyModelsPageName);
-  if (PresentOrTold(path, "page of the p-y curve models")) WHelpFile(path);
+  if (PresentOrTold(path, "page of the p-y curve models"))
+    OpenShippedFile(path, "page of the p-y curve models");
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenOnlineResourcesCommand(DialogContext&, int) {
-  WHelpFile(kOnlineResourcesAddress);
+  OpenWebAddress(kOnlineResourcesAddress);
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenExampleFolderCommand(DialogContext&, int) {
   const std::string path = InFolder(kExamplesFolderName);
-  if (PresentOrTold(path, "example folder")) IOsOpenDir(path);
+  if (PresentOrTold(path, "example folder")) OpenShippedFolder(path, "example folder");
   return DialogOutcome::Done();
 }
 
