@@ -18,6 +18,7 @@
 #include "app/program_dialogs.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/kit_test.h"
+#include "model/pym_file.h"
 
 namespace quelmar {
 namespace {
@@ -62,6 +63,9 @@ TEST_F(DialogTextsTest, EveryDialogShowsItsTextsWholeInBothUnitSystems) {
         if (!KitTest::DialogShown(id)) continue;
         for (const std::string& c : KitTest::CutTexts(id))
           cut.insert("dialog " + std::to_string(id) + " (" + units + "): " + c);
+        for (int label : KitTest::LabelsOfHiddenFields(id))
+          cut.insert("dialog " + std::to_string(id) + ": label " + std::to_string(label) +
+                     " shown beside a hidden field");
       }
       if (KitTest::DialogShown(m->Dialog)) {
         WDialogSelect(m->Dialog);
@@ -69,7 +73,19 @@ TEST_F(DialogTextsTest, EveryDialogShowsItsTextsWholeInBothUnitSystems) {
       }
     }
   }
+  // The message boxes the dialogs showed on the way.
+  for (const KitTest::MessageBoxRecord& box : KitTest::MessageBoxes())
+    for (const std::string& c : KitTest::CutMessageBoxTexts(box.text, box.title))
+      cut.insert("message box \"" + box.title + "\": " + c);
   for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// The material-import box: a long title over a short text.
+TEST_F(DialogTextsTest, TheMaterialImportBoxShowsItsTitleWhole) {
+  EXPECT_EQ(KitTest::CutMessageBoxTexts(kMaterialImportDoneText, kMaterialImportTitle),
+            std::vector<std::string>{});
+  EXPECT_EQ(KitTest::CutMessageBoxTexts("No sets.", kMaterialImportTitle),
+            std::vector<std::string>{});
 }
 
 }  // namespace

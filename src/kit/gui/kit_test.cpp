@@ -529,6 +529,36 @@ std::vector<std::string> KitTest::CutTexts(int dialog) {
   return out;
 }
 
+std::vector<int> KitTest::LabelsOfHiddenFields(int dialog) {
+  std::vector<int> out;
+  KitDialog* d = kit::FindDialog(dialog);
+  if (d == nullptr) return out;
+  auto rect = [&](QWidget* w) { return QRect(w->mapTo(d, QPoint(0, 0)), w->size()); };
+  for (auto& [fid, f] : d->controls) {
+    const bool field = f.kind == CtlKind::kEdit || f.kind == CtlKind::kSpin ||
+                       f.kind == CtlKind::kDoubleSpin || f.kind == CtlKind::kCombo;
+    if (!field || !f.widget->isHidden()) continue;
+    const QRect fr = rect(f.widget);
+    for (auto& [lid, l] : d->controls) {
+      if (l.kind != CtlKind::kLabel || !l.widget->isVisibleTo(d)) continue;
+      const QRect lr = rect(l.widget);
+      const int middle = lr.center().y();
+      if (lr.right() > fr.left() || middle < fr.top() || middle > fr.bottom()) continue;
+      if (fr.left() - lr.right() > 40) continue;
+      bool between = false;
+      for (auto& [oid, o] : d->controls) {
+        if (oid == lid || oid == fid || !o.widget->isVisibleTo(d)) continue;
+        const QRect orr = rect(o.widget);
+        if (orr.left() >= lr.right() && orr.right() <= fr.left() && orr.top() <= middle &&
+            orr.bottom() >= middle)
+          between = true;
+      }
+      if (!between) out.push_back(lid);
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> KitTest::CutMessageBoxTexts(std::string_view text,
                                                      std::string_view title) {
   std::vector<std::string> cut;

@@ -169,6 +169,10 @@ class KitTest {
   // buttons, group-box titles, combo items (the box shows one whole line of
   // the longest item) and grid headings.
   static std::vector<std::string> CutTexts(int dialog);
+  // Labels left on show beside a hidden field: a visible label that ends
+  // left of a hidden edit, spin or combo on its row with nothing shown
+  // between them.
+  static std::vector<int> LabelsOfHiddenFields(int dialog);
   // The texts a message box would cut: its title beside the title bar's
   // buttons, or a line of its text.
   static std::vector<std::string> CutMessageBoxTexts(std::string_view text, std::string_view title);
