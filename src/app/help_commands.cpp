@@ -10,6 +10,7 @@
 #include "kit/gui/child_programs.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/os_services.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -54,24 +55,25 @@ std::string InstalledPath(std::string_view name) {
 
 DialogOutcome OpenManualCommand(DialogContext&, int) {
   const std::string path = InstalledPath(kManualFileName);
-  if (PresentOrTold(path, "user manual")) WHelpFile(path);
+  if (PresentOrTold(path, "user manual")) OpenShippedFile(path, "user manual");
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenPyModelsPageCommand(DialogContext&, int) {
   const std::string path = InstalledPath(kPyModelsPageName);
-  if (PresentOrTold(path, "page of the p-y curve models")) WHelpFile(path);
+  if (PresentOrTold(path, "page of the p-y curve models"))
+    OpenShippedFile(path, "page of the p-y curve models");
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenOnlineResourcesCommand(DialogContext&, int) {
-  WHelpFile(kOnlineResourcesAddress);
+  OpenWebAddress(kOnlineResourcesAddress);
   return DialogOutcome::Done();
 }
 
 DialogOutcome OpenExampleFolderCommand(DialogContext&, int) {
   const std::string path = InstalledPath(kExamplesFolderName);
-  if (PresentOrTold(path, "example folder")) IOsOpenDir(path);
+  if (PresentOrTold(path, "example folder")) OpenShippedFolder(path, "example folder");
   return DialogOutcome::Done();
 }
 

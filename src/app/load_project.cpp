@@ -186,9 +186,10 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   WindowStatusBarParts(3, std::span<const int>(parts));
   WindowOutStatusBar(
       2, std::string(TrimBlanks(kProgramName)) + " " + std::string(TrimBlanks(kProgramVersion)));
-  // A refused file is no project's path: the status bar says "Untitled" as
-  // the title does.
-  WindowOutStatusBar(3, read ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
+  // A new project and a refused file have no path: the status bar says
+  // "Untitled" as the title does.
+  const bool titled = read && mode != kLoadNewProject;
+  WindowOutStatusBar(3, titled ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
 
   MenuState(kCmdDefineDesignApproach, kMenuEnable,
             store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);

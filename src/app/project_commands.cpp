@@ -102,7 +102,9 @@ void NewProjectInformation() {
 }
 
 void LoadNewProject() {
-  App().Paths.File.clear();
+  // A new project has no file: neither its title, its status bar nor its
+  // runs' and reports' headers keep the previous project's name.
+  App().Paths = {};
   LoadProject(kLoadNewProject, "");
 }
 

@@ -6,6 +6,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/os_services.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -33,7 +34,7 @@ bool SaveGridAsCsv(int dialog, int grid, std::string& lastName) {
                 "Save to CSV File");
     return false;
   }
-  IOsOpenDocument(file);
+  OpenWrittenFile(file);
   return true;
 }
 

@@ -174,5 +174,30 @@ TEST_F(HelpCommandsTest, AnInstalledProgramFindsItsFilesInTheSharedFolder) {
       << KitTest::MessageBoxes()[0].text;
 }
 
+// When the desktop has no program for the manual, the page, the folder or
+// the web address, the command says so, naming it.
+TEST_F(HelpCommandsTest, WhatTheDesktopCannotOpenIsNamedInAMessage) {
+  WriteSettings("[HKEY_LOCAL_MACHINE\\Software\\Orvandel\\Quelmar]\nInstallDir=" +
+                (dir_ / "installed").string() + "\n");
+  struct Case {
+    int command;
+    std::string target;
+  };
+  for (const Case& c : std::vector<Case>{{kCmdManual, In("installed", kManualFileName)},
+                                         {kCmdPyCurveModels, In("installed", kPyModelsPageName)},
+                                         {kCmdExampleFolder, In("installed", kExamplesFolderName)},
+                                         {kCmdOnlineResources, kOnlineResourcesAddress}}) {
+    KitTest::Reset();
+    KitTest::FailOpening(true);
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(app_test::RunCommand(c.command));
+    ASSERT_EQ(KitTest::Opened().size(), 1u) << c.target;
+    ASSERT_EQ(KitTest::MessageBoxes().size(), 1u) << c.target;
+    EXPECT_NE(KitTest::MessageBoxes()[0].text.find(c.target), std::string::npos)
+        << KitTest::MessageBoxes()[0].text;
+    EXPECT_NE(KitTest::MessageBoxes()[0].text.find("could not be opened"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -92,6 +92,18 @@ TEST_F(ProjectCommandsTest, NewGivesTheDefaultsAndAnUntitledWindow) {
   EXPECT_EQ(KitTest::StatusText(kMainWindow, 2), "Quelmar 2.6.3");
 }
 
+// After a saved project, New leaves no trace of its file name in the
+// status bar.
+TEST_F(ProjectCommandsTest, NewAfterASavedProjectShowsUntitledInTheStatusBar) {
+  const std::string path = SaveAs("before.kvx");
+  EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), path);
+  KitTest::AnswerMessageBox(1);
+  RunCommand(kNew);
+  EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), "Untitled");
+  EXPECT_EQ(Title(), "Quelmar  -  Untitled");
+  EXPECT_EQ(OpenedProjectPath(), "");
+}
+
 TEST_F(ProjectCommandsTest, SaveAsThenOpenRoundTripsTheModel) {
   App().Store->Layers(1).Thickness = 12.5;
   const std::string path = SaveAs("round.kvx");

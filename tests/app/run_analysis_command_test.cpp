@@ -27,6 +27,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/windows.h"
+#include "kit/base/cp1252.h"
 #include "model/kvx_bytes.h"
 #include "model/project_file.h"
 #include "runs/run_observer.h"
@@ -230,6 +231,54 @@ TEST_F(RunAnalysisCommandTest, AProjectAtALongPathIsSavedRunAndSavedAgainWhole) 
   EXPECT_EQ(reread->TitleBlock.Title.Trimmed(), "saved again");
   EXPECT_EQ(ProjectFilePath(), path);
   EXPECT_FALSE(fs::exists(cut));
+}
+
+// Names outside the Windows code page (Danish letters and an en dash, which
+// it has; Japanese, which it has not) are opened, saved, run and reopened
+// under their own names, and the recent list and its file keep them whole.
+TEST_F(RunAnalysisCommandTest, ProjectsNamedOutsideTheWindowsCodePageKeepTheirNames) {
+  constexpr int kOpen = 40039, kRecent1 = 40010;
+  for (const char* name :
+       {"\xC3\x98rsund\xE2\x80\x93p\xC3\xA6l.kvx", "\xE8\xA9\xA6\xE9\xA8\x93.kvx"}) {
+    SCOPED_TRACE(name);
+    const std::u8string u8name(name, name + std::char_traits<char>::length(name));
+    const fs::path path = dir_ / fs::path(u8name);
+    const std::u8string u8path = path.u8string();
+    const std::string utf8(u8path.begin(), u8path.end());
+    LoadProject(kLoadNewProject, "");
+    App().Store->TitleBlock.Title = "named";
+    KitTest::AnswerFile(Utf8ToKitText(utf8));
+    RunCommand(kSaveAs);
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(ProjectFilePath(), path);
+    EXPECT_EQ(KitTextToUtf8(KitTest::Title(kMainWindow)), "Quelmar  -  " + utf8);
+
+    RunCommand(kRun);
+    auto reread = std::make_unique<ModelStore>();
+    ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
+    EXPECT_EQ(reread->ResultsAvailable, 1);
+    EXPECT_EQ(reread->TitleBlock.Title.Trimmed(), "named");
+
+    LoadProject(kLoadNewProject, "");
+    KitTest::AnswerFile(Utf8ToKitText(utf8));
+    RunCommand(kOpen);
+    EXPECT_EQ(ProjectFilePath(), path);
+    EXPECT_EQ(App().Store->ResultsAvailable, 1);
+    EXPECT_EQ(KitTextToUtf8(KitTest::StatusText(kMainWindow, 3)), utf8);
+    EXPECT_EQ(KitTextToUtf8(KitTest::MenuText(kMainWindow, kRecent1)), "&1 " + utf8);
+  }
+  // The recent list's file holds both names whole, and a fresh read of it
+  // gives them back.
+  std::ifstream in(dir_ / "appdata" / "Quelmar" / "RecentFiles.cfg", std::ios::binary);
+  std::string line1, line2;
+  std::getline(in, line1);
+  std::getline(in, line2);
+  EXPECT_NE(KitTextToUtf8(line1).find("\xE8\xA9\xA6\xE9\xA8\x93.kvx"), std::string::npos);
+  EXPECT_NE(KitTextToUtf8(line2).find("\xC3\x98rsund\xE2\x80\x93p\xC3\xA6l.kvx"),
+            std::string::npos);
+  ProgramRecentProjects() = RecentProjects{};
+  UpdateRecentFilesMenu();
+  EXPECT_TRUE(fs::exists(PathFromKitText(ProgramRecentProjects().RecentFileList(2).View())));
 }
 
 // Results that never reached the disk are not dropped without a question:

@@ -44,7 +44,12 @@ int HighestNonBlankSlot(const RecentProjects& recent) {
 void ReadRecentFiles(RecentProjects& recent, PreferencesAccess& preferences) {
   recent.ReadFromFile = true;
   const int handle = preferences.Open(kRecentFilesFolder, kRecentFilesBase, kPreferencesRead);
-  if (handle == -1) return;
+  if (handle == -1) {
+    // No file (a fresh profile): the count covers what the list holds, so
+    // a blank slot never shows as an entry.
+    recent.RecentFileCount = HighestNonBlankSlot(recent);
+    return;
+  }
   while (true) {
     std::string key, value;
     if (preferences.GetString(handle, key, value) != 0) break;

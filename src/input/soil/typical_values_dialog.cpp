@@ -64,7 +64,24 @@ void PutPlainRows(int grid, int rows) {
   }
 }
 
+// Puts a chosen value into a field of the soil material dialog in the format
+// the dialog shows that field in for the model on show.
+void PutIntoMaterialField(int field, double value, int model) {
+  WDialogSelect(kSoilMaterialDialogId);
+  WDialogPutDouble(field, value, TypicalValueFieldFormat(field, model));
+}
+
 // ---------------------------------------------------------------- dialog 231
+
+// The table's row that the target field of the soil material dialog holds.
+int RowOfFieldValue(const TypicalValueTable& t, const UnitTable& units) {
+  const int field = TypicalValueTargetField(t.Code, ShownModel());
+  if (field == 0) return 0;
+  WDialogSelect(kSoilMaterialDialogId);
+  double now = 0.0;
+  WDialogGetDouble(field, now);
+  return TypicalValueRowOfField(t, now, units);
+}
 
 DialogOutcome OpenTable(DialogContext& ctx, int code) {
   ctx.Settings.Get<TypicalValueState>().Code = code;
@@ -84,8 +101,20 @@ DialogOutcome OpenTable(DialogContext& ctx, int code) {
                        t.GridFormat);
   }
   PutPlainRows(kTypicalValuesGrid, n);
-  WDialogPutString(kTypicalValuesLabel, t.InitialLabel);
-  WDialogPutDouble(kTypicalValuesValue, t.InitialValue, t.InitialFormat);
+  // The table opens on the row the field holds now, when one does.
+  const int r = RowOfFieldValue(t, ctx.Units);
+  WDialogSelect(kTypicalValuesDialogId);
+  if (r == 0) {
+    WDialogPutString(kTypicalValuesLabel, t.InitialLabel);
+    WDialogPutDouble(kTypicalValuesValue, t.InitialValue, t.InitialFormat);
+  } else {
+    WGridPutCellCheckBox(kTypicalValuesGrid, 3, r, 1);
+    HighlightRow(kTypicalValuesGrid, n, r);
+    WGridSetCell(kTypicalValuesGrid, 3, r);
+    WDialogPutString(kTypicalValuesLabel, t.SelectionLabel);
+    WDialogPutDouble(kTypicalValuesValue, t.Rows[static_cast<std::size_t>(r - 1)].Value,
+                     t.SelectionFormat);
+  }
   WDialogShow(kDialogSemiModeless);
   return DialogOutcome::Done();
 }
@@ -122,8 +151,7 @@ DialogOutcome TableButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogGetDouble(kTypicalValuesValue, value);
   const int field = TypicalValueTargetField(code, model);
   if (field == 0) return DialogOutcome::Done();
-  WDialogSelect(kSoilMaterialDialogId);
-  WDialogPutDouble(field, TypicalValueForField(code, value, ctx.Units));
+  PutIntoMaterialField(field, TypicalValueForField(code, value, ctx.Units), model);
   return DialogOutcome::Done();
 }
 
@@ -205,8 +233,7 @@ DialogOutcome CPhiButton(DialogContext& ctx, const WindowMessage& msg) {
   double kphi = 0.0;
   WDialogGetDouble(kCPhiKc, kc);
   WDialogGetDouble(kCPhiKphi, kphi);
-  WDialogSelect(kSoilMaterialDialogId);
-  WDialogPutDouble(1398, CPhiModulusCoefficient(kc, kphi, ctx.Units));
+  PutIntoMaterialField(1398, CPhiModulusCoefficient(kc, kphi, ctx.Units), ShownModel());
   return DialogOutcome::Done();
 }
 

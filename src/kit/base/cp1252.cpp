@@ -112,14 +112,41 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+bool KitTextIsUtf8(std::string_view text) {
+  bool beyondAscii = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) beyondAscii = true;
+    if (DecodeUtf8(text, i) < 0) return false;
+  }
+  return beyondAscii;
+}
+
+std::string KitTextToUtf8(std::string_view text) {
+  return KitTextIsUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
+}
+
+std::string Utf8ToKitText(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const long code = DecodeUtf8(utf8, i);
+    const int byte = code < 0 ? -1 : CodePointToCp1252(static_cast<char32_t>(code));
+    if (byte < 0) return std::string(utf8);  // kept whole as UTF-8
+    out += static_cast<char>(byte);
+  }
+  return KitTextIsUtf8(out) ? std::string(utf8) : out;
+}
+
 std::filesystem::path PathFromKitText(std::string_view text) {
-  std::string utf8 = Cp1252ToUtf8(TrimBlanks(text));
+  std::string utf8 = KitTextToUtf8(TrimBlanks(text));
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 std::string KitTextFromPath(const std::filesystem::path& path) {
   std::u8string utf8 = path.u8string();
-  return Utf8ToCp1252(std::string(utf8.begin(), utf8.end()));
+  return Utf8ToKitText(std::string(utf8.begin(), utf8.end()));
 }
 
 }  // namespace quelmar

@@ -23,8 +23,18 @@ std::string Cp1252ToUtf8(std::string_view text);
 // become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
-// A file-system path from a kit text (Windows-1252, blanks around it
-// ignored), and back.
+// Kit texts are Windows-1252, except for a text that holds a character
+// Windows-1252 has no byte for (a file name such as "試験.kvx"): that text
+// is UTF-8. A text is read as UTF-8 when it is well-formed UTF-8 with bytes
+// past ASCII, which Windows-1252 prose never is; Utf8ToKitText writes UTF-8
+// whenever the Windows-1252 bytes would read that way, so every text comes
+// back as it went in.
+bool KitTextIsUtf8(std::string_view text);
+std::string KitTextToUtf8(std::string_view text);
+std::string Utf8ToKitText(std::string_view utf8);
+
+// A file-system path from a kit text (blanks around it ignored), and back;
+// no character of the path is lost either way.
 std::filesystem::path PathFromKitText(std::string_view text);
 std::string KitTextFromPath(const std::filesystem::path& path);
 

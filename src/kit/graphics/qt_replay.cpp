@@ -19,7 +19,7 @@
 namespace quelmar {
 
 QString QStringFromKitText(std::string_view text) {
-  const std::string utf8 = Cp1252ToUtf8(text);
+  const std::string utf8 = KitTextToUtf8(text);
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

@@ -19,7 +19,7 @@ std::string Hex(int rgb) {
 
 std::string XmlText(std::string_view cp1252) {
   std::string out;
-  for (char c : Cp1252ToUtf8(cp1252)) {
+  for (char c : KitTextToUtf8(cp1252)) {
     switch (c) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;

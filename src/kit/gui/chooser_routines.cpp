@@ -1,10 +1,14 @@
 // Message boxes and the file and colour choosers, with their exit codes.
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <set>
@@ -47,6 +51,46 @@ std::string Shorten(const std::string& text) {
 
 }  // namespace
 
+namespace kit {
+
+std::vector<QAbstractButton*> BuildMessageBox(QMessageBox& box, int buttons, int icon,
+                                              int default_button, std::string_view text,
+                                              std::string_view title) {
+  std::vector<QAbstractButton*> made;
+  ButtonSet set;
+  if (!SetOf(buttons, set)) return made;
+  box.setWindowTitle(ToQ(TrimBlanks(title)));
+  box.setText(ToQLines(TrimTrailingBlanks(text)));
+  switch (icon) {
+    case 1: box.setIcon(QMessageBox::Critical); break;
+    case 2: box.setIcon(QMessageBox::Question); break;
+    case 3: box.setIcon(QMessageBox::Warning); break;
+    case 4: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  for (auto b : set.buttons) made.push_back(box.addButton(b));
+  if (default_button >= 1 && default_button <= static_cast<int>(made.size()))
+    box.setDefaultButton(
+        static_cast<QPushButton*>(made[static_cast<std::size_t>(default_button - 1)]));
+  // The box is at least as wide as its title beside the title bar's icon
+  // and buttons, which a window manager would otherwise cut short.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int need = MessageBoxTitleWidth(box);
+    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return made;
+}
+
+int MessageBoxTitleWidth(const QMessageBox& box) {
+  constexpr int kTitleBarButtons = 130;  // icon, minimise, maximise, close
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+             .horizontalAdvance(box.windowTitle()) +
+         kTitleBarButtons;
+}
+
+}  // namespace kit
+
 void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
                  std::string_view title) {
   if (!kit::EnsureKit()) return;
@@ -79,20 +123,8 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
     return;
   }
   QMessageBox box;
-  box.setWindowTitle(kit::ToQ(titleBytes));
-  box.setText(kit::ToQLines(textBytes));
-  switch (icon) {
-    case 1: box.setIcon(QMessageBox::Critical); break;
-    case 2: box.setIcon(QMessageBox::Question); break;
-    case 3: box.setIcon(QMessageBox::Warning); break;
-    case 4: box.setIcon(QMessageBox::Information); break;
-    default: break;
-  }
-  std::vector<QAbstractButton*> made;
-  for (auto b : set.buttons) made.push_back(box.addButton(b));
-  if (default_button >= 1 && default_button <= static_cast<int>(made.size()))
-    box.setDefaultButton(
-        static_cast<QPushButton*>(made[static_cast<std::size_t>(default_button - 1)]));
+  std::vector<QAbstractButton*> made =
+      kit::BuildMessageBox(box, buttons, icon, default_button, textBytes, titleBytes);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (std::size_t i = 0; i < made.size(); ++i)

@@ -1,4 +1,6 @@
 // Loading, showing, hiding and unloading dialogs; field states and colours.
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGuiApplication>
@@ -97,8 +99,19 @@ KitDialog* EnsureDialogLoaded(int id) {
   return d;
 }
 
+// Raises and activates a dialog (the window system's part is left out on
+// the offscreen platform, where activation would move the tests' focus).
+void BringToFront(KitDialog* d) {
+  State().frontDialog = d->id;
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    d->raise();
+    d->activateWindow();
+  }
+}
+
 void HideDialog(KitDialog* d) {
   KitState& s = State();
+  const bool stacked = d->isVisible() && !d->embedded && (d->showType == 3 || d->showType == 1);
   d->hide();
   auto it = std::find(s.semiModeless.begin(), s.semiModeless.end(), d);
   if (it != s.semiModeless.end()) s.semiModeless.erase(it);
@@ -108,6 +121,19 @@ void HideDialog(KitDialog* d) {
     if (!w.isNull()) ReleaseDisabled(w.data());
   d->heldDisabled.clear();
   d->showType = 0;
+  if (s.frontDialog == d->id) s.frontDialog = 0;
+  // Dialogs stay in front of the program's windows, as windows owned by the
+  // main window do: when a semi-modeless dialog goes, the dialogs still up
+  // (a start dialog among them) come to the front again, the newest last,
+  // instead of staying behind the window the system activates next.
+  if (!stacked) return;
+  std::vector<KitDialog*> shown;
+  for (const auto& [id, other] : s.dialogs)
+    if (!other.isNull() && !other->unloaded && !other->embedded && other->isVisible())
+      shown.push_back(other.data());
+  std::sort(shown.begin(), shown.end(),
+            [](const KitDialog* a, const KitDialog* b) { return a->shownSerial < b->shownSerial; });
+  for (KitDialog* other : shown) BringToFront(other);
 }
 
 void UnloadDialog(KitDialog* d) {
@@ -153,11 +179,9 @@ void ShowDialog(KitDialog* d, bool placed, int x, int y, int focus, int type) {
       s.semiModeless.emplace_back(d);
     }
     d->showType = type;
+    d->shownSerial = ++s.shownSerial;
     d->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-      d->raise();
-      d->activateWindow();
-    }
+    BringToFront(d);
   }
   if (focus > 0) {
     auto it = d->controls.find(focus);

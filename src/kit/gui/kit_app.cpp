@@ -123,9 +123,9 @@ void DispatchPending() {
 
 // ---- Text at the boundary ------------------------------------------------------
 
-QString ToQ(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+QString ToQ(std::string_view text) { return QString::fromStdString(KitTextToUtf8(text)); }
 
-std::string FromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+std::string FromQ(const QString& text) { return Utf8ToKitText(text.toStdString()); }
 
 QString ToQLines(std::string_view text) {
   std::string out;

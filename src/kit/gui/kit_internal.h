@@ -26,9 +26,11 @@
 #include "kit/gui/kit_test.h"
 #include "kit/gui/window_message.h"
 
+class QAbstractButton;
 class QApplication;
 class QButtonGroup;
 class QLabel;
+class QMessageBox;
 class QSplitter;
 class QTextEdit;
 class QTreeWidgetItem;
@@ -53,6 +55,16 @@ QString ToQPath(std::string_view text);
 std::string TrimmedText(std::string_view text);
 QColor ColourOf(int rgb);
 int RgbOf(const QColor& colour);
+
+// ---- Message boxes ------------------------------------------------------------
+
+// Fills a message box as WMessageBox shows it; returns its buttons in the
+// order of their exit codes (none for an unknown button set).
+std::vector<QAbstractButton*> BuildMessageBox(QMessageBox& box, int buttons, int icon,
+                                              int default_button, std::string_view text,
+                                              std::string_view title);
+// The width the box's title needs beside the title bar's icon and buttons.
+int MessageBoxTitleWidth(const QMessageBox& box);
 
 // ---- Events -----------------------------------------------------------------
 
@@ -242,6 +254,7 @@ class KitDialog : public QDialog {
   std::map<int, Control> controls;
   std::vector<int> order;                       // controls in template order
   std::vector<QPointer<QWidget>> heldDisabled;  // what showing it semi-modeless disabled
+  int shownSerial = 0;                          // the order dialogs were last shown in
   QString templateTitle;
 
   Control* Find(int ctl);  // records error 34 when missing
@@ -342,6 +355,7 @@ struct TestState {
   std::vector<std::string> colourChoosers;
   std::vector<int> floatingMenus;
   std::vector<KitTest::OpenedRecord> opened;
+  bool openingFails = false;  // the desktop has no program for what is opened
   std::vector<std::vector<std::string>> commands;
   std::vector<KitTest::WindowText> titles;
   std::vector<KitTest::WindowText> statusTexts;
@@ -373,6 +387,8 @@ struct KitState {
   std::map<int, QPointer<KitDialog>> dialogs;
   int currentDialog = 0;
   std::vector<QPointer<KitDialog>> semiModeless;
+  int shownSerial = 0;
+  int frontDialog = 0;  // the dialog the kit last brought to the front
   bool treeRefuse = true;
   int exitCode = 0;
   // Grid printing: the print options confirmed last and the options set.

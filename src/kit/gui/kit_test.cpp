@@ -1,6 +1,8 @@
 // Test support: scripted answers, recorders, inspection and widget drivers.
 #include "kit/gui/kit_test.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,12 +11,18 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QTableWidget>
+#include <QStyleOptionComboBox>
+#include <QStyle>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPlainTextEdit>
@@ -167,6 +175,7 @@ void KitTest::Reset() {
   s.nextChild = kFirstChildWindow;
   s.currentWindow = 0;
   s.currentDialog = 0;
+  s.frontDialog = 0;
   auto handler = std::move(s.test.failureHandler);
   bool active = s.test.active;
   s.test = kit::TestState{};
@@ -192,6 +201,7 @@ void KitTest::AnswerFile(std::string_view name) {
   T().fileAnswers.push_back({true, std::string(name)});
 }
 void KitTest::CancelFile() { T().fileAnswers.push_back({false, {}}); }
+void KitTest::FailOpening(bool on) { T().openingFails = on; }
 void KitTest::AnswerColour(int rgb) { T().colourAnswers.push_back({true, rgb}); }
 void KitTest::CancelColour() { T().colourAnswers.push_back({false, 0}); }
 void KitTest::AnswerFloatingMenu(int command) { T().floatingAnswers.push_back(command); }
@@ -229,6 +239,7 @@ const std::vector<KitTest::FileChooserRecord>& KitTest::FileChoosers() { return 
 const std::vector<std::string>& KitTest::ColourChoosers() { return T().colourChoosers; }
 const std::vector<int>& KitTest::FloatingMenus() { return T().floatingMenus; }
 const std::vector<KitTest::OpenedRecord>& KitTest::Opened() { return T().opened; }
+int KitTest::FrontDialog() { return kit::State().frontDialog; }
 const std::vector<std::vector<std::string>>& KitTest::Commands() { return T().commands; }
 const std::vector<KitTest::WindowText>& KitTest::Titles() { return T().titles; }
 const std::vector<KitTest::WindowText>& KitTest::StatusTexts() { return T().statusTexts; }
@@ -408,26 +419,179 @@ int KitTest::FieldColour(int dialog, int ctl, int which) {
   return which == 1 ? c->fg : c->bg;
 }
 
-std::vector<int> KitTest::ClippedTexts(int dialog) {
-  std::vector<int> clipped;
+namespace {
+
+struct CutText {
+  int id;
+  std::string what;
+};
+
+// The width a text of one or more lines needs at a widget's font.
+int TextWidth(const QWidget* w, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(QChar('\n')))
+    widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+std::vector<CutText> FindCutTexts(int dialog) {
+  std::vector<CutText> cut;
   KitDialog* d = kit::FindDialog(dialog);
-  if (d == nullptr) return clipped;
+  if (d == nullptr) return cut;
+  // need and have: the pixels the text needs and the control gives it.
+  auto add = [&](int id, const char* kind, const QString& text, int need, int have) {
+    cut.push_back({id, std::to_string(id) + " " + kind + " \"" + kit::FromQ(text) + "\" needs " +
+                           std::to_string(need) + " px, has " + std::to_string(have)});
+  };
   for (auto& [id, c] : d->controls) {
     QWidget* w = c.widget;
-    if (const auto* push = qobject_cast<QPushButton*>(w)) {
+    const int lineHeight = w->fontMetrics().height();
+    if (auto* push = qobject_cast<QPushButton*>(w)) {
       // A push button's size hint has a floor of its own; its text needs
       // the text's width and the frame's margins.
-      const int need = push->fontMetrics().horizontalAdvance(push->text()) + 12;
-      if (!push->text().isEmpty() && need > w->width()) clipped.push_back(id);
+      const QString t = push->text();
+      if (t.isEmpty()) continue;
+      if (TextWidth(push, t) + 12 > w->width())
+        add(id, "button", t, TextWidth(push, t) + 12, w->width());
+      if (lineHeight > w->height()) add(id, "button of height", t, lineHeight, w->height());
       continue;
     }
-    const auto* label = qobject_cast<QLabel*>(w);
-    const auto* button = qobject_cast<QAbstractButton*>(w);
-    const bool text = (label != nullptr && !label->wordWrap() && !label->text().isEmpty()) ||
-                      (button != nullptr && !button->text().isEmpty());
-    if (text && w->sizeHint().width() > w->width()) clipped.push_back(id);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      const QString t = label->text();
+      if (t.isEmpty() || !label->pixmap().isNull()) continue;
+      const int frame = 2 * label->frameWidth() + 2 * label->margin();
+      if (label->wordWrap()) {
+        const int need = std::max(label->heightForWidth(w->width()), lineHeight);
+        if (need > w->height() + 1) add(id, "wrapped label of height", t, need, w->height());
+      } else {
+        const int lines = static_cast<int>(t.count(QChar('\n')) + 1);
+        if (TextWidth(label, t) + frame > w->width())
+          add(id, "label", t, TextWidth(label, t) + frame, w->width());
+        if (lineHeight * lines > w->height() + 1)
+          add(id, "label of height", t, lineHeight * lines, w->height());
+      }
+      continue;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      const QString t = button->text();
+      if (t.isEmpty()) continue;
+      if (w->sizeHint().width() > w->width())
+        add(id, "check box", t, w->sizeHint().width(), w->width());
+      if (lineHeight > w->height()) add(id, "check box of height", t, lineHeight, w->height());
+      continue;
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+      const QString t = box->title();
+      if (!t.isEmpty() && TextWidth(box, t) + 16 > w->width())
+        add(id, "group box", t, TextWidth(box, t) + 16, w->width());
+      continue;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      // The box shows the chosen item in one line beside its arrow.
+      const int hint = w->sizeHint().height();
+      if (w->height() < lineHeight + 2 || w->height() > 2 * hint)
+        add(id, "combo box of height", QString(), hint, w->height());
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, combo);
+      for (int i = 0; i < combo->count(); ++i) {
+        const int need = TextWidth(combo, combo->itemText(i)) + 4;
+        if (need > field.width())
+          add(id, "combo item", combo->itemText(i), need + w->width() - field.width(), w->width());
+      }
+      continue;
+    }
+    if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+      QHeaderView* header = grid->horizontalHeader();
+      const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      for (int col = 0; col < grid->columnCount(); ++col) {
+        if (header->isSectionHidden(col)) continue;
+        const QString t = grid->model()->headerData(col, Qt::Horizontal).toString();
+        const int need = TextWidth(header, t) + margin;
+        if (!t.isEmpty() && need > header->sectionSize(col))
+          add(id, "grid heading", t, need, header->sectionSize(col));
+      }
+    }
   }
-  return clipped;
+  return cut;
+}
+
+}  // namespace
+
+std::vector<int> KitTest::ClippedTexts(int dialog) {
+  std::vector<int> ids;
+  for (const CutText& c : FindCutTexts(dialog))
+    if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) ids.push_back(c.id);
+  return ids;
+}
+
+std::vector<std::string> KitTest::CutTexts(int dialog) {
+  std::vector<std::string> out;
+  for (const CutText& c : FindCutTexts(dialog)) out.push_back(c.what);
+  return out;
+}
+
+std::vector<int> KitTest::LabelsOfHiddenFields(int dialog) {
+  std::vector<int> out;
+  KitDialog* d = kit::FindDialog(dialog);
+  if (d == nullptr) return out;
+  auto rect = [&](QWidget* w) { return QRect(w->mapTo(d, QPoint(0, 0)), w->size()); };
+  for (auto& [fid, f] : d->controls) {
+    const bool field = f.kind == CtlKind::kEdit || f.kind == CtlKind::kSpin ||
+                       f.kind == CtlKind::kDoubleSpin || f.kind == CtlKind::kCombo;
+    if (!field || !f.widget->isHidden()) continue;
+    const QRect fr = rect(f.widget);
+    for (auto& [lid, l] : d->controls) {
+      if (l.kind != CtlKind::kLabel || !l.widget->isVisibleTo(d)) continue;
+      const QRect lr = rect(l.widget);
+      const int middle = lr.center().y();
+      if (lr.right() > fr.left() || middle < fr.top() || middle > fr.bottom()) continue;
+      if (fr.left() - lr.right() > 40) continue;
+      bool between = false;
+      for (auto& [oid, o] : d->controls) {
+        if (oid == lid || oid == fid || !o.widget->isVisibleTo(d)) continue;
+        const QRect orr = rect(o.widget);
+        if (orr.left() >= lr.right() && orr.right() <= fr.left() && orr.top() <= middle &&
+            orr.bottom() >= middle)
+          between = true;
+      }
+      if (!between) out.push_back(lid);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> KitTest::CutMessageBoxTexts(std::string_view text,
+                                                     std::string_view title) {
+  std::vector<std::string> cut;
+  if (!kit::EnsureKit()) return cut;
+  QMessageBox box;
+  kit::BuildMessageBox(box, 0, 4, 1, text, title);
+  box.show();
+  QCoreApplication::processEvents();
+  if (box.width() < kit::MessageBoxTitleWidth(box))
+    cut.push_back("title \"" + kit::FromQ(box.windowTitle()) + "\"");
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const bool fits = label->wordWrap()
+                          ? label->heightForWidth(label->width()) <= label->height() + 1
+                          : TextWidth(label, label->text()) <= label->width();
+    // A word longer than the whole line is cut even where lines wrap.
+    int widest = 0;
+    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+    if (!fits || widest > label->width())
+      cut.push_back("text \"" + kit::FromQ(label->text()) + "\"");
+  }
+  box.hide();
+  return cut;
+}
+
+std::string KitTest::ShownMessageBoxText(std::string_view text, std::string_view title) {
+  if (!kit::EnsureKit()) return {};
+  QMessageBox box;
+  kit::BuildMessageBox(box, 0, 4, 1, text, title);
+  return kit::FromQLines(box.text());
 }
 
 std::string KitTest::FieldTooltip(int dialog, int ctl) {

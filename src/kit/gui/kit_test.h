@@ -46,6 +46,9 @@ class KitTest {
   // The file chooser: confirmed with this name, or cancelled.
   static void AnswerFile(std::string_view name);
   static void CancelFile();
+  // Documents, folders and addresses opened from now on find no program
+  // for them (recorded all the same).
+  static void FailOpening(bool on);
   static void AnswerColour(int rgb);
   static void CancelColour();
   // A floating menu: the command chosen, 0 for none.
@@ -149,6 +152,9 @@ class KitTest {
   static bool DialogShown(int id);
   static bool DialogEnabled(int id);  // usable: not disabled by a semi-modeless dialog
   static std::string DialogTitle(int id);
+  // The dialog the kit brought to the front last (shown, or raised again
+  // when a semi-modeless dialog above it went); 0 none.
+  static int FrontDialog();
   // The field state 0-3 as the widget shows it; -1 for an unknown control.
   static int FieldState(int dialog, int ctl);
   static std::string FieldText(int dialog, int ctl);  // what the widget shows (CR LF line breaks)
@@ -158,6 +164,21 @@ class KitTest {
   // dialog whose text needs more width than the control has, at the
   // dialog's font.
   static std::vector<int> ClippedTexts(int dialog);
+  // Every text of a loaded dialog cut by its control, one line each naming
+  // the control and the text: labels, check boxes, radio buttons, push
+  // buttons, group-box titles, combo items (the box shows one whole line of
+  // the longest item) and grid headings.
+  static std::vector<std::string> CutTexts(int dialog);
+  // Labels left on show beside a hidden field: a visible label that ends
+  // left of a hidden edit, spin or combo on its row with nothing shown
+  // between them.
+  static std::vector<int> LabelsOfHiddenFields(int dialog);
+  // The texts a message box would cut: its title beside the title bar's
+  // buttons, or a line of its text.
+  static std::vector<std::string> CutMessageBoxTexts(std::string_view text, std::string_view title);
+  // The text a message box shows, read back from the box as the kit builds
+  // it.
+  static std::string ShownMessageBoxText(std::string_view text, std::string_view title);
   static int FocusField(int dialog);  // the control that has the focus, 0 none
   struct TreeItem {
     int id = 0;

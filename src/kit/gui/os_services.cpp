@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -56,17 +57,37 @@ bool LooksLikeAddress(const std::string& s) {
   return true;
 }
 
-void Open(const char* how, std::string_view target) {
-  if (!EnsureKit()) return;
+// Whether the desktop names a program for a local file or folder: the
+// default of its type, asked of xdg-mime where that tool is installed (the
+// opener itself returns before the program it picks has started, and says
+// nothing when there is none).
+bool DesktopHasProgramFor(const QString& file) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
+  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+  QProcess query;
+  query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!query.waitForFinished(10000)) {
+    query.kill();
+    query.waitForFinished();
+    return true;
+  }
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool Open(const char* how, std::string_view target) {
+  if (!EnsureKit()) return false;
   std::string name = Unquoted(target);
   KitState& s = State();
   if (s.test.active) {
     s.test.opened.push_back({how, name});
-    return;
+    return !s.test.openingFails;
   }
-  if (name.empty()) return;
-  QUrl url = LooksLikeAddress(name) ? QUrl(ToQ(name)) : QUrl::fromLocalFile(ToQPath(name));
-  QDesktopServices::openUrl(url);  // a failure is silent
+  if (name.empty()) return false;
+  if (LooksLikeAddress(name)) return QDesktopServices::openUrl(QUrl(ToQ(name)));
+  const QString file = ToQPath(name);
+  if (!QFileInfo::exists(file) || !DesktopHasProgramFor(file)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 std::string RegistryKey(std::string_view key) {
@@ -155,9 +176,9 @@ bool IOsCaseSensitive() {
 #endif
 }
 
-void IOsOpenDocument(std::string_view path) { kit::Open("document", path); }
-void IOsOpenDir(std::string_view path) { kit::Open("folder", path); }
-void WHelpFile(std::string_view pathOrUrl) { kit::Open("help", pathOrUrl); }
+bool IOsOpenDocument(std::string_view path) { return kit::Open("document", path); }
+bool IOsOpenDir(std::string_view path) { return kit::Open("folder", path); }
+bool WHelpFile(std::string_view pathOrUrl) { return kit::Open("help", pathOrUrl); }
 
 void IOsCommand(std::string_view commandLine, int) {
   if (!kit::EnsureKit()) return;

@@ -48,12 +48,13 @@ bool IOsExists(std::string_view path);
 bool IOsCaseSensitive();
 
 // Open a document, a folder, or a document or web address, with the program
-// the desktop associates with it. Quotes around the name are dropped; the
-// call returns at once and a failure is silent. Nothing goes through a
-// shell.
-void IOsOpenDocument(std::string_view path);
-void IOsOpenDir(std::string_view path);
-void WHelpFile(std::string_view pathOrUrl);
+// the desktop associates with it. Quotes around the name are dropped and
+// the call returns at once. False when the file is missing, the desktop has
+// no program for it or its opener could not be started: no box is shown,
+// the caller tells the user. Nothing goes through a shell.
+bool IOsOpenDocument(std::string_view path);
+bool IOsOpenDir(std::string_view path);
+bool WHelpFile(std::string_view pathOrUrl);
 
 // Starts a program without a shell and without waiting: the line is split
 // into words at blanks, a double-quoted part being one word. flags 0 visible,

@@ -11,6 +11,7 @@
 #include "reports/export/core/export_outcome.h"
 #include "reports/export/core/export_programs.h"
 #include "reports/export/export_wait.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -99,7 +100,7 @@ void ExportDocumentViaScript(DialogContext& ctx, const std::filesystem::path& op
   if (WriteResultsFirst(ctx, openedProjectPath, kScriptDocumentTitle).empty()) return;
   std::string document = ChooseFile("Word Document (*.docx)|*.docx|");
   if (document.empty()) return;
-  if (RunDocumentScript(document)) IOsOpenDocument("\"" + document + "\"");
+  if (RunDocumentScript(document)) OpenWrittenFile("\"" + document + "\"");
 }
 
 bool RunDocumentScript(const std::string& document) {

@@ -9,6 +9,7 @@
 #include "reports/export/core/export_outcome.h"
 #include "reports/export/core/export_programs.h"
 #include "reports/export/export_wait.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -41,7 +42,7 @@ void ExportResultsToSpreadsheet(const std::string& resultsFile) {
     WMessageBox(0, kMessageExclamation, 1, problem, kSpreadsheetExportTitle);
     return;
   }
-  IOsOpenDocument("\"" + chosen + "\"");
+  OpenWrittenFile("\"" + chosen + "\"");
 }
 
 DialogOutcome ExportToExcelCommand(DialogContext& ctx,

@@ -13,6 +13,7 @@
 #include "reports/core/editor_report.h"
 #include "reports/core/report_checks.h"
 #include "reports/core/text_report.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -62,7 +63,7 @@ void WriteAndShowTextReport(DialogContext& ctx, std::string_view programName) {
   if (ctx.Settings.Get<TextReportSettings>().PrintFlag == 1) {
     PrintReport(file);
   } else {
-    IOsOpenDocument(file);
+    OpenWrittenFile(file);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/os_services.h"
+#include "ui/open_with_desktop.h"
 
 namespace quelmar {
 
@@ -19,8 +20,7 @@ bool OpenRunLog(const std::filesystem::path& log, std::string_view title) {
     WMessageBox(kMessageOk, kMessageInformation, 1, RunLogMissingMessage(log), title);
     return false;
   }
-  IOsOpenDocument(name);
-  return true;
+  return OpenWrittenFile(name);
 }
 
 }  // namespace quelmar

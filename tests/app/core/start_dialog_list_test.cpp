@@ -35,13 +35,13 @@ TEST(StartDialogList, EmptyOrMissingPreferencesFile) {
   EXPECT_EQ(list.Rows, std::vector<std::string>{"<<Open more files>>"});
   EXPECT_EQ(list.FolderText, "");
 
-  // No file at all: the count set to 1 before the read stays, so slot 1
-  // (blank at start-up) shows as a numbered row.
+  // No file at all (a fresh profile): no numbered row for the blank slot.
   MemoryPreferences none;
   RecentProjects fresh;
   list = FillNewModelDialog(fresh, none);
-  EXPECT_EQ(list.Rows, (std::vector<std::string>{"<<Open more files>>", "1   "}));
+  EXPECT_EQ(list.Rows, std::vector<std::string>{"<<Open more files>>"});
   EXPECT_EQ(list.FolderText, "");
+  EXPECT_EQ(fresh.RecentFileCount, 0);
 }
 
 TEST(StartDialogList, FolderOfTheChosenRow) {

@@ -81,6 +81,20 @@ TEST_F(StackingTest, AModelessDialogFromASemiModelessOneIsUsableAlongside) {
   EXPECT_EQ(events[1].msg.win, 907);
 }
 
+// A modeless dialog (the start dialog) is not left behind the main window
+// when a semi-modeless one shown over both (the About box) goes.
+TEST_F(StackingTest, AModelessDialogComesBackToTheFrontWhenASemiModelessOneGoes) {
+  Show(907, kDialogModeless);
+  EXPECT_EQ(KitTest::FrontDialog(), 907);
+  Show(906, kDialogSemiModeless);
+  EXPECT_EQ(KitTest::FrontDialog(), 906);
+  Hide(906);
+  EXPECT_EQ(KitTest::FrontDialog(), 907);
+  // Hiding a modeless dialog brings nothing forward.
+  Hide(907);
+  EXPECT_EQ(KitTest::FrontDialog(), 0);
+}
+
 TEST_F(StackingTest, UnloadingAShownDialogGivesBackWhatItTook) {
   Show(906, kDialogSemiModeless);
   WDialogUnload();

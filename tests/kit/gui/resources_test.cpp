@@ -12,6 +12,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
+#include "kit/gui/windows.h"
 #include "resources/resources.h"
 
 namespace quelmar {
@@ -46,6 +47,44 @@ TEST_F(KitGuiTest, DisplayOptionsTextsFitTheirControls) {
   WDialogLoad(161);
   EXPECT_EQ(KitTest::ClippedTexts(161), std::vector<int>{});
   WDialogUnload();
+  SetKitResourceFolder("");
+}
+
+// Every label, button, check box, group box, combo item and grid heading
+// of every template shows its whole text at the default font, as the
+// template gives it (the texts dialogs write while open are held to the
+// same rule by the program's tests in both unit systems).
+TEST_F(KitGuiTest, EveryTemplateTextShowsWhole) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+  std::regex name(R"(dlg(\d+)\.ui)");
+  int count = 0;
+  for (const auto& e :
+       fs::directory_iterator(fs::path(QUELMAR_SOURCE_DIR) / "src/resources/dialogs")) {
+    std::smatch m;
+    const std::string file = e.path().filename().string();
+    if (!std::regex_match(file, m, name)) continue;
+    const int id = std::stoi(m[1]);
+    WDialogLoad(id);
+    ++count;
+    for (const std::string& cut : KitTest::CutTexts(id)) ADD_FAILURE() << file << ": " << cut;
+    CloseAllWindows();
+  }
+  EXPECT_GT(count, 100);
+  SetKitResourceFolder("");
+}
+
+// The checks themselves find what is cut.
+TEST_F(KitGuiTest, CutTextsAreFound) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/tests/kit/gui/data");
+  WDialogLoad(901);
+  WDialogPutString(1001, "A label far too long for its eighty pixels");
+  const std::vector<std::string> cut = KitTest::CutTexts(901);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].rfind("1001 label", 0), 0u) << cut[0];
+  EXPECT_EQ(KitTest::ClippedTexts(901), std::vector<int>{1001});
+  EXPECT_TRUE(KitTest::CutMessageBoxTexts("Done.", "Quelmar").empty());
+  EXPECT_TRUE(
+      KitTest::CutMessageBoxTexts("2 sets imported.", "Import Quelmar material database").empty());
   SetKitResourceFolder("");
 }
 
