@@ -15,6 +15,8 @@
 #include "app/main_program.h"
 #include "app/program_dialogs.h"
 #include "cpt/ui/cpt_dialogs.h"
+#include "input/soil/material_sets_dialog.h"
+#include "input/soil/soil_material_dialog.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
@@ -25,6 +27,8 @@
 namespace quelmar::app_test {
 
 namespace fs = std::filesystem;
+
+inline constexpr int kEditMaterialSetButton = 1412;  // "Edit" of the material sets
 
 class ExampleDialogTest : public KitGuiTest {
  protected:
@@ -83,8 +87,17 @@ class ExampleDialogTest : public KitGuiTest {
       PressRouted(kCptManagerDialog,
                   m.Dialog == kCptOptionDialog ? kCptManagerOption : kCptManagerEdit);
       Dispatch();
-    } else if (m.Open == nullptr || !OpenDialogModule(m.Dialog, 0)) {
+    } else if (m.Dialog == kSoilMaterialDialogId) {
+      // The set chosen in the list of material sets, then "Edit".
+      if (!OpenDialogModule(kMaterialSetsDialogId)) return false;
+      KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, 1);
+      Dispatch();
+      PressRouted(kMaterialSetsDialogId, kEditMaterialSetButton);
+    } else if (m.Open == nullptr) {
       return false;
+    } else if (OpenDialogModule(m.Dialog, 0), !KitTest::DialogShown(m.Dialog)) {
+      // Dialogs of one row or load case take it as their mode.
+      OpenDialogModule(m.Dialog, 1);
     }
     Dispatch();
     return KitTest::DialogShown(m.Dialog);

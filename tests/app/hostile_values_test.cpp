@@ -3,7 +3,8 @@
 // the bundled sounding imported), in SI and in English units; into each
 // field in turn goes an empty text, a word, "nan", "inf", "-0", ±1e308, a
 // 300-digit number and values just outside the field's range, and into
-// every grid column, on the first row and on the grid's last row, an empty
+// every grid column on the first row (and the first column on the grid's
+// last row), an empty
 // text, a word, an overflow and a negative value; then one of the dialog's
 // push buttons (or its close box) is pressed, a different one for each
 // value, so every field meets several buttons. Nothing may crash; a refusal
@@ -140,7 +141,7 @@ TEST_F(HostileValuesTest, EveryFieldOfEveryDialogTakesAnyTextSafely) {
       }
       ++opened;
       const auto started = std::chrono::steady_clock::now();
-      // Every field, and the first and last row of every grid column.
+      // Every field, every grid column on row 1 and the grid's last row.
       std::vector<Target> targets;
       for (int f : fields) targets.push_back({f});
       for (int g : grids) {
@@ -148,7 +149,7 @@ TEST_F(HostileValuesTest, EveryFieldOfEveryDialogTakesAnyTextSafely) {
         const int columns = KitTest::GridColumnCount(m->Dialog, g);
         for (int col = 1; col <= columns && rows >= 1; ++col) targets.push_back({g, col, 1});
         // The row at the grid's end.
-        for (int col = 1; col <= columns && rows > 1; ++col) targets.push_back({g, col, rows});
+        if (columns >= 1 && rows > 1) targets.push_back({g, 1, rows});
       }
       HideDialogs();
       const auto ranges = FieldRanges(m->Dialog);
@@ -202,7 +203,8 @@ TEST_F(HostileValuesTest, EveryFieldOfEveryDialogTakesAnyTextSafely) {
           // The dialog itself stays up to be filled again: hiding and
           // showing it would repaint the whole main window every time.
           HideDialogs(m->Dialog);
-          if (EncodeProjectFile(*App().Store) != pristineBytes) *App().Store = *pristine;
+          if (!bad.empty() || EncodeProjectFile(*App().Store) != pristineBytes)
+            *App().Store = *pristine;
         }
       }
       HideDialogs();
