@@ -43,8 +43,7 @@ TEST_F(SectionListPageTest, AddOpensTheSectionDialogOnTheNewSection) {
     EXPECT_NEAR(FieldValue(kPileSectionDialog, kModulusField), 3.28e7 * units.StressToDisplay,
                 1e-3);
     // OK applies and keeps the section.
-    const unsigned refreshes =
-        (KitTest::Press(kPileSectionDialog, kSectionOkButton), Route());
+    const unsigned refreshes = (KitTest::Press(kPileSectionDialog, kSectionOkButton), Route());
     EXPECT_FALSE(KitTest::DialogShown(kPileSectionDialog));
     EXPECT_EQ(store->Sections.Count, n);
     EXPECT_EQ(store->Sections(n).Length, 10.0);
