@@ -15,6 +15,7 @@
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_tools_state.h"
 #include "ui/grid_csv_save.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -84,6 +85,16 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
     Refuse(message);
     return false;
   }
+  // The resistance and its rate are numbers the set can hold: an overflow
+  // in SI is refused, naming the field.
+  const NumberFieldRule resistance[] = {
+      {kUserPyCurvesPuTop, "Ultimate resistance at the layer top", -kLargestInput, kLargestInput,
+       kBothIncluded, kLineLoadUnits},
+      {kUserPyCurvesRate, "Rate of change of the ultimate resistance", -kLargestInput,
+       kLargestInput, kBothIncluded, kSpringModulusUnits}};
+  if (!NumberFieldsPass(resistance, ctx.Units, kUserPyCurvesDialog, "User Defined P-Y Curves"))
+    return false;
+  WDialogSelect(kUserPyCurvesDialog);
   PyMaterialSet& s = ctx.Store.MaterialSets(set);
   const UnitTable& u = ctx.Units;
   double top = 0.0;

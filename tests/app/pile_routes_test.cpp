@@ -85,7 +85,7 @@ TEST_F(PileRoutesTest, CommandsButtonsAndCloseBoxesReachTheirDialogs) {
     ASSERT_TRUE(KitTest::DialogShown(kPileSectionDialog)) << command;
     EXPECT_EQ(KitTest::DialogTitle(kPileSectionDialog), "View/Edit Pile Section -  3");
     EXPECT_EQ(KitTest::FocusField(kPileSectionDialog), kSectionOkButton);
-    ASSERT_TRUE(KitTest::CloseBox(kPileSectionDialog));
+    ASSERT_TRUE(KitTest::Press(kPileSectionDialog, kSectionOkButton));
     Dispatch();
     EXPECT_FALSE(KitTest::DialogShown(kPileSectionDialog));
   }

@@ -12,6 +12,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/grid_csv_save.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -42,6 +43,19 @@ CptEditForm ReadEditGrid(const CptEditForm& filled) {
   return shown;
 }
 
+// Every reading a number the sounding can hold: none empty, none
+// overflowing in SI, no negative cone resistance.
+FieldRefusal CheckReadings(DialogContext& ctx) {
+  const NumberFieldRule columns[] = {
+      {3, "Cone resistance, qc", 0.0, kLargestInput, kBothIncluded, kConeResistanceUnits},
+      {4, "Sleeve friction, fs", -kLargestInput, kLargestInput, kBothIncluded,
+       kSleeveFrictionUnits},
+      {5, "Pore pressure, u2", -kLargestInput, kLargestInput, kBothIncluded, kPorePressureUnits}};
+  WDialogSelect(kCptEditDialog);
+  const int rows = static_cast<int>(CptState(ctx.Settings).EditFilled.Qc.size());
+  return CheckGridNumbers(kCptEditGrid, rows, columns, ctx.Units, "reading");
+}
+
 DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
   CptUiState& state = CptState(ctx.Settings);
   switch (msg.value1) {
@@ -52,6 +66,18 @@ DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Done();
     }
     case 2: {
+      // The close box stores the readings and is the editor's only way out:
+      // a refusal offers to leave without storing.
+      const FieldRefusal refusal = CheckReadings(ctx);
+      if (refusal.Refused()) {
+        const bool leave = RefusalLeaves(refusal.Message, "Edit CPT Data");
+        WDialogSelect(kCptEditDialog);
+        if (leave)
+          WDialogHide();
+        else
+          WGridSetCell(kCptEditGrid, refusal.Column, refusal.Row);
+        return DialogOutcome::Done();
+      }
       const CptEditForm shown = ReadEditGrid(state.EditFilled);
       ApplyCptEditForm(ctx.Store, ctx.Units, state.EditFilled, shown);
       WDialogSelect(kCptEditDialog);

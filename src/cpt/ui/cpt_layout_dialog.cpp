@@ -9,6 +9,7 @@
 #include "cpt/ui/cpt_ui_state.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/dialogs.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -44,6 +45,8 @@ void FillLayout(DialogContext& ctx) {
 // Stores the chosen item and range into the clicked panel; refused (with a
 // message, nothing stored) when the minimum is not below the maximum.
 bool ReadLayout(DialogContext& ctx) {
+  const NumberFieldRule range[] = {{kCptLayoutMin, "Minimum"}, {kCptLayoutMax, "Maximum"}};
+  if (!NumberFieldsPass(range, ctx.Units, kCptLayoutDialog, "CPT Plot Layout")) return false;
   WDialogSelect(kCptLayoutDialog);
   const int k = ChosenItem();
   double low = 0.0, high = 0.0;
@@ -71,8 +74,11 @@ DialogOutcome LayoutButton(DialogContext& ctx, const WindowMessage& msg) {
     case kCptLayoutApply:
       if (ReadLayout(ctx)) FillLayout(ctx);
       return DialogOutcome::Done();
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kCptLayoutDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kCptLayoutOk:
-    case 2:
       if (!ReadLayout(ctx)) return DialogOutcome::Done();
       WDialogSelect(kCptLayoutDialog);
       WDialogHide();

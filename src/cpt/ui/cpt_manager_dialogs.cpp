@@ -15,6 +15,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/form_binding.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -50,6 +51,10 @@ void PutManager(DialogContext& ctx, const CptManagerView& v) {
 }
 
 // The sounding chosen in the Manager's list, 0 with none.
+int HeldSoundings(const ModelStore& store) {
+  return std::clamp(store.CptSoundings.Count, 0, kMaxCptSoundings);
+}
+
 int ListedSounding(const ModelStore& store) {
   WDialogSelect(kCptManagerDialog);
   int k = 0;
@@ -58,6 +63,16 @@ int ListedSounding(const ModelStore& store) {
 }
 
 DialogOutcome ApplyManager(DialogContext& ctx, bool* accepted = nullptr) {
+  // The offset (shown while there are soundings) is a depth the profile
+  // can hold before anything is stored.
+  const NumberFieldRule offsetRule[] = {
+      {kCptManagerOffset, "Distance of CPT testing top from pile head", -kLargestInput,
+       kLargestInput, kBothIncluded, kLengthUnits}};
+  if (HeldSoundings(ctx.Store) > 0 &&
+      !NumberFieldsPass(offsetRule, ctx.Units, kCptManagerDialog, "CPT Manager")) {
+    if (accepted != nullptr) *accepted = false;
+    return DialogOutcome::Done();
+  }
   WDialogSelect(kCptManagerDialog);
   int entry = 1;
   WDialogGetMenu(kCptManagerAnalysisCombo, entry);
@@ -135,8 +150,11 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       }
       return DialogOutcome::Done();
     }
-    case kCptManagerOk:
-    case 2: {
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kCptManagerDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
+    case kCptManagerOk: {
       // A refused choice keeps the Manager up for the correction.
       bool accepted = false;
       const DialogOutcome outcome = ApplyManager(ctx, &accepted);
@@ -194,7 +212,17 @@ void PutOptions(DialogContext& ctx, const CptOptionForm& form) {
 }
 
 // Applies the form to the sounding it was filled for; false when refused.
+// The enabled fields are numbers first: no empty text, unit weights and the
+// atmospheric pressure above zero (the interpretation divides by them), the
+// area ratio a fraction.
 bool ApplyOptions(DialogContext& ctx) {
+  const NumberFieldRule rules[] = {
+      {1046, "Water Unit Weight", 0.0, kLargestInput, kAboveLow, kUnitWeightUnits},
+      {1049, "Soil Unit Weight", 0.0, kLargestInput, kAboveLow, kUnitWeightUnits},
+      {1051, "Cone Area Ratio", 0.0, 1.0},
+      {1053, "Atmosphere Pressure, Pa", 0.0, kLargestInput, kAboveLow, kStressUnits},
+      {1156, "Cone Factor, Nkt", 1.0, 50.0}};
+  if (!NumberFieldsPass(rules, ctx.Units, kCptOptionDialog, "CPT Option Setting")) return false;
   CptUiState& state = CptState(ctx.Settings);
   CptOptionForm form = state.OptionFilled;
   WDialogSelect(kCptOptionDialog);
@@ -212,11 +240,14 @@ bool ApplyOptions(DialogContext& ctx) {
 DialogOutcome OptionButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kCptOptionApply:
-      if (ApplyOptions(ctx))
-        PutOptions(ctx, FillCptOptionForm(ctx.Store, CptState(ctx.Settings).OptionFilled.Sounding));
+      if (!ApplyOptions(ctx)) return DialogOutcome::Done();
+      PutOptions(ctx, FillCptOptionForm(ctx.Store, CptState(ctx.Settings).OptionFilled.Sounding));
       return DialogOutcome::Done(kRefreshModelChanged);
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kCptOptionDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kCptOptionOk:
-    case 2:
       if (!ApplyOptions(ctx)) return DialogOutcome::Done();
       WDialogSelect(kCptOptionDialog);
       WDialogHide();

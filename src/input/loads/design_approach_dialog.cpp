@@ -6,6 +6,7 @@
 #include "input/loads/core/design_approach_form.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -104,11 +105,28 @@ void ApplyEdit(DialogContext& ctx) {
     WGridPutCellString(kDesignApproachGrid, 3, i, rows[i - 1].Name);
 }
 
+// Every partial factor within its 0.1 to 100 (an emptied cell included).
+bool FactorsPass(DialogContext& ctx) {
+  WDialogSelect(kEditDesignApproachDialog);
+  const NumberFieldRule load[] = {{2, "Load partial factor", 0.1, 100.0}};
+  const NumberFieldRule material[] = {{2, "Material partial factor", 0.1, 100.0}};
+  FieldRefusal r = CheckGridNumbers(kLoadFactorGrid, 4, load, ctx.Units);
+  if (!r.Refused()) r = CheckGridNumbers(kMaterialFactorGrid, 5, material, ctx.Units);
+  return PassOrShowRefusal(r, kEditDesignApproachDialog, "Edit Design Approach");
+}
+
 DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kEditApproachApplyButton: ApplyEdit(ctx); return DialogOutcome::Done(kRefreshModelChanged);
+    case kEditApproachApplyButton:
+      if (!FactorsPass(ctx)) return DialogOutcome::Done();
+      ApplyEdit(ctx);
+      return DialogOutcome::Done(kRefreshModelChanged);
+    case 2:  // the close box leaves without storing, whatever the cells hold
+      WDialogSelect(kEditDesignApproachDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kEditApproachOkButton:
-    case 2:
+      if (!FactorsPass(ctx)) return DialogOutcome::Done();
       WDialogSelect(kEditDesignApproachDialog);
       WDialogHide();
       ApplyEdit(ctx);

@@ -7,6 +7,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -91,8 +92,26 @@ void Refuse(const NodeLoadFamily& f, const std::string& text) {
   WMessageBox(kMessageOk, kMessageStop, 1, text, f.BoxTitle);
 }
 
+// Every value cell a number the table can hold: none empty, none
+// overflowing in SI. False, with the message naming the cell, otherwise.
+bool CellsPass(DialogContext& ctx, const NodeLoadFamily& f) {
+  const std::vector<std::string> headings = NodeLoadHeadings(f.Kind, ctx.Units);
+  std::vector<NumberFieldRule> rules;
+  for (int v = 0; v < f.ValueCount; ++v) {
+    const std::string& heading = headings[static_cast<std::size_t>(2 + v)];
+    const std::size_t unit = heading.rfind(" (");
+    rules.push_back({3 + v, heading.substr(0, unit), -kLargestInput, kLargestInput, kBothIncluded,
+                     FixedUnits(NodeLoadToDisplay(f.Kind, v, ctx.Units),
+                                NodeLoadFromDisplay(f.Kind, v, ctx.Units))});
+  }
+  WDialogSelect(f.Dialog);
+  const int rows = static_cast<int>(Shown(ctx, f.Kind).size());
+  return PassOrShowRefusal(CheckGridNumbers(f.Grid, rows, rules, ctx.Units), f.Dialog, f.BoxTitle);
+}
+
 // Apply's reading: sorted rows into the table, unless a value is refused.
 bool ApplyGrid(DialogContext& ctx, const NodeLoadFamily& f) {
+  if (!CellsPass(ctx, f)) return false;
   std::vector<NodeLoadRow> rows = ReadRows(ctx, f);
   const std::string refusal = CheckNodeLoadRows(f.Kind, rows);
   if (!refusal.empty()) {
@@ -116,6 +135,13 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, NodeLoadK
   const NodeLoadFamily& f = NodeLoadFamilyOf(kind);
   const int nodes = PileNodeCount(ctx.Store);
   const int b = msg.value1;
+  if (b == 2) {  // the close box leaves without storing, whatever the cells hold
+    WDialogSelect(f.Dialog);
+    WDialogHide();
+    return DialogOutcome::Done();
+  }
+  // Add and Delete store the rows as shown: the cells must hold numbers.
+  if ((b == f.Add || b == f.Delete) && !CellsPass(ctx, f)) return DialogOutcome::Done();
   if (b == f.Add) {
     std::vector<NodeLoadRow> rows = ReadRows(ctx, f);
     const int node = LowestFreeNode(rows, nodes);
@@ -150,7 +176,7 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, NodeLoadK
     if (f.ApplyRefills) Fill(ctx, f);
     return DialogOutcome::Done(kRefreshModelChanged);
   }
-  if (b == f.Ok || b == 2) {
+  if (b == f.Ok) {
     if (!ApplyGrid(ctx, f)) return DialogOutcome::Done();
     unsigned refresh = kRefreshModelChanged;
     if (int* flag = DisplayFlag(ctx, kind)) {
@@ -161,7 +187,7 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, NodeLoadK
     }
     WDialogSelect(f.Dialog);
     WDialogHide();
-    if (b == f.Ok || kind != NodeLoadKind::Strut) refresh |= kRefreshGroundProfile;
+    refresh |= kRefreshGroundProfile;
     if (f.OkRedraws3D) refresh |= kRefreshModelView3D;
     return DialogOutcome::Done(refresh);
   }

@@ -1,9 +1,13 @@
 #include "input/loads/pile_head_load_dialog.h"
 
+#include <string>
+#include <vector>
+
 #include "input/loads/core/pile_head_load_form.h"
 #include "input/loads/load_case_page.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/windows.h"
+#include "ui/number_field_check.h"
 #include "ui/picked_model_object.h"
 #include "views/dialog_sketches.h"
 
@@ -68,6 +72,31 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+// The label of a field without its unit: "Axial Load (kN)" -> "Axial Load".
+std::string FieldName(const std::string& label) {
+  const std::size_t unit = label.rfind(" (");
+  return unit == std::string::npos ? label : label.substr(0, unit);
+}
+
+// The shown values are loads, deflections, rotations or a spring the store
+// can hold: none empty, none overflowing in SI; a spring not negative.
+bool NumbersPass(DialogContext& ctx) {
+  WDialogSelect(kPileHeadLoadDialog);
+  int condition = 0;
+  WDialogGetMenu(kPileHeadConditionCombo, condition);
+  const PileHeadLoadFieldLayout layout = PileHeadLoadLayout(condition, ctx.Units);
+  std::vector<NumberFieldRule> rules;
+  for (int i = 0; i < 4; ++i) {
+    if (!layout.Shown[i]) continue;
+    const NumberUnits units = FixedUnits(PileHeadToDisplay(i, condition, ctx.Units),
+                                         PileHeadFromDisplay(i, condition, ctx.Units));
+    rules.push_back({kPileHeadFields[i], FieldName(layout.Labels[i]), i == 3 ? 0.0 : -kLargestInput,
+                     kLargestInput, kBothIncluded, units});
+  }
+  rules.push_back({kLoadCycleField, "Number of load cycles", 1.0, 2147483647.0});
+  return NumberFieldsPass(rules, ctx.Units, kPileHeadLoadDialog, "Define Pile Head Loads");
+}
+
 void Apply(DialogContext& ctx) {
   PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
   f.CaseNumber = SelectedLoadCase(ctx);
@@ -83,6 +112,7 @@ void Apply(DialogContext& ctx) {
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kPileHeadApplyButton: {
+      if (!NumbersPass(ctx)) return DialogOutcome::Done();
       Apply(ctx);
       PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
       const int shown = f.Condition;
@@ -92,8 +122,12 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(f, ctx.Units, false);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kPileHeadLoadDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kPileHeadOkButton:
-    case 2:
+      if (!NumbersPass(ctx)) return DialogOutcome::Done();
       Apply(ctx);
       WDialogSelect(kPileHeadLoadDialog);
       WDialogHide();

@@ -1,5 +1,6 @@
 #include "input/loads/pile_head_load_table_dialog.h"
 
+#include <string>
 #include <vector>
 
 #include "input/loads/core/load_case_list.h"
@@ -8,6 +9,7 @@
 #include "input/loads/load_case_page.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -78,6 +80,32 @@ void ReadTable(DialogContext& ctx) {
   }
 }
 
+// Every used cell a number the load case can hold: none empty, none
+// overflowing in SI, no negative spring. False, with the message, otherwise.
+bool CellsPass(DialogContext& ctx) {
+  const auto& rows = ctx.Settings.Get<PileHeadLoadTableState>().Rows;
+  const auto headings = PileHeadTableHeadings(ctx.Units);
+  WDialogSelect(kPileHeadLoadTableDialog);
+  for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+    int k = rows[i - 1].Condition;
+    WGridGetCellMenu(kPileHeadLoadGrid, 1, i, k);
+    std::vector<NumberFieldRule> columns;
+    for (int col = 2; col <= 7; ++col) {
+      if (!PileHeadTableCellUsed(k, col)) continue;
+      const std::string& heading = headings[col - 2];
+      const bool spring = heading.find("Spring") != std::string::npos;
+      columns.push_back({col, heading.substr(0, heading.rfind(" (")), spring ? 0.0 : -kLargestInput,
+                         kLargestInput, kBothIncluded,
+                         FixedUnits(PileHeadTableToDisplay(col, ctx.Units),
+                                    PileHeadTableFromDisplay(col, ctx.Units))});
+    }
+    const FieldRefusal r = CheckGridRow(kPileHeadLoadGrid, i, columns, ctx.Units, "load case");
+    if (r.Refused())
+      return PassOrShowRefusal(r, kPileHeadLoadTableDialog, "Define Pile Head Loads");
+  }
+  return true;
+}
+
 // What dialog 268 shows goes into its load case before the table changes.
 void StoreLoadCycleDialog(DialogContext& ctx) {
   auto& state = ctx.Settings.Get<PileHeadLoadTableState>();
@@ -110,7 +138,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   auto& state = ctx.Settings.Get<PileHeadLoadTableState>();
   switch (msg.value1) {
     case kTableAddButton: {
-      if (ReadOnly(ctx)) return DialogOutcome::Done();
+      if (ReadOnly(ctx) || !CellsPass(ctx)) return DialogOutcome::Done();
       StoreLoadCycleDialog(ctx);
       ReadTable(ctx);
       const int n = BoundedLoadCaseCount(ctx.Store) + 1;
@@ -125,7 +153,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Done(kRefreshModelChanged);
     }
     case kTableDeleteButton: {
-      if (ReadOnly(ctx)) return DialogOutcome::Done();
+      if (ReadOnly(ctx) || !CellsPass(ctx)) return DialogOutcome::Done();
       StoreLoadCycleDialog(ctx);
       ReadTable(ctx);
       WDialogSelect(kPileHeadLoadTableDialog);
@@ -148,13 +176,23 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     case kTableApplyButton:
+      if (!CellsPass(ctx)) return DialogOutcome::Done();
       StoreLoadCycleDialog(ctx);
       ReadTable(ctx);
       ApplyPileHeadTableRows(state.Rows, ctx.Store, ctx.Units);
       FillTable(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile);
+    case 2:  // the close box leaves without storing, whatever the cells hold
+      if (state.EditedLoadCycleRow != 0) {
+        WDialogSelect(kLoadCycleDialog);
+        WDialogHide();
+        state.EditedLoadCycleRow = 0;
+      }
+      WDialogSelect(kPileHeadLoadTableDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kTableOkButton:
-    case 2:
+      if (!CellsPass(ctx)) return DialogOutcome::Done();
       CloseLoadCycleDialog(ctx);
       ReadTable(ctx);
       WDialogSelect(kPileHeadLoadTableDialog);

@@ -11,6 +11,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/field_ranges.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 #include "views/dialog_sketches.h"
 
 namespace quelmar {
@@ -51,6 +52,12 @@ void FillSlope(DialogContext& ctx) {
   WDialogSetField(kSlopeOk);
 }
 
+// Angles in degrees: a slope or batter reaches no further than vertical.
+std::vector<NumberFieldRule> SlopeRules() {
+  return {{kBatterField, "Pile batter", -90.0, 90.0, kAboveLow | kBelowHigh},
+          {kSlopeField, "Ground slope", -90.0, 90.0, kAboveLow | kBelowHigh}};
+}
+
 void ApplySlope(DialogContext& ctx) {
   WDialogSelect(kSlopeBatterDialog);
   WDialogGetDouble(kBatterField, ctx.Store.Site.PileBatter);
@@ -76,11 +83,18 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
   constexpr unsigned kApplied = kRefreshModelChanged | kRefreshInputTree;
   switch (msg.value1) {
     case kSlopeApply:
+      if (!NumberFieldsPass(SlopeRules(), ctx.Units, kSlopeBatterDialog, "Slope and Batter"))
+        return DialogOutcome::Done();
       ApplySlope(ctx);
       FillSlope(ctx);
       return DialogOutcome::Done(kApplied | kRefreshGroundProfile);
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kSlopeBatterDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kSlopeOk:
-    case 2:
+      if (!NumberFieldsPass(SlopeRules(), ctx.Units, kSlopeBatterDialog, "Slope and Batter"))
+        return DialogOutcome::Done();
       // A refused slope or batter keeps the dialog up for the correction.
       ApplySlope(ctx);
       if (ctx.Settings.Get<SlopeBatterState>().Warned) {
@@ -89,13 +103,16 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
         WDialogSelect(kSlopeBatterDialog);
         WDialogHide();
       }
-      return DialogOutcome::Done(kApplied | (msg.value1 == kSlopeOk ? kRefreshGroundProfile : 0u));
+      return DialogOutcome::Done(kApplied | kRefreshGroundProfile);
     default: return DialogOutcome::NotHandled();
   }
 }
 
 DialogOutcome SlopeField(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value2 != kSlopeField && msg.value2 != kBatterField) return DialogOutcome::Done();
+  // What is no angle waits for Apply or OK to be refused there.
+  WDialogSelect(kSlopeBatterDialog);
+  if (CheckNumberFields(SlopeRules(), ctx.Units).Refused()) return DialogOutcome::Done();
   ApplySlope(ctx);
   FillSlope(ctx);
   return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
@@ -139,6 +156,17 @@ void FillSurcharge(DialogContext& ctx) {
   WGridLabelColumn(kSurchargeGrid, 3, SurchargeHeading(ctx.Units));
 }
 
+// False, with the message, when a surcharge is no number the store can hold.
+bool SurchargePasses(DialogContext& ctx) {
+  const auto& source = ctx.Settings.Get<SurchargeState>().Source;
+  WDialogSelect(kSurchargeDialog);
+  const int n = std::min<int>(LayerCount(ctx.Store), static_cast<int>(source.size()));
+  const NumberFieldRule column[] = {
+      {3, "Surcharge", -kLargestInput, kLargestInput, kBothIncluded, kStressUnits}};
+  return PassOrShowRefusal(CheckGridNumbers(kSurchargeGrid, n, column, ctx.Units, "layer"),
+                           kSurchargeDialog, "Define Surcharge Loads");
+}
+
 void ApplySurcharge(DialogContext& ctx) {
   const auto& source = ctx.Settings.Get<SurchargeState>().Source;
   WDialogSelect(kSurchargeDialog);
@@ -161,11 +189,16 @@ DialogOutcome OpenSurcharge(DialogContext& ctx, int) {
 DialogOutcome SurchargeButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kSurchargeApply:
+      if (!SurchargePasses(ctx)) return DialogOutcome::Done();
       ApplySurcharge(ctx);
       FillSurcharge(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
+    case 2:  // the close box leaves without storing, whatever the cells hold
+      WDialogSelect(kSurchargeDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kSurchargeOk:
-    case 2:
+      if (!SurchargePasses(ctx)) return DialogOutcome::Done();
       ApplySurcharge(ctx);
       WDialogSelect(kSurchargeDialog);
       WDialogHide();
@@ -224,11 +257,21 @@ DialogOutcome GroupField(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != kGroupOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 == 2) {  // the close box leaves without storing, whatever the cells hold
+    WDialogSelect(kGroupEffectDialog);
+    WDialogHide();
+    return DialogOutcome::Done();
+  }
+  if (msg.value1 != kGroupOk) return DialogOutcome::NotHandled();
   WDialogSelect(kGroupEffectDialog);
   int pos = 0;
   WDialogGetRadioButton(kNoGroupRadio, pos);
   if (pos != 1) {
+    const NumberFieldRule column[] = {{2, "P-multiplier"}};
+    const FieldRefusal numbers =
+        CheckGridNumbers(kMultiplierGrid, LayerCount(ctx.Store), column, ctx.Units, "layer");
+    if (!PassOrShowRefusal(numbers, kGroupEffectDialog, "Group Effect Input Option"))
+      return DialogOutcome::Done();
     std::vector<double> m(static_cast<std::size_t>(LayerCount(ctx.Store)), 1.0);
     for (int i = 1; i <= static_cast<int>(m.size()); ++i)
       WGridGetCellDouble(kMultiplierGrid, 2, i, m[i - 1]);
@@ -257,6 +300,7 @@ constexpr int kEbLabel = 1017;
 constexpr int kResistanceGrid = 1527;
 constexpr int kSettlementApply = 1528;
 constexpr int kSettlementOk = 1529;
+constexpr const char* kSettlementTitle = "Pile Settlement Analysis Option";
 
 struct SettlementState {
   SettlementForm Form;
@@ -287,6 +331,23 @@ void FillSettlement(DialogContext& ctx) {
   WGridLabelColumn(kResistanceGrid, 3, f.EndBearingHeading);
 }
 
+// False, with the message, when a field or cell is no number the store can
+// hold; resistances are not negative.
+bool SettlementPasses(DialogContext& ctx) {
+  const SettlementForm& f = ctx.Settings.Get<SettlementState>().Form;
+  const NumberFieldRule fields[] = {
+      {kMsField, "Flexibility factor, Ms"},
+      {kKeField, "Effective length coefficient, Ke"},
+      {kEbField, "Base stiffness, Eb", -kLargestInput, kLargestInput, kBothIncluded, kStressUnits}};
+  if (!NumberFieldsPass(fields, ctx.Units, kSettlementDialog, kSettlementTitle)) return false;
+  const NumberFieldRule columns[] = {
+      {2, "Ultimate shaft resistance", 0.0, kLargestInput, kBothIncluded, kStressUnits},
+      {3, "Ultimate end bearing resistance", 0.0, kLargestInput, kBothIncluded, kStressUnits}};
+  return PassOrShowRefusal(CheckGridNumbers(kResistanceGrid, static_cast<int>(f.Rows.size()),
+                                            columns, ctx.Units, "layer"),
+                           kSettlementDialog, kSettlementTitle);
+}
+
 void ApplySettlement(DialogContext& ctx) {
   SettlementForm& f = ctx.Settings.Get<SettlementState>().Form;
   WDialogSelect(kSettlementDialog);
@@ -309,12 +370,17 @@ DialogOutcome OpenSettlement(DialogContext& ctx, int) {
 DialogOutcome SettlementButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kSettlementApply:
+      if (!SettlementPasses(ctx)) return DialogOutcome::Done();
       ApplySettlement(ctx);
       FillSettlement(ctx);
       WDialogShow(kDialogSemiModeless);
       return DialogOutcome::Done(kRefreshModelChanged);
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kSettlementDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kSettlementOk:
-    case 2:
+      if (!SettlementPasses(ctx)) return DialogOutcome::Done();
       ApplySettlement(ctx);
       WDialogSelect(kSettlementDialog);
       WDialogHide();

@@ -1,10 +1,15 @@
 #include "input/options/special_analysis_dialogs.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "input/options/core/analysis_setting_form.h"
 #include "input/options/core/special_analysis_forms.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/field_ranges.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -54,6 +59,37 @@ void Apply(DialogContext& ctx, SpecialAnalysisKind kind) {
   ApplySpecialAnalysisForm(f, ctx.Store, ctx.Units, kind);
 }
 
+// The names the refusals give the stepped quantity's first and last value.
+std::pair<std::string, std::string> RangeNames(SpecialAnalysisKind kind) {
+  switch (kind) {
+    case SpecialAnalysisKind::StrengthReduction:
+      return {"Minimum strength reduction factor", "Maximum strength reduction factor"};
+    case SpecialAnalysisKind::Pushover:
+      return {"Minimum load multiplier", "Maximum load multiplier"};
+    default: return {"Minimum Pile Length", "Maximum Pile Length"};
+  }
+}
+
+// Every field a number the analysis can step through: increments within
+// the step table, factors and lengths above zero and finite in SI.
+bool NumbersPass(DialogContext& ctx, SpecialAnalysisKind kind) {
+  const SpecialAnalysisFamily& fam = SpecialAnalysisFamilyOf(kind);
+  std::vector<NumberFieldRule> rules = {
+      {fam.Increments, "Number of increments", 1.0, kMaxSpecialSteps}};
+  if (fam.First != 0) {
+    const NumberUnits units =
+        kind == SpecialAnalysisKind::LengthVariation ? kLengthUnits : kNoUnits;
+    const auto [first, last] = RangeNames(kind);
+    rules.push_back({fam.First, first, 0.0, kLargestInput, kAboveLow, units});
+    rules.push_back({fam.Last, last, 0.0, kLargestInput, kAboveLow, units});
+  }
+  const char* title = kind == SpecialAnalysisKind::LengthVariation     ? kLengthVariationTitle
+                      : kind == SpecialAnalysisKind::StrengthReduction ? "SRA Option"
+                      : kind == SpecialAnalysisKind::Pushover          ? "Push Over Analysis Option"
+                                                                       : "Stiffness Matrix Option";
+  return NumberFieldsPass(rules, ctx.Units, fam.Dialog, title);
+}
+
 DialogOutcome OpenKind(DialogContext& ctx, SpecialAnalysisKind kind) {
   Fill(ctx, kind);
   WDialogShow(kDialogSemiModeless);
@@ -62,19 +98,28 @@ DialogOutcome OpenKind(DialogContext& ctx, SpecialAnalysisKind kind) {
 
 DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, SpecialAnalysisKind kind) {
   const SpecialAnalysisFamily& fam = SpecialAnalysisFamilyOf(kind);
+  if (msg.value1 == 2) {  // the close box leaves without storing, whatever the fields hold
+    WDialogSelect(fam.Dialog);
+    WDialogHide();
+    return DialogOutcome::Done();
+  }
+  if (msg.value1 != fam.Apply && msg.value1 != fam.Ok) return DialogOutcome::NotHandled();
+  if (!NumbersPass(ctx, kind)) return DialogOutcome::Done();
   if (msg.value1 == fam.Apply) {
     Apply(ctx, kind);
     Fill(ctx, kind);
     return DialogOutcome::Done(kRefreshModelChanged);
   }
-  if (msg.value1 != fam.Ok && msg.value1 != 2) return DialogOutcome::NotHandled();
   if (kind == SpecialAnalysisKind::LengthVariation) {
-    // Stored first; a refusal only keeps the dialog open.
+    // Checked on what would be stored; a refusal keeps the dialog open and
+    // the model as it was.
+    const SpecialAnalysisSettings before = ctx.Store.Special;
     Apply(ctx, kind);
-    const std::string refusal = CheckLengthVariationOnClose(ctx.Store, msg.value1 == 2);
+    const std::string refusal = CheckLengthVariationOnClose(ctx.Store, false);
     if (!refusal.empty()) {
+      ctx.Store.Special = before;
       WMessageBox(kMessageOk, kMessageStop, 1, refusal, kLengthVariationTitle);
-      return DialogOutcome::Done(kRefreshModelChanged);
+      return DialogOutcome::Done();
     }
     WDialogSelect(fam.Dialog);
     WDialogHide();
@@ -143,6 +188,18 @@ void FillSetting(DialogContext& ctx) {
     WDialogFieldState(id, kFieldHidden);
 }
 
+// The visible fields hold numbers within their ranges (the extra settings
+// hold the typing there; an emptied field is refused here).
+bool SettingPasses(DialogContext& ctx) {
+  const AnalysisSettingForm& f = ctx.Settings.Get<AnalysisSettingState>().Form;
+  const NumberFieldRule rules[] = {
+      {kMaxLoadStepsField, "Maximum number of load steps", kMinLoadStepsSetting,
+       kMaxLoadStepsSetting},
+      {kMaxDeflectionField, "Maximum deflection", f.DeflectionLow, f.DeflectionHigh},
+      {kToleranceField, "Convergence tolerance", 1.0e-8, 0.01}};
+  return NumberFieldsPass(rules, ctx.Units, kAnalysisSettingDialog, "Analysis Setting");
+}
+
 void ApplySetting(DialogContext& ctx) {
   AnalysisSettingForm& f = ctx.Settings.Get<AnalysisSettingState>().Form;
   WDialogSelect(kAnalysisSettingDialog);
@@ -164,11 +221,16 @@ DialogOutcome OpenSetting(DialogContext& ctx, int) {
 DialogOutcome SettingButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kSettingApplyButton:
+      if (!SettingPasses(ctx)) return DialogOutcome::Done();
       ApplySetting(ctx);
       FillSetting(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kAnalysisSettingDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kSettingOkButton:
-    case 2:
+      if (!SettingPasses(ctx)) return DialogOutcome::Done();
       WDialogSelect(kAnalysisSettingDialog);
       WDialogHide();
       ApplySetting(ctx);

@@ -6,6 +6,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -137,13 +138,23 @@ DialogOutcome OpenPlastic(DialogContext& ctx, int) {
 DialogOutcome PlasticButton(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value1 != 2) return DialogOutcome::NotHandled();
   WDialogSelect(kPlasticMomentDialog);
+  // The close box is the only way out: a refusal offers to leave without
+  // storing.
+  const NumberFieldRule moment[] = {{kPlasticMomentField, "Plastic Moment", -kLargestInput,
+                                     kLargestInput, kBothIncluded, kMomentUnits}};
+  const FieldRefusal numbers = CheckNumberFields(moment, ctx.Units);
   double shown = 0.0;
   WDialogGetDouble(kPlasticMomentField, shown);
-  const PileFormCheck check = CheckPlasticMoment(shown);
+  const PileFormCheck check = numbers.Refused()
+                                  ? PileFormCheck::Refused(numbers.Message, "Plastic Moment")
+                                  : CheckPlasticMoment(shown);
   if (!check.Ok) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, check.Message, check.Title);
+    const bool leave = RefusalLeaves(check.Message, check.Title);
     WDialogSelect(kPlasticMomentDialog);
-    WDialogSetField(kPlasticMomentField);
+    if (leave)
+      WDialogHide();
+    else
+      WDialogSetField(kPlasticMomentField);
     return DialogOutcome::Done();
   }
   ApplyPlasticMoment(ctx.Store, SectionOf(ctx), shown, State(ctx).FilledPlasticMoment, ctx.Units);

@@ -9,6 +9,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/grid_csv_save.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -52,8 +53,27 @@ void FillDialog(DialogContext& ctx) {
   PutMomentCurvatureRows(ctx, FillMomentCurvatureGrid(ctx.Store.Sections(Section(ctx)), ctx.Units));
 }
 
+// Every pair a number the section can hold; false, with the message naming
+// the cell, otherwise.
+bool CellsPass(DialogContext& ctx) {
+  WDialogSelect(kMomentCurvatureDialog);
+  const NumberFieldRule columns[] = {
+      {1,
+       "Curvature",
+       -kLargestInput,
+       kLargestInput,
+       kBothIncluded,
+       {&UnitTable::CurvatureToDisplay, &UnitTable::CurvatureFromDisplay}},
+      {2, "Moment", -kLargestInput, kLargestInput, kBothIncluded, kMomentUnits}};
+  return PassOrShowRefusal(
+      CheckGridNumbers(kMomentCurvatureGrid, WInfoGrid(kMomentCurvatureGrid, 3), columns, ctx.Units,
+                       "pair"),
+      kMomentCurvatureDialog, "Nonlinear Moment Curvature Relationship");
+}
+
 // Take-back; a refusal is shown and leaves grid, store and dialog as they are.
 bool TakeBack(DialogContext& ctx) {
+  if (!CellsPass(ctx)) return false;
   const PileFormCheck check =
       TakeBackMomentCurvature(GetRows(ctx), ctx.Store.Sections(Section(ctx)), ctx.Units);
   if (check.Ok) return true;
@@ -80,6 +100,11 @@ void ExportCsv() {
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   PileSection& section = ctx.Store.Sections(Section(ctx));
+  // The row buttons store the rows as shown: the cells must hold numbers.
+  if ((msg.value1 == kAddRowButton || msg.value1 == kInsertRowButton ||
+       msg.value1 == kDeleteRowButton) &&
+      !CellsPass(ctx))
+    return DialogOutcome::Done();
   switch (msg.value1) {
     case kAddRowButton:
       PutMomentCurvatureRows(ctx, AddMomentCurvatureRow(GetRows(ctx), section, ctx.Units));
@@ -109,8 +134,11 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       FillDialog(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
+    case 2:  // the close box leaves without storing, whatever the cells hold
+      WDialogSelect(kMomentCurvatureDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kPairsOkButton:
-    case 2:
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       WDialogSelect(kMomentCurvatureDialog);
       WDialogHide();

@@ -5,6 +5,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -75,9 +76,42 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+// The label of a field without its unit: "Diameter, D (m)" -> "Diameter, D".
+std::string FieldName(const std::string& label) {
+  const std::size_t unit = label.rfind(" (");
+  return unit == std::string::npos ? label : label.substr(0, unit);
+}
+
+// Every field read as a number that can be stored: no empty or unreadable
+// text, nothing that overflows in SI or that no section can have.
+bool NumbersPass(DialogContext& ctx) {
+  WDialogSelect(kPileSectionDialog);
+  int kind = 0;
+  WDialogGetMenu(kSectionKindCombo, kind);
+  const PileSectionLayout layout = PileSectionKindLayout(kind, ctx.Units);
+  std::vector<NumberFieldRule> rules = {
+      {kSectionLengthField, FieldName(layout.LengthLabel), 0.0, kLargestInput, kAboveLow,
+       kLengthUnits},
+      {kModulusField, FieldName(layout.ModulusLabel), 0.0, kLargestInput, kAboveLow, kStressUnits},
+      {kPoissonsRatioField, "Poisson's Ratio", -1.0, 0.5, kAboveLow},
+  };
+  for (int d = 1; d <= 4; ++d) {
+    if (!PileSectionUsesDimension(kind, d)) continue;
+    NumberUnits units = kPileDimensionUnits;
+    if (kind == kSectionUserDefined && d == 2) units = kSecondMomentUnits;
+    if (kind == kSectionUserDefined && d == 3) units = kAreaUnits;
+    // Signs are the section check's to refuse, with its own words.
+    rules.push_back({kDimensionFields[d - 1],
+                     FieldName(layout.DimensionLabels[static_cast<std::size_t>(d - 1)]),
+                     -kLargestInput, kLargestInput, kBothIncluded, units});
+  }
+  return NumberFieldsPass(rules, ctx.Units, kPileSectionDialog, "Define Pile Section");
+}
+
 // Check and store; on a refusal the message, the focus on the field, and
 // nothing stored.
 bool ApplySection(DialogContext& ctx) {
+  if (!NumbersPass(ctx)) return false;
   PileSectionForm form = GetForm(State(ctx).Filled);
   form.Section = SelectedPileSection();
   const PileFormCheck check = CheckPileSectionForm(form, ctx.Units);
@@ -103,8 +137,11 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(form);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
-    case kSectionOkButton:
-    case 2: {
+    case 2:  // the close box leaves without storing, whatever the fields hold
+      WDialogSelect(kPileSectionDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
+    case kSectionOkButton: {
       if (!ApplySection(ctx)) return DialogOutcome::Done();
       WDialogSelect(kPileSectionDialog);
       WDialogHide();

@@ -1,5 +1,6 @@
 #include "input/soil/soil_layers_dialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "input/soil/core/material_sets.h"
@@ -10,6 +11,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 #include "views/dialog_sketches.h"
 
 namespace quelmar {
@@ -83,8 +85,27 @@ void DrawOrClearSketch(const DialogContext& ctx) {
   WDialogSelect(kSoilLayersDialogId);
 }
 
+// The water table and the levels as numbers the store can hold. Water above
+// the pile head is a negative depth.
+std::vector<NumberFieldRule> WaterRules() {
+  return {{kSoilLayersWaterDepth, "Depth of water table below pile head", -kLargestInput,
+           kLargestInput, kBothIncluded, kLengthUnits}};
+}
+
+FieldRefusal CheckNumbers(const DialogContext& ctx) {
+  WDialogSelect(kSoilLayersDialogId);
+  FieldRefusal r = CheckNumberFields(WaterRules(), ctx.Units);
+  if (r.Refused()) return r;
+  const NumberFieldRule levels[] = {
+      {kColTop, "Top level", -kLargestInput, kLargestInput, kBothIncluded, kLengthUnits},
+      {kColBottom, "Bottom level", -kLargestInput, kLargestInput, kBothIncluded, kLengthUnits}};
+  const int rows = std::min(WInfoGrid(kSoilLayersGrid, 3), ctx.Store.Layers.Count);
+  return CheckGridNumbers(kSoilLayersGrid, rows, levels, ctx.Units, "layer");
+}
+
 // The store's layers with the grid's material choices and water table, and
-// the levels the grid shows (m).
+// the levels the grid shows (m). A water table that is no number keeps the
+// store's.
 SoilLayersForm ReadDialog(const DialogContext& ctx, std::vector<LayerLevels>& levels) {
   SoilLayersForm form = FillSoilLayersForm(ctx.Store);
   const double to = ctx.Units.LengthToDisplay;
@@ -106,14 +127,19 @@ SoilLayersForm ReadDialog(const DialogContext& ctx, std::vector<LayerLevels>& le
   while (static_cast<int>(levels.size()) < form.Count())
     levels.push_back({form.Layer(static_cast<int>(levels.size()) + 1).TopLevel,
                       form.Layer(static_cast<int>(levels.size()) + 1).BottomLevel});
-  double water = 0.0;
-  WDialogGetDouble(kSoilLayersWaterDepth, water);
-  form.WaterTableDepth = StoredFromShownValue(water, form.WaterTableDepth, to, from);
+  if (!CheckNumberFields(WaterRules(), ctx.Units).Refused()) {
+    double water = 0.0;
+    WDialogGetDouble(kSoilLayersWaterDepth, water);
+    form.WaterTableDepth = StoredFromShownValue(water, form.WaterTableDepth, to, from);
+  }
   return form;
 }
 
 // The grid's levels under the collapse rule, stored, and shown again.
 void UpdateBoundaries(DialogContext& ctx) {
+  // Levels or a water table that are no numbers wait for Apply or OK to be
+  // refused there, and are not stored meanwhile.
+  if (CheckNumbers(ctx).Refused()) return;
   std::vector<LayerLevels> levels;
   SoilLayersForm form = ReadDialog(ctx, levels);
   UpdateSoilLayerBoundaries(form, levels);
@@ -139,7 +165,9 @@ int Correction() {
 constexpr unsigned kProfileChanged = kRefreshModelChanged | kRefreshMesh | kRefreshGroundProfile |
                                      kRefreshInputTree | kRefreshModelView3D;
 
-void ShowZeroThicknessMessage() { WMessageBox(0, 3, 1, kZeroThicknessLayerText, "Quelmar"); }
+void ShowZeroThicknessMessage(const SoilLayersForm& form, const UnitTable& units) {
+  WMessageBox(0, 3, 1, ZeroThicknessLayerMessage(form, units), "Quelmar");
+}
 
 DialogOutcome Open(DialogContext& ctx, int) {
   ModelStore& store = ctx.Store;
@@ -199,6 +227,9 @@ int CurrentRow() {
 // Apply and OK: the whole dialog into the store; false (with the message)
 // while a layer has no thickness.
 bool StoreDialog(DialogContext& ctx, bool deepen) {
+  if (!PassOrShowRefusal(CheckNumbers(ctx), kSoilLayersDialogId, "Define Soil Layers"))
+    return false;
+  WDialogSelect(kSoilLayersDialogId);
   std::vector<LayerLevels> levels;
   SoilLayersForm form = ReadDialog(ctx, levels);
   UpdateSoilLayerBoundaries(form, levels);
@@ -207,11 +238,8 @@ bool StoreDialog(DialogContext& ctx, bool deepen) {
   // of no thickness that the deepening fills is not refused.
   if (deepen) DeepenSoilUnderPile(form, TotalPileLength(ctx.Store));
   if (HasZeroThicknessLayer(form)) {
-    ApplySoilLayersForm(form, ctx.Store, false);
-    PutRows(ctx);
-    PutSiteFields(ctx);
-    DrawOrClearSketch(ctx);
-    ShowZeroThicknessMessage();
+    // Refused: the message names the layers, and the model stays as it was.
+    ShowZeroThicknessMessage(form, ctx.Units);
     return false;
   }
   ApplySoilLayersForm(form, ctx.Store, true);
@@ -261,10 +289,10 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       DrawOrClearSketch(ctx);
       return DialogOutcome::Done(kProfileChanged);
     case kSoilLayersOk:
-    case 2:
       if (!StoreDialog(ctx, true)) return DialogOutcome::Done(kRefreshModelChanged);
       WDialogHide();
       return DialogOutcome::Done(kProfileChanged);
+    case 2:  // the close box leaves as Cancel does, whatever the fields hold
     case kSoilLayersCancel:
       RestoreSoilLayersSnapshot(ctx.Settings.Get<SoilLayersDialogState>().Opened, store);
       WDialogHide();

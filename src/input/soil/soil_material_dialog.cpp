@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "input/soil/core/material_sets.h"
 #include "input/soil/core/py_model_layout.h"
@@ -13,6 +14,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "model/code_tables.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -84,6 +86,40 @@ int ShownModel() {
   return GetPyModelIdFromList(position, category);
 }
 
+// The largest unit weight a soil or rock may have (kN/m3): well above the
+// densest rock.
+constexpr double kLargestUnitWeight = 1000.0;
+
+// What no soil can have, whatever its model: a friction angle of 90 degrees
+// or more, a Poisson's ratio outside -1 .. 0.5, a negative or overflowing
+// unit weight; and no empty or unreadable field. The model's own checks
+// (greater than zero, ...) follow on OK.
+FieldRefusal CheckNumbers(const DialogContext& ctx) {
+  const PyModelLayout& layout = GetPyModelLayout(ShownModel());
+  std::vector<NumberFieldRule> rules;
+  for (const MaterialLayoutRow& row : layout.Rows) {
+    NumberFieldRule rule{RowControls(row.Row).Field, row.Text};
+    rule.Units = FixedUnits(UnitKindToDisplay(row.Kind, ctx.Units),
+                            UnitKindFromDisplay(row.Kind, ctx.Units));
+    const std::string text = row.Text;
+    if (text.find("Friction Angle") != std::string::npos) {
+      rule.Low = 0.0;
+      rule.High = 90.0;
+      rule.Limits = kBelowHigh;
+    } else if (text.find("Poisson") != std::string::npos) {
+      rule.Low = -1.0;
+      rule.High = 0.5;
+      rule.Limits = kAboveLow;
+    } else if (row.Kind == UnitKind::UnitWeight) {
+      rule.Low = 0.0;
+      rule.High = kLargestUnitWeight;
+    }
+    rules.push_back(rule);
+  }
+  WDialogSelect(kSoilMaterialDialogId);
+  return CheckNumberFields(rules, ctx.Units);
+}
+
 // The list of dialog 171 with the edited set selected, its names as stored.
 void PutMaterialSetList(const ModelStore& store, int set) {
   WDialogSelect(kMaterialSetsDialogId);
@@ -113,6 +149,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   ModelStore& store = ctx.Store;
   switch (msg.value1) {
     case kSoilMaterialApply: {
+      if (!PassOrShowRefusal(CheckNumbers(ctx), kSoilMaterialDialogId,
+                             "Define Soil Material with P-Y Curve"))
+        return DialogOutcome::Done();
       ApplySoilMaterialForm(store, set, ReadForm(), ctx.Units);
       PutMaterialSetList(store, set);
       Fill(ctx, set);
@@ -120,8 +159,17 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     }
     case kSoilMaterialOk:
     case 2: {
-      const SoilMaterialCheck check =
-          ValidateAndApplySoilMaterialForm(store, set, ReadForm(), ctx.Units);
+      // A field that is no number is refused before anything is stored; the
+      // warning offers Cancel as the model's own checks do.
+      const FieldRefusal numbers = CheckNumbers(ctx);
+      SoilMaterialCheck check;
+      if (numbers.Refused()) {
+        check.Ok = false;
+        check.Focus = numbers.Control;
+        check.Message = numbers.Message;
+      } else {
+        check = ValidateAndApplySoilMaterialForm(store, set, ReadForm(), ctx.Units);
+      }
       if (check.Ok) {
         PutMaterialSetList(store, set);
         WDialogHide();

@@ -1,5 +1,6 @@
 #include "input/soil/typical_values_dialog.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_material_dialog.h"
 #include "kit/gui/debug_trace.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "model/code_tables.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -29,6 +32,7 @@ bool SiUnits(const DialogContext& ctx) { return ctx.Store.Options.UnitSystem == 
 int ShownModel() {
   int category = 0;
   int position = 0;
+  if (!WDialogLoaded(kSoilMaterialDialogId)) return 0;
   WDialogSelect(kSoilMaterialDialogId);
   WDialogGetMenu(kSoilMaterialType, category);
   WDialogGetMenu(kSoilMaterialModel, position);
@@ -66,7 +70,9 @@ void PutPlainRows(int grid, int rows) {
 
 // Puts a chosen value into a field of the soil material dialog in the format
 // the dialog shows that field in for the model on show.
+// The value goes into the soil material dialog, when it is there.
 void PutIntoMaterialField(int field, double value, int model) {
+  if (!WDialogLoaded(kSoilMaterialDialogId)) return;
   WDialogSelect(kSoilMaterialDialogId);
   WDialogPutDouble(field, value, TypicalValueFieldFormat(field, model));
 }
@@ -76,7 +82,7 @@ void PutIntoMaterialField(int field, double value, int model) {
 // The table's row that the target field of the soil material dialog holds.
 int RowOfFieldValue(const TypicalValueTable& t, const UnitTable& units) {
   const int field = TypicalValueTargetField(t.Code, ShownModel());
-  if (field == 0) return 0;
+  if (field == 0 || !WDialogLoaded(kSoilMaterialDialogId)) return 0;
   WDialogSelect(kSoilMaterialDialogId);
   double now = 0.0;
   WDialogGetDouble(field, now);
@@ -135,13 +141,24 @@ DialogOutcome TableField(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
+// The close box takes the values like OK when they are numbers, and
+// otherwise leaves without taking anything: it never keeps a dialog up.
+bool LeavesUnread(const WindowMessage& msg, std::span<const NumberFieldRule> rules,
+                  const UnitTable& units) {
+  return msg.value1 == 2 && CheckNumberFields(rules, units).Refused();
+}
+
 DialogOutcome TableButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kTypicalValuesDialogId);
-  if (msg.value1 == kTypicalValuesCancel) {
+  const NumberFieldRule typical[] = {{kTypicalValuesValue, "Typical value"}};
+  if (msg.value1 == kTypicalValuesCancel || LeavesUnread(msg, typical, ctx.Units)) {
     WDialogHide();
     return DialogOutcome::Done();
   }
   if (msg.value1 != kTypicalValuesOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (!NumberFieldsPass(typical, ctx.Units, kTypicalValuesDialogId, "Typical Parameters"))
+    return DialogOutcome::Done();
+  WDialogSelect(kTypicalValuesDialogId);
   WDialogHide();
   const int code = ctx.Settings.Get<TypicalValueState>().Code;
   const int model = ShownModel();
@@ -223,11 +240,16 @@ DialogOutcome CPhiField(DialogContext&, const WindowMessage& msg) {
 
 DialogOutcome CPhiButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kCPhiTypicalDialogId);
-  if (msg.value1 == kCPhiCancel) {
+  const NumberFieldRule values[] = {{kCPhiKc, "Modulus Coefficient, kc", 0.0, kLargestInput},
+                                    {kCPhiKphi, "Modulus Coefficient, k-phi", 0.0, kLargestInput}};
+  if (msg.value1 == kCPhiCancel || LeavesUnread(msg, values, ctx.Units)) {
     WDialogHide();
     return DialogOutcome::Done();
   }
   if (msg.value1 != kCPhiOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (!NumberFieldsPass(values, ctx.Units, kCPhiTypicalDialogId, kCPhiTitle))
+    return DialogOutcome::Done();
+  WDialogSelect(kCPhiTypicalDialogId);
   WDialogHide();
   double kc = 0.0;
   double kphi = 0.0;
@@ -261,11 +283,20 @@ DialogOutcome OpenIntactRock(DialogContext& ctx, int mode) {
 
 DialogOutcome IntactRockButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kIntactRockDialogId);
-  if (msg.value1 == kIntactRockCancel) {
+  const NumberFieldRule values[] = {
+      {kIntactRockModulus, "Intact Rock Modulus", 0.0, kLargestInput, kBothIncluded, kStressUnits},
+      {kIntactRockRate, "Intact Rock Modulus - Rate of Change", -kLargestInput, kLargestInput,
+       kBothIncluded, kUnitWeightUnits},
+      {kIntactRockGsi, "GSI", 0.0, 100.0}};
+  if (msg.value1 == kIntactRockCancel || LeavesUnread(msg, values, ctx.Units)) {
     WDialogHide();
     return DialogOutcome::Done();
   }
   if (msg.value1 != kIntactRockOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (!NumberFieldsPass(values, ctx.Units, kIntactRockDialogId,
+                        "Intact Rock Modulus for Massive Rock P-Y Curve"))
+    return DialogOutcome::Done();
+  WDialogSelect(kIntactRockDialogId);
   WDialogHide();
   const int set = CurrentMaterialSet(ctx);
   if (set < 1 || set > kMaxMaterialSets) return DialogOutcome::Done();
@@ -282,6 +313,7 @@ DialogOutcome IntactRockButton(DialogContext& ctx, const WindowMessage& msg) {
   e.Rate = StoredFromShownValue(rate, e.Rate, u.UnitWeightToDisplay, u.UnitWeightFromDisplay);
   e.Gsi = gsi;
   const double f = RockMassModulusFactor(gsi);
+  if (!WDialogLoaded(kSoilMaterialDialogId)) return DialogOutcome::Done();
   WDialogSelect(kSoilMaterialDialogId);
   WDialogPutDouble(1404, f * modulus);
   WDialogPutDouble(1407, f * rate);

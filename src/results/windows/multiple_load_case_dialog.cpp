@@ -21,6 +21,7 @@
 #include "results/windows/output_window.h"
 #include "results/windows/user_data_dialog.h"
 #include "results/windows/picture_area.h"
+#include "ui/number_field_check.h"
 #include "ui/picture_menu.h"
 
 namespace quelmar {
@@ -210,6 +211,10 @@ DialogOutcome OpenFormatAxis(DialogContext& ctx, int) {
 // Stores the levels; a maximum not above the minimum is refused with a
 // message and the dialog stays as it is.
 bool ApplyFormatAxis(DialogContext& ctx) {
+  // Numbers whose range and steps stay finite.
+  const NumberFieldRule rules[] = {{kFormatAxisMinField, "Minimum"},
+                                   {kFormatAxisMaxField, "Maximum"}};
+  if (!NumberFieldsPass(rules, ctx.Units, kFormatAxisDialog, "Format Axis")) return false;
   FormatAxisFields f;
   WDialogSelect(kFormatAxisDialog);
   WDialogGetDouble(kFormatAxisMinField, f.Minimum);
@@ -226,8 +231,11 @@ bool ApplyFormatAxis(DialogContext& ctx) {
 
 DialogOutcome FormatAxisButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
+    case kCloseBox:  // leaves without storing, whatever the fields hold
+      WDialogSelect(kFormatAxisDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
     case kFormatAxisOkButton:
-    case kCloseBox:
       if (!ApplyFormatAxis(ctx)) return DialogOutcome::Done();
       WDialogSelect(kFormatAxisDialog);
       WDialogHide();

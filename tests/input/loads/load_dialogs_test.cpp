@@ -163,7 +163,7 @@ TEST_F(PileHeadTableTest, ConditionChangeAndGridEventsBeyondTheRows) {
                 .Grid(ctx, GridMessage(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 8, 5))
                 .OpenDialog,
             0);
-  Press(PileHeadLoadTableDialog(), 2);
+  Press(PileHeadLoadTableDialog(), kTableOkButton);
   EXPECT_FALSE(KitTest::DialogShown(kPileHeadLoadTableDialog));
   EXPECT_EQ(store->LoadCases(1).Condition, 2);
   EXPECT_EQ(store->LoadCases(1).MomentOrRotation, 0.0);

@@ -58,7 +58,7 @@ TEST_F(MomentCurvatureDialogTest, ApplySortsAndRefusesRepeatedCurvatures) {
   // Two equal curvatures: refused, the grid and the store stay.
   Edit(1, 3, "0.001");
   KitTest::AnswerMessageBox(1);
-  KitTest::CloseBox(kMomentCurvatureDialog);
+  KitTest::Press(kMomentCurvatureDialog, kPairsOkButton);
   Route();
   EXPECT_TRUE(KitTest::DialogShown(kMomentCurvatureDialog));
   EXPECT_EQ(KitTest::MessageBoxes().back().text,

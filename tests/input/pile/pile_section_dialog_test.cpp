@@ -121,7 +121,7 @@ TEST_F(PileSectionDialogTest, DimensionsThatMakeNoSectionAreRefused) {
     KitTest::Drain();
     const std::size_t boxes = KitTest::MessageBoxes().size();
     KitTest::AnswerMessageBox(1);
-    KitTest::CloseBox(kPileSectionDialog);
+    KitTest::Press(kPileSectionDialog, kSectionOkButton);
     Route();
     ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1) << c.kind;
     EXPECT_EQ(KitTest::MessageBoxes().back().title, "Define Pile Section");

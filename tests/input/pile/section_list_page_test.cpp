@@ -42,8 +42,8 @@ TEST_F(SectionListPageTest, AddOpensTheSectionDialogOnTheNewSection) {
                 1e-9);
     EXPECT_NEAR(FieldValue(kPileSectionDialog, kModulusField), 3.28e7 * units.StressToDisplay,
                 1e-3);
-    // The close box applies and keeps the section.
-    const unsigned refreshes = (KitTest::CloseBox(kPileSectionDialog), Route());
+    // OK applies and keeps the section.
+    const unsigned refreshes = (KitTest::Press(kPileSectionDialog, kSectionOkButton), Route());
     EXPECT_FALSE(KitTest::DialogShown(kPileSectionDialog));
     EXPECT_EQ(store->Sections.Count, n);
     EXPECT_EQ(store->Sections(n).Length, 10.0);

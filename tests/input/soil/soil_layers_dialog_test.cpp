@@ -80,7 +80,8 @@ TEST_F(SoilLayersDialogTest, TypedLevelsFollowTheCollapseRule) {
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
   EXPECT_EQ(
       KitTest::MessageBoxes()[0].text,
-      "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.");
+      "Soil layer with zero thickness is found. Please check the top and bottom levels of soil "
+      "layers.\r\nLayer 3: top -35.000 m, bottom -35.000 m");
   EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Quelmar");
   KitTest::AnswerMessageBox(1);
   Press(kDlg, kSoilLayersOk);
@@ -132,7 +133,7 @@ TEST_F(SoilLayersDialogTest, OkDeepensTheSoilUnderALongerPile) {
 
 // The deepening comes before the zero-thickness check: a last layer of no
 // thickness over a longer pile is filled and accepted; one in the middle is
-// still refused, the dialog staying up.
+// still refused, the dialog staying up and the model as it was.
 TEST_F(SoilLayersDialogTest, OkChecksThicknessAfterTheDeepening) {
   struct Case {
     std::initializer_list<double> levels;
@@ -142,7 +143,7 @@ TEST_F(SoilLayersDialogTest, OkChecksThicknessAfterTheDeepening) {
   };
   const Case cases[] = {
       {{0, -10, -10}, 30.0, false, -45.0},
-      {{0, -10, -10, -20}, 30.0, true, -45.0},
+      {{0, -10, -10, -20}, 30.0, true, -20.0},
       {{0, -10, -10}, 5.0, true, -10.0},
   };
   for (const Case& c : cases) {

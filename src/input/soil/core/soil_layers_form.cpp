@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
+
 namespace quelmar {
 
 namespace {
@@ -150,6 +153,21 @@ bool HasZeroThicknessLayer(const SoilLayersForm& form) {
   for (const SoilLayer& layer : form.Layers)
     if (std::fabs(layer.TopLevel - layer.BottomLevel) <= kZeroLayerThickness) return true;
   return false;
+}
+
+std::string ZeroThicknessLayerMessage(const SoilLayersForm& form, const UnitTable& units) {
+  std::string text = kZeroThicknessLayerText;
+  const std::string unit = " " + units.LengthLabel.Trimmed();
+  const double f = units.LengthToDisplay;
+  for (int i = 1; i <= form.Count(); ++i) {
+    const SoilLayer& layer = form.Layer(i);
+    if (!(std::fabs(layer.TopLevel - layer.BottomLevel) <= kZeroLayerThickness)) continue;
+    text += "\r\nLayer " + std::to_string(i) + ": top " +
+            std::string(TrimBlanks(IDoubleToString(layer.TopLevel * f, "(F15.3)"))) + unit +
+            ", bottom " +
+            std::string(TrimBlanks(IDoubleToString(layer.BottomLevel * f, "(F15.3)"))) + unit;
+  }
+  return text;
 }
 
 bool DeepenSoilUnderPile(SoilLayersForm& form, double pileLength) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/model_store.h"
+#include "model/unit_table.h"
 
 namespace quelmar {
 
@@ -50,6 +51,11 @@ SoilLayersForm FillSoilLayersForm(const ModelStore& store);
 // The material set a row's menu shows: the layer's set, the last set when
 // the number is beyond the set count.
 int ShownMaterialSet(int materialSet, int setCount);
+
+// The zero-thickness refusal: the text above, then each layer of no
+// thickness with its levels in display units ("Layer 3: top -6.000 m,
+// bottom -6.000 m").
+std::string ZeroThicknessLayerMessage(const SoilLayersForm& form, const UnitTable& units);
 
 // Appends a layer 5 m thick below the last one. It takes the material set
 // of the layer above (shown capped at the set count) with that layer's

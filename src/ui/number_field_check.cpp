@@ -1,0 +1,160 @@
+#include "ui/number_field_check.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "kit/base/kit_error.h"
+#include "kit/base/trim_text.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
+#include "kit/gui/grids.h"
+
+namespace quelmar {
+
+namespace {
+
+double ToDisplay(const NumberUnits& u, const UnitTable& units) {
+  return u.ToDisplay != nullptr ? units.*(u.ToDisplay) : u.To;
+}
+double FromDisplay(const NumberUnits& u, const UnitTable& units) {
+  return u.FromDisplay != nullptr ? units.*(u.FromDisplay) : u.From;
+}
+
+// A limit as the user reads it: at most six significant digits, no
+// trailing zeros.
+std::string LimitText(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", x);
+  return text;
+}
+
+std::string Subject(const NumberFieldRule& rule, int row, std::string_view rowName) {
+  std::string s = rule.Name;
+  if (row > 0) s += " of " + std::string(rowName) + " " + std::to_string(row);
+  return s;
+}
+
+// Reads what the user typed: whether it was blank, whether it read as a
+// number, and the SI value.
+struct TypedNumber {
+  bool Blank = false;
+  bool Readable = true;
+  double Si = 0.0;
+};
+
+TypedNumber Typed(const std::string& text, double shown, int error, const NumberFieldRule& rule,
+                  const UnitTable& units) {
+  TypedNumber t;
+  t.Blank = TrimBlanks(text).empty();
+  t.Readable = error == 0 && std::isfinite(shown);
+  t.Si = shown * FromDisplay(rule.Units, units);
+  return t;
+}
+
+}  // namespace
+
+NumberProblem NumberValueProblem(const NumberFieldRule& rule, bool blank, bool readable,
+                                 double si) {
+  if (blank) return NumberProblem::kEmpty;
+  if (!readable || std::isnan(si)) return NumberProblem::kNotNumber;
+  const bool aboveLow = (rule.Limits & kAboveLow) != 0 ? si > rule.Low : si >= rule.Low;
+  const bool belowHigh = (rule.Limits & kBelowHigh) != 0 ? si < rule.High : si <= rule.High;
+  if (!std::isfinite(si) || !aboveLow || !belowHigh) return NumberProblem::kOutOfRange;
+  return NumberProblem::kNone;
+}
+
+std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem,
+                              const UnitTable& units, int row, std::string_view rowName) {
+  const std::string subject = Subject(rule, row, rowName);
+  switch (problem) {
+    case NumberProblem::kNone: return {};
+    case NumberProblem::kEmpty: return subject + " must not be empty";
+    case NumberProblem::kNotNumber: return subject + " must be a number";
+    case NumberProblem::kOutOfRange: break;
+  }
+  const double toDisplay = ToDisplay(rule.Units, units);
+  const std::string low = LimitText(rule.Low * toDisplay);
+  const std::string high = LimitText(rule.High * toDisplay);
+  const std::string lowPart =
+      (rule.Limits & kAboveLow) != 0 ? "greater than " + low : "at least " + low;
+  const std::string highPart =
+      (rule.Limits & kBelowHigh) != 0 ? "less than " + high : "at most " + high;
+  return subject + " must be " + lowPart + " and " + highPart;
+}
+
+FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const UnitTable& units) {
+  for (const NumberFieldRule& rule : rules) {
+    std::string text;
+    WDialogGetString(rule.Control, text);
+    InfoError();
+    double shown = 0.0;
+    WDialogGetDouble(rule.Control, shown);
+    const int error = InfoError();
+    const TypedNumber t = Typed(text, shown, error, rule, units);
+    const NumberProblem problem = NumberValueProblem(rule, t.Blank, t.Readable, t.Si);
+    if (problem != NumberProblem::kNone) {
+      FieldRefusal r;
+      r.Control = rule.Control;
+      r.Message = NumberRefusalText(rule, problem, units);
+      return r;
+    }
+  }
+  return {};
+}
+
+FieldRefusal CheckGridRow(int grid, int row, std::span<const NumberFieldRule> columns,
+                          const UnitTable& units, std::string_view rowName) {
+  for (const NumberFieldRule& rule : columns) {
+    std::string text;
+    WGridGetCellString(grid, rule.Control, row, text);
+    InfoError();
+    double shown = 0.0;
+    WGridGetCellDouble(grid, rule.Control, row, shown);
+    const int error = InfoError();
+    const TypedNumber t = Typed(text, shown, error, rule, units);
+    const NumberProblem problem = NumberValueProblem(rule, t.Blank, t.Readable, t.Si);
+    if (problem != NumberProblem::kNone) {
+      FieldRefusal r;
+      r.Control = grid;
+      r.Row = row;
+      r.Column = rule.Control;
+      r.Message = NumberRefusalText(rule, problem, units, row, rowName);
+      return r;
+    }
+  }
+  return {};
+}
+
+FieldRefusal CheckGridNumbers(int grid, int rows, std::span<const NumberFieldRule> columns,
+                              const UnitTable& units, std::string_view rowName) {
+  for (int row = 1; row <= rows; ++row) {
+    FieldRefusal r = CheckGridRow(grid, row, columns, units, rowName);
+    if (r.Refused()) return r;
+  }
+  return {};
+}
+
+bool PassOrShowRefusal(const FieldRefusal& refusal, int dialog, std::string_view title) {
+  if (!refusal.Refused()) return true;
+  WMessageBox(kMessageOk, kMessageExclamation, 1, refusal.Message, title);
+  WDialogSelect(dialog);
+  if (refusal.Row > 0)
+    WGridSetCell(refusal.Control, refusal.Column, refusal.Row);
+  else
+    WDialogSetField(refusal.Control);
+  return false;
+}
+
+bool RefusalLeaves(const std::string& message, std::string_view title) {
+  WMessageBox(kMessageOkCancel, kMessageExclamation, 1,
+              message + "\r\nOK to correct it, Cancel to leave without storing.", title);
+  return WInfoDialog(15) != 1;
+}
+
+bool NumberFieldsPass(std::span<const NumberFieldRule> rules, const UnitTable& units, int dialog,
+                      std::string_view title) {
+  WDialogSelect(dialog);
+  return PassOrShowRefusal(CheckNumberFields(rules, units), dialog, title);
+}
+
+}  // namespace quelmar

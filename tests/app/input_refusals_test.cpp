@@ -1,0 +1,221 @@
+// What the input dialogs refuse, on the example project through the
+// program's routers: a value that overflows once turned into SI, a value no
+// real project holds, an emptied field or cell; each refusal names what it
+// refuses and leaves the model as it was. The close box leaves a dialog
+// without storing, whatever its fields hold; the zero-thickness refusal of
+// the soil layers names the layer and its levels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/example_dialog_fixture.h"
+#include "input/loads/design_approach_dialog.h"
+#include "input/loads/pile_head_load_dialog.h"
+#include "input/options/site_dialogs.h"
+#include "input/options/special_analysis_dialogs.h"
+#include "input/pile/pile_section_dialog.h"
+#include "input/soil/soil_layers_dialog.h"
+#include "input/soil/material_sets_dialog.h"
+#include "input/soil/soil_material_dialog.h"
+#include "kit/gui/grids.h"
+#include "model/codes.h"
+
+namespace quelmar {
+namespace {
+
+constexpr int kCloseBox = 2;
+constexpr int kPointLoadDialog = 154, kPointLoadGrid = 1130, kPointLoadAdd = 1335,
+              kPointLoadOk = 1338;
+constexpr int kStrutDialog = 168, kStrutGrid = 1345, kStrutAdd = 1339, kStrutOk = 1342;
+constexpr int kGroupUserRadio = 1114, kGroupGrid = 1117, kGroupOk = 1251;
+constexpr int kSettlementKe = 1525, kSettlementGrid = 1527, kSettlementOk = 1529;
+constexpr int kLengthMinField = 1618, kLengthOk = 1616;
+constexpr int kSandSet = 6, kUnitWeightField = 1369, kFrictionField = 1370;
+constexpr int kSoilMaterialApply = 1422, kEditMaterialSet = 1412;
+
+class InputRefusalsTest : public app_test::ExampleDialogTest {
+ protected:
+  // What a case does before it types: open the dialog, and any row it needs.
+  void Open(int dialog, int mode = 0) {
+    if (dialog == kCptOptionDialog || dialog == kCptEditDialog) {
+      ImportSounding();
+      HideDialogs();
+      const DialogModule* m = nullptr;
+      for (const DialogModule* d : ProgramDialogs())
+        if (d->Dialog == dialog) m = d;
+      ASSERT_NE(m, nullptr);
+      ASSERT_TRUE(OpenForTest(*m));
+      return;
+    }
+    if (dialog == kSoilMaterialDialogId) {
+      // The set chosen in the list of material sets, then "Edit".
+      ASSERT_TRUE(OpenDialogModule(kMaterialSetsDialogId));
+      ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, mode));
+      Dispatch();
+      PressRouted(kMaterialSetsDialogId, kEditMaterialSet);
+    } else {
+      ASSERT_TRUE(OpenDialogModule(dialog, mode));
+    }
+    Dispatch();
+    ASSERT_TRUE(KitTest::DialogShown(dialog));
+    if (dialog == kPointLoadDialog || dialog == kStrutDialog) {
+      PressRouted(dialog, dialog == kPointLoadDialog ? kPointLoadAdd : kStrutAdd);
+      Dispatch();
+    }
+    if (dialog == kGroupEffectDialog) {
+      ASSERT_TRUE(KitTest::Click(dialog, kGroupUserRadio));
+      Dispatch();
+    }
+  }
+  bool Type(int dialog, int ctl, int column, int row, const std::string& text) {
+    const bool typed = column == 0 ? KitTest::Type(dialog, ctl, text)
+                                   : KitTest::EditCell(dialog, ctl, column, row, text);
+    Dispatch();
+    return typed;
+  }
+};
+
+TEST_F(InputRefusalsTest, RefusalsNameTheFieldAndLeaveTheModelAsItWas) {
+  struct Case {
+    int units;
+    int dialog, mode;
+    int control, column, row;  // column 0: a field
+    const char* text;
+    int button;
+    const char* message;
+  };
+  const Case cases[] = {
+      // Values that overflow once turned into SI.
+      {kUnitsEnglish, kPileHeadLoadDialog, 0, kPileHeadFields[0], 0, 0, "1e308", kPileHeadOkButton,
+       "Axial Load must be at least"},
+      {kUnitsEnglish, kPileHeadLoadDialog, 0, kPileHeadFields[1], 0, 0, "-1e308",
+       kPileHeadApplyButton, "Shear Force must be at least"},
+      {kUnitsEnglish, kPointLoadDialog, 0, kPointLoadGrid, 3, 1, "1e308", kPointLoadOk,
+       "Force of row 1 must be at least"},
+      {kUnitsEnglish, kStrutDialog, 0, kStrutGrid, 3, 1, "1e308", kStrutOk,
+       "Strut Spring of row 1 must be at least"},
+      // Values no real project holds.
+      {kUnitsSI, kSoilMaterialDialogId, kSandSet, kFrictionField, 0, 0, "90", kSoilMaterialApply,
+       "Effective Friction Angle (Deg) must be at least 0 and less than 90"},
+      {kUnitsSI, kSoilMaterialDialogId, kSandSet, kUnitWeightField, 0, 0, "1e308",
+       kSoilMaterialApply, "must be at least 0 and at most 1000"},
+      {kUnitsSI, kPileSectionDialog, 0, kPoissonsRatioField, 0, 0, "0.6", kSectionOkButton,
+       "Poisson's Ratio must be greater than -1 and at most 0.5"},
+      {kUnitsSI, kPileSectionDialog, 0, kModulusField, 0, 0, "1e308", kApplySectionButton,
+       "Young's Modulus, E must be greater than 0"},
+      {kUnitsSI, kGroupEffectDialog, 0, kGroupGrid, 2, 1, "1e308", kGroupOk,
+       "P-multiplier of layer 1 must be"},
+      {kUnitsSI, kCptOptionDialog, 0, 1049, 0, 0, "1e308", kCptOptionOk,
+       "Soil Unit Weight must be greater than 0"},
+      // Emptied fields and cells.
+      {kUnitsSI, kSoilLayersDialogId, 0, kSoilLayersWaterDepth, 0, 0, "", kSoilLayersOk,
+       "Depth of water table below pile head must not be empty"},
+      {kUnitsSI, kSettlementDialog, 0, kSettlementKe, 0, 0, "", kSettlementOk,
+       "Effective length coefficient, Ke must not be empty"},
+      {kUnitsSI, kSettlementDialog, 0, kSettlementGrid, 2, 1, "", kSettlementOk,
+       "Ultimate shaft resistance of layer 1 must not be empty"},
+      {kUnitsSI, kPileHeadLoadDialog, 0, kPileHeadFields[2], 0, 0, "", kPileHeadOkButton,
+       "Moment must not be empty"},
+      {kUnitsSI, kEditDesignApproachDialog, 1, kMaterialFactorGrid, 2, 3, "", kEditApproachOkButton,
+       "Material partial factor of row 3 must not be empty"},
+      {kUnitsSI, kLengthVariationOptionDialog, 0, kLengthMinField, 0, 0, "1e308", kLengthOk,
+       "Minimum Pile Length must be greater than 0 and at most 1e+30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dialog) + " " + std::to_string(c.control) + " \"" + c.text +
+                 "\"");
+    UseUnits(c.units);
+    Open(c.dialog, c.mode);
+    const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    ASSERT_TRUE(Type(c.dialog, c.control, c.column, c.row, c.text));
+    KitTest::AnswerMessageBox(1);
+    PressRouted(c.dialog, c.button);
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    EXPECT_NE(KitTest::MessageBoxes().back().text.find(c.message), std::string::npos)
+        << KitTest::MessageBoxes().back().text;
+    EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
+    EXPECT_TRUE(KitTest::DialogShown(c.dialog));
+    HideDialogs();
+  }
+}
+
+TEST_F(InputRefusalsTest, TheCloseBoxLeavesWithoutStoringWhateverTheFieldsHold) {
+  struct Case {
+    int dialog, mode;
+    int control, column, row;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kPileSectionDialog, 0, kDimensionFields[0], 0, 0, "-1"},
+      {kSoilLayersDialogId, 0, kSoilLayersWaterDepth, 0, 0, ""},
+      {kGroupEffectDialog, 0, kGroupGrid, 2, 1, "0"},
+      {kLengthVariationOptionDialog, 0, kLengthMinField, 0, 0, "1000"},
+      {kStrutDialog, 0, kStrutGrid, 3, 1, "-5"},
+      {kCptOptionDialog, 0, 1049, 0, 0, ""},
+      {kPileHeadLoadDialog, 0, kPileHeadFields[0], 0, 0, "123"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dialog));
+    Open(c.dialog, c.mode);
+    const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    ASSERT_TRUE(Type(c.dialog, c.control, c.column, c.row, c.text));
+    const std::vector<unsigned char> typed = EncodeProjectFile(*App().Store);
+    ASSERT_TRUE(KitTest::CloseBox(c.dialog));
+    Dispatch();
+    EXPECT_FALSE(KitTest::DialogShown(c.dialog));
+    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
+    // Rows a button added stay; what was typed is not stored.
+    EXPECT_TRUE(EncodeProjectFile(*App().Store) == typed);
+    (void)before;
+    HideDialogs();
+  }
+}
+
+// The editor's close box stores the readings: a refusal offers to stay and
+// correct them (OK) or to leave without storing (Cancel).
+TEST_F(InputRefusalsTest, CptEditorOffersToLeaveANegativeConeResistanceUnstored) {
+  Open(kCptEditDialog);
+  const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+  ASSERT_TRUE(Type(kCptEditDialog, kCptEditGrid, 3, 2, "-0.5"));
+  KitTest::AnswerMessageBox(1);
+  ASSERT_TRUE(KitTest::CloseBox(kCptEditDialog));
+  Dispatch();
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cone resistance, qc of reading 2 must be "
+                                                     "at least 0"),
+            std::string::npos)
+      << KitTest::MessageBoxes().back().text;
+  EXPECT_TRUE(KitTest::DialogShown(kCptEditDialog));
+  EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
+
+  ASSERT_TRUE(Type(kCptEditDialog, kCptEditGrid, 4, 1, ""));
+  KitTest::AnswerMessageBox(0);
+  ASSERT_TRUE(KitTest::CloseBox(kCptEditDialog));
+  Dispatch();
+  EXPECT_FALSE(KitTest::DialogShown(kCptEditDialog));
+  EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
+}
+
+TEST_F(InputRefusalsTest, ZeroThicknessRefusalNamesTheLayerAndItsLevels) {
+  Open(kSoilLayersDialogId);
+  // Layer 1's bottom on its top (0 m): no thickness.
+  ASSERT_TRUE(Type(kSoilLayersDialogId, kSoilLayersGrid, 4, 1, "0"));
+  KitTest::AnswerMessageBox(1);
+  PressRouted(kSoilLayersDialogId, kSoilLayersOk);
+  Dispatch();
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  const std::string text = KitTest::MessageBoxes().back().text;
+  EXPECT_EQ(text.rfind("Soil layer with zero thickness is found. Please check the top and bottom "
+                       "levels of soil layers.",
+                       0),
+            0u);
+  EXPECT_NE(text.find("Layer 1: top 0.000 m, bottom 0.000 m"), std::string::npos) << text;
+  EXPECT_TRUE(KitTest::DialogShown(kSoilLayersDialogId));
+}
+
+}  // namespace
+}  // namespace quelmar

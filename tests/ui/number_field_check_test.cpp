@@ -1,0 +1,148 @@
+// The number check of fields and grid cells: what it refuses (an empty
+// text, a word, a value whose SI form overflows or leaves its limits), how
+// the refusal names the field and its row, and that the limits hold the SI
+// value in either unit system. Dialog 901 and grid 904 are the kit's test
+// templates (field 1002 is a plain text field that takes anything).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "kit/gui/dialogs.h"
+#include "kit/gui/event_loop.h"
+#include "kit/gui/grids.h"
+#include "kit/gui/kit_test.h"
+#include "kit/gui/kit_test_environment.h"
+#include "model/codes.h"
+#include "ui/number_field_check.h"
+
+namespace quelmar {
+namespace {
+
+TEST(NumberValueProblem, RefusesWhatNoFieldMayHold) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const NumberFieldRule angle{1, "Friction angle", 0.0, 90.0, kBelowHigh};
+  const NumberFieldRule any{1, "Load"};
+  struct Case {
+    const NumberFieldRule& rule;
+    bool blank, readable;
+    double si;
+    NumberProblem expected;
+  };
+  const Case cases[] = {
+      {any, true, true, 0.0, NumberProblem::kEmpty},
+      {any, false, false, 0.0, NumberProblem::kNotNumber},
+      {any, false, true, std::nan(""), NumberProblem::kNotNumber},
+      {any, false, true, inf, NumberProblem::kOutOfRange},
+      {any, false, true, -inf, NumberProblem::kOutOfRange},
+      {any, false, true, 1.0e308, NumberProblem::kOutOfRange},
+      {any, false, true, -0.0, NumberProblem::kNone},
+      {any, false, true, kLargestInput, NumberProblem::kNone},
+      {angle, false, true, 89.999, NumberProblem::kNone},
+      {angle, false, true, 90.0, NumberProblem::kOutOfRange},
+      {angle, false, true, 0.0, NumberProblem::kNone},
+      {angle, false, true, -1e-9, NumberProblem::kOutOfRange},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NumberValueProblem(c.rule, c.blank, c.readable, c.si), c.expected)
+        << c.rule.Name << " " << c.si;
+}
+
+TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {
+  UnitTable english;
+  SetUnitTable(kUnitsEnglish, english);
+  const NumberFieldRule poisson{1, "Poisson's Ratio", -1.0, 0.5, kAboveLow};
+  EXPECT_EQ(NumberRefusalText(poisson, NumberProblem::kOutOfRange, english),
+            "Poisson's Ratio must be greater than -1 and at most 0.5");
+  EXPECT_EQ(NumberRefusalText(poisson, NumberProblem::kEmpty, english),
+            "Poisson's Ratio must not be empty");
+  const NumberFieldRule level{3, "Top level", 0.0, 10.0, kBothIncluded, kLengthUnits};
+  EXPECT_EQ(NumberRefusalText(level, NumberProblem::kNotNumber, english, 4, "layer"),
+            "Top level of layer 4 must be a number");
+  // 10 m shown in feet.
+  EXPECT_EQ(NumberRefusalText(level, NumberProblem::kOutOfRange, english),
+            "Top level must be at least 0 and at most 32.8084");
+}
+
+class NumberFieldCheckTest : public KitGuiTest {
+ protected:
+  void SetUp() override {
+    KitGuiTest::SetUp();
+    SetKitResourceFolder(QUELMAR_SOURCE_DIR "/tests/kit/gui/data");
+    SetUnitTable(kUnitsSI, si);
+    SetUnitTable(kUnitsEnglish, english);
+  }
+  void TearDown() override {
+    SetKitResourceFolder("");
+    KitGuiTest::TearDown();
+  }
+  UnitTable si, english;
+};
+
+TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
+  WDialogLoad(901);
+  WDialogSelect(901);
+  WDialogShow(kDialogSemiModeless);
+  const NumberFieldRule force[] = {
+      {1002, "Axial Load", -kLargestInput, kLargestInput, kBothIncluded, kForceUnits}};
+  struct Case {
+    const char* typed;
+    bool englishUnits;
+    std::string message;  // empty: taken
+  };
+  const Case cases[] = {
+      {"12.5", false, ""},
+      {"", false, "Axial Load must not be empty"},
+      {"   ", false, "Axial Load must not be empty"},
+      {"abc", false, "Axial Load must be a number"},
+      {"1e400", false, "Axial Load must be a number"},
+      {"1e30", false, ""},
+      // 1e30 kip is 4.4e30 kN: beyond the limit in SI, whatever it shows.
+      {"1e30", true, "Axial Load must be at least -2.24809e+29 and at most 2.24809e+29"},
+      {"1e308", true, "Axial Load must be at least -2.24809e+29 and at most 2.24809e+29"},
+      {"-0", true, ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(KitTest::Type(901, 1002, c.typed));
+    KitTest::Drain();
+    WDialogSelect(901);
+    const FieldRefusal r = CheckNumberFields(force, c.englishUnits ? english : si);
+    EXPECT_EQ(r.Message, c.message) << c.typed;
+    EXPECT_EQ(r.Refused(), !c.message.empty()) << c.typed;
+    if (r.Refused()) EXPECT_EQ(r.Control, 1002);
+  }
+  // A value put by the program and left as it was is read exactly.
+  WDialogPutDouble(1002, 1.0e30 * english.ForceToDisplay, "(ES15.5)");
+  EXPECT_FALSE(CheckNumberFields(force, english).Refused());
+}
+
+TEST_F(NumberFieldCheckTest, GridCellsNameTheirRowAndTheRefusalTakesTheFocus) {
+  WDialogLoad(904);
+  WDialogSelect(904);
+  WDialogShow(kDialogSemiModeless);
+  WGridRows(1201, 3);
+  for (int row = 1; row <= 3; ++row) WGridPutCellDouble(1201, 1, row, row * 1.5);
+  const NumberFieldRule depth[] = {{1, "Depth", 0.0, 100.0}};
+  EXPECT_FALSE(CheckGridNumbers(1201, 3, depth, si).Refused());
+
+  ASSERT_TRUE(KitTest::EditCell(904, 1201, 1, 2, ""));
+  KitTest::Drain();
+  WDialogSelect(904);
+  const FieldRefusal r = CheckGridNumbers(1201, 3, depth, si, "layer");
+  EXPECT_EQ(r.Message, "Depth of layer 2 must not be empty");
+  EXPECT_EQ(r.Row, 2);
+  EXPECT_EQ(r.Column, 1);
+
+  KitTest::AnswerMessageBox(1);
+  EXPECT_FALSE(PassOrShowRefusal(r, 904, "Grid test"));
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text, r.Message);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Grid test");
+  WDialogSelect(904);
+  EXPECT_EQ(WInfoGrid(1201, 1), 2);
+  EXPECT_EQ(WInfoGrid(1201, 2), 1);
+}
+
+}  // namespace
+}  // namespace quelmar
