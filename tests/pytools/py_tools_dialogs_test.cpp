@@ -638,5 +638,68 @@ TEST_F(PyToolDialogTest, WithoutSoilLayersNothingIsComputed) {
   }
 }
 
+// The opening computes the equivalent depths under the busy notice, which
+// the chart copies share: it says what is computed while it is up, and the
+// next copy's notice says "Copying" again.
+TEST_F(PyToolDialogTest, OpeningShowsTheBusyNoticeWhileTheDepthsAreComputed) {
+  constexpr int kBusy = 162;
+  bool shown = false;
+  std::string title, text;
+  WithPyCurveBusyNotice([&] {
+    shown = KitTest::DialogShown(kBusy);
+    title = KitTest::DialogTitle(kBusy);
+    text = KitTest::FieldText(kBusy, 1778);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(title, "p-y curve calculation");
+  EXPECT_EQ(text, "Please wait. It is generating p-y curves .............");
+  EXPECT_EQ(text.size(), 54u);
+  EXPECT_FALSE(KitTest::DialogShown(kBusy));
+
+  Store().ToolEquivalentDepths(1) = {-1.0, -1.0, 0};
+  Open(kPyToolDialog);
+  ASSERT_TRUE(KitTest::DialogShown(kPyToolDialog));
+  EXPECT_FALSE(KitTest::DialogShown(kBusy));
+  EXPECT_NE(Store().ToolEquivalentDepths(1).CorrectionFlag, 0);  // computed on opening
+  Press(kPyToolDialog, kPyToolCopy);
+  EXPECT_EQ(KitTest::DialogTitle(kBusy), "Copying");
+  EXPECT_EQ(KitTest::FieldText(kBusy, 1778), "Please wait. It is copying ...................");
+  EXPECT_FALSE(KitTest::DialogShown(kBusy));
+}
+
+// "OK" of the compare dialog opened from the tool opens the tool afresh (its
+// list cut to the first depth); the close box only redraws the tool's
+// curve; after the node curves' output neither touches the tool.
+TEST_F(PyToolDialogTest, CompareOkReopensTheToolAndItsCloseBoxRedraws) {
+  struct Case {
+    int button;      // of the compare dialog
+    int mode;        // the p-y window opened last
+    size_t entries;  // of the tool's list afterwards
+  };
+  const Case cases[] = {{kPyCompareOk, 1, 1}, {2, 1, 2}, {kPyCompareOk, 0, 2}, {2, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "button " << c.button << " mode " << c.mode);
+    Store().PyToolDepths.Count = 1;
+    Store().PyToolDepths.Depths(1) = 3.0;
+    Open(kPyToolDialog);
+    Press(kPyToolDialog, kPyToolAdd);
+    ASSERT_EQ(Entries().size(), 2u);
+    Settings().Get<PyToolsState>().DialogMode = c.mode;
+    Press(kPyToolDialog, kPyToolTest);
+    ASSERT_TRUE(KitTest::DialogShown(kPyCompareDialogId));
+    if (c.button == 2)
+      ASSERT_TRUE(KitTest::CloseBox(kPyCompareDialogId));
+    else
+      ASSERT_TRUE(KitTest::Press(kPyCompareDialogId, c.button));
+    Route();
+    EXPECT_FALSE(KitTest::DialogShown(kPyCompareDialogId));
+    EXPECT_TRUE(KitTest::DialogShown(kPyToolDialog));
+    EXPECT_EQ(Entries().size(), c.entries);
+    EXPECT_EQ(Store().PyToolDepths.Count, static_cast<int>(c.entries));
+    ASSERT_TRUE(KitTest::CloseBox(kPyToolDialog));
+    Route();
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
