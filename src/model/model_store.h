@@ -533,9 +533,6 @@ struct LegacyModelData {
   NodeTable SingleCaseEffectiveStress;
   NodeTable SingleCaseBendingStiffness;
   NodeTable SingleCaseSoilModulus;
-  // Results of the run dialog's elastic analysis.
-  NodeTable ElasticRunResult1;
-  NodeTable ElasticRunResult2;
 };
 
 // ---------------------------------------------------------------- the store

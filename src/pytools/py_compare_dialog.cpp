@@ -67,29 +67,33 @@ void ApplyPyCompareDialog(DialogContext& ctx) {
   c.DisplayInPlots = flag;
 }
 
-// The chart of the window opened last takes the new points.
-void Redraw(DialogContext& ctx) {
-  const PyToolsState& state = ctx.Settings.Get<PyToolsState>();
-  if (state.DialogMode == 1) {
-    UpdatePyToolCurve(ctx);
-    return;
-  }
+// The node curves' chart takes the new points.
+void RedrawOutputChart(DialogContext& ctx) {
   // Nothing to redraw before the output has drawn its first chart.
-  if (!state.ReadoutValid) return;
+  if (!ctx.Settings.Get<PyToolsState>().ReadoutValid) return;
   WDialogSelect(kPyOutputDialog);
   IGrSelect(kTargetPicture, kPyOutputChart);
   DrawSelectedPyCurves(ctx);
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
+  const bool toolMode = ctx.Settings.Get<PyToolsState>().DialogMode == 1;
   switch (msg.value1) {
     case kPyCompareApply: ApplyPyCompareDialog(ctx); return Open(ctx, 0);
     case kPyCompareOk:
     case 2:
-      ApplyPyCompareDialog(ctx);
       WDialogSelect(kPyCompareDialogId);
       WDialogHide();
-      Redraw(ctx);
+      ApplyPyCompareDialog(ctx);
+      if (!toolMode) {
+        RedrawOutputChart(ctx);
+      } else if (msg.value1 == kPyCompareOk) {
+        // OK opens the p-y curve tool afresh; the close box only redraws
+        // the tool's curve.
+        return DialogOutcome::Open(kPyToolDialog);
+      } else {
+        UpdatePyToolCurve(ctx);
+      }
       return DialogOutcome::Done();
     default: return DialogOutcome::NotHandled();
   }

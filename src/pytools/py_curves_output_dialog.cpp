@@ -142,7 +142,7 @@ void DrawIntoPicture(DialogContext& ctx) {
 
 DialogOutcome Open(DialogContext& ctx, int) {
   std::vector<NodePyCurve> nodes;
-  switch (ComputeNodePyCurves(ctx.Store, ctx.Units, nodes)) {
+  switch (ComputeNodePyCurves(ctx.Store, ctx.Run.NodePMultiplier, ctx.Units, nodes)) {
     case NodePyCurvesStatus::Computed: break;
     case NodePyCurvesStatus::BadMaterialFactors:
       Refuse("The partial material factors of the design approach are not valid.");
@@ -208,8 +208,9 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome Grid(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value1 != kPyOutputGrid) return DialogOutcome::NotHandled();
-  // Only the "View" cells of the nodes open the details.
-  if (msg.x == 4 && msg.y >= 1 && msg.y <= NodeCount(ctx.Store)) ShowNodePyCurveDetails(ctx, msg.y);
+  // Any grid event of a node's row (its "View" button, its row label) shows
+  // that node's details; a column heading names no node.
+  if (msg.y >= 1 && msg.y <= NodeCount(ctx.Store)) ShowNodePyCurveDetails(ctx, msg.y);
   return DialogOutcome::Done();
 }
 

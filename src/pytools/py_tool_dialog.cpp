@@ -32,6 +32,8 @@ constexpr int kRightButton = 3;
 constexpr int kSummaryIcon = 2014;
 constexpr int kCompareDialog = 181;
 constexpr double kAddStep = 1.0;  // m
+constexpr int kBusyDialog = 162;  // shared with the chart copies' notice
+constexpr int kBusyText = 1778;
 
 struct PyToolDialogState {
   PyToolSoil Soil;
@@ -167,13 +169,18 @@ void FillOpenedTool(DialogContext& ctx) {
 
 DialogOutcome Open(DialogContext& ctx, int) {
   PyToolDialogState& state = ctx.Settings.Get<PyToolDialogState>();
-  if (!PreparePyToolSoil(ctx.Store, state.Soil)) {
+  if (!CollectPyToolSoil(ctx.Store, state.Soil)) {
     RefuseWithoutLayers();
     return DialogOutcome::Done();
   }
+  WithPyCurveBusyNotice([&] { ComputePyToolEquivalentDepths(ctx.Store, state.Soil); });
   FillOpenedTool(ctx);
+  const double z = Depths(ctx).Depths(1);
+  ComputePyToolCurve(ctx.Store, state.Soil, z, 1.0, ctx.Units, state.Curve);
+  KeepCurve(ctx, z);
+  WDialogSelect(kPyToolDialog);
   WDialogShow(kDialogSemiModeless);
-  ComputeAndDraw(ctx, Depths(ctx).Depths(1));
+  DrawChart(ctx);
   return DialogOutcome::Done();
 }
 
@@ -327,6 +334,20 @@ void UpdatePyToolCurve(DialogContext& ctx) {
 DialogOutcome CopyPyToolChart(DialogContext&, int) {
   CopyChartPicture(kPyToolDialog, kPyToolChart);
   return DialogOutcome::Done();
+}
+
+void WithPyCurveBusyNotice(const std::function<void()>& work) {
+  WDialogLoad(kBusyDialog);
+  WDialogSelect(kBusyDialog);
+  WDialogTitle("p-y curve calculation");
+  WDialogShow(kDialogSemiModeless);
+  WDialogPutString(kBusyText, "Please wait. It is generating p-y curves .............");
+  work();
+  WDialogSelect(kBusyDialog);
+  WDialogHide();
+  // Built afresh by its next user, so that the copies' notice says
+  // "Copying" again.
+  WDialogUnload();
 }
 
 void UpdatePyToolProgress(double& cpuTime, int percentage, std::string_view text) {

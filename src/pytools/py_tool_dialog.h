@@ -2,6 +2,7 @@
 // The p-y curve tool (dialog 151): the curve of the current soil at depths
 // the user lists, with its chart, its calculation summary (dialog 183) and
 // the way to the compare dialog.
+#include <functional>
 #include <string_view>
 
 #include "ui/dialog_module.h"
@@ -40,6 +41,11 @@ const DialogModule& PyToolProgressDialog();
 // the trace lines, `cpuTime` := the processor seconds used so far, and one
 // repaint (events stay queued).
 void UpdatePyToolProgress(double& cpuTime, int percentage, std::string_view text);
+
+// The busy notice of the tool's opening: dialog 162 titled "p-y curve
+// calculation" with its please-wait text, shown while `work` runs, then
+// hidden.
+void WithPyCurveBusyNotice(const std::function<void()>& work);
 
 // The selected depth's curve again (the compare dialog's close box).
 void UpdatePyToolCurve(DialogContext& ctx);

@@ -68,6 +68,7 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
     if (n >= 1) {
       BuildSolverModelDataForLength(store, n, store.Layers.Count, loadCase, *data);
       SelectSingleLoadCase(*data, loadCase);
+      KeepNodePMultipliers(*data, state);
       results.Allocate(n, data->LayerCount, 1, options.MaxLoadSteps);
       analyse(*data, options, results, observer, work);
       ++outcome.Steps;

@@ -8,7 +8,8 @@
 
 namespace quelmar {
 
-void StartRunDialogAnalysis(ModelStore& store, const std::function<void(int)>& setProgress) {
+void StartRunDialogAnalysis(const ModelStore& store, RunDialogNodeResults& results,
+                            const std::function<void(int)>& setProgress) {
   const int elements = std::clamp(store.Options.PileElementCount, 0, kMaxElements);
   const int nodes = elements + 1;
   const int layers = std::clamp(store.Layers.Count, 0, kMaxLayers);
@@ -30,15 +31,17 @@ void StartRunDialogAnalysis(ModelStore& store, const std::function<void(int)>& s
   if (setProgress) setProgress(100);
 
   // The work arrays of bending stiffness and springs stay zero: the beam is
-  // assembled, and nothing of it reaches the two result arrays.
+  // assembled, and nothing of it reaches the two per-node results.
   const std::vector<double> ei(static_cast<std::size_t>(std::max(elements, 1)), 0.0);
   const std::vector<double> springs(static_cast<std::size_t>(nodes), 0.0);
   auto matrix = std::make_unique<GlobalStiffnessMatrix>();
   AssembleUniformBeamStiffness(ei, springs, store.PileLength, elements, 0, *matrix);
 
+  const std::vector<double> ultimateResistance(static_cast<std::size_t>(nodes), 0.0);
+  const std::vector<double> effectiveStress(static_cast<std::size_t>(nodes), 0.0);
   for (int k = 0; k < nodes; ++k) {
-    store.Legacy.ElasticRunResult1(k) = 0.0;
-    store.Legacy.ElasticRunResult2(k) = 0.0;
+    results.UltimateResistance(k) = ultimateResistance[static_cast<std::size_t>(k)];
+    results.EffectiveStress(k) = effectiveStress[static_cast<std::size_t>(k)];
   }
 }
 

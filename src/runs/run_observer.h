@@ -94,6 +94,18 @@ inline constexpr int kRunKindNone = 0;
 inline constexpr int kRunKindStandard = 1;
 inline constexpr int kRunKindSpecial = 2;
 
+// Per-node results (SI, entry 0 the pile head) that only the "Run" dialog's
+// single-load-case analysis writes: the ultimate lateral resistance and the
+// effective vertical stress. No analysis gives the bending stiffness and the
+// axial force; they stay zero. The "Analysis Results" elevation profiles read
+// all four.
+struct RunDialogNodeResults {
+  NodeTable UltimateResistance;  // kN/m
+  NodeTable EffectiveStress;     // kPa
+  NodeTable BendingStiffness;    // kN.m2
+  NodeTable AxialForce;          // kN
+};
+
 struct RunState {
   // The project the run belongs to, set by the caller before a run: the
   // interim input, log and listing files are named from its file, and the
@@ -109,8 +121,11 @@ struct RunState {
   // The log that "View Log" opens: the project with ".DAT" after the
   // standard run and ".SRA" after a special analysis. No run writes it.
   std::filesystem::path RunLogPath = "NewFile.DAT";
-  // The node p-multipliers of the last standard run (entry 0 the pile head).
+  // The group-effect p-multiplier of every node (entry 0 the pile head) as
+  // the last standard or special run built it for the solver; 1 until a
+  // run is made. They follow the runs, not the project.
   NodeTable NodePMultiplier;
+  RunDialogNodeResults RunDialogNodes;
 
   RunState() { NodePMultiplier.Fill(1.0); }
 };

@@ -1,5 +1,7 @@
 #include "runs/special_analysis.h"
 
+#include <algorithm>
+
 #include "kit/base/min_max.h"
 #include "kit/base/number_text.h"
 #include "kit/base/cp1252.h"
@@ -43,6 +45,11 @@ void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModel
   SelectSingleLoadCase(data, loadCase);
 }
 
+void KeepNodePMultipliers(const SolverModelData& data, RunState& state) {
+  const int nodes = std::clamp(data.ElementCount + 1, 0, kMaxNodes);
+  for (int i = 1; i <= nodes; ++i) state.NodePMultiplier(i - 1) = data.Nodes.NodePMultiplier(i);
+}
+
 void SetSoilDataSource(ModelStore& store) {
   store.Options.SoilDataSource =
       store.CptProfile.Selection <= 0 ? kSoilDataFromLayers : kSoilDataFromCpt;
@@ -82,6 +89,7 @@ RunNumericalOptions PrepareSpecialAnalysis(ModelStore& store, RunState& state,
                                            LoadCaseRunResults& results, bool barAtOne) {
   store.ResultsAvailable = 0;
   BuildSpecialAnalysisData(store, loadCase, data);
+  KeepNodePMultipliers(data, state);
   SetSoilDataSource(store);
   WriteInterimInputFile(store, state, data, observer);
   OpenSpecialAnalysisDialog(store, state, observer, texts, barAtOne);

@@ -56,6 +56,10 @@ void SelectSingleLoadCase(SolverModelData& data, int loadCase);
 // the single case, with its design-approach load factor.
 void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModelData& data);
 
+// The group-effect p-multipliers of the nodes of `data` (nodes 1..E+1)
+// become the last run's, which the node p-y curves read.
+void KeepNodePMultipliers(const SolverModelData& data, RunState& state);
+
 // SoilDataSource := 1 without a CPT sounding chosen for the analysis, else 0.
 void SetSoilDataSource(ModelStore& store);
 

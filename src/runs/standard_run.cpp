@@ -142,7 +142,7 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   LoadCaseRunWorkspace work;
 
   BuildSolverModelData(store, E, L, C, *data);
-  for (int i = 1; i <= E + 1; ++i) state.NodePMultiplier(i - 1) = data->Nodes.NodePMultiplier(i);
+  KeepNodePMultipliers(*data, state);
   SetSoilDataSource(store);
   WriteInterimInputFile(store, state, *data, observer);
   state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".DAT");

@@ -134,6 +134,17 @@ void KeepAxisTextProportions(double size) {
   }
 }
 
+void SetChartSize(double size) {
+  constexpr double kReferencePlotHeight = 0.345;  // of the graphics area
+  constexpr double kReferenceUnit = 0.01299714;   // of the reference plot's height
+  double xl, yb, xr, yt;
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double areaHeight = std::fabs(yt - yb);
+  const double plotHeight = std::fabs(PlotCorner(4) - PlotCorner(2));
+  if (!(areaHeight > 0.0) || !(plotHeight > 0.0)) return;
+  PgNumberSize(1, size * kReferenceUnit * kReferencePlotHeight * areaHeight / plotHeight);
+}
+
 void SetCappedTitleSize(int which, double size) {
   double xl, yb, xr, yt;
   IGrUnitsInfo(xl, yb, xr, yt);

@@ -2,7 +2,7 @@
 // Small operations around the graphics kit: a page of standard paper
 // proportions on the current target, the area's size in pixels, the chart's
 // plot aspect and margins, per-30 and per-75 conversions, the chart's text
-// sizes, paper proportions, printer margins in inches, centimetres or
+// sizes and size setting, paper proportions, printer margins in inches, centimetres or
 // millimetres, the corners of the chart's plot area, centring a dialog, a
 // date-and-time stamp, a debug trace of one value and a spare sketch.
 #include <string>
@@ -53,6 +53,15 @@ float Per75OfPlotWidth(float v);
 // the same height on the device: `size` for the axis along the plot's
 // longer side, scaled by the plot aspect for the other.
 void KeepAxisTextProportions(double size);
+
+// The chart size setting: the x axis's number size for a text `size` given
+// on the reference chart, whose plot area is 0.345 of the graphics area
+// high and whose size unit is 0.01299714 of the plot area's height. The
+// numbers then stand size x 0.01299714 x 0.345 of the graphics area's
+// height high whatever the height of this chart's plot area (both measured
+// in the area's user units). A plot area without height leaves the size
+// as it was.
+void SetChartSize(double size);
 
 // The title size of the chart (which 1 main, 2 x axis, 3 y axis) for a
 // text `size` in thirtieths of the graphics area's extent across the

@@ -50,6 +50,7 @@ class PyToolsDialogTest : public KitGuiTest {
     return t;
   }
   ProgramSettings& Settings() { return settings_; }
+  RunState& Run() { return run_; }
 
   static const std::vector<const DialogModule*>& Modules() {
     static const std::vector<const DialogModule*> modules = {

@@ -143,7 +143,7 @@ TEST_F(PyCurveTestDialogTest, WithoutASelectedSetTestOnlyTellsSo) {
 class PyCurvesOutputDialogTest : public PyToolsDialogTest {
  protected:
   void RunDefaultModel() {
-    RunState state;
+    RunState& state = Run();
     const auto folder =
         std::filesystem::temp_directory_path() / ("quelmar_pytools_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -175,7 +175,7 @@ TEST_F(PyCurvesOutputDialogTest, ListsEveryNodeWithTheStoredSelectionTicked) {
               Shown(Store().NodeDepths(2) * (units == 1 ? 1.0 : 1.0 / 0.3048), "(F15.3)"));
     // The stored curves are the node curves of the run.
     std::vector<NodePyCurve> nodes;
-    ComputeNodePyCurves(Store(), SetUnitsFor(units), nodes);
+    ComputeNodePyCurves(Store(), Run().NodePMultiplier, SetUnitsFor(units), nodes);
     for (int j = 1; j <= kPyCurveOutputPoints; ++j)
       EXPECT_EQ(Store().PyOutput.Resistance(3, j), nodes[2].P[static_cast<std::size_t>(j - 1)]);
     EXPECT_EQ(KitTest::CellText(kPyOutputDialog, kPyOutputGrid, 2, 3), nodes[2].ModelName);
@@ -219,6 +219,59 @@ TEST_F(PyCurvesOutputDialogTest, ViewCellsOpenTheNodeDetails) {
             Shown(Store().PyOutput.Deflection(3, 2), "(F11.7)"));
   const std::string text = Settings().Get<PyToolsState>().NodeTexts[2];
   EXPECT_NE(text.find("\r\r"), std::string::npos);
+  ASSERT_TRUE(KitTest::CloseBox(kPyDetailsDialog));
+  Route();
+
+  // Any grid event of a node's row shows that node (a row label, another
+  // column); a column heading (row 0) and rows past the tip show nothing.
+  const DialogModule* output = FindDialogModule(Modules(), kPyOutputDialog);
+  ASSERT_NE(output, nullptr);
+  struct Case {
+    int column, row;
+    const char* title;  // nullptr: the details stay hidden
+  };
+  const Case cases[] = {{0, 5, "Detailed P-Y Curve Information for Node 5"},
+                        {2, 4, "Detailed P-Y Curve Information for Node 4"},
+                        {3, 0, nullptr},
+                        {1, Nodes() + 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "column " << c.column << " row " << c.row);
+    WindowMessage msg;
+    msg.win = kPyOutputDialog;
+    msg.value1 = kPyOutputGrid;
+    msg.x = c.column;
+    msg.y = c.row;
+    DialogContext ctx = Ctx(kEventGrid);
+    EXPECT_TRUE(output->Grid(ctx, msg).Handled);
+    Route();
+    EXPECT_EQ(KitTest::DialogShown(kPyDetailsDialog), c.title != nullptr);
+    if (c.title != nullptr) {
+      EXPECT_EQ(KitTest::DialogTitle(kPyDetailsDialog), c.title);
+      ASSERT_TRUE(KitTest::CloseBox(kPyDetailsDialog));
+      Route();
+    }
+  }
+}
+
+// The node curves take the p-multipliers of the last run made, not those
+// the model holds now.
+TEST_F(PyCurvesOutputDialogTest, NodeCurvesTakeTheLastRunsPMultipliers) {
+  RunDefaultModel();
+  std::vector<NodePyCurve> unscaled;
+  ASSERT_EQ(ComputeNodePyCurves(Store(), RunState{}.NodePMultiplier, SetUnitsFor(1), unscaled),
+            NodePyCurvesStatus::Computed);
+  Run().NodePMultiplier(2) = 0.5;  // node 3, as a run with a group effect there left it
+  for (int l = 1; l <= Store().Layers.Count; ++l) Store().Layers(l).PMultiplier = 0.25;
+  Open(kPyOutputDialog);
+  ASSERT_TRUE(KitTest::DialogShown(kPyOutputDialog));
+  int compared = 0;
+  for (int j = 1; j <= kPyCurveOutputPoints; ++j) {
+    const std::size_t i = static_cast<std::size_t>(j - 1);
+    EXPECT_DOUBLE_EQ(Store().PyOutput.Resistance(3, j), 0.5 * unscaled[2].P[i]) << j;
+    EXPECT_DOUBLE_EQ(Store().PyOutput.Resistance(4, j), unscaled[3].P[i]) << j;
+    if (unscaled[2].P[i] != 0.0) ++compared;
+  }
+  EXPECT_GT(compared, 10);
 }
 
 // A move over the chart inside its axes reads the point off under the
@@ -582,6 +635,69 @@ TEST_F(PyToolDialogTest, WithoutSoilLayersNothingIsComputed) {
     EXPECT_FALSE(KitTest::DialogShown(kPyToolDialog)) << dialog;
     EXPECT_FALSE(KitTest::DialogShown(kPyToolProgressDialog)) << dialog;
     EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 1) << dialog;
+  }
+}
+
+// The opening computes the equivalent depths under the busy notice, which
+// the chart copies share: it says what is computed while it is up, and the
+// next copy's notice says "Copying" again.
+TEST_F(PyToolDialogTest, OpeningShowsTheBusyNoticeWhileTheDepthsAreComputed) {
+  constexpr int kBusy = 162;
+  bool shown = false;
+  std::string title, text;
+  WithPyCurveBusyNotice([&] {
+    shown = KitTest::DialogShown(kBusy);
+    title = KitTest::DialogTitle(kBusy);
+    text = KitTest::FieldText(kBusy, 1778);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(title, "p-y curve calculation");
+  EXPECT_EQ(text, "Please wait. It is generating p-y curves .............");
+  EXPECT_EQ(text.size(), 54u);
+  EXPECT_FALSE(KitTest::DialogShown(kBusy));
+
+  Store().ToolEquivalentDepths(1) = {-1.0, -1.0, 0};
+  Open(kPyToolDialog);
+  ASSERT_TRUE(KitTest::DialogShown(kPyToolDialog));
+  EXPECT_FALSE(KitTest::DialogShown(kBusy));
+  EXPECT_NE(Store().ToolEquivalentDepths(1).CorrectionFlag, 0);  // computed on opening
+  Press(kPyToolDialog, kPyToolCopy);
+  EXPECT_EQ(KitTest::DialogTitle(kBusy), "Copying");
+  EXPECT_EQ(KitTest::FieldText(kBusy, 1778), "Please wait. It is copying ...................");
+  EXPECT_FALSE(KitTest::DialogShown(kBusy));
+}
+
+// "OK" of the compare dialog opened from the tool opens the tool afresh (its
+// list cut to the first depth); the close box only redraws the tool's
+// curve; after the node curves' output neither touches the tool.
+TEST_F(PyToolDialogTest, CompareOkReopensTheToolAndItsCloseBoxRedraws) {
+  struct Case {
+    int button;      // of the compare dialog
+    int mode;        // the p-y window opened last
+    size_t entries;  // of the tool's list afterwards
+  };
+  const Case cases[] = {{kPyCompareOk, 1, 1}, {2, 1, 2}, {kPyCompareOk, 0, 2}, {2, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "button " << c.button << " mode " << c.mode);
+    Store().PyToolDepths.Count = 1;
+    Store().PyToolDepths.Depths(1) = 3.0;
+    Open(kPyToolDialog);
+    Press(kPyToolDialog, kPyToolAdd);
+    ASSERT_EQ(Entries().size(), 2u);
+    Settings().Get<PyToolsState>().DialogMode = c.mode;
+    Press(kPyToolDialog, kPyToolTest);
+    ASSERT_TRUE(KitTest::DialogShown(kPyCompareDialogId));
+    if (c.button == 2)
+      ASSERT_TRUE(KitTest::CloseBox(kPyCompareDialogId));
+    else
+      ASSERT_TRUE(KitTest::Press(kPyCompareDialogId, c.button));
+    Route();
+    EXPECT_FALSE(KitTest::DialogShown(kPyCompareDialogId));
+    EXPECT_TRUE(KitTest::DialogShown(kPyToolDialog));
+    EXPECT_EQ(Entries().size(), c.entries);
+    EXPECT_EQ(Store().PyToolDepths.Count, static_cast<int>(c.entries));
+    ASSERT_TRUE(KitTest::CloseBox(kPyToolDialog));
+    Route();
   }
 }
 

@@ -247,25 +247,46 @@ TEST(SpecialAnalysesTest, StrengthReductionCallSequence) {
   EXPECT_EQ(observer.calls, expected);
 }
 
-// Multipliers 1 + 0.1 k on load case 2 (H = 200 kN). Head deflection
-// X y0(200): under MaxDeflection 8.4 mm up to X = 1.7 (8.21 mm), over it
-// from X = 1.8 (8.69 mm): steps 1..7 converge, 8..10 fail.
+// Multipliers 1 + 0.1 k on load case 2 (H = 200 kN, with a vertical load of
+// 300 kN, far below buckling, so the closed form of the free head holds).
+// Head deflection X y0(200): under MaxDeflection 8.4 mm up to X = 1.7
+// (8.21 mm), over it from X = 1.8 (8.69 mm): steps 1..7 converge, 8..10
+// fail. Every step hands the solver all three head actions times X.
 TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
   TempFolder folder("pushover");
   auto store = MakeModel();
+  constexpr double kVertical = 300.0;
+  store->LoadCases(2).AxialLoad = kVertical;
   store->Special.PushoverSteps = 10;
   store->Special.PushoverLoadCase = 2;
   store->Options.MaxDeflection = 0.0084;
   RunState state;
   state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
   RecordingObserver observer;
-  const SpecialAnalysisOutcome outcome = RunPushoverAnalysis(*store, state, observer);
+  struct HeadActions {
+    double vertical, value1, value2;
+  };
+  std::vector<HeadActions> handed;
+  const SpecialAnalysisPass recording = [&handed](const SolverModelData& data,
+                                                  const RunNumericalOptions& options,
+                                                  LoadCaseRunResults& results,
+                                                  SolverProgress& progress,
+                                                  LoadCaseRunWorkspace& work) {
+    handed.push_back({data.CaseVerticalLoad(1), data.CaseHeadValue1(1), data.CaseHeadValue2(1)});
+    RunSpecialAnalysisPass(data, options, results, progress, work);
+  };
+  const SpecialAnalysisOutcome outcome = RunPushoverAnalysis(*store, state, observer, recording);
   EXPECT_EQ(outcome.ConvergedSteps, 7);
+  ASSERT_EQ(handed.size(), 10u);
   const PushoverResults& t = store->SpecialResults.Pushover;
   const double y0 = HeadDeflection(2.0 * kH, kKh);
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE(k);
     const double x = 1.0 + 0.1 * k;
+    const HeadActions& a = handed[static_cast<std::size_t>(k - 1)];
+    EXPECT_NEAR(a.vertical, x * kVertical, 1e-9);
+    EXPECT_NEAR(a.value1, x * 2.0 * kH, 1e-9);
+    EXPECT_EQ(a.value2, 0.0);
     if (k <= 7) {
       ASSERT_EQ(t.Status(k), kRunStatusSuccessful);
       EXPECT_NEAR(t.Multiplier(k), x, 1e-12);
@@ -284,6 +305,7 @@ TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
   EXPECT_EQ(observer.Count("HighlightStatus"), 10);
   // The load case itself is not changed by the scaling.
   EXPECT_EQ(store->LoadCases(2).ShearOrDeflection, 2.0 * kH);
+  EXPECT_EQ(store->LoadCases(2).AxialLoad, kVertical);
 }
 
 // Pushover carries the last converged multiplier, converged or not after a
@@ -361,6 +383,46 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
     EXPECT_EQ(t.MaxBM(k), 0.0);
   }
   EXPECT_EQ(observer.LastText("Verdict"), "No candidate pile length has converged.");
+}
+
+// Every standard or special run leaves the group-effect p-multipliers it
+// built for the solver as the last run's, for the node p-y curves: the
+// strength reduction's own factors are not group effects.
+TEST(SpecialAnalysesTest, EveryRunKeepsItsNodePMultipliers) {
+  struct Case {
+    const char* name;
+    void (*run)(ModelStore&, RunState&, RunObserver&);
+  };
+  const Case cases[] = {
+      {"standard",
+       [](ModelStore& s, RunState& r, RunObserver& o) { RunStandardAnalysis(s, r, o); }},
+      {"strength reduction",
+       [](ModelStore& s, RunState& r, RunObserver& o) { RunStrengthReductionAnalysis(s, r, o); }},
+      {"pushover",
+       [](ModelStore& s, RunState& r, RunObserver& o) { RunPushoverAnalysis(s, r, o); }},
+      {"length variation",
+       [](ModelStore& s, RunState& r, RunObserver& o) { RunPileLengthVariationAnalysis(s, r, o); }},
+      {"pile-head stiffness",
+       [](ModelStore& s, RunState& r, RunObserver& o) { RunPileHeadStiffnessAnalysis(s, r, o); }},
+  };
+  TempFolder folder("multipliers");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = MakeModel();
+    store->Layers(1).PMultiplier = 0.8;
+    store->Special.StrengthReductionSteps = 1;
+    store->Special.PushoverSteps = 1;
+    store->Special.LengthVariationSteps = 1;
+    store->Special.LengthVariationMinimum = 30.0;
+    store->Special.LengthVariationMaximum = 40.0;
+    RunState state;
+    state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
+    RecordingObserver observer;
+    c.run(*store, state, observer);
+    // Every node of every pile tried lies in the one 60 m layer.
+    for (int i = 0; i <= 100; ++i) ASSERT_EQ(state.NodePMultiplier(i), 0.8) << i;
+    EXPECT_EQ(state.NodePMultiplier(kMaxElements), 1.0);  // no pile has that node
+  }
 }
 
 struct StepRefusal {

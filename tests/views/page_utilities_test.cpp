@@ -193,6 +193,46 @@ TEST_F(PageUtilitiesDrawing, AxisTextKeepsItsProportions) {
   }
 }
 
+// The chart size setting keeps the x axis's numbers at size x 0.01299714 x
+// 0.345 of the area's height on the device, whatever the plot's height:
+// size 10 on a 400 px area is 17.936 px high.
+TEST_F(PageUtilitiesDrawing, ChartSizeKeepsTheNumbersHeight) {
+  struct Case {
+    double plotY1, plotY2;
+    double units;  // the area's units run 0..units both ways
+    double expected;
+  };
+  const double px = 10.0 * 0.01299714 * 0.345 * 400.0;
+  const Case cases[] = {
+      {0.2, 0.7, 1.0, 10.0 * 0.01299714 * 0.345 / 0.5},
+      {0.1, 0.9, 1.0, 10.0 * 0.01299714 * 0.345 / 0.8},
+      {0.1, 0.9, 50.0, 10.0 * 0.01299714 * 0.345 / 0.8},  // units change nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.plotY1 << ".." << c.plotY2 << " units " << c.units);
+    CleanKit();
+    UsePicture(990);
+    IGrSelect(kTargetPicture, 1001);
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    IGrUnits(0.0, 0.0, c.units, c.units);
+    PgNewPlot(kPgLines, 1, 2);
+    PgArea(0.1, c.plotY1, 0.9, c.plotY2);
+    PgUnits(0.0, 0.0, 1.0, 1.0);
+    PgFrame();
+    SetChartSize(10.0);
+    EXPECT_NEAR(PgNumberSizeInfo(1), c.expected, 1e-12);
+    const std::vector<double> ticks = {0.0, 1.0};
+    PgUserTicks(1, ticks, 2);
+    PgDrawAxis(1, "NT");
+    int numbers = 0;
+    for (const GrPrimitive* p : OfKind(CurrentDisplayList(), GrKind::kText)) {
+      EXPECT_NEAR(p->font.cellHeight * 400.0, px, 1e-6) << p->text;
+      ++numbers;
+    }
+    EXPECT_EQ(numbers, 2);
+  }
+}
+
 // Area the whole picture with units 0..10 both ways, plot area 0.1..0.9 by
 // 0.2..0.7: margins 1 (left, right), 2 (bottom) and 3 (top).
 TEST_F(PageUtilitiesDrawing, PlotMarginsAndCappedTitleSizes) {

@@ -156,7 +156,7 @@ struct NodePyCurve {
   double Direction = 1.0;         // +1 for a deflection of 0 or more, else -1
   double Width = 0.0;             // m, the node's element
   double BendingStiffness = 0.0;  // kN.m², the node's element in load case 1
-  double Multiplier = 1.0;        // p-multiplier of the node's layer
+  double Multiplier = 1.0;        // p-multiplier the last run used at the node
   int LoadCycleNumber = 1;
   NodePyCurveSet Set;
   PyCurvePointArray Y{};  // m
@@ -167,9 +167,12 @@ struct NodePyCurve {
 enum class NodePyCurvesStatus { Computed, NoResults, NoElements, BadMaterialFactors };
 
 // The curves of nodes 1..n+1 from the current model and the results of the
-// last run, set up as that run set them up.
-NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const UnitTable& units,
-                                       std::vector<NodePyCurve>& nodes);
+// last run, set up as that run set them up. `multipliers` (entry k-1 for
+// node k) are the group-effect p-multipliers of the last run made, not the
+// current model's: results read from a file were not made with this
+// program's p-multipliers, which are 1 until a run is made.
+NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const NodeTable& multipliers,
+                                       const UnitTable& units, std::vector<NodePyCurve>& nodes);
 
 // A node's calculation text: the trace without trailing blanks, two lone
 // carriage returns, the notes without trailing blanks; cut at 1024.

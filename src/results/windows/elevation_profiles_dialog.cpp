@@ -68,7 +68,8 @@ DialogOutcome Button(DialogContext&, const WindowMessage& msg) {
 }  // namespace
 
 void DrawElevationProfiles(DialogContext& ctx, int quantity) {
-  const ElevationProfile p = ElevationProfileOf(ctx.Store, ctx.Units, quantity);
+  const ElevationProfile p =
+      ElevationProfileOf(ctx.Store, ctx.Run.RunDialogNodes, ctx.Units, quantity);
   const double L = std::max(p.Top - p.Toe, 1e-6);
   const double W = 3.0 * p.M;
   WDialogLoad(kAnalysisResultsDialog);

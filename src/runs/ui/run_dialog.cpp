@@ -17,11 +17,11 @@ DialogOutcome Open(DialogContext&, int) {
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kStartAnalysisButton:
-      StartRunDialogAnalysis(ctx.Store, [](int value) {
+      StartRunDialogAnalysis(ctx.Store, ctx.Run.RunDialogNodes, [](int value) {
         WDialogSelect(kRunDialog);
         WDialogPutProgressBar(kRunProgressBar, value);
       });
-      return DialogOutcome::Done(kRefreshModelChanged);
+      return DialogOutcome::Done();
     case 2:
       WDialogSelect(kRunDialog);
       WDialogHide();

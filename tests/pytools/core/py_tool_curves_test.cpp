@@ -210,7 +210,7 @@ TEST(PyTestCurveTest, EnglishInputsAreConvertedToSi) {
 // A 20 m pile of two sections (1.0 m over 8 m, then 0.8 m) through sand and
 // a clay layer whose p-multiplier is 0.5, with partial material factors on,
 // under a free-head load that bends it both ways.
-std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder) {
+std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder, RunState& state) {
   auto store = NewStore();
   store->MaterialSets.Count = 2;
   store->MaterialSets(1).Parameters = {19.0, 35.0, 0.0, 0.0, 20000.0, 8.0, 0.0, 0.0};
@@ -239,7 +239,6 @@ std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder) {
     store->DesignApproaches(c).MaterialFactors(3) = 1.25;
     store->DesignApproaches(c).MaterialFactors(4) = 1.4;
   }
-  RunState state;
   state.Project = {folder.path / "two.kvx", folder.path / "two.kvx"};
   runs_test::RecordingObserver observer;
   RunStandardAnalysis(*store, state, observer);
@@ -248,10 +247,12 @@ std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder) {
 
 TEST(NodePyCurvesTest, EveryNodeCurveGivesTheRunsSoilReaction) {
   runs_test::TempFolder folder("node_curves");
-  auto store = RunTwoSectionModel(folder);
+  RunState state;
+  auto store = RunTwoSectionModel(folder, state);
   ASSERT_EQ(store->ResultsAvailable, 1);
   std::vector<NodePyCurve> nodes;
-  ASSERT_EQ(ComputeNodePyCurves(*store, SiUnits(), nodes), NodePyCurvesStatus::Computed);
+  ASSERT_EQ(ComputeNodePyCurves(*store, state.NodePMultiplier, SiUnits(), nodes),
+            NodePyCurvesStatus::Computed);
   ASSERT_EQ(nodes.size(), 41u);
   int negative = 0;
   int halved = 0;
@@ -286,6 +287,46 @@ TEST(NodePyCurvesTest, EveryNodeCurveGivesTheRunsSoilReaction) {
   EXPECT_GT(negative, 3);
   EXPECT_GT(halved, 0);
   EXPECT_NE(nodes.back().Text.find("\r\r"), std::string::npos);
+}
+
+// The p-multipliers are the last run's, not the model's as it is now: a
+// p-multiplier edited after the run changes no curve, and before any run
+// (results read from a file) every node takes 1, so the clay nodes' curves
+// are twice those of the run.
+TEST(NodePyCurvesTest, PMultipliersAreTheLastRunsNotTheModels) {
+  runs_test::TempFolder folder("node_curves_multipliers");
+  RunState state;
+  auto store = RunTwoSectionModel(folder, state);
+  ASSERT_EQ(store->ResultsAvailable, 1);
+  std::vector<NodePyCurve> run;
+  ASSERT_EQ(ComputeNodePyCurves(*store, state.NodePMultiplier, SiUnits(), run),
+            NodePyCurvesStatus::Computed);
+  store->Layers(2).PMultiplier = 0.25;
+  std::vector<NodePyCurve> edited;
+  ASSERT_EQ(ComputeNodePyCurves(*store, state.NodePMultiplier, SiUnits(), edited),
+            NodePyCurvesStatus::Computed);
+  const RunState noRun;
+  std::vector<NodePyCurve> fromFile;
+  ASSERT_EQ(ComputeNodePyCurves(*store, noRun.NodePMultiplier, SiUnits(), fromFile),
+            NodePyCurvesStatus::Computed);
+  ASSERT_EQ(run.size(), 41u);
+  ASSERT_EQ(edited.size(), 41u);
+  ASSERT_EQ(fromFile.size(), 41u);
+  int clay = 0;
+  for (std::size_t k = 0; k < run.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "node " << k + 1);
+    const bool inClay = run[k].Depth > 6.0;
+    EXPECT_EQ(run[k].Multiplier, inClay ? 0.5 : 1.0);
+    EXPECT_EQ(edited[k].Multiplier, run[k].Multiplier);
+    EXPECT_EQ(fromFile[k].Multiplier, 1.0);
+    for (std::size_t j = 0; j < run[k].P.size(); ++j) {
+      EXPECT_EQ(edited[k].P[j], run[k].P[j]);
+      EXPECT_NEAR(fromFile[k].P[j], (inClay ? 2.0 : 1.0) * run[k].P[j],
+                  1e-12 * std::fabs(run[k].P[j]));
+    }
+    if (inClay && run[k].P.back() != 0.0) ++clay;
+  }
+  EXPECT_GT(clay, 20);
 }
 
 TEST(PyToolCurveTest, ListEntriesKeepTheirColumns) {
@@ -378,7 +419,8 @@ TEST(NodePyCurvesTest, NothingIsComputedWithoutResults) {
   auto store = NewStore();
   store->ResultsAvailable = 0;
   std::vector<NodePyCurve> nodes(3);
-  EXPECT_EQ(ComputeNodePyCurves(*store, SiUnits(), nodes), NodePyCurvesStatus::NoResults);
+  EXPECT_EQ(ComputeNodePyCurves(*store, RunState{}.NodePMultiplier, SiUnits(), nodes),
+            NodePyCurvesStatus::NoResults);
   EXPECT_TRUE(nodes.empty());
 }
 

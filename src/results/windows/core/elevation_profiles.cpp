@@ -53,7 +53,8 @@ std::vector<double> ElevationTicks(double top, double height, double step) {
   return ticks;
 }
 
-ElevationProfile ElevationProfileOf(const ModelStore& store, const UnitTable& units, int quantity) {
+ElevationProfile ElevationProfileOf(const ModelStore& store, const RunDialogNodeResults& nodes,
+                                    const UnitTable& units, int quantity) {
   ElevationProfile p;
   const bool si = store.Options.UnitSystem == 1;
   quantity = quantity >= 1 && quantity <= 9 ? quantity : 1;
@@ -62,12 +63,12 @@ ElevationProfile ElevationProfileOf(const ModelStore& store, const UnitTable& un
   const ResultStore& r = store.Results;
   constexpr int lc = 1;
   const double reaction = si ? 1.0 : 5.7101474;
+  // The largest stiffness of all 301 entries, the pile's nodes or not.
   double stiffnessLargest = 0.0;
   for (int i = 0; i <= kMaxElements; ++i)
-    stiffnessLargest = std::max(stiffnessLargest, std::fabs(r.BendingStiffness(lc)(i)));
+    stiffnessLargest = std::max(stiffnessLargest, std::fabs(nodes.BendingStiffness(i)));
   const bool mega = si && stiffnessLargest >= 900000000.0;
   for (int i = 0; i < n; ++i) {
-    const int element = std::min(i, std::max(n - 2, 0));
     double v = 0.0;
     switch (quantity) {
       case 1: v = r.Deflection(lc)(i) * (si ? 1000.0 : 39.37008); break;
@@ -75,12 +76,12 @@ ElevationProfile ElevationProfileOf(const ModelStore& store, const UnitTable& un
       case 3: v = r.BendingMoment(lc)(i) * units.MomentToDisplay; break;
       case 4: v = r.ShearForce(lc)(i) * units.ForceToDisplay; break;
       case 5: v = r.SoilReaction(lc)(i) * reaction; break;
-      case 6: v = r.UltimateResistance(lc)(i) * reaction; break;
-      case 7: v = r.EffectiveVerticalStress(i) * (si ? 1.0 : 20.885435); break;
+      case 6: v = nodes.UltimateResistance(i) * reaction; break;
+      case 7: v = nodes.EffectiveStress(i) * (si ? 1.0 : 20.885435); break;
       case 8:
-        v = r.BendingStiffness(lc)(element) * (si ? (mega ? 0.000001 : 0.001) : 348.45456 * 0.001);
+        v = nodes.BendingStiffness(i) * (si ? (mega ? 0.000001 : 0.001) : 348.45456 * 0.001);
         break;
-      default: break;  // axial forces are not kept per node
+      default: v = nodes.AxialForce(i); break;  // as held, in either unit system
     }
     p.Values.push_back(static_cast<float>(v));
     p.Elevations.push_back(

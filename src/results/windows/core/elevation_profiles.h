@@ -1,12 +1,16 @@
 #pragma once
-// The elevation profile of the "Analysis Results" dialog: one result of load
-// case 1 along the pile against elevation, with its scales, title, colour
-// and markers, and the ticks of the elevation scale.
+// The elevation profile of the "Analysis Results" dialog: one result along
+// the pile against elevation, with its scales, title, colour and markers,
+// and the ticks of the elevation scale. Deflection, rotation, moment, shear
+// and soil reaction (with its limits) are those of load case 1; ultimate
+// resistance, effective stress, bending stiffness and axial force are the
+// per-node results of the "Run" dialog's analysis.
 #include <string>
 #include <vector>
 
 #include "model/model_store.h"
 #include "model/unit_table.h"
+#include "runs/run_observer.h"
 
 namespace quelmar {
 
@@ -24,8 +28,9 @@ struct ElevationProfile {
   int Marker1 = 13, Marker2 = 3;
 };
 
-// Quantity 1..9 (others give 1) of load case 1.
-ElevationProfile ElevationProfileOf(const ModelStore& store, const UnitTable& units, int quantity);
+// Quantity 1..9 (others give 1).
+ElevationProfile ElevationProfileOf(const ModelStore& store, const RunDialogNodeResults& nodes,
+                                    const UnitTable& units, int quantity);
 
 // The entry of the step table nearest to width / 70 (the smaller on a tie).
 double ElevationValueStep(double width);

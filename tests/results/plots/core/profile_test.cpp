@@ -18,6 +18,13 @@ namespace {
 constexpr double kFt = 1.0 / 0.3048;
 constexpr double kEiEnglish = 2.4198233244004768;
 constexpr double kStressEnglish = 20.88543423315013;
+// English display factors from the definitions: 1 ft = 0.3048 m, 1 kip =
+// 4.4482216152605 kN (1000 lbf of 4.4482216152605 N).
+constexpr double kKip = 4.4482216152605;
+constexpr double kForceEnglish = 1.0 / kKip;               // kip per kN
+constexpr double kMomentEnglish = 1.0 / (kKip * 0.3048);   // kip.ft per kN.m
+constexpr double kLineLoadEnglish = 0.3048 / kKip;         // kip/ft per kN/m
+constexpr double kSpringEnglish = 0.3048 * 0.3048 / kKip;  // kip/ft/ft per kN/m/m
 
 UnitTable Units(int system) {
   UnitTable u;
@@ -25,8 +32,8 @@ UnitTable Units(int system) {
   return u;
 }
 
-// Three nodes at 0, 5 and 10 m; load case 2 filled, load case 1 left zero
-// except what is per node.
+// Three nodes at 0, 5 and 10 m; load case 2 and the last load case (100)
+// filled, load case 1 left zero except what is per node.
 std::unique_ptr<ModelStore> ThreeNodePile() {
   auto s = std::make_unique<ModelStore>();
   s->Options.PileElementCount = 2;
@@ -42,7 +49,15 @@ std::unique_ptr<ModelStore> ThreeNodePile() {
   r.BendingStiffness(2)(2) = 999.0;  // past the last element: never read
   for (int i = 0; i < 3; ++i) {
     r.TotalVerticalStress(i) = 10.0 * (i + 1);
+    r.EffectiveVerticalStress(i) = 4.0 * (i + 1);
     r.PorePressure(i) = 3.0 * i;
+    r.Deflection(kMaxLoadCases)(i) = 0.002 * (i + 1);
+    r.BendingMoment(kMaxLoadCases)(i) = 100.0 - 50.0 * i;
+    r.ShearForce(kMaxLoadCases)(i) = 40.0 - 30.0 * i;
+    r.SoilReaction(kMaxLoadCases)(i) = 12.0 * i;
+    r.UltimateResistance(kMaxLoadCases)(i) = 30.0 * (i + 1);
+    r.SpringStiffness(kMaxLoadCases)(i) = 5000.0 * i;
+    r.BendingStiffness(kMaxLoadCases)(i) = 3.0e5;
   }
   return s;
 }
@@ -70,7 +85,40 @@ TEST(ExtractResultProfile, ByQuantityUnitsAndPrecision) {
       {9, 1, kUnitsSI, {10.0, 20.0, 30.0}, 10.0},
       {9, 2, kUnitsSI, {10.0, 20.0, 30.0}, 10.0},  // per node: every load case alike
       {11, 7, kUnitsEnglish, {0.0, 3.0 * kStressEnglish, 6.0 * kStressEnglish}, 10.0 * kFt},
-      {0, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},  // no quantity: all zero, depths too
+      // Every quantity of the last load case in English units: each with its
+      // own factor (a soil reaction in kip/ft, not kip).
+      {1, 100, kUnitsEnglish, {0.002 * kFt, 0.004 * kFt, 0.006 * kFt}, 10.0 * kFt},
+      {3, 100, kUnitsEnglish, {100.0 * kMomentEnglish, 50.0 * kMomentEnglish, 0.0}, 10.0 * kFt},
+      {4,
+       100,
+       kUnitsEnglish,
+       {40.0 * kForceEnglish, 10.0 * kForceEnglish, -20.0 * kForceEnglish},
+       10.0 * kFt},
+      {5, 100, kUnitsEnglish, {0.0, 12.0 * kLineLoadEnglish, 24.0 * kLineLoadEnglish}, 10.0 * kFt},
+      {6,
+       100,
+       kUnitsEnglish,
+       {30.0 * kLineLoadEnglish, 60.0 * kLineLoadEnglish, 90.0 * kLineLoadEnglish},
+       10.0 * kFt},
+      {7, 100, kUnitsEnglish, {0.0, 5000.0 * kSpringEnglish, 10000.0 * kSpringEnglish}, 10.0 * kFt},
+      {8,
+       100,
+       kUnitsEnglish,
+       {3.0e5 * kEiEnglish, 3.0e5 * kEiEnglish, 3.0e5 * kEiEnglish},
+       10.0 * kFt},
+      {9,
+       100,
+       kUnitsEnglish,
+       {10.0 * kStressEnglish, 20.0 * kStressEnglish, 30.0 * kStressEnglish},
+       10.0 * kFt},
+      {10,
+       100,
+       kUnitsEnglish,
+       {4.0 * kStressEnglish, 8.0 * kStressEnglish, 12.0 * kStressEnglish},
+       10.0 * kFt},
+      {5, 100, kUnitsSI, {0.0, 12.0, 24.0}, 10.0},
+      {4, 101, kUnitsSI, {0.0, 0.0, 0.0}, 10.0},  // no such load case
+      {0, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},     // no quantity: all zero, depths too
       {12, 2, kUnitsSI, {0.0, 0.0, 0.0}, 0.0},
   };
   for (const ExtractCase& c : cases) {
