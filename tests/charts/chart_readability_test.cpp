@@ -30,9 +30,12 @@
 #include "results/plots/core/result_quantity.h"
 #include "results/plots/multiple_load_case_plot.h"
 #include "results/plots/plots_test_support.h"
+#include "results/plots/result_plot_ids.h"
 #include "results/plots/results_plot.h"
 #include "results/plots/single_curve_charts.h"
 #include "results/plots/text_and_curve_charts.h"
+#include "results/windows/more_results_dialogs.h"
+#include "ui/dialog_context.h"
 #include "views/ground_profile.h"
 
 namespace quelmar::testing {
@@ -183,6 +186,26 @@ const std::vector<Chart>& Charts() {
            loads.push_back(2600.0 * s / (s + 0.003));
          }
          DrawAxialLoadSettlementChart(loads, settlements, 41, 1500.0, 723.45);
+       },
+       1, true},
+      {"load-settlement curve of the results",
+       [](Scene& s, int) {
+         // The curve a run leaves: a four-digit load at 32 mm.
+         LoadSettlementCurve& curve = s.store.SettlementCurve;
+         curve.PointCount = 41;
+         for (int j = 1; j <= 41; ++j) {
+           const double t = (j - 1) / 40.0;
+           curve.Settlement(j) = 0.032 * t * t * t;
+           curve.Load(j) = 3000.0 * t;
+         }
+         curve.UltimateShaftResistance = 2827.43;
+         curve.UltimateEndBearingResistance = 305.36;
+         ModelViewDisplayOptions options;
+         ProgramSettings settings;
+         RunState run;
+         DialogContext ctx{s.store, s.units, options, settings, run};
+         WDialogLoad(kLoadSettlementDialog);
+         DrawLoadSettlementCurve(ctx);
        },
        1, true},
       {"chart against pile length",
