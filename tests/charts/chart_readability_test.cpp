@@ -30,9 +30,12 @@
 #include "results/plots/core/result_quantity.h"
 #include "results/plots/multiple_load_case_plot.h"
 #include "results/plots/plots_test_support.h"
+#include "results/plots/result_plot_ids.h"
 #include "results/plots/results_plot.h"
 #include "results/plots/single_curve_charts.h"
 #include "results/plots/text_and_curve_charts.h"
+#include "results/windows/more_results_dialogs.h"
+#include "ui/dialog_context.h"
 #include "views/ground_profile.h"
 
 namespace quelmar::testing {
@@ -96,10 +99,6 @@ struct Chart {
   bool ownPicture = false;  // draws into its dialog's picture, whatever is selected
 };
 
-// Not yet held to the check: the load-settlement chart (its own hand-placed
-// axes leave a four-digit load no room left of the plot, and its value block
-// runs over the settlement numbers) and the chart against pile length (its
-// 0.0605-high texts leave no room under the plot for numbers and title).
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
@@ -177,6 +176,58 @@ const std::vector<Chart>& Charts() {
          DrawMomentCurvatureChart(variant + 1, section, 1, s.units);
        },
        3, true},
+      {"load-settlement chart",
+       [](Scene&, int) {
+         // A four-digit load and 20 mm of settlement, as a long pile gives.
+         std::vector<double> loads, settlements;
+         for (int j = 0; j <= 40; ++j) {
+           const double s = 0.0005 * j;
+           settlements.push_back(-s);
+           loads.push_back(2600.0 * s / (s + 0.003));
+         }
+         DrawAxialLoadSettlementChart(loads, settlements, 41, 1500.0, 723.45);
+       },
+       1, true},
+      {"load-settlement curve of the results",
+       [](Scene& s, int) {
+         // The curve a run leaves: a four-digit load at 32 mm.
+         LoadSettlementCurve& curve = s.store.SettlementCurve;
+         curve.PointCount = 41;
+         for (int j = 1; j <= 41; ++j) {
+           const double t = (j - 1) / 40.0;
+           curve.Settlement(j) = 0.032 * t * t * t;
+           curve.Load(j) = 3000.0 * t;
+         }
+         curve.UltimateShaftResistance = 2827.43;
+         curve.UltimateEndBearingResistance = 305.36;
+         ModelViewDisplayOptions options;
+         ProgramSettings settings;
+         RunState run;
+         DialogContext ctx{s.store, s.units, options, settings, run};
+         WDialogLoad(kLoadSettlementDialog);
+         DrawLoadSettlementCurve(ctx);
+       },
+       1, true},
+      {"chart against pile length",
+       [](Scene& s, int variant) {
+         // Deflection in mm, moment in kN.m or kip.ft, shear in kN or kip,
+         // against the length along the pile in the display unit.
+         const int quantity = std::array<int, 3>{1, 3, 4}[static_cast<std::size_t>(variant)];
+         const int n = s.store.Options.PileElementCount + 1;
+         std::vector<float> x, y;
+         for (int i = 0; i < n; ++i) {
+           const double t = static_cast<double>(i) / (n - 1);
+           y.push_back(static_cast<float>(t * s.store.PileLength * s.units.LengthToDisplay));
+           const double v = quantity == 1   ? 20.0 * (1.0 - t) * (1.0 - t) - 4.0 * std::sin(6.0 * t)
+                            : quantity == 3 ? 3000.0 * std::sin(7.0 * t)
+                                            : 1000.0 * std::cos(5.0 * t);
+           x.push_back(static_cast<float>(v));
+         }
+         const OutputDialogLineStyle line;
+         CursorReadoutRange readout;
+         DrawResultVsPileLength(x, y, n, quantity, 1, s.store, s.units, line, readout);
+       },
+       3},
       {"p-y chart",
        [](Scene& s, int) {
          PyCurveChart chart;
