@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/graphics/graphics_queries.h"
 #include "kit/gui/dialogs.h"
 #include "views/drawing_helpers.h"
 #include "views/core/ground_profile_texts.h"
@@ -34,6 +35,9 @@ void SelectSketch(int dialog, int picture) {
 float Radians(float degrees) { return degrees * (3.14159265f / 180.0f); }
 
 }  // namespace
+
+// From the names' anchor at -13u to just inside the right edge at 40u.
+constexpr double kNameRoom = 52.0;
 
 void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
   SelectSketch(kSoilLayersDialog, kSoilLayersPicture);
@@ -84,8 +88,15 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     ArialFont(0.0408, 0.06801, true);
     TextAt(-35.0 * u, middle, FormatTrimmedInteger(i, "(I10)"), 1);
     UseColour(kNavy);
+    const std::string name = set >= 1 ? store.MaterialSets(set).Name.Trimmed() : std::string();
     ArialFont(nameW, nameH, false);
-    TextAt(-13.0 * u, middle, set >= 1 ? store.MaterialSets(set).Name.Trimmed() : std::string(), 0);
+    // A name longer than the room right of the column is written narrower, so
+    // that it ends inside the picture instead of being cut at its edge.
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(name, length, height);
+    const double room = kNameRoom * u;
+    if (length > room) ArialFont(nameW * room / length, nameH, false);
+    TextAt(-13.0 * u, middle, name, 0);
     above += t;
   }
   const double yb = y0 - T;

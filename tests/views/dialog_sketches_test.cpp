@@ -4,6 +4,8 @@
 #include <string>
 
 #include "views/dialog_sketches.h"
+
+#include "kit/graphics/graphics_queries.h"
 #include "views/smooth_curve.h"
 #include "views/views_test_support.h"
 
@@ -60,6 +62,34 @@ TEST_F(SoilLayerSketchTest, OneLayerFillsTheColumn) {
   // Water table at depth 0: the symbol at the top, no depth dimension.
   EXPECT_NE(LineBetween(list, -30 * u, y0, -15 * u, y0), nullptr);
   EXPECT_TRUE(OfKindAndColour(list, GrKind::kPolyline, KitRgb(191, 0, 191)).empty());
+}
+
+// A material-set name longer than the room beside the column is written
+// narrower, at its own height, and ends inside the picture; a short one keeps
+// the design's character cell.
+TEST_F(SoilLayerSketchTest, ALongNameEndsInsideThePicture) {
+  const int set = store->Layers(1).MaterialSet;
+  const std::string shortName = store->MaterialSets(set).Name.Trimmed();
+  const std::string longName(90, 'W');
+  for (const std::string& name : {shortName, longName}) {
+    store->MaterialSets(set).Name = name;
+    DrawSoilLayerSketch(*store, UnitsOf(kUnitsSI));
+    const GrPrimitive* text = TextNamed(List(), name);
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_NEAR(text->font.cellHeight, 0.056675, 1e-9) << name;
+    if (name == shortName) {
+      EXPECT_NEAR(text->font.cellWidth, 0.034, 1e-9);
+      continue;
+    }
+    EXPECT_LT(text->font.cellWidth, 0.034);
+    // Measured again in the font it was written with, it ends by x = 40u.
+    const double u = 0.39375;
+    WGrTextFont(kFontArial, 0, text->font.cellWidth, text->font.cellHeight);
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(name, length, height);
+    EXPECT_GT(length, 0.0);
+    EXPECT_LE(text->user[0].x + length, 40.0 * u + 1e-6);
+  }
 }
 
 TEST_F(SoilLayerSketchTest, ManyLayersWaterDepthAndEnglishLabels) {
