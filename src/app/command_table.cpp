@@ -1,7 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/about_box.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/help_commands.h"
 #include "app/main_window.h"
 #include "app/load_project.h"

@@ -1,7 +1,7 @@
 #include "app/event_routers.h"
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/command_table.h"
 #include "app/input_tree_view.h"
 #include "app/load_project.h"

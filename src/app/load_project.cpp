@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "results/plots/core/result_quantity.h"
 #include "app/kit_preferences.h"
 #include "app/program_identity.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/event_routers.h"
 #include "app/program_identity.h"
 #include "input/loads/load_case_page.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/kit_preferences.h"
 #include "app/load_project.h"
 #include "app/program_identity.h"

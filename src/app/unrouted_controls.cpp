@@ -1,6 +1,6 @@
 #include "app/unrouted_controls.h"
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 
 namespace quelmar {
 

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/command_table.h"
 #include "app/program_dialogs.h"
 #include "app/unrouted_controls.h"

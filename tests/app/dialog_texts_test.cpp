@@ -12,7 +12,7 @@
 
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_test_support.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/event_routers.h"
 #include "app/main_program.h"
 #include "app/program_dialogs.h"

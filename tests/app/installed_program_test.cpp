@@ -19,7 +19,7 @@
 
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_test_support.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/help_commands.h"
 #include "kit/gui/child_programs.h"
 #include "kit/gui/kit_test.h"

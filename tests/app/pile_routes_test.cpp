@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/main_program.h"
 #include "app/main_window.h"
 #include "input/pile/bending_stiffness_dialog.h"

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/command_table.h"
 #include "app/program_dialogs.h"
 #include "kit/gui/kit_test_environment.h"
@@ -34,7 +34,7 @@ std::string ReadAll(const fs::path& p) {
 
 // name -> id of every kCmd constant of command_ids.h.
 std::map<std::string, int> NamedCommands() {
-  const std::string text = ReadAll(fs::path(QUELMAR_SOURCE_DIR) / "src/app/command_ids.h");
+  const std::string text = ReadAll(fs::path(QUELMAR_SOURCE_DIR) / "src/ui/command_ids.h");
   const std::regex def(R"(inline constexpr int (kCmd\w+) = (\d+);)");
   std::map<std::string, int> named;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), def); it != std::sregex_iterator();

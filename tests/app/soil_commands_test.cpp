@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/event_routers.h"
 #include "app/main_program.h"
 #include "app/program_dialogs.h"

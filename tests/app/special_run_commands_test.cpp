@@ -12,7 +12,7 @@
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_state.h"
 #include "app/app_test_support.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/load_project.h"
 #include "app/project_commands.h"
 #include "kit/gui/event_loop.h"

@@ -42,6 +42,50 @@ std::vector<std::string> ForbiddenIncludes(const fs::path& root) {
   return hits;
 }
 
+// The program's top (src/app) may include every subsystem; no subsystem
+// includes it back.
+std::vector<std::string> IncludesOfTheProgramTop(const fs::path& root) {
+  static const std::regex kApp(R"(^\s*#\s*include\s*"app/[^"]*")");
+  std::vector<std::string> hits;
+  for (const auto& top : {"src", "tools", "bench"}) {
+    const fs::path dir = root / top;
+    if (!fs::exists(dir)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file()) continue;
+      const fs::path rel = fs::relative(e.path(), root);
+      if (*rel.begin() == "src" && std::next(rel.begin()) != rel.end() &&
+          *std::next(rel.begin()) == "app")
+        continue;
+      std::ifstream in(e.path());
+      std::string line;
+      while (std::getline(in, line))
+        if (std::regex_search(line, kApp)) hits.push_back(rel.string() + ": " + line);
+    }
+  }
+  return hits;
+}
+
+TEST(Layout, NoSubsystemIncludesTheProgramTop) {
+  auto hits = IncludesOfTheProgramTop(QUELMAR_SOURCE_DIR);
+  std::string all;
+  for (const auto& h : hits) all += h + "\n";
+  EXPECT_TRUE(hits.empty()) << all;
+}
+
+TEST(Layout, IncludeOfTheProgramTopIsCaught) {
+  fs::path root = fs::temp_directory_path() / "quelmar_layout_app_probe";
+  fs::remove_all(root);
+  fs::create_directories(root / "src/app/core");
+  fs::create_directories(root / "src/results/windows");
+  std::ofstream(root / "src/app/core/ok.cpp") << "#include \"app/core/x.h\"\n";
+  std::ofstream(root / "src/results/windows/ok.cpp") << "#include \"ui/command_ids.h\"\n";
+  std::ofstream(root / "src/results/windows/bad.cpp") << "#include \"app/command_table.h\"\n";
+  const auto hits = IncludesOfTheProgramTop(root);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_NE(hits[0].find("bad.cpp"), std::string::npos);
+  fs::remove_all(root);
+}
+
 TEST(Layout, CoreFilesIncludeNoQtOrGuiKitHeader) {
   auto hits = ForbiddenIncludes(QUELMAR_SOURCE_DIR);
   std::string all;

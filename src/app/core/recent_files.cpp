@@ -1,6 +1,6 @@
 #include "app/core/recent_files.h"
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "kit/base/min_max.h"
 #include "kit/base/trim_text.h"
 

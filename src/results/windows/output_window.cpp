@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "kit/base/cp1252.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"

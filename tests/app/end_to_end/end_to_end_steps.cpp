@@ -14,7 +14,7 @@
 #include "app/app_state.h"
 #include "app/app_test_support.h"
 #include "app/core/input_tree.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/main_program.h"
 #include "app/main_window.h"
 #include "app/start_dialog.h"

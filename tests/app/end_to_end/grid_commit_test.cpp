@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/end_to_end/end_to_end_steps.h"
 #include "app/main_program.h"
 #include "app/main_window.h"

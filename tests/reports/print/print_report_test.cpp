@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/app_test_support.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/event_routers.h"
 #include "app/main_program.h"
 #include "kit/graphics/graphics_hosts.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/main_program.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"

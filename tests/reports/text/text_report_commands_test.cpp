@@ -13,7 +13,7 @@
 
 #include "app/app_state.h"
 #include "app/app_test_support.h"
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "app/main_program.h"
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics_hosts.h"

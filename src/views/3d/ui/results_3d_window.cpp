@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/command_ids.h"
+#include "ui/command_ids.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "kit/gl/gl3d.h"
