@@ -31,6 +31,10 @@ struct DialogModule {
 };
 
 // The module of a dialog id among `modules`, or nullptr.
+// The close box of a dialog with fields: it is hidden and nothing it holds is
+// stored, whatever the fields or cells hold.
+DialogOutcome CloseWithoutStoring(int dialog);
+
 const DialogModule* FindDialogModule(std::span<const DialogModule* const> modules, int dialog);
 
 }  // namespace quelmar

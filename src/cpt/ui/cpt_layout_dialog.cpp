@@ -74,10 +74,7 @@ DialogOutcome LayoutButton(DialogContext& ctx, const WindowMessage& msg) {
     case kCptLayoutApply:
       if (ReadLayout(ctx)) FillLayout(ctx);
       return DialogOutcome::Done();
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kCptLayoutDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kCptLayoutDialog);
     case kCptLayoutOk:
       if (!ReadLayout(ctx)) return DialogOutcome::Done();
       WDialogSelect(kCptLayoutDialog);

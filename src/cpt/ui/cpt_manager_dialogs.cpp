@@ -150,10 +150,7 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       }
       return DialogOutcome::Done();
     }
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kCptManagerDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kCptManagerDialog);
     case kCptManagerOk: {
       // A refused choice keeps the Manager up for the correction.
       bool accepted = false;
@@ -243,10 +240,7 @@ DialogOutcome OptionButton(DialogContext& ctx, const WindowMessage& msg) {
       if (!ApplyOptions(ctx)) return DialogOutcome::Done();
       PutOptions(ctx, FillCptOptionForm(ctx.Store, CptState(ctx.Settings).OptionFilled.Sounding));
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kCptOptionDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kCptOptionDialog);
     case kCptOptionOk:
       if (!ApplyOptions(ctx)) return DialogOutcome::Done();
       WDialogSelect(kCptOptionDialog);

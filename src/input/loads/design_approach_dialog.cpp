@@ -121,10 +121,7 @@ DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
       if (!FactorsPass(ctx)) return DialogOutcome::Done();
       ApplyEdit(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2:  // the close box leaves without storing, whatever the cells hold
-      WDialogSelect(kEditDesignApproachDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kEditDesignApproachDialog);
     case kEditApproachOkButton:
       if (!FactorsPass(ctx)) return DialogOutcome::Done();
       WDialogSelect(kEditDesignApproachDialog);

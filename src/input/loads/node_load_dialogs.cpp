@@ -135,11 +135,7 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, NodeLoadK
   const NodeLoadFamily& f = NodeLoadFamilyOf(kind);
   const int nodes = PileNodeCount(ctx.Store);
   const int b = msg.value1;
-  if (b == 2) {  // the close box leaves without storing, whatever the cells hold
-    WDialogSelect(f.Dialog);
-    WDialogHide();
-    return DialogOutcome::Done();
-  }
+  if (b == 2) return CloseWithoutStoring(f.Dialog);  // the close box
   // Add and Delete store the rows as shown: the cells must hold numbers.
   if ((b == f.Add || b == f.Delete) && !CellsPass(ctx, f)) return DialogOutcome::Done();
   if (b == f.Add) {

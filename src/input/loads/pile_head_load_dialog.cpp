@@ -122,10 +122,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(f, ctx.Units, false);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kPileHeadLoadDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kPileHeadLoadDialog);
     case kPileHeadOkButton:
       if (!NumbersPass(ctx)) return DialogOutcome::Done();
       Apply(ctx);

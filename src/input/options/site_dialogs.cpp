@@ -88,10 +88,7 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplySlope(ctx);
       FillSlope(ctx);
       return DialogOutcome::Done(kApplied | kRefreshGroundProfile);
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kSlopeBatterDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kSlopeBatterDialog);
     case kSlopeOk:
       if (!NumberFieldsPass(SlopeRules(), ctx.Units, kSlopeBatterDialog, "Slope and Batter"))
         return DialogOutcome::Done();
@@ -193,10 +190,7 @@ DialogOutcome SurchargeButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplySurcharge(ctx);
       FillSurcharge(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
-    case 2:  // the close box leaves without storing, whatever the cells hold
-      WDialogSelect(kSurchargeDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kSurchargeDialog);
     case kSurchargeOk:
       if (!SurchargePasses(ctx)) return DialogOutcome::Done();
       ApplySurcharge(ctx);
@@ -257,11 +251,7 @@ DialogOutcome GroupField(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 == 2) {  // the close box leaves without storing, whatever the cells hold
-    WDialogSelect(kGroupEffectDialog);
-    WDialogHide();
-    return DialogOutcome::Done();
-  }
+  if (msg.value1 == 2) return CloseWithoutStoring(kGroupEffectDialog);  // the close box
   if (msg.value1 != kGroupOk) return DialogOutcome::NotHandled();
   WDialogSelect(kGroupEffectDialog);
   int pos = 0;
@@ -375,10 +365,7 @@ DialogOutcome SettlementButton(DialogContext& ctx, const WindowMessage& msg) {
       FillSettlement(ctx);
       WDialogShow(kDialogSemiModeless);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kSettlementDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kSettlementDialog);
     case kSettlementOk:
       if (!SettlementPasses(ctx)) return DialogOutcome::Done();
       ApplySettlement(ctx);

@@ -98,11 +98,7 @@ DialogOutcome OpenKind(DialogContext& ctx, SpecialAnalysisKind kind) {
 
 DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, SpecialAnalysisKind kind) {
   const SpecialAnalysisFamily& fam = SpecialAnalysisFamilyOf(kind);
-  if (msg.value1 == 2) {  // the close box leaves without storing, whatever the fields hold
-    WDialogSelect(fam.Dialog);
-    WDialogHide();
-    return DialogOutcome::Done();
-  }
+  if (msg.value1 == 2) return CloseWithoutStoring(fam.Dialog);  // the close box
   if (msg.value1 != fam.Apply && msg.value1 != fam.Ok) return DialogOutcome::NotHandled();
   if (!NumbersPass(ctx, kind)) return DialogOutcome::Done();
   if (msg.value1 == fam.Apply) {
@@ -225,10 +221,7 @@ DialogOutcome SettingButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplySetting(ctx);
       FillSetting(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kAnalysisSettingDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kAnalysisSettingDialog);
     case kSettingOkButton:
       if (!SettingPasses(ctx)) return DialogOutcome::Done();
       WDialogSelect(kAnalysisSettingDialog);

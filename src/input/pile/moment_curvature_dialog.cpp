@@ -134,10 +134,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       FillDialog(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2:  // the close box leaves without storing, whatever the cells hold
-      WDialogSelect(kMomentCurvatureDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kMomentCurvatureDialog);
     case kPairsOkButton:
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       WDialogSelect(kMomentCurvatureDialog);

@@ -137,10 +137,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(form);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
-    case 2:  // the close box leaves without storing, whatever the fields hold
-      WDialogSelect(kPileSectionDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case 2: return CloseWithoutStoring(kPileSectionDialog);
     case kSectionOkButton: {
       if (!ApplySection(ctx)) return DialogOutcome::Done();
       WDialogSelect(kPileSectionDialog);

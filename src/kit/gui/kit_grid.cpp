@@ -383,29 +383,23 @@ void KitGrid::PutNumber(int col, int row, double x, std::string_view fmt) {
   RefreshCell(col, row);
 }
 
-// The cell left when its editor closed: the program reads what the cell
-// holds now, as after a move to another cell.
-void KitGrid::RaiseLeft(int col, int row) {
+// A field-changed event naming one cell in both packed words: sub-code 1 a
+// committed value, 0 the cell left when its editor closed (the program reads
+// what the cell holds now, as after a move to another cell).
+void KitGrid::RaiseCellEvent(int col, int row, int subCode) {
   if (Quiet() || dialog == nullptr || dialog->unloaded) return;
   WindowMessage m;
   m.win = dialog->id;
   m.value2 = id;
-  m.value3 = 0;
+  m.value3 = subCode;
   m.x = PackCell(col, row);
   m.y = m.x;
   Raise(10, m);
 }
 
-void KitGrid::RaiseCommitted(int col, int row) {
-  if (Quiet() || dialog == nullptr || dialog->unloaded) return;
-  WindowMessage m;
-  m.win = dialog->id;
-  m.value2 = id;
-  m.value3 = 1;
-  m.x = PackCell(col, row);
-  m.y = m.x;
-  Raise(10, m);
-}
+void KitGrid::RaiseLeft(int col, int row) { RaiseCellEvent(col, row, 0); }
+
+void KitGrid::RaiseCommitted(int col, int row) { RaiseCellEvent(col, row, 1); }
 
 bool KitGrid::CommitText(int col, int row, const QString& text) {
   GridCell* cell = Cell(col, row);

@@ -122,6 +122,7 @@ class KitGrid : public QTableWidget {
 
  private:
   void RaiseCommitted(int col, int row);
+  void RaiseCellEvent(int col, int row, int subCode);
   void RaiseLeft(int col, int row);
   void ScheduleFit();
   void SpreadColumns();
