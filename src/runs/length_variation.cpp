@@ -1,7 +1,5 @@
 #include "runs/length_variation.h"
 
-#include <memory>
-
 #include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "model/pile_mesh.h"
@@ -50,52 +48,30 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
                           .Verdict = " "});
   SetRunKind(state, observer, kRunKindSpecial);
 
-  auto data = std::make_unique<SolverModelData>();
-  LoadCaseRunWorkspace work;
-  LoadCaseRunResults results;
-  const RunNumericalOptions options = NumericalOptionsOf(store);
-  const SpecialAnalysisPass& analyse = PassOrDefault(pass);
+  SpecialAnalysisPasses passes(pass);
+  passes.Options = NumericalOptionsOf(store);
 
   // The table holds this run's steps only, with the count and range it used.
   LengthVariationResults& table = store.SpecialResults.LengthVariation;
   table = LengthVariationResults{};
   table.Range = {N, minimum, maximum};
-  bool reported = false;
-  for (int k = 1; k <= N + 1; ++k) {
-    const double length = SteppedValue(k - 1, N, minimum, maximum);
-    const int n = ComputeTrialLengthNodes(store, length);
-    RunStatus status = kRunStatusNone;
-    if (n >= 1) {
-      BuildSolverModelDataForLength(store, n, store.Layers.Count, loadCase, *data);
-      SelectSingleLoadCase(*data, loadCase);
-      KeepNodePMultipliers(*data, state);
-      results.Allocate(n, data->LayerCount, 1, options.MaxLoadSteps);
-      analyse(*data, options, results, observer, work);
-      ++outcome.Steps;
-      status = results.Status[0];
-    }
-    // A candidate that cannot be meshed is recorded as not analysed (0).
-    table.Status(k) = status;
-    observer.SetProgress(k);
-
-    const bool converged = status == kRunStatusSuccessful;
-    if (converged) {
-      ++outcome.ConvergedSteps;
-      table.Length(k) = length;
-      reported = true;
-    } else {
-      table.Length(k) = k == 1 ? minimum : table.Length(k - 1);
-    }
-    const std::string valueLine =
-        ReportedValueLine(kTexts.ValueSentence, kTexts, reported, table.Length, k);
-    observer.ShowHeading(StepMessage(kTexts.Name, k, valueLine));
-    observer.PollEvents();
-
-    RecordStepExtremes(k, converged, results, false, table.MaxUx, table.MaxBM, table.MaxSF,
-                       table.MinUx, table.MinBM, table.MinSF);
-  }
-  observer.ShowVerdict(
-      ReportedValueLine(kTexts.FinalSentence, kTexts, reported, table.Length, N + 1));
+  RunSteppedSpecialAnalysis(
+      kTexts, {N, minimum, maximum, /*FromStart=*/true}, {.BarCountsSteps = true},
+      [&](int, double length) {
+        const int n = ComputeTrialLengthNodes(store, length);
+        // A candidate that cannot be meshed is recorded as not analysed (0).
+        if (n < 1) return kRunStatusNone;
+        SolverModelData& data = *passes.Data;
+        BuildSolverModelDataForLength(store, n, store.Layers.Count, loadCase, data);
+        SelectSingleLoadCase(data, loadCase);
+        KeepNodePMultipliers(data, state);
+        passes.Results.Allocate(n, data.LayerCount, 1, passes.Options.MaxLoadSteps);
+        return passes.Run(observer, outcome);
+      },
+      passes.Results,
+      {table.Status, table.Length, table.MaxUx, table.MaxBM, table.MaxSF, table.MinUx, table.MinBM,
+       table.MinSF},
+      observer, outcome);
   return outcome;
 }
 

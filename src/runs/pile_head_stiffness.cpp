@@ -1,7 +1,5 @@
 #include "runs/pile_head_stiffness.h"
 
-#include <memory>
-
 #include "kit/base/trim_text.h"
 #include "model/unit_conversion.h"
 
@@ -26,41 +24,34 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
                                                     RunObserver& observer,
                                                     const SpecialAnalysisPass& pass) {
   SpecialAnalysisOutcome outcome;
-  if (!AcceptSpecialAnalysis(store, SpecialAnalysisKind::PileHeadStiffness, kTitle, observer))
+  SpecialAnalysisPasses passes(pass);
+  const SpecialAnalysisTexts texts{kTitle, kIconPileHeadStiffness, kPleaseWait, kTitle, {}, {}, {}};
+  if (!StartSpecialAnalysis(store, state, observer, SpecialAnalysisKind::PileHeadStiffness, texts,
+                            store.Special.PileHeadStiffnessLoadCase, passes, outcome,
+                            /*barAtOne=*/true))
     return outcome;
-  outcome.Ran = true;
   const int N = store.Special.PileHeadStiffnessSteps;
 
-  auto data = std::make_unique<SolverModelData>();
-  LoadCaseRunWorkspace work;
-  LoadCaseRunResults results;
-  const SpecialAnalysisTexts texts{kTitle, kIconPileHeadStiffness, kPleaseWait, kTitle, {}, {}, {}};
-  const RunNumericalOptions options =
-      PrepareSpecialAnalysis(store, state, observer, texts, store.Special.PileHeadStiffnessLoadCase,
-                             *data, results, /*barAtOne=*/true);
-  const SpecialAnalysisPass& analyse = PassOrDefault(pass);
+  SolverModelData& data = *passes.Data;
+  const HeadActions prepared = HeadActionsOf(data);
 
-  const double vertical = data->CaseVerticalLoad(1);
-  const double value1 = data->CaseHeadValue1(1);
-  const double value2 = data->CaseHeadValue2(1);
-
+  // Not the stepped frame of the other analyses: no value is reported and
+  // no extremes are kept; every increment records the loads it applied and
+  // the head's response, and its message has no value line.
   PileHeadStiffnessResults& table = store.SpecialResults.PileHeadStiffness;
   for (int s = 1; s <= N; ++s) {
     const double f = static_cast<double>(s) / static_cast<double>(N);
-    data->CaseVerticalLoad(1) = vertical * f;
-    data->CaseHeadValue1(1) = value1 * f;
-    data->CaseHeadValue2(1) = value2 * f;
-    table.HeadShear(s) = data->CaseHeadValue1(1);
-    table.HeadMoment(s) = data->CaseHeadValue2(1);
-    analyse(*data, options, results, observer, work);
-    ++outcome.Steps;
-    const RunStatus status = results.Status[0];
+    ScaleHeadActions(data, prepared, f);
+    table.HeadShear(s) = data.CaseHeadValue1(1);
+    table.HeadMoment(s) = data.CaseHeadValue2(1);
+    const RunStatus status = passes.Run(observer, outcome);
     table.Status(s) = status;
     observer.ShowHeading(IncrementMessage(s));
     observer.SetProgress(ProgressPercent(s, N));
     observer.PollEvents();
     if (status == kRunStatusSuccessful) {
       ++outcome.ConvergedSteps;
+      const LoadCaseRunResults& results = passes.Results;
       table.HeadDeflection(s) = results.NodeRow(results.Deflection, 1)[0];
       table.HeadRotation(s) = results.NodeRow(results.Rotation, 1)[0];
     } else {

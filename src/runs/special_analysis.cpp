@@ -50,6 +50,16 @@ void KeepNodePMultipliers(const SolverModelData& data, RunState& state) {
   for (int i = 1; i <= nodes; ++i) state.NodePMultiplier(i - 1) = data.Nodes.NodePMultiplier(i);
 }
 
+HeadActions HeadActionsOf(const SolverModelData& data) {
+  return {data.CaseVerticalLoad(1), data.CaseHeadValue1(1), data.CaseHeadValue2(1)};
+}
+
+void ScaleHeadActions(SolverModelData& data, const HeadActions& prepared, double factor) {
+  data.CaseVerticalLoad(1) = factor * prepared.Vertical;
+  data.CaseHeadValue1(1) = factor * prepared.Value1;
+  data.CaseHeadValue2(1) = factor * prepared.Value2;
+}
+
 void SetSoilDataSource(ModelStore& store) {
   store.Options.SoilDataSource =
       store.CptProfile.Selection <= 0 ? kSoilDataFromLayers : kSoilDataFromCpt;
@@ -178,6 +188,58 @@ const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass) {
         RunSpecialAnalysisPass(data, options, results, progress, work);
       };
   return pass ? pass : standard;
+}
+
+RunStatus SpecialAnalysisPasses::Run(RunObserver& observer, SpecialAnalysisOutcome& outcome) {
+  Analyse(*Data, Options, Results, observer, Work);
+  ++outcome.Steps;
+  return Results.Status[0];
+}
+
+bool StartSpecialAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
+                          SpecialAnalysisKind kind, const SpecialAnalysisTexts& texts, int loadCase,
+                          SpecialAnalysisPasses& passes, SpecialAnalysisOutcome& outcome,
+                          bool barAtOne) {
+  if (!AcceptSpecialAnalysis(store, kind, texts.Title, observer)) return false;
+  outcome.Ran = true;
+  passes.Options = PrepareSpecialAnalysis(store, state, observer, texts, loadCase, *passes.Data,
+                                          passes.Results, barAtOne);
+  return true;
+}
+
+void RunSteppedSpecialAnalysis(const SpecialAnalysisTexts& texts, const SteppedRange& range,
+                               const SteppedReporting& reporting, const SpecialStepAction& step,
+                               const LoadCaseRunResults& results, const SteppedResultTables& tables,
+                               RunObserver& observer, SpecialAnalysisOutcome& outcome) {
+  const int n = range.Increments;
+  const int last = range.FromStart ? n + 1 : n;
+  bool unbroken = true;   // every step so far converged
+  bool reported = false;  // a converged value has been reported
+  for (int k = 1; k <= last; ++k) {
+    const double value = SteppedValue(range.FromStart ? k - 1 : k, n, range.Start, range.End);
+    const RunStatus status = step(k, value);
+    tables.Status(k) = status;
+    observer.SetProgress(reporting.BarCountsSteps ? k : ProgressPercent(k, n));
+
+    const bool converged = status == kRunStatusSuccessful;
+    if (converged) ++outcome.ConvergedSteps;
+    if (converged && (unbroken || !reporting.UnbrokenOnly)) {
+      tables.Value(k) = value;
+      reported = true;
+    } else {
+      tables.Value(k) = k == 1 ? range.Start : tables.Value(k - 1);
+    }
+    if (!converged) unbroken = false;
+    const std::string valueLine =
+        ReportedValueLine(texts.ValueSentence, texts, reported, tables.Value, k);
+    if (reporting.HighlightStatus) observer.HighlightStatus();
+    observer.ShowHeading(StepMessage(texts.Name, k, valueLine));
+    observer.PollEvents();
+
+    RecordStepExtremes(k, converged, results, reporting.HeadDeflection, tables.Deflection,
+                       tables.MaxBM, tables.MaxSF, tables.MinUx, tables.MinBM, tables.MinSF);
+  }
+  observer.ShowVerdict(ReportedValueLine(texts.FinalSentence, texts, reported, tables.Value, last));
 }
 
 }  // namespace quelmar

@@ -8,6 +8,7 @@
 // forward (the start value and zeros at step 1), and when no step converged
 // the closing text says so instead of naming the start value.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,17 @@ void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModel
 // The group-effect p-multipliers of the nodes of `data` (nodes 1..E+1)
 // become the last run's, which the node p-y curves read.
 void KeepNodePMultipliers(const SolverModelData& data, RunState& state);
+
+// The pile-head actions of case 1 as prepared (vertical load, the first and
+// second head values), which pushover and stiffness steps scale: every step
+// scales these, not the previous step's.
+struct HeadActions {
+  double Vertical = 0.0;
+  double Value1 = 0.0;
+  double Value2 = 0.0;
+};
+HeadActions HeadActionsOf(const SolverModelData& data);
+void ScaleHeadActions(SolverModelData& data, const HeadActions& prepared, double factor);
 
 // SoilDataSource := 1 without a CPT sounding chosen for the analysis, else 0.
 void SetSoilDataSource(ModelStore& store);
@@ -126,5 +138,81 @@ std::string ReportedValueLine(std::string_view sentence, const SpecialAnalysisTe
 
 // The pass to use: `pass` when given, else RunSpecialAnalysisPass.
 const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass);
+
+// ----- the passes and the stepped frame -----
+
+// The solver input, workspace and results of an analysis's passes, and the
+// pass that analyses them.
+struct SpecialAnalysisPasses {
+  explicit SpecialAnalysisPasses(const SpecialAnalysisPass& pass) : Analyse(PassOrDefault(pass)) {}
+  std::unique_ptr<SolverModelData> Data = std::make_unique<SolverModelData>();
+  LoadCaseRunWorkspace Work;
+  LoadCaseRunResults Results;
+  RunNumericalOptions Options;
+  const SpecialAnalysisPass& Analyse;
+
+  // One pass over Data, counted in `outcome`; the status of its case.
+  RunStatus Run(RunObserver& observer, SpecialAnalysisOutcome& outcome);
+};
+
+// The start of an analysis on the model's own pile: the settings accepted
+// (outcome.Ran), then PrepareSpecialAnalysis of `loadCase` into `passes`.
+// False, with nothing changed, when the settings are refused.
+bool StartSpecialAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
+                          SpecialAnalysisKind kind, const SpecialAnalysisTexts& texts, int loadCase,
+                          SpecialAnalysisPasses& passes, SpecialAnalysisOutcome& outcome,
+                          bool barAtOne = false);
+
+// The values a stepped analysis walks: Increments equal increments from
+// Start (increment 0) to End. The first step takes Start itself when
+// FromStart (Increments + 1 steps), else the value one increment on
+// (Increments steps).
+struct SteppedRange {
+  int Increments = 0;
+  double Start = 0.0;
+  double End = 0.0;
+  bool FromStart = false;
+};
+
+// The entries a stepped analysis writes per step: the pass's status, the
+// value it reports and the six extremes (Deflection: see HeadDeflection).
+struct SteppedResultTables {
+  StepTable<int>& Status;
+  StepTable<double>& Value;
+  StepTable<double>& Deflection;
+  StepTable<double>& MaxBM;
+  StepTable<double>& MaxSF;
+  StepTable<double>& MinUx;
+  StepTable<double>& MinBM;
+  StepTable<double>& MinSF;
+};
+
+// Where the stepped analyses differ in what they report.
+struct SteppedReporting {
+  // A converged step reports its value only while every step before it
+  // converged too.
+  bool UnbrokenOnly = false;
+  // The deflection entry is the head's, not the largest.
+  bool HeadDeflection = false;
+  // The status text is highlighted before every step's message.
+  bool HighlightStatus = false;
+  // The progress bar counts steps (its range set by the caller), rather
+  // than running 0..100.
+  bool BarCountsSteps = false;
+};
+
+// Step k at its value: sets up and runs the step's pass and gives its
+// status (kRunStatusNone: the step could not be analysed).
+using SpecialStepAction = std::function<RunStatus(int k, double value)>;
+
+// The step loop the analyses that report one value share: for every step
+// the action, its status, the progress, the reported value (the step's own
+// when it converged, else the previous step's, Start at step 1), the
+// dialog's message, an event poll and the extremes of `results`; then the
+// closing verdict. Converged steps are counted in `outcome`.
+void RunSteppedSpecialAnalysis(const SpecialAnalysisTexts& texts, const SteppedRange& range,
+                               const SteppedReporting& reporting, const SpecialStepAction& step,
+                               const LoadCaseRunResults& results, const SteppedResultTables& tables,
+                               RunObserver& observer, SpecialAnalysisOutcome& outcome);
 
 }  // namespace quelmar
