@@ -23,7 +23,7 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   const int n = in.Pile.ElementCount;
   const int count = 2 * n + 2;
   const int nodes = n + 1;
-  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
+  BeginSequenceOutput(out);
   // Work copies first: the caller may hand an output as an input too.
   for (int r = 0; r < count; ++r) {
     work.BaseDisplacement[At(r)] = in.BaseDisplacement[At(r)];
@@ -36,9 +36,6 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
   }
   for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = 0.0;
   for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
-  out.Status = kRunStatusNone;
-  out.StepsUsed = 1;
-  out.Solve = EquationSolveResult{};
 
   const std::span<double> u(work.Displacement.data(), At(count));
   const std::span<const double> base(work.BaseDisplacement.data(), At(count));
@@ -49,23 +46,16 @@ void RunNonlinearBendingLoadSteps(const NonlinearBendingLoadStepInput& in,
     return;
   }
 
-  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
-                              in.Curves.PMultiplier);
-  const std::span<double> y(work.Deflection.data(), At(nodes));
-  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
-  const std::span<double> internal(work.InternalForce.data(), At(count));
-  const std::span<double> scratch(work.Work.data(), At(count));
+  PyCurveSetSoilCurves curves = SoilCurvesOf(in.Curves, n);
+  const auto [y, kt, internal, scratch] = SequenceViewsOf(work, count, nodes);
   const std::span<double> total(work.Total.data(), At(count));
   const std::span<double> eiStep = out.BendingStiffness.first(At(n));
   const std::span<double> eiCurrent(work.CurrentStiffness.data(), At(n));
   const std::span<double> eiNew(work.NewStiffness.data(), At(n));
   const std::span<const double> elasticEi = in.Sections.ElasticEI;
 
-  ArcLengthStepInput arc = BindArcLengthStepInput(in, &curves);
+  ArcLengthStepInput arc = BindArcLengthStepInput(in, work, &curves, u, count);
   arc.SpringStiffness = elasticEi;
-  arc.BaseDisplacement = base;
-  arc.StartDisplacement = u;
-  arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
   arc.StartTangent = &work.Tangent;
 
   ArcLengthStepOutput step = BindArcLengthStepOutput(work, internal, count, nodes);

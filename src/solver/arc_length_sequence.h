@@ -27,12 +27,20 @@ ArcLengthStepOutput BindArcLengthStepOutput(Workspace& work, std::span<double> i
   return step;
 }
 
-// The step input fields that both sequences take from their own input as
-// they stand (the pile, the curves, the head condition, the arc tolerance and
-// iteration limit, F and d_g); the caller binds the rest.
-template <class SequenceInput>
-ArcLengthStepInput BindArcLengthStepInput(const SequenceInput& in, const NodeSoilCurves* curves) {
+// The step input fields that both sequences bind alike: from their own
+// input as it stands (the pile, the curves, the head condition, the arc
+// tolerance and iteration limit, F and d_g), from their workspace (d_b and
+// the previous increment, `count` entries each) and u at the step start
+// (`start`); the caller binds the rest.
+template <class SequenceInput, class Workspace>
+ArcLengthStepInput BindArcLengthStepInput(const SequenceInput& in, const Workspace& work,
+                                          const NodeSoilCurves* curves,
+                                          std::span<const double> start, int count) {
+  const auto size = static_cast<std::size_t>(count);
   ArcLengthStepInput arc;
+  arc.BaseDisplacement = std::span<const double>(work.BaseDisplacement.data(), size);
+  arc.StartDisplacement = start;
+  arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), size);
   arc.Pile = in.Pile;
   arc.ElementDiameter = in.ElementDiameter;
   arc.Curves = curves;
@@ -42,6 +50,23 @@ ArcLengthStepInput BindArcLengthStepInput(const SequenceInput& in, const NodeSoi
   arc.ReferenceLoad = in.ReferenceLoad;
   arc.SoilDisplacement = in.SoilDisplacement;
   return arc;
+}
+
+// The views of a sequence workspace that every step uses: y and k_t of the
+// `nodes` nodes, the internal force and a scratch vector of `count` entries.
+struct ArcLengthSequenceViews {
+  std::span<double> Deflection;
+  std::span<double> TangentModulus;
+  std::span<double> InternalForce;
+  std::span<double> Scratch;
+};
+template <class Workspace>
+ArcLengthSequenceViews SequenceViewsOf(Workspace& work, int count, int nodes) {
+  const auto size = [](int k) { return static_cast<std::size_t>(k); };
+  return {std::span<double>(work.Deflection.data(), size(nodes)),
+          std::span<double>(work.TangentModulus.data(), size(nodes)),
+          std::span<double>(work.InternalForce.data(), size(count)),
+          std::span<double>(work.Work.data(), size(count))};
 }
 
 // The first arc length, initialFactor x |K^-1 F| (the solution goes to
@@ -82,6 +107,16 @@ void ClearStepRecords(std::span<double> loadFactor, std::span<double> headDeflec
 void RecordStep(std::span<double> loadFactor, std::span<double> headDeflection,
                 std::span<double> headRotation, int step, double lambda,
                 std::span<const double> displacement);
+
+// The start of a sequence's output: the per-step records cleared, no
+// status, one step, no failed pivot.
+template <class SequenceOutput>
+void BeginSequenceOutput(SequenceOutput& out) {
+  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
+  out.Status = kRunStatusNone;
+  out.StepsUsed = 1;
+  out.Solve = EquationSolveResult{};
+}
 
 // How a sequence stands after step `step`, tested in this order: the
 // residual ratio met (converged), the step budget spent, the load falling too

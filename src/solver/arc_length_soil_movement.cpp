@@ -18,16 +18,13 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementL
   const int count = 2 * n + 2;
   const int nodes = n + 1;
   const std::span<double> u = out.Displacement.first(At(count));
-  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
+  BeginSequenceOutput(out);
   for (int r = 0; r < count; ++r) {
     u[At(r)] = 0.0;
     work.BaseDisplacement[At(r)] = 0.0;
   }
   for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
   for (int e = 0; e < n; ++e) out.SpringStiffness[At(e)] = in.BendingStiffness[At(e)];
-  out.Status = kRunStatusNone;
-  out.StepsUsed = 1;
-  out.Solve = EquationSolveResult{};
   if (in.MaxLoadSteps <= 0) return;
   // Nothing to carry: the pile stays where it is.
   const double loadSize = VectorNorm(in.ReferenceLoad, count);
@@ -36,20 +33,13 @@ void RunSoilMovementLoadSteps(const SoilMovementLoadStepInput& in, SoilMovementL
     return;
   }
 
-  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
-                              in.Curves.PMultiplier);
-  const std::span<double> y(work.Deflection.data(), At(nodes));
-  const std::span<double> kt(work.TangentModulus.data(), At(nodes));
-  const std::span<double> internal(work.InternalForce.data(), At(count));
-  const std::span<double> scratch(work.Work.data(), At(count));
+  PyCurveSetSoilCurves curves = SoilCurvesOf(in.Curves, n);
+  const auto [y, kt, internal, scratch] = SequenceViewsOf(work, count, nodes);
   const std::span<const double> springEi = out.SpringStiffness.first(At(n));
 
-  ArcLengthStepInput arc = BindArcLengthStepInput(in, &curves);
+  ArcLengthStepInput arc = BindArcLengthStepInput(in, work, &curves, u, count);
   arc.AssemblyStiffness = in.BendingStiffness;
   arc.SpringStiffness = springEi;
-  arc.BaseDisplacement = std::span<const double>(work.BaseDisplacement.data(), At(count));
-  arc.StartDisplacement = u;
-  arc.PreviousIncrement = std::span<const double>(work.PreviousIncrement.data(), At(count));
   arc.StartTangent = &work.Stiffness;
 
   ArcLengthStepOutput step = BindArcLengthStepOutput(work, internal, count, nodes);

@@ -34,10 +34,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
   }
   for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
   for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = 0.0;
-  out.Steps.Clear();
-  out.Status = kRunStatusNone;
-  out.StepCount = 1;
-  out.Solve = EquationSolveResult{};
+  BeginIterationOutput(out);
 
   const std::span<double> ei = out.BendingStiffness.first(At(n));
   const std::span<double> latest(work.Latest.data(), At(count));

@@ -30,10 +30,7 @@ void IterateBendingStiffnessNewton(const BendingNewtonInput& in, std::span<doubl
   }
   for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = 0.0;
   for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
-  out.Steps.Clear();
-  out.Status = kRunStatusNone;
-  out.StepCount = 1;
-  out.Solve = EquationSolveResult{};
+  BeginIterationOutput(out);
 
   const int limit = base.Limits.MaxLoadSteps;
   const PileBendingSections& sections = in.Sections;

@@ -35,10 +35,7 @@ void BeginLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspa
     out.SecantModulus[At(i)] = 0.0;
     work.Deflection[At(i)] = 0.0;
   }
-  out.Steps.Clear();
-  out.Status = kRunStatusNone;
-  out.StepCount = 1;
-  out.Solve = EquationSolveResult{};
+  BeginIterationOutput(out);
 }
 
 // The secant iteration on the whole load. The first solution uses the
@@ -206,6 +203,11 @@ void AssembleLoadStepSystem(const LoadStepInput& in, std::span<const double> spr
   AddHeadCoupling(in.Pile.ElementCount, in.AppliedLoads, coupling, work.LoadVector);
 }
 
+PyCurveSetSoilCurves SoilCurvesOf(const PileNodeCurves& curves, int elementCount) {
+  return PyCurveSetSoilCurves(elementCount, curves.LoadCycle, curves.Positive, curves.Negative,
+                              curves.PMultiplier);
+}
+
 void StepArrays::Clear() const {
   for (double& v : Step1) v = 0.0;
   for (double& v : Step2) v = 0.0;
@@ -222,8 +224,7 @@ void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorks
   }
   movementSize = std::sqrt(movementSize);
 
-  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
-                              in.Curves.PMultiplier);
+  PyCurveSetSoilCurves curves = SoilCurvesOf(in.Curves, n);
   RunLoadPhase(in, out, work, curves);
   // The soil can only be moved under a pile that carries its load.
   if (out.Status != kRunStatusLoadStepConverged) return;
@@ -234,8 +235,7 @@ void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorks
 void IterateLoadStepWithoutSoilMovement(const LoadStepInput& in, LoadStepOutput& out,
                                         LoadStepWorkspace& work) {
   BeginLoadStep(in, out, work);
-  PyCurveSetSoilCurves curves(in.Pile.ElementCount, in.Curves.LoadCycle, in.Curves.Positive,
-                              in.Curves.Negative, in.Curves.PMultiplier);
+  PyCurveSetSoilCurves curves = SoilCurvesOf(in.Curves, in.Pile.ElementCount);
   RunLoadPhase(in, out, work, curves);
 }
 

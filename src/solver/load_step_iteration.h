@@ -17,6 +17,7 @@
 #include "pycurves/node_py_curve_set.h"
 #include "solver/banded_solver.h"
 #include "solver/run_status.h"
+#include "solver/spring_moduli.h"
 #include "solver/stiffness_assembly.h"
 
 namespace quelmar {
@@ -46,6 +47,10 @@ struct StepArrays {
   void Clear() const;
 };
 
+// The soil curves of every node (both directions) that an iteration
+// evaluates, each node on the side it is later chosen to.
+PyCurveSetSoilCurves SoilCurvesOf(const PileNodeCurves& curves, int elementCount);
+
 struct LoadStepInput {
   PileStructure Pile;                        // geometry, node springs, axial force, formulation
   std::span<const double> ElementDiameter;   // n, width facing the soil
@@ -71,6 +76,16 @@ struct LoadStepOutput {
   RunStatus Status = kRunStatusNone;
   EquationSolveResult Solve;  // which pivot failed when the status is 112
 };
+
+// The start of an iteration's output (LoadStepOutput and the outputs built
+// like it): the step history cleared, no status, one step, no failed pivot.
+template <class IterationOutput>
+void BeginIterationOutput(IterationOutput& out) {
+  out.Steps.Clear();
+  out.Status = kRunStatusNone;
+  out.StepCount = 1;
+  out.Solve = EquationSolveResult{};
+}
 
 // Fixed-capacity work storage of the load-step iteration.
 struct LoadStepWorkspace {

@@ -38,14 +38,10 @@ void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     secant[At(i)] = 0.0;
     y[At(i)] = 0.0;
   }
-  out.Steps.Clear();
-  out.Status = kRunStatusNone;
-  out.StepCount = 1;
-  out.Solve = EquationSolveResult{};
+  BeginIterationOutput(out);
   if (in.Limits.MaxLoadSteps <= 0) return;
 
-  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
-                              in.Curves.PMultiplier);
+  PyCurveSetSoilCurves curves = SoilCurvesOf(in.Curves, n);
   for (int k = 1;; ++k) {
     // The side of each curve follows the pile's deflection less d.
     for (int r = 0; r < count; ++r) relative[At(r)] = u[At(r)] - d[At(r)];

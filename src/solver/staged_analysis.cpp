@@ -20,7 +20,7 @@ void AnalyzeLoadCaseInStages(const LoadCaseInput& in, const StagedAnalysisSettin
   const int n = in.Pile.ElementCount;
   const int count = 2 * n + 2;
   const int nodes = n + 1;
-  ClearStepRecords(out.LoadFactor, out.HeadDeflection, out.HeadRotation);
+  BeginSequenceOutput(out);
   for (int r = 0; r < count; ++r) {
     out.Displacement[At(r)] = 0.0;
     work.AccumulatedLoad[At(r)] = 0.0;
@@ -30,9 +30,6 @@ void AnalyzeLoadCaseInStages(const LoadCaseInput& in, const StagedAnalysisSettin
   }
   for (int e = 0; e < n; ++e) out.BendingStiffness[At(e)] = 0.0;
   for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = 0.0;
-  out.Status = kRunStatusNone;
-  out.StepsUsed = 1;
-  out.Solve = EquationSolveResult{};
 
   // One tenth of every applied load enters each stage; the load vector's own
   // assembly sees one tenth of the axial force too, the load steps all of it.
@@ -49,8 +46,7 @@ void AnalyzeLoadCaseInStages(const LoadCaseInput& in, const StagedAnalysisSettin
     stageMovement[At(i)] = in.SoilMovement[At(i)] * kStageFraction;
   }
 
-  PyCurveSetSoilCurves curves(n, in.Curves.LoadCycle, in.Curves.Positive, in.Curves.Negative,
-                              in.Curves.PMultiplier);
+  PyCurveSetSoilCurves curves = SoilCurvesOf(in.Curves, n);
   const std::span<double> y(work.Deflection.data(), At(nodes));
   const std::span<double> kt(work.TangentModulus.data(), At(nodes));
   const std::span<double> ks(work.SecantModulus.data(), At(nodes));

@@ -158,7 +158,8 @@ double ElasticPlasticCurve(const SoilModelCurveInputs& in, double y) {
   return in.Ultimate;
 }
 
-// Deflection factors of the point sets.
+// Deflection factors of the point sets, one table per model and load type:
+// alike in shape only, each holds its model's own numbers.
 constexpr SoilModelCurveDeflections kSoftClayStatic = {
     0, 0.008, 0.25, 0.5, 0.75, 1,   1.25, 1.5, 1.75, 2,   2.25, 2.5, 2.75,
     3, 8,     8.2,  8.4, 8.6,  8.8, 9,    9.2, 9.4,  9.6, 9.8,  10};
