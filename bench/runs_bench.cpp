@@ -11,9 +11,7 @@
 #include <memory>
 
 #include "model/codes.h"
-#include "model/pile_mesh.h"
-#include "model/program_start.h"
-#include "model/section_properties.h"
+#include "runs/layered_pile_model.h"
 #include "runs/pushover.h"
 #include "runs/standard_run.h"
 
@@ -30,33 +28,7 @@ std::filesystem::path BenchFolder() {
 }
 
 std::unique_ptr<ModelStore> MakeBenchModel() {
-  auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-
-  store->MaterialSets(1).Parameters =
-      PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-  store->MaterialSets(2).Parameters =
-      PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
-  store->MaterialSets(3).Parameters =
-      PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
-  store->Layers.Count = 3;
-  const double thickness[] = {6.0, 10.0, 14.0};
-  for (int l = 1; l <= 3; ++l) {
-    store->Layers(l).Thickness = thickness[l - 1];
-    store->Layers(l).MaterialSet = l;
-  }
-  store->Site.WaterTableDepth = 100.0;
-
-  store->Sections.Count = 1;
-  PileSection& s = store->Sections(1);
-  s.Kind = kSectionCircular;
-  s.ElasticModulus = 3.5e7;
-  s.Dimensions(1) = 1.2;
-  s.Length = 30.0;
-  s.BendingStiffnessOption = kBendingElastic;
-  store->Options.MeshGenerationMode = kMeshManual;
-  store->Options.PileElementCount = 300;
-  ComputeNodeCoordinates(*store);
+  auto store = runs_test::LayeredPileModel(300, 100.0);
 
   // Head shears from 200 to 700 kN, every third case with a head moment.
   store->LoadCases.Count = kCases;

@@ -13,6 +13,7 @@
 #include "model/unit_table.h"
 #include "pycurves/equivalent_depth.h"
 #include "pycurves/node_setup.h"
+#include "runs/layered_pile_model.h"
 #include "solver/load_case_analysis.h"
 
 namespace quelmar {
@@ -70,12 +71,9 @@ struct BenchPile {
   void SetUpSoil() {
     auto profile = std::make_unique<PySoilProfile>();
     profile->LayerCount = 3;
-    PyMaterialParameters softClay{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-    PyMaterialParameters sand{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
-    PyMaterialParameters stiffClay{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
-    profile->Parameters(1) = softClay;
-    profile->Parameters(2) = sand;
-    profile->Parameters(3) = stiffClay;
+    profile->Parameters(1) = runs_test::kSoftClay;
+    profile->Parameters(2) = runs_test::kSand;
+    profile->Parameters(3) = runs_test::kStiffClay;
     profile->Thickness(1) = 6.0;
     profile->Thickness(2) = 10.0;
     profile->Thickness(3) = 14.0;

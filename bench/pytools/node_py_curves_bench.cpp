@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "model/codes.h"
-#include "model/pile_mesh.h"
 #include "model/program_start.h"
-#include "model/section_properties.h"
 #include "model/unit_table.h"
 #include "pytools/core/py_tool_curves.h"
+#include "runs/layered_pile_model.h"
 #include "runs/standard_run.h"
 
 namespace quelmar {
@@ -21,26 +20,15 @@ namespace {
 std::unique_ptr<ModelStore> MakeRunModel() {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
-  store->MaterialSets(1).Parameters =
-      PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-  store->MaterialSets(2).Parameters =
-      PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
+  store->MaterialSets(1).Parameters = runs_test::kSoftClay;
+  store->MaterialSets(2).Parameters = runs_test::kSand;
   store->Layers.Count = 10;
   for (int l = 1; l <= 10; ++l) {
     store->Layers(l).Thickness = 3.0;
     store->Layers(l).MaterialSet = l % 2 == 1 ? 1 : 2;
   }
   store->Site.WaterTableDepth = 4.0;
-  store->Sections.Count = 1;
-  PileSection& s = store->Sections(1);
-  s.Kind = kSectionCircular;
-  s.ElasticModulus = 3.5e7;
-  s.Dimensions(1) = 1.2;
-  s.Length = 30.0;
-  s.BendingStiffnessOption = kBendingElastic;
-  store->Options.MeshGenerationMode = kMeshManual;
-  store->Options.PileElementCount = 300;
-  ComputeNodeCoordinates(*store);
+  runs_test::SetLayeredPileSection(*store, 300);
   store->LoadCases.Count = 1;
   store->LoadCases(1) = LoadCase{kHeadFree, 0.0, 500.0, 200.0, 0.0, 1, 0, 0, 0};
   const std::filesystem::path folder =

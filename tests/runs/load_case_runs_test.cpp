@@ -14,6 +14,7 @@
 #include "model/section_properties.h"
 #include "solver/design_factors.h"
 #include "solver/solver_model.h"
+#include "layered_pile_model.h"
 
 namespace quelmar {
 namespace {
@@ -28,34 +29,10 @@ std::unique_ptr<ModelStore> Example() {
   return store;
 }
 
-// Soft clay over sand over stiff clay with the water table in the sand, a
-// 120-element pile, and five cases of which the middle ones are cyclic.
+// The layered pile with the water table in the sand, in 120 elements, and
+// five cases of which the middle ones are cyclic.
 std::unique_ptr<ModelStore> Layered() {
-  auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-  store->MaterialSets(1).Parameters =
-      PyMaterialParameters{17.0, 20.0, 0.02, 0.5, 0.0, 3.0, 2.0, 0.0};
-  store->MaterialSets(2).Parameters =
-      PyMaterialParameters{19.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
-  store->MaterialSets(3).Parameters =
-      PyMaterialParameters{20.0, 100.0, 0.005, 0.5, 0.0, 4.0, 5.0, 0.0};
-  store->Layers.Count = 3;
-  const double thickness[] = {6.0, 10.0, 14.0};
-  for (int l = 1; l <= 3; ++l) {
-    store->Layers(l).Thickness = thickness[l - 1];
-    store->Layers(l).MaterialSet = l;
-  }
-  store->Site.WaterTableDepth = 9.0;
-  store->Sections.Count = 1;
-  PileSection& s = store->Sections(1);
-  s.Kind = kSectionCircular;
-  s.ElasticModulus = 3.5e7;
-  s.Dimensions(1) = 1.2;
-  s.Length = 30.0;
-  s.BendingStiffnessOption = kBendingElastic;
-  store->Options.MeshGenerationMode = kMeshManual;
-  store->Options.PileElementCount = 120;
-  ComputeNodeCoordinates(*store);
+  auto store = runs_test::LayeredPileModel(120, 9.0);
   store->LoadCases.Count = 5;
   const int cycles[] = {1, 1, 20, 20, 1};
   for (int c = 1; c <= 5; ++c)
