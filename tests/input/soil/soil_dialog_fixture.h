@@ -2,7 +2,8 @@
 // Offscreen fixture of the soil input dialogs: a new project, its unit
 // table, a context, and a small router that hands the kit's events to the
 // modules as the main program does (by dialog first, then event kind) and
-// opens the module an outcome asks for.
+// opens the module an outcome asks for. DialogRouterTest is that fixture
+// over any list of modules; the p-y tools' fixture uses it too.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "input/soil/soil_layers_dialog.h"
 #include "input/soil/soil_material_dialog.h"
 #include "input/soil/typical_values_dialog.h"
+#include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -21,8 +23,10 @@
 
 namespace quelmar {
 
-class SoilDialogTest : public KitGuiTest {
+class DialogRouterTest : public KitGuiTest {
  protected:
+  explicit DialogRouterTest(const std::vector<const DialogModule*>& modules) : modules_(modules) {}
+
   void SetUp() override {
     KitGuiTest::SetUp();
     SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
@@ -38,19 +42,20 @@ class SoilDialogTest : public KitGuiTest {
     SetUnitTable(system, units_);
   }
 
-  DialogContext Ctx() {
-    return DialogContext{*store_, units_, view_, settings_, run_, false, {}, 0, 0, picked_};
+  DialogContext Ctx(int eventKind = 0) {
+    return DialogContext{*store_, units_, view_, settings_, run_, false, {}, 0, eventKind, picked_};
   }
 
   ModelStore& Store() { return *store_; }
-
-  static const std::vector<const DialogModule*>& Modules() {
-    static const std::vector<const DialogModule*> modules = {
-        &SoilLayersDialog(),    &MaterialSetsDialog(),      &SoilMaterialDialog(),
-        &TypicalValuesDialog(), &CPhiTypicalValuesDialog(), &IntactRockModulusDialog(),
-        &UserPyCurvesDialog()};
-    return modules;
+  static UnitTable SetUnitsFor(int system) {
+    UnitTable t;
+    SetUnitTable(system, t);
+    return t;
   }
+  ProgramSettings& Settings() { return settings_; }
+  RunState& Run() { return run_; }
+
+  const std::vector<const DialogModule*>& Modules() const { return modules_; }
 
   // Opens a module as a menu command or another dialog would.
   DialogOutcome Open(int dialog, int mode = 0) {
@@ -61,7 +66,8 @@ class SoilDialogTest : public KitGuiTest {
     return Follow(m->Open(ctx, mode));
   }
 
-  // Hands every pending event to its module; returns the refreshes asked.
+  // Hands every pending event to its module, as the main program's routers;
+  // returns the refreshes asked.
   unsigned Route() {
     unsigned refreshes = 0;
     for (int round = 0; round < 20; ++round) {
@@ -74,12 +80,23 @@ class SoilDialogTest : public KitGuiTest {
         switch (e.kind) {
           case kEventButton: h = m->Button; break;
           case kEventFieldChanged: h = m->Field; break;
+          case kEventGrid: h = m->Grid; break;
           case kEventExpose:
           case kEventResize: h = m->Expose; break;
+          case kEventMousePress:
+          case kEventMouseRelease:
+          case kEventMouseMove: h = m->Mouse; break;
           default: break;
         }
-        if (h == nullptr) continue;
-        DialogContext ctx = Ctx();
+        if (h == nullptr) {
+          // Without a Button handler the close box hides the dialog.
+          if (e.kind == kEventButton && e.msg.value1 == 2) {
+            WDialogSelect(e.msg.win);
+            WDialogHide();
+          }
+          continue;
+        }
+        DialogContext ctx = Ctx(e.kind);
         refreshes |= Follow(h(ctx, e.msg)).Refreshes;
       }
     }
@@ -99,18 +116,31 @@ class SoilDialogTest : public KitGuiTest {
       const DialogModule* m = FindDialogModule(Modules(), o.OpenDialog);
       if (m != nullptr) {
         DialogContext ctx = Ctx();
-        const DialogOutcome opened = m->Open(ctx, o.OpenMode);
-        o.Refreshes |= opened.Refreshes;
+        o.Refreshes |= m->Open(ctx, o.OpenMode).Refreshes;
       }
     }
     return o;
   }
 
+  const std::vector<const DialogModule*>& modules_;
   std::unique_ptr<ModelStore> store_;
   UnitTable units_;
   ModelViewDisplayOptions view_;
   ProgramSettings settings_;
   RunState run_;
+};
+
+class SoilDialogTest : public DialogRouterTest {
+ protected:
+  SoilDialogTest() : DialogRouterTest(SoilModules()) {}
+
+  static const std::vector<const DialogModule*>& SoilModules() {
+    static const std::vector<const DialogModule*> modules = {
+        &SoilLayersDialog(),    &MaterialSetsDialog(),      &SoilMaterialDialog(),
+        &TypicalValuesDialog(), &CPhiTypicalValuesDialog(), &IntactRockModulusDialog(),
+        &UserPyCurvesDialog()};
+    return modules;
+  }
 };
 
 }  // namespace quelmar
