@@ -1,8 +1,6 @@
 #pragma once
 // Offscreen fixture of the p-y tool dialogs: the soil input fixture's
 // project and router, with the p-y tools' modules beside the soil ones.
-#include <vector>
-
 #include "input/soil/soil_dialog_fixture.h"
 #include "pytools/py_compare_dialog.h"
 #include "pytools/py_curve_tables_dialog.h"
@@ -14,16 +12,12 @@ namespace quelmar {
 
 class PyToolsDialogTest : public DialogRouterTest {
  protected:
-  PyToolsDialogTest() : DialogRouterTest(PyToolsModules()) {}
-
-  static const std::vector<const DialogModule*>& PyToolsModules() {
-    static const std::vector<const DialogModule*> modules = {
-        &MaterialSetsDialog(),       &SoilMaterialDialog(),   &UserPyCurvesDialog(),
-        &PyCurveTestDialog(),        &PyCurveSummaryDialog(), &PyCurvesOutputDialog(),
-        &PyCurveResultTableDialog(), &PyCurveDetailsDialog(), &PyCurveAllNodesDialog(),
-        &PyCompareDialog(),          &PyToolDialog(),         &PyToolProgressDialog()};
-    return modules;
-  }
+  PyToolsDialogTest()
+      : DialogRouterTest({&MaterialSetsDialog(), &SoilMaterialDialog(), &UserPyCurvesDialog(),
+                          &PyCurveTestDialog(), &PyCurveSummaryDialog(), &PyCurvesOutputDialog(),
+                          &PyCurveResultTableDialog(), &PyCurveDetailsDialog(),
+                          &PyCurveAllNodesDialog(), &PyCompareDialog(), &PyToolDialog(),
+                          &PyToolProgressDialog()}) {}
 };
 
 }  // namespace quelmar

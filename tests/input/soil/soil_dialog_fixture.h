@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "input/soil/material_sets_dialog.h"
@@ -25,7 +26,8 @@ namespace quelmar {
 
 class DialogRouterTest : public KitGuiTest {
  protected:
-  explicit DialogRouterTest(const std::vector<const DialogModule*>& modules) : modules_(modules) {}
+  explicit DialogRouterTest(std::vector<const DialogModule*> modules)
+      : modules_(std::move(modules)) {}
 
   void SetUp() override {
     KitGuiTest::SetUp();
@@ -122,7 +124,7 @@ class DialogRouterTest : public KitGuiTest {
     return o;
   }
 
-  const std::vector<const DialogModule*>& modules_;
+  const std::vector<const DialogModule*> modules_;
   std::unique_ptr<ModelStore> store_;
   UnitTable units_;
   ModelViewDisplayOptions view_;
@@ -132,15 +134,10 @@ class DialogRouterTest : public KitGuiTest {
 
 class SoilDialogTest : public DialogRouterTest {
  protected:
-  SoilDialogTest() : DialogRouterTest(SoilModules()) {}
-
-  static const std::vector<const DialogModule*>& SoilModules() {
-    static const std::vector<const DialogModule*> modules = {
-        &SoilLayersDialog(),    &MaterialSetsDialog(),      &SoilMaterialDialog(),
-        &TypicalValuesDialog(), &CPhiTypicalValuesDialog(), &IntactRockModulusDialog(),
-        &UserPyCurvesDialog()};
-    return modules;
-  }
+  SoilDialogTest()
+      : DialogRouterTest({&SoilLayersDialog(), &MaterialSetsDialog(), &SoilMaterialDialog(),
+                          &TypicalValuesDialog(), &CPhiTypicalValuesDialog(),
+                          &IntactRockModulusDialog(), &UserPyCurvesDialog()}) {}
 };
 
 }  // namespace quelmar
