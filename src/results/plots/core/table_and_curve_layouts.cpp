@@ -8,6 +8,8 @@
 
 namespace quelmar {
 
+// Not MultipleChartValueTitle: this chart names some of its units its own
+// way (MN/m/m, psf, kip.ft^2), and its titles are kept as it shows them.
 std::string PileLengthChartValueTitle(int quantity, int unitSystem) {
   const bool si = unitSystem == 1;
   switch (quantity) {

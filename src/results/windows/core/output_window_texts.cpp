@@ -1,8 +1,8 @@
 #include "results/windows/core/output_window_texts.h"
 
 #include <algorithm>
-#include <array>
 
+#include "results/plots/core/result_quantity.h"
 #include "ui/command_ids.h"
 
 namespace quelmar {
@@ -15,20 +15,6 @@ std::string Trim(std::string_view s) {
   const auto last = s.find_last_not_of(' ');
   return std::string(s.substr(first, last - first + 1));
 }
-
-constexpr std::array<const char*, kResultTreeChildren> kQuantityTexts = {
-    "1. Deflection, Ux",
-    "2. Rotation, Rot",
-    "3. Bending Moment, BM",
-    "4. Shear Force, SF",
-    "5. Soil Spring Reation, SR",
-    "6. Ultimate Lateral Resistance, Pu",
-    "7. Soil Spring Stiffness, Ks",
-    "8. Bending Stiffness, EI",
-    "9. Total Vertical Stress, SigmaV",
-    "10. Effective Vertical Stress, SigmaV'",
-    "11. Groundwater pressure, SigmaW",
-};
 
 }  // namespace
 
@@ -57,10 +43,15 @@ std::vector<std::string> LoadCaseListLines(int loadCaseCount) {
   return lines;
 }
 
+// The tree's items are the result quantities, in their order and with the
+// quantity lists' texts.
+static_assert(kResultTreeChildren == kResultQuantityCodes);
+
 std::vector<ResultTreeItem> ResultTreeItems() {
   std::vector<ResultTreeItem> items{{kResultTreeRoot, 0, "Pile Results"}};
   for (int i = 0; i < kResultTreeChildren; ++i)
-    items.push_back({kResultTreeFirstChild + i, kResultTreeRoot, kQuantityTexts[i]});
+    items.push_back(
+        {kResultTreeFirstChild + i, kResultTreeRoot, std::string(ResultQuantityListText(i + 1))});
   return items;
 }
 
