@@ -19,8 +19,14 @@ constexpr int kIcon = 2004;
 constexpr int kStatusPart = 3;
 
 // The form as filled, so untouched fields store their values exactly.
+// A pick in the condition combo is stored at once, while the values follow
+// only with Apply or OK: the condition the load case held at the fill (or
+// the last Apply) is kept so that leaving without storing puts it back, and
+// the load case never pairs a new condition with the old condition's values
+// (a 450 kN shear read as a 450 m head deflection).
 struct PileHeadLoadDialogState {
   PileHeadLoadForm Form;
+  int StoredCondition = 0;
 };
 
 void PutValues(const PileHeadLoadForm& f, const UnitTable& units, bool labels) {
@@ -50,6 +56,7 @@ DialogOutcome Open(DialogContext& ctx, int) {
   const int c = SelectedLoadCase(ctx);
   PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;
   f = FillPileHeadLoadForm(ctx.Store, ctx.Units, c);
+  ctx.Settings.Get<PileHeadLoadDialogState>().StoredCondition = ctx.Store.LoadCases(c).Condition;
   WDialogLoad(kPileHeadLoadDialog);
   WDialogSelect(kPileHeadLoadDialog);
   WDialogShow(kDialogSemiModeless);
@@ -102,11 +109,26 @@ void Apply(DialogContext& ctx) {
   f.CaseNumber = SelectedLoadCase(ctx);
   ReadValues(f);
   ApplyPileHeadLoadForm(f, ctx.Store, ctx.Units);
+  ctx.Settings.Get<PileHeadLoadDialogState>().StoredCondition =
+      ctx.Store.LoadCases(f.CaseNumber).Condition;
   if (PileHeadLoadPicked(ctx.Store, ctx.Settings.Get<PickedModelObject>().Number)) {
     const std::string line = PileHeadLoadStatusLine(ctx.Store, ctx.Units, f.CaseNumber, f);
     SelectWindow(ctx.MainWindow);
     WindowOutStatusBar(kStatusPart, line);
   }
+}
+
+// The close box: the values typed are dropped and a condition picked since
+// the last store is taken back.
+DialogOutcome LeaveWithoutStoring(DialogContext& ctx) {
+  const PileHeadLoadDialogState& state = ctx.Settings.Get<PileHeadLoadDialogState>();
+  LoadCase& stored = ctx.Store.LoadCases(state.Form.CaseNumber);
+  const bool restored = stored.Condition != state.StoredCondition;
+  stored.Condition = state.StoredCondition;
+  const DialogOutcome closed = CloseWithoutStoring(kPileHeadLoadDialog);
+  if (!restored) return closed;
+  return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
+                             kRefreshModelView3D);
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
@@ -122,7 +144,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(f, ctx.Units, false);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    case 2: return CloseWithoutStoring(kPileHeadLoadDialog);
+    case 2: return LeaveWithoutStoring(ctx);
     case kPileHeadOkButton:
       if (!NumbersPass(ctx)) return DialogOutcome::Done();
       Apply(ctx);

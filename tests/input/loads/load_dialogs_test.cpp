@@ -92,6 +92,42 @@ TEST_F(PileHeadDialogTest, OpensTheSelectedCaseAndAppliesInEnglishUnits) {
   EXPECT_EQ(store->LoadCases(2).RotationalSpring, 10000.0);
 }
 
+// The close box drops what was typed: a condition picked in the combo (stored
+// at once) goes back to the one last stored with its values, so a shear is
+// never left standing as a head deflection.
+TEST_F(PileHeadDialogTest, CloseBoxTakesBackAConditionPickedSinceTheLastStore) {
+  store->LoadCases(1) = LoadCase{1, 300.0, 450.0, 200.0, 10000.0, 1, 0, 0, 0};
+  Open(LoadCasePage(), 1);
+  Open(PileHeadLoadDialog());
+  KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 4);
+  Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
+  ASSERT_EQ(store->LoadCases(1).Condition, 4);
+  const DialogOutcome closed = Press(PileHeadLoadDialog(), 2);
+  EXPECT_FALSE(KitTest::DialogShown(kPileHeadLoadDialog));
+  EXPECT_TRUE(closed.Asks(kRefreshModelChanged) && closed.Asks(kRefreshInputTree) &&
+              closed.Asks(kRefreshGroundProfile));
+  EXPECT_EQ(store->LoadCases(1).Condition, 1);
+  EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 450.0);
+  EXPECT_EQ(store->LoadCases(1).MomentOrRotation, 200.0);
+
+  // After Apply the applied condition is the one kept.
+  Open(PileHeadLoadDialog());
+  KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 4);
+  Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
+  Press(PileHeadLoadDialog(), kPileHeadApplyButton);
+  ASSERT_EQ(store->LoadCases(1).ShearOrDeflection, 0.01);
+  KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 2);
+  Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
+  Press(PileHeadLoadDialog(), 2);
+  EXPECT_EQ(store->LoadCases(1).Condition, 4);
+  EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 0.01);
+
+  // Closed with nothing picked, nothing is asked of the other views.
+  Open(PileHeadLoadDialog());
+  EXPECT_FALSE(Press(PileHeadLoadDialog(), 2).Asks(kRefreshModelChanged));
+  EXPECT_EQ(store->LoadCases(1).Condition, 4);
+}
+
 TEST_F(PileHeadDialogTest, ResultsLockAndStatusLine) {
   WindowOpen(32, -1, -1, 800, 600, 0, 0, "Quelmar", -1);
   const int parts[3] = {2000, 2000, -1};
