@@ -178,7 +178,8 @@ class HostileValuesTest : public app_test::ExampleDialogTest {
       KitTest::AnswerFile(std::string(QUELMAR_TEST_DATA) + "/moment_curvature/heading_comma.csv");
     }
     if (m.Dialog == kAnalysisResultsDialog || m.Dialog == kPlotStyleDialog) {
-      // No command shows these; their callers fill them and show them.
+      // No command shows these: shown here as a caller would, the elevation
+      // profiles with their first chart drawn.
       DialogContext ctx = ProgramDialogContext();
       if (m.Dialog == kAnalysisResultsDialog) DrawElevationProfiles(ctx, 1);
       WDialogLoad(m.Dialog);
@@ -231,7 +232,7 @@ class HostileValuesTest : public app_test::ExampleDialogTest {
         SCOPED_TRACE(std::string(m.Name) + " (" + std::to_string(m.Dialog) + ") " + target.Name() +
                      " \"" + texts[v].substr(0, 12) + "\" button " + std::to_string(button) +
                      (system == kUnitsSI ? " SI" : " English"));
-        if (!KitTest::DialogShown(m.Dialog) && !Open(m)) break;
+        if (!Open(m)) break;
         const std::size_t boxesBefore = KitTest::MessageBoxes().size();
         kitFailures_.clear();
         const bool typed =
