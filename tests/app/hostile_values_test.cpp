@@ -1,6 +1,7 @@
 // Every dialog of the program against hostile typing: each module whose
 // template has edit fields or grids is opened on the example project (with
-// the bundled sounding imported), in SI and in English units; into each
+// the bundled sounding imported; the result windows after one run of the
+// analysis), in SI and in English units; into each
 // field in turn goes an empty text, a word, "nan", "inf", "-0", ±1e308, a
 // 300-digit number and values just outside the field's range, and into
 // every grid column on the first row (and the first column on the grid's
@@ -26,9 +27,12 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/app_test_support.h"
+#include "app/event_routers.h"
 #include "app/example_dialog_fixture.h"
 #include "app/model_finite.h"
 #include "app/program_dialogs.h"
+#include "input/pile/moment_curvature_import_dialog.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
@@ -37,6 +41,10 @@
 #include "model/codes.h"
 #include "model/project_file.h"
 #include "model/unit_table.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/windows/elevation_profiles_dialog.h"
+#include "runs/ui/analyze_dialog.h"
+#include "ui/command_ids.h"
 
 namespace quelmar {
 namespace {
@@ -45,9 +53,22 @@ namespace fs = std::filesystem;
 
 constexpr int kCloseBox = 2;
 
-// Dialogs left out, with the reason: no command of the program opens them.
+// Dialogs left out, with the reason.
 const std::set<int> kNotReached = {
-    192,  // "Quelmar Output", the output dialog of the result tree
+    280,  // "Progress" of the p-y tool: shown only while the tool computes
+};
+
+// The result windows: they open only on results, so their test runs the
+// analysis first (with every special analysis on, so that each has rows).
+const std::set<int> kNeedResults = {105, 103, 197, 234, 265, 199, 271, 140, 239, 253, 192};
+
+// Dialogs a menu command opens, where the module has no opening of its own
+// (the Analyze dialog: the run opens it).
+const std::map<int, int> kOpeningCommand = {
+    {105, kCmdRunAnalysis},    {103, kCmdPyCurvePlots},      {197, kCmdMultipleLoadCaseTable},
+    {234, kCmdSraResults},     {265, kCmdPileHeadResults},   {199, kCmdEquivalentStiffness},
+    {271, kCmdResults3DTable}, {253, kCmdViewResults3DTool}, {211, kCmdCptDataTable},
+    {249, kCmdCptPlotLayout},
 };
 
 // The ranges the templates' extra settings give their fields.
@@ -100,8 +121,6 @@ std::vector<std::string> HostileTexts(const std::map<int, std::pair<double, doub
   return texts;
 }
 
-class HostileValuesTest : public app_test::ExampleDialogTest {};
-
 // Where a hostile text goes: an edit field or spin, or a grid cell.
 struct Target {
   int control = 0;
@@ -114,112 +133,192 @@ struct Target {
   }
 };
 
+class HostileValuesTest : public app_test::ExampleDialogTest {
+ protected:
+  struct Tally {
+    int cases = 0, refusals = 0, opened = 0;
+    std::vector<std::string> notOpened;
+  };
+
+  // Runs the analysis once, with every special analysis on, and closes the
+  // Analyze dialog so that the output window opens; its panes count as the
+  // main window's from then on.
+  void RunExample() {
+    SpecialAnalysisSettings& special = App().Store->Special;
+    special.RunStrengthReduction = special.RunPushover = special.RunLengthVariation =
+        special.RunPileHeadStiffness = 1;
+    ASSERT_TRUE(app_test::RunCommand(kCmdRunAnalysis));
+    Dispatch();
+    ASSERT_EQ(App().Store->ResultsAvailable, 1);
+    ASSERT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
+    PressRouted(kAnalyzeDialog, kAnalyzeOkButton);
+    Dispatch();
+    for (const DialogModule* m : ProgramDialogs())
+      if (KitTest::DialogShown(m->Dialog)) mainPanes_.insert(m->Dialog);
+  }
+
+  // Opens a module as the program does: through the command that opens
+  // it, the chooser and buttons before it, or its own opening.
+  bool Open(const DialogModule& m) {
+    if (const auto c = kOpeningCommand.find(m.Dialog); c != kOpeningCommand.end()) {
+      app_test::RunCommand(c->second);
+      Dispatch();
+      return KitTest::DialogShown(m.Dialog);
+    }
+    if (m.Dialog == kCptLoadDialog) {
+      if (!OpenDialogModule(kCptManagerDialog)) return false;
+      PressRouted(kCptManagerDialog, kCptManagerAdd);
+      if (!KitTest::DialogShown(kCptFileTypeDialog)) return false;
+      KitTest::AnswerFile(std::string(QUELMAR_SOURCE_DIR) + "/examples/cpt-harbour.txt");
+      PressRouted(kCptFileTypeDialog, kCptFileTypeNext);
+      Dispatch();
+      return KitTest::DialogShown(kCptLoadDialog);
+    }
+    if (m.Dialog == kMomentCurvatureImportDialog) {
+      KitTest::AnswerFile(std::string(QUELMAR_TEST_DATA) + "/moment_curvature/heading_comma.csv");
+    }
+    if (m.Dialog == kAnalysisResultsDialog || m.Dialog == kPlotStyleDialog) {
+      // No command shows these: shown here as a caller would, the elevation
+      // profiles with their first chart drawn.
+      DialogContext ctx = ProgramDialogContext();
+      if (m.Dialog == kAnalysisResultsDialog) DrawElevationProfiles(ctx, 1);
+      WDialogLoad(m.Dialog);
+      WDialogSelect(m.Dialog);
+      WDialogShow(kDialogSemiModeless);
+      Dispatch();
+      return KitTest::DialogShown(m.Dialog);
+    }
+    return OpenForTest(m);
+  }
+
+  // Every hostile text into every field and grid column of `m`, each with
+  // a button.
+  void CheckDialog(const DialogModule& m, int system, const ModelStore& pristine,
+                   const std::vector<unsigned char>& pristineBytes, Tally& tally) {
+    std::vector<int> fields, grids, buttons;
+    for (const KitTest::TemplateControl& c : KitTest::TemplateControlKinds(m.Dialog)) {
+      if (c.kind == KitTest::ControlKind::kEdit || c.kind == KitTest::ControlKind::kSpin)
+        fields.push_back(c.id);
+      if (c.kind == KitTest::ControlKind::kGrid) grids.push_back(c.id);
+      if (c.kind == KitTest::ControlKind::kButton) buttons.push_back(c.id);
+    }
+    if (fields.empty() && grids.empty()) return;
+    buttons.push_back(kCloseBox);
+    if (!Open(m)) {
+      tally.notOpened.push_back(std::to_string(m.Dialog));
+      HideDialogs();
+      return;
+    }
+    ++tally.opened;
+    const auto started = std::chrono::steady_clock::now();
+    // Every field, every grid column on row 1 and the grid's last row.
+    std::vector<Target> targets;
+    for (int f : fields) targets.push_back({f});
+    for (int g : grids) {
+      const int rows = KitTest::GridRowCount(m.Dialog, g);
+      const int columns = KitTest::GridColumnCount(m.Dialog, g);
+      for (int col = 1; col <= columns && rows >= 1; ++col) targets.push_back({g, col, 1});
+      // The row at the grid's end.
+      if (columns >= 1 && rows > 1) targets.push_back({g, 1, rows});
+    }
+    HideDialogs();
+    const auto ranges = FieldRanges(m.Dialog);
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      const Target& target = targets[t];
+      const std::vector<std::string> texts =
+          HostileTexts(ranges, target.control, system == kUnitsEnglish, target.column != 0);
+      for (std::size_t v = 0; v < texts.size(); ++v) {
+        const int button = buttons[(t + v) % buttons.size()];
+        SCOPED_TRACE(std::string(m.Name) + " (" + std::to_string(m.Dialog) + ") " + target.Name() +
+                     " \"" + texts[v].substr(0, 12) + "\" button " + std::to_string(button) +
+                     (system == kUnitsSI ? " SI" : " English"));
+        if (!Open(m)) break;
+        const std::size_t boxesBefore = KitTest::MessageBoxes().size();
+        kitFailures_.clear();
+        const bool typed =
+            target.column == 0
+                ? KitTest::Type(m.Dialog, target.control, texts[v])
+                : KitTest::EditCell(m.Dialog, target.control, target.column, target.row, texts[v]);
+        // A field or cell that takes no typing (read-only, hidden) takes
+        // none of the others either.
+        if (!typed) break;
+        ++tally.cases;
+        Dispatch();
+        // What a button may not change when it refuses: the model as the
+        // typing left it (a grid may store its rows as they are edited).
+        const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+        if (KitTest::DialogShown(m.Dialog)) {
+          if (button == kCloseBox)
+            KitTest::CloseBox(m.Dialog);
+          else
+            KitTest::Press(m.Dialog, button);
+          Dispatch();
+        }
+        for (const std::string& failure : kitFailures_) ADD_FAILURE() << failure;
+        bool refused = false;
+        for (std::size_t b = boxesBefore; b < KitTest::MessageBoxes().size(); ++b) {
+          const KitTest::MessageBoxRecord& box = KitTest::MessageBoxes()[b];
+          if (box.icon != kMessageExclamation && box.icon != kMessageStop) continue;
+          refused = true;
+          EXPECT_FALSE(box.text.empty());
+          if (std::getenv("QUELMAR_LIST_REFUSALS") != nullptr)
+            std::printf("%d %s: %s\n", m.Dialog, target.Name().c_str(), box.text.c_str());
+        }
+        if (refused) {
+          ++tally.refusals;
+          EXPECT_TRUE(EncodeProjectFile(*App().Store) == before) << "a refusal changed the model";
+        }
+        const std::vector<std::string> bad = app_test::NonFiniteInputs(*App().Store);
+        EXPECT_TRUE(bad.empty()) << "stored not finite: " << bad.front();
+        // The dialog itself stays up to be filled again: hiding and
+        // showing it would repaint the whole main window every time.
+        HideDialogs(m.Dialog);
+        if (!bad.empty() || EncodeProjectFile(*App().Store) != pristineBytes)
+          *App().Store = pristine;
+      }
+    }
+    HideDialogs();
+    if (std::getenv("QUELMAR_HOSTILE_TIMING") != nullptr)
+      std::printf("%d: %zu targets, %lld ms\n", m.Dialog, targets.size(),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - started)
+                                             .count()));
+  }
+
+  // Every dialog that `results` says, in SI and in English units.
+  Tally CheckDialogs(bool results) {
+    Tally tally;
+    for (int system : {kUnitsSI, kUnitsEnglish}) {
+      UseUnits(system);
+      const auto pristine = std::make_unique<ModelStore>(*App().Store);
+      const std::vector<unsigned char> pristineBytes = EncodeProjectFile(*pristine);
+      for (const DialogModule* m : ProgramDialogs()) {
+        if (MainPane(m->Dialog) || kNotReached.count(m->Dialog) != 0 ||
+            (kNeedResults.count(m->Dialog) != 0) != results)
+          continue;
+        CheckDialog(*m, system, *pristine, pristineBytes, tally);
+      }
+    }
+    std::string list;
+    for (const std::string& d : tally.notOpened) list += d + " ";
+    std::printf("hostile values: %d cases over %d dialogs, %d refusals; not opened: %s\n",
+                tally.cases, tally.opened, tally.refusals, list.c_str());
+    EXPECT_TRUE(tally.notOpened.empty()) << "not opened: " << list;
+    return tally;
+  }
+};
+
 TEST_F(HostileValuesTest, EveryFieldOfEveryDialogTakesAnyTextSafely) {
   ImportSounding();
   HideDialogs();
+  EXPECT_GT(CheckDialogs(false).opened, 20);
+}
 
-  int cases = 0, refusals = 0, opened = 0;
-  std::vector<std::string> notOpened;
-  for (int system : {kUnitsSI, kUnitsEnglish}) {
-    UseUnits(system);
-    const auto pristine = std::make_unique<ModelStore>(*App().Store);
-    const std::vector<unsigned char> pristineBytes = EncodeProjectFile(*pristine);
-    for (const DialogModule* m : ProgramDialogs()) {
-      if (MainPane(m->Dialog) || kNotReached.count(m->Dialog) != 0) continue;
-      std::vector<int> fields, grids, buttons;
-      for (const KitTest::TemplateControl& c : KitTest::TemplateControlKinds(m->Dialog)) {
-        if (c.kind == KitTest::ControlKind::kEdit || c.kind == KitTest::ControlKind::kSpin)
-          fields.push_back(c.id);
-        if (c.kind == KitTest::ControlKind::kGrid) grids.push_back(c.id);
-        if (c.kind == KitTest::ControlKind::kButton) buttons.push_back(c.id);
-      }
-      if (fields.empty() && grids.empty()) continue;
-      buttons.push_back(kCloseBox);
-      if (!OpenForTest(*m)) {
-        notOpened.push_back(std::to_string(m->Dialog));
-        continue;
-      }
-      ++opened;
-      const auto started = std::chrono::steady_clock::now();
-      // Every field, every grid column on row 1 and the grid's last row.
-      std::vector<Target> targets;
-      for (int f : fields) targets.push_back({f});
-      for (int g : grids) {
-        const int rows = KitTest::GridRowCount(m->Dialog, g);
-        const int columns = KitTest::GridColumnCount(m->Dialog, g);
-        for (int col = 1; col <= columns && rows >= 1; ++col) targets.push_back({g, col, 1});
-        // The row at the grid's end.
-        if (columns >= 1 && rows > 1) targets.push_back({g, 1, rows});
-      }
-      HideDialogs();
-      const auto ranges = FieldRanges(m->Dialog);
-      for (std::size_t t = 0; t < targets.size(); ++t) {
-        const Target& target = targets[t];
-        const std::vector<std::string> texts =
-            HostileTexts(ranges, target.control, system == kUnitsEnglish, target.column != 0);
-        for (std::size_t v = 0; v < texts.size(); ++v) {
-          const int button = buttons[(t + v) % buttons.size()];
-          SCOPED_TRACE(std::string(m->Name) + " (" + std::to_string(m->Dialog) + ") " +
-                       target.Name() + " \"" + texts[v].substr(0, 12) + "\" button " +
-                       std::to_string(button) + (system == kUnitsSI ? " SI" : " English"));
-          if (!OpenForTest(*m)) break;
-          const std::size_t boxesBefore = KitTest::MessageBoxes().size();
-          kitFailures_.clear();
-          const bool typed = target.column == 0
-                                 ? KitTest::Type(m->Dialog, target.control, texts[v])
-                                 : KitTest::EditCell(m->Dialog, target.control, target.column,
-                                                     target.row, texts[v]);
-          // A field or cell that takes no typing (read-only, hidden) takes
-          // none of the others either.
-          if (!typed) break;
-          ++cases;
-          Dispatch();
-          // What a button may not change when it refuses: the model as the
-          // typing left it (a grid may store its rows as they are edited).
-          const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
-          if (KitTest::DialogShown(m->Dialog)) {
-            if (button == kCloseBox)
-              KitTest::CloseBox(m->Dialog);
-            else
-              KitTest::Press(m->Dialog, button);
-            Dispatch();
-          }
-          for (const std::string& failure : kitFailures_) ADD_FAILURE() << failure;
-          bool refused = false;
-          for (std::size_t b = boxesBefore; b < KitTest::MessageBoxes().size(); ++b) {
-            const KitTest::MessageBoxRecord& box = KitTest::MessageBoxes()[b];
-            if (box.icon != kMessageExclamation && box.icon != kMessageStop) continue;
-            refused = true;
-            EXPECT_FALSE(box.text.empty());
-            if (std::getenv("QUELMAR_LIST_REFUSALS") != nullptr)
-              std::printf("%d %s: %s\n", m->Dialog, target.Name().c_str(), box.text.c_str());
-          }
-          if (refused) {
-            ++refusals;
-            EXPECT_TRUE(EncodeProjectFile(*App().Store) == before) << "a refusal changed the model";
-          }
-          const std::vector<std::string> bad = app_test::NonFiniteInputs(*App().Store);
-          EXPECT_TRUE(bad.empty()) << "stored not finite: " << bad.front();
-          // The dialog itself stays up to be filled again: hiding and
-          // showing it would repaint the whole main window every time.
-          HideDialogs(m->Dialog);
-          if (!bad.empty() || EncodeProjectFile(*App().Store) != pristineBytes)
-            *App().Store = *pristine;
-        }
-      }
-      HideDialogs();
-      if (std::getenv("QUELMAR_HOSTILE_TIMING") != nullptr)
-        std::printf("%d: %zu targets, %lld ms\n", m->Dialog, targets.size(),
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::steady_clock::now() - started)
-                                               .count()));
-    }
-  }
-  std::string list;
-  for (const std::string& d : notOpened) list += d + " ";
-  std::printf("hostile values: %d cases over %d dialogs, %d refusals; not opened: %s\n", cases,
-              opened, refusals, list.c_str());
-  EXPECT_GT(opened, 20);
+TEST_F(HostileValuesTest, EveryFieldOfEveryResultWindowTakesAnyTextSafely) {
+  ImportSounding();
+  RunExample();
+  HideDialogs();
+  EXPECT_EQ(CheckDialogs(true).opened, 2 * static_cast<int>(kNeedResults.size()));
 }
 
 }  // namespace

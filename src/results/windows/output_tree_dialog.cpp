@@ -8,6 +8,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
@@ -51,8 +52,11 @@ constexpr int kLastTreeItem = 19999;
 constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
 constexpr int kGridLines = 246 + 256 * 246 + 65536 * 246;
 
+// The dialog may outlive the output window: its tree and load-case list are
+// read only while their panes exist.
 int ChosenLoadCase(const DialogContext& ctx) {
   int lc = 1;
+  if (!WDialogLoaded(kResultLoadCaseListPane)) return lc;
   WDialogSelect(kResultLoadCaseListPane);
   WDialogGetMenu(kResultLoadCaseList, lc);
   return std::clamp(lc, 1, std::clamp(ctx.Store.LoadCases.Count, 1, kMaxLoadCases));
@@ -62,9 +66,11 @@ int NodeCount(const DialogContext& ctx) {
   return std::clamp(ctx.Store.Options.PileElementCount, 0, kMaxElements) + 1;
 }
 
-// The tree item of the output window; 0 when nothing is chosen.
+// The tree item of the output window; 0 when nothing is chosen, -1 when the
+// window is closed.
 int TreeItem() {
   int item = 0;
+  if (!WDialogLoaded(kResultTreePane)) return -1;
   WDialogSelect(kResultTreePane);
   WDialogGetTreeview(kResultTree, item);
   return item;
@@ -109,10 +115,11 @@ void Draw(DialogContext& ctx, int quantity, bool copy) {
   PlotInto(ctx, quantity, lc);
 }
 
-// The quantity of the tree item; items past the tree's own draw nothing.
+// The quantity of the tree item; items past the tree's own, or no tree at
+// all, draw nothing.
 bool TreeQuantity(int& quantity) {
   const int item = TreeItem();
-  if (item > kLastTreeItem) return false;
+  if (item < 0 || item > kLastTreeItem) return false;
   quantity = QuantityOfTreeItem(item);
   return true;
 }

@@ -158,6 +158,41 @@ TEST_F(LegacyDialogsTest, TreeRoutesDrawTheChosenItemsQuantity) {
   CloseOutputWindow(ctx);
 }
 
+// The dialog outlives the output window it was opened from: with the
+// window closed (or never opened) its routes find no tree and no load-case
+// list to read, so they leave the chart as it is and touch no control the
+// dialog does not have.
+TEST_F(LegacyDialogsTest, OutputDialogWithoutTheOutputWindowKeepsItsChart) {
+  for (bool windowOpened : {false, true}) {
+    SCOPED_TRACE(windowOpened ? "window closed" : "window never opened");
+    DialogContext ctx = Context();
+    if (windowOpened) ViewAnalysisResultsCommand(ctx, 0);
+    OutputTreeDialog().Open(ctx, 3);
+    ASSERT_TRUE(KitTest::DialogShown(kOutputDialog));
+    if (windowOpened) CloseOutputWindow(ctx);
+    ASSERT_NE(TextNamed(PictureList(kOutputDialog, kOutputDialogPicture), "Bending Moment (kN.m)"),
+              nullptr);
+    const std::size_t drawn = PictureList(kOutputDialog, kOutputDialogPicture).items.size();
+    WindowMessage press;
+    press.win = kOutputDialog;
+    press.value1 = kOutputDialogApplyButton;
+    DialogContext button = Context(kEventButton);
+    EXPECT_TRUE(OutputTreeDialog().Button(button, press).Handled);
+    WindowMessage spin;
+    spin.win = kOutputDialog;
+    spin.value2 = kOutputDialogSpin;
+    DialogContext field = Context(kEventFieldChanged);
+    EXPECT_TRUE(OutputTreeDialog().Field(field, spin).Handled);
+    EXPECT_NE(TextNamed(PictureList(kOutputDialog, kOutputDialogPicture), "Bending Moment (kN.m)"),
+              nullptr);
+    EXPECT_EQ(PictureList(kOutputDialog, kOutputDialogPicture).items.size(), drawn);
+    CopyOutputTreeChartCommand(ctx, 0);
+    EXPECT_TRUE(KitTest::ClipboardImages().empty());
+    WDialogSelect(kOutputDialog);
+    WDialogUnload();
+  }
+}
+
 TEST_F(LegacyDialogsTest, LoadDeflectionChartAndItsIdleEvents) {
   const std::vector<double> loads = {0.0, 50.0, 80.0};
   const std::vector<double> moves = {0.0, 0.004, 0.01};
