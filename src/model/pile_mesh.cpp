@@ -249,7 +249,11 @@ bool AssignElementSections(const PileSectionTable& sections, const NodeTable& no
 
 void RefreshMeshAfterOpen(ModelStore& store) {
   const int n = store.Options.PileElementCount;
-  bool meshed = n >= 1 && n <= kMaxElements && store.NodeDepths(0) == 0.0;
+  // Without results the file holds no node depths: whatever the store held
+  // before (a new project's mesh, the last project's) is no mesh of this
+  // pile, even where its first n + 1 depths happen to increase.
+  bool meshed =
+      store.ResultsAvailable == 1 && n >= 1 && n <= kMaxElements && store.NodeDepths(0) == 0.0;
   for (int i = 1; meshed && i <= n; ++i)
     meshed = std::isfinite(store.NodeDepths(i)) && store.NodeDepths(i) > store.NodeDepths(i - 1);
   if (store.Options.MeshGenerationMode == 1 || !meshed) ComputeNodeCoordinates(store);

@@ -33,7 +33,8 @@ void ComputeNodeCoordinates(ModelStore& store);
 // The mesh of a project just read from a file. The file holds NodeDepths
 // only with results, so the mesh is made again as the analysis options do
 // when they are filled: always with automatic meshing, and with manual
-// meshing when the stored depths do not make a mesh (nodes spaced evenly).
+// meshing when the file held no depths (no results) or the stored depths do
+// not make a mesh (nodes spaced evenly).
 void RefreshMeshAfterOpen(ModelStore& store);
 
 // The mesh of a trial pile of length trialLength (one section, the model's

@@ -7,6 +7,8 @@
 #include "model/pile_mesh.h"
 
 #include "model/boundary_lookup.h"
+#include "model/model_defaults.h"
+#include "model/project_file.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,36 @@ TEST_F(PileMesh, ComputeNodeCoordinatesUniform) {
     EXPECT_EQ(Depth(kMaxElements), 0.0);
     EXPECT_EQ(store->MinElementLength, std::numeric_limits<double>::max());
   }
+}
+
+// A manual mesh saved without results comes back evenly spaced over its own
+// pile, whatever depths the store held before the file was read; with results
+// the file's depths (moved nodes included) stay as they are.
+TEST_F(PileMesh, ManualMeshOfAnOpenedProject) {
+  ModelStore& saved = *store;
+  ResetModelToDefaults(saved);
+  Sections({24.0}, 1.2);
+  saved.Options.MeshGenerationMode = kMeshManual;
+  saved.Options.PileElementCount = 20;
+  ComputeNodeCoordinates(saved);
+  ASSERT_EQ(saved.ResultsAvailable, 0);
+  const std::vector<unsigned char> bytes = EncodeProjectFile(saved);
+
+  auto opened = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*opened);  // a new project's mesh, 25 m in its own elements
+  ASSERT_EQ(ReadProjectFileBytes(bytes, *opened).Status, ProjectReadStatus::kDone);
+  RefreshMeshAfterOpen(*opened);
+  EXPECT_EQ(opened->Options.PileElementCount, 20);
+  EXPECT_EQ(opened->PileLength, 24.0);
+  for (int k = 0; k <= 20; ++k) EXPECT_EQ(opened->NodeDepths(k), saved.NodeDepths(k)) << k;
+  EXPECT_EQ(opened->NodeDepths(20), 24.0);
+
+  // With results held, a moved node stays where the file put it.
+  opened->ResultsAvailable = 1;
+  opened->NodeDepths(5) = 6.3;
+  RefreshMeshAfterOpen(*opened);
+  EXPECT_EQ(opened->NodeDepths(5), 6.3);
+  EXPECT_EQ(opened->NodeDepths(20), 24.0);
 }
 
 TEST_F(PileMesh, TrialLengthMeshes) {
