@@ -223,8 +223,8 @@ int TypicalValueRowOfField(const TypicalValueTable& table, double fieldValue,
 }
 
 std::string TypicalValueFieldFormat(int field, int model) {
-  for (const MaterialLayoutRow& r : GetPyModelLayout(model).Rows)
-    if (RowControls(r.Row).Field == field) return r.Format;
+  for (const PyModelParameter* r : GetPyModelLayout(model).Rows)
+    if (RowControls(r->Row).Field == field) return r->RowFormat;
   return {};
 }
 
