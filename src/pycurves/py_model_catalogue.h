@@ -27,6 +27,23 @@ enum class PyParameterUnit {
 enum class PyDialogRow { G, B1, B2, B3, B4, B5, A1, A2, A3, A4, None };
 inline constexpr int kPyDialogRowCount = 10;
 
+// The table of typical values a row's "..." button opens.
+enum class PyTypicalTable {
+  None,
+  Eps50,
+  JFactor,
+  ClayKs,  // the c-phi dialog for model 20
+  RockMi,
+  Gsi,
+  Krm,
+  Rqd,
+  R,
+  N,
+  M,
+  SandKs,
+  IntactRock,
+};
+
 // The slot that stands for model 16's Poisson's ratio: the second p value of
 // the set's user p-y curve, not one of the eight parameters.
 inline constexpr int kSlotUserResistance2 = 8;
@@ -40,12 +57,14 @@ struct PyModelParameter {
   PyParameterUnit Unit = PyParameterUnit::None;
   const char* Descriptor = "";
   // The soil material dialog's row: label text before the unit, unit, format
-  // ("" the field's own) and whether its "..." button shows.
+  // ("" the field's own), whether its "..." button shows and the table the
+  // button opens (a shown button may open none).
   PyDialogRow Row = PyDialogRow::None;
   const char* RowLabel = "";
   PyParameterUnit RowUnit = PyParameterUnit::None;
   const char* RowFormat = "";
   bool TypicalButton = false;
+  PyTypicalTable TypicalTable = PyTypicalTable::None;
   // OK's message when the field is not above zero; nullptr: read without a
   // test. OK tests the rows in row order, a row marked CheckedLast after all.
   const char* CheckMessage = nullptr;

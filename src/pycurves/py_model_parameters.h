@@ -8,6 +8,7 @@
 namespace quelmar::py_parameters {
 
 using R = PyDialogRow;
+using T = PyTypicalTable;
 constexpr PyParameterUnit S = PyParameterUnit::Stress;
 constexpr PyParameterUnit W = PyParameterUnit::UnitWeight;
 constexpr PyParameterUnit SG = PyParameterUnit::StressGradient;
@@ -33,9 +34,17 @@ struct P {
     p.v.RowFormat = format;
     return p;
   }
-  constexpr P Typical() const {
+  // The "..." button shows; it opens `table` (none when not given).
+  constexpr P Typical(PyTypicalTable table = PyTypicalTable::None) const {
     P p = *this;
     p.v.TypicalButton = true;
+    p.v.TypicalTable = table;
+    return p;
+  }
+  // The table of a button that does not show.
+  constexpr P HiddenTypical(PyTypicalTable table) const {
+    P p = *this;
+    p.v.TypicalTable = table;
     return p;
   }
   constexpr P Check(const char* message) const {
@@ -68,21 +77,21 @@ constexpr const char* kKcCheck = "Subgrade Reaction Coefficient, kc must be grea
 // ---------------------------------------------------------------- clays
 constexpr P kSu = P(1).Tree("Su (", S, "(F15.3)").Row(R::B1, "Undrained Shear Strength, Su", S, "(F15.2)").Check("Undrained shear strength must be greater than zero");
 constexpr P kSuRate = P(6).Tree("Strength Increment (", W, "(F15.3)").Row(R::B2, "Su - Rate of Change", SG, "(F15.2)");
-constexpr P kEps50 = P(2).Tree("Strain Factor, Eps50: ", N, "(F10.3)").Row(R::A1, "Eps50 Factor", N, "(F15.4)").Typical();
+constexpr P kEps50 = P(2).Tree("Strain Factor, Eps50: ", N, "(F10.3)").Row(R::A1, "Eps50 Factor", N, "(F15.4)").Typical(T::Eps50);
 constexpr P kJTree = P(3).Tree("Empirical Constant, J: ", N, "(F10.3)");
 constexpr P kJ = kJTree.Row(R::A2, "J Factor", N, "(F15.4)");
-constexpr P kKs = P(4).Tree("Ki (", W, "(F15.3)").Row(R::A2, "Subgrade Modulus, Ks", SG, "(ES15.3)").Typical().Check(kStiffClayModulusCheck);
+constexpr P kKs = P(4).Tree("Ki (", W, "(F15.3)").Row(R::A2, "Subgrade Modulus, Ks", SG, "(ES15.3)").Typical(T::ClayKs).Check(kStiffClayModulusCheck);
 
 constexpr PyModelParameter kApiClayRp2a[] = {
     kSu,
     kSuRate,
     kEps50.Check("Strain factor for API Clay must be greater than zero"),
-    kJ.Typical().Check("J for APT Clay must be greater than zero")};
+    kJ.Typical(T::JFactor).Check("J for APT Clay must be greater than zero")};
 constexpr PyModelParameter kApiClayRp2geo[] = {
     kSu,
     kSuRate,
     kEps50.Check("Strain factor for API Clay RP2GEO must be greater than zero"),
-    kJ.Typical().Check("J for APT Clay RP2GEO must be greater than zero")};
+    kJ.Typical(T::JFactor).Check("J for APT Clay RP2GEO must be greater than zero")};
 constexpr PyModelParameter kMatlockSoftClay[] = {
     kSu,
     kSuRate,
@@ -121,16 +130,16 @@ constexpr P kSandKi = P(4).Tree("Ki (", W, "(F15.3)");
 
 constexpr PyModelParameter kApiSand[] = {
     kPhi,
-    kSandKi.Row(R::A1, "Subgrade Reaction Modulus, k", SG, "(ES15.3)").Typical().Check(kApiSandModulusCheck)};
+    kSandKi.Row(R::A1, "Subgrade Reaction Modulus, k", SG, "(ES15.3)").Typical(T::SandKs).Check(kApiSandModulusCheck)};
 constexpr PyModelParameter kReeseSand[] = {
     kPhi,
-    kSandKi.Row(R::A1, "Subgrade Reaction Modulus k", SG, "(ES15.3)").Typical().Check("Soil modulus for Reese Sand must be greater than zero")};
+    kSandKi.Row(R::A1, "Subgrade Reaction Modulus k", SG, "(ES15.3)").Typical(T::SandKs).Check("Soil modulus for Reese Sand must be greater than zero")};
 constexpr PyModelParameter kKallehaveSand[] = {
     kPhi,
-    kSandKi.Row(R::A1, "Subgrade Reaction Modulus, k", SG, "(ES15.3)").Typical().Check(kApiSandModulusCheck)};
+    kSandKi.Row(R::A1, "Subgrade Reaction Modulus, k", SG, "(ES15.3)").Typical(T::SandKs).Check(kApiSandModulusCheck)};
 constexpr PyModelParameter kSorensenSand[] = {
     kPhi,
-    kSandKi.Row(R::A1, "Empirical Constant, a", S, "(ES15.3)").Check(kApiSandModulusCheck)};
+    kSandKi.Row(R::A1, "Empirical Constant, a", S, "(ES15.3)").HiddenTypical(T::SandKs).Check(kApiSandModulusCheck)};
 constexpr PyModelParameter kElasticPlasticSand[] = {
     P(1).Tree("Effective Friction Angle (deg): ", N, "(F10.3)").Row(R::B1, "Effective Friction Angle (Deg)", N, "(F15.2)").Check(kFrictionCheck),
     kElasticModulus.Check("Soil modulus for Sand must be greater than zero"),
@@ -168,9 +177,9 @@ constexpr PyModelParameter kConeSoil[] = {kQc, kQcRate};
 constexpr PyModelParameter kDysonRandolph[] = {
     kQc,
     kQcRate,
-    P(2).Tree("RR: ", N, "(F10.3)").Row(R::A1, "Constant, R", N, "(F15.4)").Typical().Check("Constant R must be greater than zero"),
-    P(3).Tree("nn: ", N, "(F10.3)").Row(R::A2, "Constant, n", N, "(F15.4)").Typical().Check("Constant n must be greater than zero"),
-    P(4).Tree("mm: ", N, "(F10.3)").Row(R::A3, "Constant, m", N, "(F15.4)").Typical().Check("Constant m must be greater than zero")};
+    P(2).Tree("RR: ", N, "(F10.3)").Row(R::A1, "Constant, R", N, "(F15.4)").Typical(T::R).Check("Constant R must be greater than zero"),
+    P(3).Tree("nn: ", N, "(F10.3)").Row(R::A2, "Constant, n", N, "(F15.4)").Typical(T::N).Check("Constant n must be greater than zero"),
+    P(4).Tree("mm: ", N, "(F10.3)").Row(R::A3, "Constant, m", N, "(F15.4)").Typical(T::M).Check("Constant m must be greater than zero")};
 
 // ---------------------------------------------------------------- rocks
 constexpr P kUcs = P(1).Tree("UCS (", S, "(F15.3)").Row(R::B1, "UCS", S, "(ES15.3)").Check("Rock UCS must be greater than zero");
@@ -181,18 +190,18 @@ constexpr P kRockMassModulusRate = P(7).Tree("Modulus Increment, dEm (", W, "(F1
 constexpr PyModelParameter kWeakRock[] = {
     kUcs,
     kUcsRate,
-    P(2).Tree("Strain Factor, Epsm: ", N, "(F15.8)").Row(R::A1, "Empirical Factor, Krm", N, "(F15.7)").Typical().Check("Rock strain factor must be greater than zero"),
+    P(2).Tree("Strain Factor, Epsm: ", N, "(F15.8)").Row(R::A1, "Empirical Factor, Krm", N, "(F15.7)").Typical(T::Krm).Check("Rock strain factor must be greater than zero"),
     kRockMassModulus.Row(R::B3, "Rock Mass Modulus, Em", S, "(ES15.3)").Check(kRockModulusCheck),
-    P(4).Tree("RQD: ", N, "(F10.3)").Row(R::A2, "RQD (%)", N, "(F15.2)").Typical(),
+    P(4).Tree("RQD: ", N, "(F10.3)").Row(R::A2, "RQD (%)", N, "(F15.2)").Typical(T::Rqd),
     kRockMassModulusRate.Row(R::B4, "Rock Mass Modulus - Rate of Change", SG, "(F15.2)")};
 constexpr PyModelParameter kStrongRock[] = {kUcs, kUcsRate};
 // Poisson's ratio lives in the user curve's second p value, and OK tests it last.
 constexpr PyModelParameter kMassiveRock[] = {
     kUcs,
     kUcsRate,
-    kRockMassModulus.Row(R::A2, "Rock Mass Modulus, Em", S, "(ES15.3)").Typical().Check(kRockModulusCheck),
-    P(2).Tree("Intact Material Constant, mi: ", N, "(F10.3)").Row(R::A1, "Material Constant, mi", N, "(F15.2)").Typical().Check("Rock material constant must be greater than zero"),
-    P(4).Tree("GSI: ", N, "(F10.3)").Row(R::A4, "GSI", N, "(F15.2)").Typical(),
+    kRockMassModulus.Row(R::A2, "Rock Mass Modulus, Em", S, "(ES15.3)").Typical(T::IntactRock).Check(kRockModulusCheck),
+    P(2).Tree("Intact Material Constant, mi: ", N, "(F10.3)").Row(R::A1, "Material Constant, mi", N, "(F15.2)").Typical(T::RockMi).Check("Rock material constant must be greater than zero"),
+    P(4).Tree("GSI: ", N, "(F10.3)").Row(R::A4, "GSI", N, "(F15.2)").Typical(T::Gsi),
     kRockMassModulusRate.Row(R::A3, "Rock Mass Modulus - Rate of Change", SG, "(F15.2)"),
     P(kSlotUserResistance2).Row(R::B5, "Poisson's Ratio", N, "(F15.2)").Check("Poisson's Ratio must be greater than zero").CheckedLast()};
 constexpr PyModelParameter kWeakCalcareousRock[] = {
@@ -204,8 +213,8 @@ constexpr PyModelParameter kWeakCalcareousRock[] = {
 constexpr PyModelParameter kWeakCarbonateRock[] = {
     kUcs,
     P(2).Tree("Effective Friction Angle (deg): ", N, "(F15.3)").Row(R::B3, "Residual Friction Angle (Deg)", N, "(F15.2)").Check("Residual Friction Angle must be greater than zero"),
-    P(3).Tree("Strain Factor, Eps50: ", N, "(F15.3)").Row(R::A1, "Strain Factor, Eps50", N, "(F15.4)").Typical().Check("Strain Factore must be greater than zero"),
-    P(4).Tree("Initial Modulus, Ki (", W, "(F15.3)").Row(R::A2, "Elastic Modulus Coefficient", SG, "(ES15.3)").Typical().Check(kRockModulusCheck),
+    P(3).Tree("Strain Factor, Eps50: ", N, "(F15.3)").Row(R::A1, "Strain Factor, Eps50", N, "(F15.4)").Typical(T::Eps50).Check("Strain Factore must be greater than zero"),
+    P(4).Tree("Initial Modulus, Ki (", W, "(F15.3)").Row(R::A2, "Elastic Modulus Coefficient", SG, "(ES15.3)").Typical(T::ClayKs).Check(kRockModulusCheck),
     kUcsRate};
 constexpr PyModelParameter kElasticPlasticRock[] = {
     kUcs,
@@ -219,7 +228,7 @@ constexpr PyModelParameter kElasticPlasticRock[] = {
 constexpr PyModelParameter kCPhiSoil[] = {
     P(1).Tree("c' (", S, "(F15.3)").Row(R::B1, "Effective cohesion, c'", S, "(F15.2)"),
     P(2).Tree("Effective Friction Angle (deg): ", N, "(F15.3)").Row(R::B2, "Effective Friction Angle (Deg)", N, "(F15.2)").Check("Effective cohesion and friction angle cannot be both zero"),
-    P(3).Tree("Initial Modulus, Ki (", W, "(F15.3)").Row(R::A1, "Modulus Coefficient", SG, "(ES15.3)").Typical().Check("Modulus coefficient must be greater than zero")};
+    P(3).Tree("Initial Modulus, Ki (", W, "(F15.3)").Row(R::A1, "Modulus Coefficient", SG, "(ES15.3)").Typical(T::ClayKs).Check("Modulus coefficient must be greater than zero")};
 constexpr PyModelConstant kCPhiSoilConstants[] = {{4, 0.0, true}};
 constexpr PyModelParameter kElasticSubgrade[] = {
     P(3).Tree("Modulus of Subgrade Reaction, Kh (", W, "(F15.3)").Row(R::B1, "Elastic Subgrade Reaction, Kh", SG, "(ES15.3)").Check("Elastic Subgrade Reaction must be greater than zero"),

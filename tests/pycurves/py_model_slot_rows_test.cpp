@@ -159,6 +159,11 @@ TEST(PyModelSlotRows, NoModelNamesASlotOrARowTwice) {
       }
       EXPECT_TRUE(p->Label != nullptr || p->Row != PyDialogRow::None)
           << "model " << id << " slot " << p->Slot << " is shown nowhere";
+      // Only the advanced rows have a "..." button.
+      if (p->TypicalButton || p->TypicalTable != PyTypicalTable::None) {
+        EXPECT_TRUE(p->Row >= PyDialogRow::A1 && p->Row <= PyDialogRow::A4)
+            << "model " << id << " slot " << p->Slot;
+      }
     }
     // A value the dialog stores as a constant is no row it would overwrite.
     for (const PyModelConstant& c : FindPyModel(id)->Constants)
