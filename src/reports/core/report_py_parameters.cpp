@@ -136,7 +136,10 @@ std::vector<Line> LinesOfModel(int model) {
   }
 }
 
-bool UsesCptOrQc(int model) { return model == 12 || model == 13 || model == 29 || model == 32; }
+bool UsesCptOrQc(int model) {
+  const PyModelDescriptor* descriptor = FindPyModel(model);
+  return descriptor != nullptr && descriptor->UsesConeResistance;
+}
 
 std::string Unit(Family f, bool si) {
   switch (f) {
