@@ -27,11 +27,22 @@ constexpr PyModelDescriptor M(int id, const char* name, const char* treeName,
                               bool usesConeResistance, std::span<const PyModelParameter> parameters,
                               const char* caption,
                               std::span<const PyModelConstant> constants = kNoConstants,
-                              bool userCurveButton = false, bool frictionCohesionSum = false) {
+                              bool userCurveButton = false, bool frictionCohesionSum = false,
+                              std::span<const int> reportOrder = {}) {
   const std::string_view tree = treeName != kSame ? treeName : name;
   const std::string_view profile = profileName != kSame ? profileName : tree;
-  return {id,         name,    tree,      profile,         strength,           usesConeResistance,
-          parameters, caption, constants, userCurveButton, frictionCohesionSum};
+  return {id,
+          name,
+          tree,
+          profile,
+          strength,
+          usesConeResistance,
+          parameters,
+          caption,
+          constants,
+          userCurveButton,
+          frictionCohesionSum,
+          reportOrder};
 }
 
 using K = PyStrengthKind;
@@ -55,8 +66,8 @@ constexpr PyModelDescriptor kModels[kPyModelCatalogueSize] = {
       "Advanced properties for API Sand"),
     M(9, "Sand - Reese et al. (1974)", kSame, "Reese Sand", K::FrictionAngle, false, kReeseSand,
       "Advanced properties for Reese Sand"),
-    M(10, "Liquefied Sand - Rollins et al. (2005)", kSame, kSame, K::UnitWeightOnly, false, kNone,
-      ""),
+    M(10, "Liquefied Sand - Rollins et al. (2005)", kSame, kSame, K::UnitWeightOnly, false,
+      kLiquefiedSand, ""),
     M(11, "Elastic-Plastic Sand", kSame, kSame, K::FrictionAngle, false, kElasticPlasticSand, ""),
     M(12, "Calcareous Soil - Novello (1999)", kSame, kSame, K::ConeResistance, true, kConeSoil, ""),
     M(13, "Calcareous Soil - Dyson and Randolph (2001)", kSame, kSame, K::ConeResistance, true,
@@ -65,11 +76,12 @@ constexpr PyModelDescriptor kModels[kPyModelCatalogueSize] = {
       "Advanced properties for Weak Rock (Reese 1997)"),
     M(15, "Strong Rock - Turner (2006)", kSame, kSame, K::Ucs, false, kStrongRock, ""),
     M(16, "Massive Rock - Liang et al. (1997)", kSame, kSame, K::Ucs, false, kMassiveRock,
-      "Advanced properties for Massive Rock"),
+      "Advanced properties for Massive Rock", kNoConstants, false, false, kMassiveRockReportOrder),
     M(17, "Weak Calcareous Rock - Fragio et al. (1985)", kSame, kSame, K::Ucs, false,
-      kWeakCalcareousRock, ""),
+      kWeakCalcareousRock, "", kNoConstants, false, false, kWeakCalcareousRockReportOrder),
     M(18, "Weak Carbonate Rock - Abbs (1983)", kSame, kSame, K::Ucs, false, kWeakCarbonateRock,
-      "Advanced properties for Abbs Weak Carbonate Rock"),
+      "Advanced properties for Abbs Weak Carbonate Rock", kNoConstants, false, false,
+      kWeakCarbonateRockReportOrder),
     M(19, "Elastic-Plastic Rock", kSame, kSame, K::Ucs, false, kElasticPlasticRock, ""),
     M(20, "C-phi Soil", kSame, kSame, K::CohesionFriction, false, kCPhiSoil,
       "Advanced properties for C-phi Soil", kCPhiSoilConstants, false, true),

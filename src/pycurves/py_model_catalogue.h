@@ -69,6 +69,11 @@ struct PyModelParameter {
   // test. OK tests the rows in row order, a row marked CheckedLast after all.
   const char* CheckMessage = nullptr;
   bool CheckedLast = false;
+  // The report's line; nullptr: not reported. The unit's label follows a
+  // unit other than None, then ": " and the number.
+  const char* ReportLabel = nullptr;
+  PyParameterUnit ReportUnit = PyParameterUnit::None;
+  const char* ReportDescriptor = "(F15.2)";
 };
 
 // A value the dialog stores with the shown ones.
@@ -106,7 +111,7 @@ struct PyModelDescriptor {
   // one; the dialog's qc rows then give way to it.
   bool UsesConeResistance = false;
   // The parameters after the unit weight, in the input tree's order; none
-  // for ids 1, 10 and 22.
+  // for ids 1 and 22.
   std::span<const PyModelParameter> Parameters;
   // The dialog's caption of the advanced group ("" hides it), the constants
   // it stores, its user-curve button, and whether OK tests c' plus the
@@ -115,6 +120,8 @@ struct PyModelDescriptor {
   std::span<const PyModelConstant> Constants;
   bool UserCurveButton = false;
   bool FrictionCohesionSum = false;
+  // The slots in the order the report lists them; empty: the parameters'.
+  std::span<const int> ReportOrder;
 };
 
 // The unit weight, read by every model but the null material.

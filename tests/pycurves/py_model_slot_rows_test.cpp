@@ -157,13 +157,25 @@ TEST(PyModelSlotRows, NoModelNamesASlotOrARowTwice) {
         EXPECT_TRUE(rows.insert(p->Row).second)
             << "model " << id << " row " << static_cast<int>(p->Row);
       }
-      EXPECT_TRUE(p->Label != nullptr || p->Row != PyDialogRow::None)
+      EXPECT_TRUE(p->Label != nullptr || p->Row != PyDialogRow::None || p->ReportLabel != nullptr)
           << "model " << id << " slot " << p->Slot << " is shown nowhere";
       // Only the advanced rows have a "..." button.
       if (p->TypicalButton || p->TypicalTable != PyTypicalTable::None) {
         EXPECT_TRUE(p->Row >= PyDialogRow::A1 && p->Row <= PyDialogRow::A4)
             << "model " << id << " slot " << p->Slot;
       }
+    }
+    // The report's order names each reported parameter once.
+    const PyModelDescriptor& m = *FindPyModel(id);
+    if (!m.ReportOrder.empty()) {
+      std::multiset<int> ordered(m.ReportOrder.begin(), m.ReportOrder.end());
+      for (const PyModelParameter& p : m.Parameters)
+        EXPECT_EQ(ordered.count(p.Slot), p.ReportLabel != nullptr ? 1u : 0u)
+            << "model " << id << " slot " << p.Slot;
+      EXPECT_EQ(ordered.size(), static_cast<std::size_t>(std::count_if(
+                                    m.Parameters.begin(), m.Parameters.end(),
+                                    [](const PyModelParameter& p) { return p.ReportLabel; })))
+          << "model " << id;
     }
     // A value the dialog stores as a constant is no row it would overwrite.
     for (const PyModelConstant& c : FindPyModel(id)->Constants)
