@@ -28,12 +28,6 @@ constexpr std::array<int, 16> kCohesionlessModels = {8,  9,  27, 28, 29, 30, 32,
 constexpr std::array<int, 12> kCohesiveModels = {2, 23, 3, 4, 5, 6, 7, 20, 24, 31, 21, 22};
 constexpr std::array<int, 8> kRockModels = {14, 15, 16, 17, 18, 19, 21, 22};
 
-template <std::size_t N>
-int ModelAt(const std::array<int, N>& list, int position) {
-  if (position < 1 || position > static_cast<int>(N)) return 1;  // null material
-  return list[static_cast<std::size_t>(position - 1)];
-}
-
 }  // namespace
 
 int GetSoilCategoryOfPyModel(int pyModelId) {
@@ -42,11 +36,17 @@ int GetSoilCategoryOfPyModel(int pyModelId) {
 }
 
 int GetPyModelIdFromList(int position, int category) {
+  const std::span<const int> list = PyModelListOfCategory(category);
+  if (position < 1 || position > static_cast<int>(list.size())) return 1;  // null material
+  return list[static_cast<std::size_t>(position - 1)];
+}
+
+std::span<const int> PyModelListOfCategory(int category) {
   switch (category) {
-    case kSoilRock: return ModelAt(kRockModels, position);
-    case kSoilCohesive: return ModelAt(kCohesiveModels, position);
-    case kSoilCohesionless: return ModelAt(kCohesionlessModels, position);
-    default: return 1;  // null material
+    case kSoilRock: return kRockModels;
+    case kSoilCohesive: return kCohesiveModels;
+    case kSoilCohesionless: return kCohesionlessModels;
+    default: return {};
   }
 }
 

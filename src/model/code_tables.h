@@ -3,6 +3,7 @@
 // categories (SoilCategoryCode in codes.h): the category of a model, and the
 // model at a position of a category's model list in the soil dialogs.
 // Anything out of range gives the null material (1).
+#include <span>
 
 namespace quelmar {
 
@@ -15,5 +16,9 @@ int GetSoilCategoryOfPyModel(int pyModelId);
 // (2 cohesionless, 3 cohesive, 4 rock); 1 for any other category or a
 // position outside the list.
 int GetPyModelIdFromList(int position, int category);
+
+// The model list of `category` (2 cohesionless, 3 cohesive, 4 rock), position
+// 1 first; empty for any other category.
+std::span<const int> PyModelListOfCategory(int category);
 
 }  // namespace quelmar

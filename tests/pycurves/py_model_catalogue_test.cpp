@@ -44,6 +44,7 @@ TEST(PyModelCatalogueTest, NamesPerText) {
 std::vector<std::string> Labels(int id) {
   std::vector<std::string> labels;
   for (const PyModelParameter& p : FindPyModel(id)->Parameters) {
+    if (p.Label == nullptr) continue;
     labels.push_back(std::string(p.Label) + "[" + std::to_string(p.Slot) + "]");
   }
   return labels;

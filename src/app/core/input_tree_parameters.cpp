@@ -21,6 +21,10 @@ std::string LineText(const PyModelParameter& line, const PyMaterialParameters& p
       factor = units.UnitWeightToDisplay;
       label = &units.UnitWeightLabel;
       break;
+    case PyParameterUnit::StressGradient:
+      factor = units.UnitWeightToDisplay;
+      label = &units.StressGradientLabel;
+      break;
     case PyParameterUnit::SubgradeGradient:
       factor = units.UnitWeightGradientToDisplay;
       label = &units.UnitWeightGradientLabel;
@@ -54,6 +58,7 @@ void AddLayerParameterItems(InputTreeBuilder& tree, int layerItem, const PyMater
   const PyModelDescriptor* descriptor = FindPyModel(model);
   if (descriptor == nullptr) return;
   for (const PyModelParameter& line : descriptor->Parameters) {
+    if (line.Label == nullptr) continue;  // shown in the material dialog only
     tree.AddAfter(previous, previous + 1, LineText(line, set.Parameters, units));
     ++previous;
   }

@@ -97,11 +97,11 @@ constexpr double kLargestUnitWeight = 1000.0;
 FieldRefusal CheckNumbers(const DialogContext& ctx) {
   const PyModelLayout& layout = GetPyModelLayout(ShownModel());
   std::vector<NumberFieldRule> rules;
-  for (const MaterialLayoutRow& row : layout.Rows) {
-    NumberFieldRule rule{RowControls(row.Row).Field, row.Text};
-    rule.Units = FixedUnits(UnitKindToDisplay(row.Kind, ctx.Units),
-                            UnitKindFromDisplay(row.Kind, ctx.Units));
-    const std::string text = row.Text;
+  for (const PyModelParameter* row : layout.Rows) {
+    NumberFieldRule rule{RowControls(row->Row).Field, row->RowLabel};
+    rule.Units = FixedUnits(UnitKindToDisplay(row->RowUnit, ctx.Units),
+                            UnitKindFromDisplay(row->RowUnit, ctx.Units));
+    const std::string text = row->RowLabel;
     if (text.find("Friction Angle") != std::string::npos) {
       rule.Low = 0.0;
       rule.High = 90.0;
@@ -110,7 +110,7 @@ FieldRefusal CheckNumbers(const DialogContext& ctx) {
       rule.Low = -1.0;
       rule.High = 0.5;
       rule.Limits = kAboveLow;
-    } else if (row.Kind == UnitKind::UnitWeight) {
+    } else if (row->RowUnit == UnitKind::UnitWeight) {
       rule.Low = 0.0;
       rule.High = kLargestUnitWeight;
     }

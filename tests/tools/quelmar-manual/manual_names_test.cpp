@@ -191,7 +191,7 @@ const RuntimeText kRuntimeTexts[] = {
      "\"P-y Curve Material Input  - Material No "},
     {"Use CPT File:", "src/input/soil/core/soil_material_form.cpp"},
     {"Warning", "src/input/soil/core/soil_material_form.h", "\"Warning\""},
-    {"Soil unit weight must be greater than zero", "src/input/soil/core/py_model_layout.cpp"},
+    {"Soil unit weight must be greater than zero", "src/pycurves/py_model_catalogue.cpp"},
     {"Soil layer with zero thickness is found. Please check the top and bottom levels of soil "
      "layers.",
      "src/input/soil/core/soil_layers_form.h"},
@@ -202,7 +202,7 @@ const RuntimeText kRuntimeTexts[] = {
     {"Fine", "src/input/options/core/analysis_options_form.cpp"},
     {"Very Fine", "src/input/options/core/analysis_options_form.cpp"},
     {"View/Edit Pile Head Load", "src/input/loads/core/pile_head_load_form.cpp"},
-    {"Strength Increment", "src/pycurves/py_model_catalogue.cpp"},
+    {"Strength Increment", "src/pycurves/py_model_parameters.h"},
     {"Do you want to save the changes to the input file?", "src/app/project_commands.cpp"},
     {"The calculated load multiplier is", "src/runs/pushover.cpp"},
     {"Pile Results", "src/results/windows/core/output_window_texts.cpp"},

@@ -102,6 +102,7 @@ TEST(ManualText, PyModelTableNumbersEveryModelAsTheDialogListsDo) {
     // The parameters as the reports label them, without units.
     std::string parameters = id == 1 ? "" : "Unit Weight";
     for (const PyModelParameter& p : FindPyModel(id)->Parameters) {
+      if (p.Label == nullptr) continue;  // a dialog row the input tree does not list
       std::string label(p.Label);
       for (const char* end : {" (", ": "})
         if (label.size() > 2 && label.ends_with(end)) label.resize(label.size() - 2);

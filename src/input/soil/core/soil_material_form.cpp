@@ -20,19 +20,13 @@ double SlotValue(const PyMaterialSet& set, int slot) {
 }
 
 // A value that comes back as it was shown keeps its stored value exactly.
-double StoredFromShown(double shown, double stored, const MaterialLayoutRow& row,
+double StoredFromShown(double shown, double stored, const PyModelParameter& row,
                        const UnitTable& units) {
-  if (shown == stored * UnitKindToDisplay(row.Kind, units)) return stored;
-  return shown * UnitKindFromDisplay(row.Kind, units);
+  if (shown == stored * UnitKindToDisplay(row.RowUnit, units)) return stored;
+  return shown * UnitKindFromDisplay(row.RowUnit, units);
 }
 
 bool IsQcRow(MaterialRow row) { return row == MaterialRow::B1 || row == MaterialRow::B2; }
-
-const MaterialLayoutRow* FindRow(const PyModelLayout& layout, MaterialRow row) {
-  for (const MaterialLayoutRow& r : layout.Rows)
-    if (r.Row == row) return &r;
-  return nullptr;
-}
 
 void StoreNameAndModel(ModelStore& store, int set, const SoilMaterialForm& form, int model) {
   PyMaterialSet& s = store.MaterialSets(set);
@@ -53,7 +47,7 @@ std::string SoilMaterialTitle(int set) {
 }
 
 bool UsesCptSounding(const ModelStore& store, int model) {
-  return GetPyModelLayout(model).ConeBased && store.CptProfile.Selection > 0;
+  return GetPyModelLayout(model).Model->UsesConeResistance && store.CptProfile.Selection > 0;
 }
 
 SoilMaterialView DescribeSoilMaterial(const ModelStore& store, int set, const UnitTable& units) {
@@ -73,23 +67,23 @@ SoilMaterialView DescribeSoilMaterial(const ModelStore& store, int set, const Un
   if (model <= 1) return v;  // everything hidden
   const PyModelLayout& layout = GetPyModelLayout(model);
   const bool cpt = UsesCptSounding(store, model);
-  for (const MaterialLayoutRow& r : layout.Rows) {
-    if (cpt && IsQcRow(r.Row)) continue;
-    SoilMaterialRowView& row = v.Rows[static_cast<std::size_t>(r.Row)];
+  for (const PyModelParameter* r : layout.Rows) {
+    if (cpt && IsQcRow(r->Row)) continue;
+    SoilMaterialRowView& row = v.Rows[static_cast<std::size_t>(r->Row)];
     row.Shown = true;
-    row.Label = MaterialRowLabel(r, units);
-    row.Value = SlotValue(s, r.Slot) * UnitKindToDisplay(r.Kind, units);
-    row.Format = r.Format;
-    row.TypicalButton = r.TypicalButton;
-    if (r.Row == MaterialRow::G)
+    row.Label = MaterialRowLabel(*r, units);
+    row.Value = SlotValue(s, r->Slot) * UnitKindToDisplay(r->RowUnit, units);
+    row.Format = r->RowFormat;
+    row.TypicalButton = r->TypicalButton;
+    if (r->Row == MaterialRow::G)
       v.GeneralGroup = true;
-    else if (r.Row <= MaterialRow::B5)
+    else if (r->Row <= MaterialRow::B5)
       v.BasicGroup = true;
     else
       v.AdvancedGroup = true;
   }
-  if (v.AdvancedGroup) v.AdvancedCaption = layout.Caption;
-  v.UserCurveButton = layout.UserCurveButton;
+  if (v.AdvancedGroup) v.AdvancedCaption = layout.Model->Caption;
+  v.UserCurveButton = layout.Model->UserCurveButton;
   if (cpt) {
     v.CptText = true;
     const int k = store.CptProfile.Selection;
@@ -151,13 +145,13 @@ void ApplySoilMaterialForm(ModelStore& store, int set, const SoilMaterialForm& f
   }
   const PyModelLayout& layout = GetPyModelLayout(model);
   const bool cpt = UsesCptSounding(store, model);
-  for (const MaterialLayoutRow& r : layout.Rows) {
-    if (cpt && IsQcRow(r.Row)) continue;
-    double& slot = Slot(s, r.Slot);
-    slot = StoredFromShown(form.Fields[static_cast<std::size_t>(r.Row)], slot, r, units);
+  for (const PyModelParameter* r : layout.Rows) {
+    if (cpt && IsQcRow(r->Row)) continue;
+    double& slot = Slot(s, r->Slot);
+    slot = StoredFromShown(form.Fields[static_cast<std::size_t>(r->Row)], slot, *r, units);
   }
   if (cpt) s.Parameters[1] = s.Parameters[kParamRate1] = 0.0;
-  for (const MaterialConstant& c : layout.Constants)
+  for (const PyModelConstant& c : layout.Model->Constants)
     s.Parameters[static_cast<std::size_t>(c.Slot)] = c.Value;
 }
 
@@ -174,21 +168,17 @@ SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set,
   }
   const PyModelLayout& layout = GetPyModelLayout(model);
   const bool cpt = UsesCptSounding(store, model);
-  auto shown = [&](int field) {
-    MaterialRow row;
-    return RowOfField(field, row) ? form.Fields[static_cast<std::size_t>(row)] : 0.0;
-  };
-  for (const MaterialCheck& c : layout.Checks) {
-    MaterialRow row;
-    if (!RowOfField(c.Field, row)) continue;
-    if (cpt && IsQcRow(row)) continue;
-    const MaterialLayoutRow* r = FindRow(layout, row);
-    if (r == nullptr) continue;  // a field the model does not show keeps its slot
-    const double value = shown(c.Field);
-    if (c.Message != nullptr) {
-      const double tested =
-          layout.FrictionCohesionSum && c.Field == 1371 ? shown(1370) + value : value;
-      if (tested < kMaterialCheckMinimum) return {false, c.Field, c.Message};
+  auto shown = [&](MaterialRow row) { return form.Fields[static_cast<std::size_t>(row)]; };
+  for (const PyModelParameter* r : layout.Checks) {
+    if (cpt && IsQcRow(r->Row)) continue;
+    const double value = shown(r->Row);
+    if (r->CheckMessage != nullptr) {
+      // c' and the friction angle may not both be zero: the angle's row tests their sum.
+      const double tested = layout.Model->FrictionCohesionSum && r->Row == MaterialRow::B2
+                                ? shown(MaterialRow::B1) + value
+                                : value;
+      if (tested < kMaterialCheckMinimum)
+        return {false, RowControls(r->Row).Field, r->CheckMessage};
     }
     double& slot = Slot(s, r->Slot);
     slot = StoredFromShown(value, slot, *r, units);
@@ -197,9 +187,9 @@ SoilMaterialCheck ValidateAndApplySoilMaterialForm(ModelStore& store, int set,
   // Model 22 divides by the steps of its curve: a curve it cannot use is
   // sent back to its own dialog.
   std::string curveProblem;
-  if (layout.UserCurveButton && !UserPyCurveUsable(s, curveProblem))
+  if (layout.Model->UserCurveButton && !UserPyCurveUsable(s, curveProblem))
     return {false, kOpenUserPyCurvesButton, curveProblem};
-  for (const MaterialConstant& c : layout.Constants)
+  for (const PyModelConstant& c : layout.Model->Constants)
     if (c.OkToo) s.Parameters[static_cast<std::size_t>(c.Slot)] = c.Value;
   return {};
 }

@@ -12,42 +12,26 @@ constexpr double kSandKsPerPcf = 0.15708746401362003;  // kN/m³ per lbf/ft³
 }
 
 int TypicalValueDispatch(int button, int model) {
-  switch (button) {
-    case 1606:
-      switch (model) {
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 18:
-        case 23: return kTypicalEps50;
-        case 8:
-        case 9:
-        case 27:
-        case 28: return kTypicalSandKs;
-        case 13: return kTypicalR;
-        case 14: return kTypicalKrm;
-        case 16: return kTypicalRockMi;
-        case 20: return kTypicalClayKs;
-        default: return kTypicalNone;
-      }
-    case 1607:
-      switch (model) {
-        case 2:
-        case 23: return kTypicalJFactor;
-        case 5:
-        case 6:
-        case 18: return kTypicalClayKs;
-        case 13: return kTypicalN;
-        case 14: return kTypicalRqd;
-        case 16: return kTypicalIntactRock;
-        default: return kTypicalNone;
-      }
-    case 1608: return model == 13 ? kTypicalM : kTypicalNone;
-    case 1609: return model == 16 ? kTypicalGsi : kTypicalNone;
-    default: return kTypicalNone;
+  for (const PyModelParameter* r : GetPyModelLayout(model).Rows) {
+    const int own = RowControls(r->Row).TypicalButton;
+    if (own == 0 || own != button) continue;
+    switch (r->TypicalTable) {
+      case PyTypicalTable::None: return kTypicalNone;
+      case PyTypicalTable::Eps50: return kTypicalEps50;
+      case PyTypicalTable::JFactor: return kTypicalJFactor;
+      case PyTypicalTable::ClayKs: return kTypicalClayKs;
+      case PyTypicalTable::RockMi: return kTypicalRockMi;
+      case PyTypicalTable::Gsi: return kTypicalGsi;
+      case PyTypicalTable::Krm: return kTypicalKrm;
+      case PyTypicalTable::Rqd: return kTypicalRqd;
+      case PyTypicalTable::R: return kTypicalR;
+      case PyTypicalTable::N: return kTypicalN;
+      case PyTypicalTable::M: return kTypicalM;
+      case PyTypicalTable::SandKs: return kTypicalSandKs;
+      case PyTypicalTable::IntactRock: return kTypicalIntactRock;
+    }
   }
+  return kTypicalNone;
 }
 
 TypicalValueTable GetTypicalValueTable(int code, bool siUnits) {
@@ -223,8 +207,8 @@ int TypicalValueRowOfField(const TypicalValueTable& table, double fieldValue,
 }
 
 std::string TypicalValueFieldFormat(int field, int model) {
-  for (const MaterialLayoutRow& r : GetPyModelLayout(model).Rows)
-    if (RowControls(r.Row).Field == field) return r.Format;
+  for (const PyModelParameter* r : GetPyModelLayout(model).Rows)
+    if (RowControls(r->Row).Field == field) return r->RowFormat;
   return {};
 }
 

@@ -29,7 +29,8 @@ enum TypicalValueCode : int {
 
 inline constexpr int kCPhiModel = 20;
 
-// The table a "..." button opens for a model; kTypicalNone for none.
+// The table a "..." button opens for a model, as the p-y model table names
+// it; kTypicalNone for none.
 int TypicalValueDispatch(int button, int model);
 
 struct TypicalValueRow {
