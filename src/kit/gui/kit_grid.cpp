@@ -708,6 +708,7 @@ void KitGrid::FitNow() {
   fitPending_ = false;
   const int cols = ColumnCount();
   natural_.assign(static_cast<std::size_t>(cols) + 1, 0);
+  least_.assign(static_cast<std::size_t>(cols) + 1, 0);
 
   // The row labels and their heading. A design width of 0 or 1 hides them.
   QHeaderView* labels = verticalHeader();
@@ -732,8 +733,7 @@ void KitGrid::FitNow() {
   const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   for (int c = 1; c <= cols; ++c) {
     const GridColumn& column = columns[static_cast<std::size_t>(c - 1)];
-    int w = std::max({column.width, HeadingTextWidth(column.heading),
-                      horizontalHeader()->sectionSizeHint(c - 1)});
+    int w = std::max(HeadingTextWidth(column.heading), horizontalHeader()->sectionSizeHint(c - 1));
     if (column.kind == GridKind::kCombo)  // any item may be chosen in the cell
       for (const std::string& item : column.items)
         w = std::max(w, CellTextWidth(ToQ(item)) + arrow);
@@ -750,19 +750,43 @@ void KitGrid::FitNow() {
         w = std::max(w, CellTextWidth(ToQ(ShownText(c, r))));
       }
     }
-    natural_[static_cast<std::size_t>(c)] = w;
+    least_[static_cast<std::size_t>(c)] = w;
+    natural_[static_cast<std::size_t>(c)] = std::max(w, column.width);
   }
   SpreadColumns();
 }
 
 // The natural widths, and what room the grid has beyond them shared out in
-// their proportion, so the columns fill a widened window.
+// their proportion, so the columns fill a widened window. Short of room,
+// the design's surplus over the texts is given back in proportion, never
+// more than it: a text is not cut to save room (the grid scrolls instead).
 void KitGrid::SpreadColumns() {
   const int cols = ColumnCount();
   if (static_cast<int>(natural_.size()) != cols + 1 || cols == 0) return;
-  int total = 0;
-  for (int c = 1; c <= cols; ++c) total += natural_[static_cast<std::size_t>(c)];
+  int total = 0, surplus = 0;
+  for (int c = 1; c <= cols; ++c) {
+    total += natural_[static_cast<std::size_t>(c)];
+    surplus += natural_[static_cast<std::size_t>(c)] - least_[static_cast<std::size_t>(c)];
+  }
   const int room = viewport()->width();
+  if (room < total && surplus > 0) {
+    const int cut = std::min(total - room, surplus);
+    int taken = 0, left = surplus;
+    for (int c = 1; c <= cols; ++c) {
+      const int own = natural_[static_cast<std::size_t>(c)] - least_[static_cast<std::size_t>(c)];
+      // Rounded up so the cuts add up to the whole; never past the column's own.
+      const int share =
+          left > 0
+              ? std::min(own, static_cast<int>(
+                                  (static_cast<long long>(cut - taken) * own + left - 1) / left))
+              : 0;
+      taken += share;
+      left -= own;
+      const int w = natural_[static_cast<std::size_t>(c)] - share;
+      if (columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
+    }
+    return;
+  }
   const int extra = total > 0 && room > total ? room - total : 0;
   int given = 0;
   for (int c = 1; c <= cols; ++c) {

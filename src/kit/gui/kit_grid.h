@@ -97,7 +97,10 @@ class KitGrid : public QTableWidget {
 
   // Column widths follow the contents: each column is as wide as the widest
   // of its heading and what its cells show (at least the design's width),
-  // and the columns share out any room the grid has beyond that. The fit
+  // and the columns share out any room the grid has beyond that. Where the
+  // grid has less room, the columns first give back what the design's
+  // widths add beyond their texts, so that no column is cut while a wide
+  // empty one could make room. The fit
   // runs once the puts of one handler are done; FitNow does it at once.
   void FitNow();
   // The width the contents ask for (col 0: the row labels), after FitNow.
@@ -130,6 +133,7 @@ class KitGrid : public QTableWidget {
 
   bool fitPending_ = false;
   std::vector<int> natural_;  // [0] the row labels, then each column
+  std::vector<int> least_;    // the same without the design's widths
   QPointer<QWidget> corner_;
   QPointer<QWidget> editor_;
   int editCol_ = 0;

@@ -279,8 +279,6 @@ TEST_F(GridTest, ColumnsFitWhatTheyShow) {
   EXPECT_TRUE(fits(kDepth, Text(kDepth, 2), false)) << Text(kDepth, 2);
   EXPECT_TRUE(fits(kCount, "springs (kN/m/m)", true));
   EXPECT_TRUE(fits(kMore, "Edit", false));
-  // The template's widths are the least: Use is 40 pixels wide there.
-  EXPECT_GE(KitTest::ColumnWidth(kDlg, kGrid, kUse), 40);
   // A shorter text gives the width back.
   const int wideName = KitTest::ColumnWidth(kDlg, kGrid, kName);
   WGridPutCellString(kGrid, kName, 1, "Clay");
@@ -311,10 +309,39 @@ TEST_F(GridTest, ColumnsFitWhatTheyShow) {
   KitTest::Drain();
   const int wide = total();
   EXPECT_GT(wide, before);
+  // With room the template's widths are the least: Use is 40 pixels wide there.
+  EXPECT_GE(KitTest::ColumnWidth(kDlg, kGrid, kUse), 40);
   EXPECT_GT(KitTest::ColumnWidth(kDlg, kGrid, kName), nameBefore);
   WDialogSizePos(1000, 300);
   KitTest::Drain();
   EXPECT_EQ(total() - wide, 100);
+}
+
+// Short of room, a column gives back what its design width adds beyond its
+// texts before the grid scrolls: the Name column is 90 pixels in the
+// template, "Clay" needs far less; no text is cut to make room.
+TEST_F(GridTest, ANarrowGridTakesBackTheDesignWidthsFirst) {
+  auto fits = [](int col, const std::string& text, bool heading) {
+    return KitTest::ColumnWidth(kDlg, kGrid, col) >=
+           KitTest::GridTextWidth(kDlg, kGrid, text, heading) + 6;
+  };
+  WGridPutCellString(kGrid, kName, 1, "Clay");
+  WDialogSizePos(1000, 300);
+  KitTest::Drain();
+  ASSERT_GE(KitTest::ColumnWidth(kDlg, kGrid, kName), 90);
+  for (int width : {300, 150}) {
+    WDialogSizePos(width, 300);
+    KitTest::Drain();
+    EXPECT_LT(KitTest::ColumnWidth(kDlg, kGrid, kName), 90) << width;
+    EXPECT_TRUE(fits(kName, "Clay", false)) << width;
+    EXPECT_TRUE(fits(kName, "Name", true)) << width;
+    EXPECT_TRUE(fits(kMore, "Edit", false)) << width;
+    EXPECT_TRUE(fits(kDepth, "m", true)) << width;
+  }
+  // Room again: the design's widths come back.
+  WDialogSizePos(1000, 300);
+  KitTest::Drain();
+  EXPECT_GE(KitTest::ColumnWidth(kDlg, kGrid, kName), 90);
 }
 
 // The grid editor of a window takes the dialog grid's layout, its row
