@@ -68,7 +68,9 @@ std::unique_ptr<ModelStore> Project(int unitSystem) {
       store->Results.BendingMoment(c)(i) = 1500.0 * c * std::sin(7.0 * t);
       store->Results.ShearForce(c)(i) = 500.0 * c * std::cos(5.0 * t) - 0.0 * t;
       store->Results.SoilReaction(c)(i) = -120.0 * c * std::sin(9.0 * t);
-      store->Results.Rotation(c)(i) = -0.002 * c * (1.0 - t);
+      // Rotation -2.74e-3 .. 0.34e-3 rad: levels of -3.2e-3 .. 1.6e-3 steps,
+      // which single precision does not write exactly.
+      store->Results.Rotation(c)(i) = c == 1 ? -0.002 * (1.0 - t) : -2.7444e-3 + 3.08226e-3 * t;
     }
   std::vector<double> depth, qc;
   for (int k = 0; k <= 120; ++k) {
@@ -120,12 +122,14 @@ const std::vector<Chart>& Charts() {
        [](Scene& s, int variant) {
          ComputeResultAxisLevels(s.store, s.units);
          const std::vector<MultipleLoadCaseRow> rows = {{"Load Case 1", 1}, {"Load Case 2", 1}};
-         const int quantity = std::array<int, 3>{1, 3, 4}[static_cast<std::size_t>(variant)];
+         // With the min and max marks, which fall on the frame's top and
+         // bottom edges (rotation and moment at the head and the tip).
+         const int quantity = std::array<int, 4>{1, 2, 3, 4}[static_cast<std::size_t>(variant)];
          const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
-                                   0);
+                                   1);
        },
-       3},
+       4},
       {"pile head",
        [](Scene& s, int variant) {
          const std::vector<float> x = {0.0005f, 0.004f, 0.012f, 0.032f};
