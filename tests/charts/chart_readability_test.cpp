@@ -232,6 +232,26 @@ const std::vector<Chart>& Charts() {
          DrawResultVsPileLength(x, y, n, quantity, 1, s.store, s.units, line, readout);
        },
        3},
+      {"p-y curves output",
+       [](Scene& s, int) {
+         // Four node curves whose depths write three decimals, as nodes
+         // 2, 5, 9 and 13 of a 0.375 m element pile.
+         PyOutputChart chart;
+         const bool si = s.store.Options.UnitSystem == kUnitsSI;
+         for (double depth : {0.375, 1.5, 3.0, 12.375}) {
+           PyOutputCurve c;
+           c.DepthShown = si ? depth : depth / 0.3048;
+           for (int k = 0; k <= 40; ++k) {
+             c.X.push_back(0.0015f * k);
+             c.Y.push_back(static_cast<float>(60.0 * (1.0 + depth) * std::tanh(k / 8.0)));
+           }
+           chart.Curves.push_back(c);
+         }
+         chart.LengthLabel = si ? "m" : "ft";
+         chart.ForceLabel = si ? "kN/m" : "lbf/in";
+         chart.ForClipboard = IGrInfo(4) >= kClipboardWidth;
+         DrawPyCurvesOutputChart(chart);
+       }},
       {"p-y chart",
        [](Scene& s, int) {
          PyCurveChart chart;

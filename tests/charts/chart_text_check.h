@@ -98,6 +98,23 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
     if (p.kind == GrKind::kText && !p.device.empty())
       texts.push_back({p.text, TextInk(p, width, height)});
   ASSERT_FALSE(texts.empty());
+  // The line samples of chart keys: a flat line drawn left to right with
+  // its label written next at the same height, starting a quarter of the
+  // line's length beyond its end (a marker may come between). No text may
+  // run into one.
+  std::vector<InkBox> samples;
+  const auto& items = list.items;
+  for (std::size_t k = 1; k < items.size(); ++k) {
+    if (items[k].kind != GrKind::kText || items[k].device.empty()) continue;
+    const std::size_t at = items[k - 1].kind == GrKind::kMarker && k >= 2 ? k - 2 : k - 1;
+    const GrPrimitive& line = items[at];
+    if (line.kind != GrKind::kPolyline || line.device.size() != 2) continue;
+    const double x0 = line.device[0].x, x1 = line.device[1].x, y = line.device[0].y;
+    if (std::fabs(y - line.device[1].y) > 1e-12 || std::fabs(y - items[k].device[0].y) > 1e-9 ||
+        !(x1 > x0) || std::fabs((items[k].device[0].x - x0) / (x1 - x0) - 1.25) > 0.01)
+      continue;
+    samples.push_back(InkOf(line, width, height, 4));
+  }
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Text& a = texts[i];
     if (a.box.Empty()) continue;
@@ -108,6 +125,8 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       EXPECT_FALSE(Overlap(a.box, texts[j].box))
           << "\"" << a.text << "\" / \"" << texts[j].text << "\"";
+    for (const InkBox& sample : samples)
+      EXPECT_FALSE(Overlap(a.box, sample)) << "\"" << a.text << "\" / a key's line";
   }
 }
 
