@@ -9,6 +9,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/palette.h"
+#include "kit/graphics/plane_geometry.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "views/drawing_helpers.h"
 
@@ -60,16 +61,48 @@ ChartFrame FrameOf(PyCurveChartKind kind) {
   }
 }
 
+// The compare points joined in magenta and cut to the plot area, as the
+// chart's own curves are: points beyond the axes' ranges stay off the
+// titles and the key.
 void DrawOverlay(std::span<const float> x, std::span<const float> y) {
   const std::size_t n = std::min(x.size(), y.size());
   if (n < 2) return;
-  std::vector<double> ax(n);
-  std::vector<double> ay(n);
-  for (std::size_t i = 0; i < n; ++i) PgToArea(x[i], y[i], ax[i], ay[i]);
+  double left, bottom, right, top;
+  PgCorner(1, left, bottom);
+  PgCorner(3, right, top);
+  if (left > right) std::swap(left, right);
+  if (bottom > top) std::swap(bottom, top);
   UseColour(kMagenta);
   IGrLineType(0);
   IGrLineWidth(2);
-  IGrPolyLine(ax, ay, static_cast<int>(n));
+  std::vector<double> px, py;  // the piece being drawn
+  auto flush = [&] {
+    if (px.size() >= 2) IGrPolyLine(px, py, static_cast<int>(px.size()));
+    px.clear();
+    py.clear();
+  };
+  GrPoint from{};
+  PgToArea(x[0], y[0], from.x, from.y);
+  for (std::size_t i = 1; i < n; ++i) {
+    GrPoint to{};
+    PgToArea(x[i], y[i], to.x, to.y);
+    GrPoint a = from, b = to;
+    if (!ClipSegment(a, b, left, bottom, right, top)) {
+      flush();
+    } else {
+      // A segment cut at its start begins a new piece.
+      if (!px.empty() && (a.x != px.back() || a.y != py.back())) flush();
+      if (px.empty()) {
+        px.push_back(a.x);
+        py.push_back(a.y);
+      }
+      px.push_back(b.x);
+      py.push_back(b.y);
+      if (b.x != to.x || b.y != to.y) flush();  // cut at its end
+    }
+    from = to;
+  }
+  flush();
   IGrLineWidth(1);
 }
 
