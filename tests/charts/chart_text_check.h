@@ -87,11 +87,22 @@ inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
   }
 }
 
-// Every text of the list inside the picture, no two sharing ink.
+// Two inks without a clear pixel between them read as one: a key's labels
+// that touch run together, and a key's line that meets a text seems to
+// underline it.
+inline bool TooClose(const InkBox& a, const InkBox& b) {
+  constexpr int kClear = 1;
+  return !a.Empty() && !b.Empty() && a.x1 - b.x2 <= kClear && b.x1 - a.x2 <= kClear &&
+         a.y1 - b.y2 <= kClear && b.y1 - a.y2 <= kClear;
+}
+
+// Every text of the list inside the picture, no two sharing ink, and none
+// touching a key's line or label.
 inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int height) {
   struct Text {
     std::string text;
     InkBox box;
+    bool key = false;  // the label of a key's entry
   };
   std::vector<Text> texts;
   for (const GrPrimitive& p : list.items)
@@ -114,6 +125,8 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
         !(x1 > x0) || std::fabs((items[k].device[0].x - x0) / (x1 - x0) - 1.25) > 0.01)
       continue;
     samples.push_back(InkOf(line, width, height, 4));
+    for (Text& t : texts)
+      if (t.text == items[k].text) t.key = true;
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Text& a = texts[i];
@@ -123,10 +136,11 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
     EXPECT_LT(a.box.x2, width) << a.text;
     EXPECT_LT(a.box.y2, height) << a.text;
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(Overlap(a.box, texts[j].box))
+      EXPECT_FALSE(a.key || texts[j].key ? TooClose(a.box, texts[j].box)
+                                         : Overlap(a.box, texts[j].box))
           << "\"" << a.text << "\" / \"" << texts[j].text << "\"";
     for (const InkBox& sample : samples)
-      EXPECT_FALSE(Overlap(a.box, sample)) << "\"" << a.text << "\" / a key's line";
+      EXPECT_FALSE(TooClose(a.box, sample)) << "\"" << a.text << "\" / a key's line";
   }
 }
 

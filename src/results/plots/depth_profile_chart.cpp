@@ -134,9 +134,18 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     int labelChars = 0;
     for (int k = 1; k <= entries; ++k)
       labelChars = std::max(labelChars, static_cast<int>(TrimBlanks(d.Labels[k - 1]).size()));
-    const ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s);
+    ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s);
     const double f = legend.TextFactor;
     Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
+    {
+      // Rows a label's measured height and a little apart where the room
+      // above the tabulated-case heading allows, so that they do not touch.
+      double length = 0.0, height = 0.0;
+      IGrTextExtent("Load Case 0", length, height);
+      const int rows = (entries + legend.PerRow - 1) / legend.PerRow;
+      const double room = rows > 1 ? (0.925 - 0.19) / (rows - 1) : 1.0;
+      legend.Step = std::max(legend.Step, std::min(1.1 * height, room));
+    }
     for (int k = 1; k <= entries; ++k) {
       const LegendPosition p = legend.Position(k);
       PgLegendEntry(k, p.X, p.Y, d.Labels[k - 1]);

@@ -116,10 +116,15 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
     UseRgb(kBlack);
   }
 
-  // The key: one row per set down the key area.
-  const double step = std::min(0.04, (0.975 - 0.075) / std::max(count, 1));
+  // The key: one row per set down the key area, rows a measured label
+  // height apart where they fit, the first a line below the title's band.
+  double length = 0.0, height = 0.0;
+  IGrTextExtent("Load Case 0", length, height);
+  const double room = (0.975 - 0.075) / std::max(count, 1);
+  const double step = std::min(std::max(0.04, 1.1 * height), room);
+  const double first = std::max(0.95 - height, 0.075 + (count - 1) * step);
   for (int i = 1; i <= count; ++i)
-    PgLegendEntry(i, 0.67, 0.95 - (i - 1) * step, set.Curves[i - 1].Label);
+    PgLegendEntry(i, 0.67, std::min(0.95, first) - (i - 1) * step, set.Curves[i - 1].Label);
   PgMissingValue(kMissing, 0);
 }
 
