@@ -53,7 +53,7 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   PgWidthSettings(1, 5);
 
   Arial(0, 0.0007293577 * s, 0.0025305387 * s);
-  // The Min/Max title keeps to its chart's column (the next one holds the
+  // The Min/Max title keeps within its chart's column (the next one holds the
   // next chart's title or the legend): a title too wide for it, measured as
   // the target draws it, is written smaller.
   {
@@ -61,7 +61,10 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     IGrTextExtent(title, length, height);
     const double pitch = 1.0 / (frame.Columns + 1);
     const double centre = (column.X1 + column.X2) / 2.0;
-    const double room = 2.0 * std::min(centre - (d.Chart - 1) * pitch, d.Chart * pitch - centre);
+    // A character's width to spare, so that it does not touch its neighbour.
+    const double spare = 0.0007293577 * s;
+    const double room =
+        2.0 * (std::min(centre - (d.Chart - 1) * pitch, d.Chart * pitch - centre) - spare);
     if (length > room && length > 0.0) {
       const double f = std::max(kSmallestTitleFactor, room / length);
       Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
