@@ -7,7 +7,9 @@
 #include "kit/base/trim_text.h"
 
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/palette.h"
+#include "kit/graphics/plane_geometry.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "views/drawing_helpers.h"
 
@@ -59,17 +61,90 @@ ChartFrame FrameOf(PyCurveChartKind kind) {
   }
 }
 
+// The compare points joined in magenta and cut to the plot area, as the
+// chart's own curves are: points beyond the axes' ranges stay off the
+// titles and the key.
 void DrawOverlay(std::span<const float> x, std::span<const float> y) {
   const std::size_t n = std::min(x.size(), y.size());
   if (n < 2) return;
-  std::vector<double> ax(n);
-  std::vector<double> ay(n);
-  for (std::size_t i = 0; i < n; ++i) PgToArea(x[i], y[i], ax[i], ay[i]);
+  double left, bottom, right, top;
+  PgCorner(1, left, bottom);
+  PgCorner(3, right, top);
+  if (left > right) std::swap(left, right);
+  if (bottom > top) std::swap(bottom, top);
   UseColour(kMagenta);
   IGrLineType(0);
   IGrLineWidth(2);
-  IGrPolyLine(ax, ay, static_cast<int>(n));
+  std::vector<double> px, py;  // the piece being drawn
+  auto flush = [&] {
+    if (px.size() >= 2) IGrPolyLine(px, py, static_cast<int>(px.size()));
+    px.clear();
+    py.clear();
+  };
+  GrPoint from{};
+  PgToArea(x[0], y[0], from.x, from.y);
+  for (std::size_t i = 1; i < n; ++i) {
+    GrPoint to{};
+    PgToArea(x[i], y[i], to.x, to.y);
+    GrPoint a = from, b = to;
+    if (!ClipSegment(a, b, left, bottom, right, top)) {
+      flush();
+    } else {
+      // A segment cut at its start begins a new piece.
+      if (!px.empty() && (a.x != px.back() || a.y != py.back())) flush();
+      if (px.empty()) {
+        px.push_back(a.x);
+        py.push_back(a.y);
+      }
+      px.push_back(b.x);
+      py.push_back(b.y);
+      if (b.x != to.x || b.y != to.y) flush();  // cut at its end
+    }
+    from = to;
+  }
+  flush();
   IGrLineWidth(1);
+}
+
+// Where the output chart's key entries go: from the design's first place,
+// in two columns (one where two do not fit the picture) as far apart as
+// the sample line and the widest label measured in the current font need,
+// and rows no closer than the labels are tall.
+struct PyLegendGrid {
+  double Left, Top, Bottom, ColumnStep, RowStep;
+  int Columns;
+};
+
+PyLegendGrid LayOutPyOutputLegend(const std::vector<std::string>& labels) {
+  PyLegendGrid g{};
+  double second = 0.0, below = 0.0, unused = 0.0;
+  PyOutputLegendPosition(1, g.Left, g.Top);
+  PyOutputLegendPosition(2, second, unused);
+  PyOutputLegendPosition(3, unused, below);
+  double widest = 0.0, tallest = 0.0;
+  for (const std::string& label : labels) {
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(TrimBlanks(label), length, height);
+    widest = std::max(widest, length);
+    tallest = std::max(tallest, height);
+  }
+  constexpr double kLabelStart = 0.05;  // the label's offset from the sample's start
+  const double air = 0.5 * tallest;     // between a label and the next sample
+  g.ColumnStep = std::max(second - g.Left, kLabelStart + widest + air);
+  constexpr double kRightEdge = 0.995;
+  g.Bottom = std::min(0.5 * tallest, below);
+  // One column where two would run off the picture, unless one column of
+  // the design's rows cannot hold every entry.
+  const bool twoFit = g.Left + g.ColumnStep + kLabelStart + widest <= kRightEdge;
+  const bool oneHolds =
+      (static_cast<double>(labels.size()) - 1.0) * (g.Top - below) <= g.Top - g.Bottom;
+  g.Columns = twoFit || !oneHolds ? 2 : 1;
+  // Rows as tall as the labels where the picture has room for them all, and
+  // never closer than the design's.
+  const int rows = (static_cast<int>(labels.size()) + g.Columns - 1) / g.Columns;
+  const double room = rows > 1 ? (g.Top - g.Bottom) / (rows - 1) : 1.0;
+  g.RowStep = std::max(g.Top - below, std::min(1.3 * tallest, room));
+  return g;
 }
 
 }  // namespace
@@ -197,14 +272,20 @@ PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
   UseColour(kBlack);
   WGrTextFont(kFontArial, 1, 0.010395, 0.038461);
   TextAt(0.775, 0.925, "P-Y Curve Depth (" + chart.LengthLabel + ")");
-  // Entries one fifty-first of the area apart need a text no taller.
   WGrTextFont(kFontArial, 0, 0.0099, 0.0185);
+  std::vector<std::string> labels;
   for (int i = 1; i <= m; ++i) {
     double x = 0.0, y = 0.0;
     if (!PyOutputLegendPosition(i, x, y)) break;
-    PgLegendEntry(i, x, y,
-                  PyOutputLegendText(chart.Curves[static_cast<std::size_t>(i - 1)].DepthShown,
-                                     chart.ForClipboard ? 10 : 15));
+    labels.push_back(PyOutputLegendText(chart.Curves[static_cast<std::size_t>(i - 1)].DepthShown,
+                                        chart.ForClipboard ? 10 : 15));
+  }
+  const PyLegendGrid grid = LayOutPyOutputLegend(labels);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const int row = static_cast<int>(i) / grid.Columns, column = static_cast<int>(i) % grid.Columns;
+    const double y = grid.Top - row * grid.RowStep;
+    if (y < grid.Bottom - 1e-9) break;  // no room left in the picture
+    PgLegendEntry(static_cast<int>(i) + 1, grid.Left + column * grid.ColumnStep, y, labels[i]);
   }
   DrawOverlay(chart.OverlayX, chart.OverlayY);
   return r;

@@ -68,7 +68,9 @@ std::unique_ptr<ModelStore> Project(int unitSystem) {
       store->Results.BendingMoment(c)(i) = 1500.0 * c * std::sin(7.0 * t);
       store->Results.ShearForce(c)(i) = 500.0 * c * std::cos(5.0 * t) - 0.0 * t;
       store->Results.SoilReaction(c)(i) = -120.0 * c * std::sin(9.0 * t);
-      store->Results.Rotation(c)(i) = -0.002 * c * (1.0 - t);
+      // Rotation -2.74e-3 .. 0.34e-3 rad: levels of -3.2e-3 .. 1.6e-3 steps,
+      // which single precision does not write exactly.
+      store->Results.Rotation(c)(i) = c == 1 ? -0.002 * (1.0 - t) : -2.7444e-3 + 3.08226e-3 * t;
     }
   std::vector<double> depth, qc;
   for (int k = 0; k <= 120; ++k) {
@@ -120,12 +122,14 @@ const std::vector<Chart>& Charts() {
        [](Scene& s, int variant) {
          ComputeResultAxisLevels(s.store, s.units);
          const std::vector<MultipleLoadCaseRow> rows = {{"Load Case 1", 1}, {"Load Case 2", 1}};
-         const int quantity = std::array<int, 3>{1, 3, 4}[static_cast<std::size_t>(variant)];
+         // With the min and max marks, which fall on the frame's top and
+         // bottom edges (rotation and moment at the head and the tip).
+         const int quantity = std::array<int, 4>{1, 2, 3, 4}[static_cast<std::size_t>(variant)];
          const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
-                                   0);
+                                   1);
        },
-       3},
+       4},
       {"pile head",
        [](Scene& s, int variant) {
          const std::vector<float> x = {0.0005f, 0.004f, 0.012f, 0.032f};
@@ -148,11 +152,14 @@ const std::vector<Chart>& Charts() {
        },
        3},
       {"CPT plots",
-       [](Scene& s, int) {
+       [](Scene& s, int variant) {
          ASSERT_TRUE(ProcessCptForPlots(s.store, s.working, s.units, 1).Ok());
+         // Kind 2: after OK in the plot layout of panel 1.
+         if (variant == 1) AlignCptPlotRangesToTicks(s.store.CptPlot);
          IGrArea(0.0, 0.0, 1.0, 1.0);
          DrawCptPanelsHere(CptPanelSources{s.store, s.working, s.units});
-       }},
+       },
+       2},
       {"ground profile",
        [](Scene& s, int) {
          const ModelViewDisplayOptions options;
@@ -228,6 +235,26 @@ const std::vector<Chart>& Charts() {
          DrawResultVsPileLength(x, y, n, quantity, 1, s.store, s.units, line, readout);
        },
        3},
+      {"p-y curves output",
+       [](Scene& s, int) {
+         // Four node curves whose depths write three decimals, as nodes
+         // 2, 5, 9 and 13 of a 0.375 m element pile.
+         PyOutputChart chart;
+         const bool si = s.store.Options.UnitSystem == kUnitsSI;
+         for (double depth : {0.375, 1.5, 3.0, 12.375}) {
+           PyOutputCurve c;
+           c.DepthShown = si ? depth : depth / 0.3048;
+           for (int k = 0; k <= 40; ++k) {
+             c.X.push_back(0.0015f * k);
+             c.Y.push_back(static_cast<float>(60.0 * (1.0 + depth) * std::tanh(k / 8.0)));
+           }
+           chart.Curves.push_back(c);
+         }
+         chart.LengthLabel = si ? "m" : "ft";
+         chart.ForceLabel = si ? "kN/m" : "lbf/in";
+         chart.ForClipboard = IGrInfo(4) >= kClipboardWidth;
+         DrawPyCurvesOutputChart(chart);
+       }},
       {"p-y chart",
        [](Scene& s, int) {
          PyCurveChart chart;

@@ -87,17 +87,47 @@ inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
   }
 }
 
-// Every text of the list inside the picture, no two sharing ink.
+// Two inks without a clear pixel between them read as one: a key's labels
+// that touch run together, and a key's line that meets a text seems to
+// underline it.
+inline bool TooClose(const InkBox& a, const InkBox& b) {
+  constexpr int kClear = 1;
+  return !a.Empty() && !b.Empty() && a.x1 - b.x2 <= kClear && b.x1 - a.x2 <= kClear &&
+         a.y1 - b.y2 <= kClear && b.y1 - a.y2 <= kClear;
+}
+
+// Every text of the list inside the picture, no two sharing ink, and none
+// touching a key's line or label.
 inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int height) {
   struct Text {
     std::string text;
     InkBox box;
+    bool key = false;  // the label of a key's entry
   };
   std::vector<Text> texts;
   for (const GrPrimitive& p : list.items)
     if (p.kind == GrKind::kText && !p.device.empty())
       texts.push_back({p.text, TextInk(p, width, height)});
   ASSERT_FALSE(texts.empty());
+  // The line samples of chart keys: a flat line drawn left to right with
+  // its label written next at the same height, starting a quarter of the
+  // line's length beyond its end (a marker may come between). No text may
+  // run into one.
+  std::vector<InkBox> samples;
+  const auto& items = list.items;
+  for (std::size_t k = 1; k < items.size(); ++k) {
+    if (items[k].kind != GrKind::kText || items[k].device.empty()) continue;
+    const std::size_t at = items[k - 1].kind == GrKind::kMarker && k >= 2 ? k - 2 : k - 1;
+    const GrPrimitive& line = items[at];
+    if (line.kind != GrKind::kPolyline || line.device.size() != 2) continue;
+    const double x0 = line.device[0].x, x1 = line.device[1].x, y = line.device[0].y;
+    if (std::fabs(y - line.device[1].y) > 1e-12 || std::fabs(y - items[k].device[0].y) > 1e-9 ||
+        !(x1 > x0) || std::fabs((items[k].device[0].x - x0) / (x1 - x0) - 1.25) > 0.01)
+      continue;
+    samples.push_back(InkOf(line, width, height, 4));
+    for (Text& t : texts)
+      if (t.text == items[k].text) t.key = true;
+  }
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Text& a = texts[i];
     if (a.box.Empty()) continue;
@@ -106,8 +136,11 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
     EXPECT_LT(a.box.x2, width) << a.text;
     EXPECT_LT(a.box.y2, height) << a.text;
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(Overlap(a.box, texts[j].box))
+      EXPECT_FALSE(a.key || texts[j].key ? TooClose(a.box, texts[j].box)
+                                         : Overlap(a.box, texts[j].box))
           << "\"" << a.text << "\" / \"" << texts[j].text << "\"";
+    for (const InkBox& sample : samples)
+      EXPECT_FALSE(TooClose(a.box, sample)) << "\"" << a.text << "\" / a key's line";
   }
 }
 

@@ -17,6 +17,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
+#include "kit/graphics/presentation_graphics.h"
 #include "kit/graphics/palette.h"
 #include "kit/gui/dialogs.h"
 #include "py_tools_dialog_fixture.h"
@@ -56,6 +57,22 @@ class PyCurveChartsTest : public PyToolsDialogTest {
       if (p.kind == kind && (rgb == -2 || p.style.rgb == rgb)) ++n;
     return n;
   }
+  // The magenta compare lines stay inside the plot frame (the current
+  // target's area is its whole picture, in units of 0..1).
+  static void ExpectOverlayInsideTheFrame() {
+    double left, bottom, right, top;
+    PgCorner(1, left, bottom);
+    PgCorner(3, right, top);
+    for (const GrPrimitive& p : CurrentDisplayList().items) {
+      if (p.kind != GrKind::kPolyline || p.style.rgb != kMagenta) continue;
+      for (const GrPoint& q : p.device) {
+        EXPECT_GE(q.x, left - 1e-9);
+        EXPECT_LE(q.x, right + 1e-9);
+        EXPECT_GE(q.y, bottom - 1e-9);
+        EXPECT_LE(q.y, top + 1e-9);
+      }
+    }
+  }
   static bool HasText(const std::string& text) {
     for (const GrPrimitive& p : CurrentDisplayList().items)
       if (p.kind == GrKind::kText && p.text == text) return true;
@@ -93,8 +110,9 @@ TEST_F(PyCurveChartsTest, ToolChartAxesFloorsAndOverlay) {
     compare.DisplayInPlots = c.flag;
     compare.PointCount = c.points;
     for (int i = 1; i <= c.points; ++i) {
-      compare.Deflection(i) = 0.5 * i;  // far beyond the curve
-      compare.Resistance(i) = 900.0 * i;
+      // The first point on the chart, the others far beyond the curve.
+      compare.Deflection(i) = i == 1 ? 0.01 : 0.5 * i;
+      compare.Resistance(i) = i == 1 ? 50.0 : 900.0 * i;
     }
     PyCurveChart chart;
     chart.Kind = PyCurveChartKind::Tool;
@@ -113,6 +131,7 @@ TEST_F(PyCurveChartsTest, ToolChartAxesFloorsAndOverlay) {
     EXPECT_DOUBLE_EQ(Axis(2)->hi, r.YMax);
     ASSERT_EQ(CurrentPgRecord().sets.size(), 1u);
     EXPECT_EQ(Count(GrKind::kPolyline, kMagenta), c.magentaLines);
+    ExpectOverlayInsideTheFrame();
     EXPECT_TRUE(HasText("Depth (m) = 5.000"));
   }
   // Fewer than two points make no curve: the chart stays blank.
@@ -145,9 +164,9 @@ TEST_F(PyCurveChartsTest, OutputChartOfManyNodes) {
       curve.Y = Ramp(25, 0.5f * static_cast<float>(k));
       chart.Curves.push_back(curve);
     }
-    for (int i = 0; i < c.overlayPoints; ++i) {
-      chart.OverlayX.push_back(10.0f * static_cast<float>(i + 1));
-      chart.OverlayY.push_back(1e5f);
+    for (int i = 0; i < c.overlayPoints; ++i) {  // from on the chart to far beyond it
+      chart.OverlayX.push_back(i == 0 ? 0.001f : 10.0f * static_cast<float>(i + 1));
+      chart.OverlayY.push_back(i == 0 ? 10.0f : 1e5f);
     }
     NewTarget();
     const PyChartRange r = DrawPyCurvesOutputChart(chart);
@@ -162,6 +181,7 @@ TEST_F(PyCurveChartsTest, OutputChartOfManyNodes) {
     ASSERT_EQ(static_cast<int>(rec.legends.size()), c.legends);
     EXPECT_EQ(rec.legends.back().label, TrimBlanks(PyOutputLegendText(0.5 * c.legends)));
     EXPECT_EQ(Count(GrKind::kPolyline, kMagenta), c.magentaLines);
+    ExpectOverlayInsideTheFrame();
     EXPECT_TRUE(HasText("P-Y Curve Depth (m)"));
     if (c.curves < 26) continue;
     // Curve 26 is drawn as curve 1: its legend sample has curve 1's line.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +184,23 @@ TEST_F(PyCurvesOutputDialogTest, ListsEveryNodeWithTheStoredSelectionTicked) {
       EXPECT_EQ(Store().PyOutput.Resistance(3, j), nodes[2].P[static_cast<std::size_t>(j - 1)]);
     EXPECT_EQ(KitTest::CellText(kPyOutputDialog, kPyOutputGrid, 2, 3), nodes[2].ModelName);
   }
+}
+
+TEST_F(PyCurvesOutputDialogTest, NodeGridShowsEveryColumnAtTheDefaultSize) {
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  QAbstractScrollArea* grid = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->objectName() == "kitgrid" + QString::number(kPyOutputGrid) && w->isVisible())
+      grid = qobject_cast<QAbstractScrollArea*>(w);
+  ASSERT_NE(grid, nullptr);
+  QApplication::processEvents();
+  // Node, depth, material, select and the View button side by side: no
+  // sideways scrolling to reach View.
+  int columns = 0;
+  for (int c = 1; c <= 4; ++c) columns += KitTest::ColumnWidth(kPyOutputDialog, kPyOutputGrid, c);
+  EXPECT_LE(columns, grid->viewport()->width());
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PyCurvesOutputDialogTest, UnselectingEverythingDrawsNodeOne) {

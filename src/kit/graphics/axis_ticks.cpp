@@ -98,6 +98,10 @@ std::vector<double> LogTicks(double lo, double hi) {
   return ticks;
 }
 
+double TickLabelTolerance(double v, double spacing) {
+  return std::max(1e-6 * spacing, 1e-7 * std::fabs(v));
+}
+
 int ShortestTickDecimals(const std::vector<double>& ticks) {
   double spacing = 0.0;
   for (std::size_t i = 1; i < ticks.size(); ++i) {
@@ -109,8 +113,7 @@ int ShortestTickDecimals(const std::vector<double>& ticks) {
     bool exact = true;
     std::set<std::string> labels;
     for (double v : ticks) {
-      const double tol = 1e-7 * std::max(spacing, std::fabs(v));
-      if (std::fabs(std::round(v * scale) / scale - v) > tol) {
+      if (std::fabs(std::round(v * scale) / scale - v) > TickLabelTolerance(v, spacing)) {
         exact = false;
         break;
       }

@@ -21,6 +21,11 @@ std::vector<double> LinearTicks(double lo, double hi, int maxDecimals = -1);
 // 1, 2 and 5 times the powers of ten within it.
 std::vector<double> LogTicks(double lo, double hi);
 
+// How far a label may lie from its tick and still name it: a millionth of
+// the tick spacing or a ten-millionth of the value, so that ticks computed
+// in single precision (-3.1999998 for -3.2, 2e-7 for 0) are written short.
+double TickLabelTolerance(double v, double spacing);
+
 // The fewest decimals (0..9) that write every tick exactly and keep the
 // labels distinct.
 int ShortestTickDecimals(const std::vector<double>& ticks);

@@ -276,8 +276,8 @@ std::vector<bool> EveryKthLabel(const std::vector<bool>& candidate, const std::v
   return std::vector<bool>(n, false);
 }
 
-// Which labels write their tick's value exactly (to a ten-millionth of the
-// tick spacing: single-precision ticks count as exact).
+// Which labels write their tick's value exactly (within TickLabelTolerance:
+// single-precision ticks count as exact).
 std::vector<bool> ExactLabels(const PgAxisRecord& rec) {
   double spacing = 0.0;
   for (std::size_t i = 1; i < rec.ticks.size(); ++i) {
@@ -288,7 +288,7 @@ std::vector<bool> ExactLabels(const PgAxisRecord& rec) {
   for (std::size_t i = 0; i < rec.ticks.size(); ++i) {
     const double v = rec.ticks[i];
     const double shown = std::strtod(rec.labels[i].c_str(), nullptr);
-    exact[i] = std::fabs(shown - v) <= 1e-7 * std::max(spacing, std::fabs(v));
+    exact[i] = std::fabs(shown - v) <= TickLabelTolerance(v, spacing);
   }
   return exact;
 }

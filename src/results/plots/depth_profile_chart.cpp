@@ -53,7 +53,7 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   PgWidthSettings(1, 5);
 
   Arial(0, 0.0007293577 * s, 0.0025305387 * s);
-  // The Min/Max title keeps to its chart's column (the next one holds the
+  // The Min/Max title keeps within its chart's column (the next one holds the
   // next chart's title or the legend): a title too wide for it, measured as
   // the target draws it, is written smaller.
   {
@@ -61,7 +61,10 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     IGrTextExtent(title, length, height);
     const double pitch = 1.0 / (frame.Columns + 1);
     const double centre = (column.X1 + column.X2) / 2.0;
-    const double room = 2.0 * std::min(centre - (d.Chart - 1) * pitch, d.Chart * pitch - centre);
+    // A character's width to spare, so that it does not touch its neighbour.
+    const double spare = 0.0007293577 * s;
+    const double room =
+        2.0 * (std::min(centre - (d.Chart - 1) * pitch, d.Chart * pitch - centre) - spare);
     if (length > room && length > 0.0) {
       const double f = std::max(kSmallestTitleFactor, room / length);
       Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
@@ -134,9 +137,18 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     int labelChars = 0;
     for (int k = 1; k <= entries; ++k)
       labelChars = std::max(labelChars, static_cast<int>(TrimBlanks(d.Labels[k - 1]).size()));
-    const ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s);
+    ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s);
     const double f = legend.TextFactor;
     Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
+    {
+      // Rows a label's measured height and a little apart where the room
+      // above the tabulated-case heading allows, so that they do not touch.
+      double length = 0.0, height = 0.0;
+      IGrTextExtent("Load Case 0", length, height);
+      const int rows = (entries + legend.PerRow - 1) / legend.PerRow;
+      const double room = rows > 1 ? (0.925 - 0.19) / (rows - 1) : 1.0;
+      legend.Step = std::max(legend.Step, std::min(1.1 * height, room));
+    }
     for (int k = 1; k <= entries; ++k) {
       const LegendPosition p = legend.Position(k);
       PgLegendEntry(k, p.X, p.Y, d.Labels[k - 1]);

@@ -1,11 +1,13 @@
 #include "results/plots/multiple_load_case_plot.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
@@ -14,6 +16,44 @@
 namespace quelmar {
 
 using namespace plots;
+
+namespace {
+
+struct MarkBox {
+  double x1, y1, x2, y2;
+  bool Meets(const MarkBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// A min or max mark written from its point, as the design places it, moved
+// only as far as it must to stay inside the plot frame (a head or tip
+// extreme would cover the title or the axis numbers) and off the marks
+// already written.
+void WriteExtremeMark(float value, float depth, const std::string& text,
+                      std::vector<MarkBox>& written) {
+  double x, y, length, height, left, bottom, right, top;
+  PgToArea(value, depth, x, y);
+  IGrTextExtent(text, length, height);
+  PgCorner(1, left, bottom);
+  PgCorner(3, right, top);
+  if (left > right) std::swap(left, right);
+  if (bottom > top) std::swap(bottom, top);
+  const double pad = 0.15 * height;  // clear of the frame's line
+  x = std::clamp(x, left + pad, std::max(left + pad, right - pad - length));
+  y = std::clamp(y, bottom + pad + 0.5 * height, std::max(bottom, top - pad - 0.5 * height));
+  // Off another mark: into the plot, away from the nearer edge.
+  const bool down = y > 0.5 * (bottom + top);
+  for (std::size_t tries = 0; tries <= written.size(); ++tries) {
+    MarkBox box{x, y - 0.5 * height, x + length, y + 0.5 * height};
+    const auto other = std::find_if(written.begin(), written.end(),
+                                    [&](const MarkBox& b) { return box.Meets(b); });
+    if (other == written.end()) break;
+    y = down ? other->y1 - pad - 0.5 * height : other->y2 + pad + 0.5 * height;
+  }
+  written.push_back({x, y - 0.5 * height, x + length, y + 0.5 * height});
+  IGrText(x, y, text);
+}
+
+}  // namespace
 
 void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity,
                                const ResultAxisLevelTable& levels, int unitSystem,
@@ -59,6 +99,7 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
   UseRgb(kBlack);
   PgFrame();
 
+  std::vector<MarkBox> written;
   for (int i = 1; i <= count; ++i) {
     const MultipleLoadCaseCurve& c = set.Curves[i - 1];
     const int m = std::min(c.PointCount, n);
@@ -70,18 +111,20 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
     const auto marks = CurveExtremes(c.Values, m, l[0], l[6]);
     if (!marks) continue;
     UseRgb(kPureBlue);
-    double x, y;
-    PgToArea(c.Values[marks->MaxIndex], c.Depths[marks->MaxIndex], x, y);
-    IGrText(x, y, ExtremeMarkText(c.Values[marks->MaxIndex]));
-    PgToArea(c.Values[marks->MinIndex], c.Depths[marks->MinIndex], x, y);
-    IGrText(x, y, ExtremeMarkText(c.Values[marks->MinIndex]));
+    for (int at : {marks->MaxIndex, marks->MinIndex})
+      WriteExtremeMark(c.Values[at], c.Depths[at], ExtremeMarkText(c.Values[at]), written);
     UseRgb(kBlack);
   }
 
-  // The key: one row per set down the key area.
-  const double step = std::min(0.04, (0.975 - 0.075) / std::max(count, 1));
+  // The key: one row per set down the key area, rows a measured label
+  // height apart where they fit, the first a line below the title's band.
+  double length = 0.0, height = 0.0;
+  IGrTextExtent("Load Case 0", length, height);
+  const double room = (0.975 - 0.075) / std::max(count, 1);
+  const double step = std::min(std::max(0.04, 1.1 * height), room);
+  const double first = std::max(0.95 - height, 0.075 + (count - 1) * step);
   for (int i = 1; i <= count; ++i)
-    PgLegendEntry(i, 0.67, 0.95 - (i - 1) * step, set.Curves[i - 1].Label);
+    PgLegendEntry(i, 0.67, std::min(0.95, first) - (i - 1) * step, set.Curves[i - 1].Label);
   PgMissingValue(kMissing, 0);
 }
 

@@ -81,6 +81,18 @@ TEST(AutomaticTicks, LogarithmicAxesTickTheDecades) {
   EXPECT_EQ(ShortestTickDecimals({0.01, 0.1, 1, 10}), 2);
 }
 
+TEST(TickLabels, SinglePrecisionNoiseIsNotWritten) {
+  // Levels of -3.2e-3 .. 1.6e-3 rad summed in float and shown x 1000: the
+  // zero level is left 2.3e-7 off, the others an ulp or two.
+  const std::vector<double> ticks = {-3.1999998f, -1.5999999f, 2.3e-7f, 1.5999999f, 3.1999998f};
+  const int d = ShortestTickDecimals(ticks);
+  EXPECT_EQ(d, 1);
+  EXPECT_EQ(TickLabel(ticks[2], d), "0.0");
+  EXPECT_EQ(TickLabel(ticks[0], d), "-3.2");
+  // A real step of a millionth is still written.
+  EXPECT_EQ(ShortestTickDecimals({1.000001, 1.000002, 1.000003}), 6);
+}
+
 TEST(TickLabels, WholeNumbersHaveNoPointAndDecimalsArePadded) {
   EXPECT_EQ(TickLabel(10, 0), "10");
   EXPECT_EQ(TickLabel(2.5, 1), "2.5");

@@ -97,7 +97,10 @@ TEST_F(ResultsPlotTest, LoadCasesTwoAndFiveOfSix) {
   // Three charts leave too narrow a legend column for two entries a row.
   EXPECT_NEAR(pg.legends[0].x, 0.75, 1e-12);
   EXPECT_NEAR(pg.legends[1].x, 0.75, 1e-12);
-  EXPECT_NEAR(pg.legends[1].y, 0.925 - 1.0 / 51, 1e-12);
+  // Rows at least a fifty-first apart, more where the labels are taller.
+  EXPECT_NEAR(pg.legends[0].y, 0.925, 1e-12);
+  EXPECT_LE(pg.legends[1].y, 0.925 - 1.0 / 51 + 1e-12);
+  EXPECT_GT(pg.legends[1].y, 0.925 - 2.0 / 51);
   int case2 = 0, case5 = 0;
   for (const GrPrimitive* p : OfKind(list, GrKind::kPolyline)) {
     if (p->style.rgb == KitRgb(20, 0, 0) && p->style.lineType == 0 && p->style.width == 2) ++case2;
