@@ -55,11 +55,9 @@ void AlignCptPlotRangesToTicks(CptPlotLayout& layout) {
     ComputeCptAxisTicks(code, static_cast<float>(layout.Maximum(p)), t);
     layout.Minimum(p) = t[0];
     layout.Maximum(p) = t[5];
-    // SBTn keeps the range every redraw gives it, so that OK for another
-    // panel neither drops its zone-9 points nor its last axis number.
     if (code == kCptZone) {
       layout.Minimum(p) = 0.0;
-      layout.Maximum(p) = 10.0;
+      layout.Maximum(p) = 9.0;
     }
   }
 }

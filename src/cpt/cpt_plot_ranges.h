@@ -20,7 +20,7 @@ void PrepareCptPlotRanges(CptPlotLayout& layout, const CptWorkingTable& working,
                           const CurrentCptSettings& current, const UnitTable& units);
 
 // The layout dialog's OK: each panel's range becomes the first and last tick
-// of its maximum as it stands; SBTn 0 to 10, as PrepareCptPlotRanges.
+// of its maximum as it stands; SBTn 0 to 9.
 void AlignCptPlotRangesToTicks(CptPlotLayout& layout);
 
 // ProcessCpt for sounding s followed by the plot ranges of the new current CPT.

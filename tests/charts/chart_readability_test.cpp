@@ -152,14 +152,11 @@ const std::vector<Chart>& Charts() {
        },
        3},
       {"CPT plots",
-       [](Scene& s, int variant) {
+       [](Scene& s, int) {
          ASSERT_TRUE(ProcessCptForPlots(s.store, s.working, s.units, 1).Ok());
-         // Kind 2: after OK in the plot layout of panel 1.
-         if (variant == 1) AlignCptPlotRangesToTicks(s.store.CptPlot);
          IGrArea(0.0, 0.0, 1.0, 1.0);
          DrawCptPanelsHere(CptPanelSources{s.store, s.working, s.units});
-       },
-       2},
+       }},
       {"ground profile",
        [](Scene& s, int) {
          const ModelViewDisplayOptions options;

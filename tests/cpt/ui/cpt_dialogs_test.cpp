@@ -316,7 +316,7 @@ TEST_F(CptDialogsTest, LayoutOkStoresAndAlignsTheRange) {
   ComputeCptAxisTicks(11, 3.3f, ticks);
   EXPECT_EQ(store->CptPlot.Maximum(1), ticks[5]);  // the top tick of 3.3
   EXPECT_EQ(store->CptPlot.Minimum(1), ticks[0]);
-  EXPECT_EQ(store->CptPlot.Maximum(5), 10.0);  // SBTn as before OK
+  EXPECT_EQ(store->CptPlot.Maximum(5), 9.0);  // SBTn after OK
 }
 
 // The file manager grid, which no command opens: Plot shows the row's
