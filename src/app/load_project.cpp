@@ -14,6 +14,7 @@
 #include "input/loads/load_case_page.h"
 #include "input/options/analysis_options_dialog.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/menus.h"
@@ -23,6 +24,7 @@
 #include "model/model_defaults.h"
 #include "model/project_file.h"
 #include "model/unit_table.h"
+#include "ui/picked_model_object.h"
 
 namespace quelmar {
 
@@ -190,6 +192,11 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   // "Untitled" as the title does.
   const bool titled = read && mode != kLoadNewProject;
   WindowOutStatusBar(3, titled ? KitTextFromPath(app.Paths.Shown) : std::string("Untitled"));
+  // What was picked in the 3D view belonged to the project that was open.
+  app.Settings.Get<PickedModelObject>() = {};
+  InfoError();
+  SelectWindow(app.MainWindowHandle);
+  if (InfoError() == 0) WindowOutStatusBar(3, "");  // only once the views' pane is open
 
   MenuState(kCmdDefineDesignApproach, kMenuEnable,
             store.DesignApproaches.DesignApproachEnabled != 0 ? 1 : 0);

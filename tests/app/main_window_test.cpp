@@ -23,6 +23,7 @@
 #include "kit/gui/kit_test_environment.h"
 #include "app/app_test_support.h"
 #include "model/model_defaults.h"
+#include "ui/picked_model_object.h"
 #include "model/project_file.h"
 
 namespace quelmar {
@@ -251,6 +252,28 @@ TEST_F(MainWindowTest, ARefusedFileOnTheCommandLineLeavesAnUntitledWindow) {
     EXPECT_EQ(KitTest::Title(kMainWindow), "Quelmar  -  Untitled");
     EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), "Untitled");
     EXPECT_TRUE(App().Paths.File.empty());
+  }
+}
+
+// New and Open leave no read-out of the object picked in the previous
+// project's 3D view: the views' status bar is cleared and the pick forgotten.
+TEST_F(MainWindowTest, NewAndOpenClearThePreviousPick) {
+  const std::string path = SaveProject("pile.kvx");
+  StartProgram(path);
+  const int pane = App().MainWindowHandle;
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "Open" : "New");
+    App().Settings.Get<PickedModelObject>().Number = 2;
+    SelectWindow(pane);
+    WindowOutStatusBar(3, "Soil Layer 2: API Soft Clay");
+    App().ModelChanged = false;
+    if (open)
+      KitTest::AnswerFile(path);
+    else
+      KitTest::AnswerMessageBox(1);  // the information box of New
+    app_test::RunCommand(open ? 40039 : 40041);
+    EXPECT_EQ(KitTest::StatusText(pane, 3), "");
+    EXPECT_EQ(App().Settings.Get<PickedModelObject>().Number, PickedModelObject{}.Number);
   }
 }
 

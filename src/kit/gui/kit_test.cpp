@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -733,6 +734,16 @@ int KitTest::GridTextWidth(int dialog, int grid, std::string_view text, bool hea
   for (const QString& line : t.split(QChar('\n')))
     widest = std::max(widest, fm.horizontalAdvance(line));
   return widest;
+}
+
+int KitTest::GridScrollRange(int dialog, int grid, bool across) {
+  KitGrid* g = GridOf(dialog, grid);
+  if (g == nullptr) return -1;
+  g->FitNow();
+  // The view sets its scroll bars once the new widths are laid out.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  return across ? g->horizontalScrollBar()->maximum() : g->verticalScrollBar()->maximum();
 }
 
 int KitTest::HeadingInk(int dialog, int grid, int col) {

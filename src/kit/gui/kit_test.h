@@ -211,6 +211,9 @@ class KitTest {
   // How many dark pixels a column heading shows as drawn (col 0: the
   // heading of the row labels, in the corner).
   static int HeadingInk(int dialog, int grid, int col);
+  // How many columns (across) or rows a shown grid scrolls by once laid
+  // out; 0 when all it holds shows whole at its size.
+  static int GridScrollRange(int dialog, int grid, bool across);
   // The editor window of window n: its whole text (CR LF), and the format
   // at a position (1-based): bit 1 bold, 2 underline, 4 italic.
   static std::string EditorText(int window);

@@ -125,5 +125,24 @@ TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {
   EXPECT_EQ(store->DesignApproaches(2).LoadType, 3);
 }
 
+// Both factor grids show every row and column whole at the dialog's own
+// size: no scrolling to reach a factor.
+TEST_F(DesignApproachDialogTest, EditShowsEveryFactorWhole) {
+  Open(EditDesignApproachDialog(), 1);
+  ASSERT_TRUE(KitTest::DialogShown(kEditDesignApproachDialog));
+  for (const int grid : {kLoadFactorGrid, kMaterialFactorGrid}) {
+    SCOPED_TRACE(grid);
+    EXPECT_EQ(KitTest::GridScrollRange(kEditDesignApproachDialog, grid, true), 0);
+    EXPECT_EQ(KitTest::GridScrollRange(kEditDesignApproachDialog, grid, false), 0);
+    for (int c = 1; c <= 2; ++c) {
+      const std::string heading = KitTest::ColumnHeading(kEditDesignApproachDialog, grid, c);
+      EXPECT_GE(KitTest::ColumnWidth(kEditDesignApproachDialog, grid, c),
+                KitTest::GridTextWidth(kEditDesignApproachDialog, grid, heading, true) + 6)
+          << heading;
+    }
+  }
+  EXPECT_TRUE(KitTest::CutTexts(kEditDesignApproachDialog).empty());
+}
+
 }  // namespace
 }  // namespace quelmar

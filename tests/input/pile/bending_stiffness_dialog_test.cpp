@@ -44,6 +44,20 @@ TEST_F(BendingStiffnessDialogTest, RowsInBothUnits) {
   EXPECT_EQ(from, 15.0);
 }
 
+// Every column, the row's View/EditView button included, shows whole at
+// the dialog's own size, in both units.
+TEST_F(BendingStiffnessDialogTest, EveryColumnShowsWithoutScrolling) {
+  ThreeSections();
+  store->Sections(2).BendingStiffnessOption = 3;
+  for (const int units : {kUnitsSI, kUnitsEnglish}) {
+    UseUnits(units);
+    Open(kBendingStiffnessDialog);
+    EXPECT_EQ(KitTest::GridScrollRange(kBendingStiffnessDialog, kBendingStiffnessGrid, true), 0)
+        << units;
+    EXPECT_TRUE(KitTest::CutTexts(kBendingStiffnessDialog).empty());
+  }
+}
+
 TEST_F(BendingStiffnessDialogTest, TheOptionIsStoredAtOnceAndEachRowOpensItsDialog) {
   ThreeSections();
   Open(kBendingStiffnessDialog);
