@@ -4,8 +4,8 @@
 // parameter it reads once, with the input tree's line and the soil material
 // dialog's row for it; the dialog's caption, the constants stored with the
 // values and the layer kinds that offer the model. The input tree, the
-// ground profile, the soil material dialog and lists, the report and the
-// calculation traces all read their texts here.
+// ground profile, the soil material dialog and lists, the printed and the
+// on-screen report and the calculation traces all read their texts here.
 #include <span>
 #include <string_view>
 
@@ -74,6 +74,10 @@ struct PyModelParameter {
   const char* ReportLabel = nullptr;
   PyParameterUnit ReportUnit = PyParameterUnit::None;
   const char* ReportDescriptor = "(F15.2)";
+  // The on-screen report's line; nullptr: not listed. The label names the SI
+  // unit, which the report swaps for the English one.
+  const char* EditorLabel = nullptr;
+  const char* EditorDescriptor = "(F15.2)";
 };
 
 // A value the dialog stores with the shown ones.
@@ -111,7 +115,7 @@ struct PyModelDescriptor {
   // one; the dialog's qc rows then give way to it.
   bool UsesConeResistance = false;
   // The parameters after the unit weight, in the input tree's order; none
-  // for ids 1 and 22.
+  // for id 1; id 22's only for the on-screen report.
   std::span<const PyModelParameter> Parameters;
   // The dialog's caption of the advanced group ("" hides it), the constants
   // it stores, its user-curve button, and whether OK tests c' plus the
@@ -122,6 +126,9 @@ struct PyModelDescriptor {
   bool FrictionCohesionSum = false;
   // The slots in the order the report lists them; empty: the parameters'.
   std::span<const int> ReportOrder;
+  // The slots in the order the on-screen report lists them; empty: the
+  // parameters'.
+  std::span<const int> EditorOrder;
 };
 
 // The unit weight, read by every model but the null material.

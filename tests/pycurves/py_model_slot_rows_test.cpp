@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,8 @@ TEST(PyModelSlotRows, NoModelNamesASlotOrARowTwice) {
         EXPECT_TRUE(rows.insert(p->Row).second)
             << "model " << id << " row " << static_cast<int>(p->Row);
       }
-      EXPECT_TRUE(p->Label != nullptr || p->Row != PyDialogRow::None || p->ReportLabel != nullptr)
+      EXPECT_TRUE(p->Label != nullptr || p->Row != PyDialogRow::None || p->ReportLabel != nullptr ||
+                  p->EditorLabel != nullptr)
           << "model " << id << " slot " << p->Slot << " is shown nowhere";
       // Only the advanced rows have a "..." button.
       if (p->TypicalButton || p->TypicalTable != PyTypicalTable::None) {
@@ -165,18 +167,25 @@ TEST(PyModelSlotRows, NoModelNamesASlotOrARowTwice) {
             << "model " << id << " slot " << p->Slot;
       }
     }
-    // The report's order names each reported parameter once.
+    // Each report's order names each parameter it lists once, and nothing else.
     const PyModelDescriptor& m = *FindPyModel(id);
-    if (!m.ReportOrder.empty()) {
-      std::multiset<int> ordered(m.ReportOrder.begin(), m.ReportOrder.end());
+    const auto coversOnce = [&](std::span<const int> order, auto listed, const char* report) {
+      if (order.empty()) return;
+      std::multiset<int> ordered(order.begin(), order.end());
       for (const PyModelParameter& p : m.Parameters)
-        EXPECT_EQ(ordered.count(p.Slot), p.ReportLabel != nullptr ? 1u : 0u)
-            << "model " << id << " slot " << p.Slot;
-      EXPECT_EQ(ordered.size(), static_cast<std::size_t>(std::count_if(
-                                    m.Parameters.begin(), m.Parameters.end(),
-                                    [](const PyModelParameter& p) { return p.ReportLabel; })))
-          << "model " << id;
-    }
+        EXPECT_EQ(ordered.count(p.Slot), listed(p) ? 1u : 0u)
+            << report << " model " << id << " slot " << p.Slot;
+      EXPECT_EQ(ordered.size(),
+                static_cast<std::size_t>(std::count_if(m.Parameters.begin(), m.Parameters.end(),
+                                                       [&](const auto& p) { return listed(p); })))
+          << report << " model " << id;
+    };
+    coversOnce(
+        m.ReportOrder, [](const PyModelParameter& p) { return p.ReportLabel != nullptr; },
+        "printed");
+    coversOnce(
+        m.EditorOrder, [](const PyModelParameter& p) { return p.EditorLabel != nullptr; },
+        "on-screen");
     // A value the dialog stores as a constant is no row it would overwrite.
     for (const PyModelConstant& c : FindPyModel(id)->Constants)
       for (const PyModelParameter* p : ParametersOf(*FindPyModel(id)))

@@ -7,6 +7,7 @@
 
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "pycurves/py_model_catalogue.h"
 #include "reports/core/record_writer.h"
 #include "reports/core/report_sections.h"
 #include "solver/solver_model.h"
@@ -168,12 +169,6 @@ class EditorReportBuilder {
   std::vector<EditorReportLine> lines_;
 };
 
-struct ParameterLine {
-  int slot;
-  const char* label;  // the SI label
-  const char* descriptor = "(F15.2)";
-};
-
 // The English label and the factor of the unit its SI label names.
 std::string EnglishLabel(std::string label, double& factor) {
   factor = 1.0;
@@ -196,66 +191,24 @@ double SiFactor(const std::string& label) {
   return factor;
 }
 
-std::vector<ParameterLine> ParameterLinesOf(int model) {
-  constexpr const char* kSu = "Undrained shear strength at the layer top (kPa): ";
-  constexpr const char* kSuRate =
-      "Increment rate of undrained shear strength from the layer top (kPa/m): ";
-  constexpr const char* kKs = "Modulus of subgrade reaction (kN/m^3): ";
-  constexpr const char* kYoung = "Young's Modulus at the layer top (kPa): ";
-  constexpr const char* kYoungRate =
-      "Increment rate of Young's Modulus from the layer top (kPa/m): ";
-  constexpr const char* kPhi = "Effective friction angle (deg): ";
-  constexpr const char* kQc = "Cone Tip Resistance at the layer top, qc (kPa): ";
-  constexpr const char* kQcRate = "Increment of cone tip resistance with the depth (kPa/m): ";
-  constexpr const char* kUcs = "Unconfined Compressive Strength (kPa): ";
-  constexpr const char* kUcsRate = "Increment rate of UCS from the layer top (kPa/m): ";
-  constexpr const char* kRock = "Rock Modulus at the layer top (kPa): ";
-  constexpr const char* kRockRate = "Increment rate of Rock Modulus from the layer top (kPa/m): ";
-  // Kh is a subgrade modulus: its unit is kN/m^3, as its increment's.
-  constexpr const char* kKh = "Modulus of Subgrade Reaction(kN/m^3), Kh: ";
-  // Four decimals: two would show a strain factor of 0.005 as 0.01.
-  constexpr const char* kStrain = "(F15.4)";
-  switch (model) {
-    case 2:
-    case 3:
-    case 4: return {{1, kSu}, {6, kSuRate}, {2, "Strain factor: ", kStrain}, {3, "J factor: "}};
-    case 5:
-      return {{1, kSu}, {6, kSuRate}, {2, "Strain factor: ", kStrain}, {3, "J factor: "}, {4, kKs}};
-    case 6: return {{1, kSu}, {6, kSuRate}, {2, "Strain factor: ", kStrain}, {4, kKs}};
-    case 7: return {{1, kSu}, {6, kSuRate}, {3, kYoung}, {4, "Poisson's ratio: "}, {7, kYoungRate}};
-    case 8:
-    case 9: return {{1, kPhi}, {4, kKs}};
-    case 11: return {{1, kPhi}, {3, kYoung}, {4, "Poisson's ratio: "}, {7, kYoungRate}};
-    case 12: return {{1, kQc}, {6, kQcRate}};
-    case 13: return {{1, kQc}, {2, "RR: "}, {3, "nn: "}, {4, "mm: "}, {6, kQcRate}};
-    case 14:
-      return {{1, kUcs},
-              {2, "Rock Strain factor: ", "(F15.8)"},
-              {3, "Rock Modulus at the layer top (kPa):"},
-              {4, "RQD: "},
-              {6, "Increment rate of UCS from the layer top (kPa/m):"},
-              {7, kRockRate}};
-    case 15: return {{1, kUcs}, {6, kUcsRate}};
-    case 16:
-      return {{1, kUcs}, {2, "Mi: "}, {3, kRock}, {4, "GSI: "}, {6, kUcsRate}, {7, kRockRate}};
-    case 17:
-      return {{1, kUcs}, {3, kRock}, {4, "Poisson's Ratio: "}, {6, kUcsRate}, {7, kRockRate}};
-    case 18:
-      return {{1, kUcs},
-              {2, "Effective Friction Angle (deg): "},
-              {3, "Strain Factor: "},
-              {4, "Initial Subgrade Modulus (kN/m^3): "},
-              {6, kUcsRate}};
-    case 19:
-      return {{1, kUcs}, {3, kYoung}, {4, "Poisson's Ratio: "}, {6, kUcsRate}, {7, kYoungRate}};
-    case 20:
-      return {{1, "Effective Cohesion, c' (kPa): "},
-              {2, "Effective Friction Angle (deg): "},
-              {3, "Initial Subgrade Modulus (kN/m^3): "}};
-    case 21: return {{3, kKh}, {7, "Increment of Modulus of Subgrade Reaction (kN/m^3), dKh: "}};
-    case 22: return {{3, kKh}};
-    default: return {};
+// The model's on-screen lines, in the report's order. The report knows the
+// models it names itself only: later ones list no parameters.
+std::vector<const PyModelParameter*> ParameterLinesOf(int model) {
+  std::vector<const PyModelParameter*> lines;
+  const PyModelDescriptor* m = FindPyModel(model);
+  if (m == nullptr || model > static_cast<int>(kModelNames.size())) return lines;
+  for (const PyModelParameter& p : m->Parameters)
+    if (p.EditorLabel != nullptr) lines.push_back(&p);
+  if (!m->EditorOrder.empty()) {
+    const auto rank = [&](const PyModelParameter* p) {
+      return std::find(m->EditorOrder.begin(), m->EditorOrder.end(), p->Slot) -
+             m->EditorOrder.begin();
+    };
+    std::stable_sort(
+        lines.begin(), lines.end(),
+        [&](const PyModelParameter* x, const PyModelParameter* y) { return rank(x) < rank(y); });
   }
+  return lines;
 }
 
 void WriteTitleBlock(EditorReportBuilder& b, const ModelStore& s) {
@@ -314,15 +267,15 @@ void WritePyParameters(EditorReportBuilder& b, const ModelStore& s, const Solver
     if (model != 1) {
       b.Labelled(b.U("Total unit weight (kN/m^3): ", "Total unit weight (pcf): "),
                  Value(b.D(p[0], kPcf), "(F15.2)"));
-      for (const ParameterLine& line : ParameterLinesOf(model)) {
-        std::string label = line.label;
+      for (const PyModelParameter* line : ParameterLinesOf(model)) {
+        std::string label = line->EditorLabel;
         const double factor = SiFactor(label);
         if (!b.Si()) {
           double unused = 1.0;
           label = EnglishLabel(label, unused);
         }
-        b.Labelled(label,
-                   Value(b.D(p[static_cast<std::size_t>(line.slot)], factor), line.descriptor));
+        b.Labelled(label, Value(b.D(p[static_cast<std::size_t>(line->Slot)], factor),
+                                line->EditorDescriptor));
       }
       if (model == 22 && set >= 1 && set <= kMaxMaterialSets) {
         const PyMaterialSet& m = s.MaterialSets(set);
