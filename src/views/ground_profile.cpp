@@ -107,7 +107,7 @@ WaterTableMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f
 // Writes a layer's boxed text from (left, top) to the box's right edge as
 // IGrTextBlock lays it, except that when the water table's line or symbol
 // would run through a line, that line and those below it move down just
-// clear of the mark. Text that would then leave its layer (above `bottom`)
+// clear of the mark. Text that would then reach below its layer (`bottom`)
 // keeps its place: it belongs to that layer. Sizes are measured in the
 // current font on the current target.
 void LayerTextBlock(const GroundProfileFrame& f, float left, float right, float top, float bottom,
