@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "kit/base/number_text.h"
+#include "kit/graphics/graphics_queries.h"
+#include "kit/graphics/text_layout.h"
 #include "kit/gui/dialogs.h"
 #include "solver/solver_model.h"
 #include "views/drawing_helpers.h"
@@ -83,11 +85,104 @@ void DrawRulerBar(const GroundProfileFrame& f) {
   OutlineRectangle(-H + 0.15f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
 }
 
+// The water table as DrawWaterTable draws it: the dashed line across the
+// bands at `level` and the symbol's box.
+struct WaterTableMark {
+  float level = 0.0f;
+  float symbolLeft = 0.0f, symbolRight = 0.0f, symbolBottom = 0.0f, symbolTop = 0.0f;
+};
+
+WaterTableMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f,
+                                float lengthFactor) {
+  WaterTableMark m;
+  m.level = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
+  const float W = f.BandUnit, xc = -25.0f;
+  m.symbolLeft = xc + 0.805f * W;
+  m.symbolRight = xc + 1.195f * W;
+  m.symbolBottom = m.level - 0.01f * f.Span;
+  m.symbolTop = m.level + 0.015f * f.Span;
+  return m;
+}
+
+// Writes a layer's boxed text from (left, top) to the box's right edge as
+// IGrTextBlock lays it, except that when the water table's line or symbol
+// would run through a line, that line and those below it move down just
+// clear of the mark. Text that would then reach below its layer (`bottom`)
+// keeps its place: it belongs to that layer. Sizes are measured in the
+// current font on the current target.
+void LayerTextBlock(const GroundProfileFrame& f, float left, float right, float top, float bottom,
+                    const std::string& text, const WaterTableMark* water) {
+  const float boxBottom = top - 0.01f * f.Span;
+  if (water == nullptr) {
+    IGrTextBlock(left, top, right, boxBottom, text, 2);
+    return;
+  }
+  // The cell of a line, as IGrTextBlock spaces them.
+  const double pitch = kProfileTextHeight * f.TextFactor * f.Span;
+  const double cellWidth = kProfileTextWidth * f.TextFactor * 2.0 * f.HalfWidth;
+  const int columns = cellWidth > 0.0
+                          ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
+                          : 1;
+  std::vector<std::string> lines;
+  for (const std::vector<TextRun>& runs : LayoutTextBlock(text, columns)) {
+    std::string line;
+    for (const TextRun& run : runs) {
+      if (static_cast<int>(line.size()) < run.column)
+        line.append(static_cast<std::size_t>(run.column) - line.size(), ' ');
+      line += run.text;
+    }
+    lines.push_back(line);
+  }
+  std::vector<double> widths(lines.size(), 0.0);
+  double inkHeight = pitch;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    double height = 0.0;
+    IGrTextExtent(lines[i], widths[i], height);
+    if (height > inkHeight) inkHeight = height;
+  }
+  const auto reachesSymbol = [&](std::size_t i) {
+    return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
+  };
+  // The first line that the mark runs through.
+  std::size_t first = lines.size();
+  for (std::size_t i = 0; i < lines.size() && first == lines.size(); ++i) {
+    const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
+    const double high = middle + 0.5 * inkHeight, low = middle - 0.5 * inkHeight;
+    const bool onLine = water->level >= low && water->level <= high;
+    const bool onSymbol =
+        reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
+    if (onLine || onSymbol) first = i;
+  }
+  if (first == lines.size()) {
+    IGrTextBlock(left, top, right, boxBottom, text, 2);
+    return;
+  }
+  double clear = water->level;
+  for (std::size_t i = first; i < lines.size(); ++i)
+    if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
+  // The moved lines' first ink edge a tenth of a line below the mark.
+  const double movedTop = clear - 0.6 * inkHeight + 0.5 * pitch;
+  const double movedCount = static_cast<double>(lines.size() - first);
+  const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
+  if (lowest < bottom) {
+    IGrTextBlock(left, top, right, boxBottom, text, 2);
+    return;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double lineTop = i < first ? top - static_cast<double>(i) * pitch
+                                     : movedTop - static_cast<double>(i - first) * pitch;
+    IGrTextBlock(left, lineTop, right, lineTop - pitch, lines[i], 2);
+  }
+}
+
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
                     int highlightedLayer) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
+  // The water table is drawn later, over the texts; they make way for it.
+  const WaterTableMark mark = WaterTableMarkOf(s, f, lengthFactor);
+  const WaterTableMark* water = FlagOn(o.ShowWaterTable) ? &mark : nullptr;
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
@@ -121,15 +216,14 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     if (FlagOn(o.ShowSoilStrength)) add(strengthLine);
     if (FlagOn(o.ShowMaterialModel)) add(modelLine);
     const float boxTop = top - 0.005f * f.Span;
-    const float boxBottom = top - 0.015f * f.Span;
     UseColour(kBlack);
     StandardFont(f);
     IGrTextAlign(0);
     if (FlagOn(o.ShowLayerName) || FlagOn(o.ShowSoilStrength) || FlagOn(o.ShowMaterialModel))
-      IGrTextBlock(0.75f * -H, boxTop, 0.15f * -H, boxBottom, block, 2);
+      LayerTextBlock(f, 0.75f * -H, 0.15f * -H, boxTop, bottom, block, water);
     if (FlagOn(o.ShowLayerName))
-      IGrTextBlock(0.675f * H, boxTop, 0.9f * H, boxBottom,
-                   "Layer No " + IntegerToString(i, "(I3)") + " #", 2);
+      LayerTextBlock(f, 0.675f * H, 0.9f * H, boxTop, bottom,
+                     "Layer No " + IntegerToString(i, "(I3)") + " #", water);
 
     if (banded) {
       UseColour(kDarkGrey);
@@ -355,7 +449,8 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
 }
 
 void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
-  const float yw = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
+  const WaterTableMark m = WaterTableMarkOf(s, f, lengthFactor);
+  const float yw = m.level;
   const float W = f.BandUnit, H = f.HalfWidth;
   const float xc = -25.0f;
   UseColour(kWaterBlue);
@@ -364,10 +459,9 @@ void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float leng
   Line(-H + W, yw, H - 0.1f * H, yw);
   IGrLineType(0);
   IGrLineWidth(1);
-  SolidTriangle(xc + W, yw, xc + 0.905f * W, yw + 0.015f * f.Span, xc + 1.095f * W,
-                yw + 0.015f * f.Span);
-  Line(xc + 0.805f * W, yw - 0.005f * f.Span, xc + 1.195f * W, yw - 0.005f * f.Span);
-  Line(xc + 0.9f * W, yw - 0.01f * f.Span, xc + 1.1f * W, yw - 0.01f * f.Span);
+  SolidTriangle(xc + W, yw, xc + 0.905f * W, m.symbolTop, xc + 1.095f * W, m.symbolTop);
+  Line(m.symbolLeft, yw - 0.005f * f.Span, m.symbolRight, yw - 0.005f * f.Span);
+  Line(xc + 0.9f * W, m.symbolBottom, xc + 1.1f * W, m.symbolBottom);
 }
 
 void DrawPileMesh(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {

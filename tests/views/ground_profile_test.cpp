@@ -8,7 +8,9 @@
 #include <string>
 
 #include "kit/graphics/bitmaps.h"
+#include "kit/graphics/graphics_world.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/graphics/text_metrics.h"
 #include "views/ground_profile.h"
 #include "views/views_test_support.h"
 
@@ -427,6 +429,124 @@ TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
   // joining their tails at y = -4 + 0.025 span.
   EXPECT_EQ(OfKindAndColour(list, GrKind::kPolygon, kLoadBlue).size(), 11u);
   EXPECT_NE(LineBetween(list, -42.5, -4.0 + 0.025 * span, 45.0, -4.0 + 0.025 * span), nullptr);
+}
+
+// A box on the picture in pixels, y up.
+struct PixelBox {
+  double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
+};
+
+// The layer texts (the blocks at x = -37.5 and 33.75) as measured by the
+// kit's text metrics where the picture draws them.
+std::vector<std::pair<std::string, PixelBox>> LayerTextBoxes(const DisplayList& list) {
+  const graphics::Target& target = graphics::Current();
+  int width = 0, height = 0;
+  graphics::DeviceSize(target, width, height);
+  std::vector<std::pair<std::string, PixelBox>> out;
+  for (const GrPrimitive& p : list.items) {
+    if (p.kind != GrKind::kText || p.user.empty()) continue;
+    if (std::fabs(p.user[0].x + 37.5) > 1e-3 && std::fabs(p.user[0].x - 33.75) > 1e-3) continue;
+    const graphics::TextExtent e = graphics::MeasureText(target, p.font, p.text);
+    const double x = p.device[0].x * width, y = p.device[0].y * height;
+    out.push_back({p.text, {x, x + e.width, y - 0.5 * e.height, y + 0.5 * e.height}});
+  }
+  return out;
+}
+
+double PixelY(const GrPoint& device) {
+  int width = 0, height = 0;
+  graphics::DeviceSize(graphics::Current(), width, height);
+  return device.y * height;
+}
+
+// The water table inside a layer's text block (as the example project's 2 m
+// in its 6 m sand): no text line of the layer may be crossed by the dashed
+// line or the symbol; where the mark misses the texts, or the layer is too
+// thin to move them clear, the texts stay where the view draws them without
+// a water table.
+TEST_F(GroundProfileTest, LayerTextsMakeWayForTheWaterTable) {
+  struct Case {
+    double layerThickness;  // 0: the single 30 m layer
+    double waterDepth;
+    int moved;  // 1 the texts must leave their places, 0 must keep them, -1 either
+  };
+  const Case cases[] = {
+      {0.0, 2.0, 1},   // through "Su = 30.000 kPa"
+      {0.0, 1.2, 1},   // through the second lines of both blocks
+      {0.0, 0.0, -1},  // at the layer top: the symbol's bars by the name
+      {0.0, 10.0, 0},  // below the texts
+      {6.0, 2.0, 1},   // the example's layers
+      {1.5, 1.2, 0},   // too thin to move the lines below the mark
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("layer " + std::to_string(c.layerThickness) + " water " +
+                 std::to_string(c.waterDepth));
+    CleanKit();
+    UsePicture(kGroundProfileDialog);
+    store = NewProjectModel();
+    if (c.layerThickness > 0.0) {
+      store->Layers.Count = 2;
+      store->Layers(2) = store->Layers(1);
+      store->Layers(1).Thickness = c.layerThickness;
+      store->Layers(2).Thickness = 30.0 - c.layerThickness;
+    }
+    store->Site.WaterTableDepth = c.waterDepth;
+
+    options.ShowWaterTable = 0;
+    Draw();
+    const auto design = LayerTextBoxes(List());
+    options.ShowWaterTable = 1;
+    Draw();
+    const DisplayList& list = List();
+    const auto boxes = LayerTextBoxes(list);
+    ASSERT_EQ(boxes.size(), design.size());
+    ASSERT_GE(boxes.size(), 5u);
+
+    bool same = true;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_EQ(boxes[i].first, design[i].first);
+      if (std::fabs(boxes[i].second.bottom - design[i].second.bottom) > 1e-6) same = false;
+    }
+    if (c.moved >= 0) {
+      EXPECT_EQ(!same, c.moved == 1);
+    }
+    if (c.moved == 0) continue;
+
+    // The dashed line is the first water-blue line; the symbol the rest.
+    const auto lines = OfKindAndColour(list, GrKind::kPolyline, kWaterBlue);
+    const auto triangles = OfKindAndColour(list, GrKind::kPolygon, kWaterBlue);
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(triangles.size(), 1u);
+    const double level = PixelY(lines[0]->device[0]);
+    int width = 0, height = 0;
+    graphics::DeviceSize(graphics::Current(), width, height);
+    PixelBox symbol{1e9, -1e9, 1e9, -1e9};
+    for (const GrPrimitive* p : {lines[1], lines[2], triangles[0]})
+      for (const GrPoint& d : p->device) {
+        symbol.left = std::min(symbol.left, d.x * width);
+        symbol.right = std::max(symbol.right, d.x * width);
+        symbol.bottom = std::min(symbol.bottom, d.y * height);
+        symbol.top = std::max(symbol.top, d.y * height);
+      }
+    // The bottom of the first layer's band.
+    const double layerBottom = PixelY(
+        LineBetween(list, -42.5, -store->Layers(1).Thickness, 45.0, -store->Layers(1).Thickness)
+            ->device[0]);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const PixelBox& box = boxes[i].second;
+      SCOPED_TRACE(boxes[i].first);
+      ASSERT_GT(box.top - box.bottom, 0.0);
+      ASSERT_GT(box.right - box.left, 0.0);
+      EXPECT_FALSE(box.bottom <= level && level <= box.top);
+      const bool besideSymbol = box.right < symbol.left || box.left > symbol.right;
+      const bool clearOfSymbol = box.top < symbol.bottom || box.bottom > symbol.top;
+      EXPECT_TRUE(besideSymbol || clearOfSymbol);
+      // A text of the first layer stays inside it.
+      if (design[i].second.bottom >= layerBottom) {
+        EXPECT_GE(box.bottom, layerBottom);
+      }
+    }
+  }
 }
 
 TEST_F(GroundProfileTest, TheClipboardCopyDrawsIntoTheCurrentBitmap) {
