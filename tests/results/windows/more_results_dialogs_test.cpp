@@ -304,6 +304,14 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
             "Rotation (rad)");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 11), "-50.000");
   EXPECT_EQ(KitTest::TraceLines().front(), "FStep ==11");
+  // Whichever pair is chosen, both columns show whole at the dialog's size.
+  for (int choice = 1; choice <= 4; ++choice) {
+    KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, choice);
+    Changed(PileHeadResultsDialog(), kPileHeadResultsCombo);
+    KitTest::Drain();
+    EXPECT_EQ(KitTest::GridScrollRange(kPileHeadResultsDialog, kPileHeadResultsGrid, true), 0)
+        << choice;
+  }
 
   ShowEquivalentStiffnessCommand(ctx, 0);
   ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
