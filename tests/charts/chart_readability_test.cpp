@@ -149,8 +149,22 @@ const std::vector<Chart>& Charts() {
          if (variant == 2)
            DrawLengthVariationChart(std::vector<float>{20.0f, 25.0f, 30.0f, 35.0f, 40.0f}, y, 5, 1,
                                     u);
+         // A few millimetres of deflection, as a pushover of a stiff pile
+         // gives: its range holds at most one multiple of 0.01.
+         std::vector<float> top;
+         for (double ux : {0.0069, 0.0073, 0.0079, 0.0088, 0.0101, 0.0117})
+           top.push_back(static_cast<float>(ux * s.units.LengthToDisplay));
+         const std::vector<float> moment = {410.0f, 436.0f, 471.0f, 522.0f, 590.0f, 668.0f};
+         const std::vector<float> shear = {96.0f, 101.0f, 108.0f, 118.0f, 131.0f, 146.0f};
+         const std::vector<float> factor = {1.0f, 1.05f, 1.1f, 1.15f, 1.2f, 1.25f};
+         const std::vector<float> length = {20.0f, 21.0f, 22.0f, 23.0f, 24.0f, 25.0f};
+         if (variant == 3) DrawPushoverChart(top, moment, 6, 2, u);
+         if (variant == 4) DrawPushoverChart(top, shear, 6, 3, u);
+         if (variant == 5) DrawPushoverChart(factor, top, 6, 1, u);
+         if (variant == 6) DrawStrengthReductionChart(factor, top, 6, 1, u);
+         if (variant == 7) DrawLengthVariationChart(length, top, 6, 1, u);
        },
-       3},
+       8},
       {"CPT plots",
        [](Scene& s, int) {
          ASSERT_TRUE(ProcessCptForPlots(s.store, s.working, s.units, 1).Ok());

@@ -80,8 +80,9 @@ inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
       EXPECT_LE(std::fabs(v - a.ticks[i]), 1e-6 * std::max(spacing, std::fabs(a.ticks[i])))
           << "axis " << a.axis << " label " << a.labels[i] << " at tick " << a.ticks[i];
     }
-    // An axis of several ticks keeps numbers enough to be read.
-    if (a.ticks.size() >= 2) {
+    // An axis of several ticks, or over a range of its own choosing, keeps
+    // numbers enough to be read.
+    if (a.ticks.size() >= 2 || (!a.userTicks && !a.log && a.lo != a.hi)) {
       EXPECT_GE(written, 2) << "axis " << a.axis;
     }
   }

@@ -26,7 +26,7 @@ constexpr double kPlotY1 = 0.1, kPlotY2 = 0.925;
 
 // The numbers the chart layer will write at the ticks of an axis over lo..hi.
 std::vector<std::string> AxisNumbers(double lo, double hi, int decimals) {
-  const std::vector<double> ticks = LinearTicks(lo, hi);
+  const std::vector<double> ticks = LinearTicks(lo, hi, decimals);
   const int d = decimals >= 0 ? decimals : ShortestTickDecimals(ticks);
   std::vector<std::string> labels;
   for (double v : ticks) labels.push_back(TickLabel(v, d));
@@ -66,7 +66,7 @@ OneCurveLayout LayOut(const OneCurveChart& c) {
   std::size_t widest = 0;
   for (const std::string& s : AxisNumbers(c.range.YLow, c.range.YHigh, c.yDecimals))
     widest = std::max(widest, s.size());
-  const std::vector<double> xTicks = LinearTicks(c.range.XLow, c.range.XHigh);
+  const std::vector<double> xTicks = LinearTicks(c.range.XLow, c.range.XHigh, c.xDecimals);
   const std::vector<std::string> xNumbers = AxisNumbers(c.range.XLow, c.range.XHigh, c.xDecimals);
   const double span = c.range.XHigh - c.range.XLow;
   const double lastX =
@@ -135,6 +135,17 @@ int ChosenOption() {
   return std::clamp(option, 1, 10);
 }
 
+// The chart's decimals, or more where they leave fewer than two ticks
+// over lo..hi (a few millimetres of deflection hold one multiple of 0.01):
+// the ticks are those that many decimals write exactly, so at least two
+// numbers name their values.
+int DecimalsShowingTwoTicks(double lo, double hi, int decimals) {
+  if (decimals < 0) return decimals;
+  for (int d = decimals; d <= 9; ++d)
+    if (LinearTicks(lo, hi, d).size() >= 2) return d;
+  return decimals;
+}
+
 void SpecialChart(int kind, std::span<const float> x, std::span<const float> y, int n, int choice,
                   int unitSystem) {
   GraphicsSetting3 setting(3);
@@ -142,8 +153,8 @@ void SpecialChart(int kind, std::span<const float> x, std::span<const float> y, 
   OneCurveChart c;
   c.texts = t;
   c.range = SpecialAnalysisChartRange(x, y, n);
-  c.xDecimals = t.XDecimals;
-  c.yDecimals = t.YDecimals;
+  c.xDecimals = DecimalsShowingTwoTicks(c.range.XLow, c.range.XHigh, t.XDecimals);
+  c.yDecimals = DecimalsShowingTwoTicks(c.range.YLow, c.range.YHigh, t.YDecimals);
   c.lineRgb = KitRgb(0, 0, 199);  // palette 145
   c.markRgb = KitRgb(255, 0, 0);  // palette 31
   DrawOneCurve(c, x, y, n);
