@@ -77,20 +77,8 @@ void DrawSpecialChart(int kind, const SpecialResultRows& rows, int choice, int u
   }
 }
 
-// The kind the dialog shows, for its Copy (one dialog serves all three).
-int gShownSpecialKind = kPushoverResultsKind;
-
-// The entry of the plot combo now chosen (1 where it holds only one).
-int ChosenSpecialChoice() {
-  int choice = 1;
-  WDialogSelect(kSpecialResultsDialog);
-  WDialogGetMenu(kSpecialResultsCombo, choice);
-  return gShownSpecialKind == kPushoverResultsKind ? std::clamp(choice, 1, 3) : 1;
-}
-
 // Grid, show and chart for the rows of choice c.
 void ShowSpecialRows(DialogContext& ctx, int kind, int choice) {
-  gShownSpecialKind = kind;
   const SpecialResultRows rows = BuildSpecialResultRows(ctx.Store, ctx.Units, kind, choice);
   WDialogSelect(kSpecialResultsDialog);
   PutTwoColumns(kSpecialResultsGrid, rows.X, rows.Y, rows.Heading1, rows.Heading2, false);
@@ -265,20 +253,8 @@ DialogOutcome ShowSpecialResultsCommand(DialogContext& ctx, int kind) {
   return DialogOutcome::Done();
 }
 
-DialogOutcome CopySpecialResultsCommand(DialogContext& ctx, int) {
-  // Drawn again at the size every results chart is copied at: the picture's
-  // own image is too small to be read once pasted.
-  const int kind = gShownSpecialKind, choice = ChosenSpecialChoice();
-  CopyChartToClipboard(kCopyHeight, [&ctx, kind, choice] {
-    const SpecialResultRows rows = BuildSpecialResultRows(ctx.Store, ctx.Units, kind, choice);
-    if (rows.N() < 1) return false;
-    IGrArea(0.0, 0.0, 1.0, 1.0);
-    IGrUnits(0.0, 0.0, 1.0, 1.0);
-    IGrClearColour(kWhite);
-    IGrAreaClear();
-    DrawSpecialChart(kind, rows, choice, ctx.Store.Options.UnitSystem);
-    return true;
-  });
+DialogOutcome CopySpecialResultsCommand(DialogContext&, int) {
+  CopyPictureImage(kSpecialResultsDialog, kSpecialResultsPicture);
   return DialogOutcome::Done();
 }
 

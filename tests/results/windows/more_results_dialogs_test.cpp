@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
@@ -283,33 +282,6 @@ TEST_F(MoreResultsTest, SpecialResultsListConvergedStepsOrSayThereAreNone) {
   ShowSpecialResultsCommand(ctx, kLengthVariationResultsKind);
   EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
   EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
-}
-
-TEST_F(MoreResultsTest, SpecialResultsCopyDrawsTheChosenChartAtTheCopySize) {
-  // Top deflections of a few millimetres, as the example project's pushover.
-  store->SpecialResults.Pushover.Range = {5, 1.0, 2.0};
-  for (int k = 1; k <= 5; ++k) {
-    store->SpecialResults.Pushover.Status(k) = 107;
-    store->SpecialResults.Pushover.TopUx(k) = 0.0069 + 0.0009 * (k - 1) * k / 2;
-    store->SpecialResults.Pushover.MaxBM(k) = 400.0 + 60.0 * k;
-  }
-  DialogContext ctx = Context();
-  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
-  KitTest::Choose(kSpecialResultsDialog, kSpecialResultsCombo, 2);
-  Changed(SpecialResultsDialog(), kSpecialResultsCombo);
-  ClearPgAxisLog();
-  CopySpecialResultsCommand(ctx, 0);
-  ASSERT_EQ(KitTest::ClipboardImages().size(), 1u);
-  EXPECT_EQ(KitTest::ClipboardImages().back().width, 1800);
-  EXPECT_EQ(KitTest::ClipboardImages().back().height, 1250);
-  // The chart of the chosen entry, top deflection along x, each axis
-  // numbered at two ticks or more.
-  const std::vector<PgAxisRecord>& axes = PgAxisLog();
-  ASSERT_EQ(axes.size(), 2u);
-  EXPECT_NEAR(axes[0].lo, 0.95 * 0.0069, 1e-6);
-  EXPECT_NEAR(axes[0].hi, 1.05 * 0.0159, 1e-6);
-  for (const PgAxisRecord& a : axes)
-    EXPECT_GE(std::count(a.shown.begin(), a.shown.end(), true), 2) << "axis " << a.axis;
 }
 
 TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
