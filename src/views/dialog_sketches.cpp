@@ -285,9 +285,9 @@ struct SketchLabel {
 // The texts of a small sketch are large beside its lines: each label stays
 // at its own spot where its measured box is clear there of the lines and of
 // the labels kept before it; any other moves to the nearest clear spot in
-// the window (nearest on the device, in half-pixel steps), keeping its
-// size. A label with no clear spot keeps its own. Units: the window
-// xl..xr, yb..yt of w x h pixels.
+// the window (nearest on the device), keeping its size. A label with no
+// clear spot keeps its own. Units: the window xl..xr, yb..yt of w x h
+// pixels.
 void PlaceLabels(std::vector<SketchLabel>& labels, const std::vector<Segment>& lines, double xl,
                  double yb, double xr, double yt, int w, int h) {
   if (w <= 0 || h <= 0) return;
@@ -314,11 +314,14 @@ void PlaceLabels(std::vector<SketchLabel>& labels, const std::vector<Segment>& l
     if (placed[i]) continue;
     SketchLabel& l = labels[i];
     double best = -1.0, bx = l.x, by = l.y;
-    for (int j = -2 * w; j <= 2 * w; ++j)
-      for (int k = -2 * h; k <= 2 * h; ++k) {
-        const double d = std::hypot(0.5 * j, 0.5 * k);
+    // Half-pixel steps, coarser on a big target (a page) to bound the search.
+    const double step = std::max(0.5, std::max(w, h) / 400.0);
+    const int nx = static_cast<int>(w / step), ny = static_cast<int>(h / step);
+    for (int j = -nx; j <= nx; ++j)
+      for (int k = -ny; k <= ny; ++k) {
+        const double d = std::hypot(step * j, step * k);
         if (best >= 0.0 && d >= best) continue;
-        const double ax = l.x + 0.5 * j * ux, ay = l.y + 0.5 * k * uy;
+        const double ax = l.x + step * j * ux, ay = l.y + step * k * uy;
         if (!clear(l, ax, ay)) continue;
         best = d;
         bx = ax;
@@ -353,11 +356,12 @@ void DrawPileHeadSignConvention() {
                                      {"Pile Head", 0.0, -2.5, 1, KitRgb(160, 0, 0)}};
   for (SketchLabel& l : labels) IGrTextExtent(l.text, l.length, l.height);
   const int w = IGrInfo(4), h = IGrInfo(5);
-  // The axial arrow starts just below its label, written at the top.
+  // The axial arrow starts a pixel below its label, written at the top.
   const double axialTop = h > 0 ? std::min(17.5, 17.5 - 0.5 * labels[0].height - 40.0 / h) : 17.5;
   // The arrows and the line of the pile head, which no label may cross.
   std::vector<Segment> lines = {
       {-12.5, 6.0, 12.5, 6.0}, {0.0, axialTop, 0.0, 7.0}, {-7.5, 0.0, 7.5, 0.0}};
+  // The heads of shear, axial force and moment.
   const double heads[3][6] = {{12.5, 4.5, 16.5, 6.0, 12.5, 7.0},
                               {0.0, 5.0, 1.0, 9.0, -1.0, 9.0},
                               {6.0, 7.5, 8.0, 7.5, 7.0, 3.5}};
@@ -377,12 +381,13 @@ void DrawPileHeadSignConvention() {
 
   const int magenta = KitRgb(191, 0, 191);
   UseColour(magenta);
+  const auto head = [](const double* t) { SolidTriangle(t[0], t[1], t[2], t[3], t[4], t[5]); };
   Line(-12.5, 6.0, 12.5, 6.0);
-  SolidTriangle(12.5, 4.5, 16.5, 6.0, 12.5, 7.0);
+  head(heads[0]);
   Line(0.0, axialTop, 0.0, 7.0);
-  SolidTriangle(0.0, 5.0, 1.0, 9.0, -1.0, 9.0);
+  head(heads[1]);
   OutlineArc(0.0, 7.5, 7.0, 0.0, 180.0);
-  SolidTriangle(6.0, 7.5, 8.0, 7.5, 7.0, 3.5);
+  head(heads[2]);
 
   UseColour(KitRgb(208, 0, 0));
   const double cutX[] = {-7.5, -2.75, 0.0, 2.75, 7.5};
