@@ -1,5 +1,6 @@
 #include "views/dialog_sketches.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -232,6 +233,108 @@ void DrawSlopeAndBatterSketch(const ModelStore& store) {
                "Free Length Zone (Null)", 2);
 }
 
+namespace {
+
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+struct Box {
+  double x1, y1, x2, y2;
+};
+
+// Whether the segment meets the box (clipped to it, something is left).
+bool Crosses(const Box& b, const Segment& s) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.x1 - b.x1, b.x2 - s.x1, s.y1 - b.y1, b.y2 - s.y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool Apart(const Box& a, const Box& b) {
+  return a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1;
+}
+
+struct SketchLabel {
+  const char* text;
+  double x, y;  // the anchor, mid-height
+  int align;
+  int rgb;
+  double length = 0.0, height = 0.0;  // measured in the current font
+
+  // The measured box round the anchor, widened by a margin on every side.
+  Box At(double ax, double ay, double mx, double my) const {
+    const double left = ax - length * (align == 0 ? 0.0 : align == 1 ? 0.5 : 1.0);
+    return {left - mx, ay - 0.5 * height - my, left + length + mx, ay + 0.5 * height + my};
+  }
+};
+
+// The texts of a small sketch are large beside its lines: each label stays
+// at its own spot where its measured box is clear there of the lines and of
+// the labels kept before it; any other moves to the nearest clear spot in
+// the window (nearest on the device), keeping its size. A label with no
+// clear spot keeps its own. Units: the window xl..xr, yb..yt of w x h
+// pixels.
+void PlaceLabels(std::vector<SketchLabel>& labels, const std::vector<Segment>& lines, double xl,
+                 double yb, double xr, double yt, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  const double ux = (xr - xl) / w, uy = (yt - yb) / h;  // units a pixel
+  // Half a pixel of paper between a text and what it must not touch.
+  const double mx = 0.5 * ux, my = 0.5 * uy;
+  std::vector<Box> kept;
+  const auto clear = [&](const SketchLabel& l, double ax, double ay) {
+    const Box b = l.At(ax, ay, mx, my);
+    if (b.x1 < xl || b.x2 > xr || b.y1 < yb || b.y2 > yt) return false;
+    for (const Box& k : kept)
+      if (!Apart(b, k)) return false;
+    for (const Segment& s : lines)
+      if (Crosses(b, s)) return false;
+    return true;
+  };
+  std::vector<bool> placed(labels.size(), false);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (clear(labels[i], labels[i].x, labels[i].y)) {
+      placed[i] = true;
+      kept.push_back(labels[i].At(labels[i].x, labels[i].y, 0.0, 0.0));
+    }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (placed[i]) continue;
+    SketchLabel& l = labels[i];
+    double best = -1.0, bx = l.x, by = l.y;
+    // Half-pixel steps, coarser on a big target (a page) to bound the search.
+    const double step = std::max(0.5, std::max(w, h) / 400.0);
+    const int nx = static_cast<int>(w / step), ny = static_cast<int>(h / step);
+    for (int j = -nx; j <= nx; ++j)
+      for (int k = -ny; k <= ny; ++k) {
+        const double d = std::hypot(step * j, step * k);
+        if (best >= 0.0 && d >= best) continue;
+        const double ax = l.x + step * j * ux, ay = l.y + step * k * uy;
+        if (!clear(l, ax, ay)) continue;
+        best = d;
+        bx = ax;
+        by = ay;
+      }
+    l.x = bx;
+    l.y = by;
+    kept.push_back(l.At(l.x, l.y, 0.0, 0.0));
+  }
+}
+
+}  // namespace
+
 void DrawPileHeadSignConvention() {
   SelectSketch(kPileHeadLoadsDialog, kPileHeadLoadsPicture);
   IGrUnits(-20.0, -20.0, 20.0, 20.0);
@@ -246,14 +349,45 @@ void DrawPileHeadSignConvention() {
   Line(-7.5, 0.0, 7.5, 0.0);
   Line(7.5, 0.0, 7.5, -17.5);
 
+  ArialFont(0.06647, 0.1107996);
+  std::vector<SketchLabel> labels = {{"Axial Force (+)", 0.0, 17.5, 1, kPureBlue},
+                                     {"Moment (+)", -20.0, 10.0, 0, kPureBlue},
+                                     {"Shear (+)", 0.0, 2.0, 1, kPureBlue},
+                                     {"Pile Head", 0.0, -2.5, 1, KitRgb(160, 0, 0)}};
+  for (SketchLabel& l : labels) IGrTextExtent(l.text, l.length, l.height);
+  const int w = IGrInfo(4), h = IGrInfo(5);
+  // The axial arrow starts a pixel below its label, written at the top.
+  const double axialTop = h > 0 ? std::min(17.5, 17.5 - 0.5 * labels[0].height - 40.0 / h) : 17.5;
+  // The arrows and the line of the pile head, which no label may cross.
+  std::vector<Segment> lines = {
+      {-12.5, 6.0, 12.5, 6.0}, {0.0, axialTop, 0.0, 7.0}, {-7.5, 0.0, 7.5, 0.0}};
+  // The heads of shear, axial force and moment.
+  const double heads[3][6] = {{12.5, 4.5, 16.5, 6.0, 12.5, 7.0},
+                              {0.0, 5.0, 1.0, 9.0, -1.0, 9.0},
+                              {6.0, 7.5, 8.0, 7.5, 7.0, 3.5}};
+  for (const auto& t : heads)
+    for (int i = 0; i < 3; ++i) {
+      const int j = (i + 1) % 3;
+      lines.push_back({t[2 * i], t[2 * i + 1], t[2 * j], t[2 * j + 1]});
+    }
+  // The arc is round on the device: its radius across is counted along x.
+  const double ry = w > 0 && h > 0 ? 7.0 * w / h : 7.0;
+  for (int k = 0; k < 36; ++k) {
+    const double a0 = Radians(5.0f * k), a1 = Radians(5.0f * (k + 1));
+    lines.push_back(
+        {7.0 * std::cos(a0), 7.5 + ry * std::sin(a0), 7.0 * std::cos(a1), 7.5 + ry * std::sin(a1)});
+  }
+  PlaceLabels(labels, lines, -20.0, -20.0, 20.0, 20.0, w, h);
+
   const int magenta = KitRgb(191, 0, 191);
   UseColour(magenta);
+  const auto head = [](const double* t) { SolidTriangle(t[0], t[1], t[2], t[3], t[4], t[5]); };
   Line(-12.5, 6.0, 12.5, 6.0);
-  SolidTriangle(12.5, 4.5, 16.5, 6.0, 12.5, 7.0);
-  Line(0.0, 17.5, 0.0, 7.0);
-  SolidTriangle(0.0, 5.0, 1.0, 9.0, -1.0, 9.0);
+  head(heads[0]);
+  Line(0.0, axialTop, 0.0, 7.0);
+  head(heads[1]);
   OutlineArc(0.0, 7.5, 7.0, 0.0, 180.0);
-  SolidTriangle(6.0, 7.5, 8.0, 7.5, 7.0, 3.5);
+  head(heads[2]);
 
   UseColour(KitRgb(208, 0, 0));
   const double cutX[] = {-7.5, -2.75, 0.0, 2.75, 7.5};
@@ -267,12 +401,10 @@ void DrawPileHeadSignConvention() {
   IGrPolyLine(xs, ys, static_cast<int>(xs.size()));
 
   ArialFont(0.06647, 0.1107996);
-  UseColour(kPureBlue);
-  TextAt(0.0, 17.5, "Axial Force (+)", 1);
-  TextAt(-20.0, 10.0, "Moment (+)", 0);
-  TextAt(0.0, 2.0, "Shear (+)", 1);
-  UseColour(KitRgb(160, 0, 0));
-  TextAt(0.0, -2.5, "Pile Head", 1);
+  for (const SketchLabel& l : labels) {
+    UseColour(l.rgb);
+    TextAt(l.x, l.y, l.text, l.align);
+  }
 }
 
 }  // namespace quelmar

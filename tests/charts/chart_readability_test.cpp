@@ -36,6 +36,7 @@
 #include "results/plots/text_and_curve_charts.h"
 #include "results/windows/more_results_dialogs.h"
 #include "ui/dialog_context.h"
+#include "views/dialog_sketches.h"
 #include "views/ground_profile.h"
 
 namespace quelmar::testing {
@@ -224,6 +225,12 @@ const std::vector<Chart>& Charts() {
          DialogContext ctx{s.store, s.units, options, settings, run};
          WDialogLoad(kLoadSettlementDialog);
          DrawLoadSettlementCurve(ctx);
+       },
+       1, true},
+      {"pile-head sign convention",
+       [](Scene&, int) {
+         WDialogLoad(kPileHeadLoadsDialog);
+         DrawPileHeadSignConvention();
        },
        1, true},
       {"chart against pile length",

@@ -2,6 +2,8 @@
 // dialogs read from their display lists.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "views/dialog_sketches.h"
 
@@ -246,16 +248,19 @@ TEST_F(SignConventionTest, FixedPicture) {
     const char* text;
     double x, y;
     int align, rgb;
+    bool moved;  // its own spot runs into an arrow: placed where clear (checked below)
   };
-  const Label labels[] = {{"Axial Force (+)", 0, 17.5, 1, KitRgb(0, 0, 255)},
-                          {"Moment (+)", -20, 10, 0, KitRgb(0, 0, 255)},
-                          {"Shear (+)", 0, 2, 1, KitRgb(0, 0, 255)},
-                          {"Pile Head", 0, -2.5, 1, KitRgb(160, 0, 0)}};
+  const Label labels[] = {{"Axial Force (+)", 0, 17.5, 1, KitRgb(0, 0, 255), false},
+                          {"Moment (+)", -20, 10, 0, KitRgb(0, 0, 255), true},
+                          {"Shear (+)", 0, 2, 1, KitRgb(0, 0, 255), true},
+                          {"Pile Head", 0, -2.5, 1, KitRgb(160, 0, 0), false}};
   for (const Label& l : labels) {
     const GrPrimitive* t = TextNamed(list, l.text);
     ASSERT_NE(t, nullptr) << l.text;
-    EXPECT_NEAR(t->user[0].x, l.x, kTol);
-    EXPECT_NEAR(t->user[0].y, l.y, kTol);
+    if (!l.moved) {
+      EXPECT_NEAR(t->user[0].x, l.x, kTol);
+      EXPECT_NEAR(t->user[0].y, l.y, kTol);
+    }
     EXPECT_EQ(t->align, l.align);
     EXPECT_EQ(t->style.rgb, l.rgb);
   }
@@ -269,6 +274,79 @@ TEST_F(SignConventionTest, FixedPicture) {
   EXPECT_EQ(cuts[0]->user.size(), 100u);
   EXPECT_EQ(cuts[1]->user.size(), 60u);
   EXPECT_NEAR(cuts[1]->user.back().x, 0.0, kTol);
+}
+
+// In the program's dialog the sketch is a small picture, where the texts
+// take much of the room: measured in the font they were written with, no
+// text may run into another, into an arrow of the sketch or out of the
+// picture.
+TEST_F(SignConventionTest, TextsClearOfEachOtherAndOfTheArrowsAtTheDialogsSize) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+  UsePicture(kPileHeadLoadsDialog);
+  DrawPileHeadSignConvention();
+  const DisplayList& list = PictureList(kPileHeadLoadsDialog, kPileHeadLoadsPicture);
+  const double w = IGrInfo(4), h = IGrInfo(5);
+  ASSERT_EQ(w, 100.0);
+  ASSERT_EQ(h, 110.0);
+  // Pixels of the picture, y up, to measure in.
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, w, h);
+  struct Box {
+    std::string text;
+    double x1, y1, x2, y2;
+  };
+  std::vector<Box> boxes;
+  for (const GrPrimitive* t : OfKind(list, GrKind::kText)) {
+    WGrTextFont(kFontArial, t->font.style, t->font.cellWidth, t->font.cellHeight);
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(t->text, length, height);
+    ASSERT_GT(length, 0.0) << t->text;
+    const double x = t->device[0].x * w, y = t->device[0].y * h;
+    const double left = x - length * (t->align == 0 ? 0.0 : t->align == 1 ? 0.5 : 1.0);
+    boxes.push_back({t->text, left, y - 0.5 * height, left + length, y + 0.5 * height});
+  }
+  ASSERT_EQ(boxes.size(), 4u);
+  // The arrows as short steps along their lines, heads' edges and arc.
+  std::vector<std::pair<double, double>> ink;
+  const auto along = [&](double x1, double y1, double x2, double y2) {
+    const int n = 1 + static_cast<int>(4.0 * std::hypot(x2 - x1, y2 - y1));
+    for (int k = 0; k <= n; ++k) ink.emplace_back(x1 + (x2 - x1) * k / n, y1 + (y2 - y1) * k / n);
+  };
+  const int magenta = KitRgb(191, 0, 191);
+  for (GrKind kind : {GrKind::kPolyline, GrKind::kPolygon, GrKind::kArc})
+    for (const GrPrimitive* p : OfKindAndColour(list, kind, magenta)) {
+      if (kind == GrKind::kArc) {
+        const double cx = p->device[0].x * w, cy = p->device[0].y * h, r = p->radiusDevice * w;
+        for (int k = 0; k <= 360; ++k) {
+          const double a = (p->startDegrees + p->sweepDegrees * k / 360.0) * M_PI / 180.0;
+          ink.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+        continue;
+      }
+      const std::size_t n = p->device.size();
+      for (std::size_t i = 0; i + 1 < n + (kind == GrKind::kPolygon ? 1 : 0); ++i) {
+        const GrPoint& a = p->device[i];
+        const GrPoint& b = p->device[(i + 1) % n];
+        along(a.x * w, a.y * h, b.x * w, b.y * h);
+      }
+    }
+  EXPECT_GE(ink.size(), 100u);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    EXPECT_GE(a.x1, 0.0) << a.text;
+    EXPECT_LE(a.x2, w) << a.text;
+    EXPECT_GE(a.y1, 0.0) << a.text;
+    EXPECT_LE(a.y2, h) << a.text;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      EXPECT_TRUE(a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1)
+          << "\"" << a.text << "\" / \"" << b.text << "\"";
+    }
+    int crossed = 0;
+    for (const auto& [x, y] : ink)
+      if (x > a.x1 && x < a.x2 && y > a.y1 && y < a.y2) ++crossed;
+    EXPECT_EQ(crossed, 0) << "\"" << a.text << "\" runs into an arrow";
+  }
 }
 
 }  // namespace
