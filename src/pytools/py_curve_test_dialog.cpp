@@ -26,7 +26,6 @@ constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
 constexpr int kSummaryIcon = 2041;
 constexpr int kCompareIcon = 2042;
 constexpr int kCopyingIcon = 2016;
-constexpr int kRightButton = 3;
 constexpr const char* kNoSetText = "Please select a material set in the list first.";
 
 bool English(const DialogContext& ctx) { return ctx.Store.Options.UnitSystem != kUnitsSI; }
@@ -177,11 +176,9 @@ namespace {
 // A right release over the chart pops up its menu where the cursor is; the
 // chosen item arrives afterwards as a menu command.
 DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
-      msg.value4 != kPyTestChart)
-    return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kPyTestDialog, kPyTestChart, kPyTestMenu, msg.px, msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kPyTestDialog, kPyTestChart, kPyTestMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ namespace quelmar {
 namespace {
 
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
-constexpr int kRightButton = 3;
 constexpr int kArrowCursor = 0;
 constexpr int kCrosshairCursor = 2;
 constexpr int kCopyWidth = 1800;
@@ -222,11 +221,8 @@ DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kPyOutputDialog);
-  if (ctx.EventKind == kEventMouseRelease && msg.value1 == kRightButton &&
-      msg.value4 == kPyOutputChart) {
-    PopUpPictureMenu(kPyOutputDialog, kPyOutputChart, kPyOutputMenu, msg.px, msg.py);
+  if (PopUpPictureMenuOnRightRelease(ctx, msg, kPyOutputDialog, kPyOutputChart, kPyOutputMenu))
     return DialogOutcome::Done();
-  }
   if (ctx.EventKind != kEventMouseMove) return DialogOutcome::NotHandled();
   const PyToolsState& state = ctx.Settings.Get<PyToolsState>();
   WDialogSelect(kPyOutputDialog);

@@ -28,7 +28,6 @@ namespace quelmar {
 namespace {
 
 constexpr int kGridLines = 192 + 256 * 192 + 65536 * 192;
-constexpr int kRightButton = 3;
 constexpr int kSummaryIcon = 2014;
 constexpr int kCompareDialog = 181;
 constexpr double kAddStep = 1.0;  // m
@@ -314,11 +313,9 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
-      msg.value4 != kPyToolChart)
-    return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kPyToolDialog, kPyToolChart, kPyToolMenu, msg.px, msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kPyToolDialog, kPyToolChart, kPyToolMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ namespace quelmar {
 namespace {
 
 constexpr int kCloseBox = 2;
-constexpr int kRightButton = 3;
 constexpr int kIcon = 2016;
 constexpr int kLoadSettlementIcon = 2048;
 constexpr int kCopyHeight = 1250;
@@ -39,10 +38,6 @@ constexpr int kGridLines = 246 + 256 * 246 + 65536 * 246;
 void HideDialog(int dialog) {
   WDialogSelect(dialog);
   WDialogHide();
-}
-
-bool RightClickOn(const DialogContext& ctx, const WindowMessage& msg, int picture) {
-  return ctx.EventKind == kEventMouseRelease && msg.value1 == kRightButton && msg.value4 == picture;
 }
 
 // Columns 1 and 2 of a two-column result grid: rows, lines, cells, headings.
@@ -110,10 +105,10 @@ DialogOutcome SpecialResultsButton(DialogContext&, const WindowMessage& msg) {
 }
 
 DialogOutcome SpecialResultsMouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (!RightClickOn(ctx, msg, kSpecialResultsPicture)) return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kSpecialResultsDialog, kSpecialResultsPicture, kSpecialResultsMenu, msg.px,
-                   msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kSpecialResultsDialog, kSpecialResultsPicture,
+                                        kSpecialResultsMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 // --- Pile-head results ------------------------------------------------------------
@@ -161,10 +156,10 @@ DialogOutcome PileHeadButton(DialogContext&, const WindowMessage& msg) {
 }
 
 DialogOutcome PileHeadMouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (!RightClickOn(ctx, msg, kPileHeadResultsPicture)) return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kPileHeadResultsDialog, kPileHeadResultsPicture, kPileHeadResultsMenu, msg.px,
-                   msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kPileHeadResultsDialog, kPileHeadResultsPicture,
+                                        kPileHeadResultsMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 // --- Equivalent pile-head stiffness ---------------------------------------------------
@@ -190,10 +185,10 @@ DialogOutcome StiffnessButton(DialogContext&, const WindowMessage& msg) {
 }
 
 DialogOutcome StiffnessMouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (!RightClickOn(ctx, msg, kEquivalentStiffnessPicture)) return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kEquivalentStiffnessDialog, kEquivalentStiffnessPicture,
-                   kEquivalentStiffnessMenu, msg.px, msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kEquivalentStiffnessDialog,
+                                        kEquivalentStiffnessPicture, kEquivalentStiffnessMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 // --- Load-settlement curve ------------------------------------------------------------
@@ -224,10 +219,10 @@ DialogOutcome SettlementButton(DialogContext&, const WindowMessage& msg) {
 }
 
 DialogOutcome SettlementMouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (!RightClickOn(ctx, msg, kLoadSettlementPicture)) return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kLoadSettlementDialog, kLoadSettlementPicture, kLoadSettlementMenu, msg.px,
-                   msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kLoadSettlementDialog, kLoadSettlementPicture,
+                                        kLoadSettlementMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 }  // namespace

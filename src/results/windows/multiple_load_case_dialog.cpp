@@ -29,7 +29,6 @@ namespace quelmar {
 namespace {
 
 constexpr int kCloseBox = 2;
-constexpr int kRightButton = 3;
 constexpr int kIcon = 2016;
 constexpr int kCellChanged = 1;
 constexpr int kLoadCaseColumn = 1;
@@ -188,11 +187,10 @@ DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
-  if (ctx.EventKind != kEventMouseRelease || msg.value1 != kRightButton ||
-      msg.value4 != kMultiplePicture)
-    return DialogOutcome::NotHandled();
-  PopUpPictureMenu(kMultipleLoadCaseDialog, kMultiplePicture, kMultiplePlotMenu, msg.px, msg.py);
-  return DialogOutcome::Done();
+  return PopUpPictureMenuOnRightRelease(ctx, msg, kMultipleLoadCaseDialog, kMultiplePicture,
+                                        kMultiplePlotMenu)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 // --- Format Axis ----------------------------------------------------------------
