@@ -63,6 +63,10 @@ NumberProblem NumberValueProblem(const NumberFieldRule& rule, bool blank, bool r
   return NumberProblem::kNone;
 }
 
+std::string FieldNameOfLabel(const std::string& label) {
+  return label.substr(0, label.rfind(" ("));
+}
+
 std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem,
                               const UnitTable& units, int row, std::string_view rowName) {
   const std::string subject = Subject(rule, row, rowName);

@@ -91,6 +91,10 @@ enum class NumberProblem {
 // blanks, `readable` it read as a number, `si` the SI value it stands for.
 NumberProblem NumberValueProblem(const NumberFieldRule& rule, bool blank, bool readable, double si);
 
+// The name a refusal gives a field or column: its label or heading without
+// the unit, "Axial Load (kN)" -> "Axial Load".
+std::string FieldNameOfLabel(const std::string& label);
+
 // The refusal's text, naming the field (and the row of a grid, when row > 0)
 // and giving the limits in display units.
 std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem,

@@ -5,6 +5,8 @@
 // templates (field 1002 is a plain text field that takes anything).
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -47,6 +49,17 @@ TEST(NumberValueProblem, RefusesWhatNoFieldMayHold) {
   for (const Case& c : cases)
     EXPECT_EQ(NumberValueProblem(c.rule, c.blank, c.readable, c.si), c.expected)
         << c.rule.Name << " " << c.si;
+}
+
+// A refusal names a field by its label without the unit; a label with
+// brackets of its own keeps them up to the last " (".
+TEST(FieldNameOfLabel, DropsTheUnitOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Axial Load (kN)", "Axial Load"},   {"Diameter, D (m)", "Diameter, D"},
+      {"Spring (kN.m/rad)", "Spring"},     {"Load Factor", "Load Factor"},
+      {"Moment (+) (kN.m)", "Moment (+)"}, {"", ""},
+  };
+  for (const auto& [label, name] : cases) EXPECT_EQ(FieldNameOfLabel(label), name) << label;
 }
 
 TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {

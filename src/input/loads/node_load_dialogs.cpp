@@ -99,8 +99,7 @@ bool CellsPass(DialogContext& ctx, const NodeLoadFamily& f) {
   std::vector<NumberFieldRule> rules;
   for (int v = 0; v < f.ValueCount; ++v) {
     const std::string& heading = headings[static_cast<std::size_t>(2 + v)];
-    const std::size_t unit = heading.rfind(" (");
-    rules.push_back({3 + v, heading.substr(0, unit), -kLargestInput, kLargestInput, kBothIncluded,
+    rules.push_back({3 + v, FieldNameOfLabel(heading), -kLargestInput, kLargestInput, kBothIncluded,
                      FixedUnits(NodeLoadToDisplay(f.Kind, v, ctx.Units),
                                 NodeLoadFromDisplay(f.Kind, v, ctx.Units))});
   }

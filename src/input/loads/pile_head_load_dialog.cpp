@@ -79,12 +79,6 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
-// The label of a field without its unit: "Axial Load (kN)" -> "Axial Load".
-std::string FieldName(const std::string& label) {
-  const std::size_t unit = label.rfind(" (");
-  return unit == std::string::npos ? label : label.substr(0, unit);
-}
-
 // The shown values are loads, deflections, rotations or a spring the store
 // can hold: none empty, none overflowing in SI; a spring not negative.
 bool NumbersPass(DialogContext& ctx) {
@@ -97,8 +91,8 @@ bool NumbersPass(DialogContext& ctx) {
     if (!layout.Shown[i]) continue;
     const NumberUnits units = FixedUnits(PileHeadToDisplay(i, condition, ctx.Units),
                                          PileHeadFromDisplay(i, condition, ctx.Units));
-    rules.push_back({kPileHeadFields[i], FieldName(layout.Labels[i]), i == 3 ? 0.0 : -kLargestInput,
-                     kLargestInput, kBothIncluded, units});
+    rules.push_back({kPileHeadFields[i], FieldNameOfLabel(layout.Labels[i]),
+                     i == 3 ? 0.0 : -kLargestInput, kLargestInput, kBothIncluded, units});
   }
   rules.push_back({kLoadCycleField, "Number of load cycles", 1.0, 2147483647.0});
   return NumberFieldsPass(rules, ctx.Units, kPileHeadLoadDialog, "Define Pile Head Loads");

@@ -94,7 +94,7 @@ bool CellsPass(DialogContext& ctx) {
       if (!PileHeadTableCellUsed(k, col)) continue;
       const std::string& heading = headings[col - 2];
       const bool spring = heading.find("Spring") != std::string::npos;
-      columns.push_back({col, heading.substr(0, heading.rfind(" (")), spring ? 0.0 : -kLargestInput,
+      columns.push_back({col, FieldNameOfLabel(heading), spring ? 0.0 : -kLargestInput,
                          kLargestInput, kBothIncluded,
                          FixedUnits(PileHeadTableToDisplay(col, ctx.Units),
                                     PileHeadTableFromDisplay(col, ctx.Units))});

@@ -76,12 +76,6 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
-// The label of a field without its unit: "Diameter, D (m)" -> "Diameter, D".
-std::string FieldName(const std::string& label) {
-  const std::size_t unit = label.rfind(" (");
-  return unit == std::string::npos ? label : label.substr(0, unit);
-}
-
 // Every field read as a number that can be stored: no empty or unreadable
 // text, nothing that overflows in SI or that no section can have.
 bool NumbersPass(DialogContext& ctx) {
@@ -90,9 +84,10 @@ bool NumbersPass(DialogContext& ctx) {
   WDialogGetMenu(kSectionKindCombo, kind);
   const PileSectionLayout layout = PileSectionKindLayout(kind, ctx.Units);
   std::vector<NumberFieldRule> rules = {
-      {kSectionLengthField, FieldName(layout.LengthLabel), 0.0, kLargestInput, kAboveLow,
+      {kSectionLengthField, FieldNameOfLabel(layout.LengthLabel), 0.0, kLargestInput, kAboveLow,
        kLengthUnits},
-      {kModulusField, FieldName(layout.ModulusLabel), 0.0, kLargestInput, kAboveLow, kStressUnits},
+      {kModulusField, FieldNameOfLabel(layout.ModulusLabel), 0.0, kLargestInput, kAboveLow,
+       kStressUnits},
       {kPoissonsRatioField, "Poisson's Ratio", -1.0, 0.5, kAboveLow},
   };
   for (int d = 1; d <= 4; ++d) {
@@ -102,7 +97,7 @@ bool NumbersPass(DialogContext& ctx) {
     if (kind == kSectionUserDefined && d == 3) units = kAreaUnits;
     // Signs are the section check's to refuse, with its own words.
     rules.push_back({kDimensionFields[d - 1],
-                     FieldName(layout.DimensionLabels[static_cast<std::size_t>(d - 1)]),
+                     FieldNameOfLabel(layout.DimensionLabels[static_cast<std::size_t>(d - 1)]),
                      -kLargestInput, kLargestInput, kBothIncluded, units});
   }
   return NumberFieldsPass(rules, ctx.Units, kPileSectionDialog, "Define Pile Section");
