@@ -4,10 +4,8 @@
 // case converged.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include "spawned_program.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -62,21 +60,10 @@ CheckRun RunCheck(const fs::path& project) {
       fs::path(::testing::TempDir()) /
       ("check_output_" +
        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::string program = QUELMAR_CHECK_PROGRAM;
-  std::string argument = project.string();
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
   CheckRun run;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return run;
-  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitStatus =
+      spawned_program::Run({QUELMAR_CHECK_PROGRAM, project.string()}, output, {STDOUT_FILENO});
+  if (run.exitStatus < 0) return run;
   std::ifstream in(output);
   for (std::string line; std::getline(in, line);) run.lines.push_back(line);
   return run;

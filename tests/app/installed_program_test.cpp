@@ -3,9 +3,8 @@
 // spreadsheet helper are found the way the program looks for them, the
 // installed programs run, and the desktop entry names what was installed.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
+#include "spawned_program.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,22 +38,7 @@ std::string Bytes(const fs::path& p) {
 
 // Runs a program with its output in `log`; the exit status, or -1.
 int RunProgram(std::vector<std::string> words, const fs::path& log) {
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
+  return spawned_program::Run(std::move(words), log, {1, 2});
 }
 
 bool Executable(const fs::path& p) {

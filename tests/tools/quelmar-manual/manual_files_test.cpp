@@ -2,9 +2,8 @@
 // as a PDF, the p-y models page, the examples), and the converter's
 // refusals: a missing picture or chapter stops it and leaves no output.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
+#include "spawned_program.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,21 +97,8 @@ class ManualProgramTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   int Run(std::vector<std::string> words) {
     words.insert(words.begin(), QUELMAR_MANUAL_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
     const fs::path err = dir_ / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      int raw = 0;
-      waitpid(pid, &raw, 0);
-      if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    const int status = spawned_program::Run(std::move(words), err, {2});
     errorOutput_ = Bytes(err);
     return status;
   }

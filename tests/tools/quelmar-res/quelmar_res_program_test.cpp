@@ -1,9 +1,8 @@
 // The helper program as the export starts it: its exit statuses, its one
 // line of error output, and an older workbook replaced only by a whole one.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
+#include "spawned_program.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,21 +45,9 @@ class QuelmarResProgramTest : public ::testing::Test {
   Ended Run(const std::vector<std::string>& args) {
     std::vector<std::string> words = {QUELMAR_RES_PROGRAM};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    fs::path err = dir_ / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
+    const fs::path err = dir_ / "stderr.txt";
     Ended e;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      if (WIFEXITED(status)) e.status = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    e.status = spawned_program::Run(std::move(words), err, {2});
     e.errorOutput = Bytes(err);
     fs::remove(err);
     return e;
