@@ -17,6 +17,7 @@
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/os_services.h"
 #include "kit/gui/windows.h"
@@ -104,11 +105,36 @@ void AddRecentProject(const std::filesystem::path& path) {
   UpdateRecentFilesMenu();
 }
 
+// Notes how the file at `path` is now, as this program read or wrote it.
+void StampProjectFile(const std::filesystem::path& path, const ProjectFileStamp& stamp) {
+  Session().StampedFile = path;
+  Session().Stamp = stamp;
+}
+
+// True when `path` may be written: it is not the file this program last
+// read or wrote, or that file is as it was then, or it is gone, or the user
+// agrees to replace what someone else put there.
+bool ReplacingConfirmed(const std::filesystem::path& path) {
+  const ProjectSession& session = Session();
+  if (session.StampedFile.empty() || path != session.StampedFile) return true;
+  const ProjectFileStamp now = StampOfFile(path);
+  if (!now.Exists || now == session.Stamp) return true;
+  WMessageBox(
+      kMessageYesNo, kMessageExclamation, 2,
+      "The file has been changed by another program since it was opened or last saved:\r\n" +
+          KitTextFromPath(path) +
+          "\r\n \r\nDo you want to replace it with the project as it is here?",
+      "Warning");
+  return WInfoDialog(15) == 1;
+}
+
 bool SaveProjectTo(const std::filesystem::path& path) {
   if (path.empty()) return false;  // a project without a file is never written
+  if (!ReplacingConfirmed(path)) return false;
   std::string why;
   const ProjectWriteStatus status = WriteProjectFile(path, *App().Store, &why);
   if (status == ProjectWriteStatus::kDone) {
+    StampProjectFile(path, StampOfFile(path));
     App().ModelChanged = false;
     return true;
   }
@@ -116,6 +142,8 @@ bool SaveProjectTo(const std::filesystem::path& path) {
       status == ProjectWriteStatus::kCannotCreate
           ? "The file cannot be created. Please check that the folder exists and that you have the "
             "right to write there."
+      : status == ProjectWriteStatus::kNotAFile
+          ? "A project can only be saved to a file; nothing was written."
           : "Writing the file failed; the file on disk was left as it was.";
   WMessageBox(kMessageOk, kMessageStop, 1,
               "The project could not be saved to the file:\r\n" + KitTextFromPath(path) +
@@ -143,6 +171,8 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
     WindowTitle(TitleStart() + "Untitled");
   } else {
     const std::filesystem::path project = AbsoluteProjectPath(path);
+    // Taken before the read: a change made while it reads is noticed later.
+    const ProjectFileStamp stamp = StampOfFile(project);
     const ProjectReadResult result = ReadProjectFile(project, store);
     ShowFileMessage(result.Notice, {});
     ShowFileMessage(result.Refusal, result.Reason);
@@ -153,6 +183,7 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
       // with it the mesh is made again (the file holds it only with results).
       RefreshMeshAfterOpen(store);
       app.Paths = {project, project};
+      StampProjectFile(project, stamp);
       SetBracketedProjectTitle(project);
       if (hooks != nullptr) hooks->SetInputEditingEnabled(store.ResultsAvailable == 1 ? 2 : 1);
       KitPreferences preferences;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/project_paths.h"
+
 namespace quelmar {
 
 class ProjectWindowHooks;
@@ -17,6 +19,10 @@ class ProjectWindowHooks;
 struct ProjectSession {
   bool ModelLoaded = false;  // a project (new or opened) is in place
   ProjectWindowHooks* Hooks = nullptr;
+  // The file this program last read or wrote, and how it was then: a save
+  // over it asks first when it has changed since.
+  std::filesystem::path StampedFile;
+  ProjectFileStamp Stamp;
 };
 
 ProjectSession& Session();
@@ -43,7 +49,10 @@ void ShowProjectPathInStatusBar(const std::filesystem::path& path);
 
 // Writes the current project to `path`; a failure is reported in a stop box
 // that names the file and the reason, and false is returned. An empty path
-// is never written. A good save clears App().ModelChanged.
+// is never written. A good save clears App().ModelChanged. When the file
+// was changed on disk since the project was read from it or saved to it
+// (another instance of the program, another program), the user is asked
+// first ("Warning", Yes/No); No writes nothing and returns false.
 bool SaveProjectTo(const std::filesystem::path& path);
 
 // Puts `path` at the top of the recent list (and its file), then shows the

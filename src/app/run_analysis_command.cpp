@@ -12,6 +12,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "results/plots/core/result_quantity.h"
+#include "runs/run_checks.h"
 #include "runs/standard_run.h"
 
 namespace quelmar {
@@ -19,6 +20,8 @@ namespace quelmar {
 namespace {
 
 constexpr int kCloseBox = 2;
+// The title of the standard run's own refusal.
+constexpr std::string_view kRunAnalysisTitle = "Run Analysis";
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
@@ -60,6 +63,14 @@ DialogOutcome RunAnalysisCommand(DialogContext& ctx, int) {
     return DialogOutcome::Done();
   }
   AnalyzeObserver observer(ctx.Store.Options.UnitSystem);
+  // A model the standard run refuses is neither analysed nor saved: the
+  // file keeps every byte (its results too), and nothing of the model
+  // changes.
+  const RunInputCheck check = CheckStandardRunInputs(ctx.Store);
+  if (!check.Valid) {
+    observer.ShowMessage(MessageIcon::Stop, kRunAnalysisTitle, check.Message);
+    return DialogOutcome::Done();
+  }
   ctx.Run.Project = {ctx.ProjectPath, CurrentOpenedProjectPath()};
   // The run changes the model (results, dates); only the save at its end
   // puts that on disk, and a failed save leaves it to be asked about.

@@ -136,6 +136,7 @@ class ProjectFileReader {
 enum class ProjectWriteStatus {
   kDone,
   kCannotCreate,  // no file could be created beside the target (bad path, no folder, no right)
+  kNotAFile,      // the path names a folder, FIFO, device or socket; nothing was written
   kWriteFailed,   // writing or replacing the target failed; the previous file is unchanged
 };
 

@@ -1,7 +1,10 @@
 #include "model/project_file_bytes.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+
+#include "model/model_value_check.h"
 
 namespace quelmar {
 
@@ -14,10 +17,15 @@ bool ProjectByteReader::Take(std::size_t n) {
   return true;
 }
 
-void ProjectByteReader::RefuseEnd(std::size_t n) {
+void ProjectByteReader::Fail(const std::string& detail) {
+  if (failed_) return;
   failed_ = true;
-  reason_ = "the file ends inside an item of " + std::to_string(n) + " bytes at byte " +
-            std::to_string(position_) + " (file length " + std::to_string(bytes_.size()) + ")";
+  reason_ = section_.empty() ? detail : "the section \"" + section_ + "\" is damaged: " + detail;
+}
+
+void ProjectByteReader::RefuseEnd(std::size_t n) {
+  Fail("the file ends inside an item of " + std::to_string(n) + " bytes at byte " +
+       std::to_string(position_) + " (file length " + std::to_string(bytes_.size()) + ")");
 }
 
 std::int32_t ProjectByteReader::Int() {
@@ -32,8 +40,14 @@ double ProjectByteReader::Real() {
   if (!Take(8)) return 0.0;
   std::uint64_t u = 0;
   for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
+  const double value = std::bit_cast<double>(u);
+  if (!std::isfinite(value)) {
+    Fail("a number that is not finite (" + ModelValueText(value) + ") at byte " +
+         std::to_string(position_));
+    return 0.0;
+  }
   position_ += 8;
-  return std::bit_cast<double>(u);
+  return value;
 }
 
 void ProjectByteReader::Text(char* text, int n) {
@@ -45,6 +59,48 @@ void ProjectByteReader::Text(char* text, int n) {
   }
   std::memcpy(text, bytes_.data() + position_, count);
   position_ += count;
+}
+
+void ProjectByteReader::Tag(std::string_view tag) {
+  if (failed_) return;
+  if (section_.empty()) section_ = tag;  // the first tag: its own section is named
+  if (!Take(tag.size())) return;
+  const std::size_t at = position_;
+  if (std::memcmp(bytes_.data() + position_, tag.data(), tag.size()) != 0) {
+    Fail(section_ == tag
+             ? "its tag \"" + std::string(tag) + "\" is not at byte " + std::to_string(at)
+             : "the tag \"" + std::string(tag) + "\" of the section after it is not at byte " +
+                   std::to_string(at));
+    return;
+  }
+  position_ += tag.size();
+  section_ = tag;
+}
+
+void ProjectByteReader::TagOfLength(std::size_t n, std::string_view name) {
+  if (failed_) return;
+  if (section_.empty()) section_ = name;
+  if (!Take(n)) return;
+  const std::size_t at = position_;
+  bool printable = true;
+  for (std::size_t i = 0; printable && i < n; ++i) {
+    const unsigned char c = bytes_[position_ + i];
+    printable = c >= 0x20 && c < 0x7F;
+  }
+  if (!printable) {
+    Fail(section_ == name ? "its tag is not at byte " + std::to_string(at)
+                          : "the tag of the section \"" + std::string(name) +
+                                "\" after it is not at byte " + std::to_string(at));
+    return;
+  }
+  position_ += n;
+  section_ = name;
+}
+
+void ProjectByteReader::ExpectEnd() {
+  if (failed_ || position_ >= bytes_.size()) return;
+  Fail(std::to_string(bytes_.size() - position_) + " bytes follow its last item at byte " +
+       std::to_string(position_));
 }
 
 void ProjectByteReader::Skip(std::size_t n) {
@@ -87,10 +143,7 @@ int ProjectByteReader::RowNumber(int lo, int hi, std::string_view what) {
 }
 
 void ProjectByteReader::Refuse(std::string_view what, long long value) {
-  if (failed_) return;
-  failed_ = true;
-  reason_ =
-      std::string(what) + ": " + std::to_string(value) + " at byte " + std::to_string(position_);
+  Fail(std::string(what) + ": " + std::to_string(value) + " at byte " + std::to_string(position_));
 }
 
 void ProjectByteWriter::Int(std::int32_t value) {

@@ -4,8 +4,10 @@
 // padding between items.
 //
 // The reader trusts nothing. The first problem it meets (an item that runs
-// past the end of the bytes, a count outside its table, a row number outside
-// its table) is kept with what it was and where; from then on every item
+// past the end of the bytes, a section tag that is not where the items
+// before it end, a count outside its table, a row number outside its table,
+// a number that is not finite, bytes after the last item) is kept with the
+// section it was found in, what it was and where; from then on every item
 // reads as zero and every count as 0, so a caller can finish its loops
 // without ever leaving its tables and asks Failed() once at the end.
 #include <cstddef>
@@ -24,6 +26,8 @@ class ProjectByteReader {
   explicit ProjectByteReader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
 
   std::int32_t Int();
+  // A float64; one that is not finite refuses the file (no writer of the
+  // format stores one).
   double Real();
   // n characters into text[0..n); blanks after a failure.
   void Text(char* text, int n);
@@ -32,7 +36,14 @@ class ProjectByteReader {
     Text(text.chars.data(), N);
   }
 
-  // Moves over a section tag (its bytes are never compared).
+  // The tag that opens the next section: its characters must stand at the
+  // position, or the section before it did not end where its counts say.
+  // The section it opens is then the one a refusal names.
+  void Tag(std::string_view tag);
+  // A tag known only by its length and the name it goes by (the oldest
+  // files): n printable characters.
+  void TagOfLength(std::size_t n, std::string_view name);
+  // Moves over bytes that carry nothing.
   void Skip(std::size_t n);
   // Moves to an offset from the start of the bytes.
   void SeekTo(std::size_t offset);
@@ -44,6 +55,8 @@ class ProjectByteReader {
   // Refuses the file for a reason of the caller's (kept only if it is the
   // first problem).
   void Refuse(std::string_view what, long long value);
+  // Refuses the file when any byte follows the last item.
+  void ExpectEnd();
 
   bool Failed() const { return failed_; }
   const std::string& FailureReason() const { return reason_; }
@@ -53,11 +66,14 @@ class ProjectByteReader {
   // True when n more bytes are there; otherwise refuses the file.
   bool Take(std::size_t n);
   void RefuseEnd(std::size_t n);
+  // Keeps the first problem, prefixed with the section it was found in.
+  void Fail(const std::string& detail);
 
   std::span<const unsigned char> bytes_;
   std::size_t position_ = 0;
   bool failed_ = false;
   std::string reason_;
+  std::string section_;
 };
 
 // Appends the items of a project file to a byte buffer.

@@ -1,6 +1,6 @@
 #pragma once
 // Section tags of the project file. A tag is written as its bare characters;
-// readers move over it by its length and never compare it.
+// readers check that it stands where the section before it ends.
 #include <string_view>
 
 namespace quelmar::project_tags {

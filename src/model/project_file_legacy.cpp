@@ -34,7 +34,10 @@ constexpr double kMegaToKilo = 1000.0;
 constexpr double kMaxDeflectionSi = 5.0;
 constexpr double kMaxDeflectionFeet = 16.404199475065617;
 
-// Tag lengths of the six sections.
+// Tag lengths of the six sections; the tags are known only by their length
+// (and go by the names of the text project file's sections), so a reader
+// checks that printable characters stand there.
+constexpr std::size_t kTitleTag = 5;
 constexpr std::size_t kOptionTag = 6;
 constexpr std::size_t kPileTag = 4;
 constexpr std::size_t kSoilTag = 4;
@@ -59,7 +62,8 @@ class Units {
 };
 
 void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
-  r.SeekTo(project_tags::kFirstTitleItem);
+  r.SeekTo(project_tags::kFirstTitleItem - kTitleTag);
+  r.TagOfLength(kTitleTag, "Title");
   // Title and description are 64 characters here; the rest stays blank.
   char text[64];
   r.Text(text, 64);
@@ -73,7 +77,7 @@ void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
 }
 
 void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
-  r.Skip(kOptionTag);
+  r.TagOfLength(kOptionTag, "Option");
   o.MaxLoadSteps = r.Int();
   o.MaxIterationsPerStep = r.Int();
   o.MaxDeflection = r.Real();
@@ -151,7 +155,7 @@ void ReadSegments(ProjectByteReader& r, ModelStore& s, const Units& u) {
 }
 
 void ReadPile(ProjectByteReader& r, ModelStore& s, const Units& u) {
-  r.Skip(kPileTag);
+  r.TagOfLength(kPileTag, "Pile");
   s.PileType = r.Int();
   const int code = r.Int();
   s.Sections.Count = 1;
@@ -327,7 +331,7 @@ int ModelCodeOf(double p6) {
 }
 
 void ReadSoil(ProjectByteReader& r, ModelStore& s, const Units& u) {
-  r.Skip(kSoilTag);
+  r.TagOfLength(kSoilTag, "Soil");
   // One material set per layer, set i belonging to layer i.
   const int layers = r.Count(kMaxLayers, "soil layer count");
   s.MaterialSets.Count = layers;
@@ -388,7 +392,7 @@ void LoadsToSi(int condition, double& axial, double& second, double& third) {
 }
 
 void ReadLoad(ProjectByteReader& r, ModelStore& s, const Units& u) {
-  r.Skip(kLoadTag);
+  r.TagOfLength(kLoadTag, "Load");
   s.LoadCases.Count = 1;
   LoadCase& lc = s.LoadCases(1);
   const int staticLoad = r.Int();
@@ -430,7 +434,7 @@ void ReadLoad(ProjectByteReader& r, ModelStore& s, const Units& u) {
 }
 
 void ReadGui(ProjectByteReader& r, ModelStore& s) {
-  r.Skip(kGuiTag);
+  r.TagOfLength(kGuiTag, "GUI");
   for (int i = 1; i <= s.Layers.Count; ++i) {
     s.MaterialSets(i).Colour = r.Int();
     // Three display values of the layer in that version; not kept.

@@ -217,12 +217,20 @@ ProjectReadResult ReadFileBytes(const std::filesystem::path& path,
     return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen,
                    ProjectFileMessage::kCannotOpen, SystemErrorText(error != 0 ? error : EIO));
   };
-  // A folder opens for reading on some systems and fails only at the read.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return cannotOpen(EISDIR);
+  // A folder, FIFO or device is no project; the open below never waits on
+  // one either, so a path that changes kind meanwhile is refused all the same.
+  auto notAFile = [](const std::string& kind) {
+    return Refused(ProjectReadResult{}, ProjectReadStatus::kCannotOpen,
+                   ProjectFileMessage::kCannotOpen, "the path names " + kind + ", not a file");
+  };
+  if (const std::string kind = NonRegularFileKind(path); !kind.empty()) return notAFile(kind);
   errno = 0;
   const int handle = IFileOpenPath(path, kFileAccessRead);
-  if (handle == -1) return cannotOpen(errno == 0 ? ENOENT : errno);
+  if (handle == -1) {
+    const int error = errno;
+    if (const std::string kind = NonRegularFileKind(path); !kind.empty()) return notAFile(kind);
+    return cannotOpen(error == 0 ? ENOENT : error);
+  }
   errno = 0;
   const bool read = ReadWholeFile(handle, bytes);
   const int readError = errno;

@@ -1,5 +1,9 @@
 // Readers of the project-file versions 2.3 to 2.6.3. They share one layout
 // that grew item by item; what each version lacks is skipped by version.
+//
+// Every section tag must stand where the items before it end and nothing
+// may follow the last item, so a count that disagrees with its rows is
+// caught at the next tag (or the end) instead of shifting every later item.
 #include <limits>
 
 #include "kit/base/min_max.h"
@@ -15,7 +19,8 @@ using V = ProjectFileVersion;
 namespace tags = project_tags;
 
 void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
-  r.SeekTo(tags::kFirstTitleItem);
+  r.SeekTo(tags::kFirstTitleItem - tags::kTitle.size());
+  r.Tag(tags::kTitle);
   r.Text(t.Title);
   r.Text(t.JobNumber);
   r.Text(t.DesignEngineer);
@@ -25,7 +30,7 @@ void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
 }
 
 void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
-  r.Skip(tags::kOption.size());
+  r.Tag(tags::kOption);
   o.SoilDataSource = r.Int();
   // Any value is kept as a setting; the load-step history is read for at
   // most 1500 steps whatever it holds.
@@ -41,7 +46,7 @@ void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
 }
 
 void ReadPile(ProjectByteReader& r, ModelStore& s, V v) {
-  r.Skip(tags::kPile.size());
+  r.Tag(tags::kPile);
   const int count = r.Count(kMaxSections, "pile section count");
   s.Sections.Count = count;
   s.PileType = r.Int();
@@ -73,7 +78,7 @@ void ReadPile(ProjectByteReader& r, ModelStore& s, V v) {
 }
 
 void ReadSoil(ProjectByteReader& r, ModelStore& s, V v) {
-  r.Skip(tags::kSoil.size());
+  r.Tag(tags::kSoil);
   const int sets = r.Count(kMaxMaterialSets, "material set count");
   s.MaterialSets.Count = sets;
   for (int i = 1; i <= sets; ++i) {
@@ -114,10 +119,10 @@ void ReadSoil(ProjectByteReader& r, ModelStore& s, V v) {
   s.Settlement.BaseStiffnessEb = r.Real();
   RecomputeLayerLevels(s);
 
-  r.Skip(tags::kSurcharge.size());
+  r.Tag(tags::kSurcharge);
   for (int i = 1; i <= layers; ++i) s.Layers(i).Surcharge = r.Real();
 
-  r.Skip(tags::kGroupEffect.size());
+  r.Tag(tags::kGroupEffect);
   if (v >= V::kV261) s.Site.GroupEffectOption = r.Int();
   for (int i = 1; i <= layers; ++i) s.Layers(i).PMultiplier = r.Real();
   s.Site.PileTopLevel = r.Real();
@@ -143,7 +148,7 @@ void RebuildCptProfile(ModelStore& s) {
 }
 
 void ReadCpt(ProjectByteReader& r, ModelStore& s, V v) {
-  r.Skip(tags::kCpt.size());
+  r.Tag(tags::kCpt);
   const int count = r.Int();
   if (count > kMaxCptSoundings) {
     r.Refuse("CPT sounding count above 10", count);
@@ -188,7 +193,7 @@ void ReadCpt(ProjectByteReader& r, ModelStore& s, V v) {
 }
 
 void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
-  r.Skip(tags::kPileRestraints.size());
+  r.Tag(tags::kPileRestraints);
   const int restraints = r.Count(kMaxNodeLoadRows, "pile restraint count");
   s.Restraints.Count = restraints;
   for (int i = 1; i <= restraints; ++i) {
@@ -198,7 +203,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
     row.RotationalStiffness = r.Real();
   }
 
-  r.Skip(tags::kPileHeadLoad.size());
+  r.Tag(tags::kPileHeadLoad);
   const int cases = r.Count(kMaxLoadCases, "load case count");
   s.LoadCases.Count = cases;
   for (int i = 1; i <= cases; ++i) {
@@ -230,7 +235,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
     lc.DisplacementLoadIncluded = r.Int();
   }
 
-  r.Skip(tags::kPilePointLoad.size());
+  r.Tag(tags::kPilePointLoad);
   const int points = r.Count(kMaxNodeLoadRows, "point load count");
   s.PointLoads.Count = points;
   for (int i = 1; i <= points; ++i) {
@@ -240,7 +245,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
     row.Moment = r.Real();
   }
 
-  r.Skip(tags::kPileDisplacementLoad.size());
+  r.Tag(tags::kPileDisplacementLoad);
   const int displacements = r.Count(kMaxNodeLoadRows, "displacement load count");
   s.DisplacementLoads.Count = displacements;
   for (int i = 1; i <= displacements; ++i) {
@@ -249,7 +254,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
     row.Displacement = r.Real();
   }
 
-  r.Skip(tags::kPileLineLoad.size());
+  r.Tag(tags::kPileLineLoad);
   const int lines = r.Count(kMaxNodeLoadRows, "line load count");
   s.LineLoads.Count = lines;
   for (int i = 1; i <= lines; ++i) {
@@ -323,12 +328,17 @@ void ReadRunResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuf
   }
 }
 
+// A 0-or-1 item that decides which items follow.
+int Switch(ProjectByteReader& r, std::string_view what) { return r.RowNumber(0, 1, what); }
+
 void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
   SpecialAnalysisSettings& sp = s.Special;
   SpecialAnalysisResults& sr = s.SpecialResults;
-  sp.RunStrengthReduction = r.Int();
-  sp.RunPushover = r.Int();
-  sp.RunLengthVariation = r.Int();
+  // The three switches decide which blocks follow (from 2.5.1); no writer
+  // stores other values than 0 and 1.
+  sp.RunStrengthReduction = Switch(r, "strength reduction switch");
+  sp.RunPushover = Switch(r, "pushover switch");
+  sp.RunLengthVariation = Switch(r, "length variation switch");
   if (v >= V::kV25) sp.RunPileHeadStiffness = r.Int();
 
   // From 2.5.1 a block is there only when its switch is on and carries its
@@ -431,10 +441,13 @@ void ReadEquivalentDepths(ProjectByteReader& r, ModelStore& s) {
 }
 
 void ReadResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuffer* ends) {
-  r.Skip(tags::kResults.size());
-  s.ResultsAvailable = r.Int();
+  r.Tag(tags::kResults);
+  s.ResultsAvailable = Switch(r, "results flag");
   if (s.ResultsAvailable == 1) ReadRunResults(r, s, v, ends);
-  if (v <= V::kV231) return;  // nothing after the results
+  if (v <= V::kV231) {  // nothing after the results
+    r.ExpectEnd();
+    return;
+  }
   ReadSpecialAnalyses(r, s, v);
   if (v >= V::kV24) ReadDesignApproach(r, s);
   if (v >= V::kV25) {
@@ -442,6 +455,7 @@ void ReadResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuffer
     ReadAxisLevels(r, s.AxisLevels(0));
   }
   if (v >= V::kV263) ReadEquivalentDepths(r, s);
+  r.ExpectEnd();
 }
 
 }  // namespace

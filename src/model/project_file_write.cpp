@@ -394,6 +394,10 @@ ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStor
   };
   if (path.empty()) return fail(ProjectWriteStatus::kCannotCreate, "No file name");
 
+  // A folder, FIFO or device at the path is never replaced by a file.
+  if (const std::string kind = NonRegularFileKind(path); !kind.empty())
+    return fail(ProjectWriteStatus::kNotAFile, "the path names " + kind + ", not a file");
+
   const std::vector<unsigned char> bytes = EncodeProjectFile(store);
   SafeSave save(path);
   const int handle = save.Open();
@@ -403,10 +407,9 @@ ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStor
   for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
     const std::size_t n = std::min(kPiece, bytes.size() - at);
     const std::string_view piece(reinterpret_cast<const char*>(bytes.data() + at), n);
-    if (!IFileWriteChar(handle, piece, static_cast<int>(n))) {
-      save.Abandon();
-      return fail(ProjectWriteStatus::kWriteFailed, "Input/output error");
-    }
+    // The close that Commit makes reports the first failed write with the
+    // system's reason (a full disk, a quota), and then nothing is replaced.
+    if (!IFileWriteChar(handle, piece, static_cast<int>(n))) break;
   }
   if (save.Commit()) return ProjectWriteStatus::kDone;
   return fail(ProjectWriteStatus::kWriteFailed, save.FailureReason());

@@ -15,6 +15,24 @@ struct ProjectPaths {
   std::filesystem::path Shown;
 };
 
+// What a save compares to notice that someone else changed the project's
+// file since this program read or wrote it: whether it is there and what it
+// holds (its length and a digest of its bytes, so that a change within the
+// same tick of the file system's clock is seen too).
+struct ProjectFileStamp {
+  bool Exists = false;
+  bool Readable = false;
+  unsigned long long Length = 0;
+  unsigned long long Digest = 0;
+
+  bool operator==(const ProjectFileStamp&) const = default;
+};
+
+// The stamp of the file at `path` (links followed); Exists is false when
+// there is none. Something there that cannot be read (a folder, a FIFO, a
+// file without the right to read it) is not Readable.
+ProjectFileStamp StampOfFile(const std::filesystem::path& path);
+
 // `path` made absolute against the current folder and freed of its "."
 // steps, without following symbolic links: the project keeps the name the
 // user gave it. An empty path stays empty.

@@ -6,8 +6,11 @@
 
 #include "spawned_program.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/model_store.h"
@@ -164,6 +168,55 @@ TEST(CheckProgram, AProjectWithoutLoadCasesSaysSoAndFails) {
   EXPECT_NE(run.exitStatus, -1);
   EXPECT_TRUE(run.Says("no load cases"));
   EXPECT_FALSE(run.Says("every load case converged"));
+}
+
+// A FIFO and a folder named as the project are refused at once, with the
+// reason. The program is started with a deadline: should it wait on the
+// FIFO, it is stopped after five seconds and the test fails instead of
+// hanging.
+TEST(CheckProgram, AFifoOrAFolderIsRefusedWithinASecond) {
+  const fs::path folder = fs::path(::testing::TempDir()) / "check_not_files";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "folder.kvx");
+  ASSERT_EQ(::mkfifo((folder / "pipe.kvx").c_str(), 0600), 0);
+  const fs::path output = folder / "output.txt";
+  const struct {
+    const char* name;
+    const char* says;
+  } cases[] = {{"pipe.kvx", "FIFO"}, {"folder.kvx", "folder"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = (folder / c.name).string();
+    std::vector<std::string> words = {QUELMAR_CHECK_PROGRAM, project};
+    std::vector<char*> argv = {words[0].data(), words[1].data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int raw = 0;
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+      ended = ::waitpid(pid, &raw, WNOHANG) == pid;
+      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &raw, 0);
+    }
+    ASSERT_TRUE(ended) << "still waiting after five seconds";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    std::ifstream in(output);
+    const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(said.find(project + ": refused (the path names "), std::string::npos) << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

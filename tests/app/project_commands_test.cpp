@@ -1,12 +1,20 @@
 // The File commands through the GUI, offscreen, with scripted chooser and
 // message-box answers: New, Save As and Open round trip, a refused file,
-// cancelled choosers, a failed save and the "save changes?" question.
+// cancelled choosers, a failed save, the "save changes?" question, paths
+// that name no file, and a file that someone else changed meanwhile.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "../kit/gui/kit_test_environment.h"
@@ -20,6 +28,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
+#include "model/project_file.h"
 
 namespace quelmar {
 namespace {
@@ -210,6 +219,117 @@ TEST_F(ProjectCommandsTest, ChangedModelIsNotLostSilently) {
   // Unchanged: Exit ends without a question.
   RunCommand(kExit);
   EXPECT_EQ(hooks_.ends, 2);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A FIFO and a folder are refused by Open at once, with the reason; Save As
+// to either writes nothing and leaves it what it was. Should an open wait on
+// the FIFO, a writer comes along after two seconds, so the test fails on
+// its clock instead of hanging.
+TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
+  const std::string saved = SaveAs("saved.kvx");
+  const std::string fifo = Path("pipe.kvx");
+  const std::string folder = Path("folder.kvx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folder);
+  std::thread rescue([fifo] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // fails when no one reads
+    if (fd >= 0) ::close(fd);
+  });
+  struct Case {
+    std::string path;
+    const char* names;
+  };
+  for (const Case& c : {Case{fifo, "a FIFO (named pipe)"}, Case{folder, "a folder"}}) {
+    SCOPED_TRACE(c.path);
+    LoadProject(kLoadProjectFile, saved);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerFile(c.path);
+    KitTest::AnswerMessageBox(1);
+    const auto start = std::chrono::steady_clock::now();
+    RunCommand(kOpen);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    EXPECT_NE(LastBoxText().find("Error in opening the input file."), std::string::npos);
+    EXPECT_NE(LastBoxText().find("The path names " + std::string(c.names) + ", not a file."),
+              std::string::npos)
+        << LastBoxText();
+    EXPECT_EQ(ProjectFilePath(), "");
+    EXPECT_EQ(Title(), "Quelmar  -  Untitled");
+
+    KitTest::AnswerFile(c.path);
+    KitTest::AnswerMessageBox(1);
+    RunCommand(kSaveAs);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 2);
+    EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+    EXPECT_NE(LastBoxText().find("A project can only be saved to a file"), std::string::npos)
+        << LastBoxText();
+    EXPECT_EQ(ProjectFilePath(), "");
+  }
+  rescue.join();
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Another instance of the program (or another program) saved the file
+// after this one: Save asks before replacing it, No leaves the other's file
+// byte for byte, Yes saves; a file nobody else touched is saved without a
+// word.
+TEST_F(ProjectCommandsTest, SaveAsksBeforeReplacingAFileChangedOnDisk) {
+  const std::string path = SaveAs("shared.kvx");
+  App().Store->Layers(1).Thickness = 2.5;
+  RunCommand(kSave);
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());
+
+  {
+    auto other = std::make_unique<ModelStore>();
+    ResetModelToDefaults(*other);
+    other->Layers(1).Thickness = 7.75;
+    ASSERT_EQ(WriteProjectFile(path, *other), ProjectWriteStatus::kDone);
+  }
+  const std::string theirs = FileBytes(path);
+  App().Store->Layers(1).Thickness = 3.5;
+  App().ModelChanged = true;
+  KitTest::AnswerMessageBox(2);  // No
+  RunCommand(kSave);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  const KitTest::MessageBoxRecord box = KitTest::MessageBoxes().back();
+  EXPECT_EQ(box.title, "Warning");
+  EXPECT_EQ(box.buttons, kMessageYesNo);
+  EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+  EXPECT_EQ(FileBytes(path), theirs);
+  EXPECT_TRUE(App().ModelChanged);
+
+  KitTest::AnswerMessageBox(1);  // Yes
+  RunCommand(kSave);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 2u);
+  auto reread = std::make_unique<ModelStore>();
+  ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(reread->Layers(1).Thickness, 3.5);
+  EXPECT_FALSE(App().ModelChanged);
+  // The file is this program's own again: no question.
+  RunCommand(kSave);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 2u);
+
+  // Another program writes one byte in place, at once, keeping the file,
+  // its length and perhaps even its time stamp.
+  {
+    std::fstream inPlace(path, std::ios::binary | std::ios::in | std::ios::out);
+    inPlace.seekp(300);
+    inPlace.put('X');
+  }
+  const std::string edited = FileBytes(path);
+  KitTest::AnswerMessageBox(2);
+  RunCommand(kSave);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 3u);
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Warning");
+  EXPECT_EQ(FileBytes(path), edited);
 }
 
 }  // namespace

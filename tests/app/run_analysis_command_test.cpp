@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -314,6 +315,34 @@ TEST_F(RunAnalysisCommandTest, ResultsThatCouldNotBeSavedAreAskedAbout) {
   RunCommand(kExit);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Saving File Confirm");
   EXPECT_EQ(hooks_.ends, 0);
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A model the run refuses (here a pile-head condition no run knows, as a
+// file may bring one) is neither run nor saved: the refusal comes first, the
+// file keeps every byte, results included, and so does the model.
+TEST_F(RunAnalysisCommandTest, ARefusedRunLeavesTheFileByteForByte) {
+  const fs::path path = dir_ / "refused.kvx";
+  KitTest::AnswerFile(path.string());
+  RunCommand(kSaveAs);
+  RunCommand(kRun);
+  ASSERT_EQ(App().Store->ResultsAvailable, 1);
+  const std::string before = FileBytes(path);
+  ASSERT_GT(before.size(), 1000u);
+
+  App().Store->LoadCases(1).Condition = 9;
+  const std::size_t boxes = KitTest::MessageBoxes().size();
+  KitTest::AnswerMessageBox(1);
+  RunCommand(kRun);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(KitTest::MessageBoxes().back().title, "Run Analysis");
+  EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(App().Store->ResultsAvailable, 1);
 }
 
 }  // namespace

@@ -191,17 +191,24 @@ TEST_F(DamagedFileTest, Version20CountsOutsideTheirTables) {
   }
 }
 
+// No writer stores a number that is not finite: the reader refuses one
+// wherever it stands, naming its section.
+std::string NotFinite(const char* section, const char* value) {
+  return std::string("the section \"") + section + "\" is damaged: a number that is not finite (" +
+         value + ")";
+}
+
 // A file that reads whole may still describe no model: a layer whose
-// material set is not one of the sets, a number that is not finite in a
-// field the analysis uses, a level or length beyond any site. Each is
-// refused with a reason that names the item and its value.
+// material set is not one of the sets, a number that is not finite, a level
+// or length beyond any site. Each is refused with a reason that names the
+// item and its value, or the section of a number that is not finite.
 TEST_F(DamagedFileTest, ValuesNoModelCanHold) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     std::string_view version;
     void (*change)(kvx::Model&, double, double);
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {kvx::kV263, [](kvx::Model& m, double, double) { m.layers[1].set = 4; },
@@ -220,11 +227,11 @@ TEST_F(DamagedFileTest, ValuesNoModelCanHold) {
        },
        "the material set of soil layer 1 is 1; it must name a material set, and there is none"},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.slope = nan; },
-       "the ground slope is nan; it must be a finite number"},
+       NotFinite("Group Effect", "nan")},
       {kvx::kV253, [](kvx::Model& m, double, double inf) { m.batter = -inf; },
-       "the pile batter is -inf; it must be a finite number"},
+       NotFinite("Group Effect", "-inf")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.sections[1].length = nan; },
-       "the length of pile section 2 is nan; it must be a finite number"},
+       NotFinite("Pile", "nan")},
       {kvx::kV263, [](kvx::Model& m, double, double) { m.sections[0].length = 2e5; },
        "the length of pile section 1 is 200000 m; it must lie between -100000 and 100000 m"},
       {kvx::kV263, [](kvx::Model& m, double, double) { m.headElevation = 1e308; },
@@ -233,33 +240,36 @@ TEST_F(DamagedFileTest, ValuesNoModelCanHold) {
       {kvx::kV261, [](kvx::Model& m, double, double) { m.topLevel = -1e6; },
        "the pile top level is -1e+06 m; it must lie between -100000 and 100000 m"},
       {kvx::kV263, [](kvx::Model& m, double, double inf) { m.layers[0].thickness = inf; },
-       "the thickness of soil layer 1 is inf; it must be a finite number"},
+       NotFinite("Soil", "inf")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.waterTable = nan; },
-       "the depth of the water table is nan; it must be a finite number"},
-      {kvx::kV263, [](kvx::Model& m, double nan, double) { m.ms = nan; },
-       "the pile flexibility factor Ms is nan; it must be a finite number"},
+       NotFinite("Soil", "nan")},
+      {kvx::kV263, [](kvx::Model& m, double nan, double) { m.ms = nan; }, NotFinite("Soil", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.layers[1].shaft = nan; },
-       "the ultimate shaft resistance of soil layer 2 is nan; it must be a finite number"},
+       NotFinite("Soil", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.sets[0].p[1] = nan; },
-       "parameter 2 of material set 1 is nan; it must be a finite number"},
+       NotFinite("Soil", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.sets[1].points[2].second = nan; },
-       "user p-y point 3 of material set 2 is nan; it must be a finite number"},
+       NotFinite("Soil", "nan")},
       {kvx::kV263, [](kvx::Model& m, double, double inf) { m.sections[2].pairs[1].second = inf; },
-       "the moment of moment-curvature pair 2 of pile section 3 is inf"},
+       NotFinite("Pile", "inf")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.sections[0].modulus = nan; },
-       "the elastic modulus of pile section 1 is nan"},
+       NotFinite("Pile", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.cases[2].values[3] = nan; },
-       "the rotational spring stiffness of load case 3 is nan"},
+       NotFinite("Pile Head Load", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.cases[4].values[2] = nan; },
-       "the pile-head rotation of load case 5 is nan"},
+       NotFinite("Pile Head Load", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.restraints[0].b = nan; },
-       "the rotational stiffness of pile restraint 1 is nan"},
+       NotFinite("Pile Restraints", "nan")},
       {kvx::kV263, [](kvx::Model& m, double, double inf) { m.points[1].a = inf; },
-       "the force of point load 2 is inf"},
+       NotFinite("Pile Point Load", "inf")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.lines[1].a = nan; },
-       "the intensity of line load 2 is nan"},
+       NotFinite("Pile Line Load", "nan")},
       {kvx::kV263, [](kvx::Model& m, double nan, double) { m.tolerance = nan; },
-       "the convergence tolerance of the analysis options is nan"},
+       NotFinite("Option", "nan")},
+      {kvx::kV263, [](kvx::Model& m, double nan, double) { m.soundings[0].readings[1][2] = nan; },
+       NotFinite("CPT", "nan")},
+      {kvx::kV251, [](kvx::Model& m, double, double inf) { m.settlement[1].second = inf; },
+       NotFinite("Results", "inf")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.version) + ": " + c.reason);
@@ -271,26 +281,22 @@ TEST_F(DamagedFileTest, ValuesNoModelCanHold) {
   // Version 2.0 is held to the same.
   kvx::V20Model old = kvx::SampleV20Model();
   old.slope = nan;
-  ExpectRefused(kvx::V20File(old).data, "the ground slope is nan; it must be a finite number");
+  ExpectRefused(kvx::V20File(old).data, NotFinite("Pile", "nan"));
 }
 
 // Kept as the files hold them: what is unusual but still a model, and what
 // only a run needs (it refuses those, naming them): a load case of an
-// unknown pile-head condition carries no values at all, the values of its
-// row and the CPT readings are not used by the model, results are a run's.
+// unknown pile-head condition carries no values at all.
 TEST_F(DamagedFileTest, UnusualButPossibleValuesAreRead) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
   kvx::Model m = kvx::RichModel();
-  m.cases[5].condition = 0;             // no values follow it
-  m.cases[1].values = {1200, 80};       // condition 2 has no moment
-  m.soundings[0].readings[1][2] = nan;  // fs of a CPT reading
-  m.headElevation = -99999.0;           // deep, but a level
-  m.sets[2].p[5] = 40.0;                // no such p-y model: null material
+  m.cases[5].condition = 0;        // no values follow it
+  m.cases[1].values = {1200, 80};  // condition 2 has no moment
+  m.headElevation = -99999.0;      // deep, but a level
+  m.sets[2].p[5] = 40.0;           // no such p-y model: null material
   const ProjectReadResult result =
       ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store_);
   ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
   EXPECT_EQ(store_->LoadCases(6).Condition, 0);
-  EXPECT_TRUE(std::isnan(store_->CptSoundings(1).Fs(2)));
   EXPECT_EQ(store_->Site.PileHeadElevation, -99999.0);
 }
 

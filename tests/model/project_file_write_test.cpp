@@ -2,7 +2,11 @@
 // read -> write giving identical bytes, the explicit four bytes after each
 // load-step count, bounded counts, and a save that never loses the old file.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -216,14 +220,20 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFile) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+// A folder, a FIFO and a device are no project: opening one is refused at
+// once (a FIFO with no writer would otherwise hold the read for ever), and
+// a save to one writes nothing and leaves it what it was.
 TEST_F(SaveTest, OpeningWhatIsNoFileIsMessageAWithTheSystemsReason) {
   fs::create_directories(folder_ / "folder.kvx");
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.kvx").c_str(), 0600), 0);
   const struct {
     fs::path path;
     const char* reason;
   } cases[] = {
       {folder_ / "missing.kvx", "No such file or directory"},
-      {folder_ / "folder.kvx", "Is a directory"},
+      {folder_ / "folder.kvx", "the path names a folder, not a file"},
+      {folder_ / "pipe.kvx", "the path names a FIFO (named pipe), not a file"},
+      {"/dev/null", "the path names a device, not a file"},
       {folder_ / "missing" / "p.kvx", "No such file or directory"},
   };
   for (const auto& c : cases) {
@@ -234,6 +244,99 @@ TEST_F(SaveTest, OpeningWhatIsNoFileIsMessageAWithTheSystemsReason) {
     EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotOpen);
     EXPECT_EQ(result.Reason, c.reason);
   }
+}
+
+TEST_F(SaveTest, SavingOverWhatIsNoFileWritesNothing) {
+  fs::create_directories(folder_ / "folder.kvx");
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.kvx").c_str(), 0600), 0);
+  fs::create_symlink(folder_ / "pipe.kvx", folder_ / "link.kvx");
+  for (const char* name : {"folder.kvx", "pipe.kvx", "link.kvx"}) {
+    SCOPED_TRACE(name);
+    auto store = StartedStore();
+    std::string reason;
+    EXPECT_EQ(WriteProjectFile(folder_ / name, *store, FixedClock(), &reason),
+              ProjectWriteStatus::kNotAFile);
+    EXPECT_NE(reason.find("not a file"), std::string::npos) << reason;
+  }
+  EXPECT_TRUE(fs::is_directory(folder_ / "folder.kvx"));
+  EXPECT_TRUE(fs::is_empty(folder_ / "folder.kvx"));
+  EXPECT_TRUE(fs::is_fifo(folder_ / "pipe.kvx"));
+  EXPECT_EQ(FilesInFolder(), 3u);  // no temporary file left behind
+}
+
+// A store whose file runs to several megabytes (every load case, every load
+// step), so that a write fails in a piece of a megabyte, not at the close.
+std::unique_ptr<ModelStore> LargeStore() {
+  auto store = StartedStore();
+  store->LoadCases.Count = kMaxLoadCases;
+  for (int c = 2; c <= kMaxLoadCases; ++c) store->LoadCases(c) = store->LoadCases(1);
+  store->Options.MaxLoadSteps = kMaxLoadSteps;
+  store->ResultsAvailable = 1;
+  return store;
+}
+
+// Whatever the size of the piece that failed, the save names the system's
+// reason: a file-size limit gives "File too large".
+TEST_F(SaveTest, FailedLargeWriteNamesTheSystemsReason) {
+  std::ofstream(target_, std::ios::binary) << "previous project";
+  auto store = LargeStore();
+  ASSERT_GT(EncodeProjectFile(*store).size(), std::size_t{3} << 20);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = std::size_t{3} << 19;  // 1.5 MB: the second piece fails
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string reason;
+  const ProjectWriteStatus status = WriteProjectFile(target_, *store, FixedClock(), &reason);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(status, ProjectWriteStatus::kWriteFailed);
+  EXPECT_EQ(reason, "File too large");
+  const std::vector<unsigned char> kept = FileBytes(target_);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "previous project");
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// A full disk: a file system of one megabyte of its own, mounted where only
+// this test's child process sees it (which needs the right to mount; the
+// test is skipped without it).
+TEST_F(SaveTest, FullDiskOnALargeProjectNamesNoSpaceLeft) {
+  const fs::path small = folder_ / "small";
+  fs::create_directories(small);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    std::string said = "cannot mount";
+    if (::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") == 0) {
+      auto store = LargeStore();
+      std::string reason;
+      const ProjectWriteStatus status =
+          WriteProjectFile(small / "large.kvx", *store, FixedClock(), &reason);
+      said = status == ProjectWriteStatus::kWriteFailed ? reason : "not refused";
+      std::error_code ec;
+      if (fs::exists(small / "large.kvx", ec) ||
+          fs::directory_iterator(small, ec) != fs::directory_iterator())
+        said += " (something was left behind)";
+    }
+    (void)!::write(pipeEnds[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (said == "cannot mount") GTEST_SKIP() << "no right to mount a small file system here";
+  EXPECT_EQ(said, "No space left on device");
 }
 
 TEST_F(SaveTest, SaveKeepsTheFilesModeAndFollowsALink) {

@@ -9,6 +9,12 @@
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "kit/base/cp1252.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
@@ -154,7 +160,58 @@ bool WriteItems(int handle, std::span<const T> values, Put put) {
   return WriteBytes(handle, bytes.data(), bytes.size());
 }
 
+#ifndef _WIN32
+// Opens without waiting on a FIFO, checks what was opened, then hands the
+// descriptor to a C stream that blocks as usual. errno holds the reason of a
+// failure.
+std::FILE* OpenStream(const std::filesystem::path& path, int access, const char* mode) {
+  int flags = O_CLOEXEC | O_NONBLOCK;
+  switch (access) {
+    case kFileAccessRead: flags |= O_RDONLY; break;
+    case kFileAccessWrite: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    default: flags |= O_RDWR; break;
+  }
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (access != kFileAccessWrite && !S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  } else {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) error = errno;
+  }
+  std::FILE* f = error == 0 ? ::fdopen(fd, mode) : nullptr;
+  if (f == nullptr) {
+    if (error == 0) error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
+}
+#endif
+
 }  // namespace
+
+std::string NonRegularFileKind(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  switch (status.type()) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+    case fs::file_type::unknown: return {};
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a FIFO (named pipe)";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    case fs::file_type::socket: return "a socket";
+    default: return "something other than a file";
+  }
+}
 
 int IFileOpenPath(const std::filesystem::path& path, int access) {
   const char* mode = nullptr;
@@ -166,6 +223,7 @@ int IFileOpenPath(const std::filesystem::path& path, int access) {
   }
   std::error_code ec;
   if (mode == nullptr || path.empty() || std::filesystem::is_directory(path, ec)) {
+    if (mode != nullptr && !path.empty()) errno = EISDIR;
     RecordKitError(kErrFileOpen);
     return -1;
   }
@@ -177,7 +235,7 @@ int IFileOpenPath(const std::filesystem::path& path, int access) {
     std::wstring wideMode(mode, mode + std::strlen(mode));
     std::FILE* f = _wfopen(path.c_str(), wideMode.c_str());
 #else
-    std::FILE* f = std::fopen(path.c_str(), mode);
+    std::FILE* f = OpenStream(path, access, mode);
 #endif
     if (f == nullptr) break;
     file = OpenFile{f, false, LastTransfer::kNone};

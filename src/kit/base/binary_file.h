@@ -29,10 +29,20 @@ inline constexpr int kFileSeekCurrent = 1;
 
 // Opens `path` (a kit text, blanks around it ignored). handle is -1 on
 // failure, with error 1 recorded and no message.
+//
+// Opening never waits: a FIFO with no one at its other end does not hold the
+// program up. For reading (access 0 and 2) only a regular file opens; a
+// folder, FIFO, device or socket is refused with errno EISDIR (a folder) or
+// EINVAL. Writing may go to a device (the caller asked for that path).
 void IFileOpen(std::string_view path, int access, int& handle);
 
 // The same for a caller that holds a file-system path: the handle, or -1.
 int IFileOpenPath(const std::filesystem::path& path, int access);
+
+// What `path` names (links followed) when that is not a regular file: "a
+// folder", "a FIFO (named pipe)", "a device", "a socket", "something other
+// than a file"; empty for a regular file and for a path that names nothing.
+std::string NonRegularFileKind(const std::filesystem::path& path);
 
 // Moves the file position to offset bytes from the start (origin 0) or from
 // the current position (origin 1). False (error 2) when that is impossible.

@@ -149,9 +149,18 @@ SafeSave::~SafeSave() {
 
 void SafeSave::Fail(int error) { reason_ = SystemErrorText(error != 0 ? error : EIO); }
 
+// A folder, FIFO or device at the target is never replaced by a file.
+bool SafeSave::TargetIsNoFile() {
+  const std::string kind = NonRegularFileKind(target_);
+  if (kind.empty()) return false;
+  reason_ = "the path names " + kind + ", not a file";
+  return true;
+}
+
 int SafeSave::Open() {
   if (done_ || handle_ != -1) return -1;
   reason_.clear();
+  if (TargetIsNoFile()) return -1;
   errno = 0;
   handle_ = IFileOpenPath(temporary_, kFileAccessWrite);
   if (handle_ == -1) Fail(errno);
@@ -183,6 +192,7 @@ bool SafeSave::Commit() {
     }
   }
 #endif
+  if (ok && TargetIsNoFile()) ok = false;
   if (ok) {
     std::filesystem::rename(temporary_, target_, ec);
     if (!ec) {

@@ -18,6 +18,9 @@
 // owner and group where the process may set them. The new contents reach
 // the disk before the rename, and the rename before Commit() returns.
 //
+// A target that is a folder, FIFO, device or socket is not replaced: Open()
+// and Commit() fail, saying what the path names.
+//
 // The temporary file is named "<target name>.~<stamp>-<n>.tmp". A save that
 // was killed part way leaves its file behind; every save removes such files
 // of its target that are older than a minute before it writes.
@@ -56,6 +59,7 @@ class SafeSave {
 
  private:
   void Fail(int error);
+  bool TargetIsNoFile();
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
