@@ -63,8 +63,8 @@ inline constexpr InputValueRule kSoilLevel{"level", -kMaxModelLength, kMaxModelL
                                            kBothIncluded, "m"};
 inline constexpr InputValueRule kPMultiplier{"p-multiplier", 0.0, kLargestInput, kAboveLow, "",
                                              false,          true};
-inline constexpr InputValueRule kSlopeAngle{"slope angle", -90.0, 90.0, kAboveLow | kBelowHigh,
-                                            "degrees",     false, true};
+// A ground slope or pile batter: the dialog's fields take -45 to 45 degrees.
+inline constexpr InputValueRule kSlopeAngle{"slope angle", -45.0, 45.0, kBothIncluded, "degrees"};
 inline constexpr InputValueRule kSurcharge{"surcharge", -kLargestInput, kLargestInput,
                                            kBothIncluded, "kPa"};
 

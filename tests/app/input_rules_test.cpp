@@ -21,6 +21,8 @@
 #include "input/soil/soil_layers_dialog.h"
 #include "kit/gui/kit_test.h"
 #include "model/input_value_rules.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
 #include "model/project_file.h"
 #include "runs/run_checks.h"
 
@@ -50,6 +52,7 @@ struct RuleCase {
   const char* fieldName;
   void (*change)(ModelStore&, double);
   const char* itemName;
+  bool notInFile = false;  // the file keeps no such value: the run checks the model
 };
 
 const std::vector<RuleCase>& Cases() {
@@ -72,7 +75,7 @@ const std::vector<RuleCase>& Cases() {
        0, -0.5, "Depth of water table below pile head",
        [](ModelStore& s, double v) { s.Site.WaterTableDepth = v; },
        "the depth of the water table below the pile head"},
-      {"ground slope", &kSlopeAngle, kSlopeDialog, kSlopeField, kSlopeOk, 0, 90.5, "Ground slope",
+      {"ground slope", &kSlopeAngle, kSlopeDialog, kSlopeField, kSlopeOk, 0, 45.5, "Ground slope",
        [](ModelStore& s, double v) { s.Site.GroundSlope = v; }, "the ground slope"},
       {"Ms", &kFlexibilityFactorMs, kSettlementDialog, kMsField, kSettlementOk, 0, -1.0,
        "Flexibility factor, Ms",
@@ -99,7 +102,7 @@ const std::vector<RuleCase>& Cases() {
        "the atmospheric pressure of CPT sounding 1"},
       {"cone area ratio", &kConeAreaRatio, kCptOption, kCptAreaRatio, kCptOptionOkButton, 0, 1.1,
        "Cone Area Ratio", [](ModelStore& s, double v) { s.CptSettings(1).AreaRatio = v; },
-       "the cone area ratio of CPT sounding 1"},
+       "the cone area ratio of CPT sounding 1", true},
       {"cone factor", &kConeFactorNkt, kCptOption, kCptNkt, kCptOptionOkButton, 0, 0.5,
        "Cone Factor, Nkt", [](ModelStore& s, double v) { s.CptSettings(1).Nkt = v; },
        "the cone factor Nkt of CPT sounding 1"},
@@ -174,18 +177,26 @@ class InputRulesTest : public app_test::ExampleDialogTest {
     return false;
   }
 
-  // The text of the first message box the press brought up ("" none).
+  // How the dialog refused the value: the text of the message box the
+  // press brought up, or "(reverted)" when the field itself took no such
+  // entry (its range, kept by the kit) and nothing of it was stored; ""
+  // when the value went through.
   std::string TypeAndPress(const RuleCase& c, double value) {
     if (!OpenDialog(c)) return "(not opened)";
-    const std::size_t before = KitTest::MessageBoxes().size();
+    const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", value);
     EXPECT_TRUE(KitTest::Type(c.dialog, c.field, text));
     Dispatch();
+    const bool reverted =
+        std::strtod(KitTest::FieldText(c.dialog, c.field).c_str(), nullptr) != value;
     KitTest::Press(c.dialog, c.button);
     Dispatch();
     std::string shown;
-    if (KitTest::MessageBoxes().size() > before) shown = KitTest::MessageBoxes()[before].text;
+    if (KitTest::MessageBoxes().size() > boxes) shown = KitTest::MessageBoxes()[boxes].text;
+    if (shown.empty() && reverted && EncodeProjectFile(*App().Store) == before)
+      shown = "(reverted)";
     HideDialogs();
     return shown;
   }
@@ -197,8 +208,11 @@ class InputRulesTest : public app_test::ExampleDialogTest {
     c.change(*changed, value);
     const std::vector<unsigned char> bytes = EncodeProjectFile(*changed);
     auto opened = std::make_unique<ModelStore>();
+    ResetModelToProgramStart(*opened);
     const ProjectReadResult read = ReadProjectFileBytes(bytes, *opened);
     if (read.Status != ProjectReadStatus::kDone) return "reader: " + read.Reason;
+    RefreshMeshAfterOpen(*opened);  // as opening a project does
+    if (c.notInFile) *opened = *changed;
     RunInputCheck check = CheckStandardRunInputs(*opened);
     if (check.Valid) check = CheckLengthVariationLengths(*opened);
     if (check.Valid)
@@ -213,6 +227,8 @@ TEST_F(InputRulesTest, AValueOutsideItsRuleIsRefusedByTheDialogAndFromAFile) {
   ModelStore& store = *App().Store;
   // Special analyses and the sounding set up so that the example passes
   // every check as it stands.
+  // (switched on, so that the file keeps their ranges)
+  store.Special.RunStrengthReduction = store.Special.RunLengthVariation = 1;
   store.Special.StrengthReductionSteps = store.Special.LengthVariationSteps = 5;
   store.Special.StrengthReductionMinimum = 0.5;
   store.Special.StrengthReductionMaximum = 1.0;
@@ -239,7 +255,8 @@ TEST_F(InputRulesTest, AValueOutsideItsRuleIsRefusedByTheDialogAndFromAFile) {
       if (c.dialog != 0) {
         *App().Store = *pristine;
         const std::string refusal = TypeAndPress(c, v);
-        EXPECT_NE(refusal.find(c.fieldName), std::string::npos) << "dialog: \"" << refusal << "\"";
+        EXPECT_TRUE(refusal == "(reverted)" || refusal.find(c.fieldName) != std::string::npos)
+            << "dialog: \"" << refusal << "\"";
       }
       const std::string refusal = FileRefusal(*pristine, c, v);
       EXPECT_NE(Lower(refusal).find(Lower(c.itemName)), std::string::npos)

@@ -152,7 +152,9 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
     const FieldRefusal r = CheckNumberFields(force, c.englishUnits ? english : si);
     EXPECT_EQ(r.Message, c.message) << c.typed;
     EXPECT_EQ(r.Refused(), !c.message.empty()) << c.typed;
-    if (r.Refused()) EXPECT_EQ(r.Control, 1002);
+    if (r.Refused()) {
+      EXPECT_EQ(r.Control, 1002);
+    }
   }
   // A nonzero length in feet that turns into a denormal or zero in metres
   // is no diameter.

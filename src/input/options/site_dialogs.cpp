@@ -52,7 +52,7 @@ void FillSlope(DialogContext& ctx) {
   WDialogSetField(kSlopeOk);
 }
 
-// Angles in degrees: a slope or batter reaches no further than vertical.
+// Angles in degrees, within what the fields take.
 std::vector<NumberFieldRule> SlopeRules() {
   return {RuleField(kBatterField, "Pile batter", input_rules::kSlopeAngle),
           RuleField(kSlopeField, "Ground slope", input_rules::kSlopeAngle)};
