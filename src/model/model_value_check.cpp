@@ -16,6 +16,17 @@ int Rows(int count, int capacity) { return std::clamp(count, 0, capacity); }
 // Collects the first problem; later checks are skipped once one is found.
 class Checker {
  public:
+  explicit Checker(ModelValueScope scope) : run_(scope == ModelValueScope::kRun) {}
+  // A value of the input rule `rule`: refused when not finite, and when
+  // outside the rule where this check applies it.
+  void Rule(double value, const InputValueRule& rule, std::string_view what) {
+    if (found_) return;
+    if (!std::isfinite(value)) return Finite(value, what);
+    if (!run_ && !rule.ReaderRefuses) return;
+    const ModelValueProblem p = RuleProblem(value, rule, std::string(what));
+    if (p.Found()) Set(p.What, p.Value, p.Requirement);
+  }
+  bool Run() const { return run_; }
   void Finite(double value, std::string_view what) {
     if (found_ || std::isfinite(value)) return;
     Set(what, ModelValueText(value), "be a finite number");
@@ -41,6 +52,7 @@ class Checker {
     found_ = true;
     problem_ = {std::string(what), std::move(value), std::move(requirement)};
   }
+  bool run_ = false;
   bool found_ = false;
   ModelValueProblem problem_;
 };
@@ -58,11 +70,14 @@ void CheckOptions(const AnalysisOptions& o, Checker& c) {
 void CheckSections(const PileSectionTable& sections, Checker& c) {
   for (int i = 1; i <= Rows(sections.Count, kMaxSections) && !c.Found(); ++i) {
     const PileSection& p = sections(i);
-    c.Finite(p.ElasticModulus, Of("the elastic modulus", "pile section", i));
+    c.Rule(p.ElasticModulus, input_rules::kElasticModulus,
+           Of("the elastic modulus", "pile section", i));
     for (int d = 1; d <= 4; ++d)
       c.Finite(p.Dimensions(d), Of("dimension " + std::to_string(d), "pile section", i));
     c.Length(p.Length, Of("the length", "pile section", i));
-    c.Finite(p.PoissonsRatio, Of("Poisson's ratio", "pile section", i));
+    c.Rule(p.Length, input_rules::kSectionLength, Of("the length", "pile section", i));
+    c.Rule(p.PoissonsRatio, input_rules::kSectionPoissonsRatio,
+           Of("Poisson's ratio", "pile section", i));
     if (p.BendingStiffnessOption == kBendingPlasticMoment)
       c.Finite(p.PlasticMoment, Of("the plastic moment", "pile section", i));
     if (p.BendingStiffnessOption == kBendingMomentCurvature) {
@@ -82,6 +97,12 @@ void CheckMaterialSets(const PyMaterialSetTable& sets, Checker& c) {
     for (int k = 0; k < static_cast<int>(m.Parameters.size()); ++k)
       c.Finite(m.Parameters[static_cast<std::size_t>(k)],
                Of("parameter " + std::to_string(k + 1), "material set", i));
+    // A code outside the catalogue is no p-y model: the layer would have no
+    // soil at all. The program never writes one.
+    // The code is read truncated (22.9 is model 22), as the program reads it.
+    const int code = PyModelIdOf(m.Parameters);
+    c.Rule(code != 0 ? code : m.Parameters[kParamPyModelId], input_rules::kPyModelCode,
+           Of("the p-y model code", "material set", i));
     if (PyModelIdOf(m.Parameters) != project_tags::kUserDefinedPyModel) continue;
     c.Finite(m.UserUltimateResistanceTop,
              Of("the user ultimate resistance at the top", "material set", i));
@@ -102,28 +123,39 @@ void CheckLayersAndSite(const ModelStore& s, Checker& c) {
     c.Row(l.MaterialSet, sets, Of("the material set", "soil layer", i),
           "name a material set, and there is none");
     c.Length(l.Thickness, Of("the thickness", "soil layer", i));
+    c.Rule(l.Thickness, input_rules::kLayerThickness, Of("the thickness", "soil layer", i));
     c.Finite(l.UltimateShaftResistance, Of("the ultimate shaft resistance", "soil layer", i));
     c.Finite(l.UltimateEndBearingResistance,
              Of("the ultimate end-bearing resistance", "soil layer", i));
     c.Finite(l.Surcharge, Of("the surcharge", "soil layer", i));
-    c.Finite(l.PMultiplier, Of("the p-multiplier", "soil layer", i));
+    c.Rule(l.PMultiplier, input_rules::kPMultiplier, Of("the p-multiplier", "soil layer", i));
+    c.Rule(l.UltimateShaftResistance, input_rules::kSettlementResistance,
+           Of("the ultimate shaft resistance", "soil layer", i));
+    c.Rule(l.UltimateEndBearingResistance, input_rules::kSettlementResistance,
+           Of("the ultimate end-bearing resistance", "soil layer", i));
   }
   const SiteData& site = s.Site;
   c.Length(site.WaterTableDepth, "the depth of the water table");
+  c.Rule(site.WaterTableDepth, input_rules::kWaterTableDepth,
+         "the depth of the water table below the pile head");
   c.Length(site.PileHeadElevation, "the elevation of the pile head (top of soil layer 1)");
   c.Length(site.PileTopLevel, "the pile top level");
-  c.Finite(site.PileBatter, "the pile batter");
-  c.Finite(site.GroundSlope, "the ground slope");
-  c.Finite(s.Settlement.FlexibilityFactorMs, "the pile flexibility factor Ms");
-  c.Finite(s.Settlement.EffectiveLengthCoefficientKe, "the effective length coefficient Ke");
-  c.Finite(s.Settlement.BaseStiffnessEb, "the soil stiffness at the pile base Eb");
+  c.Rule(site.PileBatter, input_rules::kSlopeAngle, "the pile batter");
+  c.Rule(site.GroundSlope, input_rules::kSlopeAngle, "the ground slope");
+  c.Rule(s.Settlement.FlexibilityFactorMs, input_rules::kFlexibilityFactorMs,
+         "the pile flexibility factor Ms");
+  c.Rule(s.Settlement.EffectiveLengthCoefficientKe, input_rules::kEffectiveLengthKe,
+         "the effective length coefficient Ke");
+  c.Rule(s.Settlement.BaseStiffnessEb, input_rules::kBaseStiffnessEb,
+         "the soil stiffness at the pile base Eb");
 }
 
 void CheckLoads(const ModelStore& s, Checker& c) {
   for (int i = 1; i <= Rows(s.Restraints.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
-    c.Finite(s.Restraints(i).StrutStiffness, Of("the strut stiffness", "pile restraint", i));
-    c.Finite(s.Restraints(i).RotationalStiffness,
-             Of("the rotational stiffness", "pile restraint", i));
+    c.Rule(s.Restraints(i).StrutStiffness, input_rules::kSpringStiffness,
+           Of("the strut stiffness", "pile restraint", i));
+    c.Rule(s.Restraints(i).RotationalStiffness, input_rules::kSpringStiffness,
+           Of("the rotational stiffness", "pile restraint", i));
   }
   for (int i = 1; i <= Rows(s.LoadCases.Count, kMaxLoadCases) && !c.Found(); ++i) {
     const LoadCase& lc = s.LoadCases(i);
@@ -141,7 +173,8 @@ void CheckLoads(const ModelStore& s, Checker& c) {
                                                           : "the pile-head moment",
                   "load case", i));
     if (condition == kHeadRotationalSpring)
-      c.Finite(lc.RotationalSpring, Of("the rotational spring stiffness", "load case", i));
+      c.Rule(lc.RotationalSpring, input_rules::kSpringStiffness,
+             Of("the rotational spring stiffness", "load case", i));
   }
   for (int i = 1; i <= Rows(s.PointLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
     c.Finite(s.PointLoads(i).Force, Of("the force", "point load", i));
@@ -151,6 +184,67 @@ void CheckLoads(const ModelStore& s, Checker& c) {
     c.Finite(s.DisplacementLoads(i).Displacement, Of("the displacement", "displacement load", i));
   for (int i = 1; i <= Rows(s.LineLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
     c.Finite(s.LineLoads(i).Intensity, Of("the intensity", "line load", i));
+}
+
+// The readings of every sounding, and the settings of the one the analysis
+// takes its soil from, which the interpretation divides by.
+void CheckCpt(const ModelStore& s, Checker& c) {
+  for (int k = 1; k <= Rows(s.CptSoundings.Count, kMaxCptSoundings) && !c.Found(); ++k) {
+    const CptSounding& d = s.CptSoundings(k);
+    for (int r = 1; r <= Rows(d.ReadingCount, kMaxCptReadings) && !c.Found(); ++r) {
+      const std::string reading = Of("reading " + std::to_string(r), "CPT sounding", k);
+      c.Finite(d.Depth(r), "the depth of " + reading);
+      c.Rule(d.Qc(r), input_rules::kConeResistance, "the cone resistance of " + reading);
+      c.Finite(d.Fs(r), "the sleeve friction of " + reading);
+      c.Finite(d.U2(r), "the pore pressure of " + reading);
+    }
+  }
+  const int k = s.CptProfile.Selection;
+  if (!c.Run() || k < 1 || k > Rows(s.CptSoundings.Count, kMaxCptSoundings)) return;
+  const CptSoundingSetting& t = s.CptSettings(k);
+  c.Rule(t.AreaRatio, input_rules::kConeAreaRatio, Of("the cone area ratio", "CPT sounding", k));
+  c.Rule(t.SoilUnitWeight, input_rules::kCptUnitWeight,
+         Of("the soil unit weight", "CPT sounding", k));
+  c.Rule(t.WaterUnitWeight, input_rules::kCptUnitWeight,
+         Of("the water unit weight", "CPT sounding", k));
+  c.Rule(t.AtmosphericPressure, input_rules::kAtmosphericPressure,
+         Of("the atmospheric pressure", "CPT sounding", k));
+  c.Rule(t.Nkt, input_rules::kConeFactorNkt, Of("the cone factor Nkt", "CPT sounding", k));
+}
+
+// Stored results are numbers the views and reports draw and divide by: a
+// result that is not finite is a damaged file, not an outcome.
+void CheckResults(const ModelStore& s, Checker& c) {
+  const int cases = Rows(s.LoadCases.Count, kMaxLoadCases);
+  for (int lc = 0; lc <= cases && !c.Found(); ++lc)
+    for (int q = 1; q <= kResultQuantityCount; ++q)
+      for (int l = 1; l <= kAxisLevelCount; ++l)
+        c.Finite(s.AxisLevels(lc)(q, l), "axis level " + std::to_string(l) + " of result " +
+                                             std::to_string(q) + " of load case " +
+                                             std::to_string(lc));
+  const LoadSettlementCurve& curve = s.SettlementCurve;
+  for (int i = 1; i <= Rows(curve.PointCount, kMaxSettlementPoints) && !c.Found(); ++i) {
+    c.Finite(curve.Load(i), Of("the load", "load-settlement point", i));
+    c.Finite(curve.Settlement(i), Of("the settlement", "load-settlement point", i));
+  }
+  const PileHeadStiffnessResults& h = s.SpecialResults.PileHeadStiffness;
+  const int steps = Rows(s.Special.PileHeadStiffnessSteps, kMaxSpecialSteps);
+  for (int i = 1; i <= steps && !c.Found(); ++i) {
+    const std::string step = "step " + std::to_string(i) + " of the pile-head stiffness results";
+    c.Finite(h.HeadShear(i), "the shear of " + step);
+    c.Finite(h.HeadMoment(i), "the moment of " + step);
+    c.Finite(h.HeadRotation(i), "the rotation of " + step);
+    c.Finite(h.HeadDeflection(i), "the deflection of " + step);
+  }
+  const int layers = Rows(s.Layers.Count, kMaxLayers);
+  for (int lc = 1; lc <= cases && !c.Found(); ++lc)
+    for (int l = 1; l <= layers; ++l) {
+      const EquivalentDepthEntry& e = s.EquivalentDepths(lc, l);
+      const std::string what = "the equivalent depth of soil layer " + std::to_string(l) +
+                               " in load case " + std::to_string(lc);
+      c.Finite(e.PositiveDepth, what);
+      c.Finite(e.NegativeDepth, what);
+    }
 }
 
 }  // namespace
@@ -167,13 +261,23 @@ std::string ModelValueProblem::Sentence() const {
   return What + " is " + Value + "; it must " + Requirement;
 }
 
-ModelValueProblem FindImpossibleModelValue(const ModelStore& store) {
-  Checker c;
+ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what) {
+  if (InputValuePasses(rule, value)) return {};
+  if (!std::isfinite(value)) return {what, ModelValueText(value), "be a finite number"};
+  std::string shown = ModelValueText(value);
+  if (rule.Unit[0] != '\0') shown += std::string(" ") + rule.Unit;
+  return {what, shown, InputValueRequirement(rule)};
+}
+
+ModelValueProblem FindImpossibleModelValue(const ModelStore& store, ModelValueScope scope) {
+  Checker c(scope);
   CheckOptions(store.Options, c);
   CheckSections(store.Sections, c);
   CheckMaterialSets(store.MaterialSets, c);
   CheckLayersAndSite(store, c);
   CheckLoads(store, c);
+  CheckCpt(store, c);
+  CheckResults(store, c);
   return c.Result();
 }
 

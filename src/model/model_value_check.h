@@ -1,21 +1,20 @@
 #pragma once
 // Values that no model can hold: a soil layer whose material set is not one
-// of the sets, a number that is not finite in a field the analysis uses,
-// a level or length beyond any real site. The project reader refuses a
-// file that holds one, and a run refuses a model that holds one (a model
-// read from an older file, or made some other way), naming the item and
-// its value. Only what cannot be a model is refused: a value that is merely
-// unusual stays.
+// of the sets, a p-y model outside the catalogue, a number that is not
+// finite in a field the analysis uses or in stored results, a level or
+// length beyond any real site. The project reader refuses a file that holds
+// one, and a run refuses a model that holds one (a model read from an older
+// file, or made some other way), naming the item and its value.
+//
+// A run also refuses every value outside its input rule (input_value_rules.h),
+// as the dialogs do; the reader refuses only what the rule marks for it, so
+// that a file holding a value the user can still correct opens.
 #include <string>
 
+#include "model/input_value_rules.h"
 #include "model/model_store.h"
 
 namespace quelmar {
-
-// Largest magnitude of a level, depth, thickness or length (m): a hundred
-// kilometres, far beyond any pile or site, far below where the arithmetic
-// of the levels overflows.
-inline constexpr double kMaxModelLength = 1.0e5;
 
 struct ModelValueProblem {
   std::string What;         // "the length of pile section 2"
@@ -32,7 +31,17 @@ struct ModelValueProblem {
 // load cases, node loads); none found when What is empty. Counts beyond
 // their tables are not judged here (the reader and the run refuse them
 // first); rows are looked at up to the tables' bounds.
-ModelValueProblem FindImpossibleModelValue(const ModelStore& store);
+enum class ModelValueScope {
+  kFile,  // what the project reader refuses
+  kRun,   // what a run refuses: every input rule besides
+};
+ModelValueProblem FindImpossibleModelValue(const ModelStore& store,
+                                           ModelValueScope scope = ModelValueScope::kFile);
+
+// The first value of `value` outside `rule`, as FindImpossibleModelValue
+// words it: "<what> is <value> <unit>; it must <requirement>". None found
+// when the value passes.
+ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what);
 
 // A number as the messages show it: "nan", "inf", "1e+308", "0.25".
 std::string ModelValueText(double value);

@@ -8,7 +8,9 @@
 #include "kit/base/min_max.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "model/input_value_rules.h"
 #include "model/model_value_check.h"
+#include "runs/model_input_rules.h"
 #include "solver/design_factors.h"
 #include "solver/stiffness_assembly.h"
 
@@ -77,15 +79,23 @@ RunInputCheck CheckPileMesh(const ModelStore& store) {
       std::to_string(n) + " elements." + std::string(kNotCarriedOut));
 }
 
-// What the project reader refuses in a file, for a model that came some
-// other way (an older file version, an edit): the run must not turn it
-// into numbers.
-RunInputCheck CheckModelValues(const ModelStore& store) {
-  const ModelValueProblem problem = FindImpossibleModelValue(store);
+RunInputCheck RefuseProblem(const ModelValueProblem& problem) {
   if (!problem.Found()) return {};
   std::string text = problem.Sentence();
   text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   return Refuse(text + "." + std::string(kNotCarriedOut));
+}
+
+// What the project reader refuses in a file, and every value a dialog
+// refuses, for a model that came some other way (a file, an edit): the run
+// must not turn it into numbers. The section dimensions come first, so that
+// a negative diameter is named rather than met as an unstable pile.
+RunInputCheck CheckModelValues(const ModelStore& store) {
+  RunInputCheck check = RefuseProblem(FindImpossibleModelValue(store, ModelValueScope::kRun));
+  if (!check.Valid) return check;
+  check = RefuseProblem(FindImpossibleSectionDimension(store));
+  if (!check.Valid) return check;
+  return RefuseProblem(FindRefusedMaterialValue(store));
 }
 
 // A load case of an unknown pile-head condition has no loads the solver
@@ -98,6 +108,36 @@ RunInputCheck CheckPileHeadConditions(const ModelStore& store) {
     if (!check.Valid) return check;
   }
   return {};
+}
+
+// The first and last value of the stepped quantity, by the rules of the
+// option dialogs.
+RunInputCheck CheckSpecialRange(const ModelStore& store, SpecialAnalysisKind kind) {
+  const SpecialAnalysisSettings& s = store.Special;
+  struct Range {
+    const char* what;
+    double first, last;
+    const InputValueRule* rule;
+  } range{};
+  switch (kind) {
+    case SpecialAnalysisKind::StrengthReduction:
+      range = {"strength reduction factor", s.StrengthReductionMinimum, s.StrengthReductionMaximum,
+               &input_rules::kSpecialFactor};
+      break;
+    case SpecialAnalysisKind::Pushover:
+      range = {"pushover load multiplier", s.PushoverMinimum, s.PushoverMaximum,
+               &input_rules::kSpecialFactor};
+      break;
+    case SpecialAnalysisKind::LengthVariation:
+      range = {"pile length of the pile length variation", s.LengthVariationMinimum,
+               s.LengthVariationMaximum, &input_rules::kVariedPileLength};
+      break;
+    case SpecialAnalysisKind::PileHeadStiffness: return {};
+  }
+  const RunInputCheck first =
+      RefuseProblem(RuleProblem(range.first, *range.rule, std::string("the first ") + range.what));
+  if (!first.Valid) return first;
+  return RefuseProblem(RuleProblem(range.last, *range.rule, std::string("the last ") + range.what));
 }
 
 }  // namespace
@@ -138,11 +178,16 @@ RunInputCheck CheckSpecialAnalysisInputs(const ModelStore& store, SpecialAnalysi
   check = CheckRange(std::string("The number of steps of the ") + s.name + " analysis", s.steps, 1,
                      s.maxSteps);
   if (!check.Valid) return check;
+  check = CheckSpecialRange(store, kind);
+  if (!check.Valid) return check;
   return CheckRange(std::string("The load case of the ") + s.name + " analysis", s.loadCase, 1,
                     store.LoadCases.Count);
 }
 
 RunInputCheck CheckLengthVariationLengths(const ModelStore& store) {
+  // Lengths no pile can have are named before they are compared.
+  const RunInputCheck lengths = CheckSpecialRange(store, SpecialAnalysisKind::LengthVariation);
+  if (!lengths.Valid) return lengths;
   const SpecialAnalysisSettings& s = store.Special;
   const double shorter = TakeSmaller(s.LengthVariationMinimum, s.LengthVariationMaximum);
   const double nullThickness = s.LengthVariationNullThickness;

@@ -67,6 +67,11 @@ class RunObserver : public SolverProgress {
   virtual void SetProgress(int value) { (void)value; }
   // The closing summary of the standard run: one status per load case.
   virtual void ShowRunSummary(std::span<const RunStatus> statuses) { (void)statuses; }
+  // After the summary, the analyses of the same "Run Analysis" that gave no
+  // result (a special analysis refused or failing at every step, a
+  // load-settlement curve that could not be computed), one sentence each;
+  // called only when there is one.
+  virtual void ShowRunFailures(std::span<const std::string> failures) { (void)failures; }
 
   // One non-blocking look at the event queue between the steps of a special
   // analysis, so the windows repaint; an event it takes waits until the run

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
@@ -24,6 +25,15 @@
 namespace quelmar {
 
 namespace {
+
+constexpr const char* kNoSettlementCurve =
+    "The axial load-settlement curve could not be computed: it has no points.";
+
+std::string SpecialFailureText(const SpecialAnalysisOutcome& outcome, const char* name) {
+  if (!outcome.Ran)
+    return std::string("The ") + name + " analysis was not carried out: its input was refused.";
+  return std::string("The ") + name + " analysis failed at every step: it has no result.";
+}
 
 constexpr std::string_view kRunTitle = "Run Analysis";
 
@@ -124,7 +134,8 @@ std::string DescribeNonFiniteResults(const ModelStore& store, std::span<const Ru
 
 }  // namespace
 
-StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer) {
+StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
+                                       std::span<const std::string> earlierFailures) {
   store.ResultsAvailable = 0;
   const RunInputCheck check = CheckStandardRunInputs(store);
   if (!check.Valid) {
@@ -179,23 +190,36 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
     store.ResultsAvailable = 1;
   }
   observer.ShowRunSummary(results.Status);
+  std::vector<std::string> failures(earlierFailures.begin(), earlierFailures.end());
+  if (store.SettlementCurve.PointCount < 1) failures.push_back(kNoSettlementCurve);
+  if (!failures.empty()) observer.ShowRunFailures(failures);
   return allSucceeded ? StandardRunOutcome::AllSucceeded : StandardRunOutcome::CasesFailed;
 }
 
 StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer) {
   const SpecialAnalysisSettings& s = store.Special;
-  if (s.RunStrengthReduction == 1) RunStrengthReductionAnalysis(store, state, observer);
-  if (s.RunPushover == 1) RunPushoverAnalysis(store, state, observer);
+  // A special analysis that was refused or converged at no step has no
+  // result: the closing summary says so.
+  std::vector<std::string> failures;
+  const auto note = [&](const SpecialAnalysisOutcome& outcome, const char* name) {
+    if (!outcome.Ran || outcome.ConvergedSteps < 1)
+      failures.push_back(SpecialFailureText(outcome, name));
+  };
+  if (s.RunStrengthReduction == 1)
+    note(RunStrengthReductionAnalysis(store, state, observer), "strength reduction");
+  if (s.RunPushover == 1) note(RunPushoverAnalysis(store, state, observer), "pushover");
   if (s.RunLengthVariation == 1) {
     const RunInputCheck lengths = CheckLengthVariationLengths(store);
     if (lengths.Valid) {
-      RunPileLengthVariationAnalysis(store, state, observer);
+      note(RunPileLengthVariationAnalysis(store, state, observer), "pile length variation");
     } else {
       observer.ShowMessage(MessageIcon::Stop, kLengthVariationInputTitle, lengths.Message);
+      note(SpecialAnalysisOutcome{}, "pile length variation");
     }
   }
-  if (s.RunPileHeadStiffness == 1) RunPileHeadStiffnessAnalysis(store, state, observer);
-  const StandardRunOutcome outcome = RunStandardAnalysis(store, state, observer);
+  if (s.RunPileHeadStiffness == 1)
+    note(RunPileHeadStiffnessAnalysis(store, state, observer), "pile-head stiffness matrix");
+  const StandardRunOutcome outcome = RunStandardAnalysis(store, state, observer, failures);
   observer.SaveProject();
   return outcome;
 }

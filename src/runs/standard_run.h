@@ -3,6 +3,9 @@
 // beam-on-nonlinear-springs model, the results copied into the model store,
 // the load-settlement curve and the node stresses computed, and the results
 // made available only when every load case converged.
+#include <span>
+#include <string>
+
 #include "model/model_store.h"
 #include "runs/run_observer.h"
 
@@ -26,7 +29,11 @@ enum class StandardRunOutcome {
 // is 0 from the start and becomes 1 only when every case converged; then
 // the beep sounds and input editing is switched off with the result menus
 // on. A refused run sets ResultsAvailable to 0 and changes nothing else.
-StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer);
+// `earlierFailures`, the analyses run before it that failed, are reported
+// with its summary (RunObserver::ShowRunFailures), and so is a load-settlement
+// curve that could not be computed.
+StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
+                                       std::span<const std::string> earlierFailures = {});
 
 // The body of "Run Analysis" once the project is on disk: each special
 // analysis whose switch is on (the pile length variation only after its

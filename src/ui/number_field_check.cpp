@@ -22,11 +22,7 @@ double FromDisplay(const NumberUnits& u, const UnitTable& units) {
 
 // A limit as the user reads it: at most six significant digits, no
 // trailing zeros.
-std::string LimitText(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", x);
-  return text;
-}
+std::string LimitText(double x) { return InputLimitText(x); }
 
 std::string Subject(const NumberFieldRule& rule, int row, std::string_view rowName) {
   std::string s = rule.Name;
@@ -57,10 +53,13 @@ NumberProblem NumberValueProblem(const NumberFieldRule& rule, bool blank, bool r
                                  double si) {
   if (blank) return NumberProblem::kEmpty;
   if (!readable || std::isnan(si)) return NumberProblem::kNotNumber;
-  const bool aboveLow = (rule.Limits & kAboveLow) != 0 ? si > rule.Low : si >= rule.Low;
-  const bool belowHigh = (rule.Limits & kBelowHigh) != 0 ? si < rule.High : si <= rule.High;
-  if (!std::isfinite(si) || !aboveLow || !belowHigh) return NumberProblem::kOutOfRange;
-  return NumberProblem::kNone;
+  if (std::fabs(si) > kLargestInput) return NumberProblem::kTooLarge;
+  InputValueRule limits;
+  limits.Low = rule.Low;
+  limits.High = rule.High;
+  limits.Limits = rule.Limits;
+  limits.Integer = rule.Integer;
+  return InputValuePasses(limits, si) ? NumberProblem::kNone : NumberProblem::kOutOfRange;
 }
 
 std::string FieldNameOfLabel(const std::string& label) {
@@ -74,16 +73,25 @@ std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem
     case NumberProblem::kNone: return {};
     case NumberProblem::kEmpty: return subject + " must not be empty";
     case NumberProblem::kNotNumber: return subject + " must be a number";
+    case NumberProblem::kTooLarge: return subject + " is too large";
     case NumberProblem::kOutOfRange: break;
   }
+  // A limit at the largest input is no limit a user needs to read; only an
+  // overflow passes it, and that is refused as too large.
   const double toDisplay = ToDisplay(rule.Units, units);
-  const std::string low = LimitText(rule.Low * toDisplay);
-  const std::string high = LimitText(rule.High * toDisplay);
-  const std::string lowPart =
-      (rule.Limits & kAboveLow) != 0 ? "greater than " + low : "at least " + low;
-  const std::string highPart =
-      (rule.Limits & kBelowHigh) != 0 ? "less than " + high : "at most " + high;
-  return subject + " must be " + lowPart + " and " + highPart;
+  std::string low, high;
+  if (std::fabs(rule.Low) < kLargestInput)
+    low = ((rule.Limits & kAboveLow) != 0 ? "greater than " : "at least ") +
+          LimitText(rule.Low * toDisplay);
+  if (std::fabs(rule.High) < kLargestInput)
+    high = ((rule.Limits & kBelowHigh) != 0 ? "less than " : "at most ") +
+           LimitText(rule.High * toDisplay);
+  std::string text = subject + " must be ";
+  if (rule.Integer) text += "a whole number";
+  if (low.empty() && high.empty()) return rule.Integer ? text : subject + " is too large";
+  if (rule.Integer) text += " ";
+  if (!low.empty() && !high.empty()) return text + low + " and " + high;
+  return text + low + high;
 }
 
 FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const UnitTable& units) {

@@ -9,29 +9,20 @@
 // A dialog lists the fields it is about to read in a table of rules,
 //
 //   const NumberFieldRule rules[] = {
-//       {kDiameterField, "Pile diameter", 0.0, kLargestInput, kAboveLow, kLengthUnits}, ...};
+//       RuleField(kDiameterField, "Pile diameter", input_rules::kSectionDimension,
+//                 kPileDimensionUnits), ...};
 //   if (!NumberFieldsPass(rules, ctx.Units, kDialog, "Define Pile Section")) return refused;
 //
 // and only then reads them.
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "model/input_value_rules.h"
 #include "model/unit_table.h"
 
 namespace quelmar {
-
-// The largest magnitude of a physical input, in SI: far beyond any real
-// project, yet small enough that the products the program forms of a few
-// such values (stiffness times length cubed, load times factor, ...) stay
-// finite.
-inline constexpr double kLargestInput = 1.0e30;
-
-enum NumberLimitKind : unsigned {
-  kBothIncluded = 0,
-  kAboveLow = 1u << 0,   // Low itself refused (a diameter, a unit weight)
-  kBelowHigh = 1u << 1,  // High itself refused (a friction angle of 90)
-};
 
 // The factors of a quantity: SI -> display and display -> SI, as members of
 // the unit table, or as numbers where the pointers are null.
@@ -78,13 +69,21 @@ struct NumberFieldRule {
   double High = kLargestInput;
   unsigned Limits = kBothIncluded;
   NumberUnits Units = kNoUnits;  // the field shows SI x ToDisplay
+  bool Integer = false;          // a whole number only
 };
+
+// A field checked by a rule of the table: its limits, shown in `units`.
+inline NumberFieldRule RuleField(int control, std::string name, const InputValueRule& rule,
+                                 NumberUnits units = kNoUnits) {
+  return {control, std::move(name), rule.Low, rule.High, rule.Limits, units, rule.Integer};
+}
 
 enum class NumberProblem {
   kNone,
   kEmpty,       // nothing typed
   kNotNumber,   // text that reads as no number
-  kOutOfRange,  // outside Low..High (an overflow included)
+  kOutOfRange,  // outside Low..High, or not whole where it must be
+  kTooLarge,    // beyond what any input may hold (an overflow in SI)
 };
 
 // What is wrong with a value read from a field: `blank` the text was all

@@ -14,6 +14,7 @@ namespace quelmar::runs_test {
 struct RecordingObserver : RunObserver {
   std::vector<std::string> calls;
   std::vector<RunStatus> summary;
+  std::vector<std::string> failures;
   int beeps = 0;
   int saves = 0;
   // The solver's own progress calls are recorded only when asked.
@@ -40,6 +41,10 @@ struct RecordingObserver : RunObserver {
     std::string s = "ShowRunSummary";
     for (RunStatus st : statuses) s += " " + std::to_string(st);
     Add(s);
+  }
+  void ShowRunFailures(std::span<const std::string> texts) override {
+    failures.assign(texts.begin(), texts.end());
+    for (const std::string& t : texts) Add("ShowRunFailures " + t);
   }
   void PollEvents() override { Add("PollEvents"); }
   void RunKindChanged(int kind) override { Add("RunKindChanged " + std::to_string(kind)); }

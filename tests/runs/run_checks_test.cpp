@@ -8,6 +8,7 @@
 #include "model/model_store.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
+#include "model/section_properties.h"
 
 namespace quelmar {
 namespace {
@@ -93,6 +94,69 @@ TEST(RunChecks, EveryRunRefusesValuesNoModelCanHold) {
       EXPECT_EQ(check.Message, c.message);
     }
   }
+}
+
+// A value the section or option dialogs refuse is named by the run, not met
+// later as an unstable pile, a failed settlement curve or the null-layer
+// message.
+TEST(RunChecks, ARefusedInputIsNamedWithItsValue) {
+  auto store = std::make_unique<ModelStore>();
+  const struct {
+    const char* what;
+    void (*change)(ModelStore&);
+    const char* message;
+  } cases[] = {
+      {"negative diameter", [](ModelStore& s) { s.Sections(1).Dimensions(1) = -0.6; },
+       "The diameter of pile section 1 is -0.6; it must be greater than 0 and at most 1e+30."},
+      {"negative modulus", [](ModelStore& s) { s.Sections(1).ElasticModulus = -2.0e7; },
+       "The elastic modulus of pile section 1 is -2e+07 kPa; it must be greater than 0 kPa and "
+       "at most 1e+30 kPa."},
+      {"denormal modulus", [](ModelStore& s) { s.Sections(1).ElasticModulus = 5e-324; },
+       "The elastic modulus of pile section 1 is 4.94066e-324 kPa; it must be greater than 0 kPa "
+       "and at most 1e+30 kPa."},
+      {"pipe inside wider than outside",
+       [](ModelStore& s) {
+         PileSection& p = s.Sections(1);
+         p.Kind = kSectionPipe;
+         p.Dimensions(1) = 0.6;
+         p.Dimensions(2) = 0.8;
+       },
+       "The inside diameter of pile section 1 is 0.8 m; it must be smaller than the outside "
+       "diameter, 0.6 m."},
+      {"negative Eb", [](ModelStore& s) { s.Settlement.BaseStiffnessEb = -1.0; },
+       "The soil stiffness at the pile base Eb is -1 kPa; it must lie between 0.1 kPa and 1e+30 "
+       "kPa."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelToProgramStart(*store);
+    ASSERT_TRUE(CheckStandardRunInputs(*store).Valid) << CheckStandardRunInputs(*store).Message;
+    c.change(*store);
+    EXPECT_EQ(CheckStandardRunInputs(*store).Message,
+              std::string(c.message) + " The analysis will not be carried out.");
+  }
+}
+
+// The pile length variation names a length no pile can have before it
+// compares the lengths with the null layers and with each other.
+TEST(RunChecks, APileLengthVariationOutsideItsRuleIsNamed) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  store->Special.LengthVariationMinimum = -1.0;
+  store->Special.LengthVariationMaximum = 20.0;
+  EXPECT_EQ(CheckLengthVariationLengths(*store).Message,
+            "The first pile length of the pile length variation is -1 m; it must be greater "
+            "than 0 m and at most 100000 m. The analysis will not be carried out.");
+  store->Special.LengthVariationMinimum = 0.0;
+  store->Special.LengthVariationMaximum = 1.0e6;
+  EXPECT_FALSE(CheckLengthVariationLengths(*store).Valid);
+  EXPECT_NE(CheckLengthVariationLengths(*store).Message.find("The first pile length"),
+            std::string::npos);
+  store->Special.LengthVariationMinimum = 10.0;
+  EXPECT_NE(CheckLengthVariationLengths(*store).Message.find("The last pile length"),
+            std::string::npos);
+  store->Special.LengthVariationMaximum = 20.0;
+  EXPECT_TRUE(CheckLengthVariationLengths(*store).Valid);
 }
 
 }  // namespace

@@ -295,11 +295,11 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
   }
 }
 
-// Settlement options so large that the axial load-settlement curve
-// overflows: the lateral cases converge, but the run is no success. No
-// results are made available (so none are saved), the curve stays empty and
-// the message names the input.
-TEST(StandardRunTest, ARunWhoseCurveIsNotFiniteKeepsNoResults) {
+// Settlement options so large that the axial load-settlement curve would
+// overflow lie outside their input rules: the run refuses them before it
+// starts, naming the input. No results are made available (so none are
+// saved) and nothing is analysed.
+TEST(StandardRunTest, SettlementOptionsNoCurveCanUseAreRefused) {
   TempFolder folder("not_finite");
   auto store = MakeLinearModel();
   for (int j = 1; j <= 2; ++j) {
@@ -312,24 +312,17 @@ TEST(StandardRunTest, ARunWhoseCurveIsNotFiniteKeepsNoResults) {
   RecordingObserver good;
   ASSERT_EQ(RunStandardAnalysis(*store, state, good), StandardRunOutcome::AllSucceeded);
   ASSERT_EQ(store->SettlementCurve.PointCount, 41);
+  EXPECT_TRUE(good.failures.empty());
 
   store->Settlement.FlexibilityFactorMs = 1e308;
   RecordingObserver observer;
-  EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::ResultsNotFinite);
+  EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::Refused);
   EXPECT_EQ(store->ResultsAvailable, 0);
-  EXPECT_EQ(store->SettlementCurve.PointCount, 0);
-  EXPECT_EQ(store->SettlementCurve.UltimateShaftResistance, 0.0);
   EXPECT_EQ(observer.beeps, 0);
-  const std::string message =
-      "The axial load-settlement curve of the pile head is not finite with the pile flexibility "
-      "factor Ms = 1e+308. Please check the value. No results are kept.";
-  const std::vector<std::string> tail = {
-      "ShowRunSummary 107 107 107",
-      "Verdict Warning: " + message,
-      "ShowMessage 0 Run Analysis: " + message,
-  };
-  ASSERT_GE(observer.calls.size(), tail.size());
-  EXPECT_EQ(std::vector<std::string>(observer.calls.end() - 3, observer.calls.end()), tail);
+  const std::vector<std::string> calls = {
+      "ShowMessage 0 Run Analysis: The pile flexibility factor Ms is 1e+308; it must lie between "
+      "1e-05 and 1e+30. The analysis will not be carried out."};
+  EXPECT_EQ(observer.calls, calls);
 }
 
 // The soil of the equivalent-depth checks: Matlock soft clay over stiff
@@ -447,6 +440,37 @@ TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
   EXPECT_EQ(milestones, expected);
   EXPECT_EQ(store->SpecialResults.Pushover.Status(2), kRunStatusSuccessful);
   EXPECT_EQ(store->ResultsAvailable, 1);
+  // The refused analysis is a failure of the run, said with its summary.
+  EXPECT_EQ(observer.failures,
+            std::vector<std::string>{"The pile length variation analysis was not carried out: "
+                                     "its input was refused."});
+}
+
+// A special analysis that converges at no step has no result: the run's
+// summary says so, though every load case of the standard run converged.
+TEST(StandardRunTest, ASpecialAnalysisFailingAtEveryStepIsReportedAsAFailure) {
+  TempFolder folder("failing");
+  auto store = MakeLinearModel();
+  store->Special.RunPushover = 1;
+  store->Special.PushoverSteps = 2;
+  // Loads a million times the load case's: beyond the deflection limit.
+  store->Special.PushoverMinimum = 1.0e6;
+  store->Special.PushoverMaximum = 2.0e6;
+  RunState state;
+  state.Project = {folder.path / "failing.kvx", folder.path / "failing.kvx"};
+  RecordingObserver observer;
+  EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
+  ASSERT_NE(store->SpecialResults.Pushover.Status(1), kRunStatusSuccessful);
+  ASSERT_NE(store->SpecialResults.Pushover.Status(2), kRunStatusSuccessful);
+  EXPECT_EQ(observer.failures, std::vector<std::string>{"The pushover analysis failed at every "
+                                                        "step: it has no result."});
+
+  // With the multipliers back to the load case's, nothing is reported.
+  store->Special.PushoverMinimum = 0.5;
+  store->Special.PushoverMaximum = 1.0;
+  RecordingObserver good;
+  EXPECT_EQ(RunAllAnalyses(*store, state, good), StandardRunOutcome::AllSucceeded);
+  EXPECT_TRUE(good.failures.empty());
 }
 
 }  // namespace

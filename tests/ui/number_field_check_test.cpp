@@ -26,6 +26,8 @@ TEST(NumberValueProblem, RefusesWhatNoFieldMayHold) {
   const double inf = std::numeric_limits<double>::infinity();
   const NumberFieldRule angle{1, "Friction angle", 0.0, 90.0, kBelowHigh};
   const NumberFieldRule any{1, "Load"};
+  const NumberFieldRule positive = RuleField(1, "Diameter", input_rules::kSectionDimension);
+  const NumberFieldRule steps = RuleField(1, "Steps", input_rules::kSpecialSteps);
   struct Case {
     const NumberFieldRule& rule;
     bool blank, readable;
@@ -36,15 +38,23 @@ TEST(NumberValueProblem, RefusesWhatNoFieldMayHold) {
       {any, true, true, 0.0, NumberProblem::kEmpty},
       {any, false, false, 0.0, NumberProblem::kNotNumber},
       {any, false, true, std::nan(""), NumberProblem::kNotNumber},
-      {any, false, true, inf, NumberProblem::kOutOfRange},
-      {any, false, true, -inf, NumberProblem::kOutOfRange},
-      {any, false, true, 1.0e308, NumberProblem::kOutOfRange},
+      {any, false, true, inf, NumberProblem::kTooLarge},
+      {any, false, true, -inf, NumberProblem::kTooLarge},
+      {any, false, true, 1.0e308, NumberProblem::kTooLarge},
       {any, false, true, -0.0, NumberProblem::kNone},
       {any, false, true, kLargestInput, NumberProblem::kNone},
       {angle, false, true, 89.999, NumberProblem::kNone},
       {angle, false, true, 90.0, NumberProblem::kOutOfRange},
       {angle, false, true, 0.0, NumberProblem::kNone},
       {angle, false, true, -1e-9, NumberProblem::kOutOfRange},
+      // "> 0": zero and a denormal (no number to divide by) are refused, the
+      // smallest normal number taken.
+      {positive, false, true, 0.0, NumberProblem::kOutOfRange},
+      {positive, false, true, 4.9e-324, NumberProblem::kOutOfRange},
+      {positive, false, true, 2.0e-308, NumberProblem::kOutOfRange},
+      {positive, false, true, 2.3e-308, NumberProblem::kNone},
+      {steps, false, true, 2.5, NumberProblem::kOutOfRange},
+      {steps, false, true, 3.0, NumberProblem::kNone},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NumberValueProblem(c.rule, c.blank, c.readable, c.si), c.expected)
@@ -76,6 +86,25 @@ TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {
   // 10 m shown in feet.
   EXPECT_EQ(NumberRefusalText(level, NumberProblem::kOutOfRange, english),
             "Top level must be at least 0 and at most 32.8084");
+  // The largest input is no limit a user reads: shown in lbf/ft2 it would
+  // be "2.08854e+31"; a value beyond it is too large.
+  const NumberFieldRule modulus =
+      RuleField(3, "Elastic modulus", input_rules::kElasticModulus, kStressUnits);
+  EXPECT_EQ(NumberRefusalText(modulus, NumberProblem::kOutOfRange, english),
+            "Elastic modulus must be greater than 0");
+  EXPECT_EQ(NumberRefusalText(modulus, NumberProblem::kTooLarge, english),
+            "Elastic modulus is too large");
+  const NumberFieldRule load = RuleField(3, "Axial Load", input_rules::kAnyFiniteValue);
+  EXPECT_EQ(NumberRefusalText(load, NumberProblem::kOutOfRange, english),
+            "Axial Load is too large");
+  // 0.1 kPa in lbf/ft2, with six digits at most.
+  const NumberFieldRule eb =
+      RuleField(3, "Base stiffness, Eb", input_rules::kBaseStiffnessEb, kStressUnits);
+  EXPECT_EQ(NumberRefusalText(eb, NumberProblem::kOutOfRange, english),
+            "Base stiffness, Eb must be at least 2.08854");
+  const NumberFieldRule steps = RuleField(3, "Number of increments", input_rules::kSpecialSteps);
+  EXPECT_EQ(NumberRefusalText(steps, NumberProblem::kOutOfRange, english),
+            "Number of increments must be a whole number at least 1 and at most 1000");
 }
 
 class NumberFieldCheckTest : public KitGuiTest {
@@ -112,8 +141,8 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
       {"1e400", false, "Axial Load must be a number"},
       {"1e30", false, ""},
       // 1e30 kip is 4.4e30 kN: beyond the limit in SI, whatever it shows.
-      {"1e30", true, "Axial Load must be at least -2.24809e+29 and at most 2.24809e+29"},
-      {"1e308", true, "Axial Load must be at least -2.24809e+29 and at most 2.24809e+29"},
+      {"1e30", true, "Axial Load is too large"},
+      {"1e308", true, "Axial Load is too large"},
       {"-0", true, ""},
   };
   for (const Case& c : cases) {
@@ -123,8 +152,25 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
     const FieldRefusal r = CheckNumberFields(force, c.englishUnits ? english : si);
     EXPECT_EQ(r.Message, c.message) << c.typed;
     EXPECT_EQ(r.Refused(), !c.message.empty()) << c.typed;
-    if (r.Refused()) EXPECT_EQ(r.Control, 1002);
+    if (r.Refused()) {
+      EXPECT_EQ(r.Control, 1002);
+    }
   }
+  // A nonzero length in feet that turns into a denormal or zero in metres
+  // is no diameter.
+  const NumberFieldRule diameter[] = {
+      RuleField(1002, "Diameter", input_rules::kSectionDimension, kLengthUnits)};
+  for (const char* typed : {"1e-320", "4e-324", "1e-308"}) {
+    ASSERT_TRUE(KitTest::Type(901, 1002, typed));
+    KitTest::Drain();
+    WDialogSelect(901);
+    EXPECT_EQ(CheckNumberFields(diameter, english).Message, "Diameter must be greater than 0")
+        << typed;
+  }
+  ASSERT_TRUE(KitTest::Type(901, 1002, "1e-300"));
+  KitTest::Drain();
+  WDialogSelect(901);
+  EXPECT_FALSE(CheckNumberFields(diameter, english).Refused());
   // A value put by the program and left as it was is read exactly.
   WDialogPutDouble(1002, 1.0e30 * english.ForceToDisplay, "(ES15.5)");
   EXPECT_FALSE(CheckNumberFields(force, english).Refused());

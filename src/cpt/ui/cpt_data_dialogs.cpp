@@ -47,10 +47,9 @@ CptEditForm ReadEditGrid(const CptEditForm& filled) {
 // overflowing in SI, no negative cone resistance.
 FieldRefusal CheckReadings(DialogContext& ctx) {
   const NumberFieldRule columns[] = {
-      {3, "Cone resistance, qc", 0.0, kLargestInput, kBothIncluded, kConeResistanceUnits},
-      {4, "Sleeve friction, fs", -kLargestInput, kLargestInput, kBothIncluded,
-       kSleeveFrictionUnits},
-      {5, "Pore pressure, u2", -kLargestInput, kLargestInput, kBothIncluded, kPorePressureUnits}};
+      RuleField(3, "Cone resistance, qc", input_rules::kConeResistance, kConeResistanceUnits),
+      RuleField(4, "Sleeve friction, fs", input_rules::kAnyFiniteValue, kSleeveFrictionUnits),
+      RuleField(5, "Pore pressure, u2", input_rules::kAnyFiniteValue, kPorePressureUnits)};
   WDialogSelect(kCptEditDialog);
   const int rows = static_cast<int>(CptState(ctx.Settings).EditFilled.Qc.size());
   return CheckGridNumbers(kCptEditGrid, rows, columns, ctx.Units, "reading");

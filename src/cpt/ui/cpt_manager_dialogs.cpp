@@ -214,11 +214,11 @@ void PutOptions(DialogContext& ctx, const CptOptionForm& form) {
 // area ratio a fraction.
 bool ApplyOptions(DialogContext& ctx) {
   const NumberFieldRule rules[] = {
-      {1046, "Water Unit Weight", 0.0, kLargestInput, kAboveLow, kUnitWeightUnits},
-      {1049, "Soil Unit Weight", 0.0, kLargestInput, kAboveLow, kUnitWeightUnits},
-      {1051, "Cone Area Ratio", 0.0, 1.0},
-      {1053, "Atmosphere Pressure, Pa", 0.0, kLargestInput, kAboveLow, kStressUnits},
-      {1156, "Cone Factor, Nkt", 1.0, 50.0}};
+      RuleField(1046, "Water Unit Weight", input_rules::kCptUnitWeight, kUnitWeightUnits),
+      RuleField(1049, "Soil Unit Weight", input_rules::kCptUnitWeight, kUnitWeightUnits),
+      RuleField(1051, "Cone Area Ratio", input_rules::kConeAreaRatio),
+      RuleField(1053, "Atmosphere Pressure, Pa", input_rules::kAtmosphericPressure, kStressUnits),
+      RuleField(1156, "Cone Factor, Nkt", input_rules::kConeFactorNkt)};
   if (!NumberFieldsPass(rules, ctx.Units, kCptOptionDialog, "CPT Option Setting")) return false;
   CptUiState& state = CptState(ctx.Settings);
   CptOptionForm form = state.OptionFilled;

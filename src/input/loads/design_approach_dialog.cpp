@@ -108,8 +108,9 @@ void ApplyEdit(DialogContext& ctx) {
 // Every partial factor within its 0.1 to 100 (an emptied cell included).
 bool FactorsPass(DialogContext& ctx) {
   WDialogSelect(kEditDesignApproachDialog);
-  const NumberFieldRule load[] = {{2, "Load partial factor", 0.1, 100.0}};
-  const NumberFieldRule material[] = {{2, "Material partial factor", 0.1, 100.0}};
+  const NumberFieldRule load[] = {RuleField(2, "Load partial factor", input_rules::kPartialFactor)};
+  const NumberFieldRule material[] = {
+      RuleField(2, "Material partial factor", input_rules::kPartialFactor)};
   FieldRefusal r = CheckGridNumbers(kLoadFactorGrid, 4, load, ctx.Units);
   if (!r.Refused()) r = CheckGridNumbers(kMaterialFactorGrid, 5, material, ctx.Units);
   return PassOrShowRefusal(r, kEditDesignApproachDialog, "Edit Design Approach");

@@ -99,9 +99,10 @@ bool CellsPass(DialogContext& ctx, const NodeLoadFamily& f) {
   std::vector<NumberFieldRule> rules;
   for (int v = 0; v < f.ValueCount; ++v) {
     const std::string& heading = headings[static_cast<std::size_t>(2 + v)];
-    rules.push_back({3 + v, FieldNameOfLabel(heading), -kLargestInput, kLargestInput, kBothIncluded,
-                     FixedUnits(NodeLoadToDisplay(f.Kind, v, ctx.Units),
-                                NodeLoadFromDisplay(f.Kind, v, ctx.Units))});
+    // A strut's negative stiffness is refused after, with the row's own words.
+    rules.push_back(RuleField(3 + v, FieldNameOfLabel(heading), input_rules::kAnyFiniteValue,
+                              FixedUnits(NodeLoadToDisplay(f.Kind, v, ctx.Units),
+                                         NodeLoadFromDisplay(f.Kind, v, ctx.Units))));
   }
   WDialogSelect(f.Dialog);
   const int rows = static_cast<int>(Shown(ctx, f.Kind).size());

@@ -91,10 +91,11 @@ bool NumbersPass(DialogContext& ctx) {
     if (!layout.Shown[i]) continue;
     const NumberUnits units = FixedUnits(PileHeadToDisplay(i, condition, ctx.Units),
                                          PileHeadFromDisplay(i, condition, ctx.Units));
-    rules.push_back({kPileHeadFields[i], FieldNameOfLabel(layout.Labels[i]),
-                     i == 3 ? 0.0 : -kLargestInput, kLargestInput, kBothIncluded, units});
+    rules.push_back(RuleField(kPileHeadFields[i], FieldNameOfLabel(layout.Labels[i]),
+                              i == 3 ? input_rules::kSpringStiffness : input_rules::kAnyFiniteValue,
+                              units));
   }
-  rules.push_back({kLoadCycleField, "Number of load cycles", 1.0, 2147483647.0});
+  rules.push_back(RuleField(kLoadCycleField, "Number of load cycles", input_rules::kLoadCycles));
   return NumberFieldsPass(rules, ctx.Units, kPileHeadLoadDialog, "Define Pile Head Loads");
 }
 

@@ -94,10 +94,11 @@ bool CellsPass(DialogContext& ctx) {
       if (!PileHeadTableCellUsed(k, col)) continue;
       const std::string& heading = headings[col - 2];
       const bool spring = heading.find("Spring") != std::string::npos;
-      columns.push_back({col, FieldNameOfLabel(heading), spring ? 0.0 : -kLargestInput,
-                         kLargestInput, kBothIncluded,
-                         FixedUnits(PileHeadTableToDisplay(col, ctx.Units),
-                                    PileHeadTableFromDisplay(col, ctx.Units))});
+      columns.push_back(
+          RuleField(col, FieldNameOfLabel(heading),
+                    spring ? input_rules::kSpringStiffness : input_rules::kAnyFiniteValue,
+                    FixedUnits(PileHeadTableToDisplay(col, ctx.Units),
+                               PileHeadTableFromDisplay(col, ctx.Units))));
     }
     const FieldRefusal r = CheckGridRow(kPileHeadLoadGrid, i, columns, ctx.Units, "load case");
     if (r.Refused())

@@ -52,10 +52,10 @@ void FillSlope(DialogContext& ctx) {
   WDialogSetField(kSlopeOk);
 }
 
-// Angles in degrees: a slope or batter reaches no further than vertical.
+// Angles in degrees, within what the fields take.
 std::vector<NumberFieldRule> SlopeRules() {
-  return {{kBatterField, "Pile batter", -90.0, 90.0, kAboveLow | kBelowHigh},
-          {kSlopeField, "Ground slope", -90.0, 90.0, kAboveLow | kBelowHigh}};
+  return {RuleField(kBatterField, "Pile batter", input_rules::kSlopeAngle),
+          RuleField(kSlopeField, "Ground slope", input_rules::kSlopeAngle)};
 }
 
 void ApplySlope(DialogContext& ctx) {
@@ -159,7 +159,7 @@ bool SurchargePasses(DialogContext& ctx) {
   WDialogSelect(kSurchargeDialog);
   const int n = std::min<int>(LayerCount(ctx.Store), static_cast<int>(source.size()));
   const NumberFieldRule column[] = {
-      {3, "Surcharge", -kLargestInput, kLargestInput, kBothIncluded, kStressUnits}};
+      RuleField(3, "Surcharge", input_rules::kSurcharge, kStressUnits)};
   return PassOrShowRefusal(CheckGridNumbers(kSurchargeGrid, n, column, ctx.Units, "layer"),
                            kSurchargeDialog, "Define Surcharge Loads");
 }
@@ -257,7 +257,7 @@ DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
   int pos = 0;
   WDialogGetRadioButton(kNoGroupRadio, pos);
   if (pos != 1) {
-    const NumberFieldRule column[] = {{2, "P-multiplier"}};
+    const NumberFieldRule column[] = {RuleField(2, "P-multiplier", input_rules::kPMultiplier)};
     const FieldRefusal numbers =
         CheckGridNumbers(kMultiplierGrid, LayerCount(ctx.Store), column, ctx.Units, "layer");
     if (!PassOrShowRefusal(numbers, kGroupEffectDialog, "Group Effect Input Option"))
@@ -326,13 +326,14 @@ void FillSettlement(DialogContext& ctx) {
 bool SettlementPasses(DialogContext& ctx) {
   const SettlementForm& f = ctx.Settings.Get<SettlementState>().Form;
   const NumberFieldRule fields[] = {
-      {kMsField, "Flexibility factor, Ms"},
-      {kKeField, "Effective length coefficient, Ke"},
-      {kEbField, "Base stiffness, Eb", -kLargestInput, kLargestInput, kBothIncluded, kStressUnits}};
+      RuleField(kMsField, "Flexibility factor, Ms", input_rules::kFlexibilityFactorMs),
+      RuleField(kKeField, "Effective length coefficient, Ke", input_rules::kEffectiveLengthKe),
+      RuleField(kEbField, "Base stiffness, Eb", input_rules::kBaseStiffnessEb, kStressUnits)};
   if (!NumberFieldsPass(fields, ctx.Units, kSettlementDialog, kSettlementTitle)) return false;
   const NumberFieldRule columns[] = {
-      {2, "Ultimate shaft resistance", 0.0, kLargestInput, kBothIncluded, kStressUnits},
-      {3, "Ultimate end bearing resistance", 0.0, kLargestInput, kBothIncluded, kStressUnits}};
+      RuleField(2, "Ultimate shaft resistance", input_rules::kSettlementResistance, kStressUnits),
+      RuleField(3, "Ultimate end bearing resistance", input_rules::kSettlementResistance,
+                kStressUnits)};
   return PassOrShowRefusal(CheckGridNumbers(kResistanceGrid, static_cast<int>(f.Rows.size()),
                                             columns, ctx.Units, "layer"),
                            kSettlementDialog, kSettlementTitle);

@@ -75,13 +75,15 @@ std::pair<std::string, std::string> RangeNames(SpecialAnalysisKind kind) {
 bool NumbersPass(DialogContext& ctx, SpecialAnalysisKind kind) {
   const SpecialAnalysisFamily& fam = SpecialAnalysisFamilyOf(kind);
   std::vector<NumberFieldRule> rules = {
-      {fam.Increments, "Number of increments", 1.0, kMaxSpecialSteps}};
+      RuleField(fam.Increments, "Number of increments", input_rules::kSpecialSteps)};
   if (fam.First != 0) {
-    const NumberUnits units =
-        kind == SpecialAnalysisKind::LengthVariation ? kLengthUnits : kNoUnits;
+    const bool lengths = kind == SpecialAnalysisKind::LengthVariation;
+    const NumberUnits units = lengths ? kLengthUnits : kNoUnits;
+    const InputValueRule& rule =
+        lengths ? input_rules::kVariedPileLength : input_rules::kSpecialFactor;
     const auto [first, last] = RangeNames(kind);
-    rules.push_back({fam.First, first, 0.0, kLargestInput, kAboveLow, units});
-    rules.push_back({fam.Last, last, 0.0, kLargestInput, kAboveLow, units});
+    rules.push_back(RuleField(fam.First, first, rule, units));
+    rules.push_back(RuleField(fam.Last, last, rule, units));
   }
   const char* title = kind == SpecialAnalysisKind::LengthVariation     ? kLengthVariationTitle
                       : kind == SpecialAnalysisKind::StrengthReduction ? "SRA Option"

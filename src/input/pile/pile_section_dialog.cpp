@@ -84,21 +84,24 @@ bool NumbersPass(DialogContext& ctx) {
   WDialogGetMenu(kSectionKindCombo, kind);
   const PileSectionLayout layout = PileSectionKindLayout(kind, ctx.Units);
   std::vector<NumberFieldRule> rules = {
-      {kSectionLengthField, FieldNameOfLabel(layout.LengthLabel), 0.0, kLargestInput, kAboveLow,
-       kLengthUnits},
-      {kModulusField, FieldNameOfLabel(layout.ModulusLabel), 0.0, kLargestInput, kAboveLow,
-       kStressUnits},
-      {kPoissonsRatioField, "Poisson's Ratio", -1.0, 0.5, kAboveLow},
+      RuleField(kSectionLengthField, FieldNameOfLabel(layout.LengthLabel),
+                input_rules::kSectionLength, kLengthUnits),
+      RuleField(kModulusField, FieldNameOfLabel(layout.ModulusLabel), input_rules::kElasticModulus,
+                kStressUnits),
+      RuleField(kPoissonsRatioField, "Poisson's Ratio", input_rules::kSectionPoissonsRatio),
   };
   for (int d = 1; d <= 4; ++d) {
     if (!PileSectionUsesDimension(kind, d)) continue;
     NumberUnits units = kPileDimensionUnits;
     if (kind == kSectionUserDefined && d == 2) units = kSecondMomentUnits;
     if (kind == kSectionUserDefined && d == 3) units = kAreaUnits;
-    // Signs are the section check's to refuse, with its own words.
-    rules.push_back({kDimensionFields[d - 1],
-                     FieldNameOfLabel(layout.DimensionLabels[static_cast<std::size_t>(d - 1)]),
-                     -kLargestInput, kLargestInput, kBothIncluded, units});
+    // Checked in SI: a value that turns into zero or a denormal on the way
+    // is refused too. How dimensions relate is the section check's.
+    const InputValueRule& rule = kind == kSectionPipe && d == 2 ? input_rules::kInsideDiameter
+                                                                : input_rules::kSectionDimension;
+    rules.push_back(RuleField(
+        kDimensionFields[d - 1],
+        FieldNameOfLabel(layout.DimensionLabels[static_cast<std::size_t>(d - 1)]), rule, units));
   }
   return NumberFieldsPass(rules, ctx.Units, kPileSectionDialog, "Define Pile Section");
 }

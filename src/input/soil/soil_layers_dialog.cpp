@@ -85,11 +85,11 @@ void DrawOrClearSketch(const DialogContext& ctx) {
   WDialogSelect(kSoilLayersDialogId);
 }
 
-// The water table and the levels as numbers the store can hold. Water above
-// the pile head is a negative depth.
+// The water table and the levels as numbers the store can hold; the water
+// table lies at or below the pile head.
 std::vector<NumberFieldRule> WaterRules() {
-  return {{kSoilLayersWaterDepth, "Depth of water table below pile head", -kLargestInput,
-           kLargestInput, kBothIncluded, kLengthUnits}};
+  return {RuleField(kSoilLayersWaterDepth, "Depth of water table below pile head",
+                    input_rules::kWaterTableDepth, kLengthUnits)};
 }
 
 FieldRefusal CheckNumbers(const DialogContext& ctx) {
@@ -97,8 +97,8 @@ FieldRefusal CheckNumbers(const DialogContext& ctx) {
   FieldRefusal r = CheckNumberFields(WaterRules(), ctx.Units);
   if (r.Refused()) return r;
   const NumberFieldRule levels[] = {
-      {kColTop, "Top level", -kLargestInput, kLargestInput, kBothIncluded, kLengthUnits},
-      {kColBottom, "Bottom level", -kLargestInput, kLargestInput, kBothIncluded, kLengthUnits}};
+      RuleField(kColTop, "Top level", input_rules::kSoilLevel, kLengthUnits),
+      RuleField(kColBottom, "Bottom level", input_rules::kSoilLevel, kLengthUnits)};
   const int rows = std::min(WInfoGrid(kSoilLayersGrid, 3), ctx.Store.Layers.Count);
   return CheckGridNumbers(kSoilLayersGrid, rows, levels, ctx.Units, "layer");
 }

@@ -8,6 +8,7 @@
 #include "input/soil/core/py_model_layout.h"
 #include "input/soil/core/soil_material_form.h"
 #include "input/soil/core/typical_values.h"
+#include "pycurves/py_parameter_rules.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/typical_value_state.h"
 #include "kit/base/cp1252.h"
@@ -86,10 +87,6 @@ int ShownModel() {
   return GetPyModelIdFromList(position, category);
 }
 
-// The largest unit weight a soil or rock may have (kN/m3): well above the
-// densest rock.
-constexpr double kLargestUnitWeight = 1000.0;
-
 // What no soil can have, whatever its model: a friction angle of 90 degrees
 // or more, a Poisson's ratio outside -1 .. 0.5, a negative or overflowing
 // unit weight; and no empty or unreadable field. The model's own checks
@@ -98,23 +95,9 @@ FieldRefusal CheckNumbers(const DialogContext& ctx) {
   const PyModelLayout& layout = GetPyModelLayout(ShownModel());
   std::vector<NumberFieldRule> rules;
   for (const PyModelParameter* row : layout.Rows) {
-    NumberFieldRule rule{RowControls(row->Row).Field, row->RowLabel};
-    rule.Units = FixedUnits(UnitKindToDisplay(row->RowUnit, ctx.Units),
-                            UnitKindFromDisplay(row->RowUnit, ctx.Units));
-    const std::string text = row->RowLabel;
-    if (text.find("Friction Angle") != std::string::npos) {
-      rule.Low = 0.0;
-      rule.High = 90.0;
-      rule.Limits = kBelowHigh;
-    } else if (text.find("Poisson") != std::string::npos) {
-      rule.Low = -1.0;
-      rule.High = 0.5;
-      rule.Limits = kAboveLow;
-    } else if (row->RowUnit == UnitKind::UnitWeight) {
-      rule.Low = 0.0;
-      rule.High = kLargestUnitWeight;
-    }
-    rules.push_back(rule);
+    rules.push_back(RuleField(RowControls(row->Row).Field, row->RowLabel, SharedMaterialRule(*row),
+                              FixedUnits(UnitKindToDisplay(row->RowUnit, ctx.Units),
+                                         UnitKindFromDisplay(row->RowUnit, ctx.Units))));
   }
   WDialogSelect(kSoilMaterialDialogId);
   return CheckNumberFields(rules, ctx.Units);

@@ -63,7 +63,11 @@ void AnalyzeDialogObserver::SetProgress(int value) {
   WDialogPutProgressBar(kAnalyzeProgressBar, value);
 }
 void AnalyzeDialogObserver::ShowRunSummary(std::span<const RunStatus> statuses) {
+  statuses_.assign(statuses.begin(), statuses.end());
   Apply(RunSummaryUpdate(statuses));
+}
+void AnalyzeDialogObserver::ShowRunFailures(std::span<const std::string> failures) {
+  Apply(RunSummaryUpdate(statuses_, failures));
 }
 AnalyzeDialogObserver::~AnalyzeDialogObserver() { held_.PutBack(); }
 

@@ -3,6 +3,8 @@
 // The program adds what lies outside the dialog (the editing lock, the save
 // after "Run Analysis").
 #include <span>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "runs/run_observer.h"
@@ -26,6 +28,7 @@ class AnalyzeDialogObserver : public RunObserver {
   void ShowVerdict(std::string_view text) override;
   void SetProgress(int value) override;
   void ShowRunSummary(std::span<const RunStatus> statuses) override;
+  void ShowRunFailures(std::span<const std::string> failures) override;
   void PollEvents() override;
   void RunKindChanged(int runKind) override;
   void Beep() override;
@@ -42,6 +45,7 @@ class AnalyzeDialogObserver : public RunObserver {
   static void Apply(const AnalyzeDialogUpdate& update);
 
  private:
+  std::vector<RunStatus> statuses_;  // of the last summary
   int unitSystem_;
   AnalyzeProgressTexts texts_;
   HeldRunEvents held_;

@@ -63,22 +63,27 @@ std::string LimitText(int limit) {
 
 }  // namespace
 
-std::string RunSummaryText(std::span<const RunStatus> statuses) {
+std::string RunSummaryText(std::span<const RunStatus> statuses,
+                           std::span<const std::string> failures) {
   std::string summary = std::string(" Analysis Summary:") + kCrLf;
-  int c = 0;
-  for (const RunStatus status : statuses) {
-    ++c;
-    std::string line = " Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status);
+  const auto append = [&summary](std::string line) {
     if (line.size() > kLineLength) line.resize(kLineLength);
     // The text lives in a buffer of 2048 characters: what does not fit is cut.
     summary =
         std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
     if (summary.size() > kSummaryLength) summary.resize(kSummaryLength);
+  };
+  int c = 0;
+  for (const RunStatus status : statuses) {
+    ++c;
+    append(" Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status));
   }
+  for (const std::string& failure : failures) append(" " + failure);
   return summary;
 }
 
-AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses) {
+AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
+                                     std::span<const std::string> failures) {
   bool allSuccessful = true;
   for (const RunStatus status : statuses)
     if (status != kRunStatusSuccessful) allSuccessful = false;
@@ -86,12 +91,15 @@ AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses) {
   AnalyzeDialogUpdate update;
   update.push_back(Op(AnalyzeDialogOperation::Select));
   update.push_back(Op(AnalyzeDialogOperation::Show));
-  update.push_back(Put(kAnalyzeMessageField, RunSummaryText(statuses)));
+  update.push_back(Put(kAnalyzeMessageField, RunSummaryText(statuses, failures)));
   update.push_back(State(kAnalyzeProgressBar, kFieldHidden));
   update.push_back(State(kAnalyzeOkButton, kFieldEnabled));
-  if (allSuccessful) {
+  if (allSuccessful && failures.empty()) {
     update.push_back(Colour(kAnalyzeFinalLineField, kColourBlue));
     update.push_back(Put(kAnalyzeFinalLineField, std::string(kAllAnalysesSuccessful)));
+  } else if (allSuccessful) {
+    update.push_back(Colour(kAnalyzeFinalLineField, kColourRed));
+    update.push_back(Put(kAnalyzeFinalLineField, std::string(kOtherAnalysesFailed)));
   } else {
     update.push_back(Colour(kAnalyzeFinalLineField, kColourRed));
     update.push_back(Put(kAnalyzeFinalLineField, std::string(kNotAllAnalysesSuccessful)));

@@ -42,17 +42,24 @@ inline constexpr std::string_view kAllAnalysesSuccessful =
 inline constexpr std::string_view kNotAllAnalysesSuccessful =
     "Warning: Not all analyses are successful. No results are available for viewing.Please check "
     "the inputs for the related load cases without convergence.";
+// Every load case converged, but another analysis of the run gave no result.
+inline constexpr std::string_view kOtherAnalysesFailed =
+    "Warning: Not all analyses are successful. The load cases converged; the analysis summary "
+    "names the analyses without results.";
 
 // The summary of field 1225 once every load case has run: " Analysis
 // Summary:", an empty line, then " Load Case <c><message of its status>"
-// per case; cut at 2048 characters.
-std::string RunSummaryText(std::span<const RunStatus> statuses);
+// per case, then a line per other analysis that failed; cut at 2048
+// characters.
+std::string RunSummaryText(std::span<const RunStatus> statuses,
+                           std::span<const std::string> failures = {});
 
 // The closing state of the dialog after the standard run: shown again, the
 // summary in 1225, the progress bar hidden, "OK" enabled, and the final
-// line in blue when every case succeeded (no case failed), else the warning
-// in red.
-AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses);
+// line in blue when every case succeeded and no other analysis failed,
+// else a warning in red.
+AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
+                                     std::span<const std::string> failures = {});
 
 // The progress texts while a run works. They keep what a call leaves for
 // the next (the run kind; the second line of the bending progress).

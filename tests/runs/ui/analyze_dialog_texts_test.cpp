@@ -96,6 +96,25 @@ TEST(RunSummary, TextsPerStatus) {
   EXPECT_EQ(kNotAllAnalysesSuccessful.size(), 150u);
 }
 
+// Converged load cases beside an analysis without results: the summary
+// names it and the final line is no success.
+TEST(RunSummary, OtherFailuresAreNamedAndNoSuccessIsClaimed) {
+  const std::vector<RunStatus> converged = {107, 107};
+  const std::vector<std::string> failures = {
+      "The pushover analysis failed at every step: it has no result."};
+  const AnalyzeDialogUpdate update = RunSummaryUpdate(converged, failures);
+  EXPECT_EQ(TextOf(update, 1225),
+            " Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.\r\n"
+            " Load Case 2: Analysis is successful.\r\n"
+            " The pushover analysis failed at every step: it has no result.");
+  EXPECT_EQ(ColourOf(update, 1274), kRed);
+  EXPECT_EQ(TextOf(update, 1274), std::string(kOtherAnalysesFailed));
+  // A failed load case keeps its own warning.
+  const std::vector<RunStatus> failed = {107, 105};
+  EXPECT_EQ(TextOf(RunSummaryUpdate(failed, failures), 1274),
+            std::string(kNotAllAnalysesSuccessful));
+}
+
 TEST(RunSummary, CaseNumbersStandWithoutLeadingBlanks) {
   const std::vector<RunStatus> statuses(12, 107);
   const std::string text = RunSummaryText(statuses);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input_value_rules.h"
 #include "model/unit_table.h"
 #include "pycurves/py_model_catalogue.h"
 
@@ -53,6 +54,6 @@ double UnitKindFromDisplay(UnitKind kind, const UnitTable& units);
 std::string MaterialRowLabel(const PyModelParameter& row, const UnitTable& units);
 
 // Smallest value a tested field may show.
-inline constexpr double kMaterialCheckMinimum = 1.0e-8;
+inline constexpr double kMaterialCheckMinimum = input_rules::kMaterialValueAboveZero.Low;
 
 }  // namespace quelmar

@@ -1,0 +1,134 @@
+#pragma once
+// The limits of every number the user puts into the model, in one table.
+// The dialogs refuse a typed value outside its rule, the project reader a
+// stored one (where the rule says so) and a run a model that holds one, so a
+// value a dialog refuses is refused from a file too. Limits are in the
+// model's own units (m, kN, kPa, degrees); a dialog turns what it shows into
+// these before comparing.
+#include <span>
+#include <string>
+
+namespace quelmar {
+
+// The largest magnitude of a physical input: far beyond any real project,
+// yet small enough that the products the program forms of a few such values
+// (stiffness times length cubed, load times factor, ...) stay finite.
+inline constexpr double kLargestInput = 1.0e30;
+
+// Largest magnitude of a level, depth, thickness or length (m): a hundred
+// kilometres, far beyond any pile or site, far below where the arithmetic
+// of the levels overflows.
+inline constexpr double kMaxModelLength = 1.0e5;
+
+enum NumberLimitKind : unsigned {
+  kBothIncluded = 0,
+  kAboveLow = 1u << 0,   // Low itself refused (a diameter, a unit weight)
+  kBelowHigh = 1u << 1,  // High itself refused (a friction angle of 90)
+};
+
+struct InputValueRule {
+  const char* Name = "";  // what the rule is about: "pile section length"
+  double Low = -kLargestInput;
+  double High = kLargestInput;
+  unsigned Limits = kBothIncluded;
+  const char* Unit = "";  // of Low and High as messages write them: "m"
+  bool Integer = false;
+  // The project reader refuses a file holding a value outside the rule;
+  // otherwise only a run refuses it (the program itself may store such a
+  // value while the model is being edited, and a file must not be lost
+  // for it).
+  bool ReaderRefuses = false;
+};
+
+namespace input_rules {
+
+// Pile sections.
+inline constexpr InputValueRule kSectionLength{
+    "pile section length", 0.0, kMaxModelLength, kAboveLow, "m", false, true};
+inline constexpr InputValueRule kElasticModulus{
+    "elastic modulus", 0.0, kLargestInput, kAboveLow, "kPa", false, true};
+inline constexpr InputValueRule kSectionPoissonsRatio{"Poisson's ratio", -1.0, 0.5, kAboveLow};
+// A section dimension (the inside diameter of a pipe may be 0).
+inline constexpr InputValueRule kSectionDimension{"section dimension", 0.0, kLargestInput,
+                                                  kAboveLow};
+inline constexpr InputValueRule kInsideDiameter{"inside diameter", 0.0, kLargestInput,
+                                                kBothIncluded, "m"};
+
+// Soil layers and site.
+inline constexpr InputValueRule kLayerThickness{"soil layer thickness", 0.0, kMaxModelLength,
+                                                kAboveLow, "m"};
+inline constexpr InputValueRule kWaterTableDepth{"water table depth", 0.0, kMaxModelLength,
+                                                 kBothIncluded, "m"};
+inline constexpr InputValueRule kSoilLevel{"level", -kMaxModelLength, kMaxModelLength,
+                                           kBothIncluded, "m"};
+inline constexpr InputValueRule kPMultiplier{"p-multiplier", 0.0, kLargestInput, kAboveLow, "",
+                                             false,          true};
+// A ground slope or pile batter: the dialog's fields take -45 to 45 degrees.
+inline constexpr InputValueRule kSlopeAngle{"slope angle", -45.0, 45.0, kBothIncluded, "degrees"};
+inline constexpr InputValueRule kSurcharge{"surcharge", -kLargestInput, kLargestInput,
+                                           kBothIncluded, "kPa"};
+
+// P-y material sets: the model code, one of the catalogue's 1..33; the rules every model shares,
+// and the test of the values a model needs above zero (the shown value at least this much).
+inline constexpr InputValueRule kPyModelCode{
+    "p-y model code", 1.0, 33.0, kBothIncluded, "", true, true};
+inline constexpr InputValueRule kFrictionAngle{"friction angle", 0.0, 90.0, kBelowHigh, "degrees"};
+inline constexpr InputValueRule kSoilPoissonsRatio{"Poisson's ratio", -1.0, 0.5, kAboveLow};
+inline constexpr InputValueRule kSoilUnitWeight{"unit weight", 0.0, 1000.0, kBothIncluded, "kN/m3"};
+inline constexpr InputValueRule kMaterialValueAboveZero{"material value", 1.0e-8, kLargestInput,
+                                                        kBothIncluded};
+
+// Settlement.
+inline constexpr InputValueRule kFlexibilityFactorMs{"flexibility factor Ms", 1.0e-5,
+                                                     kLargestInput};
+inline constexpr InputValueRule kEffectiveLengthKe{"effective length coefficient Ke", 0.0,
+                                                   kLargestInput};
+inline constexpr InputValueRule kBaseStiffnessEb{"soil stiffness at the pile base Eb", 0.1,
+                                                 kLargestInput, kBothIncluded, "kPa"};
+inline constexpr InputValueRule kSettlementResistance{"ultimate resistance", 0.0, kLargestInput,
+                                                      kBothIncluded, "kPa"};
+
+// Loads and restraints.
+inline constexpr InputValueRule kAnyFiniteValue{"value"};
+inline constexpr InputValueRule kSpringStiffness{
+    "spring stiffness", 0.0, kLargestInput, kBothIncluded, "", false, true};
+inline constexpr InputValueRule kLoadCycles{"number of load cycles", 1.0, 2147483647.0,
+                                            kBothIncluded,           "",  true};
+inline constexpr InputValueRule kPartialFactor{"partial factor", 0.1, 100.0};
+
+// Special analyses.
+inline constexpr InputValueRule kSpecialSteps{"number of increments", 1.0, 1000.0,
+                                              kBothIncluded,          "",  true};
+inline constexpr InputValueRule kSpecialFactor{"factor", 0.0, kLargestInput, kAboveLow};
+inline constexpr InputValueRule kVariedPileLength{"varied pile length", 0.0, kMaxModelLength,
+                                                  kAboveLow, "m"};
+
+// CPT soundings.
+inline constexpr InputValueRule kConeResistance{"cone resistance", 0.0, kLargestInput,
+                                                kBothIncluded, "MPa"};
+inline constexpr InputValueRule kCptUnitWeight{"unit weight", 0.0, kLargestInput, kAboveLow,
+                                               "kN/m3"};
+inline constexpr InputValueRule kConeAreaRatio{"cone area ratio", 0.0, 1.0};
+inline constexpr InputValueRule kAtmosphericPressure{"atmospheric pressure", 0.0, kLargestInput,
+                                                     kAboveLow, "kPa"};
+inline constexpr InputValueRule kConeFactorNkt{"cone factor Nkt", 1.0, 50.0};
+
+}  // namespace input_rules
+
+// Every rule above, for checks and tests that go over them all.
+std::span<const InputValueRule* const> AllInputValueRules();
+
+// True when `value` lies within the rule: a finite number within the
+// limits, whole where the rule is for an integer. A rule whose low limit is
+// an excluded 0 also refuses a denormal (too small to compute with).
+bool InputValuePasses(const InputValueRule& rule, double value);
+
+// What the rule asks for, written in its own units: "be greater than 0 m
+// and at most 100000 m", "lie between -1e+30 and 1e+30".
+std::string InputValueRequirement(const InputValueRule& rule);
+
+// A limit as a user reads it: at most six significant digits, no trailing
+// zeros ("0.1", "1e-05", "100000").
+std::string InputLimitText(double x);
+
+}  // namespace quelmar

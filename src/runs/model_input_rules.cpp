@@ -1,0 +1,126 @@
+#include "runs/model_input_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/input_value_rules.h"
+#include "model/section_properties.h"
+#include "pycurves/py_model_catalogue.h"
+#include "pycurves/py_parameter_rules.h"
+
+namespace quelmar {
+
+namespace {
+
+double SlotValue(const PyMaterialSet& m, int slot) {
+  if (slot == kSlotUserResistance2) return m.UserResistance(2);
+  return m.Parameters[static_cast<std::size_t>(slot)];
+}
+
+const PyModelParameter* RowParameter(const PyModelDescriptor& model, PyDialogRow row) {
+  for (const PyModelParameter& p : model.Parameters)
+    if (p.Row == row) return &p;
+  return nullptr;
+}
+
+// The parameters of set `set` (used by layer `layer`) that its model shows
+// in the soil material dialog, each by its rules.
+ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
+  const PyMaterialSet& m = store.MaterialSets(set);
+  const PyModelDescriptor* model = FindPyModel(PyModelIdOf(m.Parameters));
+  if (model == nullptr || model->Id == 1) return {};
+  // With a sounding chosen, qc comes from it and the qc rows are not read.
+  const bool cpt = model->UsesConeResistance && store.CptProfile.Selection > 0;
+  const std::string of =
+      " of material set " + std::to_string(set) + " (soil layer " + std::to_string(layer) + ")";
+  std::vector<const PyModelParameter*> rows = {&kPyUnitWeightParameter};
+  for (const PyModelParameter& p : model->Parameters) rows.push_back(&p);
+  for (const PyModelParameter* p : rows) {
+    if (p->Row == PyDialogRow::None) continue;
+    if (cpt && (p->Row == PyDialogRow::B1 || p->Row == PyDialogRow::B2)) continue;
+    const double value = SlotValue(m, p->Slot);
+    const std::string what = std::string("the ") + p->RowLabel + of;
+    ModelValueProblem problem = RuleProblem(value, SharedMaterialRule(*p), what);
+    if (problem.Found()) return problem;
+    if (!MaterialValueMustBePositive(*p)) continue;
+    // c' and the friction angle may not both be zero: the angle's test is
+    // of their sum.
+    const PyModelParameter* cohesion = RowParameter(*model, PyDialogRow::B1);
+    if (model->FrictionCohesionSum && p->Row == PyDialogRow::B2 && cohesion != nullptr) {
+      problem =
+          RuleProblem(SlotValue(m, cohesion->Slot) + value, input_rules::kMaterialValueAboveZero,
+                      std::string("the sum of ") + cohesion->RowLabel + " and " + p->RowLabel + of);
+    } else {
+      problem = RuleProblem(value, input_rules::kMaterialValueAboveZero, what);
+    }
+    if (problem.Found()) return problem;
+  }
+  return {};
+}
+
+std::array<const char*, 4> DimensionNames(int kind) {
+  switch (kind) {
+    case kSectionCircular: return {"diameter", "", "", ""};
+    case kSectionOctagonal: return {"width across flats", "", "", ""};
+    case kSectionRectangular: return {"width", "height", "", ""};
+    case kSectionHStrongAxis:
+    case kSectionHWeakAxis:
+      return {"flange width", "web height", "web thickness", "flange thickness"};
+    case kSectionPipe: return {"outside diameter", "inside diameter", "", ""};
+    case kSectionUserDefined:
+      return {"width", "second moment of area", "section area", "section perimeter"};
+    default: return {"", "", "", ""};
+  }
+}
+
+std::string DimensionText(double value) { return ModelValueText(value) + " m"; }
+
+}  // namespace
+
+ModelValueProblem FindRefusedMaterialValue(const ModelStore& store) {
+  const int layers = std::clamp(store.Layers.Count, 0, kMaxLayers);
+  const int sets = std::clamp(store.MaterialSets.Count, 0, kMaxMaterialSets);
+  for (int i = 1; i <= layers; ++i) {
+    const int set = store.Layers(i).MaterialSet;
+    if (set < 1 || set > sets) continue;  // the model value check names it
+    const ModelValueProblem problem = SetProblem(store, set, i);
+    if (problem.Found()) return problem;
+  }
+  return {};
+}
+
+ModelValueProblem FindImpossibleSectionDimension(const ModelStore& store) {
+  const int sections = std::clamp(store.Sections.Count, 0, kMaxSections);
+  for (int i = 1; i <= sections; ++i) {
+    const PileSection& s = store.Sections(i);
+    const std::array<const char*, 4> names = DimensionNames(s.Kind);
+    const std::string of = " of pile section " + std::to_string(i);
+    for (int d = 1; d <= 4; ++d) {
+      const char* name = names[static_cast<std::size_t>(d - 1)];
+      if (name[0] == '\0') continue;
+      const InputValueRule& rule = s.Kind == kSectionPipe && d == 2
+                                       ? input_rules::kInsideDiameter
+                                       : input_rules::kSectionDimension;
+      const ModelValueProblem problem =
+          RuleProblem(s.Dimensions(d), rule, std::string("the ") + name + of);
+      if (problem.Found()) return problem;
+    }
+    const auto& v = s.Dimensions;
+    if (s.Kind == kSectionPipe && !(v(2) < v(1)))
+      return {"the inside diameter" + of, DimensionText(v(2)),
+              "be smaller than the outside diameter, " + DimensionText(v(1))};
+    if (s.Kind == kSectionHStrongAxis || s.Kind == kSectionHWeakAxis) {
+      if (!(2.0 * v(4) < v(2)))
+        return {"the flange thickness" + of, DimensionText(v(4)),
+                "be less than half the web height, " + DimensionText(v(2))};
+      if (!(v(3) < v(1)))
+        return {"the web thickness" + of, DimensionText(v(3)),
+                "be smaller than the flange width, " + DimensionText(v(1))};
+    }
+  }
+  return {};
+}
+
+}  // namespace quelmar
