@@ -7,6 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/text_field_check.h"
 
 namespace quelmar {
 
@@ -105,13 +106,16 @@ void ApplyEdit(DialogContext& ctx) {
     WGridPutCellString(kDesignApproachGrid, 3, i, rows[i - 1].Name);
 }
 
-// Every partial factor within its 0.1 to 100 (an emptied cell included).
+// Every partial factor within its 0.1 to 100 (an emptied cell included), and
+// a name the project file can keep.
 bool FactorsPass(DialogContext& ctx) {
   WDialogSelect(kEditDesignApproachDialog);
   const NumberFieldRule load[] = {{2, "Load partial factor", 0.1, 100.0}};
   const NumberFieldRule material[] = {{2, "Material partial factor", 0.1, 100.0}};
+  const TextFieldRule name[] = {{kApproachNameField, "Design Approach Name"}};
   FieldRefusal r = CheckGridNumbers(kLoadFactorGrid, 4, load, ctx.Units);
   if (!r.Refused()) r = CheckGridNumbers(kMaterialFactorGrid, 5, material, ctx.Units);
+  if (!r.Refused()) r = CheckTextFields(name);
   return PassOrShowRefusal(r, kEditDesignApproachDialog, "Edit Design Approach");
 }
 
