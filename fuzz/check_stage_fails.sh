@@ -7,7 +7,8 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=${1:?usage: check_stage_fails.sh SCRATCH_BUILD_FOLDER}
 rm -rf "$scratch"
-out=$(FUZZ_DIR="$scratch" FUZZ_TARGET_SOURCES="$root/fuzz/selfcheck/aborts_fuzz.cpp" \
+out=$(FUZZ_DIR="$scratch" FUZZ_KEPT="$scratch/kept" \
+      FUZZ_TARGET_SOURCES="$root/fuzz/selfcheck/aborts_fuzz.cpp" \
       "$root/scripts/fuzz.sh" 2>&1)
 status=$?
 if [ "$status" -eq 0 ]; then

@@ -73,14 +73,21 @@ std::string_view Field(std::string_view line, std::size_t i, std::size_t width) 
   return line.substr(from, width);
 }
 
-// Text for the workbook: UTF-8, with control characters (which a workbook's
-// XML cannot hold) as blanks.
-std::string CellText(std::string_view bytes) {
+// Control characters (which a workbook's XML cannot hold) as blanks.
+std::string WithoutControls(std::string_view bytes) {
   std::string clean(bytes);
   for (char& c : clean)
     if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
-  return Cp1252ToUtf8(clean);
+  return clean;
 }
+
+// A heading for the workbook: Windows-1252 bytes as UTF-8.
+std::string CellText(std::string_view bytes) { return Cp1252ToUtf8(WithoutControls(bytes)); }
+
+// A header line holds a text of the project as the program keeps it: single
+// Windows-1252 bytes, or UTF-8 where the text has a character Windows-1252
+// lacks (a title saved before such characters were refused).
+std::string HeaderText(std::string_view bytes) { return KitTextToUtf8(WithoutControls(bytes)); }
 
 // A "(2A4)" line: two integers, each left-aligned in four characters.
 std::optional<Fault> TwoCounts(std::string_view line, int number, int& first, int& second) {
@@ -107,7 +114,7 @@ std::optional<Fault> Read(std::string_view bytes, ResultsFileContents& out) {
   for (std::string& h : out.header) {
     if (auto f = need(line)) return f;
     if (line.size() > kMaxHeaderLine) return Fault{lines.Number(), "the line is too long"};
-    h = CellText(line);
+    h = HeaderText(line);
   }
   if (out.header[8] != kMarker) return Fault{9, "not a Quelmar results file"};
 

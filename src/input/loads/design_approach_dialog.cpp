@@ -7,6 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/text_field_check.h"
 
 namespace quelmar {
 
@@ -105,14 +106,17 @@ void ApplyEdit(DialogContext& ctx) {
     WGridPutCellString(kDesignApproachGrid, 3, i, rows[i - 1].Name);
 }
 
-// Every partial factor within its 0.1 to 100 (an emptied cell included).
+// Every partial factor within its 0.1 to 100 (an emptied cell included), and
+// a name the project file can keep.
 bool FactorsPass(DialogContext& ctx) {
   WDialogSelect(kEditDesignApproachDialog);
   const NumberFieldRule load[] = {RuleField(2, "Load partial factor", input_rules::kPartialFactor)};
   const NumberFieldRule material[] = {
       RuleField(2, "Material partial factor", input_rules::kPartialFactor)};
+  const TextFieldRule name[] = {{kApproachNameField, "Design Approach Name"}};
   FieldRefusal r = CheckGridNumbers(kLoadFactorGrid, 4, load, ctx.Units);
   if (!r.Refused()) r = CheckGridNumbers(kMaterialFactorGrid, 5, material, ctx.Units);
+  if (!r.Refused()) r = CheckTextFields(name);
   return PassOrShowRefusal(r, kEditDesignApproachDialog, "Edit Design Approach");
 }
 

@@ -12,6 +12,7 @@
 #include "kit/gui/field_ranges.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/text_field_check.h"
 #include "views/dialog_sketches.h"
 
 namespace quelmar {
@@ -428,7 +429,38 @@ DialogOutcome OpenProperties(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+constexpr const char* kPropertiesTitle = "Project Properties";
+
+// The texts the project file can keep; the first refused, if any.
+FieldRefusal CheckPropertiesTexts() {
+  const TextFieldRule rules[] = {{kTitleField, "Project Title"},
+                                 {kJobField, "Job Number"},
+                                 {kEngineerField, "Design Engineer"},
+                                 {kClientField, "Client"},
+                                 {kDescriptionField, "Description"}};
+  WDialogSelect(kProjectPropertiesDialog);
+  return CheckTextFields(rules);
+}
+
 DialogOutcome PropertiesButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kPropertiesApply || msg.value1 == kPropertiesOk) {
+    if (!PassOrShowRefusal(CheckPropertiesTexts(), kProjectPropertiesDialog, kPropertiesTitle))
+      return DialogOutcome::Done();
+  } else if (msg.value1 == 2) {
+    // The close box stores what the dialog shows: a refused text is
+    // corrected (OK) or left unstored with everything else (Cancel).
+    const FieldRefusal r = CheckPropertiesTexts();
+    if (r.Refused()) {
+      if (!RefusalLeaves(r.Message, kPropertiesTitle)) {
+        WDialogSelect(kProjectPropertiesDialog);
+        WDialogSetField(r.Control);
+        return DialogOutcome::Done();
+      }
+      WDialogSelect(kProjectPropertiesDialog);
+      WDialogHide();
+      return DialogOutcome::Done();
+    }
+  }
   switch (msg.value1) {
     case kPropertiesApply:
       ApplyProperties(ctx);

@@ -26,6 +26,7 @@
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_internal.h"
+#include "kit/gui/kit_spin_box.h"
 
 namespace quelmar {
 
@@ -94,20 +95,65 @@ bool ShowText(Control& c, const QString& text) {
   return true;
 }
 
-// The number a text stands for: blanks ignored, all blank 0, unparsable 0
-// with error 12.
-double NumberOfText(const QString& text) {
+// The number a text stands for: blanks ignored, all blank 0; false when
+// it is no number.
+bool NumberOfText(const QString& text, double& x) {
   std::string packed;
   for (char ch : kit::FromQ(text))
     if (ch != ' ' && ch != '\t') packed.push_back(ch);
-  if (packed.empty()) return 0.0;
+  x = 0.0;
+  if (packed.empty()) return true;
+  const bool ok = IStringToDouble(packed, x);
+  InfoError();
+  return ok;
+}
+
+// The value a field held at its last readable entry or put: what a read
+// gives beside error 12 when the text shown is no number.
+double LastReadableValue(const Control& c) {
+  if (c.hasExact && c.committed == c.exactShown) return c.exact;
   double x = 0.0;
-  if (!IStringToDouble(packed, x)) {
-    InfoError();
-    RecordKitError(kErrBadChar);
-    return 0.0;
+  return kit::ParseEntry(c.committed, x) ? x : 0.0;
+}
+
+// A spin's number: error 12 when its text is no number of the spin, with
+// its value, which the text has not changed.
+template <class Spin>
+bool SpinNumber(const Spin* spin, double& x) {
+  return spin->Read(x);
+}
+
+// A number field's value; false (with the value of the last readable entry)
+// when the text shown is no number.
+bool ReadNumber(Control& c, double& x) {
+  if (c.kind == CtlKind::kSpin) return SpinNumber(static_cast<kit::KitIntegerSpin*>(c.widget), x);
+  QString now;
+  if (!ShownText(c, now)) {
+    WrongKind();
+    return true;
   }
-  return x;
+  if (c.hasExact && now == c.exactShown) {
+    x = c.exact;
+    return true;
+  }
+  if (c.kind == CtlKind::kDoubleSpin)
+    return SpinNumber(static_cast<kit::KitRealSpin*>(c.widget), x);
+  if (NumberOfText(now, x)) return true;
+  x = LastReadableValue(c);
+  return false;
+}
+
+// A single-line field's text with each line break (a pasted CR LF, CR or
+// LF) as one blank: texts read from such a field are one line wherever they
+// are written.
+std::string OnOneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return out;
 }
 
 std::string TrimmedRight(std::string_view s) { return std::string(TrimTrailingBlanks(s)); }
@@ -287,6 +333,7 @@ void WDialogGetString(int ctl, std::string& text) {
   } else {
     bytes = c->kind == CtlKind::kMultiEdit ? kit::FromQLines(now) : kit::FromQ(now);
   }
+  if (c->kind == CtlKind::kEdit) bytes = OnOneLine(bytes);
   kit_detail::FillKitText(text, bytes);
 }
 
@@ -295,9 +342,9 @@ void WDialogPutDouble(int ctl, double x, std::string_view fmt) {
   if (c == nullptr) return;
   QuietPut quiet;
   if (c->kind == CtlKind::kDoubleSpin) {
-    static_cast<QDoubleSpinBox*>(c->widget)->setValue(x);
+    static_cast<kit::KitRealSpin*>(c->widget)->Put(x);
   } else if (c->kind == CtlKind::kSpin) {
-    static_cast<QSpinBox*>(c->widget)->setValue(static_cast<int>(std::lround(x)));
+    static_cast<kit::KitIntegerSpin*>(c->widget)->Put(static_cast<int>(std::lround(x)));
   } else {
     std::string_view use = !TrimBlanks(fmt).empty() ? fmt : std::string_view(c->format);
     std::string field = IDoubleToString(x, use);
@@ -314,27 +361,12 @@ void WDialogPutDouble(int ctl, double x, std::string_view fmt) {
   c->exactShown = now;
 }
 
+// Text that is no number gives error 12 with the value of the field's last
+// readable entry, so a dialog that does not check keeps what it had.
 void WDialogGetDouble(int ctl, double& x) {
   Control* c = Ctl(ctl);
   if (c == nullptr) return;
-  QString now;
-  if (c->kind == CtlKind::kSpin) {
-    x = static_cast<QSpinBox*>(c->widget)->value();
-    return;
-  }
-  if (!ShownText(*c, now)) {
-    WrongKind();
-    return;
-  }
-  if (c->hasExact && now == c->exactShown) {
-    x = c->exact;
-    return;
-  }
-  if (c->kind == CtlKind::kDoubleSpin) {
-    x = static_cast<QDoubleSpinBox*>(c->widget)->value();
-    return;
-  }
-  x = NumberOfText(now);
+  if (!ReadNumber(*c, x)) RecordKitError(kErrBadChar);
 }
 
 void WDialogPutInteger(int ctl, int i) {
@@ -342,9 +374,9 @@ void WDialogPutInteger(int ctl, int i) {
   if (c == nullptr) return;
   QuietPut quiet;
   if (c->kind == CtlKind::kSpin) {
-    static_cast<QSpinBox*>(c->widget)->setValue(i);
+    static_cast<kit::KitIntegerSpin*>(c->widget)->Put(i);
   } else if (c->kind == CtlKind::kDoubleSpin) {
-    static_cast<QDoubleSpinBox*>(c->widget)->setValue(i);
+    static_cast<kit::KitRealSpin*>(c->widget)->Put(i);
   } else if (!ShowText(*c, QString::number(i))) {
     WrongKind();
     return;
@@ -360,12 +392,12 @@ void WDialogPutInteger(int ctl, int i) {
 void WDialogGetInteger(int ctl, int& i) {
   Control* c = Ctl(ctl);
   if (c == nullptr) return;
-  if (c->kind == CtlKind::kSpin) {
-    i = static_cast<QSpinBox*>(c->widget)->value();
+  double x = 0.0;
+  if (!ReadNumber(*c, x)) {
+    i = std::fabs(x) < 2147483648.0 ? static_cast<int>(std::trunc(x)) : 0;
+    RecordKitError(kErrBadChar);
     return;
   }
-  double x = 0.0;
-  WDialogGetDouble(ctl, x);
   if (!(std::fabs(x) < 2147483648.0)) {
     RecordKitError(kErrNumberRange);
     i = 0;

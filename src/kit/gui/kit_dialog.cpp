@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -30,6 +31,7 @@
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_picture.h"
+#include "kit/gui/kit_spin_box.h"
 #include "kit/gui/multi_edit_limit.h"
 #include "kit/gui/picture_classes.h"
 #include "kit/gui/ui_template.h"
@@ -163,8 +165,6 @@ void RaiseFieldChanged(KitDialog* dialog, int ctl) {
 
 // ---- Entries the user commits --------------------------------------------------------
 
-namespace {
-
 // Parses an entry without disturbing the error the program may be about to
 // read: the user's typing is not a kit call.
 bool ParseEntry(const QString& text, double& x) {
@@ -183,11 +183,20 @@ bool ParseEntry(const QString& text, double& x) {
   return ok;
 }
 
-}  // namespace
+bool ReadSpinText(const QString& text, bool whole, double& x) {
+  x = 0.0;
+  // One number, blanks only around it: a spin turns a pasted line break into
+  // a blank, and "12 34" is no entry of a spin.
+  const QString number = text.trimmed();
+  if (number.isEmpty() || number.contains(QRegularExpression("\\s"))) return false;
+  if (!ParseEntry(number, x) || !std::isfinite(x)) return false;
+  return !whole || (x == std::trunc(x) && std::fabs(x) <= 2147483647.0);
+}
+
+bool IsNumberField(const Control& c) { return c.type != FieldType::kText || c.hasRange; }
 
 bool AcceptEntry(const Control& c, const QString& text) {
-  bool numeric = c.type != FieldType::kText || c.hasRange;
-  if (!numeric) return true;
+  if (!IsNumberField(c)) return true;
   double x = 0.0;
   if (!ParseEntry(text, x) || std::isnan(x)) return false;
   if (c.type == FieldType::kInteger && (x != std::trunc(x) || std::fabs(x) > 2147483647.0))
@@ -206,6 +215,13 @@ void CommitLineEdit(KitDialog* d, int ctl) {
   auto* e = static_cast<QLineEdit*>(c.widget);
   QString text = e->text();
   if (text == c.committed) return;
+  double x = 0.0;
+  if (IsNumberField(c) && !ParseEntry(text, x)) {
+    // Text that is no number stays as typed, raising nothing: the kit's
+    // reads report it as unreadable, so the dialog's check names the field
+    // instead of the old value going through unseen.
+    return;
+  }
   if (!AcceptEntry(c, text)) {
     QuietPut quiet;
     e->setText(c.committed);  // refused: the field reverts, and nothing is raised
@@ -349,14 +365,14 @@ struct Builder {
         return w;
       }
       case CtlKind::kSpin: {
-        auto* w = new QSpinBox(parent);
+        auto* w = new KitIntegerSpin(parent);
         w->setKeyboardTracking(false);
         w->setRange(n.Number("minimum", 0), n.Number("maximum", 99));
         w->setValue(n.Number("value", w->minimum()));
         return w;
       }
       case CtlKind::kDoubleSpin: {
-        auto* w = new QDoubleSpinBox(parent);
+        auto* w = new KitRealSpin(parent);
         w->setKeyboardTracking(false);
         w->setDecimals(n.Number("decimals", 2));
         w->setRange(n.Text("minimum", "0").toDouble(), n.Text("maximum", "99.99").toDouble());

@@ -289,6 +289,11 @@ void ApplyColour(Control& c, int fg, int bg);
 KitDialog* BuildDialog(int id, QString& why, std::vector<std::string>* problems = nullptr);
 // Shows a loaded dialog as WDialogShow does.
 void ShowDialog(KitDialog* d, bool placed, int x, int y, int focus, int type);
+// Whether a field holds numbers (a real or integer type, or a range).
+bool IsNumberField(const Control& c);
+// Reads an entry the user typed (blanks ignored, all blank 0) without
+// touching the recorded error; false when it is no number.
+bool ParseEntry(const QString& text, double& x);
 // Whether an entry the user typed may stand in the field (type and range).
 bool AcceptEntry(const Control& c, const QString& text);
 void TabChanged(KitDialog* d, int ctl, int index);

@@ -63,6 +63,18 @@ std::string CreateFailureText(std::string_view projectFolder) {
   return text;
 }
 
+// A header text on one line: a line break held in a title or a path (from
+// a project written before single-line fields refused them) would shift
+// every line after it.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF: one blank
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return std::string(TrimTrailingBlanks(line));
+}
+
 }  // namespace
 
 std::string ComposeResultsFile(const ModelStore& store, const UnitTable& units,
@@ -72,14 +84,14 @@ std::string ComposeResultsFile(const ModelStore& store, const UnitTable& units,
   NormaliseTextToAscii(description);
 
   RecordWriter out;
-  out.Line(title.Title.Trimmed());
-  out.Line(title.JobNumber.Trimmed());
-  out.Line(title.DesignEngineer.Trimmed());
-  out.Line(title.Client.Trimmed());
-  out.Line(title.Date.Trimmed());
+  out.Line(OneLine(title.Title.Trimmed()));
+  out.Line(OneLine(title.JobNumber.Trimmed()));
+  out.Line(OneLine(title.DesignEngineer.Trimmed()));
+  out.Line(OneLine(title.Client.Trimmed()));
+  out.Line(OneLine(title.Date.Trimmed()));
   out.Line(description.Trimmed());
-  out.Line(TrimTrailingBlanks(openedProjectPath));
-  out.Line(TrimTrailingBlanks(projectFolder));
+  out.Line(OneLine(TrimTrailingBlanks(openedProjectPath)));
+  out.Line(OneLine(TrimTrailingBlanks(projectFolder)));
   out.Line("Quelmar Analysis Results");
 
   const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);

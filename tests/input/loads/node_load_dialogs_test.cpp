@@ -8,6 +8,7 @@
 #include "input/loads/design_approach_dialog.h"
 #include "input/loads/node_load_dialogs.h"
 #include "kit/gui/choosers.h"
+#include "kit/keys/key_typing.h"
 
 namespace quelmar {
 namespace {
@@ -123,6 +124,27 @@ TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {
   Press(EditDesignApproachDialog(), 1645);
   Press(DesignApproachDialog(), 1647);
   EXPECT_EQ(store->DesignApproaches(2).LoadType, 3);
+}
+
+// The name is kept as single Windows-1252 bytes: a character without one is
+// refused naming the field, and nothing is stored; a pasted line break
+// becomes a blank.
+TEST_F(DesignApproachDialogTest, NameHoldsWhatTheProjectFileCarries) {
+  store->DesignApproaches(1).ApproachName = "Old";
+  Open(EditDesignApproachDialog(), 1);
+  ASSERT_TRUE(KitKeys::TypeKeys(247, 1653, "DA \xD9\xA3"));
+  KitTest::AnswerMessageBox(1);
+  Press(EditDesignApproachDialog(), 1645);
+  EXPECT_TRUE(KitTest::DialogShown(247));
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
+            "Design Approach Name holds characters that the project file cannot keep: "
+            "\xD9\xA3\r\nPlease replace them.");
+  EXPECT_EQ(store->DesignApproaches(1).ApproachName.Trimmed(), "Old");
+  ASSERT_TRUE(KitKeys::Paste(247, 1653, "EC7\r\nDA1"));
+  Press(EditDesignApproachDialog(), 1645);
+  EXPECT_FALSE(KitTest::DialogShown(247));
+  EXPECT_EQ(store->DesignApproaches(1).ApproachName.Trimmed(), "EC7 DA1");
 }
 
 // Both factor grids show every row and column whole at the dialog's own

@@ -9,6 +9,7 @@
 #include "input/options/site_dialogs.h"
 #include "input/options/special_analysis_dialogs.h"
 #include "kit/gui/choosers.h"
+#include "kit/keys/key_typing.h"
 #include "model/model_store.h"
 
 namespace quelmar {
@@ -97,6 +98,54 @@ TEST_F(OptionDialogTest, AnalysisSettingInFeet) {
   EXPECT_FALSE(KitTest::DialogShown(235));
 }
 
+// Text that is no number, typed key by key or pasted, stands in a real field
+// and in an integer spin until OK refuses it naming the field; nothing is
+// stored and the dialog stays. A number typed the same way is stored.
+TEST_F(OptionDialogTest, TextThatIsNoNumberIsRefusedNamingTheField) {
+  struct Case {
+    int field;
+    const char* text;
+    bool paste;
+    const char* refusal;  // "" when the entry is stored
+  };
+  const char* deflection = "Maximum deflection must be a number";
+  const char* steps = "Maximum number of load steps must be a number";
+  const Case cases[] = {
+      {1158, "1,5", false, deflection},   {1158, "0x10", false, deflection},
+      {1158, "1e", false, deflection},    {1158, "\xD9\xA3", false, deflection},
+      {1158, "12\n34", true, deflection}, {1158, "0.25", false, ""},
+      {1044, "1,5", false, steps},        {1044, "0x10", false, steps},
+      {1044, "1e", false, steps},         {1044, "\xD9\xA3", false, steps},
+      {1044, "12\n34", true, steps},      {1044, "1.5", false, steps},
+      {1044, "250", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
+    store->Options.MaxDeflection = 5.0;
+    store->Options.MaxLoadSteps = 500;
+    Open(AnalysisSettingDialog());
+    ASSERT_TRUE(c.paste ? KitKeys::Paste(235, c.field, c.text)
+                        : KitKeys::TypeKeys(235, c.field, c.text));
+    KitTest::Drain();
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    if (*c.refusal != '\0') KitTest::AnswerMessageBox(1);
+    Press(AnalysisSettingDialog(), 1599);
+    if (*c.refusal != '\0') {
+      ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+      EXPECT_EQ(KitTest::MessageBoxes().back().text, c.refusal);
+      EXPECT_TRUE(KitTest::DialogShown(235));
+      EXPECT_EQ(store->Options.MaxDeflection, 5.0);
+      EXPECT_EQ(store->Options.MaxLoadSteps, 500);
+      Press(AnalysisSettingDialog(), 2);
+    } else {
+      EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
+      EXPECT_FALSE(KitTest::DialogShown(235));
+      EXPECT_EQ(store->Options.MaxDeflection, c.field == 1158 ? 0.25 : 5.0);
+      EXPECT_EQ(store->Options.MaxLoadSteps, c.field == 1044 ? 250 : 500);
+    }
+  }
+}
+
 TEST_F(OptionDialogTest, LengthVariationStaysOpenOnEqualLengths) {
   UseUnits(kUnitsEnglish);
   Open(LengthVariationOptionDialog());
@@ -167,6 +216,70 @@ TEST_F(OptionDialogTest, ProjectDescriptionTakesWhatIsKept) {
   EXPECT_EQ(shown, typed.substr(0, 1280));
   Press(ProjectPropertiesDialog(), 1278);
   EXPECT_EQ(store->TitleBlock.Description.Trimmed(), shown);
+}
+
+// The project's texts are single bytes of Windows-1252, as the project and
+// results files carry them: a character without such a byte is refused
+// naming the field, typed or pasted, and nothing is stored; a line break
+// pasted into a one-line field becomes a blank.
+TEST_F(OptionDialogTest, ProjectTextsHoldWhatTheFilesCarry) {
+  enum How { kKeys, kPaste, kSet };
+  struct Case {
+    int field;
+    How how;
+    const char* text;
+    const char* refusal;  // "" when stored
+    const char* stored;   // the field's model text after OK
+  };
+  const Case cases[] = {
+      {1153, kKeys, "Caf\xC3\xA9 \xD9\xA3",
+       "Project Title holds characters that the project file cannot keep: \xD9\xA3\r\n"
+       "Please replace them.",
+       "Old"},
+      {1155, kPaste, "Port \xF0\x9F\x99\x82 \xCE\xA9",
+       "Client holds characters that the project file cannot keep: \xF0\x9F\x99\x82\xCE\xA9\r\n"
+       "Please replace them.",
+       "Old"},
+      {1156, kSet, "first\r\nsecond \xD9\xA3",
+       "Description holds characters that the project file cannot keep: \xD9\xA3\r\n"
+       "Please replace them.",
+       "Old"},
+      {1153, kKeys, "Caf\xC3\xA9 \xE2\x82\xAC", "", "Caf\xE9 \x80"},  // Windows-1252 bytes
+      {1154, kPaste, "Job\r\n42", "", "Job 42"},
+      {1155, kPaste, "Port\nAuthority", "", "Port Authority"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
+    store->TitleBlock.Title = "Old";
+    store->TitleBlock.JobNumber = "Old";
+    store->TitleBlock.Client = "Old";
+    store->TitleBlock.Description = "Old";
+    Open(ProjectPropertiesDialog());
+    const bool typed = c.how == kKeys    ? KitKeys::TypeKeys(101, c.field, c.text)
+                       : c.how == kPaste ? KitKeys::Paste(101, c.field, c.text)
+                                         : KitTest::Type(101, c.field, c.text);
+    ASSERT_TRUE(typed);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    const bool refused = *c.refusal != '\0';
+    if (refused) KitTest::AnswerMessageBox(1);
+    Press(ProjectPropertiesDialog(), 1278);
+    const std::string stored = c.field == 1153   ? store->TitleBlock.Title.Trimmed()
+                               : c.field == 1154 ? store->TitleBlock.JobNumber.Trimmed()
+                               : c.field == 1155 ? store->TitleBlock.Client.Trimmed()
+                                                 : store->TitleBlock.Description.Trimmed();
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(KitTest::DialogShown(101), refused);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + (refused ? 1 : 0));
+    if (refused) {
+      EXPECT_EQ(KitTest::MessageBoxes().back().text, c.refusal);
+      EXPECT_EQ(KitTest::MessageBoxes().back().title, "Project Properties");
+      // The close box offers to leave without storing (Cancel).
+      KitTest::AnswerMessageBox(0);
+      Press(ProjectPropertiesDialog(), 2);
+      EXPECT_FALSE(KitTest::DialogShown(101));
+      EXPECT_EQ(store->TitleBlock.Title.Trimmed(), "Old");
+    }
+  }
 }
 
 // "OK" checks the slope against the sand's friction angle before the dialog

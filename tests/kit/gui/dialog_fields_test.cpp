@@ -201,34 +201,63 @@ TEST_F(DialogTest, ListsAndCombos) {
   EXPECT_EQ(sel, 2);
 }
 
+// A number entered outside the range is refused: the field reverts, with no
+// event. Text that is no number of the field stays as typed, with no event,
+// and a read reports it (error 12) with the value of the last entry, so a
+// dialog's check can name the field and a dialog that does not check loses
+// nothing. Spins alike: Qt's own would drop the "x" of "0x10" and read "1,5"
+// as 15.
 TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedWithoutAnEvent) {
   WDialogPutDouble(1003, 10.0);
+  WDialogPutInteger(1004, 7);
+  WDialogPutInteger(1015, 12);
+  enum Outcome { kAccepted, kReverted, kUnreadable };
   struct Case {
     int ctl;
     const char* typed;
-    bool accepted;
+    Outcome outcome;
+    double read;  // what a read gives afterwards
   } cases[] = {
-      {1003, "150", false},   // above 100
-      {1003, "-0.1", false},  // below 0
-      {1003, "abc", false},   // not a number
-      {1003, "100", true},    // the range is inclusive
-      {1004, "2.5", false},   // an integer field takes no fraction
-      {1004, "51", false},   {1004, "50", true},
+      {1003, "150", kReverted, 10.0},   // above 100
+      {1003, "-0.1", kReverted, 10.0},  // below 0
+      {1003, "abc", kUnreadable, 10.0},
+      {1003, "1,5", kUnreadable, 10.0},
+      {1003, "100", kAccepted, 100.0},  // the range is inclusive
+      {1003, "1e", kUnreadable, 100.0},
+      {1004, "2.5", kReverted, 7.0},  // an integer field takes no fraction
+      {1004, "51", kReverted, 7.0},
+      {1004, "0x10", kUnreadable, 7.0},
+      {1004, "50", kAccepted, 50.0},
+      {1015, "21", kReverted, 12.0},
+      {1015, "1,5", kUnreadable, 12.0},
+      {1015, "0x10", kUnreadable, 12.0},
+      {1015, "1.5", kUnreadable, 12.0},
+      {1015, "1e", kUnreadable, 12.0},
+      {1015, "20", kAccepted, 20.0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ctl) + " " + c.typed);
     std::string before = KitTest::FieldText(kDlg, c.ctl);
     ASSERT_TRUE(KitTest::Type(kDlg, c.ctl, c.typed));
     auto events = KitTest::Drain();
-    if (c.accepted) {
+    if (c.outcome == kAccepted) {
       EXPECT_EQ(KitTest::FieldText(kDlg, c.ctl), c.typed);
-      ASSERT_EQ(events.size(), 1u) << c.typed;
+      ASSERT_EQ(events.size(), 1u);
       EXPECT_EQ(events[0].kind, kEventFieldChanged);
       EXPECT_EQ(events[0].msg.win, kDlg);
       EXPECT_EQ(events[0].msg.value2, c.ctl);
     } else {
-      EXPECT_EQ(KitTest::FieldText(kDlg, c.ctl), before) << c.typed;
-      EXPECT_TRUE(events.empty()) << c.typed;
+      EXPECT_EQ(KitTest::FieldText(kDlg, c.ctl), c.outcome == kReverted ? before : c.typed);
+      EXPECT_TRUE(events.empty());
     }
+    double x = -1.0;
+    WDialogGetDouble(c.ctl, x);
+    EXPECT_EQ(InfoError(), c.outcome == kUnreadable ? kErrBadChar : 0);
+    EXPECT_EQ(x, c.read);
+    int i = -1;
+    WDialogGetInteger(c.ctl, i);
+    EXPECT_EQ(InfoError(), c.outcome == kUnreadable ? kErrBadChar : 0);
+    EXPECT_EQ(i, static_cast<int>(c.read));
   }
   // A put is not an entry: the program may show any value.
   WDialogPutDouble(1003, 500.0);

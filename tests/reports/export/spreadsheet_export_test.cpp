@@ -164,6 +164,42 @@ TEST_F(SpreadsheetExportTest, TheWorkbookHoldsTheResultsFileInSiAndEnglish) {
   }
 }
 
+// Titles that the dialogs now refuse or put on one line, held by projects
+// saved before: the real helper makes a workbook whose texts read as typed.
+TEST_F(SpreadsheetExportTest, TitlesOfOlderProjectsReadAsTyped) {
+  struct Case {
+    const char* title;   // as the model holds it
+    const char* client;  // likewise
+    const char* titleShown;
+    const char* clientShown;
+  };
+  const Case cases[] = {
+      // A character Windows-1252 lacks: the text was kept as UTF-8.
+      {"Caf\xC3\xA9 \xD9\xA3", "Quai \xE9st", "Caf\xC3\xA9 \xD9\xA3", "Quai \xC3\xA9st"},
+      // A pasted line break, which shifted every line after it.
+      {"Wharf\r\nBerth 4", "Port\nAuthority", "Wharf Berth 4", "Port Authority"},
+  };
+  const fs::path book = dir_ / "out folder" / "Pile results.xlsx";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.titleShown);
+    KitTest::Reset();
+    UseRealHelper();
+    fs::remove(book);
+    model_.store->TitleBlock.Title = c.title;
+    model_.store->TitleBlock.Client = c.client;
+    KitTest::AnswerFile(book.string());
+    Export();
+    EXPECT_TRUE(KitTest::MessageBoxes().empty());
+    XlsxWorkbook read = ReadXlsxPackage(book);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_NE(read.sheets[0].At(1, 2), nullptr);
+    EXPECT_EQ(read.sheets[0].At(1, 2)->text, c.titleShown);
+    ASSERT_NE(read.sheets[0].At(4, 2), nullptr);
+    EXPECT_EQ(read.sheets[0].At(4, 2)->text, c.clientShown);
+    EXPECT_EQ(read.sheets[0].At(9, 2)->text, "Quelmar Analysis Results");  // nothing shifted
+  }
+}
+
 TEST_F(SpreadsheetExportTest, FailuresAreReportedAndNothingIsOpened) {
   const fs::path book = dir_ / "out folder" / "Pile results.xlsx";
   struct Case {
