@@ -186,15 +186,15 @@ TEST(StagedAnalysisTest, YieldingPileEndsWhereTheDirectAnalysisEnds) {
 }
 
 // A prescribed head (condition 5: y0 = 0.01 m, no rotation) under an axial
-// force P = 10000 kN (a sixth of 2 sqrt(k EI)) does not end where the direct analysis ends, by the
-// stage rule: each stage moves the coupling of the prescribed head into its
-// load vector from a matrix built with a tenth of P, while the load steps
-// solve with the whole of P. The second-order terms of element 1 (length h,
-// compression positive) are K(3,1) = 36 P / (30 h) and K(4,1) = -P / 10, so
-// on linear springs the stages carry, beside the direct analysis's loads,
-// the difference 0.9 x those terms x y0 at node 2: a force 1.08 P y0 / h and
-// a moment -0.09 P y0. The staged pile is the direct pile under these two
-// node loads; without them it is not.
+// force P = 10000 kN (a sixth of 2 sqrt(k EI)) does not end where the direct
+// analysis ends, by the stage rule: each stage moves the coupling of the
+// prescribed head into its load vector from a matrix built with a tenth of
+// P, while the load steps solve with the whole of P. The second-order terms
+// of element 1 (length h, compression positive) are K(3,1) = 36 P / (30 h)
+// and K(4,1) = -P / 10, so on linear springs the stages carry, beside the
+// direct analysis's loads, the difference 0.9 x those terms x y0 at node 2:
+// a force 1.08 P y0 / h and a moment -0.09 P y0. The staged pile is the
+// direct pile under these two node loads; without them it is not.
 TEST(StagedAnalysisTest, PrescribedHeadUnderAxialForceTakesTheStageCoupling) {
   StagedPile pile(40, 20.0, 1.8e5);
   pile.SetSoil([](double) { return LinearSet(5000.0); }, [](double) { return LinearSet(5000.0); });
