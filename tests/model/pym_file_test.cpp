@@ -192,6 +192,54 @@ TEST_F(PymFileTest, ExportWritesTheLayoutAndImportBringsItBack) {
   EXPECT_EQ(target->MaterialSets(11).Name.Trimmed(), "Sand - [soils]");
 }
 
+// A user curve of the most points a set holds (10) is a good file both
+// ways: the export writes every point, the file is as long as its layout
+// says, and the import brings each point back; a hand-built file of ten
+// points imports as well.
+TEST_F(PymFileTest, UserCurveOfTenPointsTravelsBothWays) {
+  auto source = StartedStore();
+  PyMaterialSetTable& sets = source->MaterialSets;
+  sets.Count = 1;
+  sets(1).Name = "Ten points";
+  sets(1).SoilCategory = 2;
+  sets(1).Parameters = {19, 0, 0, 10000, 0, 22, 0, 100};
+  sets(1).UserPointCount = 10;
+  for (int k = 1; k <= 10; ++k) {
+    sets(1).UserDeflection(k) = 0.01 * (k - 1);
+    sets(1).UserResistance(k) = 0.1 * k;
+  }
+  sets(1).Colour = 4321;
+  const fs::path path = folder_ / "ten.pym";
+  ASSERT_EQ(ExportMaterialDatabase(path.string(), sets), MaterialExportStatus::kDone);
+  // Tag and count, name, category, eight reals, point count, ten pairs, colour.
+  EXPECT_EQ(Bytes(path).size(), 4u + 4u + 256u + 4u + 64u + 4u + 160u + 4u);
+
+  auto target = StartedStore();
+  const MaterialImportResult result = ImportMaterialDatabase(path.string(), target->MaterialSets);
+  ASSERT_EQ(result.Status, MaterialImportStatus::kImported) << result.Reason;
+  ASSERT_EQ(target->MaterialSets.Count, 6);
+  const PyMaterialSet& in = target->MaterialSets(6);
+  ASSERT_EQ(in.UserPointCount, 10);
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(in.UserDeflection(k), 0.01 * (k - 1)) << k;
+    EXPECT_EQ(in.UserResistance(k), 0.1 * k) << k;
+  }
+  EXPECT_EQ(in.Colour, 4321);
+
+  PymBytes f;
+  f.Text("Soil", 4).Int(1);
+  f.Text("By hand", 256).Int(3).Reals({18, 0, 0, 5000, 0, 22, 0, 0}).Int(10);
+  for (int k = 1; k <= 10; ++k) f.Real(0.002 * k).Real(0.1 * k);
+  f.Int(77);
+  PyMaterialSetTable hand = StartedStore()->MaterialSets;
+  const MaterialImportResult byHand = ImportMaterialDatabaseBytes(f.bytes, "hand", hand);
+  ASSERT_EQ(byHand.Status, MaterialImportStatus::kImported) << byHand.Reason;
+  EXPECT_EQ(hand(6).UserPointCount, 10);
+  EXPECT_DOUBLE_EQ(hand(6).UserDeflection(10), 0.02);
+  EXPECT_EQ(hand(6).UserResistance(10), 1.0);
+  EXPECT_EQ(hand(6).Colour, 77);
+}
+
 TEST_F(PymFileTest, EmptyTableGivesTheEightByteFile) {
   PyMaterialSetTable sets;
   sets.Count = 0;

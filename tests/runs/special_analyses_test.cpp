@@ -163,6 +163,96 @@ TEST(SpecialAnalysesTest, StrengthReductionTableAgainstClosedForm) {
   EXPECT_EQ(store->ResultsAvailable, 0);
 }
 
+// A short rigid pile (3 m, E = 3e11 kPa, 4 elements of h = 0.75 m) whose
+// tip node carries a spring as large as the head's: the factor must reach
+// every node. A rigid pile on lumped springs f Kh D w_i (w = h/2, h, h, h,
+// h/2 at z_i = i h) under H at its free head moves as y = a + b z with
+//   f Kh D (a S0 + b S1) = H,  f Kh D (a S1 + b S2) = 0,
+// S0 = sum w = L, S1 = sum w z = L^2/2, S2 = sum w z^2 = L^3/3 + h^2 L/6,
+// so a = H / (f Kh D (S0 - S1^2/S2)) is the head (largest) deflection and
+// a + b L = a (1 - L S1/S2) the tip's (smallest). Factors 0.625 and 0.25.
+TEST(SpecialAnalysesTest, StrengthReductionReachesTheTipNode) {
+  TempFolder folder("sra_tip");
+  auto store = MakeModel();
+  store->Sections(1).Length = 3.0;
+  store->Sections(1).ElasticModulus = 3.0e11;
+  store->Options.PileElementCount = 4;
+  ComputeNodeCoordinates(*store);
+  store->Special.StrengthReductionSteps = 2;
+  store->Special.StrengthReductionMaximum = 1.0;
+  store->Special.StrengthReductionMinimum = 0.25;
+  RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
+  RecordingObserver observer;
+  std::vector<std::vector<double>> multipliers;
+  const SpecialAnalysisPass recording =
+      [&multipliers](const SolverModelData& data, const RunNumericalOptions& options,
+                     LoadCaseRunResults& results, SolverProgress& progress,
+                     LoadCaseRunWorkspace& work) {
+        std::vector<double> m;
+        for (int i = 1; i <= data.ElementCount + 1; ++i) m.push_back(data.Nodes.NodePMultiplier(i));
+        multipliers.push_back(m);
+        RunSpecialAnalysisPass(data, options, results, progress, work);
+      };
+  RunStrengthReductionAnalysis(*store, state, observer, recording);
+  const double factors[] = {0.625, 0.25};
+  ASSERT_EQ(multipliers.size(), 2u);
+  const double L = 3.0, h = 0.75;
+  const double s0 = L, s1 = L * L / 2.0, s2 = L * L * L / 3.0 + h * h * L / 6.0;
+  const StrengthReductionResults& t = store->SpecialResults.StrengthReduction;
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const double f = factors[k - 1];
+    EXPECT_EQ(multipliers[static_cast<std::size_t>(k - 1)], std::vector<double>(5, f));
+    ASSERT_EQ(t.Status(k), kRunStatusSuccessful);
+    const double a = kH / (f * kKh * (s0 - s1 * s1 / s2));
+    EXPECT_NEAR(t.MaxUx(k), a, 1e-4 * a);
+    EXPECT_NEAR(t.MinUx(k), a * (1.0 - L * s1 / s2), 1e-4 * a);
+  }
+}
+
+// A head shear of -100 kN moves the head the negative way: on the
+// semi-infinite beam the head deflection is -y0 and the largest deflection
+// +0.067020 y0 (at lambda z = 3 pi / 4). The pushover reports the head's
+// deflection, the strength reduction and the length variation the largest.
+TEST(SpecialAnalysesTest, NegativeHeadShearKeepsHeadAndLargestDeflectionApart) {
+  TempFolder folder("negative_shear");
+  auto store = MakeModel();
+  store->LoadCases(1).ShearOrDeflection = -kH;
+  store->Special.StrengthReductionSteps = 2;  // 0.625, 0.25
+  store->Special.StrengthReductionMaximum = 1.0;
+  store->Special.StrengthReductionMinimum = 0.25;
+  store->Special.PushoverSteps = 2;  // 1.5, 2
+  store->Special.PushoverMinimum = 1.0;
+  store->Special.PushoverMaximum = 2.0;
+  store->Special.PushoverLoadCase = 1;
+  store->Special.LengthVariationSteps = 1;  // 30 m and 40 m, both long
+  store->Special.LengthVariationMinimum = 30.0;
+  store->Special.LengthVariationMaximum = 40.0;
+  RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
+  RecordingObserver observer;
+  RunStrengthReductionAnalysis(*store, state, observer);
+  RunPushoverAnalysis(*store, state, observer);
+  RunPileLengthVariationAnalysis(*store, state, observer);
+  const SpecialAnalysisResults& r = store->SpecialResults;
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(r.StrengthReduction.Status(k), kRunStatusSuccessful);
+    ASSERT_EQ(r.Pushover.Status(k), kRunStatusSuccessful);
+    ASSERT_EQ(r.LengthVariation.Status(k), kRunStatusSuccessful);
+    const double reduced = HeadDeflection(kH, (1.0 - 0.375 * k) * kKh);
+    EXPECT_NEAR(r.StrengthReduction.MaxUx(k), 0.067020 * reduced, 0.003 * reduced);
+    EXPECT_NEAR(r.StrengthReduction.MinUx(k), -reduced, 0.01 * reduced);
+    const double pushed = (1.0 + 0.5 * k) * HeadDeflection(kH, kKh);
+    EXPECT_NEAR(r.Pushover.TopUx(k), -pushed, 0.01 * pushed);
+    EXPECT_NEAR(r.Pushover.MinUx(k), -pushed, 0.01 * pushed);
+    const double y0 = HeadDeflection(kH, kKh);
+    EXPECT_NEAR(r.LengthVariation.MaxUx(k), 0.067020 * y0, 0.003 * y0);
+    EXPECT_NEAR(r.LengthVariation.MinUx(k), -y0, 0.01 * y0);
+  }
+}
+
 // A failure at step 3 breaks the run of converged steps: later converged
 // factors are not the limit, so the factor stays that of step 2 while the
 // extremes of step 4 on are its own. A failure at step 1 leaves no factor.

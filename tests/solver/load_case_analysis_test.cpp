@@ -463,6 +463,51 @@ TEST(LoadCaseAnalysisTest, StatusOfEveryOutcome) {
   }
 }
 
+// The limit counts solutions: a case that needs S of them converges with a
+// limit of S and not with S - 1. The load-step iteration in soft clay counts
+// its solutions in StepCount; the outer iteration of a pile that yields
+// (linear springs, 2 solutions a pass) counts its passes, one progress text
+// for each pass that goes on. Both S come from a run with room to spare.
+TEST(LoadCaseAnalysisTest, ALimitOneShortOfTheSolutionsNeededIsNotConvergence) {
+  struct Case {
+    const char* name;
+    std::function<void(TestPile&)> set;
+    bool outer;            // S is the number of outer passes
+    RunStatus shortOfOne;  // the status with a limit of S - 1
+  };
+  const Case cases[] = {
+      {"load-step iteration in soft clay",
+       [](TestPile& p) { p.SetSoftClay(0.01, [](double z) { return 100.0 + 20.0 * z; }); }, false,
+       kRunStatusToleranceNotMet},
+      {"outer iteration of a yielding pile",
+       [](TestPile& p) {
+         p.SetLinearSoil([](double) { return 5000.0; });
+         p.SetPlasticMoment(120.0);
+       },
+       true, kRunStatusBendingNotConverged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&c](int limit, RecordingProgress& progress) {
+      TestPile pile(40, 20.0, 1.8e5, 1.0);
+      c.set(pile);
+      pile.value1 = 150.0;
+      pile.limits.MaxLoadSteps = limit;
+      return pile.Analyze(progress);
+    };
+    RecordingProgress roomy;
+    const LoadCaseOutput free = run(1500, roomy);
+    ASSERT_EQ(free.Status, kRunStatusSuccessful);
+    const int s = c.outer ? roomy.bendingCalls + 1 : free.StepCount;
+    ASSERT_GE(s, 3);
+    RecordingProgress exact, short1;
+    const LoadCaseOutput enough = run(s, exact);
+    EXPECT_EQ(enough.Status, kRunStatusSuccessful) << "limit " << s;
+    EXPECT_EQ(enough.StepCount, free.StepCount);
+    EXPECT_EQ(run(s - 1, short1).Status, c.shortOfOne) << "limit " << s - 1;
+  }
+}
+
 // A converged case leaves a pile in equilibrium: the soil reactions over the
 // tributary lengths carry the head load (sum of p t = -H), and the secant
 // moduli returned are those of the returned deflections, p(y)/y.

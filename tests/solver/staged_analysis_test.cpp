@@ -35,6 +35,7 @@ struct StagedPile : solver_test::TestPileArrays {
   int row = 1;  // moment-curvature points per element row
   int condition = kHeadFree;
   double value1 = 0.0, value2 = 0.0;
+  double axialForce = 0.0;
   IterationLimits limits;
   StagedAnalysisSettings settings;
   std::vector<double> lambda, head, rotation, u, eiOut, secant;
@@ -75,7 +76,11 @@ struct StagedPile : solver_test::TestPileArrays {
     }
   }
 
-  PileStructure Structure() const { return StructureOf(n); }
+  PileStructure Structure() const {
+    PileStructure p = StructureOf(n);
+    p.AxialForce = axialForce;
+    return p;
+  }
 
   LoadCaseInput Input() const {
     LoadCaseInput in;
@@ -178,6 +183,39 @@ TEST(StagedAnalysisTest, YieldingPileEndsWhereTheDirectAnalysisEnds) {
   EXPECT_NEAR(largest, 120.0, 1.0);
   for (int r = 0; r < pile.count; r += 2)
     EXPECT_NEAR(pile.u[r], direct[r], 3e-3 * direct[0]) << "entry " << r + 1;
+}
+
+// A prescribed head (condition 5: y0 = 0.01 m, no rotation) under an axial
+// force P = 10000 kN (a sixth of 2 sqrt(k EI)) does not end where the direct
+// analysis ends, by the stage rule: each stage moves the coupling of the
+// prescribed head into its load vector from a matrix built with a tenth of
+// P, while the load steps solve with the whole of P. The second-order terms
+// of element 1 (length h, compression positive) are K(3,1) = 36 P / (30 h)
+// and K(4,1) = -P / 10, so on linear springs the stages carry, beside the
+// direct analysis's loads, the difference 0.9 x those terms x y0 at node 2:
+// a force 1.08 P y0 / h and a moment -0.09 P y0. The staged pile is the
+// direct pile under these two node loads; without them it is not.
+TEST(StagedAnalysisTest, PrescribedHeadUnderAxialForceTakesTheStageCoupling) {
+  StagedPile pile(40, 20.0, 1.8e5);
+  pile.SetSoil([](double) { return LinearSet(5000.0); }, [](double) { return LinearSet(5000.0); });
+  pile.condition = kHeadDeflectionAndRotation;
+  pile.value1 = 0.01;
+  pile.axialForce = 10000.0;
+  const double h = 0.5, y0 = 0.01, p = 10000.0;
+  const std::vector<double> plain = pile.Direct(1e-10);
+  const StagedAnalysisOutput out = pile.Staged();
+  ASSERT_EQ(out.Status, kRunStatusSuccessful);
+  pile.nodeForce[1] = 1.08 * p * y0 / h;
+  pile.nodeMoment[1] = -0.09 * p * y0;
+  const std::vector<double> loaded = pile.Direct(1e-10);
+  EXPECT_NEAR(pile.u[0], y0, 1e-12);
+  EXPECT_NEAR(pile.u[1], 0.0, 1e-12);
+  double apart = 0.0;
+  for (int r = 0; r < pile.count; ++r) {
+    EXPECT_NEAR(pile.u[r], loaded[r], 1e-5 * y0) << "entry " << r + 1;
+    apart = std::fmax(apart, std::fabs(loaded[r] - plain[r]));
+  }
+  EXPECT_GT(apart, 1e-2 * y0);  // the two node loads matter: 100 times the match
 }
 
 // A case that only moves the soil (0.02 m everywhere) carries the pile

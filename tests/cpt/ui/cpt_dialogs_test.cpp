@@ -112,6 +112,34 @@ TEST_F(CptDialogsTest, EnglishUnitChoicesConvert) {
   EXPECT_NEAR(s.U2(1), 2 * 6.89476, 1e-9);  // psi
 }
 
+// In SI units each of fs and u2 follows its own unit menu: the same row
+// "2 12.5 40 150" read with fs in kPa and u2 in MPa, and the other way
+// round, stores fs and u2 in kPa by hand.
+TEST_F(CptDialogsTest, FrictionAndPorePressureFollowTheirOwnUnits) {
+  struct Case {
+    int fsUnit, u2Unit;  // 1 MPa, 2 kPa
+    double fs, u2;       // stored, kPa
+  };
+  const Case cases[] = {{2, 1, 40.0, 150000.0}, {1, 2, 40000.0, 150.0}};
+  const std::filesystem::path file = folder / "units.txt";
+  std::ofstream(file) << "z qc fs u2\n2 12.5 40 150\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fsUnit);
+    Preview(file.string());
+    FirstLine(2);
+    ASSERT_TRUE(KitTest::Choose(kCptLoadDialog, kCptFsUnitCombo, c.fsUnit));
+    ASSERT_TRUE(KitTest::Choose(kCptLoadDialog, kCptU2UnitCombo, c.u2Unit));
+    Press(CptLoadDialog(), kCptImportButton);
+    const int n = store->CptSoundings.Count;
+    ASSERT_GE(n, 1);
+    const CptSounding& s = store->CptSoundings(n);
+    EXPECT_EQ(s.Qc(1), 12.5);  // MPa
+    EXPECT_EQ(s.Fs(1), c.fs);
+    EXPECT_EQ(s.U2(1), c.u2);
+  }
+  EXPECT_EQ(store->CptSoundings.Count, 2);
+}
+
 TEST_F(CptDialogsTest, ARefusedImportChangesNothingAndStaysUp) {
   Preview(Fixture("blanks.txt"));
   FirstLine(2);

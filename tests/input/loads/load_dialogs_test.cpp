@@ -188,6 +188,38 @@ TEST_F(PileHeadTableTest, AddDeleteAndTheLoadCycleDialog) {
   EXPECT_EQ(KitTest::MenuItems(kLoadCasePage, kLoadCaseList).size(), 2u);
 }
 
+// A prescribed rotation (condition 5) and a head moment beside a prescribed
+// deflection (condition 4) come back from their own columns: untouched
+// through OK, typed (English units: kip.ft to kN.m, radians as they are)
+// through Apply.
+TEST_F(PileHeadTableTest, PrescribedRotationAndMomentAreStoredFromTheirColumns) {
+  UseUnits(kUnitsEnglish);
+  store->LoadCases.Count = 2;
+  store->LoadCases(1) = LoadCase{5, 200.0, 0.02, 0.003, 0.0, 1, 0, 0, 0};
+  store->LoadCases(2) = LoadCase{4, 100.0, 0.015, 25.0, 0.0, 1, 0, 0, 0};
+  Open(LoadCasePage());
+  Open(PileHeadLoadTableDialog());
+  EXPECT_EQ(Cell(6, 1), "0.00300");
+  Press(PileHeadLoadTableDialog(), kTableOkButton);
+  EXPECT_EQ(store->LoadCases(1).Condition, 5);
+  EXPECT_EQ(store->LoadCases(1).MomentOrRotation, 0.003);
+  EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 0.02);
+  EXPECT_EQ(store->LoadCases(2).Condition, 4);
+  EXPECT_EQ(store->LoadCases(2).MomentOrRotation, 25.0);
+  EXPECT_EQ(store->LoadCases(2).ShearOrDeflection, 0.015);
+
+  Open(PileHeadLoadTableDialog());
+  ASSERT_TRUE(KitTest::EditCell(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 6, 1, "0.004"));
+  Deliver({&PileHeadLoadTableDialog()});
+  ASSERT_TRUE(KitTest::EditCell(kPileHeadLoadTableDialog, kPileHeadLoadGrid, 4, 2, "-40"));
+  Deliver({&PileHeadLoadTableDialog()});
+  Press(PileHeadLoadTableDialog(), kTableApplyButton);
+  EXPECT_EQ(store->LoadCases(1).MomentOrRotation, 0.004);
+  EXPECT_NEAR(store->LoadCases(2).MomentOrRotation, -40.0 * 4.4482216152605 * 0.3048, 1e-9);
+  EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 0.02);
+  EXPECT_EQ(store->LoadCases(2).ShearOrDeflection, 0.015);
+}
+
 TEST_F(PileHeadTableTest, ConditionChangeAndGridEventsBeyondTheRows) {
   Open(LoadCasePage());
   Open(PileHeadLoadTableDialog());

@@ -45,6 +45,31 @@ TEST(AutomaticTicks, NiceStepNearestAFifthOfTheRange) {
   EXPECT_DOUBLE_EQ(NiceTickStep(0, 1e6), 2e5);
 }
 
+// Either side of every boundary of the choice, in two decades: a fifth of
+// the range against the geometric means sqrt 2 = 1.41421, sqrt 5 = 2.23607,
+// sqrt 12.5 = 3.53553 and sqrt 50 = 7.07107, so ranges of 7.07 / 7.08,
+// 11.18 / 11.19, 17.67 / 17.68 and 35.35 / 35.36 step on either side. An
+// axis 0..17 (a fifth 3.4) steps by 2.5: 0, 2.5, ..., 15.
+TEST(AutomaticTicks, StepOnEitherSideOfEveryBoundary) {
+  struct Case {
+    double range, step;
+  };
+  const Case cases[] = {{7.07, 1.0},   {7.08, 2.0},   {11.18, 2.0},  {11.19, 2.5},  {17.0, 2.5},
+                        {17.67, 2.5},  {17.68, 5.0},  {35.35, 5.0},  {35.36, 10.0}, {70.7, 10.0},
+                        {70.8, 20.0},  {111.8, 20.0}, {111.9, 25.0}, {176.7, 25.0}, {176.8, 50.0},
+                        {353.5, 50.0}, {353.6, 100.0}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(NiceTickStep(0.0, c.range), c.step) << c.range;
+    // The same step from another start, and for a falling axis.
+    EXPECT_DOUBLE_EQ(NiceTickStep(-3.0 * c.range, -2.0 * c.range), c.step) << c.range;
+    EXPECT_DOUBLE_EQ(NiceTickStep(c.range, 0.0), c.step) << c.range;
+    EXPECT_DOUBLE_EQ(NiceTickStep(0.0, c.range * 1e-4), c.step * 1e-4) << c.range;
+  }
+  const std::vector<double> ticks = LinearTicks(0.0, 17.0);
+  ASSERT_EQ(ticks.size(), 7u);
+  for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_DOUBLE_EQ(ticks[i], 2.5 * i);
+}
+
 // Labels of fixed decimals name every tick the kit chooses: a depth axis of
 // whole numbers over 0..12 m steps by 2, not 2.5 (whose labels would read 3
 // and 8); a step finer than the decimals allow becomes their unit.

@@ -172,6 +172,41 @@ class ScriptedChooser : public GraphicsChooser {
   }
 };
 
+// Text on a printed page is measured as the page will draw it, at the
+// page's resolution: a proportional Arial 9.45 pt high takes the same room
+// on the PDF page as the SVG writer gives it (Arial's own advance at 9.45
+// pt). Measured at the screen's one pixel a point it would be a 9 px font,
+// some 5 % short.
+TEST_F(GraphicsQueries, PrintedPagesMeasureTextAtThePageResolution) {
+  ScriptedChooser chooser;
+  SetGraphicsChooser(&chooser);
+  UsePicture(1105, 400, 300);
+  const std::string text = "Pile head deflection 12.345 mm";
+  auto measure = [&](int driver, const std::string& name) {
+    chooser.answers.push_back({driver, (ScratchFolder() / name).string()});
+    EXPECT_EQ(WHardcopyOptions(), 1);
+    IGrInit("HP");
+    IGrHardcopy("Measured");
+    const double w = IGrInfo(4), h = IGrInfo(5);
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    IGrUnits(0.0, 0.0, w, h);  // points
+    IGrTextProportion(1);
+    WGrTextFont(kFontArial, 0, 12.0 / w, 9.45 / h);
+    double length = 0.0, height = 0.0;
+    IGrTextExtent(text, length, height);
+    IGrText(10.0, 10.0, text);
+    IGrEndPage();
+    IGrHardcopy("S");
+    IGrInit("P");
+    return length;
+  };
+  const double pdf = measure(kDriverPrinter, "measured.pdf");
+  const double svg = measure(kDriverSvg, "measured.svg");
+  EXPECT_GT(svg, 100.0);  // about 30 characters of half an em
+  EXPECT_NEAR(pdf, svg, 0.01 * svg);
+  SetGraphicsChooser(nullptr);
+}
+
 TEST_F(GraphicsQueries, HardcopyOpenItsPageAndTheOrientationOption) {
   ScriptedChooser chooser;
   SetGraphicsChooser(&chooser);

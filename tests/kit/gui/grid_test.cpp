@@ -4,6 +4,8 @@
 // rows, 3 at the start, row- and column-header clicks on (flags 0x6), row
 // labels 30 pixels wide; the grid follows the dialog's size. Button 1202
 // "Apply" sits under it.
+#include <QApplication>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -342,6 +344,46 @@ TEST_F(GridTest, ANarrowGridTakesBackTheDesignWidthsFirst) {
   WDialogSizePos(1000, 300);
   KitTest::Drain();
   EXPECT_GE(KitTest::ColumnWidth(kDlg, kGrid, kName), 90);
+}
+
+// Narrowing the dialog pixel by pixel from where the columns have room to
+// spare down to where they scroll: while the columns' design widths hold
+// more than the shortfall, the columns fill the grid exactly (no strip left
+// empty on the right, no scrolling); past that, each column keeps what its
+// texts need and the grid scrolls. A button showing the same text as a text
+// cell is wider by both of the style's button margins.
+TEST_F(GridTest, AGridAFewPixelsShortFillsItselfExactly) {
+  const std::string label = "Edit the layer settings";
+  WGridPutCellString(kGrid, kName, 1, label);
+  WGridPutCellString(kGrid, kMore, 1, label);
+  const int buttonMargin = QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin);
+  auto total = [] {
+    int sum = 0;
+    for (int c = 1; c <= 6; ++c) sum += KitTest::ColumnWidth(kDlg, kGrid, c);
+    return sum;
+  };
+  WDialogSizePos(1000, 300);
+  KitTest::Drain();
+  const int offset = 1000 - total();  // the dialog's width beyond the grid's room
+  int filled = 0, scrolled = 0;
+  for (int width = 1000; width >= 150; width -= 1) {
+    WDialogSizePos(width, 300);
+    KitTest::Drain();
+    const int room = width - offset;
+    const int sum = total();
+    ASSERT_GE(sum, room) << "an empty strip at dialog width " << width;
+    if (sum == room) {
+      ++filled;
+      ASSERT_EQ(KitTest::GridScrollRange(kDlg, kGrid, true), 0) << width;
+    } else {
+      ++scrolled;
+    }
+  }
+  EXPECT_GT(filled, 0);
+  EXPECT_GT(scrolled, 0);
+  // At 150 pixels every column is down to what its texts need.
+  EXPECT_EQ(KitTest::ColumnWidth(kDlg, kGrid, kMore) - KitTest::ColumnWidth(kDlg, kGrid, kName),
+            2 * buttonMargin);
 }
 
 // The grid editor of a window takes the dialog grid's layout, its row

@@ -60,6 +60,29 @@ TEST(NiceAxisInterval, WorkedValues) {
   }
 }
 
+// Either side of every candidate: a sixth of the range just below or just
+// above 1, 2, 2.5, 4, 5, 8 and 10 (times a power of ten) takes that
+// candidate or the next. From 0, six steps always reach the top.
+TEST(NiceAxisInterval, StepOnEitherSideOfEveryCandidate) {
+  struct Case {
+    double range, step;
+  };
+  const Case cases[] = {{5.99, 1.0},   {6.01, 2.0},   {11.99, 2.0},  {12.01, 2.5},  {14.99, 2.5},
+                        {15.01, 4.0},  {23.99, 4.0},  {24.01, 5.0},  {29.99, 5.0},  {30.01, 8.0},
+                        {47.99, 8.0},  {48.01, 10.0}, {59.99, 10.0}, {60.01, 20.0}, {119.9, 20.0},
+                        {120.1, 25.0}, {149.9, 25.0}, {150.1, 40.0}, {239.9, 40.0}, {240.1, 50.0},
+                        {299.9, 50.0}, {300.1, 80.0}, {479.9, 80.0}, {480.1, 100.0}};
+  for (const Case& c : cases) {
+    for (double scale : {1.0, 1e-3}) {
+      double lower = 1, upper = 1, step = 1;
+      ComputeNiceAxisInterval(0.0, c.range * scale, lower, upper, step);
+      EXPECT_NEAR(step, c.step * scale, 1e-12 * c.step * scale) << c.range * scale;
+      EXPECT_EQ(lower, 0.0) << c.range * scale;
+      EXPECT_NEAR(upper, 6.0 * c.step * scale, 1e-12 * c.step * scale) << c.range * scale;
+    }
+  }
+}
+
 TEST(NiceAxisInterval, NonFiniteAndExtremeRangesGiveADefinedAxis) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();

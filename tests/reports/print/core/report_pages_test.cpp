@@ -172,5 +172,23 @@ TEST(ReportPages, EnglishUnitsConvertWithTheirLabels) {
   EXPECT_EQ(lines[5], "- Unconfined Compressive Strength lbf/ft\xB2: 522.14");
 }
 
+// The cone models' qc and its rate of increase in English units: the page
+// in SI shows the stored 25 and 100, the English page 25 kPa = 522.14
+// lbf/ft² and 100 kN/m³ x 6.365880 = 636.59 lbf/ft³, each by its own factor.
+TEST(ReportPages, ConeModelsQcRateInEnglishUnits) {
+  for (int id : {12, 13, 29, 32}) {
+    SCOPED_TRACE(id);
+    const PyMaterialParameters p{18.0, 25.0, 0.5, 0.5, 0.5, static_cast<double>(id), 100.0, 0.0};
+    const std::vector<std::string> si = Fixture().Lines(p);
+    const std::vector<std::string> english = Fixture(2).Lines(p);
+    ASSERT_GE(si.size(), 7u);
+    ASSERT_EQ(english.size(), si.size());
+    EXPECT_EQ(si[5], "- Qc at the layer top kPa: 25.00");
+    EXPECT_EQ(si[6], "- Increment rate of Qc from the layer top kN/m\xB3: 100.00");
+    EXPECT_EQ(english[5], "- Qc at the layer top lbf/ft\xB2: 522.14");
+    EXPECT_EQ(english[6], "- Increment rate of Qc from the layer top lbf/ft\xB3: 636.59");
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
