@@ -149,11 +149,13 @@ TEST_F(SafeSaveTest, ASaveRemovesTheOldLeftoversOfKilledSaves) {
 }
 
 TEST_F(SafeSaveTest, WhatIsNoFileIsNeverReplaced) {
-  // A folder in the target's place is refused at once.
+  // A folder in the target's place.
   fs::path blocked = folder_ / "blocked";
   fs::create_directories(blocked / "inside");
   SafeSave save(blocked);
-  EXPECT_EQ(save.Open(), -1);
+  const int first = save.Open();
+  ASSERT_GT(first, 0);
+  IFileWriteChar(first, "data", 4);
   EXPECT_FALSE(save.Commit());
   EXPECT_TRUE(fs::is_directory(blocked / "inside"));
   // One that appears while the file is written is not replaced either.
@@ -275,7 +277,8 @@ TEST_F(SafeSaveTest, AFailureSaysWhy) {
   fs::path blocked = folder_ / "blocked";
   fs::create_directories(blocked / "inside");
   SafeSave save(blocked);
-  EXPECT_EQ(save.Open(), -1);
+  ASSERT_GT(save.Open(), 0);
+  EXPECT_FALSE(save.Commit());
   EXPECT_EQ(save.FailureReason(), "the path names a folder, not a file");
 }
 
