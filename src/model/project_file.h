@@ -5,11 +5,15 @@
 //
 // Reading never leaves a half-read model: the file is read into a scratch
 // copy of the store, which replaces the caller's store only when the whole
-// file was read. A file that cannot be opened, is shorter than its header,
-// has an unknown header, ends inside an item, holds a count or row number
-// outside its table or a value that no model can hold (model_value_check.h)
-// is refused, and the caller's store is left exactly as it was (the opening
-// of a project resets it to the new-project defaults first).
+// file was read. A path that names no regular file (a folder, a FIFO, a
+// device) is refused without waiting on it. A file that cannot be opened,
+// is shorter than its header, has an unknown header, ends inside an item,
+// has a section tag where the items before it do not end, bytes after its
+// last item, a count or row number outside its table, a number that is not
+// finite, or a value that no model can hold (model_value_check.h) is
+// refused, naming the damaged section, and the caller's store is left
+// exactly as it was (the opening of a project resets it to the new-project
+// defaults first).
 //
 // Writing builds the whole file in memory and saves it through a temporary
 // file beside the target, which replaces the target only when every byte
@@ -142,7 +146,8 @@ enum class ProjectWriteStatus {
 
 // Writes the whole store as a version-2.6.3 file at `path`, replacing any
 // file of that name (through a symbolic link, its target) and keeping that
-// file's permissions. The title block's date becomes `today` as
+// file's permissions; a folder, FIFO or device there is left alone
+// (kNotAFile). The title block's date becomes `today` as
 // "dd/mm/yyyy", whatever the outcome. On failure `reason` (when given)
 // receives the system's words for it.
 ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,

@@ -236,7 +236,8 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
   const std::string folder = Path("folder.kvx");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_directory(folder);
-  std::thread rescue([fifo] {
+  // Joined on leaving the test, however it leaves.
+  std::jthread rescue([fifo] {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // fails when no one reads
     if (fd >= 0) ::close(fd);
@@ -271,7 +272,6 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
         << LastBoxText();
     EXPECT_EQ(ProjectFilePath(), "");
   }
-  rescue.join();
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_empty(folder));

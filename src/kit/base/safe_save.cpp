@@ -160,7 +160,6 @@ bool SafeSave::TargetIsNoFile() {
 int SafeSave::Open() {
   if (done_ || handle_ != -1) return -1;
   reason_.clear();
-  if (TargetIsNoFile()) return -1;
   errno = 0;
   handle_ = IFileOpenPath(temporary_, kFileAccessWrite);
   if (handle_ == -1) Fail(errno);

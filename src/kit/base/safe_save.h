@@ -18,8 +18,8 @@
 // owner and group where the process may set them. The new contents reach
 // the disk before the rename, and the rename before Commit() returns.
 //
-// A target that is a folder, FIFO, device or socket is not replaced: Open()
-// and Commit() fail, saying what the path names.
+// A target that is a folder, FIFO, device or socket is not replaced:
+// Commit() fails, saying what the path names.
 //
 // The temporary file is named "<target name>.~<stamp>-<n>.tmp". A save that
 // was killed part way leaves its file behind; every save removes such files

@@ -148,17 +148,27 @@ TEST_F(SafeSaveTest, ASaveRemovesTheOldLeftoversOfKilledSaves) {
   EXPECT_FALSE(fs::exists(longLeftover));
 }
 
-TEST_F(SafeSaveTest, FailedRenameKeepsTheOldTarget) {
-  // A folder in the target's place cannot be replaced by a file.
+TEST_F(SafeSaveTest, WhatIsNoFileIsNeverReplaced) {
+  // A folder in the target's place.
   fs::path blocked = folder_ / "blocked";
   fs::create_directories(blocked / "inside");
   SafeSave save(blocked);
-  int h = save.Open();
-  ASSERT_GT(h, 0);
-  IFileWriteChar(h, "data", 4);
+  const int first = save.Open();
+  ASSERT_GT(first, 0);
+  IFileWriteChar(first, "data", 4);
   EXPECT_FALSE(save.Commit());
   EXPECT_TRUE(fs::is_directory(blocked / "inside"));
-  EXPECT_EQ(FilesInFolder(), 2);  // project.kvx and the folder
+  // One that appears while the file is written is not replaced either.
+  const fs::path later = folder_ / "later";
+  SafeSave racing(later);
+  const int h = racing.Open();
+  ASSERT_GT(h, 0);
+  IFileWriteChar(h, "data", 4);
+  fs::create_directories(later / "inside");
+  EXPECT_FALSE(racing.Commit());
+  EXPECT_EQ(racing.FailureReason(), "the path names a folder, not a file");
+  EXPECT_TRUE(fs::is_directory(later / "inside"));
+  EXPECT_EQ(FilesInFolder(), 3);  // project.kvx and the two folders
 }
 
 TEST_F(SafeSaveTest, UnwritableFolderFailsAtOpen) {
@@ -269,7 +279,7 @@ TEST_F(SafeSaveTest, AFailureSaysWhy) {
   SafeSave save(blocked);
   ASSERT_GT(save.Open(), 0);
   EXPECT_FALSE(save.Commit());
-  EXPECT_EQ(save.FailureReason(), "Is a directory");
+  EXPECT_EQ(save.FailureReason(), "the path names a folder, not a file");
 }
 
 }  // namespace
