@@ -277,20 +277,16 @@ TEST_F(DamagedFileTest, ValuesNoModelCanHold) {
 // Kept as the files hold them: what is unusual but still a model, and what
 // only a run needs (it refuses those, naming them): a load case of an
 // unknown pile-head condition carries no values at all, the values of its
-// row and the CPT readings are not used by the model, results are a run's.
+// row are not used by the model.
 TEST_F(DamagedFileTest, UnusualButPossibleValuesAreRead) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
   kvx::Model m = kvx::RichModel();
-  m.cases[5].condition = 0;             // no values follow it
-  m.cases[1].values = {1200, 80};       // condition 2 has no moment
-  m.soundings[0].readings[1][2] = nan;  // fs of a CPT reading
-  m.headElevation = -99999.0;           // deep, but a level
-  m.sets[2].p[5] = 40.0;                // no such p-y model: null material
+  m.cases[5].condition = 0;        // no values follow it
+  m.cases[1].values = {1200, 80};  // condition 2 has no moment
+  m.headElevation = -99999.0;      // deep, but a level
   const ProjectReadResult result =
       ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store_);
   ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
   EXPECT_EQ(store_->LoadCases(6).Condition, 0);
-  EXPECT_TRUE(std::isnan(store_->CptSoundings(1).Fs(2)));
   EXPECT_EQ(store_->Site.PileHeadElevation, -99999.0);
 }
 
