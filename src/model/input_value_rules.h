@@ -43,10 +43,10 @@ struct InputValueRule {
 namespace input_rules {
 
 // Pile sections.
-inline constexpr InputValueRule kSectionLength{
-    "pile section length", 0.0, kMaxModelLength, kAboveLow, "m", false, true};
-inline constexpr InputValueRule kElasticModulus{
-    "elastic modulus", 0.0, kLargestInput, kAboveLow, "kPa", false, true};
+inline constexpr InputValueRule kSectionLength{"pile section length", 0.0, kMaxModelLength,
+                                               kAboveLow, "m"};
+inline constexpr InputValueRule kElasticModulus{"elastic modulus", 0.0, kLargestInput, kAboveLow,
+                                                "kPa"};
 inline constexpr InputValueRule kSectionPoissonsRatio{"Poisson's ratio", -1.0, 0.5, kAboveLow};
 // A section dimension (the inside diameter of a pipe may be 0).
 inline constexpr InputValueRule kSectionDimension{"section dimension", 0.0, kLargestInput,

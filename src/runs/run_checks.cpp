@@ -144,7 +144,6 @@ RunInputCheck CheckSpecialRange(const ModelStore& store, SpecialAnalysisKind kin
 
 RunInputCheck CheckRunInputs(const ModelStore& store) {
   const RunInputCheck checks[] = {
-      CheckRange("The number of pile elements", store.Options.PileElementCount, 1, kMaxElements),
       CheckRange("The number of soil layers", store.Layers.Count, 0, kMaxLayers),
       CheckRange("The number of load cases", store.LoadCases.Count, 0, kMaxLoadCases),
       CheckRange("The number of pile sections", store.Sections.Count, 0, kMaxSections),
@@ -154,7 +153,12 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
   };
   for (const RunInputCheck& c : checks)
     if (!c.Valid) return c;
+  // The values before the mesh: a section length no pile can have leaves a
+  // mesh of no elements, which is named by its cause.
   RunInputCheck check = CheckModelValues(store);
+  if (!check.Valid) return check;
+  check =
+      CheckRange("The number of pile elements", store.Options.PileElementCount, 1, kMaxElements);
   if (!check.Valid) return check;
   check = CheckPileHeadConditions(store);
   if (!check.Valid) return check;

@@ -88,26 +88,26 @@ TEST_F(InputRefusalsTest, RefusalsNameTheFieldAndLeaveTheModelAsItWas) {
   const Case cases[] = {
       // Values that overflow once turned into SI.
       {kUnitsEnglish, kPileHeadLoadDialog, 0, kPileHeadFields[0], 0, 0, "1e308", kPileHeadOkButton,
-       "Axial Load must be at least"},
+       "Axial Load is too large"},
       {kUnitsEnglish, kPileHeadLoadDialog, 0, kPileHeadFields[1], 0, 0, "-1e308",
-       kPileHeadApplyButton, "Shear Force must be at least"},
+       kPileHeadApplyButton, "Shear Force is too large"},
       {kUnitsEnglish, kPointLoadDialog, 0, kPointLoadGrid, 3, 1, "1e308", kPointLoadOk,
-       "Force of row 1 must be at least"},
+       "Force of row 1 is too large"},
       {kUnitsEnglish, kStrutDialog, 0, kStrutGrid, 3, 1, "1e308", kStrutOk,
-       "Strut Spring of row 1 must be at least"},
+       "Strut Spring of row 1 is too large"},
       // Values no real project holds.
       {kUnitsSI, kSoilMaterialDialogId, kSandSet, kFrictionField, 0, 0, "90", kSoilMaterialApply,
        "Effective Friction Angle (Deg) must be at least 0 and less than 90"},
       {kUnitsSI, kSoilMaterialDialogId, kSandSet, kUnitWeightField, 0, 0, "1e308",
-       kSoilMaterialApply, "must be at least 0 and at most 1000"},
+       kSoilMaterialApply, "Total Unit Weight is too large"},
       {kUnitsSI, kPileSectionDialog, 0, kPoissonsRatioField, 0, 0, "0.6", kSectionOkButton,
        "Poisson's Ratio must be greater than -1 and at most 0.5"},
       {kUnitsSI, kPileSectionDialog, 0, kModulusField, 0, 0, "1e308", kApplySectionButton,
-       "Young's Modulus, E must be greater than 0"},
+       "Young's Modulus, E is too large"},
       {kUnitsSI, kGroupEffectDialog, 0, kGroupGrid, 2, 1, "1e308", kGroupOk,
-       "P-multiplier of layer 1 must be"},
+       "P-multiplier of layer 1 is too large"},
       {kUnitsSI, kCptOptionDialog, 0, 1049, 0, 0, "1e308", kCptOptionOk,
-       "Soil Unit Weight must be greater than 0"},
+       "Soil Unit Weight is too large"},
       // Emptied fields and cells.
       {kUnitsSI, kSoilLayersDialogId, 0, kSoilLayersWaterDepth, 0, 0, "", kSoilLayersOk,
        "Depth of water table below pile head must not be empty"},
@@ -120,7 +120,7 @@ TEST_F(InputRefusalsTest, RefusalsNameTheFieldAndLeaveTheModelAsItWas) {
       {kUnitsSI, kEditDesignApproachDialog, 1, kMaterialFactorGrid, 2, 3, "", kEditApproachOkButton,
        "Material partial factor of row 3 must not be empty"},
       {kUnitsSI, kLengthVariationOptionDialog, 0, kLengthMinField, 0, 0, "1e308", kLengthOk,
-       "Minimum Pile Length must be greater than 0 and at most 1e+30"},
+       "Minimum Pile Length is too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dialog) + " " + std::to_string(c.control) + " \"" + c.text +

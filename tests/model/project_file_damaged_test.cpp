@@ -286,13 +286,13 @@ TEST_F(DamagedFileTest, ValuesNoModelCanHold) {
 
 // Kept as the files hold them: what is unusual but still a model, and what
 // only a run needs (it refuses those, naming them): a load case of an
-// unknown pile-head condition carries no values at all.
+// unknown pile-head condition carries no values at all, the values of its
+// row are not used by the model.
 TEST_F(DamagedFileTest, UnusualButPossibleValuesAreRead) {
   kvx::Model m = kvx::RichModel();
   m.cases[5].condition = 0;        // no values follow it
   m.cases[1].values = {1200, 80};  // condition 2 has no moment
   m.headElevation = -99999.0;      // deep, but a level
-  m.sets[2].p[5] = 40.0;           // no such p-y model: null material
   const ProjectReadResult result =
       ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store_);
   ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;

@@ -258,7 +258,8 @@ DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
   int pos = 0;
   WDialogGetRadioButton(kNoGroupRadio, pos);
   if (pos != 1) {
-    const NumberFieldRule column[] = {RuleField(2, "P-multiplier", input_rules::kPMultiplier)};
+    // The sign is refused after, with the layer's own words.
+    const NumberFieldRule column[] = {RuleField(2, "P-multiplier", input_rules::kAnyFiniteValue)};
     const FieldRefusal numbers =
         CheckGridNumbers(kMultiplierGrid, LayerCount(ctx.Store), column, ctx.Units, "layer");
     if (!PassOrShowRefusal(numbers, kGroupEffectDialog, "Group Effect Input Option"))

@@ -214,7 +214,8 @@ std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder, Ru
   auto store = NewStore();
   store->MaterialSets.Count = 2;
   store->MaterialSets(1).Parameters = {19.0, 35.0, 0.0, 0.0, 20000.0, 8.0, 0.0, 0.0};
-  store->MaterialSets(2).Parameters = {18.0, 60.0, 0.01, 0.0, 0.0, 3.0, 2.0, 0.0};
+  // Matlock soft clay with J = 0.5 (a run refuses a J not above zero).
+  store->MaterialSets(2).Parameters = {18.0, 60.0, 0.01, 0.5, 0.0, 3.0, 2.0, 0.0};
   store->MaterialSets(2).Colour = 255;
   store->Layers.Count = 2;
   store->Layers(1).Thickness = 6.0;

@@ -5,6 +5,7 @@
 
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "model/input_value_rules.h"
 
 namespace quelmar {
 
@@ -56,7 +57,7 @@ std::string SurchargeHeading(const UnitTable& units) {
 
 std::string CheckPMultipliers(const std::vector<double>& multipliers) {
   for (std::size_t i = 0; i < multipliers.size(); ++i)
-    if (!(multipliers[i] > 0.0))
+    if (!InputValuePasses(input_rules::kPMultiplier, multipliers[i]))
       return "The p-multiplier of layer " + std::to_string(i + 1) + " must be greater than 0.";
   return {};
 }

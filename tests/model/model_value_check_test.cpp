@@ -1,0 +1,91 @@
+// What no model can hold is refused by the project reader, naming the item
+// and its value, and the file is not read: a p-y model outside the
+// catalogue (the layer would have no soil), a CPT reading or a stored result
+// that is not finite, and values that the dialogs never take (a p-multiplier
+// of 0, a negative strut).
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "model/kvx_bytes.h"
+#include "model/model_value_check.h"
+#include "model/program_start.h"
+#include "model/project_file.h"
+
+namespace quelmar {
+namespace {
+
+TEST(ModelValueCheck, TheReaderRefusesWhatNoModelCanHold) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    void (*change)(kvx::Model&);
+    const char* reason;
+  } cases[] = {
+      {"p-y code beyond the catalogue", [](kvx::Model& m) { m.sets[2].p[5] = 34.0; },
+       "the p-y model code of material set 3 is 34; it must be a whole number between 1 and 33"},
+      {"p-y code 0", [](kvx::Model& m) { m.sets[0].p[5] = 0.5; },
+       "the p-y model code of material set 1 is 0.5; it must be a whole number between 1 and 33"},
+      {"huge p-y code", [](kvx::Model& m) { m.sets[1].p[5] = -1e300; },
+       "the p-y model code of material set 2 is -1e+300; it must be a whole number between 1 and "
+       "33"},
+      {"NaN sleeve friction",
+       [](kvx::Model& m) {
+         m.soundings[0].readings[1][2] = std::numeric_limits<double>::quiet_NaN();
+       },
+       "the sleeve friction of reading 2 of CPT sounding 1 is nan; it must be a finite number"},
+      {"infinite cone resistance",
+       [](kvx::Model& m) {
+         m.soundings[1].readings[0][1] = std::numeric_limits<double>::infinity();
+       },
+       "the cone resistance of reading 1 of CPT sounding 2 is inf; it must be a finite number"},
+      {"NaN settlement point",
+       [](kvx::Model& m) { m.settlement[1].second = std::numeric_limits<double>::quiet_NaN(); },
+       "the settlement of load-settlement point 2 is nan; it must be a finite number"},
+      {"p-multiplier 0", [](kvx::Model& m) { m.layers[1].pMultiplier = 0.0; },
+       "the p-multiplier of soil layer 2 is 0; it must be greater than 0 and at most 1e+30"},
+      {"negative strut", [](kvx::Model& m) { m.restraints[0].a = -1000.0; },
+       "the strut stiffness of pile restraint 1 is -1000; it must lie between 0 and 1e+30"},
+  };
+  (void)nan;
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  ASSERT_EQ(ReadProjectFileBytes(kvx::LaterFile(kvx::RichModel(), kvx::kV263).data, *store).Status,
+            ProjectReadStatus::kDone);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    kvx::Model m = kvx::RichModel();
+    c.change(m);
+    ResetModelToProgramStart(*store);
+    const int sets = store->MaterialSets.Count;
+    const ProjectReadResult result =
+        ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store);
+    EXPECT_EQ(result.Status, ProjectReadStatus::kRefused);
+    EXPECT_EQ(result.Reason, c.reason);
+    EXPECT_EQ(store->MaterialSets.Count, sets);  // the model as it was
+  }
+}
+
+// Values the user can still correct in a dialog are read; the run refuses
+// them (the run checks' tests name them).
+TEST(ModelValueCheck, ValuesOnlyARunRefusesAreRead) {
+  kvx::Model m = kvx::RichModel();
+  m.slope = 60.0;
+  m.ms = -1.0;
+  m.waterTable = -2.0;
+  m.sections[0].length = 0.0;
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  const ProjectReadResult result = ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+  EXPECT_FALSE(FindImpossibleModelValue(*store, ModelValueScope::kFile).Found());
+  const ModelValueProblem run = FindImpossibleModelValue(*store, ModelValueScope::kRun);
+  EXPECT_EQ(
+      run.Sentence(),
+      "the length of pile section 1 is 0 m; it must be greater than 0 m and at most 100000 m");
+}
+
+}  // namespace
+}  // namespace quelmar
