@@ -116,17 +116,10 @@ double LastReadableValue(const Control& c) {
   return kit::ParseEntry(c.committed, x) ? x : 0.0;
 }
 
-// A spin's number: error 12 when its text is no number of the spin, with
-// its value, which the text has not changed.
-template <class Spin>
-bool SpinNumber(const Spin* spin, double& x) {
-  return spin->Read(x);
-}
-
 // A number field's value; false (with the value of the last readable entry)
 // when the text shown is no number.
 bool ReadNumber(Control& c, double& x) {
-  if (c.kind == CtlKind::kSpin) return SpinNumber(static_cast<kit::KitIntegerSpin*>(c.widget), x);
+  if (c.kind == CtlKind::kSpin) return static_cast<kit::KitIntegerSpin*>(c.widget)->Read(x);
   QString now;
   if (!ShownText(c, now)) {
     WrongKind();
@@ -136,8 +129,7 @@ bool ReadNumber(Control& c, double& x) {
     x = c.exact;
     return true;
   }
-  if (c.kind == CtlKind::kDoubleSpin)
-    return SpinNumber(static_cast<kit::KitRealSpin*>(c.widget), x);
+  if (c.kind == CtlKind::kDoubleSpin) return static_cast<kit::KitRealSpin*>(c.widget)->Read(x);
   if (NumberOfText(now, x)) return true;
   x = LastReadableValue(c);
   return false;

@@ -130,7 +130,9 @@ TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {
 // refused naming the field, and nothing is stored; a pasted line break
 // becomes a blank.
 TEST_F(DesignApproachDialogTest, NameHoldsWhatTheProjectFileCarries) {
+  store->LoadCases.Count = 1;
   store->DesignApproaches(1).ApproachName = "Old";
+  Open(DesignApproachDialog());
   Open(EditDesignApproachDialog(), 1);
   ASSERT_TRUE(KitKeys::TypeKeys(247, 1653, "DA \xD9\xA3"));
   KitTest::AnswerMessageBox(1);
