@@ -7,6 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -45,7 +46,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != kDesignApproachOkButton && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, Button);
+  if (msg.value1 != kDesignApproachOkButton) return DialogOutcome::NotHandled();
   WDialogSelect(kDesignApproachDialog);
   WDialogHide();
   std::vector<int> types;
@@ -121,7 +123,7 @@ DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
       if (!FactorsPass(ctx)) return DialogOutcome::Done();
       ApplyEdit(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2: return CloseWithoutStoring(kEditDesignApproachDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, EditButton);
     case kEditApproachOkButton:
       if (!FactorsPass(ctx)) return DialogOutcome::Done();
       WDialogSelect(kEditDesignApproachDialog);
