@@ -65,7 +65,7 @@ struct Case {
   int control, column, row;  // column 0: a field
   const char* valid;
   double shown;  // what the valid text reads back as
-  const char* invalid;
+  const char* invalid;  // nullptr: the kit's range takes back anything invalid
 };
 
 class CloseBoxTest : public app_test::ExampleDialogTest {
@@ -79,8 +79,9 @@ class CloseBoxTest : public app_test::ExampleDialogTest {
       }
     }
     if (c.dialog == kCptOptionDialog || c.dialog == kCptEditDialog) {
-      for (const DialogModule* d : ProgramDialogs())
+      for (const DialogModule* d : ProgramDialogs()) {
         if (d->Dialog == c.dialog) ASSERT_TRUE(OpenForTest(*d));
+      }
       return;
     }
     if (c.dialog == kSoilMaterialDialogId) {
@@ -127,14 +128,14 @@ class CloseBoxTest : public app_test::ExampleDialogTest {
 std::vector<Case> Cases() {
   const auto family = [](SpecialAnalysisKind k) { return SpecialAnalysisFamilyOf(k); };
   std::vector<Case> cases = {
-      {kPileSectionDialog, 0, kDimensionFields[0], 0, 0, "1.5", 1.5, "-1"},
+      {kPileSectionDialog, 0, kDimensionFields[0], 0, 0, "1.5", 1.5, ""},
       {kPileHeadLoadDialog, 0, kPileHeadFields[0], 0, 0, "1234", 1234, ""},
       {kPileHeadLoadTableDialog, 0, kPileHeadLoadGrid, 2, 1, "1234", 1234, "1e308"},
       {kGroupEffectDialog, 0, 1117, 2, 1, "0.8", 0.8, ""},
-      {kSlopeBatterDialog, 0, 1075, 0, 0, "1", 1, "95"},
+      {kSlopeBatterDialog, 0, 1075, 0, 0, "1", 1, nullptr},
       {kSurchargeDialog, 0, 1358, 3, 1, "12", 12, "1e308"},
       {kSettlementDialog, 0, 1525, 0, 0, "0.7", 0.7, ""},
-      {kAnalysisSettingDialog, 0, 1159, 0, 0, "0.0002", 0.0002, ""},
+      {kAnalysisSettingDialog, 0, 1159, 0, 0, "0.0002", 0.0002, nullptr},
       {kEditDesignApproachDialog, 1, kMaterialFactorGrid, 2, 3, "1.3", 1.3, ""},
       {kSoilLayersDialogId, 0, kSoilLayersWaterDepth, 0, 0, "2.5", 2.5, ""},
       {kSoilMaterialDialogId, 6, 1370, 0, 0, "33", 33, "90"},
@@ -150,7 +151,7 @@ std::vector<Case> Cases() {
   for (SpecialAnalysisKind k :
        {SpecialAnalysisKind::StrengthReduction, SpecialAnalysisKind::Pushover,
         SpecialAnalysisKind::LengthVariation, SpecialAnalysisKind::StiffnessMatrix})
-    cases.push_back({family(k).Dialog, 0, family(k).Increments, 0, 0, "7", 7, "0"});
+    cases.push_back({family(k).Dialog, 0, family(k).Increments, 0, 0, "7", 7, nullptr});
   return cases;
 }
 
@@ -175,7 +176,7 @@ TEST_F(CloseBoxTest, EveryRowOfTheTableIsReachedOrSaysWhyNot) {
 
 TEST_F(CloseBoxTest, AValidChangeIsStoredAnInvalidOneOffersToStayOrToLeave) {
   for (const Case& c : Cases()) {
-    SCOPED_TRACE(std::to_string(c.dialog) + " \"" + c.valid + "\" / \"" + c.invalid + "\"");
+    SCOPED_TRACE(std::to_string(c.dialog) + " \"" + c.valid + "\"");
     const std::size_t boxes = KitTest::MessageBoxes().size();
     Open(c, true);
     ASSERT_TRUE(Type(c, c.valid));
@@ -185,12 +186,30 @@ TEST_F(CloseBoxTest, AValidChangeIsStoredAnInvalidOneOffersToStayOrToLeave) {
     Open(c, false);
     EXPECT_NEAR(Shown(c), c.shown, 1e-9 * std::fabs(c.shown)) << "not stored";
 
+    if (c.invalid == nullptr) {
+      HideDialogs();
+      continue;
+    }
     const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
     ASSERT_TRUE(Type(c, c.invalid));
+    const std::string typed = c.column == 0
+                                  ? KitTest::FieldText(c.dialog, c.control)
+                                  : KitTest::CellText(c.dialog, c.control, c.column, c.row);
+    if (typed != c.invalid) {  // the kit's own range took the typing back
+      ADD_FAILURE() << "\"" << c.invalid << "\" shows as \"" << typed << "\"";
+      HideDialogs();
+      continue;
+    }
     KitTest::AnswerMessageBox(kStay);
     Close(c.dialog);
-    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
-    EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to leave without storing"),
+    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    if (KitTest::MessageBoxes().size() != boxes + 1) {
+      HideDialogs();
+      continue;
+    }
+    // The material set's own warning says it in its words ("Press Cancel to
+    // exit").
+    EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to"),
               std::string::npos)
         << KitTest::MessageBoxes().back().text;
     EXPECT_TRUE(KitTest::DialogShown(c.dialog));

@@ -166,9 +166,13 @@ TEST_F(InputRefusalsTest, ACptBasedSetIsCheckedOnTheFieldsItShows) {
     Open(kSoilMaterialDialogId, kSandSet);
     EXPECT_EQ(KitTest::FieldState(kSoilMaterialDialogId, kQcRateField) != 3, c.qcShown);
     const std::size_t boxes = KitTest::MessageBoxes().size();
-    ASSERT_TRUE(Type(kSoilMaterialDialogId, kQcField, 0, 0, ""));
-    ASSERT_TRUE(Type(kSoilMaterialDialogId, kQcRateField, 0, 0, ""));
-    KitTest::AnswerMessageBox(1);
+    // Hidden, the rows hold nothing (the dialog puts no value there);
+    // shown, the user empties them.
+    if (c.qcShown) {
+      ASSERT_TRUE(Type(kSoilMaterialDialogId, kQcField, 0, 0, ""));
+      ASSERT_TRUE(Type(kSoilMaterialDialogId, kQcRateField, 0, 0, ""));
+      KitTest::AnswerMessageBox(1);
+    }
     PressRouted(kSoilMaterialDialogId, kSoilMaterialOk);
     Dispatch();
     if (c.qcShown) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input/loads/core/design_approach_form.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
@@ -100,7 +101,8 @@ void ApplyEdit(DialogContext& ctx) {
     WGridGetCellDouble(kMaterialFactorGrid, 2, k, f.MaterialFactors[k - 1]);
   WDialogGetString(kApproachNameField, f.Name);
   ApplyDesignApproachForm(f, ctx.Store);
-  // The list shows the new name at once.
+  // The list shows the new name at once (while it is there).
+  if (!WDialogLoaded(kDesignApproachDialog)) return;
   const auto rows = FillDesignApproachList(ctx.Store);
   WDialogSelect(kDesignApproachDialog);
   for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
