@@ -146,8 +146,10 @@ TEST_F(UserPyCurvesDialogTest, ARowAddedAndLeftEmptyTrapsNothing) {
     ASSERT_EQ(Set().UserPointCount, c.fill ? 4 : 3);
     EXPECT_EQ(Set().UserResistance(2), 0.6);
     if (c.fill) EXPECT_EQ(Set().UserDeflection(4), 0.3);
-    WDialogSelect(kDlg);
-    WDialogHide();
+    for (int d : {kDlg, kSoilMaterialDialogId, kMaterialSetsDialogId}) {
+      WDialogSelect(d);
+      WDialogHide();
+    }
   }
 }
 
