@@ -64,7 +64,7 @@ struct Case {
   int dialog, mode;
   int control, column, row;  // column 0: a field
   const char* valid;
-  double shown;  // what the valid text reads back as
+  double shown;         // what the valid text reads back as
   const char* invalid;  // nullptr: the kit's range takes back anything invalid
 };
 
@@ -209,8 +209,7 @@ TEST_F(CloseBoxTest, AValidChangeIsStoredAnInvalidOneOffersToStayOrToLeave) {
     }
     // The material set's own warning says it in its words ("Press Cancel to
     // exit").
-    EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to"),
-              std::string::npos)
+    EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to"), std::string::npos)
         << KitTest::MessageBoxes().back().text;
     EXPECT_TRUE(KitTest::DialogShown(c.dialog));
     EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
