@@ -14,6 +14,7 @@
 #include "kit/gui/grids.h"
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_tools_state.h"
+#include "ui/close_box.h"
 #include "ui/grid_csv_save.h"
 #include "ui/number_field_check.h"
 
@@ -72,14 +73,14 @@ void Redraw(const ModelStore& store, int set) {
 }
 
 void Refuse(const std::string& message) {
-  WMessageBox(kMessageOk, kMessageExclamation, 1, message, "User Defined P-Y Curves");
+  ShowRefusal(message, "User Defined P-Y Curves", kMessageExclamation);
 }
 
 // The grid and the two fields into the set, sorted; a curve the model
 // cannot use is refused with its message and nothing is stored.
 bool ApplyUserPyCurves(DialogContext& ctx, int set) {
   WDialogSelect(kUserPyCurvesDialog);
-  std::vector<UserPyPoint> points = ReadRows();
+  std::vector<UserPyPoint> points = FilledUserPyPoints(ReadRows());
   std::string message;
   if (!CheckUserPyPoints(points, message)) {
     Refuse(message);
@@ -144,17 +145,18 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kUserPyCurvesDialog);
   const int set = CurrentSet(ctx.Store);
   if (set == 0) {
-    if (msg.value1 == kUserPyCurvesOk || msg.value1 == 2) WDialogHide();
+    if (msg.value1 == kUserPyCurvesOk || msg.value1 == kCloseBoxButton) WDialogHide();
     return DialogOutcome::Done();
   }
-  PyMaterialSet& s = ctx.Store.MaterialSets(set);
   switch (msg.value1) {
     case kUserPyCurvesAdd: {
-      if (s.UserPointCount >= kMaxUserPyPoints) return DialogOutcome::Done();
-      s.UserPointCount += 1;
-      PutRows(StoredUserPyPoints(s));
-      Redraw(ctx.Store, set);
-      return DialogOutcome::Done(kRefreshModelChanged);
+      // A row for the user to fill, below what the grid holds (typed values
+      // not yet applied included); the set changes when the rows are applied.
+      std::vector<UserPyPoint> rows = ReadRows();
+      if (static_cast<int>(rows.size()) >= kMaxUserPyPoints) return DialogOutcome::Done();
+      rows.push_back({});
+      PutRows(rows);
+      return DialogOutcome::Done();
     }
     case kUserPyCurvesDelete: {
       const int r = WInfoGrid(kUserPyCurvesGrid, 1);
@@ -166,7 +168,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (r > static_cast<int>(points.size())) return DialogOutcome::Done();
       points.erase(points.begin() + (r - 1));
       std::string message;
-      if (!CheckUserPyPoints(points, message)) {
+      if (!CheckUserPyPoints(FilledUserPyPoints(points), message)) {
         Refuse(message);
         return DialogOutcome::Done();
       }
@@ -179,8 +181,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!ApplyUserPyCurves(ctx, set)) return DialogOutcome::Done();
       OpenUserPyCurvesDialog(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
     case kUserPyCurvesOk:
-    case 2:
       if (!ApplyUserPyCurves(ctx, set)) return DialogOutcome::Done();
       WDialogSelect(kUserPyCurvesDialog);
       WDialogHide();

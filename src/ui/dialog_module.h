@@ -27,14 +27,12 @@ struct DialogModule {
   DialogHandler Expose = nullptr;  // expose and resize of the dialog or a picture
   DialogHandler Mouse = nullptr;   // press, release and move over a picture
   DialogHandler Key = nullptr;     // keys in a pane or picture
-  // Without a Button handler the close box hides the dialog.
+  // Without a Button handler the close box hides the dialog; a handler
+  // hands it to CloseBox (ui/close_box.h), which stores or hides by the
+  // close-box table.
 };
 
 // The module of a dialog id among `modules`, or nullptr.
-// The close box of a dialog with fields: it is hidden and nothing it holds is
-// stored, whatever the fields or cells hold.
-DialogOutcome CloseWithoutStoring(int dialog);
-
 const DialogModule* FindDialogModule(std::span<const DialogModule* const> modules, int dialog);
 
 }  // namespace quelmar

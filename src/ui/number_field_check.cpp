@@ -5,9 +5,12 @@
 
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
+#include "kit/base/field_states.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -96,6 +99,8 @@ std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem
 
 FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const UnitTable& units) {
   for (const NumberFieldRule& rule : rules) {
+    // A field the dialog hides is not read in that state: nothing to refuse.
+    if (WDialogGetFieldState(rule.Control) == kFieldHidden) continue;
     std::string text;
     WDialogGetString(rule.Control, text);
     InfoError();
@@ -148,7 +153,7 @@ FieldRefusal CheckGridNumbers(int grid, int rows, std::span<const NumberFieldRul
 
 bool PassOrShowRefusal(const FieldRefusal& refusal, int dialog, std::string_view title) {
   if (!refusal.Refused()) return true;
-  WMessageBox(kMessageOk, kMessageExclamation, 1, refusal.Message, title);
+  ShowRefusal(refusal.Message, title, kMessageExclamation);
   WDialogSelect(dialog);
   if (refusal.Row > 0)
     WGridSetCell(refusal.Control, refusal.Column, refusal.Row);

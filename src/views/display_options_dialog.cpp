@@ -8,6 +8,7 @@
 #include "ui/form_binding.h"
 #include "views/core/display_options_form.h"
 #include "views/core/ground_profile_texts.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -87,15 +88,14 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       // The colour takes effect at once; the other options wait for OK.
       if (!ChooseCptProfileColour(ctx.ViewOptions)) return DialogOutcome::Done();
       return DialogOutcome::Done(kRefreshGroundProfile);
-    case kDisplayOptionsOk:
-    case kCloseBox: {
+    case kCloseBox: return CloseBox(ctx, msg, Button);
+    case kDisplayOptionsOk: {
       const DisplayOptionsForm form = ReadDialog(ctx);
       WDialogHide();
       ApplyDisplayOptionsForm(form, ctx.ViewOptions, ctx.Store);
       // OK draws what the pane shows (the results view when it is on); the
       // close box always the ground profile.
-      return DialogOutcome::Done(msg.value1 == kDisplayOptionsOk ? kRefreshMainPane
-                                                                 : kRefreshGroundProfile);
+      return DialogOutcome::Done(ClosingByCloseBox() ? kRefreshGroundProfile : kRefreshMainPane);
     }
     default: return DialogOutcome::NotHandled();
   }

@@ -1,9 +1,9 @@
 // What the input dialogs refuse, on the example project through the
 // program's routers: a value that overflows once turned into SI, a value no
 // real project holds, an emptied field or cell; each refusal names what it
-// refuses and leaves the model as it was. The close box leaves a dialog
-// without storing, whatever its fields hold; the zero-thickness refusal of
-// the soil layers names the layer and its levels.
+// refuses and leaves the model as it was; the zero-thickness refusal of the
+// soil layers names the layer and its levels. (What the close box does is
+// close_box_test's.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,6 @@
 namespace quelmar {
 namespace {
 
-constexpr int kCloseBox = 2;
 constexpr int kPointLoadDialog = 154, kPointLoadGrid = 1130, kPointLoadAdd = 1335,
               kPointLoadOk = 1338;
 constexpr int kStrutDialog = 168, kStrutGrid = 1345, kStrutAdd = 1339, kStrutOk = 1342;
@@ -142,62 +141,53 @@ TEST_F(InputRefusalsTest, RefusalsNameTheFieldAndLeaveTheModelAsItWas) {
   }
 }
 
-TEST_F(InputRefusalsTest, TheCloseBoxLeavesWithoutStoringWhateverTheFieldsHold) {
+// A cone-resistance set takes qc from the sounding chosen for the analysis:
+// the dialog then hides the qc rows and OK stores the set; with no sounding
+// chosen the rows show and an emptied qc is refused.
+TEST_F(InputRefusalsTest, ACptBasedSetIsCheckedOnTheFieldsItShows) {
+  constexpr int kQcField = 1370, kQcRateField = 1371, kSuryasentanaLehane = 29;
+  ImportSounding();
+  HideDialogs();
   struct Case {
-    int dialog, mode;
-    int control, column, row;
-    const char* text;
+    int analysisEntry;  // of the Manager's combo: 1 "None", 2 the sounding
+    bool qcShown;
   };
-  const Case cases[] = {
-      {kPileSectionDialog, 0, kDimensionFields[0], 0, 0, "-1"},
-      {kSoilLayersDialogId, 0, kSoilLayersWaterDepth, 0, 0, ""},
-      {kGroupEffectDialog, 0, kGroupGrid, 2, 1, "0"},
-      {kLengthVariationOptionDialog, 0, kLengthMinField, 0, 0, "1000"},
-      {kStrutDialog, 0, kStrutGrid, 3, 1, "-5"},
-      {kCptOptionDialog, 0, 1049, 0, 0, ""},
-      {kPileHeadLoadDialog, 0, kPileHeadFields[0], 0, 0, "123"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.dialog));
-    Open(c.dialog, c.mode);
-    const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
-    const std::size_t boxes = KitTest::MessageBoxes().size();
-    ASSERT_TRUE(Type(c.dialog, c.control, c.column, c.row, c.text));
-    const std::vector<unsigned char> typed = EncodeProjectFile(*App().Store);
-    ASSERT_TRUE(KitTest::CloseBox(c.dialog));
+  for (const Case c : {Case{2, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.analysisEntry);
+    ASSERT_TRUE(OpenDialogModule(kCptManagerDialog));
     Dispatch();
-    EXPECT_FALSE(KitTest::DialogShown(c.dialog));
-    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
-    // Rows a button added stay; what was typed is not stored.
-    EXPECT_TRUE(EncodeProjectFile(*App().Store) == typed);
-    (void)before;
+    ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerAnalysisCombo, c.analysisEntry));
+    Dispatch();
+    PressRouted(kCptManagerDialog, kCptManagerOk);
+    Dispatch();
+    ASSERT_EQ(App().Store->CptProfile.Selection, c.analysisEntry - 1);
+    PyMaterialSet& set = App().Store->MaterialSets(kSandSet);
+    set.Parameters = {18.0, 5000.0, 0.0, 0.0, 0.0, kSuryasentanaLehane, 100.0, 0.0};
+    Open(kSoilMaterialDialogId, kSandSet);
+    EXPECT_EQ(KitTest::FieldState(kSoilMaterialDialogId, kQcRateField) != 3, c.qcShown);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    // Hidden, the rows hold nothing (the dialog puts no value there);
+    // shown, the user empties them.
+    if (c.qcShown) {
+      ASSERT_TRUE(Type(kSoilMaterialDialogId, kQcField, 0, 0, ""));
+      ASSERT_TRUE(Type(kSoilMaterialDialogId, kQcRateField, 0, 0, ""));
+      KitTest::AnswerMessageBox(1);
+    }
+    PressRouted(kSoilMaterialDialogId, kSoilMaterialOk);
+    Dispatch();
+    if (c.qcShown) {
+      ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+      EXPECT_NE(KitTest::MessageBoxes().back().text.find("must not be empty"), std::string::npos)
+          << KitTest::MessageBoxes().back().text;
+      EXPECT_TRUE(KitTest::DialogShown(kSoilMaterialDialogId));
+    } else {
+      EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
+      EXPECT_FALSE(KitTest::DialogShown(kSoilMaterialDialogId));
+      EXPECT_EQ(PyModelIdOf(set.Parameters), kSuryasentanaLehane);
+      EXPECT_EQ(set.Parameters[0], 18.0);
+    }
     HideDialogs();
   }
-}
-
-// The editor's close box stores the readings: a refusal offers to stay and
-// correct them (OK) or to leave without storing (Cancel).
-TEST_F(InputRefusalsTest, CptEditorOffersToLeaveANegativeConeResistanceUnstored) {
-  Open(kCptEditDialog);
-  const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
-  ASSERT_TRUE(Type(kCptEditDialog, kCptEditGrid, 3, 2, "-0.5"));
-  KitTest::AnswerMessageBox(1);
-  ASSERT_TRUE(KitTest::CloseBox(kCptEditDialog));
-  Dispatch();
-  ASSERT_FALSE(KitTest::MessageBoxes().empty());
-  EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cone resistance, qc of reading 2 must be "
-                                                     "at least 0"),
-            std::string::npos)
-      << KitTest::MessageBoxes().back().text;
-  EXPECT_TRUE(KitTest::DialogShown(kCptEditDialog));
-  EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
-
-  ASSERT_TRUE(Type(kCptEditDialog, kCptEditGrid, 4, 1, ""));
-  KitTest::AnswerMessageBox(0);
-  ASSERT_TRUE(KitTest::CloseBox(kCptEditDialog));
-  Dispatch();
-  EXPECT_FALSE(KitTest::DialogShown(kCptEditDialog));
-  EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
 }
 
 TEST_F(InputRefusalsTest, ZeroThicknessRefusalNamesTheLayerAndItsLevels) {

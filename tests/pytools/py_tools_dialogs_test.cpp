@@ -16,6 +16,7 @@
 #include "kit/base/trim_text.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
+#include "kit/base/field_states.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/windows.h"
@@ -37,13 +38,20 @@ std::string Shown(double v, const char* descriptor) {
 
 class PyCurveTestDialogTest : public PyToolsDialogTest {
  protected:
+  // The list keeps its "Test" button hidden; the test is reached as the
+  // button, shown, would reach it.
+  void PressTest() {
+    WDialogSelect(kMaterialSetsDialogId);
+    WDialogFieldState(kMaterialSetsTest, kFieldEnabled);
+    Press(kMaterialSetsDialogId, kMaterialSetsTest);
+  }
   // Set 2 on the elastic subgrade, chosen in 171, its test opened.
   void OpenTest() {
     Store().MaterialSets(2).Parameters = {18.0, 0.0, 0.0, 20000.0, 0.0, 21.0, 0.0, 0.0};
     Open(kMaterialSetsDialogId);
     ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, 2));
     Route();
-    Press(kMaterialSetsDialogId, kMaterialSetsTest);
+    PressTest();
     ASSERT_TRUE(KitTest::DialogShown(kPyTestDialog));
   }
   std::string Cell(int col, int row) {
@@ -138,7 +146,7 @@ TEST_F(PyCurveTestDialogTest, WithoutASelectedSetTestOnlyTellsSo) {
   Store().MaterialSets.Count = 0;
   Open(kMaterialSetsDialogId);
   KitTest::AnswerMessageBox(1);
-  Press(kMaterialSetsDialogId, kMaterialSetsTest);
+  PressTest();
   EXPECT_FALSE(KitTest::DialogShown(kPyTestDialog));
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
   EXPECT_EQ(KitTest::MessageBoxes()[0].text, "Please select a material set in the list first.");

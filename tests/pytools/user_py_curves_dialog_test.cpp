@@ -103,9 +103,54 @@ TEST_F(UserPyCurvesDialogTest, AddAndDeleteFollowTheirRules) {
   Press(kDlg, kUserPyCurvesDelete);
   EXPECT_EQ(Set().UserPointCount, 2);
   EXPECT_EQ(KitTest::FieldState(kDlg, kUserPyCurvesDelete), 2);
-  Press(kDlg, kUserPyCurvesAdd);  // position 3 shows what it last held
-  EXPECT_EQ(Set().UserPointCount, 3);
-  EXPECT_EQ(Cell(2, 3), "0.1000");
+  // Add gives a row to fill; the set keeps its points until the rows are
+  // applied. (Add used to store a third point at once, showing what that
+  // position last held.)
+  Press(kDlg, kUserPyCurvesAdd);
+  EXPECT_EQ(Set().UserPointCount, 2);
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
+  EXPECT_EQ(Cell(2, 3), "0.0000");
+}
+
+// A row Add leaves unfilled is no point: Apply, OK and the close box store
+// the filled rows (typed ones not yet applied included) and never refuse two
+// points at y/D 0; a filled row is a point.
+TEST_F(UserPyCurvesDialogTest, ARowAddedAndLeftEmptyTrapsNothing) {
+  struct Case {
+    int button;
+    bool fill;  // type a point into the added row
+  };
+  for (const Case c : {Case{kUserPyCurvesApply, false}, Case{kUserPyCurvesOk, false},
+                       Case{2, false}, Case{2, true}}) {
+    SCOPED_TRACE(std::to_string(c.button) + (c.fill ? " filled" : " empty"));
+    OpenCurve({{0, 0}, {0.05, 0.8}, {0.1, 1}});
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 3, 2, "0.6"));  // typed before Add
+    Route();
+    Press(kDlg, kUserPyCurvesAdd);
+    ASSERT_EQ(WInfoGrid(kGrid, 3), 4);
+    if (c.fill) {
+      ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 4, "0.3"));
+      Route();
+      ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 3, 4, "1"));
+      Route();
+    }
+    if (c.button == 2) {
+      ASSERT_TRUE(KitTest::CloseBox(kDlg));
+      Route();
+    } else {
+      Press(kDlg, c.button);
+    }
+    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
+    EXPECT_EQ(KitTest::DialogShown(kDlg), c.button == kUserPyCurvesApply);
+    ASSERT_EQ(Set().UserPointCount, c.fill ? 4 : 3);
+    EXPECT_EQ(Set().UserResistance(2), 0.6);
+    if (c.fill) EXPECT_EQ(Set().UserDeflection(4), 0.3);
+    for (int d : {kDlg, kSoilMaterialDialogId, kMaterialSetsDialogId}) {
+      WDialogSelect(d);
+      WDialogHide();
+    }
+  }
 }
 
 TEST_F(UserPyCurvesDialogTest, ExportedTableImportsBack) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "kit/base/field_states.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
@@ -174,6 +175,27 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
   // A value put by the program and left as it was is read exactly.
   WDialogPutDouble(1002, 1.0e30 * english.ForceToDisplay, "(ES15.5)");
   EXPECT_FALSE(CheckNumberFields(force, english).Refused());
+}
+
+// A field the dialog hides is not read in that state: whatever it holds is
+// not refused; shown again (editable or read-only) it is checked again.
+TEST_F(NumberFieldCheckTest, AHiddenFieldIsNeverRefused) {
+  WDialogLoad(901);
+  WDialogSelect(901);
+  WDialogShow(kDialogSemiModeless);
+  const NumberFieldRule rate[] = {{1002, "CPT qc - Rate of Change"}};
+  ASSERT_TRUE(KitTest::Type(901, 1002, ""));
+  KitTest::Drain();
+  struct Case {
+    int state;
+    bool refused;
+  };
+  for (const Case c : {Case{kFieldHidden, false}, Case{kFieldEnabled, true},
+                       Case{kFieldReadOnly, true}, Case{kFieldHidden, false}}) {
+    WDialogSelect(901);
+    WDialogFieldState(1002, c.state);
+    EXPECT_EQ(CheckNumberFields(rate, si).Refused(), c.refused) << c.state;
+  }
 }
 
 TEST_F(NumberFieldCheckTest, GridCellsNameTheirRowAndTheRefusalTakesTheFocus) {

@@ -13,6 +13,7 @@
 #include "kit/gui/grids.h"
 #include "ui/grid_csv_save.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -55,8 +56,21 @@ FieldRefusal CheckReadings(DialogContext& ctx) {
   return CheckGridNumbers(kCptEditGrid, rows, columns, ctx.Units, "reading");
 }
 
-DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
+// The close box stores the readings and is the editor's only way out.
+DialogOutcome StoreReadings(DialogContext& ctx, const WindowMessage&) {
   CptUiState& state = CptState(ctx.Settings);
+  if (!PassOrShowRefusal(CheckReadings(ctx), kCptEditDialog, "Edit CPT Data"))
+    return DialogOutcome::Done();
+  const CptEditForm shown = ReadEditGrid(state.EditFilled);
+  ApplyCptEditForm(ctx.Store, ctx.Units, state.EditFilled, shown);
+  WDialogSelect(kCptEditDialog);
+  WDialogHide();
+  // The edited sounding is offered for the analysis, for the Manager's OK.
+  RefreshCptManagerLists(ctx, state.EditFilled.Sounding, state.EditFilled.Sounding);
+  return DialogOutcome::Done(kRefreshModelChanged);
+}
+
+DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kCptEditSaveCsv: {
       // A failed write is named in a box and nothing is opened.
@@ -64,26 +78,7 @@ DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
       SaveGridAsCsv(kCptEditDialog, kCptEditGrid, name);
       return DialogOutcome::Done();
     }
-    case 2: {
-      // The close box stores the readings and is the editor's only way out:
-      // a refusal offers to leave without storing.
-      const FieldRefusal refusal = CheckReadings(ctx);
-      if (refusal.Refused()) {
-        const bool leave = RefusalLeaves(refusal.Message, "Edit CPT Data");
-        WDialogSelect(kCptEditDialog);
-        if (leave)
-          WDialogHide();
-        else
-          WGridSetCell(kCptEditGrid, refusal.Column, refusal.Row);
-        return DialogOutcome::Done();
-      }
-      const CptEditForm shown = ReadEditGrid(state.EditFilled);
-      ApplyCptEditForm(ctx.Store, ctx.Units, state.EditFilled, shown);
-      WDialogSelect(kCptEditDialog);
-      WDialogHide();
-      RefreshCptManagerLists(ctx, state.EditFilled.Sounding);
-      return DialogOutcome::Done(kRefreshModelChanged);
-    }
+    case kCloseBoxButton: return CloseBox(ctx, msg, StoreReadings);
     default: return DialogOutcome::NotHandled();
   }
 }

@@ -103,7 +103,10 @@ DialogOutcome CptPlotLayoutCommand(DialogContext& ctx, int);
 void ShowCptPlots(DialogContext& ctx);    // title, size at first opening, show, redraw
 void RedrawCptPlots(DialogContext& ctx);  // ranges from the data, then the panels
 void DrawCptPanels(DialogContext& ctx);   // the panels with the ranges as they stand
-void RefreshCptManagerLists(DialogContext& ctx, int listSelected);
+// The Manager's lists (while it is loaded) with entry `listSelected` chosen;
+// `analysisSounding` (when not 0) chosen in the analysis combo, for the
+// Manager's OK to take.
+void RefreshCptManagerLists(DialogContext& ctx, int listSelected, int analysisSounding = 0);
 void OpenCptEditor(DialogContext& ctx, int s);
 void OpenCptOptions(DialogContext& ctx, int s);
 void ShowCptStatus(const char* title, const std::string& message);

@@ -135,7 +135,8 @@ DialogOutcome Import(DialogContext& ctx) {
   WDialogHide();
   const CptStatus added = AddImportedCptSounding(ctx.Store, state.Working(), ctx.Units,
                                                  state.SourcePath, parsed.Readings);
-  RefreshCptManagerLists(ctx, ctx.Store.CptSoundings.Count);
+  // The analysis combo offers the first sounding, for the Manager's OK.
+  RefreshCptManagerLists(ctx, ctx.Store.CptSoundings.Count, 1);
   if (!added.Ok()) {
     ShowCptStatus(kCptImportTitle, added.Message);
     return DialogOutcome::Done(kRefreshModelChanged);

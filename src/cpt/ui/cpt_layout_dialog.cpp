@@ -10,6 +10,8 @@
 #include "kit/base/cp1252.h"
 #include "kit/gui/dialogs.h"
 #include "ui/number_field_check.h"
+#include "kit/gui/choosers.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -53,7 +55,7 @@ bool ReadLayout(DialogContext& ctx) {
   WDialogGetDouble(kCptLayoutMin, low);
   WDialogGetDouble(kCptLayoutMax, high);
   if (!(low < high)) {
-    ShowCptStatus("CPT Plot Layout", kCptLayoutRangeMessage);
+    ShowRefusal(kCptLayoutRangeMessage, "CPT Plot Layout", kMessageExclamation);
     return false;
   }
   const int p = ClickedPanel(ctx);
@@ -74,7 +76,7 @@ DialogOutcome LayoutButton(DialogContext& ctx, const WindowMessage& msg) {
     case kCptLayoutApply:
       if (ReadLayout(ctx)) FillLayout(ctx);
       return DialogOutcome::Done();
-    case 2: return CloseWithoutStoring(kCptLayoutDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, LayoutButton);
     case kCptLayoutOk:
       if (!ReadLayout(ctx)) return DialogOutcome::Done();
       WDialogSelect(kCptLayoutDialog);

@@ -16,6 +16,7 @@
 #include "kit/gui/grids.h"
 #include "ui/form_binding.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -85,8 +86,8 @@ DialogOutcome ApplyManager(DialogContext& ctx, bool* accepted = nullptr) {
                                            CptState(ctx.Settings).ManagerOffsetShown);
   if (accepted != nullptr) *accepted = status.Ok();
   if (!status.Ok()) {
-    ShowCptStatus("CPT Manager", status.Message.empty() ? "The CPT Manager's choice was refused."
-                                                        : status.Message);
+    ShowRefusal(status.Message.empty() ? "The CPT Manager's choice was refused." : status.Message,
+                "CPT Manager", kMessageExclamation);
   }
   const bool changed = selection != ctx.Store.CptProfile.Selection ||
                        offset != ctx.Store.CptProfile.TopDepth ||
@@ -150,7 +151,7 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       }
       return DialogOutcome::Done();
     }
-    case 2: return CloseWithoutStoring(kCptManagerDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, ManagerButton);
     case kCptManagerOk: {
       // A refused choice keeps the Manager up for the correction.
       bool accepted = false;
@@ -227,8 +228,8 @@ bool ApplyOptions(DialogContext& ctx) {
   WDialogGetMenu(kCptOptionAveraging, form.Averaging);
   const CptStatus status = ApplyCptOptionForm(ctx.Store, state.Working(), ctx.Units, form);
   if (!status.Ok()) {
-    ShowCptStatus("CPT Option Setting",
-                  status.Message.empty() ? "The settings were refused." : status.Message);
+    ShowRefusal(status.Message.empty() ? "The settings were refused." : status.Message,
+                "CPT Option Setting", kMessageExclamation);
     return false;
   }
   return true;
@@ -240,7 +241,7 @@ DialogOutcome OptionButton(DialogContext& ctx, const WindowMessage& msg) {
       if (!ApplyOptions(ctx)) return DialogOutcome::Done();
       PutOptions(ctx, FillCptOptionForm(ctx.Store, CptState(ctx.Settings).OptionFilled.Sounding));
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2: return CloseWithoutStoring(kCptOptionDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, OptionButton);
     case kCptOptionOk:
       if (!ApplyOptions(ctx)) return DialogOutcome::Done();
       WDialogSelect(kCptOptionDialog);
@@ -308,9 +309,12 @@ DialogOutcome FileManagerGrid(DialogContext& ctx, const WindowMessage& msg) {
 
 }  // namespace
 
-void RefreshCptManagerLists(DialogContext& ctx, int listSelected) {
+void RefreshCptManagerLists(DialogContext& ctx, int listSelected, int analysisSounding) {
   if (!WDialogLoaded(kCptManagerDialog)) return;
-  PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, listSelected));
+  CptManagerView v = FillCptManagerView(ctx.Store, ctx.Units, listSelected);
+  if (analysisSounding >= 1 && analysisSounding <= HeldSoundings(ctx.Store))
+    v.ComboSelected = analysisSounding + 1;  // entry 1 is "None"
+  PutManager(ctx, v);
 }
 
 void OpenCptOptions(DialogContext& ctx, int s) {

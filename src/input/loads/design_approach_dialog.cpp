@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "input/loads/core/design_approach_form.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 #include "ui/text_field_check.h"
 
 namespace quelmar {
@@ -46,7 +48,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != kDesignApproachOkButton && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, Button);
+  if (msg.value1 != kDesignApproachOkButton) return DialogOutcome::NotHandled();
   WDialogSelect(kDesignApproachDialog);
   WDialogHide();
   std::vector<int> types;
@@ -99,7 +102,8 @@ void ApplyEdit(DialogContext& ctx) {
     WGridGetCellDouble(kMaterialFactorGrid, 2, k, f.MaterialFactors[k - 1]);
   WDialogGetString(kApproachNameField, f.Name);
   ApplyDesignApproachForm(f, ctx.Store);
-  // The list shows the new name at once.
+  // The list shows the new name at once (while it is there).
+  if (!WDialogLoaded(kDesignApproachDialog)) return;
   const auto rows = FillDesignApproachList(ctx.Store);
   WDialogSelect(kDesignApproachDialog);
   for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
@@ -126,7 +130,7 @@ DialogOutcome EditButton(DialogContext& ctx, const WindowMessage& msg) {
       if (!FactorsPass(ctx)) return DialogOutcome::Done();
       ApplyEdit(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2: return CloseWithoutStoring(kEditDesignApproachDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, EditButton);
     case kEditApproachOkButton:
       if (!FactorsPass(ctx)) return DialogOutcome::Done();
       WDialogSelect(kEditDesignApproachDialog);

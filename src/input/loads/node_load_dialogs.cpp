@@ -8,6 +8,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -115,7 +116,7 @@ bool ApplyGrid(DialogContext& ctx, const NodeLoadFamily& f) {
   std::vector<NodeLoadRow> rows = ReadRows(ctx, f);
   const std::string refusal = CheckNodeLoadRows(f.Kind, rows);
   if (!refusal.empty()) {
-    WMessageBox(kMessageOk, kMessageStop, 1, refusal, "Define Struts and Rotational Springs");
+    ShowRefusal(refusal, "Define Struts and Rotational Springs", kMessageStop);
     return false;
   }
   SortNodeLoadRows(rows);
@@ -135,7 +136,6 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, NodeLoadK
   const NodeLoadFamily& f = NodeLoadFamilyOf(kind);
   const int nodes = PileNodeCount(ctx.Store);
   const int b = msg.value1;
-  if (b == 2) return CloseWithoutStoring(f.Dialog);  // the close box
   // Add and Delete store the rows as shown: the cells must hold numbers.
   if ((b == f.Add || b == f.Delete) && !CellsPass(ctx, f)) return DialogOutcome::Done();
   if (b == f.Add) {
@@ -225,6 +225,7 @@ DialogOutcome OpenT(DialogContext& ctx, int) {
 }
 template <NodeLoadKind K>
 DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, ButtonT<K>);
   return ButtonKind(ctx, msg, K);
 }
 template <NodeLoadKind K>

@@ -10,6 +10,7 @@
 #include "ui/number_field_check.h"
 #include "ui/picked_model_object.h"
 #include "views/dialog_sketches.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -113,15 +114,14 @@ void Apply(DialogContext& ctx) {
   }
 }
 
-// The close box: the values typed are dropped and a condition picked since
-// the last store is taken back.
-DialogOutcome LeaveWithoutStoring(DialogContext& ctx) {
+// Left by the close box after a refusal: nothing typed is stored, and a
+// condition picked in the combo (written at once) is taken back, so the load
+// case never pairs it with the old condition's values.
+DialogOutcome TakeBackCondition(DialogContext& ctx, const WindowMessage&) {
   const PileHeadLoadDialogState& state = ctx.Settings.Get<PileHeadLoadDialogState>();
   LoadCase& stored = ctx.Store.LoadCases(state.Form.CaseNumber);
-  const bool restored = stored.Condition != state.StoredCondition;
+  if (stored.Condition == state.StoredCondition) return DialogOutcome::Done();
   stored.Condition = state.StoredCondition;
-  const DialogOutcome closed = CloseWithoutStoring(kPileHeadLoadDialog);
-  if (!restored) return closed;
   return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
                              kRefreshModelView3D);
 }
@@ -139,7 +139,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(f, ctx.Units, false);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    case 2: return LeaveWithoutStoring(ctx);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, TakeBackCondition);
     case kPileHeadOkButton:
       if (!NumbersPass(ctx)) return DialogOutcome::Done();
       Apply(ctx);

@@ -10,6 +10,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -135,6 +136,18 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
+// Left by the close box after a refusal: the load-cycle dialog of a row
+// goes with the table, storing nothing either.
+DialogOutcome LeaveTable(DialogContext& ctx, const WindowMessage&) {
+  auto& state = ctx.Settings.Get<PileHeadLoadTableState>();
+  if (state.EditedLoadCycleRow != 0) {
+    WDialogSelect(kLoadCycleDialog);
+    WDialogHide();
+    state.EditedLoadCycleRow = 0;
+  }
+  return DialogOutcome::Done();
+}
+
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   auto& state = ctx.Settings.Get<PileHeadLoadTableState>();
   switch (msg.value1) {
@@ -183,15 +196,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       ApplyPileHeadTableRows(state.Rows, ctx.Store, ctx.Units);
       FillTable(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile);
-    case 2:  // the close box leaves without storing, whatever the cells hold
-      if (state.EditedLoadCycleRow != 0) {
-        WDialogSelect(kLoadCycleDialog);
-        WDialogHide();
-        state.EditedLoadCycleRow = 0;
-      }
-      WDialogSelect(kPileHeadLoadTableDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, LeaveTable);
     case kTableOkButton:
       if (!CellsPass(ctx)) return DialogOutcome::Done();
       CloseLoadCycleDialog(ctx);
@@ -250,12 +255,17 @@ DialogOutcome OpenCycle(DialogContext& ctx, int row) {
   return DialogOutcome::Done();
 }
 
-DialogOutcome CycleButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != 2) return DialogOutcome::NotHandled();
+// The close box is the dialog's only way out, and stores.
+DialogOutcome StoreCycle(DialogContext& ctx, const WindowMessage&) {
   CloseLoadCycleDialog(ctx);
   WDialogSelect(kLoadCycleDialog);
   WDialogHide();
   return DialogOutcome::Done(kRefreshModelChanged);
+}
+
+DialogOutcome CycleButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 != kCloseBoxButton) return DialogOutcome::NotHandled();
+  return CloseBox(ctx, msg, StoreCycle);
 }
 
 }  // namespace

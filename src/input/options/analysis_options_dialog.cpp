@@ -10,6 +10,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/picked_model_object.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -100,8 +101,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       Apply(ctx);
       Fill(ctx, true);
       return DialogOutcome::Done(kApplied);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
     case kAnalysisOptionsOkButton:
-    case 2:
       Apply(ctx);
       WDialogSelect(kAnalysisOptionsDialog);
       WDialogHide();
@@ -195,7 +196,8 @@ DialogOutcome OpenMeshEdit(DialogContext& ctx, int mode) {
 }
 
 DialogOutcome MeshEditButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != kMeshEditOkButton && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, MeshEditButton);
+  if (msg.value1 != kMeshEditOkButton) return DialogOutcome::NotHandled();
   WDialogSelect(kMeshEditDialog);
   const int rows = ctx.Settings.Get<MeshEditState>().Rows;
   std::vector<double> shown(static_cast<std::size_t>(rows), 0.0);
@@ -209,7 +211,7 @@ DialogOutcome MeshEditButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kMeshEditDialog);
   WDialogHide();
   return DialogOutcome::Done(kRefreshModelChanged |
-                             (msg.value1 == kMeshEditOkButton ? kRefreshGroundProfile : 0u));
+                             (ClosingByCloseBox() ? 0u : kRefreshGroundProfile));
 }
 
 }  // namespace

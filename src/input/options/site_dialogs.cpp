@@ -14,6 +14,7 @@
 #include "ui/number_field_check.h"
 #include "ui/text_field_check.h"
 #include "views/dialog_sketches.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -89,7 +90,7 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplySlope(ctx);
       FillSlope(ctx);
       return DialogOutcome::Done(kApplied | kRefreshGroundProfile);
-    case 2: return CloseWithoutStoring(kSlopeBatterDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, SlopeButton);
     case kSlopeOk:
       if (!NumberFieldsPass(SlopeRules(), ctx.Units, kSlopeBatterDialog, "Slope and Batter"))
         return DialogOutcome::Done();
@@ -191,7 +192,7 @@ DialogOutcome SurchargeButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplySurcharge(ctx);
       FillSurcharge(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
-    case 2: return CloseWithoutStoring(kSurchargeDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, SurchargeButton);
     case kSurchargeOk:
       if (!SurchargePasses(ctx)) return DialogOutcome::Done();
       ApplySurcharge(ctx);
@@ -252,7 +253,7 @@ DialogOutcome GroupField(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 == 2) return CloseWithoutStoring(kGroupEffectDialog);  // the close box
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, GroupButton);
   if (msg.value1 != kGroupOk) return DialogOutcome::NotHandled();
   WDialogSelect(kGroupEffectDialog);
   int pos = 0;
@@ -269,7 +270,7 @@ DialogOutcome GroupButton(DialogContext& ctx, const WindowMessage& msg) {
       WGridGetCellDouble(kMultiplierGrid, 2, i, m[i - 1]);
     const std::string refusal = CheckPMultipliers(m);
     if (!refusal.empty()) {
-      WMessageBox(kMessageOk, kMessageStop, 1, refusal, "Group Effect Input Option");
+      ShowRefusal(refusal, "Group Effect Input Option", kMessageStop);
       return DialogOutcome::Done();
     }
     ctx.Store.Site.GroupEffectOption = 0;
@@ -368,7 +369,7 @@ DialogOutcome SettlementButton(DialogContext& ctx, const WindowMessage& msg) {
       FillSettlement(ctx);
       WDialogShow(kDialogSemiModeless);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2: return CloseWithoutStoring(kSettlementDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, SettlementButton);
     case kSettlementOk:
       if (!SettlementPasses(ctx)) return DialogOutcome::Done();
       ApplySettlement(ctx);
@@ -467,13 +468,13 @@ DialogOutcome PropertiesButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplyProperties(ctx);
       FillProperties(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
+    case kCloseBoxButton: return CloseBox(ctx, msg, PropertiesButton);
     case kPropertiesOk:
-    case 2:
       ApplyProperties(ctx);
       WDialogSelect(kProjectPropertiesDialog);
       WDialogHide();
       return DialogOutcome::Done(kRefreshModelChanged |
-                                 (msg.value1 == kPropertiesOk ? kRefreshGroundProfile : 0u));
+                                 (ClosingByCloseBox() ? 0u : kRefreshGroundProfile));
     default: return DialogOutcome::NotHandled();
   }
 }

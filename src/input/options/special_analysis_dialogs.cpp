@@ -10,6 +10,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/field_ranges.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -100,7 +101,6 @@ DialogOutcome OpenKind(DialogContext& ctx, SpecialAnalysisKind kind) {
 
 DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, SpecialAnalysisKind kind) {
   const SpecialAnalysisFamily& fam = SpecialAnalysisFamilyOf(kind);
-  if (msg.value1 == 2) return CloseWithoutStoring(fam.Dialog);  // the close box
   if (msg.value1 != fam.Apply && msg.value1 != fam.Ok) return DialogOutcome::NotHandled();
   if (!NumbersPass(ctx, kind)) return DialogOutcome::Done();
   if (msg.value1 == fam.Apply) {
@@ -113,10 +113,10 @@ DialogOutcome ButtonKind(DialogContext& ctx, const WindowMessage& msg, SpecialAn
     // the model as it was.
     const SpecialAnalysisSettings before = ctx.Store.Special;
     Apply(ctx, kind);
-    const std::string refusal = CheckLengthVariationOnClose(ctx.Store, false);
+    const std::string refusal = CheckLengthVariationOnClose(ctx.Store, ClosingByCloseBox());
     if (!refusal.empty()) {
       ctx.Store.Special = before;
-      WMessageBox(kMessageOk, kMessageStop, 1, refusal, kLengthVariationTitle);
+      ShowRefusal(refusal, kLengthVariationTitle, kMessageStop);
       return DialogOutcome::Done();
     }
     WDialogSelect(fam.Dialog);
@@ -135,6 +135,7 @@ DialogOutcome OpenT(DialogContext& ctx, int) {
 }
 template <SpecialAnalysisKind K>
 DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, ButtonT<K>);
   return ButtonKind(ctx, msg, K);
 }
 
@@ -223,7 +224,7 @@ DialogOutcome SettingButton(DialogContext& ctx, const WindowMessage& msg) {
       ApplySetting(ctx);
       FillSetting(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
-    case 2: return CloseWithoutStoring(kAnalysisSettingDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, SettingButton);
     case kSettingOkButton:
       if (!SettingPasses(ctx)) return DialogOutcome::Done();
       WDialogSelect(kAnalysisSettingDialog);

@@ -7,6 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -48,7 +49,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != kBendingStiffnessOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, Button);
+  if (msg.value1 != kBendingStiffnessOk) return DialogOutcome::NotHandled();
   WDialogSelect(kBendingStiffnessDialog);
   const int n = ctx.Store.Sections.Count;
   for (int i = 1; i <= n; ++i) {
@@ -135,11 +137,9 @@ DialogOutcome OpenPlastic(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
-DialogOutcome PlasticButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 != 2) return DialogOutcome::NotHandled();
+// The close box is the dialog's only way out, and stores.
+DialogOutcome StorePlastic(DialogContext& ctx, const WindowMessage&) {
   WDialogSelect(kPlasticMomentDialog);
-  // The close box is the only way out: a refusal offers to leave without
-  // storing.
   const NumberFieldRule moment[] = {{kPlasticMomentField, "Plastic Moment", -kLargestInput,
                                      kLargestInput, kBothIncluded, kMomentUnits}};
   const FieldRefusal numbers = CheckNumberFields(moment, ctx.Units);
@@ -149,18 +149,20 @@ DialogOutcome PlasticButton(DialogContext& ctx, const WindowMessage& msg) {
                                   ? PileFormCheck::Refused(numbers.Message, "Plastic Moment")
                                   : CheckPlasticMoment(shown);
   if (!check.Ok) {
-    const bool leave = RefusalLeaves(check.Message, check.Title);
+    ShowRefusal(check.Message, check.Title, kMessageExclamation);
     WDialogSelect(kPlasticMomentDialog);
-    if (leave)
-      WDialogHide();
-    else
-      WDialogSetField(kPlasticMomentField);
+    WDialogSetField(kPlasticMomentField);
     return DialogOutcome::Done();
   }
   ApplyPlasticMoment(ctx.Store, SectionOf(ctx), shown, State(ctx).FilledPlasticMoment, ctx.Units);
   WDialogSelect(kPlasticMomentDialog);
   WDialogHide();
   return DialogOutcome::Done(kRefreshModelChanged);
+}
+
+DialogOutcome PlasticButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 != kCloseBoxButton) return DialogOutcome::NotHandled();
+  return CloseBox(ctx, msg, StorePlastic);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kit/gui/grids.h"
 #include "ui/grid_csv_save.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -77,7 +78,7 @@ bool TakeBack(DialogContext& ctx) {
   const PileFormCheck check =
       TakeBackMomentCurvature(GetRows(ctx), ctx.Store.Sections(Section(ctx)), ctx.Units);
   if (check.Ok) return true;
-  WMessageBox(kMessageOk, kMessageExclamation, 1, check.Message, check.Title);
+  ShowRefusal(check.Message, check.Title, kMessageExclamation);
   WDialogSelect(kMomentCurvatureDialog);
   if (check.Focus >= 1) WGridSetCell(kMomentCurvatureGrid, 1, check.Focus);
   return false;
@@ -134,7 +135,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       FillDialog(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case 2: return CloseWithoutStoring(kMomentCurvatureDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
     case kPairsOkButton:
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       WDialogSelect(kMomentCurvatureDialog);

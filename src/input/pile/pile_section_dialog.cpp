@@ -6,6 +6,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -114,7 +115,7 @@ bool ApplySection(DialogContext& ctx) {
   form.Section = SelectedPileSection();
   const PileFormCheck check = CheckPileSectionForm(form, ctx.Units);
   if (!check.Ok) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, check.Message, check.Title);
+    ShowRefusal(check.Message, check.Title, kMessageExclamation);
     WDialogSelect(kPileSectionDialog);
     if (check.Focus >= 1 && check.Focus <= 4) WDialogSetField(kDimensionFields[check.Focus - 1]);
     return false;
@@ -135,7 +136,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       PutValues(form);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
-    case 2: return CloseWithoutStoring(kPileSectionDialog);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
     case kSectionOkButton: {
       if (!ApplySection(ctx)) return DialogOutcome::Done();
       WDialogSelect(kPileSectionDialog);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/soil/core/material_sets.h"
+#include "kit/base/field_states.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
@@ -51,6 +52,9 @@ void Fill(const DialogContext& ctx, int selected) {
   WDialogTooltip(kMaterialSetsImport, "Import soil materials from file");
   WDialogTooltip(kMaterialSetsExport, "Export soil materials into file");
   WDialogTooltip(kMaterialSetsOk, "Save and close the material input dialog");
+  WDialogTooltip(kMaterialSetsTest, "Test the selected soil material");
+  // The list offers no test of a set: the p-y curve test stays hidden.
+  WDialogFieldState(kMaterialSetsTest, kFieldHidden);
 }
 
 int Selected(const ModelStore& store) {

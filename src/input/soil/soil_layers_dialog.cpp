@@ -13,6 +13,7 @@
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
 #include "views/dialog_sketches.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -24,11 +25,6 @@ constexpr int kColBottom = 4;
 constexpr int kGridLines = 247 + 256 * 247 + 65536 * 247;
 constexpr int kClearedSketch = 240 + 256 * 240 + 65536 * 240;
 constexpr const char* kLevelFormat = "(F15.3)";
-
-// The profile as it was when the dialog opened, for Cancel.
-struct SoilLayersDialogState {
-  SoilLayersSnapshot Opened;
-};
 
 bool Locked(const DialogContext& ctx) { return ctx.Store.ResultsAvailable == 1; }
 
@@ -166,7 +162,7 @@ constexpr unsigned kProfileChanged = kRefreshModelChanged | kRefreshMesh | kRefr
                                      kRefreshInputTree | kRefreshModelView3D;
 
 void ShowZeroThicknessMessage(const SoilLayersForm& form, const UnitTable& units) {
-  WMessageBox(0, 3, 1, ZeroThicknessLayerMessage(form, units), "Quelmar");
+  ShowRefusal(ZeroThicknessLayerMessage(form, units), "Quelmar", kMessageExclamation);
 }
 
 DialogOutcome Open(DialogContext& ctx, int) {
@@ -174,7 +170,6 @@ DialogOutcome Open(DialogContext& ctx, int) {
   WDialogLoad(kSoilLayersDialogId);
   WDialogSelect(kSoilLayersDialogId);
   WDialogTitle(kSoilLayersIcon);
-  ctx.Settings.Get<SoilLayersDialogState>().Opened = TakeSoilLayersSnapshot(store);
   // The ground level is the top of layer 1 and every thickness follows
   // from the levels.
   bool normalised =
@@ -292,11 +287,12 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!StoreDialog(ctx, true)) return DialogOutcome::Done(kRefreshModelChanged);
       WDialogHide();
       return DialogOutcome::Done(kProfileChanged);
-    case 2:  // the close box leaves as Cancel does, whatever the fields hold
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
     case kSoilLayersCancel:
-      RestoreSoilLayersSnapshot(ctx.Settings.Get<SoilLayersDialogState>().Opened, store);
+      // The edits are live: Cancel only hides, and what the row buttons and
+      // the grid wrote stays.
       WDialogHide();
-      return DialogOutcome::Done(kProfileChanged);
+      return DialogOutcome::Done();
     default: return DialogOutcome::NotHandled();
   }
 }

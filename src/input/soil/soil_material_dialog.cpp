@@ -16,6 +16,7 @@
 #include "kit/gui/dialogs.h"
 #include "model/code_tables.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -140,8 +141,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       Fill(ctx, set);
       return DialogOutcome::Done(kRefreshModelChanged);
     }
-    case kSoilMaterialOk:
-    case 2: {
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
+    case kSoilMaterialOk: {
       // A field that is no number is refused before anything is stored; the
       // warning offers Cancel as the model's own checks do.
       const FieldRefusal numbers = CheckNumbers(ctx);
@@ -199,8 +200,14 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
   int category = 0;
   WDialogGetMenu(kSoilMaterialType, category);
   if (msg.value2 == kSoilMaterialType) {
+    // The refill would show the stored name: a name typed since is kept on
+    // show (not stored), for the next Apply or OK to take.
+    std::string typed;
+    WDialogGetString(kSoilMaterialName, typed);
     if (!ChangeSoilMaterialType(store, set, category)) return DialogOutcome::Done();
     Fill(ctx, set);
+    WDialogSelect(kSoilMaterialDialogId);
+    WDialogPutString(kSoilMaterialName, typed);
     WDialogColour(kSoilMaterialTypeLabel, kBlue, -1);
     WDialogColour(kSoilMaterialModelLabel, -1, -1);
     return DialogOutcome::Done(kRefreshModelChanged);

@@ -14,6 +14,7 @@
 #include "kit/gui/grids.h"
 #include "model/code_tables.h"
 #include "ui/number_field_check.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -79,16 +80,6 @@ void PutIntoMaterialField(int field, double value, int model) {
 
 // ---------------------------------------------------------------- dialog 231
 
-// The table's row that the target field of the soil material dialog holds.
-int RowOfFieldValue(const TypicalValueTable& t, const UnitTable& units) {
-  const int field = TypicalValueTargetField(t.Code, ShownModel());
-  if (field == 0 || !WDialogLoaded(kSoilMaterialDialogId)) return 0;
-  WDialogSelect(kSoilMaterialDialogId);
-  double now = 0.0;
-  WDialogGetDouble(field, now);
-  return TypicalValueRowOfField(t, now, units);
-}
-
 DialogOutcome OpenTable(DialogContext& ctx, int code) {
   ctx.Settings.Get<TypicalValueState>().Code = code;
   const TypicalValueTable t = GetTypicalValueTable(code, SiUnits(ctx));
@@ -107,20 +98,11 @@ DialogOutcome OpenTable(DialogContext& ctx, int code) {
                        t.GridFormat);
   }
   PutPlainRows(kTypicalValuesGrid, n);
-  // The table opens on the row the field holds now, when one does.
-  const int r = RowOfFieldValue(t, ctx.Units);
+  // The table opens with no row ticked and its own starting value: a row
+  // is the user's pick.
   WDialogSelect(kTypicalValuesDialogId);
-  if (r == 0) {
-    WDialogPutString(kTypicalValuesLabel, t.InitialLabel);
-    WDialogPutDouble(kTypicalValuesValue, t.InitialValue, t.InitialFormat);
-  } else {
-    WGridPutCellCheckBox(kTypicalValuesGrid, 3, r, 1);
-    HighlightRow(kTypicalValuesGrid, n, r);
-    WGridSetCell(kTypicalValuesGrid, 3, r);
-    WDialogPutString(kTypicalValuesLabel, t.SelectionLabel);
-    WDialogPutDouble(kTypicalValuesValue, t.Rows[static_cast<std::size_t>(r - 1)].Value,
-                     t.SelectionFormat);
-  }
+  WDialogPutString(kTypicalValuesLabel, t.InitialLabel);
+  WDialogPutDouble(kTypicalValuesValue, t.InitialValue, t.InitialFormat);
   WDialogShow(kDialogSemiModeless);
   return DialogOutcome::Done();
 }
@@ -141,21 +123,15 @@ DialogOutcome TableField(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
-// The close box takes the values like OK when they are numbers, and
-// otherwise leaves without taking anything: it never keeps a dialog up.
-bool LeavesUnread(const WindowMessage& msg, std::span<const NumberFieldRule> rules,
-                  const UnitTable& units) {
-  return msg.value1 == 2 && CheckNumberFields(rules, units).Refused();
-}
-
 DialogOutcome TableButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, TableButton);
   WDialogSelect(kTypicalValuesDialogId);
   const NumberFieldRule typical[] = {{kTypicalValuesValue, "Typical value"}};
-  if (msg.value1 == kTypicalValuesCancel || LeavesUnread(msg, typical, ctx.Units)) {
+  if (msg.value1 == kTypicalValuesCancel) {
     WDialogHide();
     return DialogOutcome::Done();
   }
-  if (msg.value1 != kTypicalValuesOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 != kTypicalValuesOk) return DialogOutcome::NotHandled();
   if (!NumberFieldsPass(typical, ctx.Units, kTypicalValuesDialogId, "Typical Parameters"))
     return DialogOutcome::Done();
   WDialogSelect(kTypicalValuesDialogId);
@@ -239,14 +215,15 @@ DialogOutcome CPhiField(DialogContext&, const WindowMessage& msg) {
 }
 
 DialogOutcome CPhiButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, CPhiButton);
   WDialogSelect(kCPhiTypicalDialogId);
   const NumberFieldRule values[] = {{kCPhiKc, "Modulus Coefficient, kc", 0.0, kLargestInput},
                                     {kCPhiKphi, "Modulus Coefficient, k-phi", 0.0, kLargestInput}};
-  if (msg.value1 == kCPhiCancel || LeavesUnread(msg, values, ctx.Units)) {
+  if (msg.value1 == kCPhiCancel) {
     WDialogHide();
     return DialogOutcome::Done();
   }
-  if (msg.value1 != kCPhiOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 != kCPhiOk) return DialogOutcome::NotHandled();
   if (!NumberFieldsPass(values, ctx.Units, kCPhiTypicalDialogId, kCPhiTitle))
     return DialogOutcome::Done();
   WDialogSelect(kCPhiTypicalDialogId);
@@ -282,17 +259,18 @@ DialogOutcome OpenIntactRock(DialogContext& ctx, int mode) {
 }
 
 DialogOutcome IntactRockButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, IntactRockButton);
   WDialogSelect(kIntactRockDialogId);
   const NumberFieldRule values[] = {
       {kIntactRockModulus, "Intact Rock Modulus", 0.0, kLargestInput, kBothIncluded, kStressUnits},
       {kIntactRockRate, "Intact Rock Modulus - Rate of Change", -kLargestInput, kLargestInput,
        kBothIncluded, kUnitWeightUnits},
       {kIntactRockGsi, "GSI", 0.0, 100.0}};
-  if (msg.value1 == kIntactRockCancel || LeavesUnread(msg, values, ctx.Units)) {
+  if (msg.value1 == kIntactRockCancel) {
     WDialogHide();
     return DialogOutcome::Done();
   }
-  if (msg.value1 != kIntactRockOk && msg.value1 != 2) return DialogOutcome::NotHandled();
+  if (msg.value1 != kIntactRockOk) return DialogOutcome::NotHandled();
   if (!NumberFieldsPass(values, ctx.Units, kIntactRockDialogId,
                         "Intact Rock Modulus for Massive Rock P-Y Curve"))
     return DialogOutcome::Done();

@@ -11,4 +11,9 @@ bool WDialogVisible(int id) {
   return d != nullptr && d->isVisible();
 }
 
+int WDialogGetFieldState(int ctl) {
+  kit::Control* c = kit::CurrentControl(ctl);
+  return c == nullptr ? -1 : c->state;
+}
+
 }  // namespace quelmar

@@ -23,6 +23,7 @@
 #include "results/windows/picture_area.h"
 #include "ui/number_field_check.h"
 #include "ui/picture_menu.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -219,7 +220,7 @@ bool ApplyFormatAxis(DialogContext& ctx) {
   WDialogGetDouble(kFormatAxisMaxField, f.Maximum);
   const FormatAxisCheck check = CheckFormatAxisFields(f);
   if (!check.Ok) {
-    WMessageBox(kMessageOk, kMessageExclamation, 1, check.Message, "Format Axis");
+    ShowRefusal(check.Message, "Format Axis", kMessageExclamation);
     WDialogSelect(kFormatAxisDialog);
     WDialogSetField(check.Focus);
     return false;
@@ -229,10 +230,7 @@ bool ApplyFormatAxis(DialogContext& ctx) {
 
 DialogOutcome FormatAxisButton(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kCloseBox:  // leaves without storing, whatever the fields hold
-      WDialogSelect(kFormatAxisDialog);
-      WDialogHide();
-      return DialogOutcome::Done();
+    case kCloseBox: return CloseBox(ctx, msg, FormatAxisButton);
     case kFormatAxisOkButton:
       if (!ApplyFormatAxis(ctx)) return DialogOutcome::Done();
       WDialogSelect(kFormatAxisDialog);
@@ -278,14 +276,17 @@ void StoreEditedStyle(DialogContext& ctx) {
   ctx.Store.LineStyles.LineType(lc) = item == 1 ? 0 : 2;
 }
 
+// The close box is the dialog's only way out, and stores.
+DialogOutcome StoreEditedStyleAndHide(DialogContext& ctx, const WindowMessage&) {
+  StoreEditedStyle(ctx);
+  WDialogSelect(kEditPlotSettingDialog);
+  WDialogHide();
+  Redraw(ctx);
+  return DialogOutcome::Done(kRefreshModelChanged);
+}
+
 DialogOutcome EditPlotSettingButton(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 == kCloseBox) {
-    StoreEditedStyle(ctx);
-    WDialogSelect(kEditPlotSettingDialog);
-    WDialogHide();
-    Redraw(ctx);
-    return DialogOutcome::Done(kRefreshModelChanged);
-  }
+  if (msg.value1 == kCloseBox) return CloseBox(ctx, msg, StoreEditedStyleAndHide);
   if (msg.value1 != kEditPlotColourButton) return DialogOutcome::NotHandled();
   int& colour = ctx.Store.LineStyles.Colour(EditedLoadCase(ctx));
   int rgb = colour;

@@ -11,6 +11,7 @@
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/core/output_window_texts.h"
 #include "results/windows/output_window.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -78,7 +79,8 @@ DialogOutcome ChooseColour(DialogContext& ctx) {
 // OK and the close box store the settings, close the dialog and redraw.
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value1 == kPlotColourButton) return ChooseColour(ctx);
-  if (msg.value1 != kPlotOkButton && msg.value1 != kCloseBox) return DialogOutcome::NotHandled();
+  if (msg.value1 == kCloseBox) return CloseBox(ctx, msg, Button);
+  if (msg.value1 != kPlotOkButton) return DialogOutcome::NotHandled();
   ApplyPlotSelectionDialog(ResultChart(ctx.Settings), ctx.Store);
   WDialogSelect(kPlotSelectionDialog);
   WDialogHide();

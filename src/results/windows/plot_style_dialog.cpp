@@ -7,6 +7,7 @@
 #include "results/windows/core/format_axis.h"
 #include "results/windows/output_window.h"
 #include "results/windows/plot_selection_dialog.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -17,6 +18,15 @@ constexpr int kCloseBox = 2;
 void Apply(DialogContext& ctx) {
   ResultChartSettings& chart = ResultChart(ctx.Settings);
   ApplyPlotStyleDialog(chart.ClickedChartPanel, chart, PlotStyle(ctx.Settings), ctx.Store);
+}
+
+// The close box is the dialog's only way out, and stores.
+DialogOutcome StoreAndHide(DialogContext& ctx, const WindowMessage&) {
+  WDialogSelect(kPlotStyleDialog);
+  WDialogHide();
+  Apply(ctx);
+  RedrawResultsPlot(ctx);
+  return DialogOutcome::Done(kRefreshModelChanged);
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
@@ -35,12 +45,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       FillPlotSelectionDialog(ctx);
       return DialogOutcome::Done(reset ? kRefreshModelChanged : kRefreshNone);
     }
-    case kCloseBox:
-      WDialogSelect(kPlotStyleDialog);
-      WDialogHide();
-      Apply(ctx);
-      RedrawResultsPlot(ctx);
-      return DialogOutcome::Done(kRefreshModelChanged);
+    case kCloseBox: return CloseBox(ctx, msg, StoreAndHide);
     default: return DialogOutcome::NotHandled();
   }
 }

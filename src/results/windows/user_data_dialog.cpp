@@ -9,6 +9,7 @@
 #include "kit/gui/grids.h"
 #include "results/plots/multiple_load_case_plot.h"
 #include "results/windows/core/user_data_edits.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -101,8 +102,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       ApplyUserDataForm(f, UserData(ctx.Settings));
       return Open(ctx, 0);
     }
-    case kUserDataOkButton:
-    case kCloseBox: {
+    case kCloseBox: return CloseBox(ctx, msg, Button);
+    case kUserDataOkButton: {
       const UserDataForm f = GetForm(ctx);
       WDialogSelect(kUserAnalysisDataDialog);
       WDialogHide();

@@ -92,40 +92,37 @@ TEST_F(PileHeadDialogTest, OpensTheSelectedCaseAndAppliesInEnglishUnits) {
   EXPECT_EQ(store->LoadCases(2).RotationalSpring, 10000.0);
 }
 
-// The close box drops what was typed: a condition picked in the combo (stored
-// at once) goes back to the one last stored with its values, so a shear is
-// never left standing as a head deflection.
-TEST_F(PileHeadDialogTest, CloseBoxTakesBackAConditionPickedSinceTheLastStore) {
+// The close box stores like OK: a condition picked in the combo is kept with
+// the values shown for it. Left after a refusal (Cancel of the message), what
+// was typed is dropped and a condition picked since (stored at once) goes
+// back to the one last stored, so a shear never stands as a head deflection.
+// (The close box used to drop everything typed.)
+TEST_F(PileHeadDialogTest, CloseBoxStoresLikeOkAndLeavingARefusalTakesBackTheCondition) {
   store->LoadCases(1) = LoadCase{1, 300.0, 450.0, 200.0, 10000.0, 1, 0, 0, 0};
   Open(LoadCasePage(), 1);
   Open(PileHeadLoadDialog());
   KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 4);
   Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
-  ASSERT_EQ(store->LoadCases(1).Condition, 4);
   const DialogOutcome closed = Press(PileHeadLoadDialog(), 2);
   EXPECT_FALSE(KitTest::DialogShown(kPileHeadLoadDialog));
   EXPECT_TRUE(closed.Asks(kRefreshModelChanged) && closed.Asks(kRefreshInputTree) &&
               closed.Asks(kRefreshGroundProfile));
-  EXPECT_EQ(store->LoadCases(1).Condition, 1);
-  EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 450.0);
-  EXPECT_EQ(store->LoadCases(1).MomentOrRotation, 200.0);
-
-  // After Apply the applied condition is the one kept.
-  Open(PileHeadLoadDialog());
-  KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 4);
-  Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
-  Press(PileHeadLoadDialog(), kPileHeadApplyButton);
-  ASSERT_EQ(store->LoadCases(1).ShearOrDeflection, 0.01);
-  KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 2);
-  Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
-  Press(PileHeadLoadDialog(), 2);
   EXPECT_EQ(store->LoadCases(1).Condition, 4);
   EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 0.01);
 
-  // Closed with nothing picked, nothing is asked of the other views.
   Open(PileHeadLoadDialog());
-  EXPECT_FALSE(Press(PileHeadLoadDialog(), 2).Asks(kRefreshModelChanged));
+  KitTest::Choose(kPileHeadLoadDialog, kPileHeadConditionCombo, 2);
+  Changed(PileHeadLoadDialog(), kPileHeadConditionCombo);
+  ASSERT_EQ(store->LoadCases(1).Condition, 2);
+  const double axial = store->LoadCases(1).AxialLoad;
+  ASSERT_TRUE(KitTest::Type(kPileHeadLoadDialog, kPileHeadFields[0], ""));
+  KitTest::AnswerMessageBox(0);  // leave without storing
+  const DialogOutcome left = Press(PileHeadLoadDialog(), 2);
+  EXPECT_FALSE(KitTest::DialogShown(kPileHeadLoadDialog));
+  EXPECT_TRUE(left.Asks(kRefreshModelChanged) && left.Asks(kRefreshGroundProfile));
   EXPECT_EQ(store->LoadCases(1).Condition, 4);
+  EXPECT_EQ(store->LoadCases(1).ShearOrDeflection, 0.01);
+  EXPECT_EQ(store->LoadCases(1).AxialLoad, axial);
 }
 
 TEST_F(PileHeadDialogTest, ResultsLockAndStatusLine) {

@@ -284,8 +284,8 @@ TEST_F(OptionDialogTest, ProjectTextsHoldWhatTheFilesCarry) {
 
 // "OK" checks the slope against the sand's friction angle before the dialog
 // goes: a refused slope keeps it up with the reset values on show; an
-// accepted one hides it and redraws the profile. The close box leaves
-// without storing, whatever the fields hold.
+// accepted one hides it and redraws the profile. The close box does what
+// OK does (it used to leave without storing).
 TEST_F(OptionDialogTest, SlopeDialogClosesOnlyAfterItsCheck) {
   store->Layers.Count = 1;
   store->Layers(1).MaterialSet = 1;
@@ -301,9 +301,9 @@ TEST_F(OptionDialogTest, SlopeDialogClosesOnlyAfterItsCheck) {
   };
   const Case cases[] = {
       {1247, "35", true, 0.0, true},
-      {2, "35", false, 5.0, false},
+      {2, "35", true, 0.0, true},
       {1247, "12", false, 12.0, true},
-      {2, "12", false, 5.0, false},
+      {2, "12", false, 12.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.button) + " " + c.slope);

@@ -24,7 +24,8 @@ class MaterialSetsDialogTest : public SoilDialogTest {
 
 TEST_F(MaterialSetsDialogTest, NewAddsANamedSetWithItsColour) {
   Open(kDlg);
-  EXPECT_EQ(KitTest::FieldState(kDlg, kMaterialSetsTest), 1);
+  // The list hides its "Test" button (it used to show it).
+  EXPECT_EQ(KitTest::FieldState(kDlg, kMaterialSetsTest), 3);
   const unsigned r = Press(kDlg, kMaterialSetsNew);
   EXPECT_TRUE(r & kRefreshModelChanged);
   ASSERT_EQ(Items().size(), 6u);

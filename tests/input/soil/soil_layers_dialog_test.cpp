@@ -161,17 +161,22 @@ TEST_F(SoilLayersDialogTest, OkChecksThicknessAfterTheDeepening) {
   }
 }
 
-TEST_F(SoilLayersDialogTest, CancelPutsBackTheProfileOfTheOpening) {
+// Cancel only hides: what the row buttons and the grid wrote is live and
+// stays; a water table typed and not yet taken is not taken. (Cancel used to
+// put back the profile of the opening.)
+TEST_F(SoilLayersDialogTest, CancelOnlyHidesAndUndoesNothing) {
   Layers({0, -10, -20});
   Store().Site.WaterTableDepth = 2.0;
   Open(kDlg);
   Press(kDlg, kSoilLayersAdd);
   TypeLevel(4, 1, "-4");
   ASSERT_EQ(Store().Layers.Count, 3);
+  ASSERT_TRUE(KitTest::Type(kDlg, kSoilLayersWaterDepth, "3.5"));
+  Route();
   Press(kDlg, kSoilLayersCancel);
   EXPECT_FALSE(KitTest::DialogShown(kDlg));
-  EXPECT_EQ(Store().Layers.Count, 2);
-  EXPECT_EQ(Store().Layers(1).BottomLevel, -10.0);
+  EXPECT_EQ(Store().Layers.Count, 3);
+  EXPECT_EQ(Store().Layers(1).BottomLevel, -4.0);
   EXPECT_EQ(Store().Site.WaterTableDepth, 2.0);
 }
 

@@ -117,35 +117,32 @@ TEST_F(SoilMaterialDialogTest, TypicalValueGoesIntoTheFieldBesideTheButton) {
   EXPECT_EQ(Value(1404), 135000 * 6.365880354264159);
 }
 
-// The pick shows in the field as the dialog shows that field, and the table
-// reopens on the row of the field's value (the set's 0.007 first, then the
-// picked 0.005); a value of no row opens the table on its first value.
-TEST_F(SoilMaterialDialogTest, TypicalValueShowsInTheFieldsFormatAndReopensOnItsRow) {
+// The pick shows in the field as the dialog shows that field. The table
+// opens with no row ticked and its own starting value, whatever the field
+// holds: the set's 0.007 (a row's value) first, then the picked 0.005.
+// (It used to open on the row of the field's value.)
+TEST_F(SoilMaterialDialogTest, TypicalValueShowsInTheFieldsFormatAndOpensWithNoRowTicked) {
   SetModel(2, 5, 3, {18, 50, 0.007, 0.5, 50000, 0, 0, 0});
   Edit(2);
   EXPECT_EQ(Text(1398), "0.0070");
   auto background = [](int row) {
     return KitTest::CellColour(kTypicalValuesDialogId, kTypicalValuesGrid, 1, row, 2);
   };
-  Press(kDlg, 1606);
-  EXPECT_EQ(background(3), 12615680);
-  EXPECT_EQ(background(1), 16777215);
-  EXPECT_EQ(KitTest::FieldText(kTypicalValuesDialogId, kTypicalValuesValue), "0.007");
+  auto opensUnticked = [&] {
+    Press(kDlg, 1606);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(background(row), 16777215) << row;
+    EXPECT_EQ(KitTest::FieldText(kTypicalValuesDialogId, kTypicalValuesValue), "0.020");
+  };
+  opensUnticked();
   ASSERT_TRUE(KitTest::ClickCell(kTypicalValuesDialogId, kTypicalValuesGrid, 3, 4));
   Route();
+  EXPECT_EQ(background(4), 12615680);
   Press(kTypicalValuesDialogId, kTypicalValuesOk);
   EXPECT_EQ(Text(1398), "0.0050");
   EXPECT_EQ(Value(1398), 0.005);
-  Press(kDlg, 1606);
-  EXPECT_EQ(background(4), 12615680);
-  EXPECT_EQ(background(3), 16777215);
-  EXPECT_EQ(KitTest::FieldText(kTypicalValuesDialogId, kTypicalValuesValue), "0.005");
+  opensUnticked();
   Press(kTypicalValuesDialogId, kTypicalValuesCancel);
-  ASSERT_TRUE(KitTest::Type(kDlg, 1398, "0.0061"));
-  Press(kDlg, 1606);
-  for (int row = 1; row <= 5; ++row) EXPECT_EQ(background(row), 16777215) << row;
-  EXPECT_EQ(KitTest::FieldText(kTypicalValuesDialogId, kTypicalValuesValue), "0.020");
-  Press(kTypicalValuesDialogId, kTypicalValuesCancel);
+  EXPECT_EQ(Value(1398), 0.005);
 }
 
 TEST_F(SoilMaterialDialogTest, SandKsTableInEnglishUnits) {

@@ -204,18 +204,4 @@ void ApplySoilLayersForm(const SoilLayersForm& form, ModelStore& store, bool set
   if (setPileTop) store.Site.PileTopLevel = store.Site.PileHeadElevation;
 }
 
-SoilLayersSnapshot TakeSoilLayersSnapshot(const ModelStore& store) {
-  SoilLayersSnapshot s;
-  s.Taken = true;
-  s.Layers = store.Layers;
-  s.Site = store.Site;
-  return s;
-}
-
-void RestoreSoilLayersSnapshot(const SoilLayersSnapshot& snapshot, ModelStore& store) {
-  if (!snapshot.Taken) return;
-  store.Layers = snapshot.Layers;
-  store.Site = snapshot.Site;
-}
-
 }  // namespace quelmar

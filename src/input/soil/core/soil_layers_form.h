@@ -94,13 +94,4 @@ double TotalPileLength(const ModelStore& store);
 // the ground level (Apply and OK).
 void ApplySoilLayersForm(const SoilLayersForm& form, ModelStore& store, bool setPileTop);
 
-// What the dialog keeps to put back on Cancel.
-struct SoilLayersSnapshot {
-  bool Taken = false;
-  SoilLayerTable Layers;
-  SiteData Site;
-};
-SoilLayersSnapshot TakeSoilLayersSnapshot(const ModelStore& store);
-void RestoreSoilLayersSnapshot(const SoilLayersSnapshot& snapshot, ModelStore& store);
-
 }  // namespace quelmar

@@ -196,16 +196,6 @@ double TypicalValueForField(int code, double picked, const UnitTable& units) {
   return picked;
 }
 
-int TypicalValueRowOfField(const TypicalValueTable& table, double fieldValue,
-                           const UnitTable& units) {
-  for (std::size_t i = 0; i < table.Rows.size(); ++i) {
-    const double v = TypicalValueForField(table.Code, table.Rows[i].Value, units);
-    const double scale = std::max(std::fabs(v), std::fabs(fieldValue));
-    if (std::fabs(v - fieldValue) <= 1e-12 * scale) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 std::string TypicalValueFieldFormat(int field, int model) {
   for (const PyModelParameter* r : GetPyModelLayout(model).Rows)
     if (RowControls(r->Row).Field == field) return r->RowFormat;

@@ -64,12 +64,6 @@ int TypicalValueTargetField(int code, int model);
 // field's display unit; every other value is put as picked.
 double TypicalValueForField(int code, double picked, const UnitTable& units);
 
-// The row of a table whose value, put into its field, is `fieldValue` (the
-// field's value now, in display units); 0 when no row's is. Values that
-// differ only in the last bits of a unit conversion count as one.
-int TypicalValueRowOfField(const TypicalValueTable& table, double fieldValue,
-                           const UnitTable& units);
-
 // The format the soil material dialog shows `field` in under `model`: the
 // model's own for that row, "" for the field's template format.
 std::string TypicalValueFieldFormat(int field, int model);

@@ -19,6 +19,13 @@ void SortUserPyPoints(std::vector<UserPyPoint>& points) {
                    [](const UserPyPoint& a, const UserPyPoint& b) { return a.YOverD < b.YOverD; });
 }
 
+std::vector<UserPyPoint> FilledUserPyPoints(const std::vector<UserPyPoint>& rows) {
+  std::vector<UserPyPoint> points;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (i == 0 || rows[i].YOverD != 0.0 || rows[i].POverPu != 0.0) points.push_back(rows[i]);
+  return points;
+}
+
 bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& message) {
   if (points.size() < 2) {
     message = "A user-defined p-y curve needs at least two points.";

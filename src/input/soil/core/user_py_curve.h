@@ -26,6 +26,10 @@ std::vector<UserPyPoint> StoredUserPyPoints(const PyMaterialSet& set);
 // Sorts by y/D, ascending and stable.
 void SortUserPyPoints(std::vector<UserPyPoint>& points);
 
+// The points of the grid's rows: a row after the first that still holds
+// (0, 0), as "Add" leaves it, is no point until it is filled.
+std::vector<UserPyPoint> FilledUserPyPoints(const std::vector<UserPyPoint>& rows);
+
 // A curve the p-y model can use: 2 to 10 points, no two at one y/D, no
 // negative value. False with the message to show when not.
 bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& message);

@@ -4,6 +4,7 @@
 #include "kit/gui/dialogs.h"
 #include "views/3d/plot3d_settings.h"
 #include "views/3d/ui/results_3d_window.h"
+#include "ui/close_box.h"
 
 namespace quelmar {
 
@@ -62,8 +63,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   Plot3dSettings& s = ctx.Settings.Get<Plot3dSettings>();
   switch (msg.value1) {
+    case kCloseBox: return CloseBox(ctx, msg, Button);
     case kPlot3dOk:
-    case kCloseBox:
       WDialogSelect(kPlot3dSettingDialog);
       WDialogHide();
       ApplyAndRedraw(ctx);

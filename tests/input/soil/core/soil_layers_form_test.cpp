@@ -173,10 +173,9 @@ TEST(SoilLayersFormTest, DeepeningTakesTheSoilToOneAndAHalfPileLengths) {
   EXPECT_FALSE(DeepenSoilUnderPile(form, 30.0));  // 45 m of soil now
 }
 
-TEST(SoilLayersFormTest, ApplyAndSnapshotRoundTrip) {
+TEST(SoilLayersFormTest, ApplyWritesLayersAndSite) {
   auto store = std::make_unique<ModelStore>();
   ResetModelToDefaults(*store);
-  const SoilLayersSnapshot before = TakeSoilLayersSnapshot(*store);
   SoilLayersForm form = Profile({1.5, -4, -9});
   form.WaterTableDepth = 2.5;
   form.Correction = 3;
@@ -187,10 +186,6 @@ TEST(SoilLayersFormTest, ApplyAndSnapshotRoundTrip) {
   EXPECT_EQ(store->Site.PileTopLevel, 1.5);
   EXPECT_EQ(store->Site.WaterTableDepth, 2.5);
   EXPECT_EQ(store->Site.SoilLayeringCorrection, 3);
-  RestoreSoilLayersSnapshot(before, *store);
-  EXPECT_EQ(store->Layers.Count, 1);
-  EXPECT_EQ(store->Layers(1).Thickness, 30.0);
-  EXPECT_EQ(store->Site.PileTopLevel, 0.0);
 }
 
 }  // namespace
