@@ -17,6 +17,7 @@
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -157,6 +158,60 @@ TEST_F(SummaryDialogsTest, OutputWindowCommandsShowTheSummaries) {
     Dispatch();
     ASSERT_TRUE(KitTest::DialogShown(r.dialog));
     EXPECT_EQ(KitTest::DialogTitle(r.dialog), r.title);
+    ASSERT_TRUE(KitTest::CloseBox(r.dialog));
+    Dispatch();
+  }
+}
+
+// Print to a file that cannot be written: a stop box names the file and
+// the system's reason, for each of the three summaries.
+TEST_F(SummaryDialogsTest, PrintToAFileThatCannotBeWrittenSaysWhy) {
+  Start(kUnitsSI);
+  const struct {
+    int command, dialog, button;
+  } routes[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryPrintButton},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryPrintButton},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryPrintButton},
+  };
+  const fs::path pdf = folder_ / "no such folder" / "summary.pdf";
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.command);
+    Menu(r.command);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerPrintOptions(kDriverPrinter, pdf.string());
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::Press(r.dialog, r.button));
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    const KitTest::MessageBoxRecord& box = KitTest::MessageBoxes().back();
+    EXPECT_EQ(box.icon, kMessageStop);
+    EXPECT_EQ(box.text, "The table could not be printed to the file:\r\n" + pdf.string() +
+                            "\r\n \r\nNo such file or directory.");
+    EXPECT_FALSE(fs::exists(pdf.parent_path()));
+    ASSERT_TRUE(KitTest::CloseBox(r.dialog));
+    Dispatch();
+  }
+}
+
+// Maximised on a large screen, each summary's grid takes the room: every
+// cell shows whole and nothing scrolls.
+TEST_F(SummaryDialogsTest, MaximisedSummariesShowEveryCellWithoutScrolling) {
+  Start(kUnitsEnglish);
+  const struct {
+    int command, dialog, grid;
+  } routes[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryGrid},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryGrid},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryGrid},
+  };
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.command);
+    Menu(r.command);
+    ASSERT_TRUE(KitTest::DialogShown(r.dialog));
+    ASSERT_TRUE(KitTest::ResizeDialog(r.dialog, 1600, 1000));
+    EXPECT_EQ(KitTest::GridScrollRange(r.dialog, r.grid, true), 0);
+    EXPECT_EQ(KitTest::GridScrollRange(r.dialog, r.grid, false), 0);
     ASSERT_TRUE(KitTest::CloseBox(r.dialog));
     Dispatch();
   }
