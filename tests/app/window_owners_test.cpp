@@ -81,6 +81,7 @@ class WindowOwnersTest : public app_test::ExampleDialogTest {
     std::string notOpened;
     for (const DialogModule* m : ProgramDialogs()) {
       if (MainPane(m->Dialog) || app_test::NotReached().count(m->Dialog) != 0 ||
+          (results && m->Dialog == kAnalyzeDialog) ||
           (app_test::NeedResults().count(m->Dialog) != 0) != results)
         continue;
       SCOPED_TRACE(std::string(m->Name) + " (" + std::to_string(m->Dialog) + ")");
@@ -91,7 +92,16 @@ class WindowOwnersTest : public app_test::ExampleDialogTest {
         continue;
       }
       ++opened;
-      EXPECT_EQ(KitTest::TransientOwner(m->Dialog), expected);
+      for (const std::string& failure : kitFailures_) ADD_FAILURE() << failure;
+      kitFailures_.clear();
+      if (KitTest::DialogOnItsOwn(m->Dialog)) {
+        EXPECT_EQ(KitTest::TransientOwner(m->Dialog), expected);
+      } else {
+        // A pane of a window of its own: that window was opened from there.
+        for (int w = kFirstChildWindow; w <= kLastChildWindow; ++w)
+          if (KitTest::WindowOpenNow(w) && w != window)
+            EXPECT_EQ(KitTest::TransientOwner(w), expected) << w;
+      }
       ExpectEveryShownWindowOwned();
       HideDialogs();
     }
@@ -109,11 +119,23 @@ TEST_F(WindowOwnersTest, EveryInputDialogBelongsToTheWindowItWasOpenedFrom) {
 TEST_F(WindowOwnersTest, ResultWindowsBelongToTheOutputWindow) {
   ImportSounding();
   HideDialogs();
-  RunExample();
+  // The run from the main window's menu: its Analyze dialog is the main
+  // window's; OK on it opens the output window, which the main window holds
+  // as well (the Analyze dialog hides itself first).
+  SpecialAnalysisSettings& special = App().Store->Special;
+  special.RunStrengthReduction = special.RunPushover = special.RunLengthVariation =
+      special.RunPileHeadStiffness = 1;
+  ASSERT_TRUE(KitTest::ChooseMenu(kMainWindow, kCmdRunAnalysis));
+  Dispatch();
+  ASSERT_EQ(App().Store->ResultsAvailable, 1);
+  ASSERT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
+  EXPECT_EQ(KitTest::TransientOwner(kAnalyzeDialog), kMainWindow);
+  ASSERT_TRUE(KitTest::Press(kAnalyzeDialog, kAnalyzeOkButton));
+  Dispatch();
+  for (const DialogModule* m : ProgramDialogs())
+    if (KitTest::DialogShown(m->Dialog)) mainPanes_.insert(m->Dialog);
   const int output = OutputWindow(App().Settings).Handle;
   ASSERT_TRUE(KitTest::WindowOpenNow(output));
-  // The output window itself: opened from the Analyze dialog, which hid
-  // itself, so the main window it was opened from holds it.
   EXPECT_EQ(KitTest::TransientOwner(output), kMainWindow);
   HideDialogs();
   EXPECT_GE(CheckDialogs(true, output), 8);

@@ -244,7 +244,6 @@ TEST_F(PyCurveChartsTest, OutputChartKeyIsReadable) {
       else if (!p.text.empty() && *end == '\0')
         numberHeight = std::max(numberHeight, ink.y2 - ink.y1 + 1);
     }
-    for (const auto& b : labels) std::fprintf(stderr, "DBG %d %d %d %d\n", b.x1, b.y1, b.x2, b.y2);
     ASSERT_GE(static_cast<int>(labels.size()), std::min(curves, 40));
     ASSERT_GT(numberHeight, 0);
     if (curves <= 10)

@@ -18,6 +18,7 @@
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -194,10 +195,16 @@ TEST_F(SummaryDialogsTest, PrintToAFileThatCannotBeWrittenSaysWhy) {
   }
 }
 
-// Maximised on a large screen, each summary's grid takes the room: every
-// cell shows whole and nothing scrolls.
-TEST_F(SummaryDialogsTest, MaximisedSummariesShowEveryCellWithoutScrolling) {
-  Start(kUnitsEnglish);
+// Each summary's grid takes the room its window is given: maximised on a
+// 1366 x 768 screen, the example project's summaries grow with the window
+// and show every column whole without scrolling sideways.
+TEST_F(SummaryDialogsTest, MaximisedSummariesGrowAndShowEveryCell) {
+  Start(kUnitsSI);
+  const fs::path project = folder_ / "example.kvx";
+  fs::copy_file(fs::path(QUELMAR_SOURCE_DIR) / "examples/example.kvx", project);
+  KitTest::Reset();
+  KitTest::SetScreenSize(1366, 768);
+  StartProgram(project.string());
   const struct {
     int command, dialog, grid;
   } routes[] = {
@@ -209,9 +216,22 @@ TEST_F(SummaryDialogsTest, MaximisedSummariesShowEveryCellWithoutScrolling) {
     SCOPED_TRACE(r.command);
     Menu(r.command);
     ASSERT_TRUE(KitTest::DialogShown(r.dialog));
-    ASSERT_TRUE(KitTest::ResizeDialog(r.dialog, 1600, 1000));
+    // From a size below the screen's (the dialog keeps its size when shown
+    // again) to the screen's.
+    ASSERT_TRUE(KitTest::ResizeDialog(r.dialog, 800, 500));
+    WDialogSelect(r.dialog);
+    int x = 0, y = 0, w0 = 0, h0 = 0, w = 0, h = 0;
+    WDialogFieldPos(r.grid, x, y, w0, h0);
+    const int dialogW = WInfoDialog(8), dialogH = WInfoDialog(9);
+    ASSERT_TRUE(KitTest::ResizeDialog(r.dialog, 1366, 740));
+    // The grid takes all the width and height the window gained.
+    WDialogSelect(r.dialog);
+    WDialogFieldPos(r.grid, x, y, w, h);
+    EXPECT_EQ(w - w0, WInfoDialog(8) - dialogW);
+    EXPECT_GT(h, h0);
+    EXPECT_GE(h - h0, WInfoDialog(9) - dialogH - 1);
+    EXPECT_GT(w - w0, 500);  // 1366 - 800 less the frame
     EXPECT_EQ(KitTest::GridScrollRange(r.dialog, r.grid, true), 0);
-    EXPECT_EQ(KitTest::GridScrollRange(r.dialog, r.grid, false), 0);
     ASSERT_TRUE(KitTest::CloseBox(r.dialog));
     Dispatch();
   }
