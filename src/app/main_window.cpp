@@ -30,8 +30,9 @@ constexpr std::array<int, 5> kRemovedMenuItems = {kCmdRunSra, kCmdRunPushover,
                                                   kCmdRunLengthVariation, kCmdInspectPyCurves,
                                                   kCmdMomentCurvatureTool};
 
-// Model-editing commands that follow the input lock (state s).
-constexpr std::array<int, 15> kEditingMenuItems = {kCmdSave,
+// Model-editing commands that follow the input lock (state s): every
+// command that changes the input or what its results were made from.
+constexpr std::array<int, 23> kEditingMenuItems = {kCmdSave,
                                                    kCmdProjectProperties,
                                                    kCmdAnalysisOptions,
                                                    kCmdDefinePileSection,
@@ -45,7 +46,15 @@ constexpr std::array<int, 15> kEditingMenuItems = {kCmdSave,
                                                    kCmdDefineDisplacementLoads,
                                                    kCmdDefineStruts,
                                                    kCmdRunAnalysis,
-                                                   kCmdAnalysisSetting};
+                                                   kCmdAnalysisSetting,
+                                                   kCmdDefineSlopeAndBatter,
+                                                   kCmdCptManager,
+                                                   kCmdSettlementOption,
+                                                   kCmdGroupEffectOption,
+                                                   kCmdSraOption,
+                                                   kCmdPushoverOption,
+                                                   kCmdLengthVariationOption,
+                                                   kCmdStiffnessMatrixOption};
 constexpr std::array<int, 11> kEditingFrameButtons = {
     kCmdCptManagerTool,          kCmdSaveTool,
     kCmdRunAnalysisTool,         kCmdProjectPropertiesTool,

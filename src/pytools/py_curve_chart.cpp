@@ -111,7 +111,7 @@ void DrawOverlay(std::span<const float> x, std::span<const float> y) {
 // the sample line and the widest label measured in the current font need,
 // and rows no closer than the labels are tall.
 struct PyLegendGrid {
-  double Left, Top, Bottom, ColumnStep, RowStep;
+  double Left, Top, Bottom, ColumnStep, RowStep, Tallest;
   int Columns;
 };
 
@@ -144,6 +144,7 @@ PyLegendGrid LayOutPyOutputLegend(const std::vector<std::string>& labels) {
   const int rows = (static_cast<int>(labels.size()) + g.Columns - 1) / g.Columns;
   const double room = rows > 1 ? (g.Top - g.Bottom) / (rows - 1) : 1.0;
   g.RowStep = std::max(g.Top - below, std::min(1.3 * tallest, room));
+  g.Tallest = tallest;
   return g;
 }
 
@@ -272,7 +273,6 @@ PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
   UseColour(kBlack);
   WGrTextFont(kFontArial, 1, 0.010395, 0.038461);
   TextAt(0.775, 0.925, "P-Y Curve Depth (" + chart.LengthLabel + ")");
-  WGrTextFont(kFontArial, 0, 0.0099, 0.0185);
   std::vector<std::string> labels;
   for (int i = 1; i <= m; ++i) {
     double x = 0.0, y = 0.0;
@@ -280,7 +280,16 @@ PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
     labels.push_back(PyOutputLegendText(chart.Curves[static_cast<std::size_t>(i - 1)].DepthShown,
                                         chart.ForClipboard ? 10 : 15));
   }
-  const PyLegendGrid grid = LayOutPyOutputLegend(labels);
+  // The entries at their full size; only where so many rows cannot stand
+  // apart in the picture are they made smaller, just enough that they do.
+  constexpr double kEntryW = 0.0099, kEntryH = 0.038461, kRowAir = 1.15;
+  WGrTextFont(kFontArial, 0, kEntryW, kEntryH);
+  PyLegendGrid grid = LayOutPyOutputLegend(labels);
+  if (grid.Tallest > 0.0 && grid.RowStep < kRowAir * grid.Tallest) {
+    const double f = grid.RowStep / (kRowAir * grid.Tallest);
+    WGrTextFont(kFontArial, 0, kEntryW * f, kEntryH * f);
+    grid = LayOutPyOutputLegend(labels);
+  }
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const int row = static_cast<int>(i) / grid.Columns, column = static_cast<int>(i) % grid.Columns;
     const double y = grid.Top - row * grid.RowStep;

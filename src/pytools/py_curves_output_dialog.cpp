@@ -38,6 +38,34 @@ int NodeCount(const ModelStore& store) {
 
 std::string Trimmed(const UnitLabel& label) { return label.Trimmed(); }
 
+// Where the mouse was last seen over the chart (area units): the read-out
+// is written again from it whenever the chart is drawn anew, so that it
+// never speaks of units or curves the chart no longer shows.
+struct PyOutputCursor {
+  bool Over = false;
+  double X = 0.0, Y = 0.0;
+};
+
+// The read-out for the cursor over the chart just drawn in the picture (the
+// picture is the current target); a blank when the cursor is off it.
+void PutReadout(DialogContext& ctx) {
+  const PyToolsState& state = ctx.Settings.Get<PyToolsState>();
+  const PyOutputCursor& cursor = ctx.Settings.Get<PyOutputCursor>();
+  double u = 0.0, v = 0.0;
+  const bool over = cursor.Over && state.ReadoutValid;
+  if (over) PgFromArea(cursor.X, cursor.Y, u, v);
+  WDialogSelect(kPyOutputDialog);
+  if (over && u >= 0.0 && u <= state.Readout.XMax && v >= 0.0 && v <= state.Readout.YMax) {
+    // The point is read off under the crosshair.
+    WCursorShape(kCrosshairCursor);
+    WDialogPutString(kPyOutputReadout, PyCurveReadoutText(u, v, Trimmed(ctx.Units.LengthLabel),
+                                                          Trimmed(ctx.Units.LineLoadLabel)));
+  } else {
+    WCursorShape(kArrowCursor);
+    WDialogPutString(kPyOutputReadout, " ");
+  }
+}
+
 void Refuse(const std::string& text) {
   WMessageBox(kMessageOk, kMessageExclamation, 1, text, kTitle);
 }
@@ -136,7 +164,7 @@ void DrawIntoPicture(DialogContext& ctx) {
   ReadSelection(ctx.Store);
   IGrSelect(kTargetPicture, kPyOutputChart);
   DrawSelectedPyCurves(ctx);
-  WDialogSelect(kPyOutputDialog);
+  PutReadout(ctx);
 }
 
 DialogOutcome Open(DialogContext& ctx, int) {
@@ -175,7 +203,9 @@ DialogOutcome Open(DialogContext& ctx, int) {
   }
   IGrSelect(kTargetPicture, kPyOutputChart);
   DrawSelectedPyCurves(ctx);
-  WDialogSelect(kPyOutputDialog);
+  // No cursor has been over the new chart yet.
+  ctx.Settings.Get<PyOutputCursor>().Over = false;
+  PutReadout(ctx);
   return DialogOutcome::Done();
 }
 
@@ -224,26 +254,11 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
   if (PopUpPictureMenuOnRightRelease(ctx, msg, kPyOutputDialog, kPyOutputChart, kPyOutputMenu))
     return DialogOutcome::Done();
   if (ctx.EventKind != kEventMouseMove) return DialogOutcome::NotHandled();
-  const PyToolsState& state = ctx.Settings.Get<PyToolsState>();
+  PyOutputCursor& cursor = ctx.Settings.Get<PyOutputCursor>();
+  cursor = {msg.value4 == kPyOutputChart, msg.gx, msg.gy};
   WDialogSelect(kPyOutputDialog);
-  if (msg.value4 != kPyOutputChart || !state.ReadoutValid) {
-    WCursorShape(kArrowCursor);
-    WDialogPutString(kPyOutputReadout, " ");
-    return DialogOutcome::Done();
-  }
-  IGrSelect(kTargetPicture, kPyOutputChart);
-  double u = 0.0, v = 0.0;
-  PgFromArea(msg.gx, msg.gy, u, v);
-  WDialogSelect(kPyOutputDialog);
-  if (u >= 0.0 && u <= state.Readout.XMax && v >= 0.0 && v <= state.Readout.YMax) {
-    // The point is read off under the crosshair.
-    WCursorShape(kCrosshairCursor);
-    WDialogPutString(kPyOutputReadout, PyCurveReadoutText(u, v, Trimmed(ctx.Units.LengthLabel),
-                                                          Trimmed(ctx.Units.LineLoadLabel)));
-  } else {
-    WCursorShape(kArrowCursor);
-    WDialogPutString(kPyOutputReadout, " ");
-  }
+  if (cursor.Over) IGrSelect(kTargetPicture, kPyOutputChart);
+  PutReadout(ctx);
   return DialogOutcome::Done();
 }
 

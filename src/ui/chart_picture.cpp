@@ -43,10 +43,15 @@ bool PrintChartPicture(int dialog, int picture, std::string_view title) {
   IGrArea(0.01, 0.01, 0.99, 0.99);
   IGrPrintImage(title);
   IGrArea(0.0, 0.0, 1.0, 1.0);
+  return PrintWasWritten("graph", title);
+}
+
+bool PrintWasWritten(std::string_view what, std::string_view title) {
   std::string file, reason;
   if (!IGrHardcopyFailure(file, reason)) return true;
   WMessageBox(kMessageOk, kMessageStop, 1,
-              "The graph could not be printed to the file:\r\n" + file + "\r\n \r\n" + reason + ".",
+              "The " + std::string(what) + " could not be printed to the file:\r\n" + file +
+                  "\r\n \r\n" + reason + ".",
               title);
   return false;
 }

@@ -17,4 +17,9 @@ void CopyChartPicture(int dialog, int picture, int icon = 0);
 // True when printed.
 bool PrintChartPicture(int dialog, int picture, std::string_view title);
 
+// After a print: false, with a stop box under `title` that names the file
+// and the system's reason, when the print's file could not be written
+// ("The <what> could not be printed to the file: ..."); else true.
+bool PrintWasWritten(std::string_view what, std::string_view title);
+
 }  // namespace quelmar

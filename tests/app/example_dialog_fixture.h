@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/main_program.h"
 #include "app/program_dialogs.h"
 #include "cpt/ui/cpt_dialogs.h"
+#include "input/pile/moment_curvature_import_dialog.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_material_dialog.h"
 #include "kit/gui/dialogs.h"
@@ -23,12 +25,43 @@
 #include "kit/gui/kit_test_environment.h"
 #include "model/project_file.h"
 #include "model/unit_table.h"
+#include "results/plots/result_plot_ids.h"
+#include "results/windows/elevation_profiles_dialog.h"
+#include "runs/ui/analyze_dialog.h"
+#include "ui/command_ids.h"
 
 namespace quelmar::app_test {
 
 namespace fs = std::filesystem;
 
 inline constexpr int kEditMaterialSetButton = 1412;  // "Edit" of the material sets
+
+// Dialogs no test reaches, with the reason.
+inline const std::set<int>& NotReached() {
+  static const std::set<int> dialogs = {
+      280,  // "Progress" of the p-y tool: shown only while the tool computes
+  };
+  return dialogs;
+}
+
+// The result windows: they open only on results, so their tests run the
+// analysis first (with every special analysis on, so that each has rows).
+inline const std::set<int>& NeedResults() {
+  static const std::set<int> dialogs = {105, 103, 197, 234, 265, 199, 271, 140, 239, 253, 192};
+  return dialogs;
+}
+
+// Dialogs a menu command opens, where the module has no opening of its own
+// (the Analyze dialog: the run opens it).
+inline const std::map<int, int>& OpeningCommand() {
+  static const std::map<int, int> commands = {
+      {105, kCmdRunAnalysis},    {103, kCmdPyCurvePlots},      {197, kCmdMultipleLoadCaseTable},
+      {234, kCmdSraResults},     {265, kCmdPileHeadResults},   {199, kCmdEquivalentStiffness},
+      {271, kCmdResults3DTable}, {253, kCmdViewResults3DTool}, {211, kCmdCptDataTable},
+      {249, kCmdCptPlotLayout},
+  };
+  return commands;
+}
 
 class ExampleDialogTest : public KitGuiTest {
  protected:
@@ -75,6 +108,57 @@ class ExampleDialogTest : public KitGuiTest {
     WDialogPutInteger(kCptFirstLineSpin, 3);
     PressRouted(kCptLoadDialog, kCptImportButton);
     ASSERT_EQ(App().Store->CptSoundings.Count, 1);
+  }
+
+  // Runs the analysis once, with every special analysis on, and closes the
+  // Analyze dialog so that the output window opens; its panes count as the
+  // main window's from then on.
+  void RunExample() {
+    SpecialAnalysisSettings& special = App().Store->Special;
+    special.RunStrengthReduction = special.RunPushover = special.RunLengthVariation =
+        special.RunPileHeadStiffness = 1;
+    ASSERT_TRUE(app_test::RunCommand(kCmdRunAnalysis));
+    Dispatch();
+    ASSERT_EQ(App().Store->ResultsAvailable, 1);
+    ASSERT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
+    PressRouted(kAnalyzeDialog, kAnalyzeOkButton);
+    Dispatch();
+    for (const DialogModule* m : ProgramDialogs())
+      if (KitTest::DialogShown(m->Dialog)) mainPanes_.insert(m->Dialog);
+  }
+
+  // Opens a module as the program does: through the command that opens
+  // it, the chooser and buttons before it, or its own opening.
+  bool Open(const DialogModule& m) {
+    if (const auto c = OpeningCommand().find(m.Dialog); c != OpeningCommand().end()) {
+      app_test::RunCommand(c->second);
+      Dispatch();
+      return KitTest::DialogShown(m.Dialog);
+    }
+    if (m.Dialog == kCptLoadDialog) {
+      if (!OpenDialogModule(kCptManagerDialog)) return false;
+      PressRouted(kCptManagerDialog, kCptManagerAdd);
+      if (!KitTest::DialogShown(kCptFileTypeDialog)) return false;
+      KitTest::AnswerFile(std::string(QUELMAR_SOURCE_DIR) + "/examples/cpt-harbour.txt");
+      PressRouted(kCptFileTypeDialog, kCptFileTypeNext);
+      Dispatch();
+      return KitTest::DialogShown(kCptLoadDialog);
+    }
+    if (m.Dialog == kMomentCurvatureImportDialog) {
+      KitTest::AnswerFile(std::string(QUELMAR_TEST_DATA) + "/moment_curvature/heading_comma.csv");
+    }
+    if (m.Dialog == kAnalysisResultsDialog || m.Dialog == kPlotStyleDialog) {
+      // No command shows these: shown here as a caller would, the elevation
+      // profiles with their first chart drawn.
+      DialogContext ctx = ProgramDialogContext();
+      if (m.Dialog == kAnalysisResultsDialog) DrawElevationProfiles(ctx, 1);
+      WDialogLoad(m.Dialog);
+      WDialogSelect(m.Dialog);
+      WDialogShow(kDialogSemiModeless);
+      Dispatch();
+      return KitTest::DialogShown(m.Dialog);
+    }
+    return OpenForTest(m);
   }
 
   // Opens a module: through its own Open, or, for the CPT option and editor

@@ -32,7 +32,6 @@
 #include "app/example_dialog_fixture.h"
 #include "app/model_finite.h"
 #include "app/program_dialogs.h"
-#include "input/pile/moment_curvature_import_dialog.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
@@ -41,9 +40,6 @@
 #include "model/codes.h"
 #include "model/project_file.h"
 #include "model/unit_table.h"
-#include "results/plots/result_plot_ids.h"
-#include "results/windows/elevation_profiles_dialog.h"
-#include "runs/ui/analyze_dialog.h"
 #include "ui/command_ids.h"
 
 namespace quelmar {
@@ -52,24 +48,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCloseBox = 2;
-
-// Dialogs left out, with the reason.
-const std::set<int> kNotReached = {
-    280,  // "Progress" of the p-y tool: shown only while the tool computes
-};
-
-// The result windows: they open only on results, so their test runs the
-// analysis first (with every special analysis on, so that each has rows).
-const std::set<int> kNeedResults = {105, 103, 197, 234, 265, 199, 271, 140, 239, 253, 192};
-
-// Dialogs a menu command opens, where the module has no opening of its own
-// (the Analyze dialog: the run opens it).
-const std::map<int, int> kOpeningCommand = {
-    {105, kCmdRunAnalysis},    {103, kCmdPyCurvePlots},      {197, kCmdMultipleLoadCaseTable},
-    {234, kCmdSraResults},     {265, kCmdPileHeadResults},   {199, kCmdEquivalentStiffness},
-    {271, kCmdResults3DTable}, {253, kCmdViewResults3DTool}, {211, kCmdCptDataTable},
-    {249, kCmdCptPlotLayout},
-};
 
 // The ranges the templates' extra settings give their fields.
 std::map<int, std::pair<double, double>> FieldRanges(int dialog) {
@@ -139,57 +117,6 @@ class HostileValuesTest : public app_test::ExampleDialogTest {
     int cases = 0, refusals = 0, opened = 0;
     std::vector<std::string> notOpened;
   };
-
-  // Runs the analysis once, with every special analysis on, and closes the
-  // Analyze dialog so that the output window opens; its panes count as the
-  // main window's from then on.
-  void RunExample() {
-    SpecialAnalysisSettings& special = App().Store->Special;
-    special.RunStrengthReduction = special.RunPushover = special.RunLengthVariation =
-        special.RunPileHeadStiffness = 1;
-    ASSERT_TRUE(app_test::RunCommand(kCmdRunAnalysis));
-    Dispatch();
-    ASSERT_EQ(App().Store->ResultsAvailable, 1);
-    ASSERT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
-    PressRouted(kAnalyzeDialog, kAnalyzeOkButton);
-    Dispatch();
-    for (const DialogModule* m : ProgramDialogs())
-      if (KitTest::DialogShown(m->Dialog)) mainPanes_.insert(m->Dialog);
-  }
-
-  // Opens a module as the program does: through the command that opens
-  // it, the chooser and buttons before it, or its own opening.
-  bool Open(const DialogModule& m) {
-    if (const auto c = kOpeningCommand.find(m.Dialog); c != kOpeningCommand.end()) {
-      app_test::RunCommand(c->second);
-      Dispatch();
-      return KitTest::DialogShown(m.Dialog);
-    }
-    if (m.Dialog == kCptLoadDialog) {
-      if (!OpenDialogModule(kCptManagerDialog)) return false;
-      PressRouted(kCptManagerDialog, kCptManagerAdd);
-      if (!KitTest::DialogShown(kCptFileTypeDialog)) return false;
-      KitTest::AnswerFile(std::string(QUELMAR_SOURCE_DIR) + "/examples/cpt-harbour.txt");
-      PressRouted(kCptFileTypeDialog, kCptFileTypeNext);
-      Dispatch();
-      return KitTest::DialogShown(kCptLoadDialog);
-    }
-    if (m.Dialog == kMomentCurvatureImportDialog) {
-      KitTest::AnswerFile(std::string(QUELMAR_TEST_DATA) + "/moment_curvature/heading_comma.csv");
-    }
-    if (m.Dialog == kAnalysisResultsDialog || m.Dialog == kPlotStyleDialog) {
-      // No command shows these: shown here as a caller would, the elevation
-      // profiles with their first chart drawn.
-      DialogContext ctx = ProgramDialogContext();
-      if (m.Dialog == kAnalysisResultsDialog) DrawElevationProfiles(ctx, 1);
-      WDialogLoad(m.Dialog);
-      WDialogSelect(m.Dialog);
-      WDialogShow(kDialogSemiModeless);
-      Dispatch();
-      return KitTest::DialogShown(m.Dialog);
-    }
-    return OpenForTest(m);
-  }
 
   // Every hostile text into every field and grid column of `m`, each with
   // a button.
@@ -293,8 +220,8 @@ class HostileValuesTest : public app_test::ExampleDialogTest {
       const auto pristine = std::make_unique<ModelStore>(*App().Store);
       const std::vector<unsigned char> pristineBytes = EncodeProjectFile(*pristine);
       for (const DialogModule* m : ProgramDialogs()) {
-        if (MainPane(m->Dialog) || kNotReached.count(m->Dialog) != 0 ||
-            (kNeedResults.count(m->Dialog) != 0) != results)
+        if (MainPane(m->Dialog) || app_test::NotReached().count(m->Dialog) != 0 ||
+            (app_test::NeedResults().count(m->Dialog) != 0) != results)
           continue;
         CheckDialog(*m, system, *pristine, pristineBytes, tally);
       }
@@ -318,7 +245,7 @@ TEST_F(HostileValuesTest, EveryFieldOfEveryResultWindowTakesAnyTextSafely) {
   ImportSounding();
   RunExample();
   HideDialogs();
-  EXPECT_EQ(CheckDialogs(true).opened, 2 * static_cast<int>(kNeedResults.size()));
+  EXPECT_EQ(CheckDialogs(true).opened, 2 * static_cast<int>(app_test::NeedResults().size()));
 }
 
 }  // namespace

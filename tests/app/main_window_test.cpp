@@ -151,6 +151,97 @@ TEST_F(MainWindowTest, MenusHoldOnlyKnownCommandsAndResultCommandsFollowResults)
   App().Store->ResultsAvailable = 0;
 }
 
+// With editing off (results held) every command that changes the input or
+// what its results were made from is greyed, on the menus and on both
+// toolbars; what only looks, saves a copy or unlocks stays usable. With
+// editing on again the same commands are usable.
+TEST_F(MainWindowTest, EditingOffGreysEveryCommandThatChangesTheModel) {
+  StartProgram(SaveProject("locked.kvx"));
+  const int pane = App().MainWindowHandle;
+  struct Case {
+    int window;  // 0 the main frame, else the right-hand pane's toolbar
+    int command;
+    int whenOff;  // its state with editing off
+  };
+  const std::vector<Case> cases = {
+      // Model commands of the menus.
+      {0, 40040, 0},
+      {0, 40030, 0},
+      {0, 40005, 0},
+      {0, 40049, 0},
+      {0, 40087, 0},
+      {0, 40007, 0},
+      {0, 40018, 0},
+      {0, 40029, 0},
+      {0, 40073, 0},
+      {0, 40170, 0},
+      {0, 40008, 0},
+      {0, 40069, 0},
+      {0, 40058, 0},
+      {0, 40062, 0},
+      {0, 40064, 0},
+      {0, 40026, 0},
+      {0, 40147, 0},
+      // The options that change the input: settlement, group effect and
+      // the special analyses.
+      {0, 40048, 0},
+      {0, 40050, 0},
+      {0, 40145, 0},
+      {0, 40148, 0},
+      {0, 40151, 0},
+      {0, 40175, 0},
+      // Their toolbar buttons.
+      {0, 40137, 0},
+      {0, 40117, 0},
+      {0, 40108, 0},
+      {0, 40106, 0},
+      {0, 40113, 0},
+      {0, 40109, 0},
+      {0, 40138, 0},
+      {0, 40123, 0},
+      {0, 40124, 0},
+      {0, 40111, 0},
+      {0, 40121, 0},
+      {pane, 40112, 0},
+      {pane, 40125, 0},
+      {pane, 40126, 0},
+      {pane, 40129, 0},
+      {pane, 40128, 0},
+      {pane, 40130, 0},
+      // Looking, printing, saving a copy, the units and unlocking.
+      {0, 40045, 1},
+      {0, 40042, 1},
+      {0, 40044, 1},
+      {0, 40078, 1},
+      {0, 40127, 1},
+      {0, 40116, 1},
+      {0, 40119, 1},
+      {0, 40038, 1},
+      {0, 40037, 1},
+      {0, 40003, 1},
+      {0, 40043, 1},
+      {0, 40047, 1},
+      {0, 40041, 1},
+      {0, 40039, 1},
+      {0, 40009, 1},
+      {pane, 40103, 1},
+      {pane, 40102, 1},
+      {pane, 40107, 1},
+      {pane, 40184, 1},
+  };
+  App().Store->ResultsAvailable = 1;
+  SetInputEditingEnabled(2);
+  for (const Case& c : cases)
+    EXPECT_EQ(KitTest::MenuState(c.window, c.command, 1), c.whenOff) << "off: " << c.command;
+  App().Store->ResultsAvailable = 0;
+  SetInputEditingEnabled(1);
+  for (const Case& c : cases) {
+    // Lock/Unlock is the one command greyed while editing is on.
+    const int whenOn = c.command == 40078 || c.command == 40127 ? 0 : 1;
+    EXPECT_EQ(KitTest::MenuState(c.window, c.command, 1), whenOn) << "on: " << c.command;
+  }
+}
+
 // The ground profile is drawn as soon as a project opens: one "Layer No"
 // label for each of the project's two layers. Showing the page redraws it
 // from the model (the display list is made anew, not kept).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/graphics/palette.h"
 #include "kit/gui/dialogs.h"
+#include "charts/chart_text_check.h"
 #include "py_tools_dialog_fixture.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/py_curve_chart.h"
@@ -201,6 +203,54 @@ TEST_F(PyCurveChartsTest, OutputChartOfManyNodes) {
     EXPECT_EQ(twentySixth.lineType, first.lineType);
     EXPECT_EQ(first.rgb, DefaultPaletteRgb(160));
     EXPECT_NE(second.rgb, first.rgb);
+  }
+}
+
+// The depth key reads as well as the axis numbers beside it: with a few
+// curves its labels are at least as tall as the numbers, and however many
+// curves there are, the rows of a column keep a clear pixel between them.
+TEST_F(PyCurveChartsTest, OutputChartKeyIsReadable) {
+  constexpr int kW = 600, kH = 450;  // the target NewTarget makes
+  for (int curves : {4, 60}) {
+    SCOPED_TRACE(curves);
+    PyOutputChart chart;
+    chart.LengthLabel = "m";
+    chart.ForceLabel = "kN/m";
+    for (int k = 1; k <= curves; ++k) {
+      PyOutputCurve curve;
+      curve.Node = k;
+      curve.DepthShown = 0.5 * k;
+      curve.X = Ramp(25, 0.0001f * static_cast<float>(k));
+      curve.Y = Ramp(25, 0.5f * static_cast<float>(k));
+      chart.Curves.push_back(curve);
+    }
+    NewTarget();
+    DrawPyCurvesOutputChart(chart);
+    // The key's labels come after its heading; the numbers before it.
+    std::vector<testing::InkBox> labels;
+    int numberHeight = 0;
+    bool key = false;
+    for (const GrPrimitive& p : CurrentDisplayList().items) {
+      if (p.kind != GrKind::kText) continue;
+      if (p.text == "P-Y Curve Depth (m)") {
+        key = true;
+        continue;
+      }
+      const testing::InkBox ink = testing::TextInk(p, kW, kH);
+      char* end = nullptr;
+      std::strtod(p.text.c_str(), &end);
+      if (key)
+        labels.push_back(ink);
+      else if (!p.text.empty() && *end == '\0')
+        numberHeight = std::max(numberHeight, ink.y2 - ink.y1 + 1);
+    }
+    ASSERT_GE(static_cast<int>(labels.size()), std::min(curves, 40));
+    ASSERT_GT(numberHeight, 0);
+    if (curves <= 10)
+      for (const testing::InkBox& b : labels) EXPECT_GE(b.y2 - b.y1 + 1, numberHeight);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(testing::TooClose(labels[i], labels[j])) << i << " / " << j;
   }
 }
 

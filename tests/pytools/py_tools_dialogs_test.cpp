@@ -211,6 +211,37 @@ TEST_F(PyCurvesOutputDialogTest, NodeGridShowsEveryColumnAtTheDefaultSize) {
   EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
+// The read-out under the cursor speaks of the chart on show: drawn anew in
+// other units, it is written again in them without a move of the mouse
+// (the same text a move to that spot gives); opened again, before the
+// mouse is over the new chart, it is blank.
+TEST_F(PyCurvesOutputDialogTest, ReadoutIsWrittenAgainWithTheChart) {
+  EnableEventKind(kEventMouseMove, 1);
+  RunDefaultModel();
+  Open(kPyOutputDialog);
+  WDialogSelect(kPyOutputDialog);
+  int x = 0, y = 0, w = 0, h = 0;
+  WDialogFieldPos(kPyOutputChart, x, y, w, h);
+  // Inside the plot area, which spans 10 % .. 75 % across and 15 % .. 85 % up.
+  const int px = w / 2, py = h / 2;
+  const auto readout = [] { return KitTest::FieldText(kPyOutputDialog, kPyOutputReadout); };
+  ASSERT_TRUE(KitTest::MouseMove(kPyOutputDialog, kPyOutputChart, 0, px, py));
+  Route();
+  ASSERT_NE(readout().find("(m), p = "), std::string::npos) << readout();
+  ASSERT_NE(readout().find("(kN/m) ]"), std::string::npos) << readout();
+  UseUnits(2);
+  Press(kPyOutputDialog, kPyOutputPlot);
+  const std::string redrawn = readout();
+  EXPECT_NE(redrawn.find("(ft), p = "), std::string::npos) << redrawn;
+  ASSERT_TRUE(KitTest::MouseMove(kPyOutputDialog, kPyOutputChart, 0, px, py));
+  Route();
+  EXPECT_EQ(readout(), redrawn);
+  Press(kPyOutputDialog, kPyOutputClose);
+  UseUnits(1);
+  Open(kPyOutputDialog);
+  EXPECT_EQ(readout().find("p = "), std::string::npos) << readout();
+}
+
 TEST_F(PyCurvesOutputDialogTest, UnselectingEverythingDrawsNodeOne) {
   RunDefaultModel();
   Open(kPyOutputDialog);

@@ -1,23 +1,16 @@
 #include "input/loads/load_case_page.h"
 
 #include "input/loads/core/load_case_list.h"
+#include "input/loads/load_case_start.h"
 #include "input/loads/pile_head_load_dialog.h"
 #include "input/loads/pile_head_load_table_dialog.h"
 #include "kit/gui/dialogs.h"
-#include "views/core/load_case_line_styles.h"
 
 namespace quelmar {
 
 namespace {
 
 bool Locked(const DialogContext& ctx) { return ctx.InputLocked || ctx.Store.ResultsAvailable == 1; }
-
-// What a new project gives position n of the line styles.
-LoadCasePositionStart PositionStart(int n) {
-  LoadCaseLineStyleTable styles;
-  InitLoadCaseLineStyles(styles);
-  return {styles.Thickness(n), styles.LineType(n), styles.Colour(n)};
-}
 
 DialogOutcome Open(DialogContext& ctx, int mode) {
   FillLoadCaseListPage(ctx, mode > 0 ? mode : 1);
@@ -31,7 +24,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     case kAddLoadCaseButton: {
       const int n = BoundedLoadCaseCount(ctx.Store) + 1;
       if (n > kMaxLoadCases) return DialogOutcome::Done();
-      AppendLoadCase(ctx.Store, ListPageNewLoadCase(), PositionStart(n));
+      AppendLoadCase(ctx.Store, ListPageNewLoadCase(), NewLoadCaseStart(n));
       FillLoadCaseListPage(ctx, n);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }

@@ -7,6 +7,7 @@
 #include "input/loads/core/pile_head_load_form.h"
 #include "input/loads/core/pile_head_load_table.h"
 #include "input/loads/load_case_page.h"
+#include "input/loads/load_case_start.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "ui/number_field_check.h"
@@ -157,7 +158,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       ReadTable(ctx);
       const int n = BoundedLoadCaseCount(ctx.Store) + 1;
       if (n > kMaxLoadCases) return DialogOutcome::Done();
-      AppendLoadCase(ctx.Store, TableNewLoadCase(), {});
+      AppendLoadCase(ctx.Store, TableNewLoadCase(), NewLoadCaseStart(n));
       state.Rows.push_back(PileHeadTableRowOf(ctx.Store.LoadCases(n), ctx.Units));
       WDialogSelect(kPileHeadLoadTableDialog);
       WGridRows(kPileHeadLoadGrid, n);

@@ -122,7 +122,7 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
     s.exitCode = answer;
     return;
   }
-  QMessageBox box;
+  QMessageBox box(kit::OwnerForShow(nullptr));
   std::vector<QAbstractButton*> made =
       kit::BuildMessageBox(box, buttons, icon, default_button, textBytes, titleBytes);
   box.exec();
@@ -154,7 +154,7 @@ void WSelectFile(std::string_view filter, int flags, std::string& name, std::str
     QString typed = kit::ToQPath(a.name);
     chosen = kit::FromQ(QFileInfo(typed).absoluteFilePath());
   } else {
-    QFileDialog dialog(nullptr, kit::ToQ(titleBytes), QDir::currentPath());
+    QFileDialog dialog(kit::OwnerForShow(nullptr), kit::ToQ(titleBytes), QDir::currentPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     bool save = (flags & kFileSave) != 0;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -209,7 +209,8 @@ void WSelectColour(int& rgb, std::string_view title) {
     s.exitCode = 1;
     return;
   }
-  QColor c = QColorDialog::getColor(kit::ColourOf(std::max(rgb, 0)), nullptr, kit::ToQ(titleBytes));
+  QColor c = QColorDialog::getColor(kit::ColourOf(std::max(rgb, 0)), kit::OwnerForShow(nullptr),
+                                    kit::ToQ(titleBytes));
   if (!c.isValid()) return;
   rgb = kit::RgbOf(c);
   s.exitCode = 1;

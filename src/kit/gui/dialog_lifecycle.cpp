@@ -178,6 +178,9 @@ void ShowDialog(KitDialog* d, bool placed, int x, int y, int focus, int type) {
       }
       s.semiModeless.emplace_back(d);
     }
+    // Owned by the window it is opened from, so that no window manager
+    // puts it behind the window it greys.
+    if (!d->isVisible()) OwnBeforeShow(d);
     d->showType = type;
     d->shownSerial = ++s.shownSerial;
     d->show();

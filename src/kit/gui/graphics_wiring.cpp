@@ -31,7 +31,7 @@ std::map<HostKey, const void*>& Hosts() {
 
 // The options dialog a user sees: a driver and the file it writes.
 bool AskChoice(const QString& title, const std::vector<int>& drivers, HardcopyChoice& choice) {
-  QDialog dialog;
+  QDialog dialog(OwnerForShow(nullptr));
   dialog.setWindowTitle(title);
   auto* form = new QFormLayout(&dialog);
   auto* driverBox = new QComboBox(&dialog);

@@ -87,6 +87,7 @@ void Raise(int kind, const WindowMessage& msg) {
   // command, close box or tab change acts.
   if (kind == 2 || kind == 3 || kind == 9 || kind == 11) CommitGridEdits();
   if (!KindOn(kind)) return;
+  NoteEventSource(kind, msg);
   KitState& s = State();
   if (kind == 8) {
     for (QueuedEvent& e : s.queue) {

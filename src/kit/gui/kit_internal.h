@@ -142,6 +142,7 @@ class KitWindow : public QMainWindow {
   std::vector<int> statusPixels;
   int cursorShape = 0;
   int menuId = 0;
+  QPointer<QWidget> owner;  // the window it was opened from (none for the frame)
   std::unique_ptr<EditorState> editor;
   QPointer<KitGrid> gridEditor;  // WGridEdit's grid, addressed as grid 0
   QSize lastReportedSize;
@@ -170,6 +171,19 @@ void HoldDisabled(QWidget* widget);
 void ReleaseDisabled(QWidget* widget);
 // The program's top-level windows now shown (frame, children, dialogs).
 std::vector<QWidget*> ShownTopLevels();
+
+// ---- Owners ---------------------------------------------------------------------
+
+// Notes the window or dialog a user's action (a queued event) was taken in.
+void NoteEventSource(int kind, const WindowMessage& msg);
+// The window a dialog, window, message box or chooser about to be shown is
+// opened from: the one last acted in, or, when that is gone, the one that
+// opened it; the newest semi-modeless dialog while it greys the rest; else
+// the main frame. Never `shown` itself nor a hidden window.
+QWidget* OwnerForShow(QWidget* shown);
+// Makes `shown` transient for `owner` (none: for nothing).
+void SetTransientOwner(QWidget* shown, QWidget* owner);
+void OwnBeforeShow(QWidget* shown);
 
 // ---- Dialogs -------------------------------------------------------------------
 
@@ -256,6 +270,7 @@ class KitDialog : public QDialog {
   std::vector<QPointer<QWidget>> heldDisabled;  // what showing it semi-modeless disabled
   int shownSerial = 0;                          // the order dialogs were last shown in
   QString templateTitle;
+  QPointer<QWidget> owner;  // the window it was last opened from
 
   Control* Find(int ctl);  // records error 34 when missing
   void Embed(QWidget* parent);
@@ -393,7 +408,8 @@ struct KitState {
   int currentDialog = 0;
   std::vector<QPointer<KitDialog>> semiModeless;
   int shownSerial = 0;
-  int frontDialog = 0;  // the dialog the kit last brought to the front
+  int frontDialog = 0;           // the dialog the kit last brought to the front
+  QPointer<QWidget> lastSource;  // the top-level window a user last acted in
   bool treeRefuse = true;
   int exitCode = 0;
   // Grid printing: the print options confirmed last and the options set.

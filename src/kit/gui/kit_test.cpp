@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -376,6 +377,48 @@ bool KitTest::DialogEnabled(int id) {
   KitDialog* d = kit::FindDialog(id);
   return d != nullptr && d->isEnabled();
 }
+
+namespace {
+
+// The program's number for a top-level widget: see TransientOwner.
+int OwnerNumber(const QWidget* w) {
+  if (w == nullptr) return KitTest::kNoOwner;
+  for (const auto& [n, k] : kit::State().windows)
+    if (k.data() == w && k->role != kit::WindowRole::kPane)
+      return k->isVisible() ? n : KitTest::kHiddenOwner;
+  for (const auto& [id, d] : kit::State().dialogs)
+    if (d.data() == w && !d->embedded)
+      return d->isVisible() && !d->unloaded ? id : KitTest::kHiddenOwner;
+  return KitTest::kForeignOwner;
+}
+
+}  // namespace
+
+int KitTest::TransientOwner(int id) {
+  QWidget* shown = nullptr;
+  if (KitDialog* d = kit::FindDialog(id))
+    shown = d;
+  else if (KitWindow* w = kit::FindWindow(id))
+    shown = w;
+  if (shown == nullptr || shown->windowHandle() == nullptr) return kNoOwner;
+  const QWindow* parent = shown->windowHandle()->transientParent();
+  if (parent == nullptr) return kNoOwner;
+  std::vector<QWidget*> all;
+  for (const auto& [n, k] : kit::State().windows)
+    if (!k.isNull()) all.push_back(k.data());
+  for (const auto& [i, d] : kit::State().dialogs)
+    if (!d.isNull()) all.push_back(d.data());
+  for (QWidget* w : all)
+    if (w->windowHandle() == parent) return OwnerNumber(w);
+  return kForeignOwner;
+}
+
+bool KitTest::DialogOnItsOwn(int id) {
+  KitDialog* d = kit::FindDialog(id);
+  return d != nullptr && !d->embedded && d->isVisible();
+}
+
+int KitTest::OwnerOfNextBox() { return OwnerNumber(kit::OwnerForShow(nullptr)); }
 
 std::string KitTest::DialogTitle(int id) {
   KitDialog* d = kit::FindDialog(id);
@@ -980,6 +1023,14 @@ bool KitTest::ResizeWindow(int window, int width, int height) {
   KitWindow* w = kit::FindWindow(window);
   if (w == nullptr || w->role == kit::WindowRole::kPane) return false;
   w->resize(width, height);
+  kit::DispatchPending();
+  return true;
+}
+
+bool KitTest::ResizeDialog(int dialog, int width, int height) {
+  KitDialog* d = kit::FindDialog(dialog);
+  if (d == nullptr || d->embedded || !d->isVisible()) return false;
+  d->resize(width, height);
   kit::DispatchPending();
   return true;
 }

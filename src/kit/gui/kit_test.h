@@ -152,6 +152,17 @@ class KitTest {
   static bool DialogShown(int id);
   static bool DialogEnabled(int id);  // usable: not disabled by a semi-modeless dialog
   static std::string DialogTitle(int id);
+  // The window a dialog (by id) or window (by number) is transient for, as
+  // the window system holds it: 0 the main frame, a child window's number
+  // or a dialog's id; kNoOwner for none, kHiddenOwner for a window of the
+  // program not on show, kForeignOwner for one that is not the program's.
+  static constexpr int kNoOwner = -1;
+  static constexpr int kHiddenOwner = -2;
+  static constexpr int kForeignOwner = -3;
+  static int TransientOwner(int id);
+  static bool DialogOnItsOwn(int id);  // shown as a window, not as a pane or tab page
+  // The owner, in the same numbers, a message box or chooser shown now gets.
+  static int OwnerOfNextBox();
   // The dialog the kit brought to the front last (shown, or raised again
   // when a semi-modeless dialog above it went); 0 none.
   static int FrontDialog();
@@ -247,6 +258,7 @@ class KitTest {
   static bool ChooseMenu(int window, int id);     // a menu item or toolbar button
   static bool Key(int dialog, int ctl, int key);  // a key in a pane dialog (ctl 0) or picture
   static bool ResizeWindow(int window, int width, int height);
+  static bool ResizeDialog(int dialog, int width, int height);  // as a user drags or maximises it
   // The mouse over a picture, at a pixel inside it: button 1 left, 2 middle,
   // 3 right; a move with the buttons held (bits 1 left, 2 middle, 4 right);
   // the wheel turned away from the user or towards them.

@@ -1,5 +1,7 @@
 // Windows: the main frame, panes, child windows, their status bars, titles
 // and cursors.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -240,6 +242,7 @@ void OpenChild(int& handle, int flags, bool placed, int x, int y, int width, int
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
   }
+  kit::OwnBeforeShow(w);
   w->show();
   s.currentWindow = number;
   handle = number;
@@ -362,7 +365,17 @@ void WindowSize(int width, int height, int x, int y) {
     return;
   }
   w->resize(width > 0 ? width : w->width(), height > 0 ? height : w->height());
-  if (x != 0 || y != 0) w->move(x != 0 ? x : w->x(), y != 0 ? y : w->y());
+  if (x != 0 || y != 0) {
+    w->move(x != 0 ? x : w->x(), y != 0 ? y : w->y());
+    return;
+  }
+  // A window the kit placed stays on the screen, its title bar first.
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QRect frame = w->frameGeometry();
+  int left = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+  int top = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+  if (left != frame.left() || top != frame.top())
+    w->move(w->x() + left - frame.left(), w->y() + top - frame.top());
 }
 
 void WindowStatusBarParts(int n, std::span<const int> widths) {

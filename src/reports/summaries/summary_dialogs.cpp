@@ -7,6 +7,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "reports/summaries/core/input_summaries.h"
+#include "ui/chart_picture.h"
 #include "ui/grid_csv_save.h"
 #include "ui/program_settings.h"
 
@@ -54,6 +55,7 @@ void Print(int dialog, int grid, const char* title) {
   WDialogSelect(dialog);
   WGridPrintOption(kLandscapeOption, 1);
   WGridPrint(grid, title);
+  PrintWasWritten("table", "Quelmar");
 }
 
 DialogOutcome OpenSummary(DialogContext& ctx, int mode) {

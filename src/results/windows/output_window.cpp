@@ -97,6 +97,9 @@ void OpenOutputWindow(DialogContext& ctx) {
   WindowOpenChild(state.Handle, kWindowStyle, width, height,
                   OutputWindowTitle(ctx.ProjectPath.string()), kOutputMenu, kOutputToolbar,
                   kWindowBackground);
+  // The size is the whole window's, menus, toolbars and status bar
+  // included, as the main window's is: it fits the screen it is made for.
+  WindowSize(width, height);
   WMenuItemDelete(kCmdCalculationInformation);
   state.Open = 1;
   SelectWindow(state.Handle);

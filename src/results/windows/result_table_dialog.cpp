@@ -6,6 +6,7 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "results/plots/result_plot_ids.h"
@@ -73,8 +74,12 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome ShowMultipleLoadCaseTableCommand(DialogContext& ctx, int) {
   int q = 1;
-  WDialogSelect(kMultipleLoadCaseDialog);
-  WDialogGetMenu(kMultipleQuantityCombo, q);
+  // The quantity chosen in the multiple-load-case plot, when it is loaded;
+  // else the first (another dialog's controls are not read for it).
+  if (WDialogLoaded(kMultipleLoadCaseDialog)) {
+    WDialogSelect(kMultipleLoadCaseDialog);
+    WDialogGetMenu(kMultipleQuantityCombo, q);
+  }
   ShowTable(MultipleLoadCaseTable(ctx.Store, ctx.Units, std::clamp(q, 1, 11)));
   return DialogOutcome::Done();
 }

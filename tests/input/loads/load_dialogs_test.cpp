@@ -217,6 +217,35 @@ TEST_F(PileHeadTableTest, PrescribedRotationAndMomentAreStoredFromTheirColumns) 
   EXPECT_EQ(store->LoadCases(2).ShearOrDeflection, 0.015);
 }
 
+// Load cases added in the table draw in the style the "Load" page's Add
+// gives their position: each its own colour, none the black of no style.
+TEST_F(PileHeadTableTest, AddedLoadCasesTakeThePositionsStartStyle) {
+  Open(LoadCasePage());
+  Open(PileHeadLoadTableDialog());
+  Press(PileHeadLoadTableDialog(), kTableAddButton);
+  Press(PileHeadLoadTableDialog(), kTableAddButton);
+  ASSERT_EQ(store->LoadCases.Count, 3);
+  const LoadCaseLineStyleTable fromTable = store->LineStyles;
+  // The same positions filled by the page's Add, from one load case again.
+  Press(PileHeadLoadTableDialog(), kTableOkButton);
+  store->LoadCases.Count = 1;
+  store->LineStyles = LoadCaseLineStyleTable{};
+  Open(LoadCasePage());
+  Press(LoadCasePage(), kAddLoadCaseButton);
+  Press(LoadCasePage(), kAddLoadCaseButton);
+  ASSERT_EQ(store->LoadCases.Count, 3);
+  for (int n = 2; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(fromTable.Colour(n), store->LineStyles.Colour(n));
+    EXPECT_EQ(fromTable.LineType(n), store->LineStyles.LineType(n));
+    EXPECT_EQ(fromTable.Thickness(n), store->LineStyles.Thickness(n));
+    EXPECT_GT(fromTable.Thickness(n), 0);
+  }
+  EXPECT_NE(fromTable.Colour(2), fromTable.Colour(3));
+  EXPECT_NE(fromTable.Colour(2), 0);
+  EXPECT_NE(fromTable.Colour(3), 0);
+}
+
 TEST_F(PileHeadTableTest, ConditionChangeAndGridEventsBeyondTheRows) {
   Open(LoadCasePage());
   Open(PileHeadLoadTableDialog());

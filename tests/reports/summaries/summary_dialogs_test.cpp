@@ -17,6 +17,8 @@
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
+#include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -157,6 +159,79 @@ TEST_F(SummaryDialogsTest, OutputWindowCommandsShowTheSummaries) {
     Dispatch();
     ASSERT_TRUE(KitTest::DialogShown(r.dialog));
     EXPECT_EQ(KitTest::DialogTitle(r.dialog), r.title);
+    ASSERT_TRUE(KitTest::CloseBox(r.dialog));
+    Dispatch();
+  }
+}
+
+// Print to a file that cannot be written: a stop box names the file and
+// the system's reason, for each of the three summaries.
+TEST_F(SummaryDialogsTest, PrintToAFileThatCannotBeWrittenSaysWhy) {
+  Start(kUnitsSI);
+  const struct {
+    int command, dialog, button;
+  } routes[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryPrintButton},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryPrintButton},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryPrintButton},
+  };
+  const fs::path pdf = folder_ / "no such folder" / "summary.pdf";
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.command);
+    Menu(r.command);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerPrintOptions(kDriverPrinter, pdf.string());
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::Press(r.dialog, r.button));
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    const KitTest::MessageBoxRecord& box = KitTest::MessageBoxes().back();
+    EXPECT_EQ(box.icon, kMessageStop);
+    EXPECT_EQ(box.text, "The table could not be printed to the file:\r\n" + pdf.string() +
+                            "\r\n \r\nNo such file or directory.");
+    EXPECT_FALSE(fs::exists(pdf.parent_path()));
+    ASSERT_TRUE(KitTest::CloseBox(r.dialog));
+    Dispatch();
+  }
+}
+
+// Each summary's grid takes the room its window is given: maximised on a
+// 1366 x 768 screen, the example project's summaries grow with the window
+// and show every column whole without scrolling sideways.
+TEST_F(SummaryDialogsTest, MaximisedSummariesGrowAndShowEveryCell) {
+  Start(kUnitsSI);
+  const fs::path project = folder_ / "example.kvx";
+  fs::copy_file(fs::path(QUELMAR_SOURCE_DIR) / "examples/example.kvx", project);
+  KitTest::Reset();
+  KitTest::SetScreenSize(1366, 768);
+  StartProgram(project.string());
+  const struct {
+    int command, dialog, grid;
+  } routes[] = {
+      {kCmdPileInputSummary, kSummaryGridDialog, kSummaryGrid},
+      {kCmdSoilLayerSummary, kSummaryGridDialog, kSummaryGrid},
+      {kCmdPileHeadLoadSummary, kLoadSummaryDialog, kLoadSummaryGrid},
+  };
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.command);
+    Menu(r.command);
+    ASSERT_TRUE(KitTest::DialogShown(r.dialog));
+    // From a size below the screen's (the dialog keeps its size when shown
+    // again) to the screen's.
+    ASSERT_TRUE(KitTest::ResizeDialog(r.dialog, 800, 500));
+    WDialogSelect(r.dialog);
+    int x = 0, y = 0, w0 = 0, h0 = 0, w = 0, h = 0;
+    WDialogFieldPos(r.grid, x, y, w0, h0);
+    const int dialogW = WInfoDialog(8), dialogH = WInfoDialog(9);
+    ASSERT_TRUE(KitTest::ResizeDialog(r.dialog, 1366, 740));
+    // The grid takes all the width and height the window gained.
+    WDialogSelect(r.dialog);
+    WDialogFieldPos(r.grid, x, y, w, h);
+    EXPECT_EQ(w - w0, WInfoDialog(8) - dialogW);
+    EXPECT_GT(h, h0);
+    EXPECT_GE(h - h0, WInfoDialog(9) - dialogH - 1);
+    EXPECT_GT(w - w0, 500);  // 1366 - 800 less the frame
+    EXPECT_EQ(KitTest::GridScrollRange(r.dialog, r.grid, true), 0);
     ASSERT_TRUE(KitTest::CloseBox(r.dialog));
     Dispatch();
   }

@@ -90,6 +90,25 @@ TEST_F(OutputWindowTest, OpensWithTitleStatusTreeListAndGrid) {
   EXPECT_TRUE(KitTest::StrayWindows().empty());
 }
 
+// The whole window, menus, toolbars and status bar included, is sized as
+// the main window is, so it fits the screen it is made for: 1366 x 768 on a
+// screen 1366 pixels wide or wider, else 80 % of the screen each way.
+TEST_F(OutputWindowTest, WindowFitsTheScreenAsTheMainWindowDoes) {
+  const struct {
+    int screenW, screenH, w, h;
+  } cases[] = {{1366, 768, 1366, 768}, {1920, 1080, 1366, 768}, {1280, 1024, 1024, 819}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screenW << " x " << c.screenH);
+    KitTest::SetScreenSize(c.screenW, c.screenH);
+    Open();
+    ASSERT_EQ(OutputWindow(settings).Open, 1);
+    EXPECT_EQ(KitTest::WindowWidth(Handle()), c.w);
+    EXPECT_EQ(KitTest::WindowHeight(Handle()), c.h);
+    DialogContext ctx = Context();
+    CloseOutputWindow(ctx);
+  }
+}
+
 TEST_F(OutputWindowTest, SecondOpeningIsRefusedAndExitClosesWithoutSaving) {
   Open();
   const int first = Handle();

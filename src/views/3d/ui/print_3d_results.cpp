@@ -4,6 +4,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/hardcopy.h"
 #include "kit/gui/dialogs.h"
+#include "ui/chart_picture.h"
 #include "views/3d/scene_building.h"
 #include "views/3d/ui/results_3d_window.h"
 
@@ -92,6 +93,7 @@ void Print3DResults(DialogContext& ctx) {
   IGrEndPage();
   IGrHardcopy("S");
   IGrInit("P");
+  PrintWasWritten("3D view", "Quelmar 3D Output");
 }
 
 DialogOutcome Print3DResultsCommand(DialogContext& ctx, int) {

@@ -11,6 +11,7 @@
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/windows.h"
 #include "kit/scene3d/scene3d.h"
@@ -280,6 +281,22 @@ TEST_F(Views3dWindows, PrintPutsTheViewTheFrameAndTheHeaderOnOnePage) {
   EXPECT_NE(texts.find("09:15:00 14/12/2026|Quelmar|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("Lateral Displacement for Load Combination 1|"), std::string::npos);
   EXPECT_NE(texts.find("|   X|"), std::string::npos) << texts;
+}
+
+// Print to a file that cannot be written: a stop box names the file and
+// the system's reason.
+TEST_F(Views3dWindows, PrintToAFileThatCannotBeWrittenSaysWhy) {
+  store->ResultsAvailable = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  const std::string file = ::testing::TempDir() + "no such folder/print3d.png";
+  KitTest::AnswerHardcopyOptions(kDriverPng, file);
+  KitTest::AnswerMessageBox(1);
+  Print3DResults(ctx);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].icon, kMessageStop);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text, "The 3D view could not be printed to the file:\r\n" +
+                                                 file + "\r\n \r\nNo such file or directory.");
 }
 
 }  // namespace
