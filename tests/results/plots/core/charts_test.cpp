@@ -276,8 +276,17 @@ TEST(MultipleLoadCaseCurves, SevenCurvesInOrder) {
   EXPECT_FLOAT_EQ(set.Curves[4].Values[2], 60.0f);
   EXPECT_EQ(set.Curves[3].Colour, 255 + 65536 * 255);
   EXPECT_EQ(set.Curves[5].PointCount, 3);
-  EXPECT_FLOAT_EQ(set.Minimum, -60.0f);
-  EXPECT_FLOAT_EQ(set.Maximum, 60.0f);
+  // The extremes are those of the results, not of the +-Pu bounds: the user
+  // data's 0.5 and load case 5's 7 at the tip.
+  EXPECT_FLOAT_EQ(set.Minimum, 0.5f);
+  EXPECT_FLOAT_EQ(set.Maximum, 7.0f);
+  // With no load case ticked the limit curves are all there is to measure.
+  for (MultipleLoadCaseRow& r : rows) r.Ticked = 0;
+  const MultipleLoadCaseCurveSet bounds =
+      BuildMultipleLoadCaseCurves(*store, Units(kUnitsSI), rows, 5, UserDataSeries{});
+  ASSERT_EQ(bounds.Curves.size(), 2u);
+  EXPECT_FLOAT_EQ(bounds.Minimum, -60.0f);
+  EXPECT_FLOAT_EQ(bounds.Maximum, 60.0f);
 }
 
 TEST(MultipleLoadCaseCurves, ScalingUserDataAndExtremes) {
