@@ -173,6 +173,8 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
 
 TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {
   chart.TabulatedLoadCase = 4;
+  // A soil reaction that rounds to zero at the head is no "-0.0000".
+  store->Results.SoilReaction(4)(0) = -2.0e-5;
   ResultsPlotSources src = Sources();
   ASSERT_TRUE(DrawResultsPlot(src));
   EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 4");
@@ -184,6 +186,8 @@ TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 3, 1), "4.0000E-03");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 4, 1), "-4.0000E-04");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 5, 1), "400.0000");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 7, 1), "0.0000");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 7, 2), "20.0000");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 10, n), "4.0000E+06");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 11, n), "450.0000");  // 18 x 25 m
 
