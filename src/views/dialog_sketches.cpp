@@ -10,6 +10,7 @@
 #include "kit/gui/dialogs.h"
 #include "views/drawing_helpers.h"
 #include "views/core/ground_profile_texts.h"
+#include "views/core/label_placement.h"
 #include "views/smooth_curve.h"
 
 namespace quelmar {
@@ -235,38 +236,7 @@ void DrawSlopeAndBatterSketch(const ModelStore& store) {
 
 namespace {
 
-struct Segment {
-  double x1, y1, x2, y2;
-};
-
-struct Box {
-  double x1, y1, x2, y2;
-};
-
-// Whether the segment meets the box (clipped to it, something is left).
-bool Crosses(const Box& b, const Segment& s) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.x1 - b.x1, b.x2 - s.x1, s.y1 - b.y1, b.y2 - s.y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-bool Apart(const Box& a, const Box& b) {
-  return a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1;
-}
+using Segment = LineSegment;
 
 struct SketchLabel {
   const char* text;
@@ -274,12 +244,6 @@ struct SketchLabel {
   int align;
   int rgb;
   double length = 0.0, height = 0.0;  // measured in the current font
-
-  // The measured box round the anchor, widened by a margin on every side.
-  Box At(double ax, double ay, double mx, double my) const {
-    const double left = ax - length * (align == 0 ? 0.0 : align == 1 ? 0.5 : 1.0);
-    return {left - mx, ay - 0.5 * height - my, left + length + mx, ay + 0.5 * height + my};
-  }
 };
 
 // The texts of a small sketch are large beside its lines: each label stays
@@ -290,46 +254,14 @@ struct SketchLabel {
 // pixels.
 void PlaceLabels(std::vector<SketchLabel>& labels, const std::vector<Segment>& lines, double xl,
                  double yb, double xr, double yt, int w, int h) {
-  if (w <= 0 || h <= 0) return;
-  const double ux = (xr - xl) / w, uy = (yt - yb) / h;  // units a pixel
-  // Half a pixel of paper between a text and what it must not touch.
-  const double mx = 0.5 * ux, my = 0.5 * uy;
-  std::vector<Box> kept;
-  const auto clear = [&](const SketchLabel& l, double ax, double ay) {
-    const Box b = l.At(ax, ay, mx, my);
-    if (b.x1 < xl || b.x2 > xr || b.y1 < yb || b.y2 > yt) return false;
-    for (const Box& k : kept)
-      if (!Apart(b, k)) return false;
-    for (const Segment& s : lines)
-      if (Crosses(b, s)) return false;
-    return true;
-  };
-  std::vector<bool> placed(labels.size(), false);
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    if (clear(labels[i], labels[i].x, labels[i].y)) {
-      placed[i] = true;
-      kept.push_back(labels[i].At(labels[i].x, labels[i].y, 0.0, 0.0));
-    }
+  std::vector<PlacedText> texts;
+  for (const SketchLabel& l : labels) texts.push_back({l.x, l.y, l.align, l.length, l.height});
+  PlacementRoom room;
+  room.xl = xl, room.yb = yb, room.xr = xr, room.yt = yt, room.w = w, room.h = h;
+  PlaceTexts(texts, lines, room);
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (placed[i]) continue;
-    SketchLabel& l = labels[i];
-    double best = -1.0, bx = l.x, by = l.y;
-    // Half-pixel steps, coarser on a big target (a page) to bound the search.
-    const double step = std::max(0.5, std::max(w, h) / 400.0);
-    const int nx = static_cast<int>(w / step), ny = static_cast<int>(h / step);
-    for (int j = -nx; j <= nx; ++j)
-      for (int k = -ny; k <= ny; ++k) {
-        const double d = std::hypot(step * j, step * k);
-        if (best >= 0.0 && d >= best) continue;
-        const double ax = l.x + step * j * ux, ay = l.y + step * k * uy;
-        if (!clear(l, ax, ay)) continue;
-        best = d;
-        bx = ax;
-        by = ay;
-      }
-    l.x = bx;
-    l.y = by;
-    kept.push_back(l.At(l.x, l.y, 0.0, 0.0));
+    labels[i].x = texts[i].x;
+    labels[i].y = texts[i].y;
   }
 }
 

@@ -131,6 +131,44 @@ const std::vector<Chart>& Charts() {
                                    1);
        },
        4},
+      // --- Results charts: every quantity of the multiple-load-case plot
+      // with its min and max marks, three load cases of which two share
+      // their values (the stresses of every case are the same, so their
+      // marks fall on one another), and the results plot as printed.
+      {"multiple load cases, min and max of every quantity",
+       [](Scene& s, int variant) {
+         s.store.LoadCases.Count = 3;
+         s.store.LoadCases(3) = s.store.LoadCases(2);
+         const int n = s.store.Options.PileElementCount + 1;
+         for (int i = 0; i < n; ++i) {
+           ResultStore& r = s.store.Results;
+           r.Deflection(3)(i) = r.Deflection(2)(i);
+           r.Rotation(3)(i) = r.Rotation(2)(i);
+           r.BendingMoment(3)(i) = r.BendingMoment(2)(i);
+           r.ShearForce(3)(i) = r.ShearForce(2)(i);
+           r.SoilReaction(3)(i) = r.SoilReaction(2)(i);
+           r.UltimateResistance(3)(i) = r.UltimateResistance(2)(i);
+           r.SpringStiffness(3)(i) = r.SpringStiffness(2)(i);
+           r.BendingStiffness(3)(i) = r.BendingStiffness(2)(i);
+         }
+         ComputeResultAxisLevels(s.store, s.units);
+         const std::vector<MultipleLoadCaseRow> rows = {
+             {"Load Case 1", 1}, {"Load Case 2", 1}, {"Load Case 3", 1}};
+         const int quantity = variant + 1;
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
+                                   1);
+       },
+       11},
+      {"results plot as printed",
+       [](Scene& s, int) {
+         ResultChartSettings chart;
+         chart.ChartCount = 3;
+         chart.ChartQuantity = {1, 3, 4, 5, 1};
+         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         DrawResultsPlotOf(src, {1, 2}, false);
+       }},
+      // --- End of the results charts.
       {"pile head",
        [](Scene& s, int variant) {
          const std::vector<float> x = {0.0005f, 0.004f, 0.012f, 0.032f};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "kit/base/trim_text.h"
@@ -17,6 +19,34 @@ using namespace plots;
 namespace {
 // A Min/Max title is made no smaller than this part of its size.
 constexpr double kSmallestTitleFactor = 0.6;
+// The chart layer's room between an axis and its numbers.
+constexpr double kDepthNumberGap = 0.005;
+// The left edge of a chart's plot area: where its depth numbers and the
+// depth title beyond them (the chart layer sets it just outside them) stay
+// a clear gap right of the frame of the chart to its left, measured as the
+// target writes them (a printed page is narrower for its text than the
+// screen).
+double DepthAxisClearOfLeftChart(int chart, int columns, const ProfileChartColumn& column,
+                                 float dmax, int unitSystem, double s) {
+  if (chart <= 1) return column.X1;
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  const double wide = (ax2 - ax1) * IGrInfo(4), high = (ay2 - ay1) * IGrInfo(5);
+  if (!(wide > 0.0 && high > 0.0)) return column.X1;
+  double numberLength = 0.0, numberHeight = 0.0, titleLength = 0.0, titleHeight = 0.0;
+  Arial(0, 0.0007138394 * s, 0.0024766976 * s);
+  IGrTextExtent(std::to_string(static_cast<long long>(std::ceil(dmax))), numberLength,
+                numberHeight);
+  Arial(1, 0.000744876 * s, 0.00258438 * s);
+  IGrTextExtent(DepthAxisTitle(unitSystem), titleLength, titleHeight);
+  // The title turned upright: its line height counted along x.
+  const double title = titleHeight * high / wide;
+  const double pixel = 1.0 / wide;
+  const double needed = kDepthNumberGap + numberLength + 1.5 * title + 3.0 * pixel;
+  const double leftFrame = ProfileChartColumnOf(chart - 1, columns).X2;
+  return std::clamp(leftFrame + needed, column.X1, 0.5 * (column.X1 + column.X2));
+}
+
 }  // namespace
 
 void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFrame& frame,
@@ -28,7 +58,7 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   GraphicsSetting3 setting(3);
   const double s = frame.TextScale;
   const double pileLength = SectionPileLength(store);
-  const ProfileChartColumn column = ProfileChartColumnOf(d.Chart, frame.Columns);
+  ProfileChartColumn column = ProfileChartColumnOf(d.Chart, frame.Columns);
 
   PgNewPlot(kPgLines, m, n, 0, 1);
   PgMissingValue(kMissing, 1);
@@ -48,6 +78,8 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
   const std::string title = MinMaxTitle(*vmin, *vmax);
   const ProfileValueAxis axis = ProfileValueAxisOf(ProfileRangeOf(*vmin, *vmax));
 
+  column.X1 =
+      DepthAxisClearOfLeftChart(d.Chart, frame.Columns, column, dmax, store.Options.UnitSystem, s);
   PgArea(column.X1, column.Y1, column.X2, column.Y2);
   PgUnits(axis.Start, dmax, axis.End, 0.0);
   PgWidthSettings(1, 5);

@@ -1,6 +1,7 @@
 #include "results/plots/multiple_load_case_plot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/result_plot_ids.h"
+#include "views/core/label_placement.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -19,38 +22,44 @@ using namespace plots;
 
 namespace {
 
-struct MarkBox {
-  double x1, y1, x2, y2;
-  bool Meets(const MarkBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+// A min or max mark: its text at its point of the curve.
+struct ExtremeMark {
+  std::string Text;
+  float Value = 0.0f, Depth = 0.0f;
 };
 
-// A min or max mark written from its point, as the design places it, moved
-// only as far as it must to stay inside the plot frame (a head or tip
-// extreme would cover the title or the axis numbers) and off the marks
-// already written.
-void WriteExtremeMark(float value, float depth, const std::string& text,
-                      std::vector<MarkBox>& written) {
-  double x, y, length, height, left, bottom, right, top;
-  PgToArea(value, depth, x, y);
-  IGrTextExtent(text, length, height);
+// The marks written from their points in blue, as the design places them;
+// equal values at one point are written once, and a mark that would run
+// into another or out of the plot frame (where it would cover a title, the
+// axis numbers or the legend) moves to the nearest clear spot beside its
+// point.
+void WriteExtremeMarks(const std::vector<ExtremeMark>& marks) {
+  double left, bottom, right, top;
   PgCorner(1, left, bottom);
   PgCorner(3, right, top);
-  if (left > right) std::swap(left, right);
-  if (bottom > top) std::swap(bottom, top);
-  const double pad = 0.15 * height;  // clear of the frame's line
-  x = std::clamp(x, left + pad, std::max(left + pad, right - pad - length));
-  y = std::clamp(y, bottom + pad + 0.5 * height, std::max(bottom, top - pad - 0.5 * height));
-  // Off another mark: into the plot, away from the nearer edge.
-  const bool down = y > 0.5 * (bottom + top);
-  for (std::size_t tries = 0; tries <= written.size(); ++tries) {
-    MarkBox box{x, y - 0.5 * height, x + length, y + 0.5 * height};
-    const auto other = std::find_if(written.begin(), written.end(),
-                                    [&](const MarkBox& b) { return box.Meets(b); });
-    if (other == written.end()) break;
-    y = down ? other->y1 - pad - 0.5 * height : other->y2 + pad + 0.5 * height;
+  PlacementRoom room;
+  room.xl = std::min(left, right), room.xr = std::max(left, right);
+  room.yb = std::min(bottom, top), room.yt = std::max(bottom, top);
+  room.w = static_cast<int>(std::lround((room.xr - room.xl) * IGrInfo(4)));
+  room.h = static_cast<int>(std::lround((room.yt - room.yb) * IGrInfo(5)));
+  room.marginPixels = 1.0;
+  std::vector<PlacedText> texts;
+  std::vector<const ExtremeMark*> written;
+  for (const ExtremeMark& m : marks) {
+    const bool again = std::any_of(written.begin(), written.end(), [&](const ExtremeMark* w) {
+      return w->Text == m.Text && w->Value == m.Value && w->Depth == m.Depth;
+    });
+    if (again) continue;
+    PlacedText t;
+    PgToArea(m.Value, m.Depth, t.x, t.y);
+    IGrTextExtent(m.Text, t.length, t.height);
+    texts.push_back(t);
+    written.push_back(&m);
   }
-  written.push_back({x, y - 0.5 * height, x + length, y + 0.5 * height});
-  IGrText(x, y, text);
+  PlaceTexts(texts, {}, room);
+  UseRgb(kPureBlue);
+  for (std::size_t i = 0; i < texts.size(); ++i) IGrText(texts[i].x, texts[i].y, written[i]->Text);
+  UseRgb(kBlack);
 }
 
 }  // namespace
@@ -99,7 +108,7 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
   UseRgb(kBlack);
   PgFrame();
 
-  std::vector<MarkBox> written;
+  std::vector<ExtremeMark> marks;
   for (int i = 1; i <= count; ++i) {
     const MultipleLoadCaseCurve& c = set.Curves[i - 1];
     const int m = std::min(c.PointCount, n);
@@ -108,13 +117,11 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
     PgDrawSet(i);
     PgNextSet(std::span<const float>(xs), std::span<const float>(c.Depths).first(m), m);
     if (showMinMaxLocation != 1) continue;
-    const auto marks = CurveExtremes(c.Values, m, l[0], l[6]);
-    if (!marks) continue;
-    UseRgb(kPureBlue);
-    for (int at : {marks->MaxIndex, marks->MinIndex})
-      WriteExtremeMark(c.Values[at], c.Depths[at], ExtremeMarkText(c.Values[at]), written);
-    UseRgb(kBlack);
+    if (const auto at = CurveExtremes(c.Values, m, l[0], l[6]))
+      for (int k : {at->MaxIndex, at->MinIndex})
+        marks.push_back({ExtremeMarkText(c.Values[k]), c.Values[k], c.Depths[k]});
   }
+  if (!marks.empty()) WriteExtremeMarks(marks);
 
   // The key: one row per set down the key area, rows a measured label
   // height apart where they fit, the first a line below the title's band.
@@ -156,8 +163,9 @@ MultipleLoadCaseCurveSet CurvesFromDialog(MultipleLoadCaseSources& src, int& qua
 
 void PutExtremes(const MultipleLoadCaseCurveSet& set) {
   WDialogSelect(kMultipleLoadCaseDialog);
-  WDialogPutDouble(kMultipleMinField, static_cast<double>(set.Minimum));
-  WDialogPutDouble(kMultipleMaxField, static_cast<double>(set.Maximum));
+  // The fields write "(F13.4)": a small negative extreme is no "-0.0000".
+  WDialogPutDouble(kMultipleMinField, UnsignedIfWrittenZero(set.Minimum, "(F13.4)"));
+  WDialogPutDouble(kMultipleMaxField, UnsignedIfWrittenZero(set.Maximum, "(F13.4)"));
 }
 
 }  // namespace

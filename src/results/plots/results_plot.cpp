@@ -12,6 +12,7 @@
 #include "results/plots/core/result_quantity.h"
 #include "results/plots/depth_profile_chart.h"
 #include "results/plots/result_plot_ids.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -115,7 +116,8 @@ void FillResultGrid(const ModelStore& store, const UnitTable& units, int tabulat
     WGridColourRow(kResultGrid, r, -1, r % 2 == 1 ? KitRgb(196, 225, 255) : KitRgb(255, 234, 223));
     const auto row = ResultGridRow(store, units, tabulatedLoadCase, r - 1);
     for (int c = 1; c <= kResultGridColumns; ++c)
-      WGridPutCellDouble(kResultGrid, c, r, row[c - 1], formats[c - 1]);
+      WGridPutCellDouble(kResultGrid, c, r, UnsignedIfWrittenZero(row[c - 1], formats[c - 1]),
+                         formats[c - 1]);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "kit/gui/grids.h"
 #include "kit/graphics/axis_ticks.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/head_and_special_charts.h"
@@ -21,8 +22,26 @@ using namespace plots;
 namespace {
 
 // The plot area's bottom and top in the area's units (0..1); its sides come
-// from LayOutOneCurveChart.
+// from LayOutOneCurveChart. The bottom rises above 0.1 where the x-axis
+// numbers and title would not fit under it at their size.
 constexpr double kPlotY1 = 0.1, kPlotY2 = 0.925;
+// The chart layer's room between an axis and its numbers.
+constexpr double kNumberGap = 0.005;
+
+// The plot's bottom: room under it for a line of x-axis numbers (in the
+// same size as the y axis's) and the x title beyond them, measured as the
+// target writes them, so that the chart layer need not make the numbers
+// smaller to fit.
+double PlotBottom(const std::string& xTitle) {
+  double length = 0.0, numbers = 0.0, title = 0.0;
+  Arial(0, 0.015, 0.04125);
+  IGrTextExtent("0.00", length, numbers);
+  Arial(0, 0.01575, 0.058275);
+  IGrTextExtent(xTitle, length, title);
+  const int h = IGrInfo(5);
+  const double pixel = h > 0 ? 1.0 / h : 0.0;
+  return std::clamp(kNumberGap + numbers + 1.3 * title + 3.0 * pixel, kPlotY1, 0.3);
+}
 
 // The numbers the chart layer will write at the ticks of an axis over lo..hi.
 std::vector<std::string> AxisNumbers(double lo, double hi, int decimals) {
@@ -35,7 +54,7 @@ std::vector<std::string> AxisNumbers(double lo, double hi, int decimals) {
 
 // The white panel behind the plot, given in plot units (a little wider than
 // the plot, under the axis numbers).
-void BackgroundPanel(ChartRange r, double x1, double x2) {
+void BackgroundPanel(ChartRange r, double x1, double x2, double y1) {
   // Equal ends become 0..1, as the kit takes them.
   if (!(r.XHigh != r.XLow)) r.XLow = 0.0, r.XHigh = 1.0;
   if (!(r.YHigh != r.YLow)) r.YLow = 0.0, r.YHigh = 1.0;
@@ -46,7 +65,7 @@ void BackgroundPanel(ChartRange r, double x1, double x2) {
   std::array<double, 4> ax{}, ay{};
   for (int k = 0; k < 4; ++k) {
     ax[k] = x1 + (px[k] - r.XLow) / (r.XHigh - r.XLow) * (x2 - x1);
-    ay[k] = kPlotY1 + (py[k] - r.YLow) / (r.YHigh - r.YLow) * (kPlotY2 - kPlotY1);
+    ay[k] = y1 + (py[k] - r.YLow) / (r.YHigh - r.YLow) * (kPlotY2 - y1);
   }
   const std::array<int, 4> rgbs = {kWhite, kWhite, kWhite, kWhite};
   UseRgb(kWhite);  // its outline too
@@ -93,8 +112,9 @@ void DrawOneCurve(const OneCurveChart& c, std::span<const float> x, std::span<co
   IGrClearColour(kWhite);
   IGrAreaClear();
   const OneCurveLayout layout = LayOut(c);
-  PgArea(layout.X1, kPlotY1, layout.X2, kPlotY2);
-  BackgroundPanel(c.range, layout.X1, layout.X2);
+  const double bottom = PlotBottom(KitText(c.texts.XTitle));
+  PgArea(layout.X1, bottom, layout.X2, kPlotY2);
+  BackgroundPanel(c.range, layout.X1, layout.X2, bottom);
   IGrColourModel(kColourModelRgb);
   PgWidthSettings(1, 1);
   Arial(1, 0.01575 * layout.TitleFactor, 0.058275 * layout.TitleFactor);

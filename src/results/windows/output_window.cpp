@@ -42,7 +42,7 @@ ResultsPlotSources Sources(DialogContext& ctx) {
   OutputWindowState& w = OutputWindow(ctx.Settings);
   return ResultsPlotSources{
       ctx.Store,     ctx.Units,        ResultChart(ctx.Settings),
-      w.ProgramName, w.ProgramVersion, KitTextFromPath(ctx.OpenedProjectPath)};
+      w.ProgramName, w.ProgramVersion, ResultsPlotFootLine(ctx.ProjectPath, ctx.OpenedProjectPath)};
 }
 
 void FillLoadCaseList(const ModelStore& store) {

@@ -6,14 +6,13 @@
 
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
 namespace {
 
 constexpr const char* kExponentFormat = "(ES10.2)";
-
-std::string Trimmed(const std::string& s) { return std::string(TrimBlanks(s)); }
 
 // The kit stretches the font so that an average character fills the cell;
 // digits are wider than the average (about 1.26 cells in Arial) and blanks
@@ -37,17 +36,16 @@ std::string NodeValueLabel(int quantity, double v, const UnitTable& units,
   if (quantity == 1) exponent = exponent || a <= 0.001;
   if (quantity == 2) exponent = true;
   const double shown = v * Results3dDisplayFactor(units, quantity);
-  return "  " + Trimmed(IDoubleToString(shown, exponent ? kExponentFormat : format));
+  return "  " + WrittenNumber(shown, exponent ? kExponentFormat : format);
 }
 
 std::string NodeDepthLabel(double depth, const UnitTable& units, const std::string& format) {
-  return "  " + Trimmed(IDoubleToString(depth * units.LengthToDisplay, format));
+  return "  " + WrittenNumber(depth * units.LengthToDisplay, format);
 }
 
 std::string LayerLevelLabel(double level, const UnitTable& units, bool si,
                             const std::string& format) {
-  return " " + Trimmed(IDoubleToString(level * units.LengthToDisplay, format)) +
-         (si ? "  RL(m)" : "  RL(ft)");
+  return " " + WrittenNumber(level * units.LengthToDisplay, format) + (si ? "  RL(m)" : "  RL(ft)");
 }
 
 std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& units,
@@ -71,6 +69,7 @@ std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& u
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
       const bool extreme = i == lo - values.begin() || i == hi - values.begin();
       label(a.ValueVertex[i], NodeValueLabel(quantity, a.NodeValue[i], units, format), i, extreme);
+      out.back().BeforeAnchor = TrimBlanks(out.back().Text).starts_with('-');
     }
   }
   if (settings.ShowNodeDepths == 1)

@@ -38,6 +38,9 @@ struct Label3d {
   float Height = 0.0f;
   int Node = -1;         // 0-based node of a value or depth label; -1 for the others
   bool Extreme = false;  // always drawn: the largest and smallest value, the head and tip depth
+  // Written before its anchor, ending where the blanks would start: a
+  // negative value stands on its own side of the pile, clear of its line.
+  bool BeforeAnchor = false;
 };
 
 // Where a label's characters lie around its projected anchor (x, y), as

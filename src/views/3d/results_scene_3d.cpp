@@ -7,6 +7,7 @@
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "kit/scene3d/scene3d.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -125,14 +126,14 @@ std::string Results3dSummaryText(const ModelStore& store, const UnitTable& units
   const std::string length = units.LengthLabel.Trimmed();
   auto where = [&](int node, double depth) {
     return "Node " + Trimmed(IntegerToString(node, "(I3)")) + " - [" +
-           Trimmed(IDoubleToString(depth * units.LengthToDisplay, "(F13.2)")) + " " + length +
+           WrittenNumber(depth * units.LengthToDisplay, "(F13.2)") + " " + length +
            " below Pile Top]";
   };
   return std::string(TrimBlanks(info.Title)) + " for Load Combination " +
          Trimmed(IntegerToString(c, "(I3)")) + kCrLf + kCrLf +
-         "Max = " + Trimmed(IDoubleToString(e.Max, "(F15.3)")) + " " + unit + kCrLf +
+         "Max = " + WrittenNumber(e.Max, "(F15.3)") + " " + unit + kCrLf +
          where(e.MaxNode, e.DepthAtMax) + "    " + kCrLf + kCrLf +
-         "Min = " + Trimmed(IDoubleToString(e.Min, "(F15.3)")) + " " + unit + kCrLf +
+         "Min = " + WrittenNumber(e.Min, "(F15.3)") + " " + unit + kCrLf +
          where(e.MinNode, e.DepthAtMin);
 }
 
@@ -145,6 +146,15 @@ std::string Results3dSummaryField(const ProjectTitleBlock& title, const std::str
 Results3dScene BuildResults3dScene(const ModelStore& store, const UnitTable& units,
                                    const Plot3dSettings& settings, int quantity, int c) {
   Results3dScene out;
+  // Every line also kept as vertex pairs, for the labels to keep clear of.
+  const auto line = [&out](std::span<const int> vertices) {
+    for (std::size_t k = 1; k < vertices.size(); ++k)
+      out.Lines.push_back({vertices[k - 1], vertices[k]});
+    return AddLine3d(vertices);
+  };
+  const auto line2 = [&line](std::initializer_list<int> vertices) {
+    return line(std::span<const int>(vertices.begin(), vertices.size()));
+  };
   const int n = ElementCountOf(store);
   const double top = store.Site.PileHeadElevation;
   const float p = static_cast<float>(top);
@@ -176,7 +186,7 @@ Results3dScene BuildResults3dScene(const ModelStore& store, const UnitTable& uni
     list[i] = firstNode + i;
     a.NodeVertex.push_back(firstNode + i);
   }
-  AddLine3d(std::span<const int>(list));
+  line(list);
 
   // The diagram: the largest value S from the pile, on the side of its sign.
   out.DiagramScale = Results3dDiagramScale(settings.DiagramScalingFactor);
@@ -191,8 +201,8 @@ Results3dScene BuildResults3dScene(const ModelStore& store, const UnitTable& uni
     list[i] = firstValue + i;
     a.ValueVertex.push_back(firstValue + i);
   }
-  AddLine3d(std::span<const int>(list));
-  for (int i = 0; i <= n; ++i) AddLine3d({a.NodeVertex[i], a.ValueVertex[i]});
+  line(list);
+  for (int i = 0; i <= n; ++i) line2({a.NodeVertex[i], a.ValueVertex[i]});
 
   // The global axes from the pile top, each ending in a cone.
   int m = 3;
@@ -217,7 +227,7 @@ Results3dScene BuildResults3dScene(const ModelStore& store, const UnitTable& uni
       W3dMaterialN(m);
       const int origin = AddVertex3d({0.0f, 0.0f, p});
       *axis.TipVertex = AddVertex3d(axis.Tip);
-      AddLine3d({origin, *axis.TipVertex});
+      line2({origin, *axis.TipVertex});
       W3dMaterial(m + 1, axis.Colour, 1);
       W3dMaterialN(m + 1);
       W3dTranslate(0.0f, 0.0f, p);
@@ -254,13 +264,13 @@ Results3dScene BuildResults3dScene(const ModelStore& store, const UnitTable& uni
       out.LayerTopCornerVertices(2, i) = t3;
       out.LayerTopCornerVertices(3, i) = t2;
       out.LayerTopCornerVertices(4, i) = t1;
-      AddLine3d({t1, t2, t3, t4, t1});
-      AddLine3d({t1, b1});
-      AddLine3d({t2, b2});
-      AddLine3d({t3, b3});
-      AddLine3d({t4, b4});
+      line2({t1, t2, t3, t4, t1});
+      line2({t1, b1});
+      line2({t2, b2});
+      line2({t3, b3});
+      line2({t4, b4});
       // Every other layer's bottom is the next layer's top.
-      if (i == layers) AddLine3d({b1, b2, b3, b4, b1});
+      if (i == layers) line2({b1, b2, b3, b4, b1});
       W3dMaterial(m + 1, colour, settings.SoilLayerLineThickness);
       W3dMaterialN(m + 1);
       AddFacet3d({b3, t3, t2, b2});

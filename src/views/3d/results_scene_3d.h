@@ -60,7 +60,8 @@ struct Results3dScene {
   Results3dLabelAnchors Anchors;
   LayerCornerTable LayerTopCornerVertices;
   int LayerBoxCount = 0;
-  std::string SummaryText;  // Results3dSummaryText
+  std::string SummaryText;                // Results3dSummaryText
+  std::vector<std::array<int, 2>> Lines;  // every line of the scene, as vertex pairs
   float DiagramScale = 0.0f;
 };
 

@@ -20,6 +20,15 @@ double NiceStepOf(double d) {
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// The axis of a constant: whole steps of 1 from the whole number below it
+// less one, so that its ticks read as round numbers (a constant bending
+// stiffness of 1315.4623 gets 1314, 1315, ..., not 1314.4623, 1315.4623, ...).
+void FlatAxis(double value, double& lower, double& upper, double& step) {
+  step = 1.0;
+  lower = std::floor(value) - 1.0;
+  upper = lower + 2.0;
+}
+
 }  // namespace
 
 void ComputeNiceAxisInterval(double min, double max, double& lower, double& upper, double& step) {
@@ -30,9 +39,7 @@ void ComputeNiceAxisInterval(double min, double max, double& lower, double& uppe
     return;
   }
   if (min == max) {
-    step = 1.0;
-    lower = min - 1.0;
-    upper = max + 1.0;
+    FlatAxis(min, lower, upper, step);
     return;
   }
   double d = (max - min) * (1.0 / 6.0);
@@ -45,9 +52,7 @@ void ComputeNiceAxisInterval(double min, double max, double& lower, double& uppe
     return;
   }
   if (d == 0.0) {
-    step = 1.0;
-    lower = min - 1.0;
-    upper = max + 1.0;
+    FlatAxis(min, lower, upper, step);
     return;
   }
   double s = NiceStepOf(d);

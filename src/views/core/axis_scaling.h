@@ -11,7 +11,8 @@ namespace quelmar {
 // A step of 1, 2, 2.5, 4, 5, 8 or 10 times a power of ten, at least a sixth
 // of the range, and lower = floor(min / step) x step, upper = lower + 6 step
 // (a second pass with a larger step when six steps from lower miss max).
-// Equal ends give lower = min - 1, upper = max + 1, step 1. A NaN or
+// Equal ends give lower = floor(min) - 1, upper = lower + 2, step 1 (round
+// numbers on the axis of a constant). A NaN or
 // infinite end, or a range too wide for six steps to be held in a double,
 // gives the plain axis 0 .. 6 with step 1.
 void ComputeNiceAxisInterval(double min, double max, double& lower, double& upper, double& step);

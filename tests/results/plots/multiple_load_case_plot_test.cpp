@@ -70,9 +70,11 @@ TEST_F(MultiplePlotTest, ThreeTicksSoilReactionAndBothUserSeries) {
   EXPECT_DOUBLE_EQ(pg.sets[3].pieces[0][0].x, -50.0);
   const DisplayList& list = PictureList(kMultipleLoadCaseDialog, kMultiplePicture);
   EXPECT_NE(TextNamed(list, "Soil Reaction (kN/m)"), nullptr);
-  EXPECT_NE(TextNamed(list, "[Min: -75.000  Max: 75.000]"), nullptr);
-  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMinField), "-75.0000");
-  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMaxField), "75.0000");
+  // The fields and the title give the extremes of the results (the user
+  // series' 1 and load case 6's 30), not the +-75 of the Pu bounds.
+  EXPECT_NE(TextNamed(list, "[Min: 1.000  Max: 30.000]"), nullptr);
+  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMinField), "1.0000");
+  EXPECT_EQ(KitTest::FieldText(kMultipleLoadCaseDialog, kMultipleMaxField), "30.0000");
   EXPECT_EQ(store->PlotSelection.Selected(2), 1);
   EXPECT_EQ(store->PlotSelection.Selected(4), 0);
 }
@@ -104,7 +106,12 @@ TEST_F(MultiplePlotTest, MinMaxMarksInBlue) {
   int blue = 0;
   for (const GrPrimitive* p : OfKind(list, GrKind::kText))
     blue += p->style.rgb == KitRgb(0, 0, 255);
-  EXPECT_EQ(blue, 14);  // the largest and smallest of each of seven curves
+  // The largest and smallest of each of seven curves, each written once
+  // where values are equal at one point: the constant soil reactions of
+  // the three load cases have one mark each, the bounds two each, and the
+  // two equal user series two together.
+  EXPECT_EQ(blue, 9);
+  EXPECT_EQ(CountTexts(list, "3.0000"), 1);
   EXPECT_NE(TextNamed(list, "75.000"), nullptr);
 }
 

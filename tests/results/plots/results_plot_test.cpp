@@ -173,6 +173,8 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
 
 TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {
   chart.TabulatedLoadCase = 4;
+  // A soil reaction that rounds to zero at the head is no "-0.0000".
+  store->Results.SoilReaction(4)(0) = -2.0e-5;
   ResultsPlotSources src = Sources();
   ASSERT_TRUE(DrawResultsPlot(src));
   EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 0), "Load Case 4");
@@ -184,6 +186,8 @@ TEST_F(ResultsPlotTest, GridHoldsTheTabulatedLoadCaseAsExactStrings) {
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 3, 1), "4.0000E-03");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 4, 1), "-4.0000E-04");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 5, 1), "400.0000");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 7, 1), "0.0000");
+  EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 7, 2), "20.0000");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 10, n), "4.0000E+06");
   EXPECT_EQ(KitTest::CellText(kResultGridPane, kResultGrid, 11, n), "450.0000");  // 18 x 25 m
 
@@ -321,6 +325,53 @@ TEST_F(ResultsPlotTest, PrintCurrentPlotReachesThePage) {
   EXPECT_NE(TextNamed(hc.pages[0], "Quelmar Analysis Results for Bridge pier"), nullptr);
   EXPECT_EQ(CountTexts(hc.pages[0], "Depth (m)"), 3);
   EXPECT_TRUE(Screen().items.empty());
+}
+
+// Each depth title keeps a clear pixel between its ink and the frame of the
+// chart to its left, on the report's chart page and on the printed plot, in
+// both unit systems (the depth numbers of feet run wider).
+TEST_F(ResultsPlotTest, DepthTitlesStandClearOfTheChartToTheirLeft) {
+  for (int system : {kUnitsSI, kUnitsEnglish}) {
+    store = SixCaseProject(system);
+    units = UnitsOf(system);
+    const std::string title = system == kUnitsSI ? "Depth (m)" : "Depth (ft)";
+    for (bool report : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << title << (report ? ", report page" : ", printed plot"));
+      KitTest::AnswerHardcopyOptions(kDriverSvg, TempFile("quelmar_depth_titles.svg"));
+      ASSERT_EQ(WHardcopyOptions(), 1);
+      IGrInit("HP");
+      IGrHardcopy("Quelmar Results");
+      ResultsPlotSources src = Sources();
+      if (report)
+        DrawReportResultsPlot(src, {1, 3, 4});
+      else
+        ASSERT_TRUE(DrawResultsPlot(src));
+      IGrEndPage();
+      IGrHardcopy("S");
+      IGrInit("P");
+      const HardcopyRecord& hc = LastHardcopy();
+      ASSERT_EQ(hc.pages.size(), 1u);
+      const int w = static_cast<int>(std::lround(hc.page.PrintableWidth())) * 2;
+      const int h = static_cast<int>(std::lround(hc.page.PrintableHeight())) * 2;
+      std::vector<InkBox> frames, titles;
+      for (const GrPrimitive& p : hc.pages[0].items) {
+        if (p.kind == GrKind::kRectangle) {
+          const InkBox b = InkOf(p, w, h, 4);
+          if (b.y2 - b.y1 > h / 2) frames.push_back(b);  // a chart's frame
+        }
+        if (p.kind == GrKind::kText && p.text == title) titles.push_back(InkOf(p, w, h, 4));
+      }
+      ASSERT_EQ(titles.size(), 3u);
+      int checked = 0;
+      for (const InkBox& t : titles)
+        for (const InkBox& f : frames) {
+          if (f.x1 >= t.x1 || f.y2 < t.y1 || f.y1 > t.y2) continue;  // not to its left
+          EXPECT_GE(t.x1 - f.x2, 2) << "title at " << t.x1 << ", frame to " << f.x2;
+          ++checked;
+        }
+      EXPECT_GE(checked, 4);  // the 2nd and 3rd title, each frame drawn twice
+    }
+  }
 }
 
 }  // namespace

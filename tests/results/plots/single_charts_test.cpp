@@ -1,7 +1,9 @@
 // The one-curve charts, the chart against pile length, the table as text
 // and the load-settlement chart, read from their display lists; and the
 // equivalent-stiffness plot of dialog 199 through options 2, 7 and 6.
+#include <algorithm>
 #include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,34 @@ TEST_F(SingleChartTest, SpecialAnalysisChartsTextsAndDecimals) {
   EXPECT_NE(TextNamed(Bitmap(), "Pile Length (ft)"), nullptr);
   EXPECT_NEAR(CurrentPgRecord().axes[1].lo, -0.024, 1e-7);  // negatives stay on the chart
   EXPECT_EQ(CurrentPgRecord().axes[0].decimals, 1);
+}
+
+// The numbers of both axes of a special-analysis chart are written in one
+// size (the design gives both the same font): their digits stand equally
+// high in the picture, on the dialog's picture as on the clipboard's.
+TEST_F(SingleChartTest, SpecialAnalysisAxisNumbersAreOneSize) {
+  const std::vector<float> x = {-0.004f, 0.006f, 0.013f, 0.021f};
+  const std::vector<float> y = {120.0f, 1900.0f, 2600.0f, 3050.0f};
+  for (const auto& [w, h] : {std::pair{900, 560}, std::pair{1800, 1250}}) {
+    NewBitmap(w, h);
+    DrawPushoverChart(x, y, 4, 2, kUnitsSI);
+    const PgRecord& pg = CurrentPgRecord();
+    ASSERT_EQ(pg.axes.size(), 2u);
+    int highest[2] = {0, 0};
+    for (const GrPrimitive& p : Bitmap().items) {
+      if (p.kind != GrKind::kText) continue;
+      for (int axis = 0; axis < 2; ++axis) {
+        const PgAxisRecord& a = pg.axes[static_cast<std::size_t>(axis)];
+        for (std::size_t i = 0; i < a.labels.size(); ++i)
+          if (a.shown[i] && a.labels[i] == p.text) {
+            const InkBox ink = InkOf(p, w, h, 4);
+            highest[axis] = std::max(highest[axis], ink.y2 - ink.y1);
+          }
+      }
+    }
+    ASSERT_GT(highest[0], 0);
+    EXPECT_NEAR(highest[0], highest[1], 1) << w << " x " << h;
+  }
 }
 
 // Three increments of load case 1; a curve of 41 points.

@@ -234,6 +234,16 @@ TEST_F(OutputWindowTest, PlotFootNamesTheProjectOnScreenAndInPrint) {
   for (const std::string& f : printed.filesWritten) std::filesystem::remove(f);
 }
 
+// A project made with New and saved with Save As keeps only its file's name
+// for the headers; the foot still names its whole path.
+TEST_F(OutputWindowTest, PlotFootNamesTheWholePathAfterSaveAs) {
+  openedPath = "pier.kvx";
+  Open();
+  const DisplayList& list = PictureList(kResultPlotPane, kResultPlotPicture);
+  EXPECT_NE(TextNamed(list, "C:\\jobs\\pier.kvx"), nullptr);
+  EXPECT_EQ(TextNamed(list, "pier.kvx"), nullptr);
+}
+
 // "Plot Option" opens on the tabulated load case with its style; OK
 // without a change keeps the table on that load case.
 TEST_F(OutputWindowTest, PlotOptionKeepsTheTabulatedLoadCase) {

@@ -19,7 +19,7 @@ class ResultsWindowTest : public PlotsTest {
                          .Run = run,
                          .ProjectPath = projectPath,
                          .EventKind = kind,
-                         .OpenedProjectPath = projectPath};
+                         .OpenedProjectPath = openedPath.empty() ? projectPath : openedPath};
   }
 
   std::unique_ptr<ModelStore> store = SixCaseProject();
@@ -28,6 +28,8 @@ class ResultsWindowTest : public PlotsTest {
   ProgramSettings settings;
   RunState run;
   std::filesystem::path projectPath = "pier.kvx";
+  // The name shown in headers, when it is not the project's path.
+  std::filesystem::path openedPath;
 };
 
 }  // namespace quelmar::testing

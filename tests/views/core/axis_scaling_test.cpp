@@ -43,6 +43,9 @@ TEST(NiceAxisInterval, WorkedValues) {
       {37.0, 61.0, 35.0, 65.0, 5.0},
       // Equal ends.
       {5.0, 5.0, 4.0, 6.0, 1.0},
+      // A constant that is no whole number: the axis starts on a whole one.
+      {1315.4623, 1315.4623, 1314.0, 1316.0, 1.0},
+      {-0.25, -0.25, -2.0, 0.0, 1.0},
       // d = 1.983 -> 2, lower -14, upper -2 >= -0.4? yes -> but -12.3/2 =
       // -6.15 -> floor -7 -> -14, upper -2 < -0.4: second pass d = 13.6/6 =
       // 2.267 -> 2.5, floor(-4.92) = -5 -> -12.5, upper 2.5.

@@ -6,6 +6,7 @@
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "reports/core/report_sections.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -20,7 +21,7 @@ std::string Cut(std::string line) {
   return Trimmed(line);
 }
 
-std::string Number(double x, const char* fmt) { return Trimmed(IDoubleToString(x, fmt)); }
+std::string Number(double x, const char* fmt) { return WrittenNumber(x, fmt); }
 
 std::string Label(const UnitLabel& label) { return Utf8ToCp1252(TrimBlanks(label.View())); }
 

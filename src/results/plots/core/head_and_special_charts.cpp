@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/base/number_text.h"
+#include "views/core/written_numbers.h"
 #include "kit/base/trim_text.h"
 #include "model/codes.h"
 #include "runs/pile_head_stiffness.h"
@@ -177,7 +178,8 @@ std::vector<std::string> PileHeadStiffnessOptionTexts() {
 }
 
 std::string StiffnessGridCell(float value, int column) {
-  return IRealToString(value, column == 1 ? "(F13.5)" : "(F13.3)");
+  const char* format = column == 1 ? "(F13.5)" : "(F13.3)";
+  return IDoubleToString(UnsignedIfWrittenZero(value, format), format);
 }
 
 SpecialChartTexts SpecialAnalysisChartTexts(int chart, int choice, int unitSystem) {

@@ -1,11 +1,13 @@
 #include "results/plots/core/multiple_load_case_curves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "results/plots/core/result_quantity.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 namespace {
@@ -95,7 +97,13 @@ MultipleLoadCaseCurveSet BuildMultipleLoadCaseCurves(const ModelStore& store,
 void MultipleLoadCaseExtremes(const MultipleLoadCaseCurveSet& set, float& minimum, float& maximum) {
   minimum = std::numeric_limits<float>::max();
   maximum = -std::numeric_limits<float>::max();
-  for (const MultipleLoadCaseCurve& c : set.Curves) {
+  // The limit curves are a bound, not a result: they count only when
+  // nothing else is drawn.
+  const int curves = static_cast<int>(set.Curves.size());
+  const bool onlyLimits = set.LoadCaseCurves == 0 && curves == set.BaseCurves;
+  for (int k = 0; k < curves; ++k) {
+    if (!onlyLimits && k >= set.LoadCaseCurves && k < set.BaseCurves) continue;
+    const MultipleLoadCaseCurve& c = set.Curves[k];
     const int m = std::min(c.PointCount, static_cast<int>(c.Values.size()));
     for (int i = 0; i < m; ++i) {
       minimum = std::min(minimum, c.Values[i]);
@@ -140,8 +148,8 @@ std::string MultipleChartValueTitle(int quantity, int unitSystem) {
 }
 
 std::string MultipleChartTitle(float minimum, float maximum) {
-  return "[Min: " + std::string(TrimBlanks(IRealToString(minimum, "(F13.3)"))) +
-         "  Max: " + std::string(TrimBlanks(IRealToString(maximum, "(F13.3)"))) + "]";
+  return "[Min: " + WrittenNumber(minimum, "(F13.3)") +
+         "  Max: " + WrittenNumber(maximum, "(F13.3)") + "]";
 }
 
 std::vector<float> ClipToLevels(std::span<const float> values, int m, float low, float high) {
@@ -167,7 +175,15 @@ std::optional<CurveExtremeMarks> CurveExtremes(std::span<const float> values, in
 }
 
 std::string ExtremeMarkText(float value) {
-  return std::string(TrimBlanks(IRealToString(value, "(G15.5E2)")));
+  // "(G15.5E2)" writes five digits plainly from 0.1 up to 100000; below 0.1
+  // the same five digits are written plainly too (0.099773, not
+  // 0.99773E-01) down to 0.0001, so that marks side by side read alike.
+  const double a = std::fabs(static_cast<double>(value));
+  if (a >= 1.0e-4 && a < 0.1) {
+    const int decimals = 4 - static_cast<int>(std::floor(std::log10(a)));
+    return WrittenNumber(value, "(F15." + std::to_string(decimals) + ")");
+  }
+  return WrittenNumber(value, "(G15.5E2)");
 }
 
 }  // namespace quelmar

@@ -30,7 +30,9 @@ struct MultipleLoadCaseCurveSet {
   int LoadCaseCurves = 0;  // S
   int BaseCurves = 0;      // B: S, plus the two limit curves of the soil reaction
   std::vector<MultipleLoadCaseCurve> Curves;
-  float Minimum = 0.0f;  // over every curve's valid points
+  // Over the valid points of the load-case and user data curves; the axis
+  // still covers the limit curves.
+  float Minimum = 0.0f;
   float Maximum = 0.0f;
 };
 
@@ -51,8 +53,9 @@ MultipleLoadCaseCurveSet BuildMultipleLoadCaseCurves(const ModelStore& store,
 // rotation x1000, spring and bending stiffness x0.001.
 float MultipleLoadCaseFactor(int quantity, int unitSystem);
 
-// Smallest and largest value over the first point count rows of every curve
-// (the most positive and most negative float with no point).
+// Smallest and largest value over the first point count rows of the
+// load-case and user data curves, of the limit curves only when they are
+// all there is (the most positive and most negative float with no point).
 void MultipleLoadCaseExtremes(const MultipleLoadCaseCurveSet& set, float& minimum, float& maximum);
 
 // --- The chart ------------------------------------------------------------------------------
@@ -76,7 +79,8 @@ struct CurveExtremeMarks {
 };
 std::optional<CurveExtremeMarks> CurveExtremes(std::span<const float> values, int m, float low,
                                                float high);
-// The text of a mark: "(G15.5E2)" without its blanks.
+// The text of a mark: five significant digits, "(G15.5E2)" without its
+// blanks, or plainly for 0.0001 <= |value| < 0.1; a zero without a sign.
 std::string ExtremeMarkText(float value);
 
 }  // namespace quelmar

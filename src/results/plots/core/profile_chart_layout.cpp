@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "results/plots/core/result_quantity.h"
 #include "views/core/axis_scaling.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 namespace {
@@ -32,8 +34,8 @@ ProfileScaling ScaleProfileValues(std::span<float> values) {
 }
 
 std::string MinMaxTitle(float minimum, float maximum) {
-  return "[Min: " + Trimmed(IRealToString(minimum, "(F15.3)")) +
-         "  Max: " + Trimmed(IRealToString(maximum, "(F15.3)")) + "]";
+  return "[Min: " + WrittenNumber(minimum, "(F15.3)") +
+         "  Max: " + WrittenNumber(maximum, "(F15.3)") + "]";
 }
 
 ProfileValueRange ProfileRangeOf(float minimum, float maximum) {
@@ -202,6 +204,11 @@ std::string LoadCaseLegendLabel(int loadCase) {
 
 std::string ResultsPlotHeadLine(std::string_view programName, std::string_view version) {
   return std::string(TrimBlanks(programName)) + " " + std::string(TrimBlanks(version));
+}
+
+std::string ResultsPlotFootLine(const std::filesystem::path& projectFile,
+                                const std::filesystem::path& openedPath) {
+  return KitTextFromPath(projectFile.empty() ? openedPath : projectFile);
 }
 
 std::string ResultsPlotTitle(const ModelStore& store) {

@@ -5,6 +5,7 @@
 // bands behind the curves, the results grid's texts and values, and the
 // text scale that follows the plot pane's size.
 #include <array>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -120,6 +121,11 @@ float ResultsPlotFactor(int quantity);
 std::string LoadCaseLegendLabel(int loadCase);
 // Head line, foot line and title of the plot.
 std::string ResultsPlotHeadLine(std::string_view programName, std::string_view version);
+// The foot names the project by its whole path: the file Save writes, or,
+// for a project without one, the path it was opened from. (The name kept
+// for the headers after Save As is the file's name alone.)
+std::string ResultsPlotFootLine(const std::filesystem::path& projectFile,
+                                const std::filesystem::path& openedPath);
 std::string ResultsPlotTitle(const ModelStore& store);
 
 // Ten times the text factor after the pane was resized from saved to the

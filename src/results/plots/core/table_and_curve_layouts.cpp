@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/base/number_text.h"
+#include "views/core/written_numbers.h"
 #include "kit/base/trim_text.h"
 
 namespace quelmar {
@@ -53,21 +54,25 @@ ResultTableText ResultTableTextCells(const ModelStore& store, int loadCase, int 
   if (lastNode < firstNode || lastNode - firstNode >= 25) return t;
   if (loadCase < 1 || loadCase > kMaxLoadCases) return t;
   const ResultStore& r = store.Results;
-  const auto small = [](double v) {
-    return IDoubleToString(v, std::fabs(v) <= 1e-5 ? "(ES15.2)" : "(F15.5)");
+  // Written as the kit writes them, a value that rounds to zero unsigned.
+  const auto cell = [](double v, const char* format) {
+    return IDoubleToString(UnsignedIfWrittenZero(v, format), format);
+  };
+  const auto small = [&](double v) {
+    return cell(v, std::fabs(v) <= 1e-5 ? "(ES15.2)" : "(F15.5)");
   };
   for (int i = std::max(firstNode, 1); i <= std::min(lastNode, kTableTextCells); ++i) {
     const int e = i - 1;
     t.Cells[0][e] = IntegerToString(i, "(I15)");
-    t.Cells[1][e] = IDoubleToString(store.NodeDepths(e), "(F15.5)");
+    t.Cells[1][e] = cell(store.NodeDepths(e), "(F15.5)");
     t.Cells[2][e] = small(r.Deflection(loadCase)(e));
     t.Cells[3][e] = small(r.Rotation(loadCase)(e));
-    t.Cells[4][e] = IDoubleToString(r.BendingMoment(loadCase)(e), "(F15.5)");
-    t.Cells[5][e] = IDoubleToString(r.ShearForce(loadCase)(e), "(F15.5)");
-    t.Cells[6][e] = IDoubleToString(r.SoilReaction(loadCase)(e), "(F15.5)");
-    t.Cells[7][e] = IDoubleToString(r.UltimateResistance(loadCase)(e), "(F15.5)");
-    t.Cells[8][e] = IDoubleToString(r.SpringStiffness(loadCase)(e), "(F15.5)");
-    t.Cells[9][e] = IDoubleToString(r.BendingStiffness(loadCase)(e), "(F15.5)");
+    t.Cells[4][e] = cell(r.BendingMoment(loadCase)(e), "(F15.5)");
+    t.Cells[5][e] = cell(r.ShearForce(loadCase)(e), "(F15.5)");
+    t.Cells[6][e] = cell(r.SoilReaction(loadCase)(e), "(F15.5)");
+    t.Cells[7][e] = cell(r.UltimateResistance(loadCase)(e), "(F15.5)");
+    t.Cells[8][e] = cell(r.SpringStiffness(loadCase)(e), "(F15.5)");
+    t.Cells[9][e] = cell(r.BendingStiffness(loadCase)(e), "(F15.5)");
   }
   return t;
 }

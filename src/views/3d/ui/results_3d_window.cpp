@@ -10,6 +10,7 @@
 #include "kit/gl/gl3d.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/debug_trace.h"
 #include "kit/gui/dialogs.h"
@@ -18,6 +19,7 @@
 #include "kit/gui/windows.h"
 #include "kit/scene3d/scene3d.h"
 #include "views/3d/results_labels_3d.h"
+#include "views/core/label_placement.h"
 #include "views/3d/ui/views_3d_state.h"
 
 namespace quelmar {
@@ -163,8 +165,13 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
   return DialogOutcome::Done();
 }
 
-// Labels at the projected vertices of the scene, over the rendered view;
-// node labels that would cover others are left out.
+// Labels at the projected vertices of the scene, over the rendered view.
+// No line of the scene may cross a label's text (the pile line would cover
+// the minus sign of a negative value written across it): a negative value
+// is written before its point, on its own side of the pile; a node label
+// whose spot is crossed is left out like one that covers another; the
+// extremes, levels and axis names move to the nearest clear spot, and one
+// with no clear spot near is written on a white back.
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
@@ -175,14 +182,65 @@ void DrawLabels(DialogContext& ctx) {
   for (std::size_t i = 0; i < labels.size(); ++i)
     W3dProjectP(labels[i].Vertex, labels[i].Vertex, xs[i], ys[i]);
   const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
+
+  std::vector<LineSegment> lines;
+  for (const auto& [a, b] : w.Scene.Lines) {
+    LineSegment s;
+    W3dProjectP(a, a, s.x1, s.y1);
+    W3dProjectP(b, b, s.x2, s.y2);
+    lines.push_back(s);
+  }
+  // The characters of each shown label, measured as the target writes them.
+  std::vector<std::size_t> index;
+  std::vector<PlacedText> texts;
+  std::vector<bool> movable;
+  std::vector<double> leads;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (!shown[i]) continue;
     const Label3d& label = labels[i];
-    IGrTextAlign(label.Align);
     WGrTextFont(100, label.Bold ? 1 : 0, label.Width, label.Height, "Arial");
+    const std::string chars(TrimBlanks(label.Text));
+    double whole = 0.0, length = 0.0, height = 0.0;
+    IGrTextExtent(label.Text, whole, height);
+    IGrTextExtent(chars, length, height);
+    const double lead = std::max(0.0, whole - length);  // the leading blanks
+    PlacedText t;
+    t.y = ys[i];
+    t.length = length;
+    t.height = height;
+    if (label.BeforeAnchor)
+      t.x = xs[i] - lead - length;
+    else if (label.Align == 1)
+      t.x = xs[i] - 0.5 * whole + lead;
+    else
+      t.x = xs[i] + lead;
+    index.push_back(i);
+    texts.push_back(t);
+    movable.push_back(label.Node < 0 || label.Extreme);
+    leads.push_back(lead);
+  }
+  PlacementRoom room;
+  room.w = IGrInfo(4);
+  room.h = IGrInfo(5);
+  room.marginPixels = 1.0;
+  room.reachPixels = 0.2 * std::max(room.w, room.h);
+  const std::vector<bool> clear = PlaceTexts(texts, lines, room, movable, false);
+  IGrTextAlign(0);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (!clear[k] && !movable[k]) continue;
+    const Label3d& label = labels[index[k]];
+    const PlacedText& t = texts[k];
     IGrColourModel(24);
+    if (!clear[k]) {
+      IGrColourN(Rgb(255, 255, 255));
+      IGrFillPattern(4);
+      const TextBox b = t.At(t.x, t.y);
+      IGrRectangle(b.x1, b.y1, b.x2, b.y2);
+      IGrFillPattern(0);
+    }
+    WGrTextFont(100, label.Bold ? 1 : 0, label.Width, label.Height, "Arial");
     IGrColourN(label.Colour);
-    IGrText(xs[i], ys[i], label.Text);
+    IGrText(t.x - leads[k], t.y, label.Text);  // its blanks before the characters
   }
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/unit_table.h"
 #include "results/plots/core/head_and_special_charts.h"
+#include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/core/multiple_load_case_curves.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/core/table_and_curve_layouts.h"
@@ -276,8 +278,17 @@ TEST(MultipleLoadCaseCurves, SevenCurvesInOrder) {
   EXPECT_FLOAT_EQ(set.Curves[4].Values[2], 60.0f);
   EXPECT_EQ(set.Curves[3].Colour, 255 + 65536 * 255);
   EXPECT_EQ(set.Curves[5].PointCount, 3);
-  EXPECT_FLOAT_EQ(set.Minimum, -60.0f);
-  EXPECT_FLOAT_EQ(set.Maximum, 60.0f);
+  // The extremes are those of the results, not of the +-Pu bounds: the user
+  // data's 0.5 and load case 5's 7 at the tip.
+  EXPECT_FLOAT_EQ(set.Minimum, 0.5f);
+  EXPECT_FLOAT_EQ(set.Maximum, 7.0f);
+  // With no load case ticked the limit curves are all there is to measure.
+  for (MultipleLoadCaseRow& r : rows) r.Ticked = 0;
+  const MultipleLoadCaseCurveSet bounds =
+      BuildMultipleLoadCaseCurves(*store, Units(kUnitsSI), rows, 5, UserDataSeries{});
+  ASSERT_EQ(bounds.Curves.size(), 2u);
+  EXPECT_FLOAT_EQ(bounds.Minimum, -60.0f);
+  EXPECT_FLOAT_EQ(bounds.Maximum, 60.0f);
 }
 
 TEST(MultipleLoadCaseCurves, ScalingUserDataAndExtremes) {
@@ -407,6 +418,32 @@ TEST(PlotSettings, NewProjectResetsOnlyItsFields) {
   EXPECT_EQ(UserData(settings).Sets[0].PointCount, 9);
   EXPECT_EQ(PlotStyle(settings).LineType[2], 0);
   EXPECT_EQ(OutputDialogLine(settings).OutputDialogLineThickness, 3);
+}
+
+// Numbers the program composes: a value that rounds to zero is written
+// without a sign, and the min/max marks write five digits plainly below 0.1
+// too, so that marks side by side read alike.
+TEST(ProgramNumbers, NoNegativeZeroAndNoExponentBesidePlainMarks) {
+  struct Case {
+    std::string written, expected;
+  };
+  const Case cases[] = {
+      {MinMaxTitle(-0.0004f, 2.0f), "[Min: 0.000  Max: 2.000]"},
+      {MultipleChartTitle(-0.0002f, -0.00001f), "[Min: 0.000  Max: 0.000]"},
+      {MultipleChartTitle(-0.0006f, 0.0f), "[Min: -0.001  Max: 0.000]"},
+      {ExtremeMarkText(0.099773f), "0.099773"},
+      {ExtremeMarkText(0.19061f), "0.19061"},
+      {ExtremeMarkText(-0.0012346f), "-0.0012346"},
+      {ExtremeMarkText(-0.0f), "0.0000"},
+      {ExtremeMarkText(81.0f), "81.000"},
+      {StiffnessGridCell(-0.0001f, 2), "        0.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
+  // The result table drawn as text: a soil reaction of -1e-7 kN/m.
+  auto store = std::make_unique<ModelStore>();
+  store->Results.SoilReaction(1)(0) = -1.0e-7;
+  const ResultTableText t = ResultTableTextCells(*store, 1, 1, 1);
+  EXPECT_EQ(t.Cells[6][0], "        0.00000");
 }
 
 }  // namespace

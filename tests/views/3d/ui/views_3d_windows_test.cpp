@@ -8,6 +8,8 @@
 
 #include "../../../kit/gui/kit_test_environment.h"
 #include "kit/gl/gl3d.h"
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
@@ -16,6 +18,7 @@
 #include "kit/gui/windows.h"
 #include "kit/scene3d/scene3d.h"
 #include "kit/scene3d/scene_data.h"
+#include "results/plots/text_ink.h"
 #include "ui/picked_model_object.h"
 #include "views/3d/scene_test_models.h"
 #include "views/3d/ui/model_view_3d_pane.h"
@@ -297,6 +300,78 @@ TEST_F(Views3dWindows, PrintToAFileThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(KitTest::MessageBoxes()[0].icon, kMessageStop);
   EXPECT_EQ(KitTest::MessageBoxes()[0].text, "The 3D view could not be printed to the file:\r\n" +
                                                  file + "\r\n \r\nNo such file or directory.");
+}
+
+// Whether a segment of the picture (pixels) runs through a text's ink.
+bool Crosses(const testing::InkBox& ink, double x1, double y1, double x2, double y2) {
+  // The ink box sampled along the segment at a tenth of a pixel.
+  const int steps = static_cast<int>(10.0 * std::hypot(x2 - x1, y2 - y1)) + 1;
+  for (int k = 0; k <= steps; ++k) {
+    const double x = x1 + (x2 - x1) * k / steps, y = y1 + (y2 - y1) * k / steps;
+    if (x > ink.x1 && x < ink.x2 && y > ink.y1 && y < ink.y2) return true;
+  }
+  return false;
+}
+
+// A deflection that changes sign along a pile of 24 elements, with the node
+// values, node depths and layer levels shown: no line of the scene (pile,
+// diagram, its ties to the pile, axes, layer boxes) runs through the ink of
+// a label, so every minus sign shows.
+TEST_F(Views3dWindows, NoLineOfTheSceneCrossesALabel) {
+  store = SmallModel(24, 12.0, {5.0, 5.0, 4.0});
+  store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
+  store->ResultsAvailable = 1;
+  for (int i = 0; i <= 24; ++i) {
+    const double t = i / 24.0;
+    store->Results.Deflection(1)(i) = 0.004 * std::cos(5.0 * t) - 0.0011;
+  }
+  Plot3dSettings& plot = settings.Get<Plot3dSettings>();
+  plot.ShowSoilLayers = 1;
+  plot.ShowNodeDepths = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  constexpr int kW = 900, kH = 600;
+  int bitmap = 0;
+  WBitmapCreate(bitmap, kW, kH);
+  IGrSelect(kTargetBitmap, bitmap);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  DrawResults3dViewHere(ctx);
+  const DisplayList* list = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
+  ASSERT_NE(list, nullptr);
+  // The scene's lines where the renderer put them.
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Segment> lines;
+  const auto pixel = [](int v, double& x, double& y) {
+    double fx = 0.0, fy = 0.0;
+    W3dProjectP(v, v, fx, fy);
+    x = fx * kW;
+    y = (1.0 - fy) * kH;
+  };
+  for (const scene3d::Primitive& l : scene3d::CurrentScene().lines)
+    for (std::size_t k = 1; k < l.vertices.size(); ++k) {
+      Segment s{};
+      pixel(l.vertices[k - 1], s.x1, s.y1);
+      pixel(l.vertices[k], s.x2, s.y2);
+      lines.push_back(s);
+    }
+  ASSERT_GT(lines.size(), 50u);
+  int texts = 0, negatives = 0;
+  for (const GrPrimitive& p : list->items) {
+    if (p.kind != GrKind::kText) continue;
+    ++texts;
+    negatives += p.text.find('-') != std::string::npos;
+    const testing::InkBox ink = testing::InkOf(p, kW, kH, 40);
+    ASSERT_FALSE(ink.Empty()) << p.text;
+    for (const Segment& s : lines)
+      EXPECT_FALSE(Crosses(ink, s.x1, s.y1, s.x2, s.y2)) << "\"" << p.text << "\"";
+  }
+  EXPECT_GE(negatives, 3);  // the smallest values and the levels below the head
+  EXPECT_GE(texts, 10);
+  WBitmapDestroy(bitmap);
 }
 
 }  // namespace

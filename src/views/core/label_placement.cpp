@@ -1,0 +1,97 @@
+#include "views/core/label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quelmar {
+
+bool SegmentMeetsBox(const TextBox& b, const LineSegment& s) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.x1 - b.x1, b.x2 - s.x1, s.y1 - b.y1, b.y2 - s.y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool BoxesApart(const TextBox& a, const TextBox& b) {
+  return a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1;
+}
+
+TextBox PlacedText::At(double ax, double ay, double mx, double my) const {
+  const double left = ax - length * (align == 0 ? 0.0 : align == 1 ? 0.5 : 1.0);
+  return {left - mx, ay - 0.5 * height - my, left + length + mx, ay + 0.5 * height + my};
+}
+
+std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<LineSegment>& lines,
+                             const PlacementRoom& room, const std::vector<bool>& movable,
+                             bool keepUnclear) {
+  std::vector<bool> placed(texts.size(), false);
+  if (room.w <= 0 || room.h <= 0) return placed;
+  const double ux = (room.xr - room.xl) / room.w, uy = (room.yt - room.yb) / room.h;  // a pixel
+  const double mx = room.marginPixels * std::fabs(ux), my = room.marginPixels * std::fabs(uy);
+  const double xl = std::min(room.xl, room.xr), xr = std::max(room.xl, room.xr);
+  const double yb = std::min(room.yb, room.yt), yt = std::max(room.yb, room.yt);
+  std::vector<TextBox> kept = room.taken;
+  const auto clear = [&](const PlacedText& t, double ax, double ay) {
+    const TextBox b = t.At(ax, ay, mx, my);
+    if (b.x1 < xl || b.x2 > xr || b.y1 < yb || b.y2 > yt) return false;
+    for (const TextBox& k : kept)
+      if (!BoxesApart(b, k)) return false;
+    for (const LineSegment& s : lines)
+      if (SegmentMeetsBox(b, s)) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (clear(texts[i], texts[i].x, texts[i].y)) {
+      placed[i] = true;
+      kept.push_back(texts[i].At(texts[i].x, texts[i].y));
+    }
+  // Spots round the anchor nearest first, in half-pixel steps (coarser on a
+  // big target, a page, to bound the search).
+  const double step = std::max(0.5, std::max(room.w, room.h) / 400.0);
+  const int nx = static_cast<int>(room.w / step), ny = static_cast<int>(room.h / step);
+  const double reach = room.reachPixels > 0.0 ? room.reachPixels : 1e300;
+  std::vector<std::pair<double, std::pair<int, int>>> spots;
+  bool spotsMade = false;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (placed[i]) continue;
+    PlacedText& t = texts[i];
+    const bool mayMove = i >= movable.size() || movable[i];
+    if (mayMove) {
+      if (!spotsMade) {
+        for (int j = -nx; j <= nx; ++j)
+          for (int k = -ny; k <= ny; ++k) {
+            const double d = std::hypot(step * j, step * k);
+            if (d <= reach) spots.push_back({d, {j, k}});
+          }
+        std::sort(spots.begin(), spots.end());
+        spotsMade = true;
+      }
+      for (const auto& [d, jk] : spots) {
+        const double ax = t.x + step * jk.first * ux, ay = t.y + step * jk.second * uy;
+        if (!clear(t, ax, ay)) continue;
+        t.x = ax;
+        t.y = ay;
+        placed[i] = true;
+        break;
+      }
+    }
+    if (placed[i] || keepUnclear) kept.push_back(t.At(t.x, t.y));
+  }
+  return placed;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,56 @@
+#pragma once
+// Where the texts of a drawing go so that none is crossed by a line or
+// runs into another text: each stays at its own spot where that is clear,
+// else moves to the nearest clear spot (nearest on the device). Used by the
+// dialog sketches, the multiple-load-case chart's min/max marks and the 3D
+// results labels. Plain geometry, in the units of the caller's window.
+#include <vector>
+
+namespace quelmar {
+
+struct TextBox {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+struct LineSegment {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+// Whether the segment meets the box (clipped to it, something is left).
+bool SegmentMeetsBox(const TextBox& box, const LineSegment& segment);
+// Whether two boxes share no area (touching edges are apart).
+bool BoxesApart(const TextBox& a, const TextBox& b);
+
+// A measured text at its anchor.
+struct PlacedText {
+  double x = 0.0, y = 0.0;  // the anchor, mid-height
+  int align = 0;            // 0: starts at the anchor, 1: centred on it, 2: ends at it
+  double length = 0.0, height = 0.0;
+
+  // The text's box with its anchor at (ax, ay), widened by mx and my a side.
+  TextBox At(double ax, double ay, double mx = 0.0, double my = 0.0) const;
+};
+
+// The window xl..xr, yb..yt that is w x h pixels on the device.
+struct PlacementRoom {
+  double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  int w = 0, h = 0;
+  // Paper kept between a text and what it must not touch, in pixels.
+  double marginPixels = 0.5;
+  // How far a text may move, in pixels; 0: anywhere in the window.
+  double reachPixels = 0.0;
+  // Boxes no text may meet (titles, a legend, texts placed before).
+  std::vector<TextBox> taken;
+};
+
+// Places the texts in order of importance: first every text whose own spot
+// is clear of the window's edges, the lines, the taken boxes and the texts
+// kept before it; then each other movable one at the nearest clear spot.
+// Returns for each text whether it stands clear; a text that found no clear
+// spot (or may not move) keeps its own and is not counted as in the way of
+// later ones unless `keepUnclear` is set.
+std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<LineSegment>& lines,
+                             const PlacementRoom& room, const std::vector<bool>& movable = {},
+                             bool keepUnclear = true);
+
+}  // namespace quelmar
