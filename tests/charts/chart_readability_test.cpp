@@ -104,6 +104,9 @@ struct Chart {
   // The texts the chart sets on plain ground, clear of its lines; none
   // when empty.
   std::function<bool(const GrPrimitive&)> plainGround = {};
+  // Every tick of its axes carries its number (an axis of few ticks, which
+  // a title or another number must not crowd out).
+  bool everyTickNumbered = false;
 };
 
 // Every text of the chart.
@@ -251,7 +254,7 @@ const std::vector<Chart>& Charts() {
          WDialogLoad(kLoadSettlementDialog);
          DrawLoadSettlementCurve(ctx);
        },
-       1, true, AnyText},
+       1, true, AnyText, true},
       {"pile-head sign convention",
        [](Scene&, int) {
          WDialogLoad(kPileHeadLoadsDialog);
@@ -382,6 +385,10 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
       WBitmapDestroy(bitmap);
     }
     ExpectNumbersNameTheirTicks(PgAxisLog());
+    if (chart.everyTickNumbered)
+      for (const PgAxisRecord& a : PgAxisLog())
+        for (std::size_t i = 0; i < a.ticks.size(); ++i)
+          EXPECT_TRUE(a.shown[i]) << "axis " << a.axis << " tick " << a.ticks[i] << " unnumbered";
   }
 }
 
