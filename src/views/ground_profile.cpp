@@ -1,5 +1,6 @@
 #include "views/ground_profile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@
 #include "views/drawing_helpers.h"
 #include "views/ground_profile_symbols.h"
 #include "views/core/ground_profile_texts.h"
+#include "views/core/line_gaps.h"
 
 namespace quelmar {
 
@@ -62,6 +64,13 @@ const PyMaterialSet* LayerMaterial(const ModelStore& s, const SoilLayer& layer) 
   return &s.MaterialSets(layer.MaterialSet);
 }
 
+// The name of the sounding chosen for the analysis; empty when none is.
+std::string AnalysisSoundingName(const ModelStore& s) {
+  const int selection = s.CptProfile.Selection;
+  if (selection < 1 || selection > kMaxCptSoundings || selection > s.CptSoundings.Count) return {};
+  return s.CptSoundings(selection).FileName.Trimmed();
+}
+
 void StandardFont(const GroundProfileFrame& f) {
   ArialFont(kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor);
 }
@@ -76,164 +85,23 @@ void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFac
   if (i == LayerCount(s)) bottom = f.TopLevel - f.DepthExtent;
 }
 
-void DrawRulerBar(const GroundProfileFrame& f) {
-  const float H = f.HalfWidth, W = f.BandUnit;
-  UseColour(kRulerBarGrey);
-  IGrFillPattern(kFillSolid, 3, 1);
-  IGrRectangle(-H + 0.15f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
-  UseColour(kBlack);
-  OutlineRectangle(-H + 0.15f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
+// A line with gaps where it would run through any of the boxes.
+void LineAround(double x1, double y1, double x2, double y2, const std::vector<GapBox>& boxes) {
+  for (const VisibleSegment& v : SegmentOutsideBoxes(x1, y1, x2, y2, boxes))
+    Line(v.x1, v.y1, v.x2, v.y2);
 }
 
-// The water table as DrawWaterTable draws it: the dashed line across the
-// bands at `level` and the symbol's box.
-struct WaterTableMark {
-  float level = 0.0f;
-  float symbolLeft = 0.0f, symbolRight = 0.0f, symbolBottom = 0.0f, symbolTop = 0.0f;
+// The elevation numbers of the ruler: each written right-aligned just left
+// of the ticks (the short ticks of every step reach to -H + 0.6 W), far
+// enough above its tick to clear it, and made smaller where the widest
+// would run off the picture's left edge.
+struct RulerNumbers {
+  std::vector<float> levels;  // the labelled ticks
+  double right = 0.0;         // where the numbers end
+  double raise = 0.0;         // from the tick to the number's middle
+  double scale = 1.0;         // of the standard size
+  std::vector<GapBox> boxes;  // the numbers' room, for lines to keep out of
 };
-
-WaterTableMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f,
-                                float lengthFactor) {
-  WaterTableMark m;
-  m.level = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
-  const float W = f.BandUnit, xc = -25.0f;
-  m.symbolLeft = xc + 0.805f * W;
-  m.symbolRight = xc + 1.195f * W;
-  m.symbolBottom = m.level - 0.01f * f.Span;
-  m.symbolTop = m.level + 0.015f * f.Span;
-  return m;
-}
-
-// Writes a layer's boxed text from (left, top) to the box's right edge as
-// IGrTextBlock lays it, except that when the water table's line or symbol
-// would run through a line, that line and those below it move down just
-// clear of the mark. Text that would then reach below its layer (`bottom`)
-// keeps its place: it belongs to that layer. Sizes are measured in the
-// current font on the current target.
-void LayerTextBlock(const GroundProfileFrame& f, float left, float right, float top, float bottom,
-                    const std::string& text, const WaterTableMark* water) {
-  const float boxBottom = top - 0.01f * f.Span;
-  if (water == nullptr) {
-    IGrTextBlock(left, top, right, boxBottom, text, 2);
-    return;
-  }
-  // The cell of a line, as IGrTextBlock spaces them.
-  const double pitch = kProfileTextHeight * f.TextFactor * f.Span;
-  const double cellWidth = kProfileTextWidth * f.TextFactor * 2.0 * f.HalfWidth;
-  const int columns = cellWidth > 0.0
-                          ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
-                          : 1;
-  std::vector<std::string> lines;
-  for (const std::vector<TextRun>& runs : LayoutTextBlock(text, columns)) {
-    std::string line;
-    for (const TextRun& run : runs) {
-      if (static_cast<int>(line.size()) < run.column)
-        line.append(static_cast<std::size_t>(run.column) - line.size(), ' ');
-      line += run.text;
-    }
-    lines.push_back(line);
-  }
-  std::vector<double> widths(lines.size(), 0.0);
-  double inkHeight = pitch;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    double height = 0.0;
-    IGrTextExtent(lines[i], widths[i], height);
-    if (height > inkHeight) inkHeight = height;
-  }
-  const auto reachesSymbol = [&](std::size_t i) {
-    return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
-  };
-  // The first line that the mark runs through.
-  std::size_t first = lines.size();
-  for (std::size_t i = 0; i < lines.size() && first == lines.size(); ++i) {
-    const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
-    const double high = middle + 0.5 * inkHeight, low = middle - 0.5 * inkHeight;
-    const bool onLine = water->level >= low && water->level <= high;
-    const bool onSymbol =
-        reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
-    if (onLine || onSymbol) first = i;
-  }
-  if (first == lines.size()) {
-    IGrTextBlock(left, top, right, boxBottom, text, 2);
-    return;
-  }
-  double clear = water->level;
-  for (std::size_t i = first; i < lines.size(); ++i)
-    if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
-  // The moved lines' first ink edge a tenth of a line below the mark.
-  const double movedTop = clear - 0.6 * inkHeight + 0.5 * pitch;
-  const double movedCount = static_cast<double>(lines.size() - first);
-  const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
-  if (lowest < bottom) {
-    IGrTextBlock(left, top, right, boxBottom, text, 2);
-    return;
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double lineTop = i < first ? top - static_cast<double>(i) * pitch
-                                     : movedTop - static_cast<double>(i - first) * pitch;
-    IGrTextBlock(left, lineTop, right, lineTop - pitch, lines[i], 2);
-  }
-}
-
-void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                    int highlightedLayer) {
-  const ModelStore& s = v.Store;
-  const ModelViewDisplayOptions& o = v.Options;
-  const float H = f.HalfWidth, W = f.BandUnit;
-  // The water table is drawn later, over the texts; they make way for it.
-  const WaterTableMark mark = WaterTableMarkOf(s, f, lengthFactor);
-  const WaterTableMark* water = FlagOn(o.ShowWaterTable) ? &mark : nullptr;
-  // A model outside 1..33 keeps the lines of the layer drawn before it.
-  std::string strengthLine;
-  std::string modelLine;
-  for (int i = 1; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
-    const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
-    const int model = set != nullptr ? PyModelIdOf(set->Parameters) : 0;
-    const bool banded = set != nullptr && model != 1;
-    if (banded) {
-      UseColour(set->Colour);
-      if (i == highlightedLayer)
-        IGrFillPattern(kFillCrossHatch, 4, 1);
-      else
-        IGrFillPattern(kFillSolid, 4, 1);
-      IGrRectangle(-H + W, bottom, H - 0.1f * H, top);
-    }
-
-    if (set != nullptr) {
-      PyModelStrengthLine(model, set->Parameters, v.Units, strengthLine);
-      if (model >= 1 && model <= 33)
-        modelLine = "P-Y Model: " + std::string(GroundProfileModelName(model));
-    }
-    std::string block;
-    const auto add = [&](const std::string& line) {
-      if (!block.empty()) block += kTextLineBreak;
-      block += line;
-    };
-    if (FlagOn(o.ShowLayerName))
-      add("Name: " + (set != nullptr ? set->Name.Trimmed() : std::string()));
-    if (FlagOn(o.ShowSoilStrength)) add(strengthLine);
-    if (FlagOn(o.ShowMaterialModel)) add(modelLine);
-    const float boxTop = top - 0.005f * f.Span;
-    UseColour(kBlack);
-    StandardFont(f);
-    IGrTextAlign(0);
-    if (FlagOn(o.ShowLayerName) || FlagOn(o.ShowSoilStrength) || FlagOn(o.ShowMaterialModel))
-      LayerTextBlock(f, 0.75f * -H, 0.15f * -H, boxTop, bottom, block, water);
-    if (FlagOn(o.ShowLayerName))
-      LayerTextBlock(f, 0.675f * H, 0.9f * H, boxTop, bottom,
-                     "Layer No " + IntegerToString(i, "(I3)") + " #", water);
-
-    if (banded) {
-      UseColour(kDarkGrey);
-      Line(-H + W, top, H - 0.1f * H, top);
-      Line(-H + W, top, -H + W, bottom);
-      Line(-H + W, bottom, H - 0.1f * H, bottom);
-      Line(H - 0.1f * H, top, H - 0.1f * H, bottom);
-    }
-  }
-}
 
 float MinorRulerStep(float hundredth) {
   if (hundredth < 0.2f) return 0.1f;
@@ -258,7 +126,268 @@ std::vector<float> RulerTicks(float y0, float D, float step) {
   return ticks;
 }
 
-void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f) {
+void RulerNumberFont(const GroundProfileFrame& f, double scale) {
+  ArialFont(kProfileTextWidth * f.TextFactor * scale, kProfileTextHeight * f.TextFactor * scale);
+}
+
+RulerNumbers LayOutRulerNumbers(const GroundProfileFrame& f) {
+  const float H = f.HalfWidth, W = f.BandUnit;
+  const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
+  RulerNumbers r;
+  r.levels = RulerTicks(f.TopLevel, f.DepthExtent, 10.0f * s1);
+  StandardFont(f);
+  double digit = 0.0, height = 0.0;
+  IGrTextExtent("0", digit, height);
+  r.right = -H + 0.6f * W - 0.5 * digit;
+  double widest = 0.0;
+  for (float y : r.levels) {
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(FormatTrimmed(y, "(F8.2)"), w, h);
+    widest = std::max(widest, w);
+  }
+  // The picture's left edge in user units (the area may be inset in it).
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = -H, yb = 0.0, xr = H, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double edge = ax2 > ax1 ? xl - ax1 * (xr - xl) / (ax2 - ax1) : xl;
+  const double room = r.right - edge - 0.5 * digit;
+  if (widest > room && widest > 0.0) r.scale = std::max(0.6, room / widest);
+  RulerNumberFont(f, r.scale);
+  IGrTextExtent("0", digit, height);
+  // Two minor steps above the tick, or more when the number is taller.
+  r.raise = std::max<double>(2.0f * s1, 0.75 * height);
+  for (float y : r.levels) {
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(FormatTrimmed(y, "(F8.2)"), w, h);
+    const double middle = y + r.raise;
+    r.boxes.push_back(
+        {r.right - w - 0.5 * digit, middle - 1.2 * h, r.right + 0.25 * digit, middle + 1.2 * h});
+  }
+  return r;
+}
+
+void DrawRulerBar(const GroundProfileFrame& f, const RulerNumbers& numbers) {
+  const float H = f.HalfWidth, W = f.BandUnit;
+  const float left = -H + 0.15f * W, right = -H + 0.8f * W;
+  const float top = f.TopLevel, bottom = f.TopLevel - f.DepthExtent;
+  UseColour(kRulerBarGrey);
+  IGrFillPattern(kFillSolid, 3, 1);
+  IGrRectangle(left, top, right, bottom);
+  UseColour(kBlack);
+  // The outline stops short of the numbers written across the bar's edge.
+  LineAround(left, top, right, top, numbers.boxes);
+  LineAround(right, top, right, bottom, numbers.boxes);
+  LineAround(right, bottom, left, bottom, numbers.boxes);
+  LineAround(left, bottom, left, top, numbers.boxes);
+}
+
+// The water table as DrawWaterTable draws it: the dashed line across the
+// bands at `level` and the symbol's box.
+struct WaterTableMark {
+  float level = 0.0f;
+  float symbolLeft = 0.0f, symbolRight = 0.0f, symbolBottom = 0.0f, symbolTop = 0.0f;
+};
+
+WaterTableMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f,
+                                float lengthFactor) {
+  WaterTableMark m;
+  m.level = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
+  const float W = f.BandUnit, xc = -25.0f;
+  m.symbolLeft = xc + 0.805f * W;
+  m.symbolRight = xc + 1.195f * W;
+  m.symbolBottom = m.level - 0.01f * f.Span;
+  m.symbolTop = m.level + 0.015f * f.Span;
+  return m;
+}
+
+// The distance between the lines of a text block: the font's cell, or its
+// measured line height and a little more where that is taller, so that the
+// lines of a block never touch.
+double LinePitch(const GroundProfileFrame& f) {
+  double length = 0.0, height = 0.0;
+  IGrTextExtent("Mg", length, height);
+  return std::max<double>(kProfileTextHeight * f.TextFactor * f.Span, 1.1 * height);
+}
+
+// The cell width of the standard font in user units along x.
+double CellWidth(const GroundProfileFrame& f) {
+  return kProfileTextWidth * f.TextFactor * 2.0 * f.HalfWidth;
+}
+
+// The lines of a text block as IGrTextBlock lays them in a box from `left`
+// to `right`: tabs and wrapping resolved into runs at cell columns.
+std::vector<std::vector<TextRun>> BlockRuns(const GroundProfileFrame& f, float left, float right,
+                                            const std::string& text) {
+  const double cellWidth = CellWidth(f);
+  const int columns = cellWidth > 0.0
+                          ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
+                          : 1;
+  return LayoutTextBlock(text, columns);
+}
+
+// A line's runs as one text, blanks in place of the room between them.
+std::string LineText(const std::vector<TextRun>& runs) {
+  std::string line;
+  for (const TextRun& run : runs) {
+    if (static_cast<int>(line.size()) < run.column)
+      line.append(static_cast<std::size_t>(run.column) - line.size(), ' ');
+    line += run.text;
+  }
+  return line;
+}
+
+// One line of a block, its runs at their columns, its top edge at `top`.
+void WriteLine(const GroundProfileFrame& f, float left, float right, double top, double pitch,
+               const std::vector<TextRun>& runs) {
+  for (const TextRun& run : runs) {
+    const double x = left + run.column * CellWidth(f);
+    IGrTextBlock(x, top, std::max<double>(right, x + CellWidth(f) * run.text.size()), top - pitch,
+                 run.text, 2);
+  }
+}
+
+// Writes a text block line by line `pitch` apart from the top edge down;
+// returns the lower edge of the last line.
+double WriteBlock(const GroundProfileFrame& f, float left, float right, double top,
+                  const std::string& text) {
+  const double pitch = LinePitch(f);
+  const auto lines = BlockRuns(f, left, right, text);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    WriteLine(f, left, right, top - static_cast<double>(i) * pitch, pitch, lines[i]);
+  return top - static_cast<double>(lines.size()) * pitch;
+}
+
+// Writes a layer's boxed text from (left, top) to the box's right edge as
+// IGrTextBlock lays it, except that when the water table's line or symbol
+// would run through a line, that line and those below it move down just
+// clear of the mark. Text that would then reach below its layer (`bottom`)
+// keeps its place: it belongs to that layer. Sizes are measured in the
+// current font on the current target. Returns the lower edge of the last
+// line written.
+double LayerTextBlock(const GroundProfileFrame& f, float left, float right, float top, float bottom,
+                      const std::string& text, const WaterTableMark* water) {
+  if (water == nullptr) return WriteBlock(f, left, right, top, text);
+  const double pitch = LinePitch(f);
+  const auto runs = BlockRuns(f, left, right, text);
+  std::vector<std::string> lines;
+  for (const auto& line : runs) lines.push_back(LineText(line));
+  std::vector<double> widths(lines.size(), 0.0);
+  double inkHeight = pitch;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    double height = 0.0;
+    IGrTextExtent(lines[i], widths[i], height);
+    if (height > inkHeight) inkHeight = height;
+  }
+  const auto reachesSymbol = [&](std::size_t i) {
+    return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
+  };
+  // The first line that the mark runs through.
+  std::size_t first = lines.size();
+  for (std::size_t i = 0; i < lines.size() && first == lines.size(); ++i) {
+    const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
+    const double high = middle + 0.5 * inkHeight, low = middle - 0.5 * inkHeight;
+    const bool onLine = water->level >= low && water->level <= high;
+    const bool onSymbol =
+        reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
+    if (onLine || onSymbol) first = i;
+  }
+  if (first == lines.size()) return WriteBlock(f, left, right, top, text);
+  double clear = water->level;
+  for (std::size_t i = first; i < lines.size(); ++i)
+    if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
+  // The moved lines' first ink edge a tenth of a line below the mark.
+  const double movedTop = clear - 0.6 * inkHeight + 0.5 * pitch;
+  const double movedCount = static_cast<double>(lines.size() - first);
+  const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
+  if (lowest < bottom) return WriteBlock(f, left, right, top, text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double lineTop = i < first ? top - static_cast<double>(i) * pitch
+                                     : movedTop - static_cast<double>(i - first) * pitch;
+    WriteLine(f, left, right, lineTop, pitch, runs[i]);
+  }
+  return movedTop - movedCount * pitch;
+}
+
+void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
+                    int highlightedLayer) {
+  const ModelStore& s = v.Store;
+  const ModelViewDisplayOptions& o = v.Options;
+  const float H = f.HalfWidth, W = f.BandUnit;
+  // Every band is filled before any text is written: the texts of a layer
+  // too thin to hold them run on over the band below, and stay readable.
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
+    if (set == nullptr || PyModelIdOf(set->Parameters) == 1) continue;
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    UseColour(set->Colour);
+    if (i == highlightedLayer)
+      IGrFillPattern(kFillCrossHatch, 4, 1);
+    else
+      IGrFillPattern(kFillSolid, 4, 1);
+    IGrRectangle(-H + W, bottom, H - 0.1f * H, top);
+  }
+  // The water table is drawn later, over the texts; they make way for it.
+  const WaterTableMark mark = WaterTableMarkOf(s, f, lengthFactor);
+  const WaterTableMark* water = FlagOn(o.ShowWaterTable) ? &mark : nullptr;
+  // Models that read the cone resistance take it from the sounding chosen
+  // for the analysis, when there is one.
+  const std::string sounding = AnalysisSoundingName(s);
+  // A model outside 1..33 keeps the lines of the layer drawn before it.
+  std::string strengthLine;
+  std::string modelLine;
+  // Where the texts of the layers above end: a layer's texts start below
+  // them, a fifth of a line apart.
+  StandardFont(f);
+  const double pitch = LinePitch(f);
+  double blockEnd = f.TopLevel, numberEnd = f.TopLevel;
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
+    const int model = set != nullptr ? PyModelIdOf(set->Parameters) : 0;
+    const bool banded = set != nullptr && model != 1;
+
+    if (banded) {
+      UseColour(kDarkGrey);
+      Line(-H + W, top, H - 0.1f * H, top);
+      Line(-H + W, top, -H + W, bottom);
+      Line(-H + W, bottom, H - 0.1f * H, bottom);
+      Line(H - 0.1f * H, top, H - 0.1f * H, bottom);
+    }
+
+    if (set != nullptr) {
+      PyModelStrengthLine(model, set->Parameters, v.Units, strengthLine, sounding);
+      if (model >= 1 && model <= 33)
+        modelLine = "P-Y Model: " + std::string(GroundProfileModelName(model));
+    }
+    std::string block;
+    const auto add = [&](const std::string& line) {
+      if (!block.empty()) block += kTextLineBreak;
+      block += line;
+    };
+    if (FlagOn(o.ShowLayerName))
+      add("Name: " + (set != nullptr ? set->Name.Trimmed() : std::string()));
+    if (FlagOn(o.ShowSoilStrength)) add(strengthLine);
+    if (FlagOn(o.ShowMaterialModel)) add(modelLine);
+    const float boxTop = top - 0.005f * f.Span;
+    UseColour(kBlack);
+    StandardFont(f);
+    IGrTextAlign(0);
+    if (FlagOn(o.ShowLayerName) || FlagOn(o.ShowSoilStrength) || FlagOn(o.ShowMaterialModel)) {
+      const float at = static_cast<float>(std::min<double>(boxTop, blockEnd - 0.2 * pitch));
+      blockEnd = LayerTextBlock(f, 0.75f * -H, 0.15f * -H, at, bottom, block, water);
+    }
+    if (FlagOn(o.ShowLayerName)) {
+      const float at = static_cast<float>(std::min<double>(boxTop, numberEnd - 0.2 * pitch));
+      numberEnd = LayerTextBlock(f, 0.675f * H, 0.9f * H, at, bottom,
+                                 "Layer No " + IntegerToString(i, "(I3)") + " #", water);
+    }
+  }
+}
+
+void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
+                    const RulerNumbers& numbers, const std::vector<GapBox>& textBoxes) {
   const float H = f.HalfWidth, W = f.BandUnit;
   const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
   UseColour(kDarkGrey);
@@ -278,15 +407,17 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f) {
   const std::vector<float> major =
       series(10.0f * s1, -H + 0.6f * W, 0.2f * W, -H + 0.3f * W, 0.5f * W);
 
+  RulerNumberFont(f, numbers.scale);
+  IGrTextAlign(2);
+  for (float y : numbers.levels) IGrNumber(numbers.right, y + numbers.raise, y, "(F8.2)");
   StandardFont(f);
-  IGrTextAlign(1);
-  for (float y : major) IGrNumber(-H + 0.4f * W, y + 2.0f * s1, y, "(F8.2)");
 
   const ModelStore& s = v.Store;
   if (s.CptProfile.Selection > 0 && FlagOn(v.Options.ShowCptProfile)) {
     UseColour(kLightGrey);
     IGrLineType(4);
-    for (std::size_t k = 1; k + 1 < major.size(); ++k) Line(0.0, major[k], 0.5f * H, major[k]);
+    for (std::size_t k = 1; k + 1 < major.size(); ++k)
+      LineAround(0.0, major[k], 0.5f * H, major[k], textBoxes);
     IGrLineType(0);
   }
   UseColour(kDarkGrey);
@@ -310,6 +441,40 @@ void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFact
     SolidRectangle(-w, top, w, bottom);
     top = bottom;
   }
+}
+
+// Where the section texts stand (the box of each, its lines measured in the
+// standard font with a little room round them): the qc profile and its grid
+// lines, drawn earlier, leave a gap there.
+std::vector<GapBox> SectionTextBoxes(const ModelViewContext& v, const GroundProfileFrame& f,
+                                     float lengthFactor) {
+  std::vector<GapBox> boxes;
+  if (!FlagOn(v.Options.ShowPileLength)) return boxes;
+  const ModelStore& s = v.Store;
+  StandardFont(f);
+  double digit = 0.0, height = 0.0;
+  IGrTextExtent("0", digit, height);
+  const double pitch = LinePitch(f);
+  const double left = 0.05 * f.HalfWidth;
+  float top = f.TopLevel;
+  for (int i = 1; i <= SectionCount(s); ++i) {
+    const PileSection& section = s.Sections(i);
+    const float bottom = top - static_cast<float>(section.Length) * lengthFactor;
+    const double middle = 0.5 * (top + bottom);
+    top = bottom;
+    const std::string text = PileSectionText(section, v.Units);
+    if (text.empty()) continue;
+    double widest = 0.0;
+    const auto lines = BlockRuns(f, static_cast<float>(left), 0.55f * f.HalfWidth, text);
+    for (const auto& runs : lines) {
+      double w = 0.0, h = 0.0;
+      IGrTextExtent(LineText(runs), w, h);
+      widest = std::max(widest, w);
+    }
+    boxes.push_back({left - digit, middle + 0.3 * pitch, left + widest + digit,
+                     middle - (static_cast<double>(lines.size()) + 0.3) * pitch});
+  }
+  return boxes;
 }
 
 void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& f,
@@ -342,10 +507,24 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     if (!text.empty()) {
       UseColour(section.Colour);
       IGrTextAlign(0);
-      IGrTextBlock(0.05f * H, middle, 0.55f * H, middle - 0.01f * f.Span, text, 2);
+      WriteBlock(f, 0.05f * H, 0.55f * H, middle, text);
     }
     top = bottom;
   }
+}
+
+// How far a text turned by 90 degrees reaches along y, in user units: its
+// length measured flat, carried over from x to y by the target's pixels.
+double TurnedTextHeight(const std::string& text) {
+  double length = 0.0, height = 0.0;
+  IGrTextExtent(text, length, height);
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double wide = (ax2 - ax1) * IGrInfo(4), high = (ay2 - ay1) * IGrInfo(5);
+  if (!(wide > 0.0) || !(high > 0.0) || xr == xl) return 0.0;
+  const double pixels = length / std::fabs(xr - xl) * wide;
+  return pixels / high * std::fabs(yt - yb);
 }
 
 void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
@@ -373,7 +552,13 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
         ArialFont(kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor);
       IGrTextAngle(90.0);
       IGrTextAlign(1);
-      IGrNumber(0.635f * H, 0.5f * (top + bottom), thickness, "(F15.2)");
+      // The top layer's number stays below the ground, clear of the load
+      // texts above it, however thin the layer.
+      double middle = 0.5 * (top + bottom);
+      if (i == 1)
+        middle =
+            std::min(middle, top - 0.5 * TurnedTextHeight(FormatTrimmed(thickness, "(F15.2)")));
+      IGrNumber(0.635f * H, middle, thickness, "(F15.2)");
     } else if (top >= toe) {
       IGrNumber(0.635f * H, 0.5f * (top + toe), pileLength - above, "(F15.2)");
     }
@@ -581,23 +766,26 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   IGrLineWidth(1);
   IGrLineType(0);
 
+  // Texts that lines drawn before them keep clear of: the ruler's numbers
+  // and the section texts.
+  const bool ruler = FlagOn(o.ShowLevelAndDepth);
+  const RulerNumbers numbers = ruler ? LayOutRulerNumbers(f) : RulerNumbers{};
+  const std::vector<GapBox> sectionBoxes = SectionTextBoxes(v, f, lengthFactor);
+
   // 5. Ruler bar.
-  if (FlagOn(o.ShowLevelAndDepth)) DrawRulerBar(f);
+  if (ruler) DrawRulerBar(f, numbers);
   // 6. Soil layers.
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer);
   // 7. Ruler ticks and labels.
-  if (FlagOn(o.ShowLevelAndDepth)) DrawRulerTicks(v, f);
+  if (ruler) DrawRulerTicks(v, f, numbers, sectionBoxes);
   // 8. CPT profile.
   if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile)) {
-    const int selection = s.CptProfile.Selection;
-    std::string name;
-    if (selection <= kMaxCptSoundings && selection <= s.CptSoundings.Count)
-      name = s.CptSoundings(selection).FileName.Trimmed();
+    const std::string name = AnalysisSoundingName(s);
     // The pile-head loads come later; the legend must clear the moment's text.
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);
@@ -621,8 +809,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     StandardFont(f);
     IGrTextAlign(0);
     const float top = f.TopLevel + 0.135f * f.Span;
-    IGrTextBlock(-f.HalfWidth + f.BandUnit, top, 0.0, top - 0.01f * f.Span,
-                 ModelSummaryText(s, out.loadCase), 2);
+    WriteBlock(f, -f.HalfWidth + f.BandUnit, 0.0f, top, ModelSummaryText(s, out.loadCase));
   }
   // 15. Water table.
   if (FlagOn(o.ShowWaterTable)) DrawWaterTable(s, f, lengthFactor);

@@ -185,7 +185,7 @@ std::vector<bool> WrittenAxisNumbers(const std::vector<std::string>& numbers, do
 
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText) {
+                          std::string_view headMomentText, const std::vector<GapBox>& textBoxes) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -199,17 +199,23 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   for (int k = 0; k <= 5; ++k)
     numbers.emplace_back(TrimBlanks(IDoubleToString(static_cast<float>(k) * step, "(F11.1)")));
   const std::vector<bool> written = WrittenAxisNumbers(numbers, 0.1 * f.HalfWidth);
+  // The numbers stand clear below the ticks' ends.
+  double digit = 0.0, height = 0.0;
+  IGrTextExtent("0", digit, height);
+  const float numbersAt =
+      std::min(yb - 0.0275f * D, static_cast<float>(yb - 0.015f * D - 0.9 * height));
   for (int k = 0; k <= 5; ++k) {
     const float x = 0.1f * static_cast<float>(k) * f.HalfWidth;
     UseColour(kBlack);
     IGrLineType(0);
     IGrTextAlign(1);
     if (written[static_cast<std::size_t>(k)])
-      IGrNumber(x, yb - 0.0275f * D, static_cast<float>(k) * step, "(F11.1)");
+      IGrNumber(x, numbersAt, static_cast<float>(k) * step, "(F11.1)");
     Line(x, yb, x, yb - 0.015f * D);
     UseColour(kLightGrey);
     IGrLineType(k == 0 || k == 5 ? 0 : 4);
-    Line(x, yb, x, yb + D);
+    for (const VisibleSegment& piece : SegmentOutsideBoxes(x, yb, x, yb + D, textBoxes))
+      Line(piece.x1, piece.y1, piece.x2, piece.y2);
   }
   IGrLineType(0);
   UseColour(kBlack);
@@ -231,7 +237,27 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
         f.TopLevel - static_cast<float>(cpt.Depth(i) + cpt.TopDepth) * length;
   }
   UseColour(profileColour);
-  if (n >= 2) IGrPolyLine(xs, ys, n);
+  // The profile in runs that stop at the texts' edges.
+  std::vector<double> runX, runY;
+  const auto flush = [&] {
+    if (runX.size() >= 2) IGrPolyLine(runX, runY, static_cast<int>(runX.size()));
+    runX.clear();
+    runY.clear();
+  };
+  for (int i = 1; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    for (const VisibleSegment& piece :
+         SegmentOutsideBoxes(xs[k - 1], ys[k - 1], xs[k], ys[k], textBoxes)) {
+      if (runX.empty() || runX.back() != piece.x1 || runY.back() != piece.y1) {
+        flush();
+        runX.push_back(piece.x1);
+        runY.push_back(piece.y1);
+      }
+      runX.push_back(piece.x2);
+      runY.push_back(piece.y2);
+    }
+  }
+  flush();
 
   float yl = f.TopLevel + 0.05f * f.Span;
   if (!headMomentText.empty()) {

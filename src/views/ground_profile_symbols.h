@@ -11,6 +11,7 @@
 
 #include "model/model_store.h"
 #include "model/unit_table.h"
+#include "views/core/line_gaps.h"
 #include "views/ground_profile_frame.h"
 
 namespace quelmar {
@@ -40,10 +41,12 @@ void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float up
 // bottom of the soil column, its title and its legend with the sounding's
 // name. `headMomentText` is the pile-head moment's text the view writes at
 // its row above the ground (empty when none): the legend steps above it
-// where the two would cross.
+// where the two would cross. The profile and its grid lines leave a gap
+// where they would run through one of `textBoxes` (texts written later).
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText = {});
+                          std::string_view headMomentText = {},
+                          const std::vector<GapBox>& textBoxes = {});
 
 // The numbers of an axis at stations `spacing` apart (user units along x)
 // that are written: every station where neighbours do not touch, else every

@@ -1,8 +1,9 @@
 // Every chart the program draws, in SI and English units, at the size of the
 // output window's plot on a 1366 x 768 screen, at the clipboard's 1800 x 1250
 // and on a printed PDF page: all its texts inside the picture, none running
-// into another, and every axis number naming its tick's value. One table of
-// charts, one check (chart_text_check.h).
+// into another (a clear pixel between any two), every axis number naming its
+// tick's value, and the texts a chart sets on plain ground clear of its
+// lines. One table of charts, one check (chart_text_check.h).
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -100,7 +101,27 @@ struct Chart {
   std::function<void(Scene&, int variant)> draw;
   int variants = 1;         // kinds of the chart, each drawn on a clean picture
   bool ownPicture = false;  // draws into its dialog's picture, whatever is selected
+  // The texts the chart sets on plain ground, clear of its lines; none
+  // when empty.
+  std::function<bool(const GrPrimitive&)> plainGround = {};
+  // Every tick of its axes carries its number (an axis of few ticks, which
+  // a title or another number must not crowd out).
+  bool everyTickNumbered = false;
 };
+
+// Every text of the chart.
+bool AnyText(const GrPrimitive&) { return true; }
+
+// The ground profile's elevation numbers (left of the soil column) and its
+// section texts: the ticks, the ruler's edge, the qc profile and its grid
+// stop short of them.
+bool ElevationNumberOrSectionText(const GrPrimitive& p) {
+  char* end = nullptr;
+  std::strtod(p.text.c_str(), &end);
+  const bool elevation = !p.text.empty() && *end == '\0' && p.device[0].x < 0.2;
+  return elevation || p.text.rfind("Section: ", 0) == 0 ||
+         p.text.find("Diameter: ") != std::string::npos;
+}
 
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
@@ -211,14 +232,21 @@ const std::vector<Chart>& Charts() {
          DrawCptPanelsHere(CptPanelSources{s.store, s.working, s.units});
        }},
       {"ground profile",
-       [](Scene& s, int) {
+       [](Scene& s, int variant) {
+         // Then a deep pile (elevations to -220 ft, -67 m) under a top
+         // layer too thin for its texts.
+         if (variant == 1) {
+           s.store.Sections(1).Length = 45.0;
+           s.store.Layers(1).Thickness = 0.5;
+         }
          const ModelViewDisplayOptions options;
          const ModelViewContext view{s.store, s.units, options};
          if (IGrHardcopyIsOpen())
            DrawGroundProfileForPrint(view, 1);
          else
            DrawGroundProfileForClipboard(view, 0);
-       }},
+       },
+       2, false, ElevationNumberOrSectionText},
       {"moment-curvature charts",
        [](Scene& s, int variant) {
          PileSection section = s.store.Sections(1);
@@ -244,7 +272,7 @@ const std::vector<Chart>& Charts() {
          }
          DrawAxialLoadSettlementChart(loads, settlements, 41, 1500.0, 723.45);
        },
-       1, true},
+       1, true, AnyText},
       {"load-settlement curve of the results",
        [](Scene& s, int) {
          // The curve a run leaves: a four-digit load at 32 mm.
@@ -264,7 +292,7 @@ const std::vector<Chart>& Charts() {
          WDialogLoad(kLoadSettlementDialog);
          DrawLoadSettlementCurve(ctx);
        },
-       1, true},
+       1, true, AnyText, true},
       {"pile-head sign convention",
        [](Scene&, int) {
          WDialogLoad(kPileHeadLoadsDialog);
@@ -335,8 +363,10 @@ std::string CaseName(const std::tuple<int, int, Target>& param, int variant = -1
 
 // The check of one picture; with QUELMAR_CHART_PICTURES set to a folder the
 // picture is also written there as NAME.png, to be looked at.
-void CheckPicture(const DisplayList& list, int width, int height, const std::string& name) {
+void CheckPicture(const Chart& chart, const DisplayList& list, int width, int height,
+                  const std::string& name) {
   ExpectTextsApartAndInside(list, width, height);
+  if (chart.plainGround) ExpectTextsOnPlainGround(list, width, height, chart.plainGround);
   if (const char* folder = std::getenv("QUELMAR_CHART_PICTURES"))
     RenderDisplayList(list, width, height)
         .save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
@@ -376,7 +406,7 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
       ASSERT_EQ(hc.pages.size(), 1u);
       const int w = static_cast<int>(std::lround(hc.page.PrintableWidth())) * kPagePixelsPerPoint;
       const int h = static_cast<int>(std::lround(hc.page.PrintableHeight())) * kPagePixelsPerPoint;
-      CheckPicture(hc.pages[0], w, h, CaseName(GetParam(), variant));
+      CheckPicture(chart, hc.pages[0], w, h, CaseName(GetParam(), variant));
     } else {
       int bitmap = 0;
       if (target == Target::kWindow)
@@ -388,10 +418,15 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
       IGrAreaClear();
       chart.draw(scene, variant);
       // The picture drawn last: the bitmap, or the chart's own picture.
-      CheckPicture(CurrentDisplayList(), IGrInfo(4), IGrInfo(5), CaseName(GetParam(), variant));
+      CheckPicture(chart, CurrentDisplayList(), IGrInfo(4), IGrInfo(5),
+                   CaseName(GetParam(), variant));
       WBitmapDestroy(bitmap);
     }
     ExpectNumbersNameTheirTicks(PgAxisLog());
+    if (chart.everyTickNumbered)
+      for (const PgAxisRecord& a : PgAxisLog())
+        for (std::size_t i = 0; i < a.ticks.size(); ++i)
+          EXPECT_TRUE(a.shown[i]) << "axis " << a.axis << " tick " << a.ticks[i] << " unnumbered";
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The one readability check of a drawn chart: each text item painted alone
 // with the program's own painter (as the screen, the clipboard and the PDF
-// writer paint it) must lie inside the picture and share no ink with any
-// other text; and every axis number written must name its tick's value.
+// writer paint it) must lie inside the picture and keep a clear pixel from
+// every other text; every axis number written must name its tick's value;
+// and the texts a chart sets on plain ground have no line, curve or fill
+// edge running through them.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,8 +100,8 @@ inline bool TooClose(const InkBox& a, const InkBox& b) {
          a.y1 - b.y2 <= kClear && b.y1 - a.y2 <= kClear;
 }
 
-// Every text of the list inside the picture, no two sharing ink, and none
-// touching a key's line or label.
+// Every text of the list inside the picture, a clear pixel between any two,
+// and none touching a key's line.
 inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int height) {
   struct Text {
     std::string text;
@@ -137,11 +140,48 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
     EXPECT_LT(a.box.x2, width) << a.text;
     EXPECT_LT(a.box.y2, height) << a.text;
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(a.key || texts[j].key ? TooClose(a.box, texts[j].box)
-                                         : Overlap(a.box, texts[j].box))
+      EXPECT_FALSE(TooClose(a.box, texts[j].box))
           << "\"" << a.text << "\" / \"" << texts[j].text << "\"";
     for (const InkBox& sample : samples)
       EXPECT_FALSE(TooClose(a.box, sample)) << "\"" << a.text << "\" / a key's line";
+  }
+}
+
+// The texts that `chosen` picks stand on plain ground: the picture drawn
+// without any text is of one colour over each such text's ink and a pixel
+// round it (within a faint edge's shade), so no line, curve or edge of a
+// fill runs through or touches the text.
+inline void ExpectTextsOnPlainGround(const DisplayList& list, int width, int height,
+                                     const std::function<bool(const GrPrimitive&)>& chosen) {
+  DisplayList bare;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind != GrKind::kText) bare.items.push_back(p);
+  const QImage ground = RenderDisplayList(bare, width, height);
+  constexpr int kShade = 48;  // per channel
+  for (const GrPrimitive& p : list.items) {
+    if (p.kind != GrKind::kText || p.device.empty() || !chosen(p)) continue;
+    const InkBox b = TextInk(p, width, height);
+    if (b.Empty()) continue;
+    const int x1 = std::max(0, b.x1 - 1), x2 = std::min(width - 1, b.x2 + 1);
+    const int y1 = std::max(0, b.y1 - 1), y2 = std::min(height - 1, b.y2 + 1);
+    if (x1 > x2 || y1 > y2) continue;
+    const QRgb first = ground.pixel(x1, y1);
+    int crossed = 0, cx = 0, cy = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const QRgb c = ground.pixel(x, y);
+        if (std::abs(qRed(c) - qRed(first)) > kShade ||
+            std::abs(qGreen(c) - qGreen(first)) > kShade ||
+            std::abs(qBlue(c) - qBlue(first)) > kShade) {
+          if (crossed++ == 0) {
+            cx = x;
+            cy = y;
+          }
+        }
+      }
+    EXPECT_EQ(crossed, 0) << "\"" << p.text << "\": something drawn through it at pixel " << cx
+                          << ", " << cy << " (text " << b.x1 << ".." << b.x2 << ", " << b.y1 << ".."
+                          << b.y2 << ")";
   }
 }
 

@@ -156,7 +156,10 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
     if (label == nullptr) continue;
     written.push_back(k);
     EXPECT_NEAR(label->user[0].x, 5.0 * k, kTol);
-    EXPECT_NEAR(label->user[0].y, yb - 0.0275 * D, kTol);
+    // At 0.0275 D below the axis, or lower where the number is tall enough
+    // to reach its tick (0.015 D long).
+    EXPECT_LE(label->user[0].y, yb - 0.0275 * D + kTol);
+    EXPECT_GT(label->user[0].y, yb - 0.05 * D);
   }
   ASSERT_GE(written.size(), 2u);
   EXPECT_EQ(written[0], 0);
@@ -166,17 +169,27 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->align, 2);
   // The profile: x = 5 q / 3 with q held to 0..qmax; y = -(depth + 2).
+  // It stops at the section text (from x = 2.5 at the pile's middle, -12.5)
+  // and goes on below it: its pieces lie on that line, from its first point
+  // to its last.
   const auto profile = OfKindAndColour(list, GrKind::kPolyline, KitRgb(128, 0, 255));
-  ASSERT_EQ(profile.size(), 2u);  // the line and the legend sample
-  ASSERT_EQ(profile[0]->user.size(), 4u);
-  const double x[] = {0.0, 10.0, 20.0, 20.0};
-  const double y[] = {-2.0, -12.0, -22.0, -42.0};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(profile[0]->user[i].x, x[i], kTol);
-    EXPECT_NEAR(profile[0]->user[i].y, y[i], kTol);
-  }
-  EXPECT_NEAR(profile[1]->user[0].x, 22.5, kTol);
-  EXPECT_NEAR(profile[1]->user[1].x, 30.0, kTol);
+  ASSERT_EQ(profile.size(), 3u);  // the line in two pieces and the legend sample
+  const auto onLine = [](const GrPoint& p) {
+    if (p.y >= -12.0) return std::fabs(p.x - (-(p.y + 2.0))) < kTol;  // x = 10 per 10 m
+    if (p.y >= -22.0) return std::fabs(p.x - (10.0 - (p.y + 12.0))) < kTol;
+    return std::fabs(p.x - 20.0) < kTol;
+  };
+  for (int piece = 0; piece < 2; ++piece)
+    for (const GrPoint& p : profile[static_cast<std::size_t>(piece)]->user)
+      EXPECT_TRUE(onLine(p)) << p.x << ", " << p.y;
+  EXPECT_NEAR(profile[0]->user.front().x, 0.0, kTol);
+  EXPECT_NEAR(profile[0]->user.front().y, -2.0, kTol);
+  EXPECT_NEAR(profile[1]->user.back().x, 20.0, kTol);
+  EXPECT_NEAR(profile[1]->user.back().y, -42.0, kTol);
+  EXPECT_LT(profile[0]->user.back().y, -8.0);  // the gap: only where the text stands
+  EXPECT_GT(profile[1]->user.front().y, -17.0);
+  EXPECT_NEAR(profile[2]->user[0].x, 22.5, kTol);
+  EXPECT_NEAR(profile[2]->user[1].x, 30.0, kTol);
   const GrPrimitive* legend = TextNamed(list, "CPT-01");
   ASSERT_NE(legend, nullptr);
   EXPECT_NEAR(legend->user[0].x, 31.25, kTol);
@@ -187,14 +200,21 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   ASSERT_NE(moment, nullptr);
   EXPECT_NEAR(moment->user[0].y, 0.06 * 1.25 * D, kTol);
   EXPECT_GT(legend->user[0].y, moment->user[0].y + 0.01 * 1.25 * D);
-  EXPECT_NEAR(profile[1]->user[0].y, legend->user[0].y, kTol);
+  EXPECT_NEAR(profile[2]->user[0].y, legend->user[0].y, kTol);
   // The CPT grid of the ruler: 0.01 D = 0.42 -> s1 = 0.2, labels every 2
   // from 0 to -42 (22 ticks); all but the first and last get a light grey
-  // line from 0 to 25, dash-dot-dot (type 4).
-  int grid = 0;
-  for (const GrPrimitive* p : OfKindAndColour(list, GrKind::kPolyline, KitRgb(192, 192, 192)))
-    if (std::fabs(p->user[0].x) < kTol && std::fabs(p->user[1].x - 25.0) < kTol) ++grid;
-  EXPECT_EQ(grid, 20);
+  // line from 0 to 25, dash-dot-dot (type 4); those at the section text's
+  // levels stop at its edge (they start at 0 and stop short of 25).
+  int grid = 0, cut = 0;
+  for (const GrPrimitive* p : OfKindAndColour(list, GrKind::kPolyline, KitRgb(192, 192, 192))) {
+    if (std::fabs(p->user[0].y - p->user[1].y) > kTol || std::fabs(p->user[0].x) > kTol) continue;
+    if (std::fabs(p->user[1].x - 25.0) < kTol)
+      ++grid;
+    else if (p->user[1].x < 2.5)
+      ++cut;
+  }
+  EXPECT_GE(cut, 1);
+  EXPECT_EQ(grid + cut, 20);
 }
 
 TEST_F(GroundProfileCopiesTest, RulerBelowZeroStartsOneStepDown) {
@@ -208,7 +228,7 @@ TEST_F(GroundProfileCopiesTest, RulerBelowZeroStartsOneStepDown) {
   const DisplayList& list = PictureList(kGroundProfileDialog, kGroundProfilePicture);
   EXPECT_NE(TextNamed(list, "-10.00"), nullptr);
   for (const GrPrimitive* p : TextsStartingWith(list, "0.00"))
-    EXPECT_GT(std::fabs(p->user[0].x + 47.0), 1.0);  // no ruler label at 0
+    EXPECT_FALSE(p->align == 2 && p->user[0].x < -45.5);  // no ruler label at 0
   // trunc(150 / 10) = 15 labels: -10 .. -150.
   EXPECT_NE(TextNamed(list, "-150.00"), nullptr);
   EXPECT_EQ(TextNamed(list, "-160.00"), nullptr);

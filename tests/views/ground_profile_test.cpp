@@ -4,6 +4,7 @@
 // it never writes the model, reads node depths as the store holds them,
 // scales arrows by the rows in use, and holds the load case to those that
 // exist.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,15 +149,20 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   EXPECT_EQ(waterLines[0]->style.width, 2);
 
   // Ruler: 0.01 D = 0.3, minor step 0.2, labels every 2 from 0 to -30 (16),
-  // centred at x = -47 two minor steps above their ticks.
+  // ending left of the ticks (the short ones start at -45.5), at least two
+  // minor steps above their ticks (more where the number is taller) and
+  // below the next label's tick.
   for (int k = 0; k <= 15; ++k) {
     const double y = -2.0 * k;
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", y == 0.0 ? 0.0 : y);
     const GrPrimitive* label = TextNamed(list, text);
     ASSERT_NE(label, nullptr) << text;
-    EXPECT_NEAR(label->user[0].x, -47.0, kTol);
-    EXPECT_NEAR(label->user[0].y, y + 0.4, kTol);
+    EXPECT_EQ(label->align, 2) << text;
+    EXPECT_LT(label->user[0].x, -45.5) << text;
+    EXPECT_GT(label->user[0].x, -47.0) << text;
+    EXPECT_GE(label->user[0].y, y + 0.4 - kTol) << text;
+    EXPECT_LT(label->user[0].y, y + 1.0) << text;
   }
   EXPECT_EQ(TextNamed(list, "-32.00"), nullptr);
   const GrPrimitive* title = TextNamed(list, "Elevation (m)");
@@ -220,7 +226,9 @@ TEST_F(GroundProfileTest, DefaultModelInEnglishUnits) {
     std::snprintf(text, sizeof text, "%.2f", k == 0 ? 0.0 : -5.0 * k);
     const GrPrimitive* label = TextNamed(list, text);
     ASSERT_NE(label, nullptr) << text;
-    EXPECT_NEAR(label->user[0].y, -5.0 * k + 1.0, kTol);
+    // Two minor steps of 0.5 above the tick, or more for a taller number.
+    EXPECT_GE(label->user[0].y, -5.0 * k + 1.0 - kTol);
+    EXPECT_LT(label->user[0].y, -5.0 * k + 2.5);
   }
   EXPECT_EQ(TextNamed(list, "-100.00"), nullptr);
   const auto markers = OfKindAndColour(list, GrKind::kMarker, kMeshRed);
@@ -429,6 +437,42 @@ TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
   // joining their tails at y = -4 + 0.025 span.
   EXPECT_EQ(OfKindAndColour(list, GrKind::kPolygon, kLoadBlue).size(), 11u);
   EXPECT_NE(LineBetween(list, -42.5, -4.0 + 0.025 * span, 45.0, -4.0 + 0.025 * span), nullptr);
+}
+
+// A top layer too thin for its texts: they run on over the band below, and
+// no band is filled over them afterwards; the next layer's texts start
+// below the last of them instead of on top of it.
+TEST_F(GroundProfileTest, TheTextsOfAThinLayerStayInSight) {
+  store->Layers.Count = 2;
+  store->Layers(1).Thickness = 0.5;
+  store->Layers(1).MaterialSet = 2;
+  store->Layers(2).Thickness = 29.5;
+  store->Layers(2).MaterialSet = 8;
+  Draw();
+  const DisplayList& list = List();
+  std::vector<std::size_t> texts;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const GrPrimitive& p = list.items[i];
+    if (p.kind == GrKind::kText && std::fabs(p.user[0].x + 37.5) < 1e-3) texts.push_back(i);
+  }
+  ASSERT_GE(texts.size(), 6u);  // name, strength and model lines of each layer
+  for (std::size_t t : texts) {
+    const GrPoint& at = list.items[t].user[0];
+    for (std::size_t k = t + 1; k < list.items.size(); ++k) {
+      const GrPrimitive& p = list.items[k];
+      if (p.kind != GrKind::kRectangle || p.style.fillStyle <= 0) continue;
+      const bool covers = std::min(p.user[0].x, p.user[2].x) <= at.x &&
+                          at.x <= std::max(p.user[0].x, p.user[2].x) &&
+                          std::min(p.user[0].y, p.user[2].y) <= at.y &&
+                          at.y <= std::max(p.user[0].y, p.user[2].y);
+      EXPECT_FALSE(covers) << "\"" << list.items[t].text << "\" under a fill drawn after it";
+    }
+  }
+  // Top to bottom, each line below the one before by at least a line.
+  const double line = 0.02267 * 0.825 * 1.25 * 30.0;
+  for (std::size_t i = 1; i < texts.size(); ++i)
+    EXPECT_LT(list.items[texts[i]].user[0].y, list.items[texts[i - 1]].user[0].y - 0.99 * line)
+        << list.items[texts[i]].text;
 }
 
 // A box on the picture in pixels, y up.

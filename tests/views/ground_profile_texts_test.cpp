@@ -23,6 +23,7 @@ TEST(GroundProfileTexts, StrengthLinesByModel) {
     PyMaterialParameters p;
     const UnitTable* units;
     std::string line;
+    const char* sounding = "";  // the sounding chosen for the analysis
   };
   // English factors: stress x 20.88543423315013 (lbf/ft2), unit weight
   // x 6.365880354264159 (lbf/ft3), its gradient x 6.365880354264159 x
@@ -35,6 +36,10 @@ TEST(GroundProfileTexts, StrengthLinesByModel) {
       {10, Params(17, 35, 0, 0, 10), &si, "Total Unit Weight = 17.000 kN/m\xB3"},
       {22, Params(19, 0, 0, 0, 22), &en, "Total Unit Weight = 120.952 lbf/ft\xB3"},
       {13, Params(17, 500, 0, 0, 13), &si, "qc = 500.000 kPa"},
+      // With a sounding chosen the run reads qc from it, not the typed 500.
+      {13, Params(17, 500, 0, 0, 13), &si, "qc from CPT File: CPT-07 harbour", "CPT-07 harbour"},
+      {29, Params(17, 500, 0, 0, 29), &en, "qc from CPT File: cpt2.txt", "cpt2.txt"},
+      {2, Params(16, 30, 0, 0, 2), &si, "Undrained Shear Strength, Su = 30.000 kPa", "cpt2.txt"},
       {16, Params(20, 1500, 0, 0, 16), &si, "UCS = 1500.000 kPa"},
       {20, Params(19, 5, 35, 0, 20), &si,
        "Effective Cohesion, c' = 5.000 kPa\rEffective Friction Angle, Phi' = 35.000 (deg)"},
@@ -50,7 +55,7 @@ TEST(GroundProfileTexts, StrengthLinesByModel) {
   };
   for (const Case& c : cases) {
     std::string line = "before";
-    EXPECT_TRUE(PyModelStrengthLine(c.model, c.p, *c.units, line)) << c.model;
+    EXPECT_TRUE(PyModelStrengthLine(c.model, c.p, *c.units, line, c.sounding)) << c.model;
     EXPECT_EQ(line, c.line) << c.model;
   }
   std::string kept = "kept";

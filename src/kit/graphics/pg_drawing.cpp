@@ -201,12 +201,13 @@ double TitleBeyond(const Target& t, double outer, const PgTitleMark& mark, int w
   return std::max(outer - mark.gap - mark.towardPlot, TitleEdge(t, which) + mark.awayFromPlot);
 }
 
-// A title that finds no room between the numbers and the target's edge is
-// made smaller, down to a floor: the last resort, after the numbers.
+// A title that finds no room between the numbers and the target's edge
+// (with its gap on both sides: a frame may run round the edge) is made
+// smaller, down to a floor: the last resort, after the numbers.
 double TitleScaleToFit(const Target& t, double outer, const PgTitleMark& mark, int which) {
   const double extent = mark.towardPlot + mark.awayFromPlot;
   if (!(extent > 0.0)) return 1.0;
-  const double room = outer - mark.gap - TitleEdge(t, which);
+  const double room = outer - 2.0 * mark.gap - TitleEdge(t, which);
   return std::clamp(room / extent, kSmallestTitle, 1.0);
 }
 
@@ -521,6 +522,9 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
     double x0, x1, y0, y1;
     TargetEdges(t.state, x0, x1, y0, y1);
     const double w = (turned ? e.height : e.width) * a.x, hh = (turned ? e.width : e.height) * a.y;
+    // Above the numbers of an x axis written along the top.
+    if (p.topNumbers.known)
+      fy = std::max(fy, p.topNumbers.outer + kTitleGap * e.height * a.y + 0.5 * hh);
     fy = std::min(fy, y1 - 0.5 * hh);
     const double left = turned       ? fx - 0.5 * w
                         : align == 0 ? fx
@@ -610,6 +614,12 @@ void PgDrawAxis(int axis, std::string_view option) {
       const GrPoint u = User(t, numbers, fy);
       EmitText(t, u.x, u.y, rec.labels[i], atRight ? 0 : 2, 0.0);
     }
+  }
+  // Numbers above the plot keep a main title written after them above them.
+  if (axis == 1 && outward && layout.anyShown) {
+    PgNumberBand& top = p.topNumbers;
+    top.outer = top.known ? std::max(top.outer, layout.outer) : layout.outer;
+    top.known = true;
   }
   // Numbers under the plot or left of it push that side's title out.
   if (!outward && layout.anyShown) {

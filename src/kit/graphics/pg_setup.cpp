@@ -144,7 +144,7 @@ void PgNewPlot(int type, int sets, int points, int option1, int option2) {
   p.tableTexts.assign(static_cast<std::size_t>(sets), {});
   p.numberSize[0] = p.numberSize[1] = 0.0;
   p.titleSize[0] = p.titleSize[1] = p.titleSize[2] = 0.0;
-  p.numberBands[0] = p.numberBands[1] = PgNumberBand();
+  p.numberBands[0] = p.numberBands[1] = p.topNumbers = PgNumberBand();
   for (PgTitleMark& m : p.titleMarks) m = PgTitleMark();
   p.numberBoxes.clear();
   t.record = PgRecord();

@@ -83,6 +83,7 @@ struct PgPlot {
   double numberSize[2] = {0.0, 0.0};
   double titleSize[3] = {0.0, 0.0, 0.0};
   PgNumberBand numberBands[2];
+  PgNumberBand topNumbers;  // numbers of an x axis along the top: the main title stands above
   PgTitleMark titleMarks[3];
   std::vector<PgBox> numberBoxes;  // written numbers and the main title: numbers keep off them
 

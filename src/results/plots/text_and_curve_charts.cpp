@@ -231,13 +231,25 @@ void DrawLoadSettlementValueBlock(const LoadSettlementLayout& l, float ds, float
     }
     if (reach <= room || scale <= kSmallestValueBlock + 1e-9) break;
   }
-  UsePalette(150);
+  // Lines a little more than their measured height apart, so they never
+  // touch.
+  double digit = 0.0, lineHeight = 0.0;
+  IGrTextExtent("0", digit, lineHeight);
+  const double pitch = std::max(cellH, 1.1 * lineHeight);
   const double x1 = std::max<double>(l.SMin + 0.02 * ds, l.SMax - 0.02 * ds - reach);
   const double y2 = l.PMin + 0.03 * dp;
-  const double y1 = y2 + (static_cast<double>(lines.size()) + 0.2) * cellH;
-  // The box is as wide as the longest line's characters, so nothing wraps; the
-  // ink ends at the measured reach.
-  IGrTextBlock(x1, y1, x1 + static_cast<double>(columns + 1) * cellW, y2, block, 2);
+  const double y1 = y2 + (static_cast<double>(lines.size()) + 0.2) * pitch;
+  // The block stands on clear paper: the grid lines stop at its edge.
+  UseRgb(kWhite);
+  IGrFillPattern(kFillSolid, 3, 1);
+  IGrRectangle(x1 - 0.5 * digit, y2, x1 + reach + 0.5 * digit, y1 + 0.1 * pitch);
+  UsePalette(150);
+  // Each line's box is as wide as its characters, so nothing wraps; the ink
+  // ends at the measured reach.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double top = y1 - static_cast<double>(i) * pitch;
+    IGrTextBlock(x1, top, x1 + static_cast<double>(columns + 1) * cellW, top - pitch, lines[i], 2);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/debug_trace.h"
@@ -351,7 +352,6 @@ void DrawLoadSettlementCurve(DialogContext& ctx) {
   Font(0, 0.01122, 0.0374055);
   PgTitle(2, Utf8ToCp1252("Axial Load vs Settlement - Pile Head (Fleming's Approach)"), "C", 0.65);
   Font(1, 0.0102, 0.034005);
-  PgTitle(1, Utf8ToCp1252(c.LoadTitle), "C", 0.65);
   PgTitle(3, Utf8ToCp1252(c.SettlementTitle), "C9", 0.75);
   PgFrame();
   Font(0, 0.0102, 0.034005);
@@ -360,25 +360,46 @@ void DrawLoadSettlementCurve(DialogContext& ctx) {
   PgUserTicks(1, std::span<const double>(), 0);
   PgDrawAxis(1, "NI");
   PgGridLines(1, kBlack, 1, 3);
+  // The load title after the load numbers, so that it stands above them.
+  Font(1, 0.0102, 0.034005);
+  PgTitle(1, Utf8ToCp1252(c.LoadTitle), "C", 0.65);
+  Font(0, 0.0102, 0.034005);
   PgCrossing(2, 0.0);
   PgDecimals(2, 3);
   PgUserTicks(2, std::span<const double>(), 0);
   PgDrawAxis(2, "NI");
   PgGridLines(2, kBlack, 1, 3);
+  // The capacity block stands on clear paper: the grid lines stop at its
+  // edge (the curve, drawn next, still shows through).
+  IGrTextAngle(0.0);
+  IGrTextAlign(0);
+  Font(9, 0.010098, 0.033664953);
+  const double ys[3] = {0.95 * Y, 0.9 * Y, 0.85 * Y};
+  double ax[3] = {}, ay[3] = {}, widest = 0.0, lineHeight = 0.0, digit = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    PgToArea(0.05 * X, ys[k], ax[k], ay[k]);
+    double w = 0.0;
+    IGrTextExtent(Utf8ToCp1252(c.Capacity[static_cast<std::size_t>(k)]), w, lineHeight);
+    widest = std::max(widest, w);
+  }
+  IGrTextExtent("0", digit, lineHeight);
+  // Upwards from the shaft line, each a little more than a line above the
+  // one below it, so that they never touch.
+  for (int k = 1; k < 3; ++k) ay[k] = std::max(ay[k], ay[k - 1] + 1.1 * lineHeight);
+  IGrColourModel(kColourModelRgb);
+  IGrColourN(kWhite);
+  IGrFillPattern(kFillSolid, 3, 1);
+  IGrRectangle(ax[0] - 0.5 * digit, std::min({ay[0], ay[1], ay[2]}) - 0.6 * lineHeight,
+               ax[0] + widest + 0.5 * digit, std::max({ay[0], ay[1], ay[2]}) + 0.6 * lineHeight);
   if (!c.X.empty()) {
     PgDrawSet(1);
     PgNextSet(c.X, c.Y, static_cast<int>(c.X.size()));
   }
   IGrColourModel(kColourModelRgb);
   IGrColourN(kCapacityBlue);
-  IGrTextAngle(0.0);
   Font(9, 0.010098, 0.033664953);
-  const double ys[3] = {0.95 * Y, 0.9 * Y, 0.85 * Y};
-  for (int k = 0; k < 3; ++k) {
-    double ax = 0.0, ay = 0.0;
-    PgToArea(0.05 * X, ys[k], ax, ay);
-    IGrText(ax, ay, Utf8ToCp1252(c.Capacity[static_cast<std::size_t>(k)]));
-  }
+  for (int k = 0; k < 3; ++k)
+    IGrText(ax[k], ay[k], Utf8ToCp1252(c.Capacity[static_cast<std::size_t>(k)]));
   IGrSetting(3, saved);
 }
 

@@ -35,7 +35,7 @@ std::string WithLabel(double v, const UnitLabel& label) {
 }  // namespace
 
 bool PyModelStrengthLine(int pyModelId, const PyMaterialParameters& p, const UnitTable& units,
-                         std::string& line) {
+                         std::string& line, std::string_view cptSounding) {
   const std::string br(1, kTextLineBreak);
   const auto stress = [&](int i) {
     return WithLabel(p[i] * units.StressToDisplay, units.StressLabel);
@@ -49,6 +49,10 @@ bool PyModelStrengthLine(int pyModelId, const PyMaterialParameters& p, const Uni
   const auto angle = [&](int i) { return Value(p[i]) + " (deg)"; };
   const PyModelDescriptor* model = FindPyModel(pyModelId);
   if (model == nullptr) return false;
+  if (model->UsesConeResistance && !cptSounding.empty()) {
+    line = "qc from CPT File: " + std::string(cptSounding);
+    return true;
+  }
   using K = PyStrengthKind;
   switch (model->Strength) {
     case K::NoStrength: line = "No Strength"; break;

@@ -25,10 +25,13 @@ std::string KitUnitLabel(const UnitLabel& label);
 std::string_view GroundProfileModelName(int pyModelId);
 
 // The strength line of a material set of p-y model `pyModelId` (two parts
-// joined by a line break for some models). False, with `line` untouched,
-// for a model outside 1..33.
+// joined by a line break for some models). A model that reads the cone
+// resistance takes it from the sounding chosen for the analysis when there
+// is one (`cptSounding` its name, empty for none): the line names that
+// sounding instead of the set's own qc, which the run does not use. False,
+// with `line` untouched, for a model outside 1..33.
 bool PyModelStrengthLine(int pyModelId, const PyMaterialParameters& p, const UnitTable& units,
-                         std::string& line);
+                         std::string& line, std::string_view cptSounding = {});
 
 // "Circular Section", ...; empty outside 1..7.
 std::string_view PileSectionKindName(int kind);
