@@ -236,8 +236,9 @@ TEST_F(MainWindowTest, EditingOffGreysEveryCommandThatChangesTheModel) {
   App().Store->ResultsAvailable = 0;
   SetInputEditingEnabled(1);
   for (const Case& c : cases) {
-    // Lock/Unlock is the one command greyed while editing is on.
-    const int whenOn = c.command == 40078 || c.command == 40127 ? 0 : 1;
+    // Lock/Unlock is greyed while editing is on, and View Analysis Results
+    // while there are no results.
+    const int whenOn = c.command == 40078 || c.command == 40127 || c.command == 40103 ? 0 : 1;
     EXPECT_EQ(KitTest::MenuState(c.window, c.command, 1), whenOn) << "on: " << c.command;
   }
 }
