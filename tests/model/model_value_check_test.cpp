@@ -1,7 +1,7 @@
 // What no model can hold is refused by the project reader, naming the item
-// and its value, and the file is not read: a p-y model outside the
-// catalogue (the layer would have no soil), a CPT reading or a stored result
-// that is not finite, and values that the dialogs never take (a p-multiplier
+// and its value (or the section, for a number that is not finite), and the
+// file is not read: a p-y model outside the catalogue (the layer would have
+// no soil), a CPT reading or a stored result that is not finite, and values that the dialogs never take (a p-multiplier
 // of 0, a negative strut).
 #include <gtest/gtest.h>
 
@@ -35,15 +35,15 @@ TEST(ModelValueCheck, TheReaderRefusesWhatNoModelCanHold) {
        [](kvx::Model& m) {
          m.soundings[0].readings[1][2] = std::numeric_limits<double>::quiet_NaN();
        },
-       "the sleeve friction of reading 2 of CPT sounding 1 is nan; it must be a finite number"},
+       "the section \"CPT\" is damaged: a number that is not finite (nan) at byte "},
       {"infinite cone resistance",
        [](kvx::Model& m) {
          m.soundings[1].readings[0][1] = std::numeric_limits<double>::infinity();
        },
-       "the cone resistance of reading 1 of CPT sounding 2 is inf; it must be a finite number"},
+       "the section \"CPT\" is damaged: a number that is not finite (inf) at byte "},
       {"NaN settlement point",
        [](kvx::Model& m) { m.settlement[1].second = std::numeric_limits<double>::quiet_NaN(); },
-       "the settlement of load-settlement point 2 is nan; it must be a finite number"},
+       "the section \"Results\" is damaged: a number that is not finite (nan) at byte "},
       {"p-multiplier 0", [](kvx::Model& m) { m.layers[1].pMultiplier = 0.0; },
        "the p-multiplier of soil layer 2 is 0; it must be greater than 0 and at most 1e+30"},
       {"negative strut", [](kvx::Model& m) { m.restraints[0].a = -1000.0; },
@@ -63,7 +63,10 @@ TEST(ModelValueCheck, TheReaderRefusesWhatNoModelCanHold) {
     const ProjectReadResult result =
         ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store);
     EXPECT_EQ(result.Status, ProjectReadStatus::kRefused);
-    EXPECT_EQ(result.Reason, c.reason);
+    // A number that is not finite is refused by the reader's structure
+    // check, before any value is looked at: the reason names its section and
+    // the byte where it stands.
+    EXPECT_EQ(result.Reason.substr(0, std::string(c.reason).size()), c.reason);
     EXPECT_EQ(store->MaterialSets.Count, sets);  // the model as it was
   }
 }

@@ -136,7 +136,12 @@ TEST_F(OptionDialogTest, TextThatIsNoNumberIsRefusedNamingTheField) {
       EXPECT_TRUE(KitTest::DialogShown(235));
       EXPECT_EQ(store->Options.MaxDeflection, 5.0);
       EXPECT_EQ(store->Options.MaxLoadSteps, 500);
+      // The close box checks as OK does; leaving stores nothing.
+      KitTest::AnswerMessageBox(0);
       Press(AnalysisSettingDialog(), 2);
+      EXPECT_FALSE(KitTest::DialogShown(235));
+      EXPECT_EQ(store->Options.MaxDeflection, 5.0);
+      EXPECT_EQ(store->Options.MaxLoadSteps, 500);
     } else {
       EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
       EXPECT_FALSE(KitTest::DialogShown(235));
