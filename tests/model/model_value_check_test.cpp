@@ -1,8 +1,8 @@
 // What no model can hold is refused by the project reader, naming the item
 // and its value (or the section, for a number that is not finite), and the
 // file is not read: a p-y model outside the catalogue (the layer would have
-// no soil), a CPT reading or a stored result that is not finite, and values that the dialogs never take (a p-multiplier
-// of 0, a negative strut).
+// no soil), a CPT reading or a stored result that is not finite, and
+// values that the dialogs never take (a p-multiplier of 0, a negative strut).
 #include <gtest/gtest.h>
 
 #include <limits>
