@@ -1,5 +1,7 @@
 #include "views/core/label_placement.h"
 
+#include "views/core/line_gaps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -7,23 +9,9 @@
 namespace quelmar {
 
 bool SegmentMeetsBox(const TextBox& b, const LineSegment& s) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.x1 - b.x1, b.x2 - s.x1, s.y1 - b.y1, b.y2 - s.y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
+  double t0 = 0.0, t1 = 0.0;
+  return SegmentInsideBox(s.x1, s.y1, s.x2 - s.x1, s.y2 - s.y1, GapBox{b.x1, b.y1, b.x2, b.y2}, t0,
+                          t1);
 }
 
 bool BoxesApart(const TextBox& a, const TextBox& b) {

@@ -5,12 +5,8 @@
 
 namespace quelmar {
 
-namespace {
-
-// The parameter interval [t0, t1] of the segment inside the box; false
-// when the segment misses it.
-bool InsideInterval(double x1, double y1, double dx, double dy, const GapBox& b, double& t0,
-                    double& t1) {
+bool SegmentInsideBox(double x1, double y1, double dx, double dy, const GapBox& b, double& t0,
+                      double& t1) {
   const double left = std::min(b.x1, b.x2), right = std::max(b.x1, b.x2);
   const double bottom = std::min(b.y1, b.y2), top = std::max(b.y1, b.y2);
   t0 = 0.0;
@@ -32,15 +28,13 @@ bool InsideInterval(double x1, double y1, double dx, double dy, const GapBox& b,
   return true;
 }
 
-}  // namespace
-
 std::vector<VisibleSegment> SegmentOutsideBoxes(double x1, double y1, double x2, double y2,
                                                 const std::vector<GapBox>& boxes) {
   const double dx = x2 - x1, dy = y2 - y1;
   std::vector<std::pair<double, double>> hidden;
   for (const GapBox& b : boxes) {
     double t0 = 0.0, t1 = 0.0;
-    if (InsideInterval(x1, y1, dx, dy, b, t0, t1)) hidden.emplace_back(t0, t1);
+    if (SegmentInsideBox(x1, y1, dx, dy, b, t0, t1)) hidden.emplace_back(t0, t1);
   }
   std::sort(hidden.begin(), hidden.end());
   std::vector<VisibleSegment> out;
