@@ -23,6 +23,7 @@
 #include "results/windows/picture_area.h"
 #include "ui/number_field_check.h"
 #include "ui/picture_menu.h"
+#include "views/core/written_numbers.h"
 #include "ui/close_box.h"
 
 namespace quelmar {
@@ -102,8 +103,8 @@ DialogOutcome Open(DialogContext& ctx, int) {
       std::min<int>(set.LoadCaseCurves, static_cast<int>(set.Curves.size()))));
   set.BaseCurves = static_cast<int>(set.Curves.size());
   MultipleLoadCaseExtremes(set, set.Minimum, set.Maximum);
-  WDialogPutDouble(kMultipleMinField, set.Minimum);
-  WDialogPutDouble(kMultipleMaxField, set.Maximum);
+  WDialogPutDouble(kMultipleMinField, UnsignedIfWrittenZero(set.Minimum, "(F13.4)"));
+  WDialogPutDouble(kMultipleMaxField, UnsignedIfWrittenZero(set.Maximum, "(F13.4)"));
   WDialogShow(kDialogSemiModeless);
 
   WDialogSelect(kMultipleLoadCaseDialog);
