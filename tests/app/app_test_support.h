@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/event_routers.h"
+#include "app/kit_preferences.h"
 #include "app/project_commands.h"
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
@@ -35,6 +36,14 @@ inline std::filesystem::path MakeTestFolder(const std::string& prefix) {
   fs::create_directories(folder / "appdata");
   setenv("KIT_APPDATA", (folder / "appdata").c_str(), 1);
   return folder;
+}
+
+// The main window of a project-command test, with no recent projects and
+// `hooks` in place of the window's own.
+inline void OpenTestMainWindow(ProjectWindowHooks& hooks) {
+  ProgramRecentProjects() = RecentProjects{};
+  WindowOpen(kWindowStatusBar, -1, -1, 1366, 768, 30001, 30101, "Quelmar", -1);
+  SetProjectWindowHooks(&hooks);
 }
 
 // Writes a two-layer, two-load-case project; false when the write failed.

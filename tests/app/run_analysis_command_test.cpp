@@ -47,13 +47,8 @@ class RunAnalysisCommandTest : public KitGuiTest {
  protected:
   void SetUp() override {
     KitGuiTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("quelmar_runcmd_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "appdata");
-    setenv("KIT_APPDATA", (dir_ / "appdata").c_str(), 1);
-    ProgramRecentProjects() = RecentProjects{};
-    WindowOpen(kWindowStatusBar, -1, -1, 1366, 768, 30001, 30101, "Quelmar", -1);
-    SetProjectWindowHooks(&hooks_);
+    dir_ = app_test::MakeTestFolder("quelmar_runcmd_");
+    app_test::OpenTestMainWindow(hooks_);
     ResetModelToProgramStart(*App().Store);
     LoadProject(kLoadNewProject, "");
   }
