@@ -61,10 +61,22 @@ void ProjectByteReader::Text(char* text, int n) {
   position_ += count;
 }
 
+// A file cut inside a tag (or just before it) lost the section the tag
+// opens, not the one before it: that section is the one named.
+void ProjectByteReader::RefuseTagEnd(std::size_t n, std::string_view tag, std::string_view name) {
+  section_ = name;
+  Fail("the file ends inside its tag" + (tag.empty() ? std::string() : " \"" + std::string(tag) + "\"") +
+       " of " + std::to_string(n) + " bytes at byte " + std::to_string(position_) +
+       " (file length " + std::to_string(bytes_.size()) + ")");
+}
+
 void ProjectByteReader::Tag(std::string_view tag) {
   if (failed_) return;
   if (section_.empty()) section_ = tag;  // the first tag: its own section is named
-  if (!Take(tag.size())) return;
+  if (position_ > bytes_.size() || bytes_.size() - position_ < tag.size()) {
+    RefuseTagEnd(tag.size(), tag, tag);
+    return;
+  }
   const std::size_t at = position_;
   if (std::memcmp(bytes_.data() + position_, tag.data(), tag.size()) != 0) {
     Fail(section_ == tag
@@ -80,7 +92,10 @@ void ProjectByteReader::Tag(std::string_view tag) {
 void ProjectByteReader::TagOfLength(std::size_t n, std::string_view name) {
   if (failed_) return;
   if (section_.empty()) section_ = name;
-  if (!Take(n)) return;
+  if (position_ > bytes_.size() || bytes_.size() - position_ < n) {
+    RefuseTagEnd(n, {}, name);
+    return;
+  }
   const std::size_t at = position_;
   bool printable = true;
   for (std::size_t i = 0; printable && i < n; ++i) {

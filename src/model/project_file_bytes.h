@@ -66,6 +66,8 @@ class ProjectByteReader {
   // True when n more bytes are there; otherwise refuses the file.
   bool Take(std::size_t n);
   void RefuseEnd(std::size_t n);
+  // The file ends inside the n bytes of the tag of section `name`.
+  void RefuseTagEnd(std::size_t n, std::string_view tag, std::string_view name);
   // Keeps the first problem, prefixed with the section it was found in.
   void Fail(const std::string& detail);
 

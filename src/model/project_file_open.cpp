@@ -13,6 +13,7 @@
 #include "kit/base/binary_file.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/safe_save.h"
+#include "model/model_consistency.h"
 #include "model/model_value_check.h"
 #include "model/project_file.h"
 #include "model/project_file_readers.h"
@@ -164,7 +165,8 @@ ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> byt
   }
   // A file that reads whole may still describe no model: a layer without a
   // material set, a number that is not finite, a level beyond any site.
-  const ModelValueProblem problem = FindImpossibleModelValue(target);
+  ModelValueProblem problem = FindImpossibleModelValue(target);
+  if (!problem.Found()) problem = FindInconsistentModelItem(target, ModelValueScope::kFile);
   if (problem.Found()) {
     return Refused(result, ProjectReadStatus::kRefused, ProjectFileMessage::kCannotReadFile,
                    problem.Sentence());

@@ -150,11 +150,11 @@ void RebuildCptProfile(ModelStore& s) {
 void ReadCpt(ProjectByteReader& r, ModelStore& s, V v) {
   r.Tag(tags::kCpt);
   const int count = r.Int();
-  if (count > kMaxCptSoundings) {
-    r.Refuse("CPT sounding count above 10", count);
+  if (count < 0 || count > kMaxCptSoundings) {
+    r.Refuse("CPT sounding count outside 0..10", count);
     return;
   }
-  // A count of 0 or less means no soundings; nothing follows it.
+  // No writer stores a negative count; 0 means no soundings and nothing follows.
   if (count <= 0) {
     s.CptSoundings.Count = 0;
     return;

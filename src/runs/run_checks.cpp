@@ -9,6 +9,7 @@
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "model/input_value_rules.h"
+#include "model/model_consistency.h"
 #include "model/model_value_check.h"
 #include "runs/model_input_rules.h"
 #include "solver/design_factors.h"
@@ -95,7 +96,9 @@ RunInputCheck CheckModelValues(const ModelStore& store) {
   if (!check.Valid) return check;
   check = RefuseProblem(FindImpossibleSectionDimension(store));
   if (!check.Valid) return check;
-  return RefuseProblem(FindRefusedMaterialValue(store));
+  check = RefuseProblem(FindRefusedMaterialValue(store));
+  if (!check.Valid) return check;
+  return RefuseProblem(FindInconsistentModelItem(store, ModelValueScope::kRun));
 }
 
 // A load case of an unknown pile-head condition has no loads the solver

@@ -174,7 +174,8 @@ Model RichModel() {
 }
 
 double NodeValue(int q, int c, int k) { return 1000.0 * (q + 1) + 10.0 * c + k + 0.5; }
-double NodeDepth(int k) { return 2.5 * k; }
+// The even manual mesh of the 18 m pile: its two elements end on the tip.
+double NodeDepth(int k) { return 9.0 * k; }
 double BendingStiffness(int c, int j) { return 700000.0 + 10.0 * c + j; }
 double EndMoment(int c, int end) { return 80000.0 + 100.0 * c + end; }
 double EndShear(int c, int end) { return 90000.0 + 100.0 * c + end; }

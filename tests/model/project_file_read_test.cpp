@@ -469,14 +469,18 @@ TEST(ProjectFileRead, NoSoundingsIsTheCountAlone) {
   EXPECT_EQ(store->CptProfile.Selection, 0);
 }
 
-TEST(ProjectFileRead, NegativeSoundingCountMeansNone) {
+// No writer stores a negative count, so one is damage, no longer read as none.
+TEST(ProjectFileRead, NegativeSoundingCountIsRefused) {
   kvx::Model m = kvx::RichModel();
   m.soundings.clear();
   kvx::Bytes f = kvx::LaterFile(m, kvx::kV263);
   f.PatchInt(f.At("soundings"), -3);
   auto store = StartedStore();
-  ASSERT_EQ(Read(f, *store).Status, ProjectReadStatus::kDone);
-  EXPECT_EQ(store->CptSoundings.Count, 0);
+  const ProjectReadResult result = Read(f, *store);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kRefused);
+  EXPECT_NE(result.Reason.find("the section \"CPT\" is damaged: CPT sounding count outside 0..10: -3"),
+            std::string::npos)
+      << result.Reason;
 }
 
 TEST(ProjectFileRead, NoLoadCasesStillHasTheDefaultAxisLevels) {

@@ -20,6 +20,7 @@
 
 #include "model/kvx_bytes.h"
 #include "model/program_start.h"
+#include "model/model_consistency.h"
 #include "model/project_file.h"
 
 namespace quelmar {
@@ -128,6 +129,11 @@ TEST(ProjectFileWrite, CountsBeyondTheirTablesAreWrittenAtTheBound) {
   store->Options.PileElementCount = 400;
   store->Options.MaxLoadSteps = 5000;
   store->ResultsAvailable = 1;
+  // Results must lie on the pile's mesh to be read back: an even manual
+  // mesh of the 300 elements the writer keeps.
+  store->Options.MeshGenerationMode = kMeshManual;
+  const double length = PileLengthOfSections(store->Sections);
+  for (int i = 0; i <= 300; ++i) store->NodeDepths(i) = i * (length * (1.0 / 300));
   store->CptSoundings.Count = 11;
   store->Special.RunPushover = 1;
   store->Special.PushoverSteps = 2000;

@@ -1,0 +1,186 @@
+#include "model/model_consistency.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/boundary_lookup.h"
+#include "model/codes.h"
+#include "model/pile_mesh.h"
+#include "model/project_file_layout.h"
+
+namespace quelmar {
+
+namespace {
+
+int Bounded(int count, int bound) {
+  if (count < 0) return 0;
+  return count > bound ? bound : count;
+}
+
+std::string Metres(double value) { return ModelValueText(value) + " m"; }
+
+std::string SetName(int set, int layer) {
+  return "material set " + std::to_string(set) + " (soil layer " + std::to_string(layer) + ")";
+}
+
+// The user p-y curve of every set a layer uses: its dialog never keeps
+// fewer than the start point and one more, and stores the points sorted on
+// y/D. A curve of fewer points gives the layer no resistance at all.
+ModelValueProblem UserCurveProblem(const ModelStore& store) {
+  const int sets = Bounded(store.MaterialSets.Count, kMaxMaterialSets);
+  for (int layer = 1; layer <= Bounded(store.Layers.Count, kMaxLayers); ++layer) {
+    const int s = store.Layers(layer).MaterialSet;
+    if (s < 1 || s > sets) continue;  // named by the value check
+    const PyMaterialSet& set = store.MaterialSets(s);
+    if (PyModelIdOf(set.Parameters) != project_tags::kUserDefinedPyModel) continue;
+    const int n = set.UserPointCount;
+    if (n < 2 || n > kMaxUserPyPoints) {
+      return {"the number of points of the user p-y curve of " + SetName(s, layer),
+              std::to_string(n),
+              "lie between 2 and " + std::to_string(kMaxUserPyPoints) +
+                  ": the start point and at least one more"};
+    }
+    for (int k = 2; k <= n; ++k) {
+      if (set.UserDeflection(k) >= set.UserDeflection(k - 1)) continue;
+      return {"the y/D of point " + std::to_string(k) + " of the user p-y curve of " +
+                  SetName(s, layer),
+              ModelValueText(set.UserDeflection(k)),
+              "not be smaller than the y/D of point " + std::to_string(k - 1) + ", " +
+                  ModelValueText(set.UserDeflection(k - 1)) +
+                  " (Apply in the user-defined p-y curves dialog sorts the points)"};
+    }
+  }
+  return {};
+}
+
+// Node loads and restraints of the tables name nodes 1 .. elements + 1; a
+// row beyond the mesh would be left out of the run without a word.
+template <class Table>
+ModelValueProblem NodeRowProblem(const Table& table, const char* row, int nodes) {
+  for (int i = 1; i <= Bounded(table.Count, Table::kCapacity); ++i) {
+    const int node = table(i).Node;
+    if (node >= 1 && node <= nodes) continue;
+    return {"the node of " + std::string(row) + " " + std::to_string(i), std::to_string(node),
+            "be a node of the pile's mesh, 1 to " + std::to_string(nodes)};
+  }
+  return {};
+}
+
+ModelValueProblem NodeLoadProblem(const ModelStore& store) {
+  const int elements = store.Options.PileElementCount;
+  if (elements < 1 || elements > kMaxElements) return {};  // the run names the count
+  const int nodes = elements + 1;
+  ModelValueProblem p = NodeRowProblem(store.Restraints, "pile restraint", nodes);
+  if (!p.Found()) p = NodeRowProblem(store.PointLoads, "point load", nodes);
+  if (!p.Found()) p = NodeRowProblem(store.DisplacementLoads, "displacement load", nodes);
+  if (!p.Found()) p = NodeRowProblem(store.LineLoads, "line load", nodes);
+  return p;
+}
+
+// The depths of a mesh of `elements` elements against the pile: 0 at the
+// head, increasing, and the tip on the pile length. The tip is compared
+// exactly with the two values a mesh of the pile puts there: the length
+// itself, or the last node of the evenly spaced mesh, n x (L x (1/n)).
+ModelValueProblem MeshSpanProblem(const ModelStore& store, int elements) {
+  const NodeTable& z = store.NodeDepths;
+  if (!(z(0) == 0.0)) return {"the depth of node 1 at the pile head", Metres(z(0)), "be 0 m"};
+  for (int i = 1; i <= elements; ++i) {
+    if (z(i) > z(i - 1)) continue;
+    return {"the depth of node " + std::to_string(i + 1), Metres(z(i)),
+            "be greater than the depth of node " + std::to_string(i) + ", " + Metres(z(i - 1))};
+  }
+  const double length = PileLengthOfSections(store.Sections);
+  const double evenTip = elements * (length * (1.0 / elements));
+  const double tip = z(elements);
+  if (tip == length || tip == evenTip) return {};
+  return {"the depth of the pile tip (node " + std::to_string(elements + 1) + ")", Metres(tip),
+          "be the pile length, " + Metres(length)};
+}
+
+ModelValueProblem ManualMeshProblem(const ModelStore& store) {
+  if (store.Options.MeshGenerationMode == kMeshAutomatic) return {};  // made from the pile
+  const int elements = store.Options.PileElementCount;
+  if (elements < 1 || elements > kMaxElements) return {};  // the run names the count
+  return MeshSpanProblem(store, elements);
+}
+
+// The layers stacked from the head must reach the pile tip; the OK of the
+// soil layers dialog deepens the last layer when they do not, so the run
+// asks for that rather than guessing the soil below.
+ModelValueProblem SoilDepthProblem(const ModelStore& store) {
+  const int layers = Bounded(store.Layers.Count, kMaxLayers);
+  double depth = 0.0;
+  for (int l = 1; l <= layers; ++l) depth += store.Layers(l).Thickness;
+  const double length = PileLengthOfSections(store.Sections);
+  if (!(length > depth)) return {};
+  return {"the depth of the bottom of the soil layers", Metres(depth),
+          "reach the pile tip at " + Metres(length) +
+              " (OK in \"Define Soil Layers\" deepens the last layer)"};
+}
+
+ModelValueProblem CptSourceProblem(const ModelStore& store) {
+  if (store.Options.SoilDataSource != kSoilDataFromCpt) return {};
+  const int soundings = Bounded(store.CptSoundings.Count, kMaxCptSoundings);
+  const int selection = store.CptProfile.Selection;
+  if (selection >= 1 && selection <= soundings) return {};
+  return {"the CPT sounding of the soil data source", std::to_string(selection),
+          soundings == 0 ? std::string("name a CPT sounding of the project, which holds none")
+                         : "name a CPT sounding of the project, 1 to " + std::to_string(soundings)};
+}
+
+// Stored results hold one row per node of the mesh they were made on. With
+// the automatic mesh the mesh is made again after opening, so the results
+// must have been made on that very mesh: as many nodes, at its depths. Files
+// of earlier versions accumulated the element lengths, so their depths may
+// differ from the generator's by rounding; the mesh's own merging tolerance
+// bounds that, and the depths made again replace them.
+ModelValueProblem ResultMeshProblem(const ModelStore& store) {
+  if (store.ResultsAvailable != 1) return {};
+  const int elements = store.Options.PileElementCount;
+  if (elements < 1 || elements > kMaxElements) return {};  // the reader names the count
+  // The node depths are stored with the rows of the load cases: results of
+  // no load case hold none (their node stresses still count the nodes).
+  const bool depthsStored = store.LoadCases.Count >= 1;
+  if (store.Options.MeshGenerationMode != kMeshAutomatic) {
+    if (!depthsStored) return {};
+    ModelValueProblem p = MeshSpanProblem(store, elements);
+    if (p.Found()) p.What += " of the stored results";
+    return p;
+  }
+  int meshElements = 0;
+  NodeTable mesh;
+  GenerateAutomaticMesh(store.Sections, store.Layers, store.Options.MeshDensity, meshElements,
+                        mesh);
+  if (meshElements != elements) {
+    return {"the number of nodes of the stored results", std::to_string(elements + 1),
+            "be the number of nodes of the pile's mesh, " + std::to_string(meshElements + 1)};
+  }
+  for (int i = 0; depthsStored && i <= elements; ++i) {
+    const double z = store.NodeDepths(i);
+    if (IsOnBoundary(z, mesh(i))) continue;
+    return {"the depth of node " + std::to_string(i + 1) + " of the stored results", Metres(z),
+            "be the depth of that node of the pile's mesh, " + Metres(mesh(i))};
+  }
+  return {};
+}
+
+}  // namespace
+
+double PileLengthOfSections(const PileSectionTable& sections) {
+  double length = 0.0;
+  for (int s = 1; s <= Bounded(sections.Count, kMaxSections); ++s) length += sections(s).Length;
+  return length;
+}
+
+ModelValueProblem FindInconsistentModelItem(const ModelStore& store, ModelValueScope scope) {
+  if (scope == ModelValueScope::kFile) return ResultMeshProblem(store);
+  ModelValueProblem (*const rules[])(const ModelStore&) = {
+      UserCurveProblem, NodeLoadProblem, ManualMeshProblem, SoilDepthProblem, CptSourceProblem};
+  for (auto rule : rules) {
+    ModelValueProblem p = rule(store);
+    if (p.Found()) return p;
+  }
+  return {};
+}
+
+}  // namespace quelmar
