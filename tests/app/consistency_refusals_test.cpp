@@ -188,11 +188,12 @@ class ConsistencyRefusalsTest : public KitGuiTest {
     fs::remove_all(dir_);
   }
 
-  // The text of the message box the action brought up ("" for none).
+  // The text of the message box the action brought up ("" for none); a box
+  // is answered only where one is expected.
   template <class Action>
-  std::string MessageOf(Action action) {
+  std::string MessageOf(Action action, bool expected) {
     const std::size_t boxes = KitTest::MessageBoxes().size();
-    KitTest::AnswerMessageBox(1);
+    if (expected) KitTest::AnswerMessageBox(1);
     action();
     return KitTest::MessageBoxes().size() > boxes ? KitTest::MessageBoxes().back().text : "";
   }
@@ -210,7 +211,8 @@ TEST_F(ConsistencyRefusalsTest, TheExampleOpensRunsAndOpensAgainWithItsResults) 
     app_test::RunCommand(kRunAnalysis);
     ASSERT_EQ(App().Store->ResultsAvailable, 1);
     LoadProject(kLoadNewProject, "");
-    const std::string shown = MessageOf([&] { EXPECT_TRUE(LoadProject(kLoadProjectFile, path)); });
+    const std::string shown =
+        MessageOf([&] { EXPECT_TRUE(LoadProject(kLoadProjectFile, path)); }, false);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(App().Store->ResultsAvailable, 1);
   }
@@ -227,7 +229,8 @@ TEST_F(ConsistencyRefusalsTest, AnItemThatDoesNotFitIsRefusedByNameAndTheFileKee
     Put(path, bytes);
 
     bool opened = true;
-    std::string shown = MessageOf([&] { opened = LoadProject(kLoadProjectFile, path); });
+    std::string shown = MessageOf([&] { opened = LoadProject(kLoadProjectFile, path); },
+                                  c.by == RefusedBy::kOpening);
     if (c.by == RefusedBy::kOpening) {
       EXPECT_FALSE(opened);
       EXPECT_NE(shown.find("Failed to open the selected file."), std::string::npos) << shown;
@@ -235,7 +238,7 @@ TEST_F(ConsistencyRefusalsTest, AnItemThatDoesNotFitIsRefusedByNameAndTheFileKee
     } else {
       ASSERT_TRUE(opened) << shown;
       EXPECT_EQ(shown, "");
-      shown = MessageOf([] { app_test::RunCommand(kRunAnalysis); });
+      shown = MessageOf([] { app_test::RunCommand(kRunAnalysis); }, true);
       EXPECT_NE(shown.find("The analysis will not be carried out."), std::string::npos) << shown;
     }
     EXPECT_NE(Lower(shown).find(Lower(c.named)), std::string::npos) << shown;
