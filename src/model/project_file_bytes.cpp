@@ -65,9 +65,10 @@ void ProjectByteReader::Text(char* text, int n) {
 // opens, not the one before it: that section is the one named.
 void ProjectByteReader::RefuseTagEnd(std::size_t n, std::string_view tag, std::string_view name) {
   section_ = name;
-  Fail("the file ends inside its tag" + (tag.empty() ? std::string() : " \"" + std::string(tag) + "\"") +
-       " of " + std::to_string(n) + " bytes at byte " + std::to_string(position_) +
-       " (file length " + std::to_string(bytes_.size()) + ")");
+  Fail("the file ends inside its tag" +
+       (tag.empty() ? std::string() : " \"" + std::string(tag) + "\"") + " of " +
+       std::to_string(n) + " bytes at byte " + std::to_string(position_) + " (file length " +
+       std::to_string(bytes_.size()) + ")");
 }
 
 void ProjectByteReader::Tag(std::string_view tag) {

@@ -478,8 +478,9 @@ TEST(ProjectFileRead, NegativeSoundingCountIsRefused) {
   auto store = StartedStore();
   const ProjectReadResult result = Read(f, *store);
   ASSERT_EQ(result.Status, ProjectReadStatus::kRefused);
-  EXPECT_NE(result.Reason.find("the section \"CPT\" is damaged: CPT sounding count outside 0..10: -3"),
-            std::string::npos)
+  EXPECT_NE(
+      result.Reason.find("the section \"CPT\" is damaged: CPT sounding count outside 0..10: -3"),
+      std::string::npos)
       << result.Reason;
 }
 
