@@ -15,6 +15,7 @@
 #include "input/options/analysis_options_dialog.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/kit_error.h"
+#include "kit/base/safe_save.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
@@ -113,10 +114,11 @@ void StampProjectFile(const std::filesystem::path& path, const ProjectFileStamp&
 
 // True when `path` may be written: it is not the file this program last
 // read or wrote, or that file is as it was then, or it is gone, or the user
-// agrees to replace what someone else put there.
+// agrees to replace what someone else put there. The file itself is
+// compared, not its name: a link to it or another name of it is the same.
 bool ReplacingConfirmed(const std::filesystem::path& path) {
   const ProjectSession& session = Session();
-  if (session.StampedFile.empty() || path != session.StampedFile) return true;
+  if (session.StampedFile.empty() || !SameFileOnDisk(path, session.StampedFile)) return true;
   const ProjectFileStamp now = StampOfFile(path);
   if (!now.Exists || now == session.Stamp) return true;
   WMessageBox(
@@ -130,6 +132,14 @@ bool ReplacingConfirmed(const std::filesystem::path& path) {
 
 bool SaveProjectTo(const std::filesystem::path& path) {
   if (path.empty()) return false;  // a project without a file is never written
+  if (FileModeDeniesWriting(path)) {
+    WMessageBox(kMessageOk, kMessageStop, 1,
+                "The project could not be saved to the file:\r\n" + KitTextFromPath(path) +
+                    "\r\n \r\n" + std::string(kReadOnlyProjectFileReason) +
+                    " Please use Save As to save the project into another file.",
+                TrimBlanks(kProgramName));
+    return false;
+  }
   if (!ReplacingConfirmed(path)) return false;
   std::string why;
   const ProjectWriteStatus status = WriteProjectFile(path, *App().Store, &why);
@@ -144,6 +154,9 @@ bool SaveProjectTo(const std::filesystem::path& path) {
             "right to write there."
       : status == ProjectWriteStatus::kNotAFile
           ? "A project can only be saved to a file; nothing was written."
+      : status == ProjectWriteStatus::kNotFinite
+          ? "The project holds a number that no project file can keep, so nothing was written; "
+            "the file on disk was left as it was."
           : "Writing the file failed; the file on disk was left as it was.";
   WMessageBox(kMessageOk, kMessageStop, 1,
               "The project could not be saved to the file:\r\n" + KitTextFromPath(path) +

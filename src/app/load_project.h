@@ -53,7 +53,12 @@ void ShowProjectPathInStatusBar(const std::filesystem::path& path);
 // was changed on disk since the project was read from it or saved to it
 // (another instance of the program, another program), the user is asked
 // first ("Warning", Yes/No); No writes nothing and returns false.
+// A file whose mode marks it read-only (FileModeDeniesWriting) is not
+// replaced: the box names it read-only and points to Save As.
 bool SaveProjectTo(const std::filesystem::path& path);
+
+inline constexpr std::string_view kReadOnlyProjectFileReason =
+    "The file is read-only; it was left as it was.";
 
 // Puts `path` at the top of the recent list (and its file), then shows the
 // list in the File menu.

@@ -10,6 +10,7 @@
 #include "app/load_project.h"
 #include "app/program_identity.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/safe_save.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
@@ -47,6 +48,20 @@ void ShowSavedProject(const std::filesystem::path& path) {
   ShowProjectPathInStatusBar(path);
 }
 
+bool SaveAsCommand();
+
+// Save to a file whose mode marks it read-only: the file is left alone and
+// the user may save elsewhere. True when the project was saved there.
+bool OfferSaveAsForReadOnly(const std::filesystem::path& path) {
+  WMessageBox(kMessageYesNo, kMessageExclamation, 1,
+              "The file is read-only:\r\n" + KitTextFromPath(path) +
+                  "\r\n \r\nThe project was not saved to it. Do you want to save the project "
+                  "into another file with Save As?",
+              TrimBlanks(kProgramName));
+  if (WInfoDialog(15) != kAnswerYes) return false;
+  return SaveAsCommand();
+}
+
 void SaveCommand() {
   const std::filesystem::path path = CurrentProjectFilePath();
   if (path.empty()) {
@@ -56,6 +71,10 @@ void SaveCommand() {
         "No existing file can be found. Please use Save As to save into a new file." +
         std::string(kCrLf) + " " + std::string(kCrLf) + std::string(kWebAddress);
     WMessageBox(kMessageOk, kMessageExclamation, 1, text, TrimBlanks(kProgramName));
+    return;
+  }
+  if (FileModeDeniesWriting(path)) {
+    OfferSaveAsForReadOnly(path);
     return;
   }
   if (!SaveProjectTo(path)) return;
@@ -87,6 +106,7 @@ bool SaveAsCommand() {
 bool SaveCurrentProject() {
   const std::filesystem::path path = CurrentProjectFilePath();
   if (path.empty()) return SaveAsCommand();
+  if (FileModeDeniesWriting(path)) return OfferSaveAsForReadOnly(path);
   if (!SaveProjectTo(path)) return false;
   ShowSavedProject(path);
   AddRecentProject(path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "kit/base/text_scan.h"
 #include "kit/base/trim_text.h"
 #include "model/codes.h"
+#include "model/input_value_rules.h"
 
 namespace quelmar {
 
@@ -52,9 +54,10 @@ bool IsBlankLine(std::string_view line) {
   return true;
 }
 
-CptImportResult RefusedAt(int lineNumber, std::string_view line) {
+CptImportResult RefusedAt(int lineNumber, std::string_view line, std::string_view why = {}) {
   CptImportResult r;
-  r.Status = {CptStatusCode::kRefusedFile, CptImportLineMessage(lineNumber, BlankedLine(line))};
+  r.Status = {CptStatusCode::kRefusedFile,
+              CptImportLineMessage(lineNumber, BlankedLine(line), why)};
   r.FailingLine = lineNumber;
   return r;
 }
@@ -77,6 +80,122 @@ TokenRead ReadColumn(const std::vector<std::string_view>& tokens, int column, do
   x = v;
   return TokenRead::kNumber;
 }
+
+// The rule table holds no rule for the depth of a reading; a run takes any
+// finite one, so the import keeps depths to the bound of every other length
+// of the model, far beyond any sounding.
+constexpr InputValueRule kCptReadingDepth{"depth", -kMaxModelLength, kMaxModelLength, kBothIncluded,
+                                          "m"};
+// Sleeve friction and pore pressure: any value a run takes, in kPa.
+constexpr InputValueRule kCptReadingPressure{"value", -kLargestInput, kLargestInput, kBothIncluded,
+                                             "kPa"};
+
+// One chosen column of the import: its name in messages, its column on the
+// line, the factor to the stored unit and the rule of the stored value.
+struct ImportColumn {
+  const char* Name;
+  int Column;
+  double Factor;
+  const char* Quantity;
+  const InputValueRule* Rule;
+};
+
+// Whether a number as written holds a digit other than 0 before its
+// exponent: such a number must not be stored as 0.
+bool WrittenNonZero(std::string_view token) {
+  for (char c : token) {
+    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') return false;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+// Why the stored value `stored` of the number `token` of a column cannot be
+// kept; empty when it can.
+std::string StoredValueProblem(const ImportColumn& c, std::string_view token, double stored) {
+  // A number of thousands of digits is shown by its start.
+  constexpr std::size_t kShownDigits = 40;
+  const std::string shown = token.size() <= kShownDigits
+                                ? std::string(token)
+                                : std::string(token.substr(0, kShownDigits - 3)) + "...";
+  const std::string head =
+      "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + shown + ": ";
+  if (!std::isfinite(stored))
+    return head + "in " + c.Rule->Unit + " it is not a finite number, which no project can keep.";
+  if (WrittenNonZero(token) && !std::isnormal(stored))
+    return head + "in " + c.Rule->Unit +
+           " it is too small to be kept (it would be stored as 0 or lose its digits).";
+  if (!InputValuePasses(*c.Rule, stored))
+    return head + "it is " + InputLimitText(stored) + " " + c.Rule->Unit + ", and " + c.Quantity +
+           " must " + InputValueRequirement(*c.Rule) + ".";
+  return {};
+}
+
+bool IsDigitsOnly(std::string_view token, std::size_t low, std::size_t high) {
+  if (!token.empty() && (token.front() == '+' || token.front() == '-')) token.remove_prefix(1);
+  if (token.size() < low || token.size() > high) return false;
+  return std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What separates two neighbouring numbers of a line.
+enum class Gap { kComma, kSemicolon, kTab, kBlanks };
+
+// A line whose numbers are not all separated alike is refused: a decimal
+// comma ("0,10<tab>0,810") splits a number where tabs or blanks split the
+// others, and a blank between digit groups ("1 250") splits one where tabs
+// or wider gaps split the others. Where every gap is one blank, a group of
+// three digits after one of one to three digits is taken for a thousands
+// separator when the line holds more numbers than the first data line.
+bool SeparatorsAmbiguous(std::string_view line, int firstLineNumbers) {
+  bool seen[4] = {false, false, false, false};
+  bool singleBlank = false, wideBlanks = false, digitGroups = false;
+  int numbers = 0;
+  std::size_t i = 0;
+  while (i < line.size() && IsSeparator(line[i])) ++i;
+  while (i < line.size()) {
+    const std::size_t start = i;
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+    const std::string_view token = line.substr(start, i - start);
+    ++numbers;
+    const std::size_t gapStart = i;
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    if (i >= line.size()) break;  // what ends the line separates nothing
+    const std::string_view gap = line.substr(gapStart, i - gapStart);
+    Gap kind = Gap::kBlanks;
+    if (gap.find(',') != std::string_view::npos)
+      kind = Gap::kComma;
+    else if (gap.find(';') != std::string_view::npos)
+      kind = Gap::kSemicolon;
+    else if (gap.find('\t') != std::string_view::npos)
+      kind = Gap::kTab;
+    seen[static_cast<int>(kind)] = true;
+    if (kind == Gap::kBlanks) {
+      if (gap == " ") {
+        singleBlank = true;
+        const std::size_t next = i;
+        std::size_t end = next;
+        while (end < line.size() && !IsSeparator(line[end])) ++end;
+        if (IsDigitsOnly(token, 1, 3) && IsDigitsOnly(line.substr(next, end - next), 3, 3) &&
+            line[next] != '+' && line[next] != '-')
+          digitGroups = true;
+      } else {
+        wideBlanks = true;
+      }
+    }
+  }
+  const int kinds = seen[0] + seen[1] + seen[2] + seen[3];
+  if (seen[static_cast<int>(Gap::kComma)] && kinds > 1) return true;
+  if (singleBlank && (seen[static_cast<int>(Gap::kTab)] || seen[static_cast<int>(Gap::kSemicolon)]))
+    return true;
+  if (digitGroups && (wideBlanks || (firstLineNumbers > 0 && numbers > firstLineNumbers)))
+    return true;
+  return false;
+}
+
+constexpr const char* kAmbiguousSeparatorsReason =
+    "Its numbers are not all separated alike: a decimal comma or a blank between digit groups "
+    "cannot be told from a separator. Numbers must use decimal points and no thousands "
+    "separators.";
 
 }  // namespace
 
@@ -180,37 +299,56 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
   CptImportResult result;
   CptImportedReadings& r = result.Readings;
   const long total = static_cast<long>(lines.size());
+  const ImportColumn columns[4] = {
+      {"depth", choices.DepthColumn, factors.Depth, "a depth", &kCptReadingDepth},
+      {"qc", choices.QcColumn, factors.Qc, "the cone resistance", &input_rules::kConeResistance},
+      {"fs", choices.FsColumn, factors.Fs, "the sleeve friction", &kCptReadingPressure},
+      {"u2", choices.U2Column, factors.U2, "the pore pressure", &kCptReadingPressure},
+  };
   bool haveDepth = false;
   double lastDepth = 0.0;
+  int firstLineNumbers = 0;
   for (long index = std::max(choices.FirstLine, 1) - 1; index < total; ++index) {
     const std::string& line = lines[static_cast<std::size_t>(index)];
     const int lineNumber = static_cast<int>(index + 1);
     if (IsBlankLine(line)) continue;
     if (line.find(',') != std::string::npos && line.find(';') != std::string::npos)
       return RefusedAt(lineNumber, line);
+    if (SeparatorsAmbiguous(line, firstLineNumbers))
+      return RefusedAt(lineNumber, line, kAmbiguousSeparatorsReason);
     const std::vector<std::string_view> tokens = Tokens(line);
-    double depth = 0.0, qc = 0.0, fs = 0.0, u2 = 0.0;
-    if (ReadColumn(tokens, choices.DepthColumn, depth) != TokenRead::kNumber ||
-        ReadColumn(tokens, choices.QcColumn, qc) != TokenRead::kNumber ||
-        ReadColumn(tokens, choices.FsColumn, fs) == TokenRead::kBad ||
-        ReadColumn(tokens, choices.U2Column, u2) == TokenRead::kBad) {
-      return RefusedAt(lineNumber, line);
+    if (firstLineNumbers == 0) firstLineNumbers = static_cast<int>(tokens.size());
+    double value[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int k = 0; k < 4; ++k) {
+      const TokenRead read = ReadColumn(tokens, columns[k].Column, value[k]);
+      // Depth and qc must be there; fs and u2 missing at the end read 0.
+      if (read == TokenRead::kBad || (k < 2 && read != TokenRead::kNumber))
+        return RefusedAt(lineNumber, line);
     }
     // File values are compared, so no conversion rounding decides the order.
-    if (haveDepth && depth < lastDepth) return RefusedAt(lineNumber, line);
+    if (haveDepth && value[0] < lastDepth) return RefusedAt(lineNumber, line);
+    double stored[4];
+    for (int k = 0; k < 4; ++k) {
+      stored[k] = value[k] * columns[k].Factor;
+      const int column = columns[k].Column;
+      if (column < 1 || column > static_cast<int>(tokens.size())) continue;
+      const std::string why =
+          StoredValueProblem(columns[k], tokens[static_cast<std::size_t>(column - 1)], stored[k]);
+      if (!why.empty()) return RefusedAt(lineNumber, line, why);
+    }
     if (r.Count() >= kMaxCptReadings) return Refused(kCptTooManyLinesMessage);
     haveDepth = true;
-    lastDepth = depth;
-    r.Depth.push_back(depth * factors.Depth);
-    r.Qc.push_back(qc * factors.Qc);
-    r.Fs.push_back(fs * factors.Fs);
-    r.U2.push_back(u2 * factors.U2);
+    lastDepth = value[0];
+    r.Depth.push_back(stored[0]);
+    r.Qc.push_back(stored[1]);
+    r.Fs.push_back(stored[2]);
+    r.U2.push_back(stored[3]);
   }
   if (r.Count() == 0) return Refused(kCptNoDataLineMessage);
   return result;
 }
 
-std::string CptImportLineMessage(int line, std::string_view text) {
+std::string CptImportLineMessage(int line, std::string_view text, std::string_view why) {
   const std::string n = std::to_string(line);
   const std::string crlf = "\r\n";
   std::string m;
@@ -222,6 +360,7 @@ std::string CptImportLineMessage(int line, std::string_view text) {
   m += crlf;
   m += crlf;
   m += "Line " + n + " --- [" + std::string(TrimBlanks(text)) + "]" + crlf;
+  if (!why.empty()) m += crlf + std::string(why) + crlf;
   m += crlf + crlf + crlf;
   m += "Please check the input data file and import settings";
   return m;

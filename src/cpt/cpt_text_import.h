@@ -90,14 +90,19 @@ struct CptImportResult {
 // separated by blanks, tabs, commas, semicolons and double quotes; only the
 // chosen columns are read. Refused at a line: a missing or non-numeric depth
 // or qc, a token of a chosen column that is not a number, a line holding
-// both commas and semicolons, a depth smaller than the one before. Refused
-// as a whole: no data line, more than 10000 data lines. An fs or u2 missing
-// at the end of a line reads 0.
+// both commas and semicolons, a line whose numbers are not all separated
+// alike (a decimal comma, a blank thousands separator), a depth smaller than
+// the one before (an equal one is taken), a value that in its stored unit is
+// not finite, a number written nonzero that would be stored as 0 or a
+// denormal, and a stored value outside what a run takes (the message then
+// names the column and the value). Refused as a whole: no data line, more
+// than 10000 data lines. An fs or u2 missing at the end of a line reads 0.
 CptImportResult ParseCptLines(const std::vector<std::string>& lines,
                               const CptImportChoices& choices, const CptImportFactors& factors);
 
-// The message of a refusal at file line `line` (1-based) showing the line.
-std::string CptImportLineMessage(int line, std::string_view text);
+// The message of a refusal at file line `line` (1-based) showing the line,
+// and below it `why` when there is more to say than that the line is bad.
+std::string CptImportLineMessage(int line, std::string_view text, std::string_view why = {});
 
 inline constexpr const char* kCptImportTitle = "Quelmar CPT Tool";
 inline constexpr const char* kCptNoDataLineMessage =

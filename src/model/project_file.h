@@ -142,6 +142,7 @@ enum class ProjectWriteStatus {
   kCannotCreate,  // no file could be created beside the target (bad path, no folder, no right)
   kNotAFile,      // the path names a folder, FIFO, device or socket; nothing was written
   kWriteFailed,   // writing or replacing the target failed; the previous file is unchanged
+  kNotFinite,     // the store holds a number that is not finite; nothing was written
 };
 
 // Writes the whole store as a version-2.6.3 file at `path`, replacing any
@@ -159,6 +160,10 @@ ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStor
 // The bytes of the version-2.6.3 file of `store`, as WriteProjectFile writes
 // them (with the date the store holds).
 std::vector<unsigned char> EncodeProjectFile(const ModelStore& store);
+// The same, and in `notFinite` the first number that is not finite, named
+// by its item and section ("reading 3 of CPT sounding 1 (the section "CPT")
+// holds a number that is not finite (inf)"); empty when there is none.
+std::vector<unsigned char> EncodeProjectFile(const ModelStore& store, std::string* notFinite);
 
 // "dd/mm/yyyy", the form of the date a save stores.
 std::string FormatSaveDate(const LocalDateTime& today);

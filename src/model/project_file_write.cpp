@@ -1,7 +1,10 @@
 // Writing the current version 2.6.3 of the project file: built in memory
 // item by item, then saved through a temporary file beside the target.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "kit/base/binary_file.h"
 #include "kit/base/cp1252.h"
@@ -9,6 +12,7 @@
 #include "kit/base/trim_text.h"
 #include "model/project_file.h"
 #include "model/project_file_bytes.h"
+#include "model/model_value_check.h"
 #include "model/project_file_layout.h"
 
 namespace quelmar {
@@ -17,6 +21,63 @@ namespace {
 
 namespace tags = project_tags;
 
+// The byte writer with a watch on its numbers: the reader refuses a number
+// that is not finite, so the first one met is kept with the item it belongs
+// to, and a save that meets one writes nothing. Items are named by the row
+// being written; the message is composed only when one is found.
+class ProjectItemWriter {
+ public:
+  explicit ProjectItemWriter(std::vector<unsigned char>& out) : w_(out) {}
+
+  void Tag(std::string_view tag) {
+    w_.Tag(tag);
+    section_ = tag;
+    Item("");
+  }
+  // What the following numbers belong to: "<what> <row>", "<what> <row> of
+  // <of> <ofRow>", or `what` alone when row is 0.
+  void Item(const char* what, int row = 0, const char* of = nullptr, int ofRow = 0) {
+    what_ = what;
+    row_ = row;
+    of_ = of;
+    ofRow_ = ofRow;
+    number_ = 0;
+  }
+  void Int(std::int32_t value) { w_.Int(value); }
+  void Real(double value) {
+    ++number_;
+    if (!std::isfinite(value) && problem_.empty()) problem_ = Describe(value);
+    w_.Real(value);
+  }
+  void Text(std::string_view text, int n) { w_.Text(text, n); }
+  template <int N>
+  void Text(const FixedText<N>& text) {
+    w_.Text(text);
+  }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::string Describe(double value) const {
+    std::string item = what_;
+    if (row_ > 0) item += " " + std::to_string(row_);
+    if (of_ != nullptr) item += std::string(" of ") + of_ + " " + std::to_string(ofRow_);
+    if (item.empty()) item = "number " + std::to_string(number_);
+    const std::string section = section_.empty() ? std::string("the file's header")
+                                                 : "the section \"" + std::string(section_) + "\"";
+    return item + " (" + section + ") holds a number that is not finite (" + ModelValueText(value) +
+           ")";
+  }
+
+  ProjectByteWriter w_;
+  std::string_view section_;
+  const char* what_ = "";
+  int row_ = 0;
+  const char* of_ = nullptr;
+  int ofRow_ = 0;
+  int number_ = 0;
+  std::string problem_;
+};
+
 // Every count is written as it will be read back: held to its table, so a
 // loop never runs past the table and the reader never refuses the file.
 int RowsToWrite(int count, int capacity) {
@@ -24,7 +85,7 @@ int RowsToWrite(int count, int capacity) {
   return count > capacity ? capacity : count;
 }
 
-void WriteTitle(ProjectByteWriter& w, const ProjectTitleBlock& t) {
+void WriteTitle(ProjectItemWriter& w, const ProjectTitleBlock& t) {
   w.Tag(tags::kTitle);
   w.Text(t.Title);
   w.Text(t.JobNumber);
@@ -34,8 +95,9 @@ void WriteTitle(ProjectByteWriter& w, const ProjectTitleBlock& t) {
   w.Text(t.Description);
 }
 
-void WriteOptions(ProjectByteWriter& w, const AnalysisOptions& o) {
+void WriteOptions(ProjectItemWriter& w, const AnalysisOptions& o) {
   w.Tag(tags::kOption);
+  w.Item("the analysis options");
   w.Int(o.SoilDataSource);
   w.Int(o.MaxLoadSteps);
   w.Int(o.MaxIterationsPerStep);
@@ -48,13 +110,14 @@ void WriteOptions(ProjectByteWriter& w, const AnalysisOptions& o) {
   w.Int(o.UnitSystem);
 }
 
-void WritePile(ProjectByteWriter& w, const ModelStore& s) {
+void WritePile(ProjectItemWriter& w, const ModelStore& s) {
   w.Tag(tags::kPile);
   const int count = RowsToWrite(s.Sections.Count, kMaxSections);
   w.Int(count);
   w.Int(s.PileType);
   for (int i = 1; i <= count; ++i) {
     const PileSection& p = s.Sections(i);
+    w.Item("pile section", i);
     w.Int(p.Kind);
     w.Real(p.ElasticModulus);
     for (int d = 1; d <= 4; ++d) w.Real(p.Dimensions(d));
@@ -75,12 +138,13 @@ void WritePile(ProjectByteWriter& w, const ModelStore& s) {
   }
 }
 
-void WriteSoil(ProjectByteWriter& w, const ModelStore& s) {
+void WriteSoil(ProjectItemWriter& w, const ModelStore& s) {
   w.Tag(tags::kSoil);
   const int sets = RowsToWrite(s.MaterialSets.Count, kMaxMaterialSets);
   w.Int(sets);
   for (int i = 1; i <= sets; ++i) {
     const PyMaterialSet& m = s.MaterialSets(i);
+    w.Item("material set", i);
     w.Text(m.Name);
     for (double p : m.Parameters) w.Real(p);
     if (PyModelIdOf(m.Parameters) == tags::kUserDefinedPyModel) {
@@ -100,11 +164,13 @@ void WriteSoil(ProjectByteWriter& w, const ModelStore& s) {
   w.Int(layers);
   for (int i = 1; i <= layers; ++i) {
     const SoilLayer& l = s.Layers(i);
+    w.Item("soil layer", i);
     w.Real(l.Thickness);
     w.Int(l.MaterialSet);
     w.Real(l.UltimateShaftResistance);
     w.Real(l.UltimateEndBearingResistance);
   }
+  w.Item("the site and settlement values");
   w.Real(s.Site.WaterTableDepth);
   w.Real(s.Site.PileHeadElevation);
   w.Int(s.Site.SoilLayeringCorrection);
@@ -113,17 +179,24 @@ void WriteSoil(ProjectByteWriter& w, const ModelStore& s) {
   w.Real(s.Settlement.BaseStiffnessEb);
 
   w.Tag(tags::kSurcharge);
-  for (int i = 1; i <= layers; ++i) w.Real(s.Layers(i).Surcharge);
+  for (int i = 1; i <= layers; ++i) {
+    w.Item("the surcharge of soil layer", i);
+    w.Real(s.Layers(i).Surcharge);
+  }
 
   w.Tag(tags::kGroupEffect);
   w.Int(s.Site.GroupEffectOption);
-  for (int i = 1; i <= layers; ++i) w.Real(s.Layers(i).PMultiplier);
+  for (int i = 1; i <= layers; ++i) {
+    w.Item("the p-multiplier of soil layer", i);
+    w.Real(s.Layers(i).PMultiplier);
+  }
+  w.Item("the pile top level, batter and ground slope");
   w.Real(s.Site.PileTopLevel);
   w.Real(s.Site.PileBatter);
   w.Real(s.Site.GroundSlope);
 }
 
-void WriteCpt(ProjectByteWriter& w, const ModelStore& s) {
+void WriteCpt(ProjectItemWriter& w, const ModelStore& s) {
   w.Tag(tags::kCpt);
   const int count = RowsToWrite(s.CptSoundings.Count, kMaxCptSoundings);
   w.Int(count);
@@ -134,12 +207,14 @@ void WriteCpt(ProjectByteWriter& w, const ModelStore& s) {
     const int readings = RowsToWrite(c.ReadingCount, kMaxCptReadings);
     w.Int(readings);
     for (int k = 1; k <= readings; ++k) {
+      w.Item("reading", k, "CPT sounding", i);
       w.Real(c.Depth(k));
       w.Real(c.Qc(k));
       w.Real(c.Fs(k));
       w.Real(c.U2(k));
     }
     const CptSoundingSetting& set = s.CptSettings(i);
+    w.Item("the settings of CPT sounding", i);
     w.Real(set.SoilUnitWeight);
     w.Real(set.WaterUnitWeight);
     w.Real(set.AtmosphericPressure);
@@ -148,16 +223,18 @@ void WriteCpt(ProjectByteWriter& w, const ModelStore& s) {
     w.Int(set.PlotLevels);
     w.Real(set.DrillOutDepth);
   }
+  w.Item("the CPT analysis profile");
   w.Int(s.CptProfile.Selection);
   w.Real(s.CptProfile.TopDepth);
 }
 
-void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
+void WriteNodeLoads(ProjectItemWriter& w, const ModelStore& s) {
   w.Tag(tags::kPileRestraints);
   const int restraints = RowsToWrite(s.Restraints.Count, kMaxNodeLoadRows);
   w.Int(restraints);
   for (int i = 1; i <= restraints; ++i) {
     const PileRestraint& row = s.Restraints(i);
+    w.Item("restraint", i);
     w.Int(row.Node);
     w.Real(row.StrutStiffness);
     w.Real(row.RotationalStiffness);
@@ -168,6 +245,7 @@ void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
   w.Int(cases);
   for (int i = 1; i <= cases; ++i) {
     const LoadCase& lc = s.LoadCases(i);
+    w.Item("load case", i);
     w.Int(lc.Condition);
     switch (lc.Condition) {
       case kHeadFree:
@@ -199,6 +277,7 @@ void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
   const int points = RowsToWrite(s.PointLoads.Count, kMaxNodeLoadRows);
   w.Int(points);
   for (int i = 1; i <= points; ++i) {
+    w.Item("point load", i);
     w.Int(s.PointLoads(i).Node);
     w.Real(s.PointLoads(i).Force);
     w.Real(s.PointLoads(i).Moment);
@@ -208,6 +287,7 @@ void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
   const int displacements = RowsToWrite(s.DisplacementLoads.Count, kMaxNodeLoadRows);
   w.Int(displacements);
   for (int i = 1; i <= displacements; ++i) {
+    w.Item("displacement load", i);
     w.Int(s.DisplacementLoads(i).Node);
     w.Real(s.DisplacementLoads(i).Displacement);
   }
@@ -216,16 +296,18 @@ void WriteNodeLoads(ProjectByteWriter& w, const ModelStore& s) {
   const int lines = RowsToWrite(s.LineLoads.Count, kMaxNodeLoadRows);
   w.Int(lines);
   for (int i = 1; i <= lines; ++i) {
+    w.Item("line load", i);
     w.Int(s.LineLoads(i).Node);
     w.Real(s.LineLoads(i).Intensity);
   }
 }
 
-void WriteRunResults(ProjectByteWriter& w, const ModelStore& s) {
+void WriteRunResults(ProjectItemWriter& w, const ModelStore& s) {
   const int cases = RowsToWrite(s.LoadCases.Count, kMaxLoadCases);
   const int elements = RowsToWrite(s.Options.PileElementCount, kMaxElements);
   const ResultStore& res = s.Results;
   for (int c = 1; c <= cases; ++c) {
+    w.Item("the results of load case", c);
     for (int k = 0; k <= elements; ++k) {
       w.Real(res.Deflection(c)(k));
       w.Real(res.Rotation(c)(k));
@@ -249,6 +331,7 @@ void WriteRunResults(ProjectByteWriter& w, const ModelStore& s) {
     w.Int(c < kMaxLoadCases ? s.StepHistory.StepsUsed(c + 1) : s.ResultsAvailable);
   }
   const int steps = BoundedMaxLoadSteps(s.Options);
+  w.Item("the load-step history");
   for (int step = 1; step <= steps; ++step) {
     for (int c = 1; c <= cases; ++c) {
       for (int j = 1; j <= 3; ++j) w.Real(s.StepHistory.StepValues(c)(step, j));
@@ -257,6 +340,7 @@ void WriteRunResults(ProjectByteWriter& w, const ModelStore& s) {
 
   const LoadSettlementCurve& curve = s.SettlementCurve;
   const int points = RowsToWrite(curve.PointCount, kMaxSettlementPoints);
+  w.Item("the load-settlement curve");
   w.Int(points);
   for (int k = 1; k <= points; ++k) {
     w.Real(curve.Load(k));
@@ -265,6 +349,7 @@ void WriteRunResults(ProjectByteWriter& w, const ModelStore& s) {
   w.Real(curve.UltimateEndBearingResistance);
   w.Real(curve.UltimateShaftResistance);
 
+  w.Item("the vertical stresses of the results");
   for (int k = 0; k <= elements; ++k) {
     w.Real(res.TotalVerticalStress(k));
     w.Real(res.EffectiveVerticalStress(k));
@@ -273,7 +358,7 @@ void WriteRunResults(ProjectByteWriter& w, const ModelStore& s) {
   }
 }
 
-void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
+void WriteSpecialAnalyses(ProjectItemWriter& w, const ModelStore& s) {
   const SpecialAnalysisSettings& sp = s.Special;
   const SpecialAnalysisResults& sr = s.SpecialResults;
   w.Int(sp.RunStrengthReduction);
@@ -282,6 +367,7 @@ void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
   w.Int(sp.RunPileHeadStiffness);
 
   if (sp.RunStrengthReduction == 1) {
+    w.Item("the strength reduction analysis");
     const int steps = RowsToWrite(sp.StrengthReductionSteps, kMaxSpecialSteps);
     w.Int(steps);
     w.Real(sp.StrengthReductionMinimum);
@@ -293,6 +379,7 @@ void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
     }
   }
   if (sp.RunPushover == 1) {
+    w.Item("the pushover analysis");
     const int steps = RowsToWrite(sp.PushoverSteps, kMaxSpecialSteps);
     w.Int(steps);
     w.Real(sp.PushoverMinimum);
@@ -306,6 +393,7 @@ void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
     }
   }
   if (sp.RunLengthVariation == 1) {
+    w.Item("the pile length variation");
     const int steps = RowsToWrite(sp.LengthVariationSteps, kMaxSpecialSteps);
     w.Int(steps);
     w.Real(sp.LengthVariationMinimum);
@@ -317,6 +405,7 @@ void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
     }
   }
   const int steps = RowsToWrite(sp.PileHeadStiffnessSteps, kMaxSpecialSteps);
+  w.Item("the pile-head stiffness analysis");
   w.Int(steps);
   for (int k = 1; k <= steps; ++k) {
     w.Int(sr.PileHeadStiffness.Status(k));
@@ -327,13 +416,13 @@ void WriteSpecialAnalyses(ProjectByteWriter& w, const ModelStore& s) {
   }
 }
 
-void WriteAxisLevels(ProjectByteWriter& w, const ResultAxisLevels& levels) {
+void WriteAxisLevels(ProjectItemWriter& w, const ResultAxisLevels& levels) {
   for (int q = 1; q <= kResultQuantityCount; ++q) {
     for (int l = 1; l <= kAxisLevelCount; ++l) w.Real(levels(q, l));
   }
 }
 
-void WriteResults(ProjectByteWriter& w, const ModelStore& s) {
+void WriteResults(ProjectItemWriter& w, const ModelStore& s) {
   w.Tag(tags::kResults);
   w.Int(s.ResultsAvailable);
   if (s.ResultsAvailable == 1) WriteRunResults(w, s);
@@ -343,19 +432,25 @@ void WriteResults(ProjectByteWriter& w, const ModelStore& s) {
   w.Int(s.DesignApproaches.DesignApproachEnabled);
   for (int c = 1; c <= cases; ++c) {
     const DesignApproach& a = s.DesignApproaches(c);
+    w.Item("the design approach of load case", c);
     for (int k = 1; k <= 4; ++k) w.Real(a.LoadFactors(k));
     for (int k = 1; k <= 5; ++k) w.Real(a.MaterialFactors(k));
     w.Text(a.ApproachName);
     w.Int(a.LoadType);
   }
 
-  for (int c = 1; c <= cases; ++c) WriteAxisLevels(w, s.AxisLevels(c));
+  for (int c = 1; c <= cases; ++c) {
+    w.Item("the axis levels of load case", c);
+    WriteAxisLevels(w, s.AxisLevels(c));
+  }
+  w.Item("the axis levels of the results");
   WriteAxisLevels(w, s.AxisLevels(0));
 
   const int layers = RowsToWrite(s.Layers.Count, kMaxLayers);
   for (int layer = 1; layer <= layers; ++layer) {
     for (int c = 1; c <= cases; ++c) {
       const EquivalentDepthEntry& e = s.EquivalentDepths(c, layer);
+      w.Item("the equivalent depths of soil layer", layer, "load case", c);
       w.Real(e.PositiveDepth);
       w.Real(e.NegativeDepth);
       w.Int(e.CorrectionFlag);
@@ -372,8 +467,12 @@ std::string FormatSaveDate(const LocalDateTime& today) {
 }
 
 std::vector<unsigned char> EncodeProjectFile(const ModelStore& store) {
+  return EncodeProjectFile(store, nullptr);
+}
+
+std::vector<unsigned char> EncodeProjectFile(const ModelStore& store, std::string* notFinite) {
   std::vector<unsigned char> bytes;
-  ProjectByteWriter w(bytes);
+  ProjectItemWriter w(bytes);
   w.Text(kProjectFileVersionText, kProjectFileHeaderLength);
   WriteTitle(w, store.TitleBlock);
   WriteOptions(w, store.Options);
@@ -382,6 +481,7 @@ std::vector<unsigned char> EncodeProjectFile(const ModelStore& store) {
   WriteCpt(w, store);
   WriteNodeLoads(w, store);
   WriteResults(w, store);
+  if (notFinite != nullptr) *notFinite = w.Problem();
   return bytes;
 }
 
@@ -398,7 +498,11 @@ ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStor
   if (const std::string kind = NonRegularFileKind(path); !kind.empty())
     return fail(ProjectWriteStatus::kNotAFile, "the path names " + kind + ", not a file");
 
-  const std::vector<unsigned char> bytes = EncodeProjectFile(store);
+  // A number the reader refuses would make the file unopenable: nothing is
+  // written and the file there stays as it is.
+  std::string notFinite;
+  const std::vector<unsigned char> bytes = EncodeProjectFile(store, &notFinite);
+  if (!notFinite.empty()) return fail(ProjectWriteStatus::kNotFinite, notFinite);
   SafeSave save(path);
   const int handle = save.Open();
   if (handle == -1) return fail(ProjectWriteStatus::kCannotCreate, save.FailureReason());

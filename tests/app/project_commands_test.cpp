@@ -1,7 +1,9 @@
 // The File commands through the GUI, offscreen, with scripted chooser and
 // message-box answers: New, Save As and Open round trip, a refused file,
 // cancelled choosers, a failed save, the "save changes?" question, paths
-// that name no file, and a file that someone else changed meanwhile.
+// that name no file, a file that someone else changed meanwhile, a
+// read-only file, a temporary file left by a killed save and a number that
+// no file can keep.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,9 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "../kit/gui/kit_test_environment.h"
@@ -325,6 +329,118 @@ TEST_F(ProjectCommandsTest, SaveAsksBeforeReplacingAFileChangedOnDisk) {
   ASSERT_EQ(KitTest::MessageBoxes().size(), 3u);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Warning");
   EXPECT_EQ(FileBytes(path), edited);
+}
+
+// A file whose mode says read-only is not replaced by Save, whoever runs
+// the program (the superuser could write it, the user marked it so): Save
+// names it and offers Save As; No leaves everything, Yes saves elsewhere.
+// Save As onto it is refused the same way.
+TEST_F(ProjectCommandsTest, AReadOnlyFileIsNotReplaced) {
+  const std::string path = SaveAs("locked.kvx");
+  fs::permissions(path, fs::perms(0444));
+  const std::string before = FileBytes(path);
+  App().Store->Layers(1).Thickness = 6.5;
+  App().ModelChanged = true;
+
+  KitTest::AnswerMessageBox(2);  // No
+  RunCommand(kSave);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_NE(LastBoxText().find("read-only"), std::string::npos) << LastBoxText();
+  EXPECT_NE(LastBoxText().find(path), std::string::npos) << LastBoxText();
+  EXPECT_NE(LastBoxText().find("Save As"), std::string::npos) << LastBoxText();
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_TRUE(App().ModelChanged);
+  EXPECT_EQ(ProjectFilePath(), path);
+
+  const std::string elsewhere = Path("elsewhere.kvx");
+  KitTest::AnswerMessageBox(1);  // Yes: Save As
+  KitTest::AnswerFile(elsewhere);
+  RunCommand(kSave);
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(ProjectFilePath(), elsewhere);
+  EXPECT_FALSE(App().ModelChanged);
+  auto saved = std::make_unique<ModelStore>();
+  ASSERT_EQ(ReadProjectFile(elsewhere, *saved).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(saved->Layers(1).Thickness, 6.5);
+
+  KitTest::AnswerFile(path);
+  KitTest::AnswerMessageBox(1);
+  RunCommand(kSaveAs);
+  EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+  EXPECT_NE(LastBoxText().find("read-only"), std::string::npos) << LastBoxText();
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms(0444));
+  EXPECT_EQ(ProjectFilePath(), elsewhere);
+}
+
+// The changed-on-disk question is about the file, whatever name reaches it:
+// Save As through a symbolic link, a hard link or a path with a detour to
+// the open file, after another program changed it, asks first.
+TEST_F(ProjectCommandsTest, SaveAsThroughAnotherNameOfTheOpenFileAsksAfterAnOutsideChange) {
+  const std::string path = SaveAs("open.kvx");
+  fs::create_directories(dir_ / "sub");
+  const fs::path symlink = dir_ / "sub" / "alias.kvx";
+  fs::create_symlink(path, symlink);
+  const fs::path hardlink = dir_ / "hard.kvx";
+  fs::create_hard_link(path, hardlink);
+  const fs::path detour = dir_ / "sub" / ".." / "open.kvx";
+  int round = 0;
+  for (const fs::path& name : {symlink, hardlink, detour}) {
+    SCOPED_TRACE(name.string());
+    {
+      auto other = std::make_unique<ModelStore>();
+      ResetModelToDefaults(*other);
+      other->Layers(1).Thickness = 7.75 + round++;
+      // In place, so the hard link keeps naming the same file.
+      const std::vector<unsigned char> bytes = EncodeProjectFile(*other);
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string theirs = FileBytes(path);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerFile(name.string());
+    KitTest::AnswerMessageBox(2);  // No
+    RunCommand(kSaveAs);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, "Warning");
+    EXPECT_EQ(FileBytes(path), theirs);
+    EXPECT_EQ(ProjectFilePath(), path);
+  }
+}
+
+// A save killed part way leaves its temporary file beside the project; the
+// next save removes it, and only the leftovers of this project's file.
+TEST_F(ProjectCommandsTest, ALeftTemporaryFileIsGoneAfterTheNextSave) {
+  const std::string path = SaveAs("kept.kvx");
+  const fs::path leftover = dir_ / "kept.kvx.~4242-7.tmp";
+  const fs::path others = dir_ / "other.kvx.~4242-7.tmp";
+  const fs::path alike = dir_ / "kept.kvx.~4242-7.tmp.txt";
+  for (const fs::path& p : {leftover, others, alike}) std::ofstream(p) << "half a project";
+  RunCommand(kSave);
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_TRUE(fs::exists(others));
+  EXPECT_TRUE(fs::exists(alike));
+}
+
+// A number that is not finite never reaches the file, which no reader would
+// open again: Save refuses, names the item, and the old file stays.
+TEST_F(ProjectCommandsTest, ASaveMeetingANumberThatIsNotFiniteKeepsTheOldFile) {
+  const std::string path = SaveAs("finite.kvx");
+  const std::string before = FileBytes(path);
+  App().Store->Layers(1).Thickness = std::numeric_limits<double>::quiet_NaN();
+  App().ModelChanged = true;
+  KitTest::AnswerMessageBox(1);
+  RunCommand(kSave);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+  EXPECT_NE(LastBoxText().find("soil layer 1 (the section \"Soil\")"), std::string::npos)
+      << LastBoxText();
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_TRUE(App().ModelChanged);
+  for (const fs::directory_entry& e : fs::directory_iterator(dir_))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();  // no half-written file left
 }
 
 }  // namespace

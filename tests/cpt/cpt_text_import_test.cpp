@@ -110,6 +110,117 @@ TEST(CptTextImportTest, RefusalsNameTheLine) {
   }
 }
 
+// A data line of the four default columns (depth, qc, fs, u2 in m, MPa,
+// MPa, MPa) below a heading and one good line; the line under test is line 3.
+std::vector<std::string> WithThirdLine(const std::string& third) {
+  return {"Depth qc fs u2", "0.5 12.5 3.1 45", third};
+}
+
+// Readings that the project could not keep, or that a run would refuse:
+// refused at their line, naming the column and the number as written, and
+// nothing is kept.
+TEST(CptTextImportTest, ReadingsNoProjectCanKeepAreRefusedNamingLineColumnAndValue) {
+  const std::string longZero = "0." + std::string(5000, '0') + "1";
+  struct Case {
+    std::string line;
+    int fsUnit;  // 1 MPa, 2 kPa
+    std::string says;
+  } cases[] = {
+      {"1.0 13.0 1e306 46", 1, "Column 3 (fs) holds 1e306: in kPa it is not a finite number"},
+      {"1.0 13.0 3.2 1.7976931348623157e308", 1,
+       "Column 4 (u2) holds 1.7976931348623157e308: in kPa it is not a finite"},
+      {"1.0 13.0 3.2 1.7976931348623157e308", 2,
+       "Column 4 (u2) holds 1.7976931348623157e308: it is 1.79769e+308 kPa, and the pore "
+       "pressure must lie between -1e+30 kPa and 1e+30 kPa."},
+      {"1.0 13.0 1e-400 46", 1, "Column 3 (fs) holds 1e-400: in kPa it is too small"},
+      {"1.0 13.0 3.2 1e-310", 2, "Column 4 (u2) holds 1e-310: in kPa it is too small"},
+      {"1.0 " + longZero + " 3.2 46", 1, "Column 2 (qc) holds 0.000"},
+      {"1.0 1e308 3.2 46", 1,
+       "Column 2 (qc) holds 1e308: it is 1e+308 MPa, and the cone resistance must lie between "
+       "0 MPa and 1e+30 MPa."},
+      {"1.0 -0.5 3.2 46", 1, "Column 2 (qc) holds -0.5: it is -0.5 MPa"},
+      {"1e300 13.0 3.2 46", 1,
+       "Column 1 (depth) holds 1e300: it is 1e+300 m, and a depth must lie between -100000 m "
+       "and 100000 m."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    CptImportChoices ch = DefaultCptImportChoices(kUnitsSI);
+    ch.FirstLine = 2;
+    ch.FsUnit = ch.U2Unit = c.fsUnit;
+    const CptImportResult r = ParseCptLines(WithThirdLine(c.line), ch,
+                                            ComputeCptImportFactors(kUnitsSI, Units(kUnitsSI), ch));
+    EXPECT_FALSE(r.Status.Ok());
+    EXPECT_EQ(r.FailingLine, 3);
+    EXPECT_EQ(r.Readings.Count(), 0);
+    EXPECT_NE(r.Status.Message.find("at the line of 3 "), std::string::npos) << r.Status.Message;
+    EXPECT_NE(r.Status.Message.find(c.says), std::string::npos) << r.Status.Message;
+  }
+  // At the bounds, and zero written as zero, the readings are kept.
+  const CptImportResult kept =
+      Parse({"x", "0 0.0 0.000 -0", "1.0 1e30 1e26 -1e26", "100000 1e-300 1e-300 0"}, 2);
+  ASSERT_TRUE(kept.Status.Ok()) << kept.Status.Message;
+  ASSERT_EQ(kept.Readings.Count(), 3);
+  EXPECT_EQ(kept.Readings.Qc[1], 1e30);
+  EXPECT_EQ(kept.Readings.Fs[1], 1e26 * 1000.0);
+  EXPECT_EQ(kept.Readings.Qc[2], 1e-300);
+  EXPECT_EQ(kept.Readings.Depth[2], 1e5);
+}
+
+// Numbers separated one way on one line and another way on the same line
+// are a decimal comma or a thousands blank: refused showing the line.
+// Lines whose separators agree, however mixed with blanks, are read.
+TEST(CptTextImportTest, DecimalCommasAndDigitGroupsAreRefusedShowingTheLine) {
+  struct Case {
+    std::vector<std::string> lines;
+    int line;  // 0: read
+    const char* shown;
+  } cases[] = {
+      {{"Depth qc fs u2", "0,10\t0,810\t25,0\t3,5"}, 2, "[0 10 0 810 25 0 3 5]"},
+      {{"Depth qc fs u2", "0,10 0,810 25,0 3,5"}, 2, "[0 10 0 810 25 0 3 5]"},
+      {{"Depth qc fs u2", "0.05\t1.2\t20.0\t3.0", "0.10\t1 250\t25.0\t3.5"},
+       3,
+       "[0.10 1 250 25.0 3.5]"},
+      {{"Depth qc fs u2", "0.10  1 250  25.0  3.5"}, 2, "[0.10  1 250  25.0  3.5]"},
+      {{"Depth qc fs u2", "0.05 1.2 20.0 3.0", "0.10 1 250 25.0 3.5"}, 3, "[0.10 1 250 25.0 3.5]"},
+      {{"Depth qc fs u2", "0.05;1.2;20.0;3.0", "0.10;1 250;25.0;3.5"}, 3, "[0.10 1 250 25.0 3.5]"},
+      {{"Depth qc fs u2", "12.5, 3.1, 45, 120", "13.5,3.1,  45 ,120"}, 0, ""},
+      {{"Depth qc fs u2", "\"0.5\",\"12.5\",\"3.1\",\"45\""}, 0, ""},
+      {{"Depth qc fs u2", "0.05 2 100 20.0", "0.10 1 250 25.0"}, 0, ""},
+      {{"Depth qc fs u2", "0.05 \t 2\t100 \t20.0"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    const CptImportResult r = Parse(c.lines, 2);
+    if (c.line == 0) {
+      EXPECT_TRUE(r.Status.Ok()) << r.Status.Message;
+      continue;
+    }
+    EXPECT_FALSE(r.Status.Ok());
+    EXPECT_EQ(r.FailingLine, c.line);
+    EXPECT_EQ(r.Readings.Count(), 0);
+    EXPECT_NE(r.Status.Message.find("Line " + std::to_string(c.line) + " --- " + c.shown),
+              std::string::npos)
+        << r.Status.Message;
+    EXPECT_NE(r.Status.Message.find("decimal comma"), std::string::npos) << r.Status.Message;
+  }
+}
+
+// A depth may repeat (two readings at one depth), never decrease.
+TEST(CptTextImportTest, ADepthMayRepeatButNeverDecrease) {
+  const CptImportResult r = Parse({"Depth qc fs u2", "0.5 12.5 3.1 45", "1.0 13.0 3.2 46",
+                                   "1.0 14.0 3.3 47", "1.5 15.0 3.4 48"},
+                                  2, kUnitsEnglish);
+  ASSERT_TRUE(r.Status.Ok()) << r.Status.Message;
+  ASSERT_EQ(r.Readings.Count(), 4);
+  EXPECT_EQ(r.Readings.Depth[1], r.Readings.Depth[2]);
+  EXPECT_DOUBLE_EQ(r.Readings.Depth[2], 0.3048);
+  EXPECT_NE(r.Readings.Qc[1], r.Readings.Qc[2]);  // both readings kept, in file order
+  const CptImportResult down =
+      Parse({"Depth qc fs u2", "1.0 13.0 3.2 46", "1.0 14.0 3.3 47", "0.999 15 3 4"}, 2);
+  EXPECT_EQ(down.FailingLine, 4);
+}
+
 TEST(CptTextImportTest, ColumnsNotChosenAreIgnoredWhateverTheyHold) {
   const std::vector<std::string> lines = {"0.5 x 12.5 y", "1.0 x 13.0 y"};
   CptImportChoices c;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +344,54 @@ TEST_F(SaveTest, FullDiskOnALargeProjectNamesNoSpaceLeft) {
   ::waitpid(child, &status, 0);
   if (said == "cannot mount") GTEST_SKIP() << "no right to mount a small file system here";
   EXPECT_EQ(said, "No space left on device");
+}
+
+// The writer never writes a number the reader refuses: a save that meets
+// one refuses, naming the item, and leaves the old file and no other.
+TEST_F(SaveTest, ASaveMeetingANumberThatIsNotFiniteRefusesAndKeepsTheOldFile) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    void (*spoil)(ModelStore&, double);
+    double value;
+    const char* named;
+  } cases[] = {
+      {[](ModelStore& s, double v) { s.Options.MaxDeflection = v; }, -inf,
+       "the analysis options (the section \"Option\") holds a number that is not finite (-inf)"},
+      {[](ModelStore& s, double v) { s.Layers(1).Thickness = v; }, nan,
+       "soil layer 1 (the section \"Soil\") holds a number that is not finite (nan)"},
+      {[](ModelStore& s, double v) {
+         s.CptSoundings.Count = 1;
+         s.CptSoundings(1).ReadingCount = 3;
+         s.CptSoundings(1).Fs(2) = v;
+       },
+       inf,
+       "reading 2 of CPT sounding 1 (the section \"CPT\") holds a number that is not "
+       "finite (inf)"},
+      {[](ModelStore& s, double v) { s.LoadCases(1).ShearOrDeflection = v; }, nan,
+       "load case 1 (the section \"Pile Head Load\")"},
+      {[](ModelStore& s, double v) {
+         s.ResultsAvailable = 1;
+         s.Results.Deflection(1)(3) = v;
+       },
+       inf, "the results of load case 1 (the section \"Results\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    auto store = StartedStore();
+    ASSERT_EQ(WriteProjectFile(target_, *store, FixedClock()), ProjectWriteStatus::kDone);
+    const std::vector<unsigned char> before = FileBytes(target_);
+    c.spoil(*store, c.value);
+    std::string why;
+    EXPECT_EQ(WriteProjectFile(target_, *store, FixedClock(), &why),
+              ProjectWriteStatus::kNotFinite);
+    EXPECT_NE(why.find(c.named), std::string::npos) << why;
+    EXPECT_EQ(FileBytes(target_), before);
+    EXPECT_EQ(FilesInFolder(), 1u);
+    std::string none;
+    (void)EncodeProjectFile(*StartedStore(), &none);
+    EXPECT_EQ(none, "");
+  }
 }
 
 TEST_F(SaveTest, SaveKeepsTheFilesModeAndFollowsALink) {

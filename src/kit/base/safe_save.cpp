@@ -9,6 +9,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -51,15 +52,35 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view base) {
          base.substr(0, prefix.size()) == prefix;
 }
 
+#ifndef _WIN32
+// Whether the temporary file at `p` is a leftover: no save holds its lock.
+// The lock is taken before any other program could look, and a save holds
+// it until its file is renamed or removed, so an unlocked one belongs to a
+// save that was killed. It is removed while locked, and only when the name
+// still leads to the file that was locked.
+void RemoveIfLeftover(const std::filesystem::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      ::lstat(p.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino) {
+    (void)::unlink(p.c_str());
+  }
+  ::close(fd);
+}
+#endif
+
 // A save killed part way leaves its temporary file behind for ever; the
-// next save to the same target removes those older than a minute (a save
-// running at this moment keeps its own).
+// next save to the same target removes those of its own target that no
+// running save holds (where files cannot be locked, those older than a
+// minute). No other file is touched.
 void RemoveLeftoverTemporaries(const std::filesystem::path& target) {
   namespace fs = std::filesystem;
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   const std::string base = target.filename().string();
   if (base.empty()) return;
-  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -67,20 +88,28 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& target) {
     if (!IsTemporaryNameOf(p.filename().string(), base)) continue;
     std::error_code fileEc;
     if (!fs::is_regular_file(fs::symlink_status(p, fileEc))) continue;
+#ifndef _WIN32
+    RemoveIfLeftover(p);
+#else
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
     const auto written = fs::last_write_time(p, fileEc);
     if (!fileEc && written < cutoff) fs::remove(p, fileEc);
+#endif
   }
 }
 
 // A name beside the target that no other save (of this or another run of
 // the program) is using. A long target name is cut so that the temporary
-// name still fits the file system.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+// name still fits the file system. Where files can be locked, the file is
+// made here and `lock` receives a descriptor holding its lock, which tells
+// other saves that this one is running.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target, int& lock) {
   static std::atomic<unsigned> counter{0};
+  lock = -1;
   auto stamp =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   const auto base = target.filename().native();
-  for (;;) {
+  for (int attempt = 0;; ++attempt) {
     const std::string tail = TemporaryTail(stamp % 1000000007ull, counter++);
     auto name = base;
     const std::size_t tailBytes = std::filesystem::path(tail).native().size();
@@ -88,7 +117,28 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     std::filesystem::path candidate = target;
     candidate.replace_filename(name + std::filesystem::path(tail).native());
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+    if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
+#ifndef _WIN32
+    const int fd =
+        ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST && attempt < 1000) continue;
+      return candidate;  // Open() reports why nothing can be made there
+    }
+    // Another save may have taken the new file for a leftover before it was
+    // locked; then it is gone and another name is tried.
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::lstat(candidate.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino) {
+      lock = fd;
+      return candidate;
+    }
+    ::close(fd);
+    if (attempt < 1000) continue;
+#endif
+    return candidate;
   }
 }
 
@@ -138,9 +188,16 @@ std::filesystem::path SaveTargetOf(const std::filesystem::path& path) {
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
-SafeSave::SafeSave(std::filesystem::path target)
-    : target_(SaveTargetOf(target)), temporary_(TemporaryBeside(target_)) {
+SafeSave::SafeSave(std::filesystem::path target) : target_(SaveTargetOf(target)) {
+  temporary_ = TemporaryBeside(target_, lock_);
   RemoveLeftoverTemporaries(target_);
+}
+
+void SafeSave::ReleaseLock() {
+#ifndef _WIN32
+  if (lock_ != -1) ::close(lock_);
+#endif
+  lock_ = -1;
 }
 
 SafeSave::~SafeSave() {
@@ -161,6 +218,7 @@ int SafeSave::Open() {
   if (done_ || handle_ != -1) return -1;
   reason_.clear();
   errno = 0;
+  opened_ = true;
   handle_ = IFileOpenPath(temporary_, kFileAccessWrite);
   if (handle_ == -1) Fail(errno);
   return handle_;
@@ -182,6 +240,12 @@ bool SafeSave::Commit() {
     ok = false;
     Fail(ENOENT);
   }
+  // The file made for the lock is there from the start: a writer of its
+  // own that wrote nothing has no file to give.
+  if (ok && !opened_ && std::filesystem::file_size(temporary_, ec) == 0) {
+    ok = false;
+    reason_ = "nothing was written";
+  }
 #ifndef _WIN32
   if (ok) {
     const int error = KeepIdentityAndFlush(temporary_, target_);
@@ -198,11 +262,13 @@ bool SafeSave::Commit() {
 #ifndef _WIN32
       FlushFolder(target_.parent_path());
 #endif
+      ReleaseLock();
       return true;
     }
     Fail(ec.value());
   }
   std::filesystem::remove(temporary_, ec);
+  ReleaseLock();
   return false;
 }
 
@@ -213,7 +279,40 @@ void SafeSave::Abandon() {
   }
   std::error_code ec;
   std::filesystem::remove(temporary_, ec);
+  ReleaseLock();
   done_ = true;
+}
+
+bool FileModeDeniesWriting(const std::filesystem::path& path) {
+#ifndef _WIN32
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // The superuser may write any file; a file without a write bit for
+  // anyone is still one its owner marked read-only.
+  if (::geteuid() == 0) return (st.st_mode & 0222) == 0;
+  return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+#else
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return false;
+  return (status.permissions() & std::filesystem::perms::owner_write) ==
+         std::filesystem::perms::none;
+#endif
+}
+
+bool SameFileOnDisk(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec)) {
+    const bool same = std::filesystem::equivalent(a, b, ec);
+    if (!ec) return same;
+  }
+  // One of them is not there (yet): where the links lead.
+  const std::filesystem::path ca = std::filesystem::weakly_canonical(a, ec);
+  if (ec) return a.lexically_normal() == b.lexically_normal();
+  const std::filesystem::path cb = std::filesystem::weakly_canonical(b, ec);
+  if (ec) return a.lexically_normal() == b.lexically_normal();
+  return ca == cb;
 }
 
 }  // namespace quelmar

@@ -10,7 +10,8 @@
 //   if (!save.Commit()) { ... report that the file was not saved ... }
 //
 // Writers that produce the file some other way write TemporaryPath()
-// themselves, close it, and call Commit() (or Abandon() if they failed).
+// themselves (it is there, empty, from the start), close it, and call
+// Commit() (or Abandon() if they failed); an empty one is not committed.
 //
 // The saved file keeps the identity of the one it replaces: a symbolic link
 // is followed, so the link stays and its target (in the target's own folder)
@@ -21,9 +22,11 @@
 // A target that is a folder, FIFO, device or socket is not replaced:
 // Commit() fails, saying what the path names.
 //
-// The temporary file is named "<target name>.~<stamp>-<n>.tmp". A save that
-// was killed part way leaves its file behind; every save removes such files
-// of its target that are older than a minute before it writes.
+// The temporary file is named "<target name>.~<stamp>-<n>.tmp"; the save
+// holds a lock on it from its making to its rename. A save that was killed
+// part way leaves its file behind; every save removes such files of its
+// target that no running save holds (where files cannot be locked, those
+// older than a minute) before it writes.
 #include <filesystem>
 #include <string>
 
@@ -60,10 +63,13 @@ class SafeSave {
  private:
   void Fail(int error);
   bool TargetIsNoFile();
+  void ReleaseLock();
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   int handle_ = -1;
+  int lock_ = -1;  // holds the temporary file's lock while the save runs
+  bool opened_ = false;
   bool done_ = false;
   std::string reason_;
 };
@@ -72,6 +78,17 @@ class SafeSave {
 // symbolic link, the file at the end of its chain of links (which need not
 // exist yet). A chain that loops or runs too long gives `path`.
 std::filesystem::path SaveTargetOf(const std::filesystem::path& path);
+
+// True when `path` names an existing file that its mode marks as not
+// writable for this user, as the desktop's programs judge it: the file's
+// write permission (for the superuser, who may write anything, whether
+// anyone may write it). A save must not replace such a file, though the
+// folder would let a new file be renamed over it.
+bool FileModeDeniesWriting(const std::filesystem::path& path);
+
+// True when `a` and `b` name one file: the same device and inode when both
+// exist, else the same path once links are resolved.
+bool SameFileOnDisk(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The system's text for an errno value, "Unknown error" style for others.
 std::string SystemErrorText(int error);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/kit_test.h"
 #include "model/codes.h"
+#include "model/project_file.h"
 
 namespace quelmar {
 namespace {
@@ -158,6 +160,55 @@ TEST_F(CptDialogsTest, ARefusedImportChangesNothingAndStaysUp) {
   EXPECT_EQ(store->CurrentCpt.CurrentSounding, current);
   EXPECT_TRUE(KitTest::DialogShown(kCptLoadDialog));
   EXPECT_EQ(KitTest::FieldText(kCptLoadDialog, kCptFirstLineSpin), "2");  // the user's choice
+}
+
+// Files whose readings no project could keep, or that are read wrongly
+// without a word: each refused naming its line, nothing stored, and the
+// project with its earlier sounding still saves and opens again.
+TEST_F(CptDialogsTest, HostileFilesAreRefusedAndTheProjectStillSavesAndReopens) {
+  Preview(Fixture("blanks.txt"));
+  FirstLine(2);
+  Press(CptLoadDialog(), kCptImportButton);
+  ASSERT_EQ(store->CptSoundings.Count, 1);
+  const struct {
+    const char* name;
+    const char* text;
+    const char* says;
+  } files[] = {
+      {"huge_fs.txt", "Depth qc fs u2\n0.5 12.5 3.1 45\n1.0 13.0 1e306 46\n", "Column 3 (fs)"},
+      {"huge_u2.txt", "Depth qc fs u2\n0.5 12.5 3.1 1.7976931348623157e308\n", "Column 4 (u2)"},
+      {"tiny_fs.txt", "Depth qc fs u2\n0.5 12.5 1e-400 45\n", "Column 3 (fs)"},
+      {"huge_qc.txt", "Depth qc fs u2\n0.5 1e308 3.1 45\n", "Column 2 (qc)"},
+      {"far_depth.txt", "Depth qc fs u2\n1e300 12.5 3.1 45\n", "Column 1 (depth)"},
+      {"comma_tabs.txt", "Depth qc fs u2\n0,10\t0,810\t25,0\t3,5\n", "decimal comma"},
+      {"comma_blanks.txt", "Depth qc fs u2\n0,10 0,810 25,0 3,5\n", "decimal comma"},
+      {"thousands.txt", "Depth qc fs u2\n0.05\t1.2\t20\t3\n0.10\t1 250\t25\t3\n", "Line 3 ---"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const std::filesystem::path file = folder / f.name;
+    std::ofstream(file, std::ios::binary) << f.text;
+    Preview(file.string());
+    FirstLine(2);
+    KitTest::AnswerMessageBox(1);
+    Press(CptLoadDialog(), kCptImportButton);
+    ASSERT_FALSE(KitTest::MessageBoxes().empty());
+    const std::string& text = KitTest::MessageBoxes().back().text;
+    EXPECT_NE(text.find("at the line of "), std::string::npos) << text;
+    EXPECT_NE(text.find(f.says), std::string::npos) << text;
+    EXPECT_EQ(store->CptSoundings.Count, 1);
+    EXPECT_EQ(store->CurrentCpt.CurrentSounding, 1);
+    EXPECT_TRUE(KitTest::DialogShown(kCptLoadDialog));
+    WDialogSelect(kCptLoadDialog);
+    WDialogHide();
+  }
+  const std::filesystem::path project = folder / "kept.kvx";
+  ASSERT_EQ(WriteProjectFile(project, *store), ProjectWriteStatus::kDone);
+  auto back = std::make_unique<ModelStore>();
+  ASSERT_EQ(ReadProjectFile(project, *back).Status, ProjectReadStatus::kDone);
+  ASSERT_EQ(back->CptSoundings.Count, 1);
+  EXPECT_EQ(back->CptSoundings(1).ReadingCount, 2);
+  EXPECT_EQ(back->CptSoundings(1).Fs(2), 3200.0);
 }
 
 TEST_F(CptDialogsTest, ManagerDeleteEditAndApply) {

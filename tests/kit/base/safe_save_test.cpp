@@ -1,6 +1,8 @@
 #include "kit/base/safe_save.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "kit/base/binary_file.h"
 #include "kit/base/kit_error.h"
@@ -101,29 +104,38 @@ TEST_F(SafeSaveTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
 }
 
 // A save killed part way leaves "<name>.~<stamp>-<n>.tmp" behind; the next
-// save to the same target removes those older than a minute, and nothing
-// else: not a fresh one (a save running at this moment), not another
-// file's, not a name that only looks alike.
-TEST_F(SafeSaveTest, ASaveRemovesTheOldLeftoversOfKilledSaves) {
-  const auto now = fs::file_time_type::clock::now();
-  const auto old = now - std::chrono::minutes(5);
+// save to the same target removes those that no running save holds locked,
+// however fresh, and nothing else: not one a running save holds (however
+// old), not another file's, not a name that only looks alike.
+// (A fresh leftover used to stay for a minute; a save's lock now tells.)
+TEST_F(SafeSaveTest, ASaveRemovesTheLeftoversOfKilledSaves) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   const struct {
     std::string name;
     bool aged;
+    bool held;
     bool removed;
   } files[] = {
-      {"project.kvx.~123456-0.tmp", true, true},
-      {"project.kvx.~9-17.tmp", true, true},
-      {"project.kvx.~123456-1.tmp", false, false},  // a save running now
-      {"other.kvx.~123456-0.tmp", true, false},
-      {"project.kvx.~abc-0.tmp", true, false},
-      {"project.kvx.~123456-0.tmp.bak", true, false},
-      {"project.kvx.~123456.tmp", true, false},
-      {"project.kvx", true, false},
+      {"project.kvx.~123456-0.tmp", true, false, true},
+      {"project.kvx.~9-17.tmp", true, false, true},
+      {"project.kvx.~123456-1.tmp", false, false, true},  // killed a moment ago
+      {"project.kvx.~123456-2.tmp", true, true, false},   // a save running now
+      {"other.kvx.~123456-0.tmp", true, false, false},
+      {"project.kvx.~abc-0.tmp", true, false, false},
+      {"project.kvx.~123456-0.tmp.bak", true, false, false},
+      {"project.kvx.~123456.tmp", true, false, false},
+      {"project.kvx", true, false, false},
   };
+  std::vector<int> locks;
   for (const auto& f : files) {
     if (f.name != "project.kvx") std::ofstream(folder_ / f.name) << "left";
     if (f.aged) fs::last_write_time(folder_ / f.name, old);
+    if (f.held) {
+      const int fd = ::open((folder_ / f.name).c_str(), O_RDONLY);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+      locks.push_back(fd);
+    }
   }
   // A target whose name is cut in its temporary names.
   const fs::path longTarget = folder_ / (std::string(250, 'n') + ".kvx");
@@ -132,7 +144,6 @@ TEST_F(SafeSaveTest, ASaveRemovesTheOldLeftoversOfKilledSaves) {
       folder_ / (longTarget.filename().string().substr(0, 255 - tail.size()) + tail);
   ASSERT_EQ(longLeftover.filename().native().size(), 255u);
   std::ofstream(longLeftover) << "left";
-  fs::last_write_time(longLeftover, old);
 
   SafeSave save(target_);
   int h = save.Open();
@@ -143,9 +154,66 @@ TEST_F(SafeSaveTest, ASaveRemovesTheOldLeftoversOfKilledSaves) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(fs::exists(folder_ / f.name), !f.removed);
   }
+  EXPECT_EQ(Contents(), "new");
   EXPECT_TRUE(fs::exists(longLeftover));  // another target's
   SafeSave longSave(longTarget);
   EXPECT_FALSE(fs::exists(longLeftover));
+  for (int fd : locks) ::close(fd);
+}
+
+// Two saves of one target at once: neither takes the other's temporary
+// file for a leftover, and each commits whole.
+TEST_F(SafeSaveTest, ARunningSaveKeepsItsTemporaryFileFromAnother) {
+  SafeSave first(target_);
+  const int a = first.Open();
+  ASSERT_GT(a, 0);
+  IFileWriteChar(a, "first", 5);
+  SafeSave second(target_);
+  EXPECT_TRUE(fs::exists(first.TemporaryPath()));
+  const int b = second.Open();
+  ASSERT_GT(b, 0);
+  IFileWriteChar(b, "second", 6);
+  ASSERT_TRUE(first.Commit());
+  EXPECT_EQ(Contents(), "first");
+  ASSERT_TRUE(second.Commit());
+  EXPECT_EQ(Contents(), "second");
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// Read-only is judged by the file's mode, as the desktop judges it, also
+// for the superuser, who could write any file.
+TEST_F(SafeSaveTest, AFileIsReadOnlyByItsMode) {
+  const struct {
+    fs::perms mode;
+    bool readOnly;
+  } cases[] = {
+      {fs::perms(0644), false}, {fs::perms(0600), false}, {fs::perms(0444), true},
+      {fs::perms(0400), true},  {fs::perms(0000), true},  {fs::perms(0555), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    fs::permissions(target_, c.mode);
+    EXPECT_EQ(FileModeDeniesWriting(target_), c.readOnly);
+  }
+  fs::permissions(target_, fs::perms(0444));
+  const fs::path link = folder_ / "link.kvx";
+  fs::create_symlink(target_, link);
+  EXPECT_TRUE(FileModeDeniesWriting(link));  // the file the link leads to
+  EXPECT_FALSE(FileModeDeniesWriting(folder_ / "new.kvx"));
+  EXPECT_FALSE(FileModeDeniesWriting(folder_));
+}
+
+TEST_F(SafeSaveTest, SameFileOnDiskComparesTheFileNotItsName) {
+  fs::create_directories(folder_ / "sub");
+  fs::create_symlink(target_, folder_ / "sub" / "link.kvx");
+  fs::create_hard_link(target_, folder_ / "hard.kvx");
+  std::ofstream(folder_ / "other.kvx") << "old contents";
+  EXPECT_TRUE(SameFileOnDisk(target_, folder_ / "sub" / "link.kvx"));
+  EXPECT_TRUE(SameFileOnDisk(folder_ / "hard.kvx", target_));
+  EXPECT_TRUE(SameFileOnDisk(folder_ / "sub" / ".." / "project.kvx", target_));
+  EXPECT_FALSE(SameFileOnDisk(folder_ / "other.kvx", target_));
+  EXPECT_FALSE(SameFileOnDisk(folder_ / "gone.kvx", target_));
+  EXPECT_TRUE(SameFileOnDisk(folder_ / "sub" / ".." / "gone.kvx", folder_ / "gone.kvx"));
 }
 
 TEST_F(SafeSaveTest, WhatIsNoFileIsNeverReplaced) {
