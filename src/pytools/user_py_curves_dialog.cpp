@@ -76,11 +76,23 @@ void Refuse(const std::string& message) {
   ShowRefusal(message, "User Defined P-Y Curves", kMessageExclamation);
 }
 
+// Every row of the grid is a point, an added one left as shown included:
+// each cell must hold a number from 0 up; the refusal names the row.
+bool CellsPass(const UnitTable& units) {
+  const NumberFieldRule columns[] = {{2, "Y/D", 0.0, kLargestInput, kBothIncluded, kNoUnits},
+                                     {3, "P/Pu", 0.0, kLargestInput, kBothIncluded, kNoUnits}};
+  WDialogSelect(kUserPyCurvesDialog);
+  const FieldRefusal r =
+      CheckGridNumbers(kUserPyCurvesGrid, WInfoGrid(kUserPyCurvesGrid, 3), columns, units, "point");
+  return PassOrShowRefusal(r, kUserPyCurvesDialog, "User Defined P-Y Curves");
+}
+
 // The grid and the two fields into the set, sorted; a curve the model
 // cannot use is refused with its message and nothing is stored.
 bool ApplyUserPyCurves(DialogContext& ctx, int set) {
+  if (!CellsPass(ctx.Units)) return false;
   WDialogSelect(kUserPyCurvesDialog);
-  std::vector<UserPyPoint> points = FilledUserPyPoints(ReadRows());
+  std::vector<UserPyPoint> points = ReadRows();
   std::string message;
   if (!CheckUserPyPoints(points, message)) {
     Refuse(message);
@@ -150,11 +162,13 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   }
   switch (msg.value1) {
     case kUserPyCurvesAdd: {
-      // A row for the user to fill, below what the grid holds (typed values
-      // not yet applied included); the set changes when the rows are applied.
+      // A row below what the grid holds (typed values not yet applied
+      // kept), showing what the set holds at that position: the point last
+      // stored there, or (0, 0). The set changes when the rows are applied.
+      if (!CellsPass(ctx.Units)) return DialogOutcome::Done();
       std::vector<UserPyPoint> rows = ReadRows();
       if (static_cast<int>(rows.size()) >= kMaxUserPyPoints) return DialogOutcome::Done();
-      rows.push_back({});
+      rows.push_back(UserPyPointAt(ctx.Store.MaterialSets(set), static_cast<int>(rows.size()) + 1));
       PutRows(rows);
       return DialogOutcome::Done();
     }
@@ -164,11 +178,12 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
         WMessageBox(kMessageOk, kMessageStop, 1, kUserPyStartPointText, kUserPyStartPointTitle);
         return DialogOutcome::Done();
       }
+      if (!CellsPass(ctx.Units)) return DialogOutcome::Done();
       std::vector<UserPyPoint> points = ReadRows();
       if (r > static_cast<int>(points.size())) return DialogOutcome::Done();
       points.erase(points.begin() + (r - 1));
       std::string message;
-      if (!CheckUserPyPoints(FilledUserPyPoints(points), message)) {
+      if (!CheckUserPyPoints(points, message)) {
         Refuse(message);
         return DialogOutcome::Done();
       }

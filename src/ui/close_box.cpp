@@ -60,6 +60,7 @@ constexpr CloseBoxRow kRows[] = {
 struct Closing {
   bool Active = false;
   bool Left = false;  // a refusal was answered "leave without storing"
+  const char* LeaveWords = nullptr;
 };
 Closing& CurrentClosing() {
   static Closing closing;
@@ -77,7 +78,7 @@ const CloseBoxRow* FindCloseBoxRow(int dialog) {
 }
 
 DialogOutcome CloseBox(DialogContext& ctx, const WindowMessage& msg, DialogHandler store,
-                       DialogHandler leave) {
+                       DialogHandler leave, const char* leaveWords) {
   const int dialog = msg.win;
   const CloseBoxRow* row = FindCloseBoxRow(dialog);
   if (row == nullptr || store == nullptr) {
@@ -88,7 +89,7 @@ DialogOutcome CloseBox(DialogContext& ctx, const WindowMessage& msg, DialogHandl
   // A close box met while another one stores (a message box's own) is that
   // one's business: save and restore the state around this one.
   const Closing outer = CurrentClosing();
-  CurrentClosing() = {true, false};
+  CurrentClosing() = {true, false, leaveWords};
   WindowMessage asStore = msg;
   asStore.value1 = row->StoreButton;
   DialogOutcome outcome = store(ctx, asStore);
@@ -104,6 +105,12 @@ DialogOutcome CloseBox(DialogContext& ctx, const WindowMessage& msg, DialogHandl
 }
 
 bool ClosingByCloseBox() { return CurrentClosing().Active; }
+
+std::string_view LeaveWords() {
+  const Closing& closing = CurrentClosing();
+  return closing.Active && closing.LeaveWords != nullptr ? closing.LeaveWords
+                                                         : "leave without storing";
+}
 
 void ShowRefusal(const std::string& message, std::string_view title, int icon) {
   Closing& closing = CurrentClosing();

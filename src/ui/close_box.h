@@ -37,9 +37,16 @@ const CloseBoxRow* FindCloseBoxRow(int dialog);
 // store button had been pressed; when a refusal there was answered "leave",
 // the dialog is hidden and `leave` (when given) takes back what the dialog
 // changed before any button (a choice written at once). Any other dialog is
-// hidden.
+// hidden. A dialog whose row buttons write the store at once, where leaving
+// cannot take them back, gives `leaveWords`: what the refusal says leaving
+// does in place of "leave without storing".
 DialogOutcome CloseBox(DialogContext& ctx, const WindowMessage& msg, DialogHandler store,
-                       DialogHandler leave = nullptr);
+                       DialogHandler leave = nullptr, const char* leaveWords = nullptr);
+
+// The words of a dialog whose row buttons store the rows as shown.
+inline constexpr const char* kLeaveKeepingRows =
+    "leave without storing what was typed since a row was last added or deleted (the rows "
+    "stored then stay)";
 
 // True while a close box runs its dialog's store.
 bool ClosingByCloseBox();
@@ -48,5 +55,9 @@ bool ClosingByCloseBox();
 // close box stores, the choice to stay and correct it or to leave without
 // storing.
 void ShowRefusal(const std::string& message, std::string_view title, int icon);
+
+// The words that follow "Cancel to" in the refusal of the close box running
+// now.
+std::string_view LeaveWords();
 
 }  // namespace quelmar

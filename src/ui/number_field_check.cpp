@@ -10,6 +10,7 @@
 #include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "kit/gui/refused_entry.h"
 #include "ui/close_box.h"
 
 namespace quelmar {
@@ -153,18 +154,28 @@ FieldRefusal CheckGridNumbers(int grid, int rows, std::span<const NumberFieldRul
 
 bool PassOrShowRefusal(const FieldRefusal& refusal, int dialog, std::string_view title) {
   if (!refusal.Refused()) return true;
+  // What was refused, as typed: a field that takes back an entry outside its
+  // range when the focus leaves it (to the message box) would otherwise show
+  // the stored value again instead of the entry to correct.
+  std::string typed;
+  if (refusal.Row == 0) {
+    WDialogSelect(dialog);
+    WDialogGetString(refusal.Control, typed);
+    InfoError();
+  }
   ShowRefusal(refusal.Message, title, kMessageExclamation);
   WDialogSelect(dialog);
   if (refusal.Row > 0)
     WGridSetCell(refusal.Control, refusal.Column, refusal.Row);
   else
-    WDialogSetField(refusal.Control);
+    WDialogSelectEntry(refusal.Control, typed);
   return false;
 }
 
 bool RefusalLeaves(const std::string& message, std::string_view title) {
   WMessageBox(kMessageOkCancel, kMessageExclamation, 1,
-              message + "\r\nOK to correct it, Cancel to leave without storing.", title);
+              message + "\r\nOK to correct it, Cancel to " + std::string(LeaveWords()) + ".",
+              title);
   return WInfoDialog(15) != 1;
 }
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -27,8 +30,12 @@
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_layers_dialog.h"
 #include "input/soil/soil_material_dialog.h"
+#include "app/main_window.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/grids.h"
 #include "ui/close_box.h"
+#include "views/ground_profile.h"
 
 namespace quelmar {
 namespace {
@@ -211,6 +218,17 @@ TEST_F(CloseBoxTest, AValidChangeIsStoredAnInvalidOneOffersToStayOrToLeave) {
     // exit").
     EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to"), std::string::npos)
         << KitTest::MessageBoxes().back().text;
+    // Where the row buttons stored rows at once, leaving cannot take them
+    // back, and the words say so.
+    const bool rowsStay =
+        NodeLoadFamilyOfDialog(c.dialog) != nullptr || c.dialog == kPileHeadLoadTableDialog;
+    if (c.dialog != kSoilMaterialDialogId) {
+      EXPECT_NE(KitTest::MessageBoxes().back().text.find(
+                    rowsStay ? std::string("Cancel to ") + kLeaveKeepingRows + "."
+                             : std::string("Cancel to leave without storing.")),
+                std::string::npos)
+          << KitTest::MessageBoxes().back().text;
+    }
     EXPECT_TRUE(KitTest::DialogShown(c.dialog));
     EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
 
@@ -222,6 +240,122 @@ TEST_F(CloseBoxTest, AValidChangeIsStoredAnInvalidOneOffersToStayOrToLeave) {
     EXPECT_TRUE(app_test::NonFiniteInputs(*App().Store).empty());
     HideDialogs();
   }
+}
+
+// The angle is typed and the close box pressed at once: the field commits
+// only as the dialog hides, and that late commit must not bring it back.
+TEST_F(CloseBoxTest, OnePressClosesTheSlopeDialogWhateverWasTyped) {
+  constexpr int kBatterField = 1075, kSlopeField = 1078;
+  for (const int field : {kBatterField, kSlopeField}) {
+    SCOPED_TRACE(field);
+    ASSERT_TRUE(app_test::RunCommand(kCmdDefineSlopeAndBatter));
+    Dispatch();
+    ASSERT_TRUE(KitTest::DialogShown(kSlopeBatterDialog));
+    ASSERT_TRUE(KitTest::Type(kSlopeBatterDialog, field, "2.5", false));
+    Close(kSlopeBatterDialog);
+    Dispatch();
+    EXPECT_FALSE(KitTest::DialogShown(kSlopeBatterDialog));
+    const SiteData& site = App().Store->Site;
+    EXPECT_EQ(field == kBatterField ? site.PileBatter : site.GroundSlope, 2.5);
+  }
+}
+
+std::vector<char> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int ProfileLayerLabels() {
+  const DisplayList* list =
+      GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
+  int n = 0;
+  if (list != nullptr)
+    for (const GrPrimitive& p : list->items)
+      if (p.kind == GrKind::kText && p.text.rfind("Layer No", 0) == 0) ++n;
+  return n;
+}
+
+// The soil layers' grid and row buttons write the store at once. Leaving the
+// zero-thickness refusal of the close box takes the profile back to what the
+// dialog opened with, the saved file included, and the ground profile is
+// drawn again from it.
+TEST_F(CloseBoxTest, LeavingTheZeroThicknessRefusalTakesTheLayersBack) {
+  const std::filesystem::path project = folder_ / "example.kvx";
+  ASSERT_TRUE(app_test::RunCommand(kCmdSave));
+  Dispatch();
+  const std::vector<char> saved = FileBytes(project);
+  const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+  const int layers = App().Store->Layers.Count;
+  ASSERT_GE(layers, 1);
+
+  ASSERT_TRUE(OpenDialogModule(kSoilLayersDialogId));
+  Dispatch();
+  PressRouted(kSoilLayersDialogId, kSoilLayersAdd);
+  Dispatch();
+  ASSERT_EQ(App().Store->Layers.Count, layers + 1);
+  // The bottom of layer 2 typed at its top: layer 2 (and all below) collapse.
+  const double top2 = App().Store->Layers(2).TopLevel;
+  ASSERT_TRUE(KitTest::EditCell(kSoilLayersDialogId, kSoilLayersGrid, 4, 2,
+                                std::to_string(top2 * App().Units.LengthToDisplay)));
+  Dispatch();
+  ASSERT_TRUE(KitTest::ClickCell(kSoilLayersDialogId, kSoilLayersGrid, 2, 1));
+  Dispatch();
+  ASSERT_EQ(App().Store->Layers(2).Thickness, 0.0);
+
+  // The picture is cleared, so only a new drawing shows layers in it.
+  WDialogSelect(kGroundProfilePane);
+  IGrSelect(kTargetPicture, kGroundProfilePicture);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrAreaClear();
+  ASSERT_EQ(ProfileLayerLabels(), 0);
+
+  const std::size_t boxes = KitTest::MessageBoxes().size();
+  KitTest::AnswerMessageBox(kLeave);
+  Close(kSoilLayersDialogId);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("zero thickness"), std::string::npos);
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to leave without storing"),
+            std::string::npos);
+  EXPECT_FALSE(KitTest::DialogShown(kSoilLayersDialogId));
+  EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
+  EXPECT_EQ(ProfileLayerLabels(), layers);
+
+  ASSERT_TRUE(app_test::RunCommand(kCmdSave));
+  Dispatch();
+  EXPECT_TRUE(FileBytes(project) == saved);
+}
+
+// After "stay" the refused entry is still in its field, selected for the
+// correction, and stays there when the focus leaves, though the field's own
+// range would take it back (it used to show the stored value again).
+TEST_F(CloseBoxTest, AfterStayTheRefusedEntryStaysInItsFieldSelected) {
+  const double stored = App().Store->Site.WaterTableDepth;
+  ASSERT_TRUE(OpenDialogModule(kSoilLayersDialogId));
+  Dispatch();
+  for (const bool byCloseBox : {true, false}) {
+    SCOPED_TRACE(byCloseBox ? "close box" : "OK");
+    ASSERT_TRUE(KitTest::Type(kSoilLayersDialogId, kSoilLayersWaterDepth, "-2.5", false));
+    KitTest::AnswerMessageBox(kStay);
+    if (byCloseBox)
+      Close(kSoilLayersDialogId);
+    else
+      PressRouted(kSoilLayersDialogId, kSoilLayersOk);
+    Dispatch();
+    ASSERT_TRUE(KitTest::DialogShown(kSoilLayersDialogId));
+    EXPECT_EQ(KitTest::FieldText(kSoilLayersDialogId, kSoilLayersWaterDepth), "-2.5");
+    EXPECT_EQ(KitTest::SelectedText(kSoilLayersDialogId, kSoilLayersWaterDepth), "-2.5");
+    EXPECT_EQ(KitTest::FocusField(kSoilLayersDialogId), kSoilLayersWaterDepth);
+    ASSERT_TRUE(KitTest::FocusLeaves(kSoilLayersDialogId, kSoilLayersWaterDepth));
+    Dispatch();
+    EXPECT_EQ(KitTest::FieldText(kSoilLayersDialogId, kSoilLayersWaterDepth), "-2.5");
+    EXPECT_EQ(App().Store->Site.WaterTableDepth, stored);
+  }
+  // Corrected, it is stored.
+  ASSERT_TRUE(KitTest::Type(kSoilLayersDialogId, kSoilLayersWaterDepth, "2.5"));
+  Dispatch();
+  Close(kSoilLayersDialogId);
+  EXPECT_FALSE(KitTest::DialogShown(kSoilLayersDialogId));
+  EXPECT_EQ(App().Store->Site.WaterTableDepth, 2.5);
 }
 
 }  // namespace

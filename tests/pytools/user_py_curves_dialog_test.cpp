@@ -23,15 +23,18 @@ constexpr int kGrid = kUserPyCurvesGrid;
 
 class UserPyCurvesDialogTest : public SoilDialogTest {
  protected:
-  // Set 2 on the user p-y curve model, its curve opened through 171 and 170.
+  // Set 2 on the user p-y curve model, its curve opened through 171 and 170;
+  // the positions after the points never used (0, 0).
   void OpenCurve(std::vector<UserPyPoint> points) {
     PyMaterialSet& s = Store().MaterialSets(2);
     s.Parameters = {18, 0, 0, 0, 0, 22, 0, 0};
     s.SoilCategory = 3;
     s.UserPointCount = static_cast<int>(points.size());
-    for (int i = 1; i <= s.UserPointCount; ++i) {
-      s.UserDeflection(i) = points[static_cast<std::size_t>(i - 1)].YOverD;
-      s.UserResistance(i) = points[static_cast<std::size_t>(i - 1)].POverPu;
+    for (int i = 1; i <= kMaxUserPyPoints; ++i) {
+      const UserPyPoint p =
+          i <= s.UserPointCount ? points[static_cast<std::size_t>(i - 1)] : UserPyPoint{};
+      s.UserDeflection(i) = p.YOverD;
+      s.UserResistance(i) = p.POverPu;
     }
     Open(kMaterialSetsDialogId);
     ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, 2));
@@ -80,13 +83,16 @@ TEST_F(UserPyCurvesDialogTest, ApplySortsAndRefusesCurvesTheModelCannotUse) {
   EXPECT_EQ(Set().UserDeflection(2), 0.1);
   EXPECT_EQ(Set().UserDeflection(3), 0.2);
   EXPECT_EQ(Set().UserResistance(3), 0.8);
+  // Two points may share a y/D: stored in the order shown. (A shared y/D
+  // used to be refused.)
   ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 3, "0.1"));
   Route();
-  KitTest::AnswerMessageBox(1);
   Press(kDlg, kUserPyCurvesOk);
-  EXPECT_TRUE(KitTest::DialogShown(kDlg));
-  EXPECT_EQ(Set().UserDeflection(3), 0.2);  // store unchanged
-  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_FALSE(KitTest::DialogShown(kDlg));
+  EXPECT_EQ(Set().UserDeflection(3), 0.1);
+  EXPECT_EQ(Set().UserResistance(2), 1.0);
+  EXPECT_EQ(Set().UserResistance(3), 0.8);
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());
 }
 
 TEST_F(UserPyCurvesDialogTest, AddAndDeleteFollowTheirRules) {
@@ -103,36 +109,51 @@ TEST_F(UserPyCurvesDialogTest, AddAndDeleteFollowTheirRules) {
   Press(kDlg, kUserPyCurvesDelete);
   EXPECT_EQ(Set().UserPointCount, 2);
   EXPECT_EQ(KitTest::FieldState(kDlg, kUserPyCurvesDelete), 2);
-  // Add gives a row to fill; the set keeps its points until the rows are
-  // applied. (Add used to store a third point at once, showing what that
-  // position last held.)
+  // Add gives a row showing what the set holds at that position: the point
+  // just deleted there. The set keeps its points until the rows are applied.
+  // (The row used to show 0 and 0 whatever the position held.)
   Press(kDlg, kUserPyCurvesAdd);
   EXPECT_EQ(Set().UserPointCount, 2);
   EXPECT_EQ(WInfoGrid(kGrid, 3), 3);
-  EXPECT_EQ(Cell(2, 3), "0.0000");
+  EXPECT_EQ(Cell(2, 3), "0.1000");
+  EXPECT_EQ(Cell(3, 3), "1.00");
+  // A position never used shows 0 and 0.
+  Press(kDlg, kUserPyCurvesAdd);
+  EXPECT_EQ(Cell(2, 4), "0.0000");
+  EXPECT_EQ(Cell(3, 4), "0.00");
 }
 
-// A row Add leaves unfilled is no point: Apply, OK and the close box store
-// the filled rows (typed ones not yet applied included) and never refuse two
-// points at y/D 0; a filled row is a point.
-TEST_F(UserPyCurvesDialogTest, ARowAddedAndLeftEmptyTrapsNothing) {
+// Every row is a point: Apply, OK and the close box store the rows Add left
+// as shown (typed ones not yet applied included), sorted, and the dialog
+// opened again shows them all; two points may share a y/D. (A row left at
+// 0 and 0 used to be dropped without a word.) A cell that holds no number is
+// refused naming its point, and nothing is stored.
+TEST_F(UserPyCurvesDialogTest, EveryRowAddedIsStored) {
   struct Case {
     int button;
-    bool fill;  // type a point into the added row
+    const char* y;  // typed into the added row; nullptr: left as shown
+    std::vector<double> stored;
   };
-  for (const Case c : {Case{kUserPyCurvesApply, false}, Case{kUserPyCurvesOk, false},
-                       Case{2, false}, Case{2, true}}) {
-    SCOPED_TRACE(std::to_string(c.button) + (c.fill ? " filled" : " empty"));
+  const Case cases[] = {
+      {kUserPyCurvesApply, nullptr, {0, 0, 0.05, 0.1}},
+      {kUserPyCurvesOk, nullptr, {0, 0, 0.05, 0.1}},
+      {2, nullptr, {0, 0, 0.05, 0.1}},
+      {2, "0.3", {0, 0.05, 0.1, 0.3}},
+      {kUserPyCurvesOk, "0.05", {0, 0.05, 0.05, 0.1}},  // a shared y/D
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.button) + " " + (c.y != nullptr ? c.y : "as shown"));
     OpenCurve({{0, 0}, {0.05, 0.8}, {0.1, 1}});
     const std::size_t boxes = KitTest::MessageBoxes().size();
     ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 3, 2, "0.6"));  // typed before Add
     Route();
     Press(kDlg, kUserPyCurvesAdd);
     ASSERT_EQ(WInfoGrid(kGrid, 3), 4);
-    if (c.fill) {
-      ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 4, "0.3"));
+    EXPECT_EQ(Cell(3, 2), "0.60");
+    if (c.y != nullptr) {
+      ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 4, c.y));
       Route();
-      ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 3, 4, "1"));
+      ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 3, 4, "0.9"));
       Route();
     }
     if (c.button == 2) {
@@ -143,14 +164,31 @@ TEST_F(UserPyCurvesDialogTest, ARowAddedAndLeftEmptyTrapsNothing) {
     }
     EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
     EXPECT_EQ(KitTest::DialogShown(kDlg), c.button == kUserPyCurvesApply);
-    ASSERT_EQ(Set().UserPointCount, c.fill ? 4 : 3);
-    EXPECT_EQ(Set().UserResistance(2), 0.6);
-    if (c.fill) EXPECT_EQ(Set().UserDeflection(4), 0.3);
+    ASSERT_EQ(Set().UserPointCount, 4);
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(Set().UserDeflection(i), c.stored[static_cast<std::size_t>(i - 1)]) << i;
+    bool typedKept = false;  // the 0.6 typed before Add
+    for (int i = 1; i <= 4; ++i) typedKept |= Set().UserResistance(i) == 0.6;
+    EXPECT_TRUE(typedKept);
     for (int d : {kDlg, kSoilMaterialDialogId, kMaterialSetsDialogId}) {
       WDialogSelect(d);
       WDialogHide();
     }
   }
+  // Opened again, the dialog shows the four points.
+  OpenCurve(StoredUserPyPoints(Set()));
+  EXPECT_EQ(WInfoGrid(kGrid, 3), 4);
+  // A blank cell names its point and stores nothing.
+  Press(kDlg, kUserPyCurvesAdd);
+  ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 5, ""));
+  Route();
+  KitTest::AnswerMessageBox(1);
+  Press(kDlg, kUserPyCurvesOk);
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("point 5"), std::string::npos)
+      << KitTest::MessageBoxes().back().text;
+  EXPECT_TRUE(KitTest::DialogShown(kDlg));
+  EXPECT_EQ(Set().UserPointCount, 4);
 }
 
 TEST_F(UserPyCurvesDialogTest, ExportedTableImportsBack) {

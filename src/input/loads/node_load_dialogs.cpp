@@ -225,7 +225,8 @@ DialogOutcome OpenT(DialogContext& ctx, int) {
 }
 template <NodeLoadKind K>
 DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) {
-  if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, ButtonT<K>);
+  if (msg.value1 == kCloseBoxButton)
+    return CloseBox(ctx, msg, ButtonT<K>, nullptr, kLeaveKeepingRows);
   return ButtonKind(ctx, msg, K);
 }
 template <NodeLoadKind K>

@@ -197,7 +197,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       ApplyPileHeadTableRows(state.Rows, ctx.Store, ctx.Units);
       FillTable(ctx);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile);
-    case kCloseBoxButton: return CloseBox(ctx, msg, Button, LeaveTable);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, LeaveTable, kLeaveKeepingRows);
     case kTableOkButton:
       if (!CellsPass(ctx)) return DialogOutcome::Done();
       CloseLoadCycleDialog(ctx);

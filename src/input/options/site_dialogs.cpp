@@ -7,6 +7,7 @@
 #include "input/options/core/settlement_form.h"
 #include "input/options/core/site_forms.h"
 #include "kit/gui/choosers.h"
+#include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/field_ranges.h"
@@ -109,6 +110,10 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome SlopeField(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value2 != kSlopeField && msg.value2 != kBatterField) return DialogOutcome::Done();
+  // An angle typed just before the close box commits only as the dialog
+  // hides: the close has stored it already, and a fill would show the
+  // dialog again.
+  if (!WDialogVisible(kSlopeBatterDialog)) return DialogOutcome::Done();
   // What is no angle waits for Apply or OK to be refused there.
   WDialogSelect(kSlopeBatterDialog);
   if (CheckNumberFields(SlopeRules(), ctx.Units).Refused()) return DialogOutcome::Done();

@@ -135,7 +135,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       FillDialog(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
-    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, nullptr, kLeaveKeepingRows);
     case kPairsOkButton:
       if (!TakeBack(ctx)) return DialogOutcome::Done();
       WDialogSelect(kMomentCurvatureDialog);

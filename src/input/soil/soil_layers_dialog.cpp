@@ -28,6 +28,13 @@ constexpr const char* kLevelFormat = "(F15.3)";
 
 bool Locked(const DialogContext& ctx) { return ctx.Store.ResultsAvailable == 1; }
 
+// The profile as the dialog found it: the row buttons and the grid write the
+// store at once, so leaving a refusal without storing puts this back.
+struct SoilLayersOpened {
+  SoilLayerTable Layers;
+  SiteData Site;
+};
+
 void PutButtonStates(int n, bool locked) {
   const SoilLayerButtonStates s = GetSoilLayerButtonStates(n, locked);
   WDialogFieldState(kSoilLayersAdd, s.Add);
@@ -178,6 +185,7 @@ DialogOutcome Open(DialogContext& ctx, int) {
     normalised |=
         store.Layers(i).Thickness != store.Layers(i).TopLevel - store.Layers(i).BottomLevel;
   if (normalised) ApplySoilLayersForm(FillSoilLayersForm(store), store, false);
+  ctx.Settings.Get<SoilLayersOpened>() = {store.Layers, store.Site};
   const std::string unit = ctx.Units.LengthLabel.Trimmed();
   WGridLabelColumn(kSoilLayersGrid, kColMaterial, "Material Name");
   WGridLabelColumn(kSoilLayersGrid, kColTop, "Top (" + unit + ")");
@@ -212,6 +220,15 @@ DialogOutcome Open(DialogContext& ctx, int) {
   WDialogShow(kDialogSemiModeless);
   DrawOrClearSketch(ctx);
   return DialogOutcome::Done(normalised ? kRefreshModelChanged : kRefreshNone);
+}
+
+// Left by the close box after the zero-thickness refusal: the profile goes
+// back to what the dialog opened with, and every view follows the model.
+DialogOutcome TakeBackProfile(DialogContext& ctx, const WindowMessage&) {
+  const SoilLayersOpened& opened = ctx.Settings.Get<SoilLayersOpened>();
+  ctx.Store.Layers = opened.Layers;
+  ctx.Store.Site = opened.Site;
+  return DialogOutcome::Done(kProfileChanged);
 }
 
 int CurrentRow() {
@@ -287,7 +304,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!StoreDialog(ctx, true)) return DialogOutcome::Done(kRefreshModelChanged);
       WDialogHide();
       return DialogOutcome::Done(kProfileChanged);
-    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, TakeBackProfile);
     case kSoilLayersCancel:
       // The edits are live: Cancel only hides, and what the row buttons and
       // the grid wrote stays.

@@ -27,6 +27,7 @@
 #include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_internal.h"
 #include "kit/gui/kit_spin_box.h"
+#include "kit/gui/refused_entry.h"
 
 namespace quelmar {
 
@@ -569,6 +570,26 @@ void WDialogSetField(int ctl) {
   Control* c = Ctl(ctl);
   if (c == nullptr) return;
   c->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void WDialogSelectEntry(int ctl, std::string_view text) {
+  Control* c = Ctl(ctl);
+  if (c == nullptr) return;
+  QLineEdit* e = nullptr;
+  if (c->kind == CtlKind::kEdit) e = static_cast<QLineEdit*>(c->widget);
+  if (c->kind == CtlKind::kSpin || c->kind == CtlKind::kDoubleSpin)
+    e = c->widget->findChild<QLineEdit*>();
+  c->widget->setFocus(Qt::OtherFocusReason);
+  if (e == nullptr) return;
+  const QString shown = kit::ToQ(std::string(text));
+  if (e->text() != shown) {
+    QuietPut quiet;
+    e->setText(shown);
+  }
+  // An edit compares what it shows with this when the focus leaves: the
+  // entry stays until the user changes it.
+  if (c->kind == CtlKind::kEdit) c->committed = shown;
+  e->selectAll();
 }
 
 void WDialogClearField(int ctl) {

@@ -652,6 +652,14 @@ int KitTest::FocusField(int dialog) {
   return 0;
 }
 
+std::string KitTest::SelectedText(int dialog, int ctl) {
+  Control* c = ControlOf(dialog, ctl);
+  if (c == nullptr) return {};
+  auto* e = c->kind == CtlKind::kEdit ? static_cast<QLineEdit*>(c->widget)
+                                      : c->widget->findChild<QLineEdit*>();
+  return e != nullptr ? kit::FromQ(e->selectedText()) : std::string();
+}
+
 std::vector<KitTest::TreeItem> KitTest::TreeItems(int dialog, int ctl) {
   std::vector<TreeItem> out;
   Control* c = ControlOf(dialog, ctl);
@@ -858,7 +866,7 @@ bool KitTest::Press(int dialog, int button) {
   return true;
 }
 
-bool KitTest::Type(int dialog, int ctl, std::string_view text) {
+bool KitTest::Type(int dialog, int ctl, std::string_view text, bool leave) {
   Control* c = Usable(dialog, ctl);
   if (c == nullptr) return false;
   QString t = kit::ToQLines(text);
@@ -869,7 +877,7 @@ bool KitTest::Type(int dialog, int ctl, std::string_view text) {
       e->setFocus();
       e->selectAll();
       e->insert(t);  // as typed: textEdited is raised
-      LeaveField(e);
+      if (leave) LeaveField(e);
       return true;
     }
     case CtlKind::kMultiEdit: {
@@ -885,9 +893,10 @@ bool KitTest::Type(int dialog, int ctl, std::string_view text) {
       if (s->isReadOnly()) return false;
       QLineEdit* e = s->findChild<QLineEdit*>();
       if (e == nullptr) return false;
+      if (!leave) s->setFocus();
       e->selectAll();
       e->insert(t);
-      LeaveField(s);
+      if (leave) LeaveField(s);
       return true;
     }
     default: return false;
@@ -956,6 +965,13 @@ bool KitTest::CloseBox(int dialog) {
   KitDialog* d = kit::FindDialog(dialog);
   if (d == nullptr || d->embedded || !d->isVisible() || !d->isEnabled()) return false;
   d->close();
+  return true;
+}
+
+bool KitTest::FocusLeaves(int dialog, int ctl) {
+  Control* c = Usable(dialog, ctl);
+  if (c == nullptr) return false;
+  LeaveField(c->widget);
   return true;
 }
 

@@ -190,7 +190,8 @@ class KitTest {
   // The text a message box shows, read back from the box as the kit builds
   // it.
   static std::string ShownMessageBoxText(std::string_view text, std::string_view title);
-  static int FocusField(int dialog);  // the control that has the focus, 0 none
+  static int FocusField(int dialog);                     // the control that has the focus, 0 none
+  static std::string SelectedText(int dialog, int ctl);  // of an edit or spin field
   struct TreeItem {
     int id = 0;
     int parent = 0;
@@ -244,14 +245,17 @@ class KitTest {
   // Each driver returns false when the control is missing, hidden or cannot
   // take the action (a disabled or read-only control ignores the user).
   static bool Press(int dialog, int button);  // clicks a push button
-  static bool Type(int dialog, int ctl,
-                   std::string_view text);            // replaces an edit's text and commits it
+  // Replaces an edit's text and commits it; with leave false the field
+  // keeps the focus and the typing, as when the user next clicks a close box.
+  static bool Type(int dialog, int ctl, std::string_view text, bool leave = true);
   static bool Click(int dialog, int ctl);             // check box toggled, radio set
   static bool Choose(int dialog, int ctl, int item);  // list or combo item (1-based)
   static bool ChooseTreeItem(int dialog, int ctl, int id);
   static bool ChooseTab(int dialog, int ctl, int page);
   static bool DoubleClickItem(int dialog, int ctl, int item);  // a list row
   static bool CloseBox(int dialog);                            // the dialog's close box
+  // The focus leaves a field (as when a message box comes up over it).
+  static bool FocusLeaves(int dialog, int ctl);
   static bool Escape(int dialog);
   static bool Enter(int dialog);
   static bool CloseWindow(int window);            // a window's close box

@@ -19,11 +19,9 @@ void SortUserPyPoints(std::vector<UserPyPoint>& points) {
                    [](const UserPyPoint& a, const UserPyPoint& b) { return a.YOverD < b.YOverD; });
 }
 
-std::vector<UserPyPoint> FilledUserPyPoints(const std::vector<UserPyPoint>& rows) {
-  std::vector<UserPyPoint> points;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (i == 0 || rows[i].YOverD != 0.0 || rows[i].POverPu != 0.0) points.push_back(rows[i]);
-  return points;
+UserPyPoint UserPyPointAt(const PyMaterialSet& set, int position) {
+  if (position < 1 || position > kMaxUserPyPoints) return {};
+  return {set.UserDeflection(position), set.UserResistance(position)};
 }
 
 bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& message) {
@@ -38,14 +36,6 @@ bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& mess
   for (const UserPyPoint& p : points)
     if (!(p.YOverD >= 0.0) || !(p.POverPu >= 0.0)) {
       message = "The values of a user-defined p-y curve cannot be negative.";
-      return false;
-    }
-  std::vector<UserPyPoint> sorted = points;
-  SortUserPyPoints(sorted);
-  for (std::size_t i = 1; i < sorted.size(); ++i)
-    if (sorted[i].YOverD == sorted[i - 1].YOverD) {
-      message =
-          "Two points of the user-defined p-y curve have the same Y/D. Please give every point its own Y/D.";
       return false;
     }
   return true;

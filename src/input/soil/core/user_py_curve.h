@@ -26,12 +26,14 @@ std::vector<UserPyPoint> StoredUserPyPoints(const PyMaterialSet& set);
 // Sorts by y/D, ascending and stable.
 void SortUserPyPoints(std::vector<UserPyPoint>& points);
 
-// The points of the grid's rows: a row after the first that still holds
-// (0, 0), as "Add" leaves it, is no point until it is filled.
-std::vector<UserPyPoint> FilledUserPyPoints(const std::vector<UserPyPoint>& rows);
+// What the set holds at `position` (1-based), counted or not: a position
+// once used keeps its last point after a delete; one never used is (0, 0).
+UserPyPoint UserPyPointAt(const PyMaterialSet& set, int position);
 
-// A curve the p-y model can use: 2 to 10 points, no two at one y/D, no
-// negative value. False with the message to show when not.
+// A curve the p-y model can use: 2 to 10 points, no negative value. Two
+// points may share a y/D: the curve steps there (the lower point's p/Pu at
+// that y/D, the upper one's just past it). False with the message to show
+// when not.
 bool CheckUserPyPoints(const std::vector<UserPyPoint>& points, std::string& message);
 bool UserPyCurveUsable(const PyMaterialSet& set, std::string& message);
 

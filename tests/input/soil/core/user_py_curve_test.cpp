@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "model/interpolation.h"
+
 namespace quelmar {
 namespace {
 
@@ -14,7 +19,7 @@ TEST(UserPyCurveTest, ChecksRefuseCurvesTheModelCannotUse) {
       {{{0, 0}}, false},
       {{}, false},
       {{{0, 0}, {0.05, 1}}, true},
-      {{{0, 0}, {0.05, 0.5}, {0.05, 1}}, false},
+      {{{0, 0}, {0.05, 0.5}, {0.05, 1}}, true},  // a shared y/D: the curve steps there
       {{{0, 0}, {0.05, 0.5}, {0.02, 1}}, true},  // order does not matter
       {{{0, 0}, {-0.1, 0.5}}, false},
   };
@@ -22,6 +27,30 @@ TEST(UserPyCurveTest, ChecksRefuseCurvesTheModelCannotUse) {
     std::string message;
     EXPECT_EQ(CheckUserPyPoints(c.points, message), c.ok) << c.points.size();
     EXPECT_EQ(message.empty(), c.ok);
+  }
+}
+
+// Two points on one y/D make a vertical step of the curve the run evaluates:
+// the lower point's p/Pu at that y/D, the upper one's just past it, finite
+// everywhere. (A shared y/D used to be refused.)
+TEST(UserPyCurveTest, ASharedYOverDStepsTheCurve) {
+  PyMaterialSet set;
+  StoreUserPyCurve(set, {{0, 0}, {0.02, 0.4}, {0.05, 1}, {0.02, 0.7}}, 10, 0);
+  ASSERT_EQ(set.UserPointCount, 4);
+  std::vector<double> y, p;
+  for (const UserPyPoint& q : StoredUserPyPoints(set)) {
+    y.push_back(q.YOverD);
+    p.push_back(q.POverPu);
+  }
+  EXPECT_EQ(p, (std::vector<double>{0, 0.4, 0.7, 1}));  // stable: the typed order at 0.02
+  struct Case {
+    double yq, p;
+  };
+  for (const Case c : {Case{0.01, 0.2}, Case{0.02, 0.4}, Case{0.02 + 1e-12, 0.7}, Case{0.035, 0.85},
+                       Case{0.2, 1}}) {
+    const double got = InterpolateLinearHoldLast(4, y, p, c.yq);
+    EXPECT_TRUE(std::isfinite(got)) << c.yq;
+    EXPECT_NEAR(got, c.p, 1e-9) << c.yq;
   }
 }
 
@@ -55,7 +84,7 @@ TEST(UserPyCurveTest, CsvOfTheGridReadsBack) {
   EXPECT_EQ(points[2].POverPu, 1.0);
   EXPECT_FALSE(ParseUserPyCurveCsv("", points, message));
   EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,abc,0\r\n", points, message));
-  EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,0,0\r\n2,0,1\r\n", points, message));
+  EXPECT_FALSE(ParseUserPyCurveCsv("Point,Y/D,P/Pu\r\n1,0,0\r\n", points, message));
   std::string eleven = "Point,Y/D,P/Pu\n";
   for (int i = 0; i < 11; ++i)
     eleven += std::to_string(i + 1) + "," + std::to_string(i * 0.01) + ",0.5\n";
