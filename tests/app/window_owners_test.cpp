@@ -142,10 +142,11 @@ TEST_F(WindowOwnersTest, ResultWindowsBelongToTheOutputWindow) {
   EXPECT_GE(CheckDialogs(true, output), 8);
 }
 
-// The 3D results window, opened from the output window's toolbar, stays
-// above that window; once out of sight (minimised, or behind the output
-// window after a click there) its command says it is open and brings it
-// back to the front, the same window with what it showed.
+// The 3D results window, opened from the output window's toolbar, is a
+// window of its own that the window manager lists; once out of sight
+// (minimised, or behind the output window after a click there) its command
+// says it is open and brings it back to the front, restored and active: the
+// same window, showing what it showed.
 TEST_F(WindowOwnersTest, TheResults3dWindowComesBackToTheFront) {
   RunExample();
   const int output = OutputWindow(App().Settings).Handle;
@@ -155,7 +156,6 @@ TEST_F(WindowOwnersTest, TheResults3dWindowComesBackToTheFront) {
   const Results3dWindowState& shown = Results3dWindow(App().Settings);
   ASSERT_EQ(shown.Open, 1);
   const int handle = shown.Handle;
-  EXPECT_EQ(KitTest::TransientOwner(handle), output);
   ASSERT_TRUE(KitTest::Choose(kResults3dControls, kResults3dLoadCaseCombo, 2));
   Dispatch();
   EXPECT_EQ(KitTest::FrontWindow(), -1) << "opening needs no raise";
@@ -172,7 +172,6 @@ TEST_F(WindowOwnersTest, TheResults3dWindowComesBackToTheFront) {
     EXPECT_EQ(KitTest::FrontWindow(), handle);
     EXPECT_FALSE(KitTest::WindowMinimised(handle));
     EXPECT_EQ(Results3dWindow(App().Settings).Handle, handle) << "no second window";
-    EXPECT_EQ(KitTest::TransientOwner(handle), output);
     DialogContext ctx = ProgramDialogContext();
     EXPECT_EQ(Results3dLoadCase(ctx), 2);
   }
