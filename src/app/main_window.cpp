@@ -31,8 +31,10 @@ constexpr std::array<int, 5> kRemovedMenuItems = {kCmdRunSra, kCmdRunPushover,
                                                   kCmdMomentCurvatureTool};
 
 // Model-editing commands that follow the input lock (state s): every
-// command that changes the input or what its results were made from.
-constexpr std::array<int, 23> kEditingMenuItems = {kCmdSave,
+// command that changes the input or what its results were made from. The
+// CPT Manager's menu item is not among them: while editing is off it opens
+// the soundings for viewing only (its toolbar button follows the lock).
+constexpr std::array<int, 22> kEditingMenuItems = {kCmdSave,
                                                    kCmdProjectProperties,
                                                    kCmdAnalysisOptions,
                                                    kCmdDefinePileSection,
@@ -48,7 +50,6 @@ constexpr std::array<int, 23> kEditingMenuItems = {kCmdSave,
                                                    kCmdRunAnalysis,
                                                    kCmdAnalysisSetting,
                                                    kCmdDefineSlopeAndBatter,
-                                                   kCmdCptManager,
                                                    kCmdSettlementOption,
                                                    kCmdGroupEffectOption,
                                                    kCmdSraOption,

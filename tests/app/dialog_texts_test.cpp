@@ -1,6 +1,7 @@
 // Every dialog the program opens shows its texts whole at the default font
 // in SI and in English units: the labels it writes while open (units, head
-// conditions, model parameters) included, not only the template's.
+// conditions, model parameters) included, not only the template's, and its
+// title beside the title bar's buttons.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,6 +54,7 @@ TEST_F(DialogTextsTest, EveryDialogShowsItsTextsWholeInBothUnitSystems) {
   // goes on as if cancelled, which is all this test needs.
   KitTest::SetFailureHandler([](const std::string&) {});
   std::set<std::string> cut;
+  std::set<int> checked;
   for (int command : {kCmdSiUnits, kCmdEnglishUnits}) {
     app_test::RunCommand(command);
     const std::string units = command == kCmdSiUnits ? "SI" : "English";
@@ -61,6 +63,7 @@ TEST_F(DialogTextsTest, EveryDialogShowsItsTextsWholeInBothUnitSystems) {
       OpenDialogModule(m->Dialog, 1);
       for (int id = 100; id < 1000; ++id) {
         if (!KitTest::DialogShown(id)) continue;
+        checked.insert(id);
         for (const std::string& c : KitTest::CutTexts(id))
           cut.insert("dialog " + std::to_string(id) + " (" + units + "): " + c);
         for (int label : KitTest::LabelsOfHiddenFields(id))
@@ -73,6 +76,9 @@ TEST_F(DialogTextsTest, EveryDialogShowsItsTextsWholeInBothUnitSystems) {
       }
     }
   }
+  // Among them the dialogs whose long titles need a wide window: the load
+  // cycle option, the CPT file type and the pile-head stiffness option.
+  for (int id : {268, 207, 266}) EXPECT_EQ(checked.count(id), 1u) << "dialog " << id;
   // The message boxes the dialogs showed on the way.
   for (const KitTest::MessageBoxRecord& box : KitTest::MessageBoxes())
     for (const std::string& c : KitTest::CutMessageBoxTexts(box.text, box.title))

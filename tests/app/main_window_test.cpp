@@ -3,6 +3,7 @@
 // input tree against the content it is built from, and the menus.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -174,7 +175,6 @@ TEST_F(MainWindowTest, EditingOffGreysEveryCommandThatChangesTheModel) {
       {0, 40018, 0},
       {0, 40029, 0},
       {0, 40073, 0},
-      {0, 40170, 0},
       {0, 40008, 0},
       {0, 40069, 0},
       {0, 40058, 0},
@@ -209,6 +209,8 @@ TEST_F(MainWindowTest, EditingOffGreysEveryCommandThatChangesTheModel) {
       {pane, 40128, 0},
       {pane, 40130, 0},
       // Looking, printing, saving a copy, the units and unlocking.
+      // The CPT Manager's menu item stays: it opens for viewing only.
+      {0, 40170, 1},
       {0, 40045, 1},
       {0, 40042, 1},
       {0, 40044, 1},
@@ -301,6 +303,46 @@ TEST_F(MainWindowTest, WindowSizeAndStatusBarPartsFollowTheScreen) {
   StartProgram("");
   EXPECT_EQ(KitTest::WindowWidth(kMainWindow), 1024);
   EXPECT_EQ(KitTest::WindowHeight(kMainWindow), 819);
+}
+
+// The whole frame, title bar and borders included, lies inside the part of
+// the screen a panel leaves free: on a screen whose free area cannot hold
+// 1366 x 768 and the frame the window gives way; on larger screens the
+// window keeps its size (1366 x 768, or 80 % of a narrower screen).
+TEST_F(MainWindowTest, TheWholeFrameFitsTheScreensFreeArea) {
+  struct Screen {
+    int width, height;
+    int panel;                      // the height of a task bar along the bottom
+    int windowWidth, windowHeight;  // 0: smaller than the design's, to fit
+  };
+  const Screen screens[] = {
+      {1366, 768, 40, 0, 0},
+      {1366, 768, 0, 0, 0},
+      {1280, 1024, 40, 1024, 819},
+      {1920, 1080, 40, 1366, 768},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height) + ", panel " +
+                 std::to_string(s.panel));
+    KitTest::Reset();
+    KitTest::SetScreenSize(s.width, s.height);
+    KitTest::SetAvailableArea(0, 0, s.width, s.height - s.panel);
+    StartProgram(SaveProject("fit.kvx"));
+    const std::array<int, 4> frame = KitTest::WindowFrame(kMainWindow);
+    EXPECT_GE(frame[0], 0);
+    EXPECT_GE(frame[1], 0);
+    EXPECT_LE(frame[0] + frame[2], s.width);
+    EXPECT_LE(frame[1] + frame[3], s.height - s.panel);
+    if (s.windowWidth > 0) {
+      EXPECT_EQ(KitTest::WindowWidth(kMainWindow), s.windowWidth);
+      EXPECT_EQ(KitTest::WindowHeight(kMainWindow), s.windowHeight);
+    } else {
+      EXPECT_LT(KitTest::WindowHeight(kMainWindow), 768);
+      // The status bar's parts, the project path among them, are on show.
+      EXPECT_EQ(KitTest::StatusPartWidths(kMainWindow).size(), 3u);
+      EXPECT_EQ(KitTest::StatusText(kMainWindow, 3), (folder_ / "fit.kvx").string());
+    }
+  }
 }
 
 // Started with a project, the program keeps the recent projects of earlier

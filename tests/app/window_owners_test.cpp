@@ -15,6 +15,7 @@
 #include "app/command_table.h"
 #include "app/example_dialog_fixture.h"
 #include "results/windows/output_window.h"
+#include "views/3d/ui/results_3d_window.h"
 
 namespace quelmar {
 namespace {
@@ -139,6 +140,41 @@ TEST_F(WindowOwnersTest, ResultWindowsBelongToTheOutputWindow) {
   EXPECT_EQ(KitTest::TransientOwner(output), kMainWindow);
   HideDialogs();
   EXPECT_GE(CheckDialogs(true, output), 8);
+}
+
+// The 3D results window, opened from the output window's toolbar, is a
+// window of its own that the window manager lists; once out of sight
+// (minimised, or behind the output window after a click there) its command
+// says it is open and brings it back to the front, restored and active: the
+// same window, showing what it showed.
+TEST_F(WindowOwnersTest, TheResults3dWindowComesBackToTheFront) {
+  RunExample();
+  const int output = OutputWindow(App().Settings).Handle;
+  ASSERT_TRUE(KitTest::WindowOpenNow(output));
+  ASSERT_TRUE(KitTest::ChooseMenu(output, kCmdViewResults3DTool));
+  Dispatch();
+  const Results3dWindowState& shown = Results3dWindow(App().Settings);
+  ASSERT_EQ(shown.Open, 1);
+  const int handle = shown.Handle;
+  ASSERT_TRUE(KitTest::Choose(kResults3dControls, kResults3dLoadCaseCombo, 2));
+  Dispatch();
+  EXPECT_EQ(KitTest::FrontWindow(), -1) << "opening needs no raise";
+
+  for (const bool minimised : {false, true}) {
+    SCOPED_TRACE(minimised ? "minimised" : "behind the output window");
+    if (minimised) ASSERT_TRUE(KitTest::MinimiseWindow(handle));
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::ChooseMenu(output, kCmdViewResults3DTool));
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(KitTest::MessageBoxes().back().text, kResults3dWindowAlreadyOpen);
+    EXPECT_EQ(KitTest::FrontWindow(), handle);
+    EXPECT_FALSE(KitTest::WindowMinimised(handle));
+    EXPECT_EQ(Results3dWindow(App().Settings).Handle, handle) << "no second window";
+    DialogContext ctx = ProgramDialogContext();
+    EXPECT_EQ(Results3dLoadCase(ctx), 2);
+  }
 }
 
 }  // namespace

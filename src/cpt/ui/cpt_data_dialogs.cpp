@@ -58,6 +58,12 @@ FieldRefusal CheckReadings(DialogContext& ctx) {
 
 // The close box stores the readings and is the editor's only way out.
 DialogOutcome StoreReadings(DialogContext& ctx, const WindowMessage&) {
+  if (CptViewOnly(ctx)) {
+    // Shown for viewing only: nothing to store.
+    WDialogSelect(kCptEditDialog);
+    WDialogHide();
+    return DialogOutcome::Done();
+  }
   CptUiState& state = CptState(ctx.Settings);
   if (!PassOrShowRefusal(CheckReadings(ctx), kCptEditDialog, "Edit CPT Data"))
     return DialogOutcome::Done();
@@ -95,6 +101,8 @@ void OpenCptEditor(DialogContext& ctx, int s) {
   WGridRows(kCptEditGrid, n);
   WGridColourLines(kCptEditGrid, kEditLines);
   WDialogPutString(kCptEditName, Utf8ToCp1252(TrimLeadingBlanks(form.Name)));
+  const bool viewOnly = CptViewOnly(ctx);
+  WDialogFieldState(kCptEditName, viewOnly ? kReadOnly : 1);
   for (int i = 1; i <= n; ++i) {
     WGridPutCellInteger(kCptEditGrid, 1, i, i);
     WGridPutCellDouble(kCptEditGrid, 2, i, form.Depth[i - 1], kCellFormat);
@@ -103,6 +111,7 @@ void OpenCptEditor(DialogContext& ctx, int s) {
     WGridPutCellDouble(kCptEditGrid, 5, i, form.U2[i - 1], kCellFormat);
     WGridStateCell(kCptEditGrid, 1, i, kReadOnly);
     WGridStateCell(kCptEditGrid, 2, i, kReadOnly);
+    for (int c = 3; c <= 5; ++c) WGridStateCell(kCptEditGrid, c, i, viewOnly ? kReadOnly : 1);
   }
   const std::vector<std::string> headings = CptEditHeadings(ctx.Units);
   for (int c = 2; c <= 5; ++c) WGridLabelColumn(kCptEditGrid, c, Utf8ToCp1252(headings[c - 1]));

@@ -99,6 +99,12 @@ DialogOutcome CopyCptPlotsCommand(DialogContext& ctx, int);
 DialogOutcome PrintCptPlotsCommand(DialogContext& ctx, int);
 DialogOutcome CptPlotLayoutCommand(DialogContext& ctx, int);
 
+// While editing is off (the results of a run are kept, or the model is
+// locked) the Manager, the data editor and the option dialog show the
+// soundings for viewing only: their plots and data are shown, every change
+// is greyed or refused.
+bool CptViewOnly(const DialogContext& ctx);
+
 // Shared by the dialogs of this library.
 void ShowCptPlots(DialogContext& ctx);    // title, size at first opening, show, redraw
 void RedrawCptPlots(DialogContext& ctx);  // ranges from the data, then the panels

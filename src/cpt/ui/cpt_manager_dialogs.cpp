@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kSemiModeless = 3;
 constexpr int kOptionIcon = 2056;
+constexpr int kGreyed = 0;
+constexpr int kReadOnly = 2;
 
 std::vector<std::string> KitTexts(const std::vector<std::string>& texts) {
   std::vector<std::string> out;
@@ -49,6 +51,14 @@ void PutManager(DialogContext& ctx, const CptManagerView& v) {
   for (int ctl : {kCptManagerDelete, kCptManagerEdit, kCptManagerDisplay, kCptManagerOption,
                   kCptManagerOffset, kCptManagerAnalysisCombo})
     WDialogFieldState(ctl, on);
+  WDialogFieldState(kCptManagerApply, 1);
+  if (CptViewOnly(ctx)) {
+    // Looking stays: the list, Display, and Edit and Option (which open for
+    // viewing only); what would change the soundings or the analysis is off.
+    for (int ctl : {kCptManagerAdd, kCptManagerDelete, kCptManagerAnalysisCombo, kCptManagerApply})
+      WDialogFieldState(ctl, kGreyed);
+    if (v.HasSoundings) WDialogFieldState(kCptManagerOffset, kReadOnly);
+  }
 }
 
 // The sounding chosen in the Manager's list, 0 with none.
@@ -97,7 +107,8 @@ DialogOutcome ApplyManager(DialogContext& ctx, bool* accepted = nullptr) {
 }
 
 DialogOutcome OpenManager(DialogContext& ctx, int) {
-  CopySiteGroundwaterToSoundings(ctx.Store);
+  // The soundings keep what the kept results were made from.
+  if (!CptViewOnly(ctx)) CopySiteGroundwaterToSoundings(ctx.Store);
   WDialogLoad(kCptManagerDialog);
   PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
   WDialogSelect(kCptManagerDialog);
@@ -119,6 +130,20 @@ DialogOutcome Display(DialogContext& ctx, int s) {
 
 DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
   const int count = std::min(ctx.Store.CptSoundings.Count, kMaxCptSoundings);
+  if (CptViewOnly(ctx)) {
+    switch (msg.value1) {
+      case kCptManagerAdd:
+      case kCptManagerDelete:
+      case kCptManagerApply: return DialogOutcome::Done();  // greyed: nothing changes
+      case kCloseBoxButton:
+      case kCptManagerOk:
+        // Leaving stores nothing: the choices shown are the model's own.
+        WDialogSelect(kCptManagerDialog);
+        WDialogHide();
+        return DialogOutcome::Done();
+      default: break;
+    }
+  }
   switch (msg.value1) {
     case kCptManagerAdd:
       if (count >= kMaxCptSoundings) return DialogOutcome::Done();
@@ -204,6 +229,10 @@ void PutOptions(DialogContext& ctx, const CptOptionForm& form) {
   PutFormFields<CptOptionForm>(form, kOptionFields, ctx.Units);
   WDialogPutMenu(kCptOptionAveraging, CptAveragingMenu(), 3, std::clamp(form.Averaging, 1, 3));
   for (int ctl : {1042, 1433, 1194, kCptOptionLevels}) WDialogFieldState(ctl, 0);
+  const bool viewOnly = CptViewOnly(ctx);
+  for (int ctl : {1046, 1049, 1051, 1053, 1156}) WDialogFieldState(ctl, viewOnly ? kReadOnly : 1);
+  WDialogFieldState(kCptOptionAveraging, viewOnly ? kGreyed : 1);
+  WDialogFieldState(kCptOptionApply, viewOnly ? kGreyed : 1);
   for (int label : {1043, 1045, 1047, 1048, 1052, 1055})
     WDialogPutString(label, Utf8ToCp1252(CptOptionLabel(label, ctx.Units)));
   CptState(ctx.Settings).OptionFilled = form;
@@ -236,6 +265,17 @@ bool ApplyOptions(DialogContext& ctx) {
 }
 
 DialogOutcome OptionButton(DialogContext& ctx, const WindowMessage& msg) {
+  if (CptViewOnly(ctx)) {
+    // Viewing only: OK and the close box leave, Apply is greyed.
+    if (msg.value1 == kCptOptionOk || msg.value1 == kCloseBoxButton) {
+      WDialogSelect(kCptOptionDialog);
+      WDialogHide();
+    }
+    return msg.value1 == kCptOptionOk || msg.value1 == kCloseBoxButton ||
+                   msg.value1 == kCptOptionApply
+               ? DialogOutcome::Done()
+               : DialogOutcome::NotHandled();
+  }
   switch (msg.value1) {
     case kCptOptionApply:
       if (!ApplyOptions(ctx)) return DialogOutcome::Done();
@@ -308,6 +348,10 @@ DialogOutcome FileManagerGrid(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 }  // namespace
+
+bool CptViewOnly(const DialogContext& ctx) {
+  return ctx.InputLocked || ctx.Store.ResultsAvailable == 1;
+}
 
 void RefreshCptManagerLists(DialogContext& ctx, int listSelected, int analysisSounding) {
   if (!WDialogLoaded(kCptManagerDialog)) return;

@@ -82,12 +82,13 @@ std::vector<QAbstractButton*> BuildMessageBox(QMessageBox& box, int buttons, int
   return made;
 }
 
-int MessageBoxTitleWidth(const QMessageBox& box) {
+int TitleBarWidth(const QString& title) {
   constexpr int kTitleBarButtons = 130;  // icon, minimise, maximise, close
-  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-             .horizontalAdvance(box.windowTitle()) +
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
          kTitleBarButtons;
 }
+
+int MessageBoxTitleWidth(const QMessageBox& box) { return TitleBarWidth(box.windowTitle()); }
 
 }  // namespace kit
 

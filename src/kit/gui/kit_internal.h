@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <deque>
@@ -63,7 +64,8 @@ int RgbOf(const QColor& colour);
 std::vector<QAbstractButton*> BuildMessageBox(QMessageBox& box, int buttons, int icon,
                                               int default_button, std::string_view text,
                                               std::string_view title);
-// The width the box's title needs beside the title bar's icon and buttons.
+// The width a window's title needs beside the title bar's icon and buttons.
+int TitleBarWidth(const QString& title);
 int MessageBoxTitleWidth(const QMessageBox& box);
 
 // ---- Events -----------------------------------------------------------------
@@ -164,6 +166,12 @@ KitWindow* CurrentWindow();  // records error 36 when there is none
 // window holds none.
 KitGrid* CurrentGridEditor();
 KitWindow* MainFrame();
+
+// The part of the screen windows may take (the test's screen in test mode).
+QRect AvailableScreenArea();
+// Keeps a top-level window's whole frame, title bar included, inside the
+// available area: shrunk where the area cannot hold it, then moved in.
+void FitFrameOnScreen(QWidget* w);
 
 // Enables or disables a top-level widget on behalf of semi-modeless dialogs:
 // a widget stays disabled while any of them holds it.
@@ -385,6 +393,7 @@ struct TestState {
   int beeps = 0;
   int screenWidth = 1920;
   int screenHeight = 1080;
+  QRect availableArea;  // of the test's screen; empty: the whole screen
   QDateTime clock;
   long long waited = 0;
   std::deque<KitTest::ProgramOutcome> programAnswers;
@@ -409,6 +418,7 @@ struct KitState {
   std::vector<QPointer<KitDialog>> semiModeless;
   int shownSerial = 0;
   int frontDialog = 0;           // the dialog the kit last brought to the front
+  int frontWindow = -1;          // the window WindowRaise brought to the front last
   QPointer<QWidget> lastSource;  // the top-level window a user last acted in
   bool treeRefuse = true;
   int exitCode = 0;

@@ -2,6 +2,7 @@
 #include "kit/gui/kit_test.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,6 +179,7 @@ void KitTest::Reset() {
   s.currentWindow = 0;
   s.currentDialog = 0;
   s.frontDialog = 0;
+  s.frontWindow = -1;
   auto handler = std::move(s.test.failureHandler);
   bool active = s.test.active;
   s.test = kit::TestState{};
@@ -242,6 +244,7 @@ const std::vector<std::string>& KitTest::ColourChoosers() { return T().colourCho
 const std::vector<int>& KitTest::FloatingMenus() { return T().floatingMenus; }
 const std::vector<KitTest::OpenedRecord>& KitTest::Opened() { return T().opened; }
 int KitTest::FrontDialog() { return kit::State().frontDialog; }
+int KitTest::FrontWindow() { return kit::State().frontWindow; }
 const std::vector<std::vector<std::string>>& KitTest::Commands() { return T().commands; }
 const std::vector<KitTest::WindowText>& KitTest::Titles() { return T().titles; }
 const std::vector<KitTest::WindowText>& KitTest::StatusTexts() { return T().statusTexts; }
@@ -364,6 +367,13 @@ int KitTest::WindowHeight(int window) {
   return w == nullptr ? 0 : w->height();
 }
 
+std::array<int, 4> KitTest::WindowFrame(int window) {
+  KitWindow* w = kit::FindWindow(window);
+  if (w == nullptr) return {0, 0, 0, 0};
+  const QRect r = w->frameGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
 int KitTest::CurrentWindow() { return kit::State().currentWindow; }
 int KitTest::CurrentDialog() { return kit::State().currentDialog; }
 bool KitTest::DialogLoaded(int id) { return kit::FindDialog(id) != nullptr; }
@@ -482,59 +492,68 @@ std::vector<CutText> FindCutTexts(int dialog) {
   std::vector<CutText> cut;
   KitDialog* d = kit::FindDialog(dialog);
   if (d == nullptr) return cut;
-  // need and have: the pixels the text needs and the control gives it.
-  auto add = [&](int id, const char* kind, const QString& text, int need, int have) {
-    cut.push_back({id, std::to_string(id) + " " + kind + " \"" + kit::FromQ(text) + "\" needs " +
+  // need and have: the pixels the text needs and the control gives it. A
+  // text the template gives no id is named by its template name.
+  auto add = [&](int id, const QWidget* w, const char* kind, const QString& text, int need,
+                 int have) {
+    const std::string name =
+        id > 0 || w == nullptr ? std::to_string(id) : kit::FromQ(w->objectName());
+    cut.push_back({id, name + " " + kind + " \"" + kit::FromQ(text) + "\" needs " +
                            std::to_string(need) + " px, has " + std::to_string(have)});
   };
-  for (auto& [id, c] : d->controls) {
-    QWidget* w = c.widget;
+  // A dialog shown as a window of its own shows its title whole beside the
+  // title bar's buttons (a pane, a tab page or a template that only gives a
+  // grid its columns has no title bar).
+  if (d->isVisible() && !d->embedded && d->holder == 0 && !d->windowTitle().isEmpty() &&
+      kit::TitleBarWidth(d->windowTitle()) > d->width())
+    add(0, nullptr, "title", d->windowTitle(), kit::TitleBarWidth(d->windowTitle()), d->width());
+  auto check = [&](int id, QWidget* w) {
     const int lineHeight = w->fontMetrics().height();
     if (auto* push = qobject_cast<QPushButton*>(w)) {
       // A push button's size hint has a floor of its own; its text needs
       // the text's width and the frame's margins.
       const QString t = push->text();
-      if (t.isEmpty()) continue;
+      if (t.isEmpty()) return;
       if (TextWidth(push, t) + 12 > w->width())
-        add(id, "button", t, TextWidth(push, t) + 12, w->width());
-      if (lineHeight > w->height()) add(id, "button of height", t, lineHeight, w->height());
-      continue;
+        add(id, w, "button", t, TextWidth(push, t) + 12, w->width());
+      if (lineHeight > w->height()) add(id, w, "button of height", t, lineHeight, w->height());
+      return;
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
       const QString t = label->text();
-      if (t.isEmpty() || !label->pixmap().isNull()) continue;
+      if (t.isEmpty() || !label->pixmap().isNull()) return;
       const int frame = 2 * label->frameWidth() + 2 * label->margin();
       if (label->wordWrap()) {
         const int need = std::max(label->heightForWidth(w->width()), lineHeight);
-        if (need > w->height() + 1) add(id, "wrapped label of height", t, need, w->height());
+        if (need > w->height() + 1) add(id, w, "wrapped label of height", t, need, w->height());
       } else {
         const int lines = static_cast<int>(t.count(QChar('\n')) + 1);
         if (TextWidth(label, t) + frame > w->width())
-          add(id, "label", t, TextWidth(label, t) + frame, w->width());
+          add(id, w, "label", t, TextWidth(label, t) + frame, w->width());
         if (lineHeight * lines > w->height() + 1)
-          add(id, "label of height", t, lineHeight * lines, w->height());
+          add(id, w, "label of height", t, lineHeight * lines, w->height());
       }
-      continue;
+      return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       const QString t = button->text();
-      if (t.isEmpty()) continue;
+      if (t.isEmpty()) return;
       if (w->sizeHint().width() > w->width())
-        add(id, "check box", t, w->sizeHint().width(), w->width());
-      if (lineHeight > w->height()) add(id, "check box of height", t, lineHeight, w->height());
-      continue;
+        add(id, w, "check box", t, w->sizeHint().width(), w->width());
+      if (lineHeight > w->height()) add(id, w, "check box of height", t, lineHeight, w->height());
+      return;
     }
     if (auto* box = qobject_cast<QGroupBox*>(w)) {
       const QString t = box->title();
       if (!t.isEmpty() && TextWidth(box, t) + 16 > w->width())
-        add(id, "group box", t, TextWidth(box, t) + 16, w->width());
-      continue;
+        add(id, w, "group box", t, TextWidth(box, t) + 16, w->width());
+      return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       // The box shows the chosen item in one line beside its arrow.
       const int hint = w->sizeHint().height();
       if (w->height() < lineHeight + 2 || w->height() > 2 * hint)
-        add(id, "combo box of height", QString(), hint, w->height());
+        add(id, w, "combo box of height", QString(), hint, w->height());
       QStyleOptionComboBox option;
       option.initFrom(combo);
       const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
@@ -542,9 +561,10 @@ std::vector<CutText> FindCutTexts(int dialog) {
       for (int i = 0; i < combo->count(); ++i) {
         const int need = TextWidth(combo, combo->itemText(i)) + 4;
         if (need > field.width())
-          add(id, "combo item", combo->itemText(i), need + w->width() - field.width(), w->width());
+          add(id, w, "combo item", combo->itemText(i), need + w->width() - field.width(),
+              w->width());
       }
-      continue;
+      return;
     }
     if (auto* grid = qobject_cast<QTableWidget*>(w)) {
       QHeaderView* header = grid->horizontalHeader();
@@ -554,10 +574,20 @@ std::vector<CutText> FindCutTexts(int dialog) {
         const QString t = grid->model()->headerData(col, Qt::Horizontal).toString();
         const int need = TextWidth(header, t) + margin;
         if (!t.isEmpty() && need > header->sectionSize(col))
-          add(id, "grid heading", t, need, header->sectionSize(col));
+          add(id, w, "grid heading", t, need, header->sectionSize(col));
       }
     }
+  };
+  std::set<const QWidget*> registered;
+  for (auto& [id, c] : d->controls) {
+    registered.insert(c.widget);
+    check(id, c.widget);
   }
+  // The template's texts without an id (static labels) are held to the
+  // same rule; only the template's own widgets carry its names.
+  static const QRegularExpression templateName(QStringLiteral("^c(x|\\d+)_\\d+$"));
+  for (QWidget* w : d->findChildren<QWidget*>())
+    if (registered.count(w) == 0 && templateName.match(w->objectName()).hasMatch()) check(-1, w);
   return cut;
 }
 
@@ -566,7 +596,7 @@ std::vector<CutText> FindCutTexts(int dialog) {
 std::vector<int> KitTest::ClippedTexts(int dialog) {
   std::vector<int> ids;
   for (const CutText& c : FindCutTexts(dialog))
-    if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) ids.push_back(c.id);
+    if (c.id > 0 && std::find(ids.begin(), ids.end(), c.id) == ids.end()) ids.push_back(c.id);
   return ids;
 }
 
@@ -996,6 +1026,18 @@ bool KitTest::CloseWindow(int window) {
   return true;
 }
 
+bool KitTest::MinimiseWindow(int window) {
+  KitWindow* w = kit::FindWindow(window);
+  if (w == nullptr || w->role == kit::WindowRole::kPane) return false;
+  w->showMinimized();
+  return true;
+}
+
+bool KitTest::WindowMinimised(int window) {
+  KitWindow* w = kit::FindWindow(window);
+  return w != nullptr && w->isMinimized();
+}
+
 bool KitTest::ChooseMenu(int window, int id) {
   KitWindow* w = kit::FindWindow(window);
   if (w == nullptr || !w->isEnabled()) return false;
@@ -1234,6 +1276,11 @@ bool KitTest::ResourceExists(std::string_view relative) {
 void KitTest::SetScreenSize(int width, int height) {
   T().screenWidth = width;
   T().screenHeight = height;
+  T().availableArea = QRect();
+}
+
+void KitTest::SetAvailableArea(int x, int y, int width, int height) {
+  T().availableArea = QRect(x, y, width, height);
 }
 
 void KitTest::SetClock(int year, int month, int day, int hour, int minute, int second) {

@@ -14,6 +14,7 @@
 // - EventWait on an empty queue is a failure instead of blocking for ever.
 // Widget drivers act on the real widgets, so the translation of what the
 // user does into events is what is tested.
+#include <array>
 #include <functional>
 #include <utility>
 #include <string>
@@ -146,6 +147,9 @@ class KitTest {
   static bool WindowEnabled(int window);
   static int WindowWidth(int window);
   static int WindowHeight(int window);
+  // The window's frame as the window system places it, title bar and
+  // borders included: left, top, width, height in screen pixels.
+  static std::array<int, 4> WindowFrame(int window);
   static int CurrentWindow();
   static int CurrentDialog();
   static bool DialogLoaded(int id);
@@ -166,6 +170,8 @@ class KitTest {
   // The dialog the kit brought to the front last (shown, or raised again
   // when a semi-modeless dialog above it went); 0 none.
   static int FrontDialog();
+  // The window WindowRaise brought to the front last; -1 none.
+  static int FrontWindow();
   // The field state 0-3 as the widget shows it; -1 for an unknown control.
   static int FieldState(int dialog, int ctl);
   static std::string FieldText(int dialog, int ctl);  // what the widget shows (CR LF line breaks)
@@ -178,7 +184,10 @@ class KitTest {
   // Every text of a loaded dialog cut by its control, one line each naming
   // the control and the text: labels, check boxes, radio buttons, push
   // buttons, group-box titles, combo items (the box shows one whole line of
-  // the longest item) and grid headings.
+  // the longest item) and grid headings, with the template's texts that
+  // have no id (named by their template name); and the title of a dialog
+  // shown as a window of its own (not a pane or tab page) when the dialog
+  // is narrower than the title beside the title bar's buttons (control 0).
   static std::vector<std::string> CutTexts(int dialog);
   // Labels left on show beside a hidden field: a visible label that ends
   // left of a hidden edit, spin or combo on its row with nothing shown
@@ -258,7 +267,9 @@ class KitTest {
   static bool FocusLeaves(int dialog, int ctl);
   static bool Escape(int dialog);
   static bool Enter(int dialog);
-  static bool CloseWindow(int window);            // a window's close box
+  static bool CloseWindow(int window);     // a window's close box
+  static bool MinimiseWindow(int window);  // a window's minimise button
+  static bool WindowMinimised(int window);
   static bool ChooseMenu(int window, int id);     // a menu item or toolbar button
   static bool Key(int dialog, int ctl, int key);  // a key in a pane dialog (ctl 0) or picture
   static bool ResizeWindow(int window, int width, int height);
@@ -316,7 +327,10 @@ class KitTest {
   static bool ResourceExists(std::string_view relative);
 
   // --- Replaceable environment ---------------------------------------------
+  // The screen's size; the area windows may take is the whole of it until
+  // SetAvailableArea leaves out the room of panels and task bars.
   static void SetScreenSize(int width, int height);
+  static void SetAvailableArea(int x, int y, int width, int height);
   static void SetClock(int year, int month, int day, int hour, int minute, int second);
   static long long WaitedCentiseconds();  // the sum of IOsWait times
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThread>
 
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
@@ -158,6 +160,47 @@ KitWindow* CurrentWindow() {
 
 KitWindow* MainFrame() { return FindWindow(0); }
 
+QRect AvailableScreenArea() {
+  const TestState& t = State().test;
+  if (t.active)
+    return t.availableArea.isEmpty() ? QRect(0, 0, t.screenWidth, t.screenHeight) : t.availableArea;
+  return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+namespace {
+
+// The window manager frames a window some time after it is shown: wait a
+// little for its frame where the frame decides whether the window fits.
+void AwaitFrame(QWidget* w, const QRect& area) {
+  if (State().test.active || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  constexpr int kRoomForAFrame = 64;
+  if (w->width() + kRoomForAFrame <= area.width() && w->height() + kRoomForAFrame <= area.height())
+    return;
+  QElapsedTimer clock;
+  clock.start();
+  while (w->frameGeometry() == w->geometry() && clock.elapsed() < 500) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+}  // namespace
+
+void FitFrameOnScreen(QWidget* w) {
+  const QRect area = AvailableScreenArea();
+  AwaitFrame(w, area);
+  // What the frame adds around the window: title bar and borders.
+  const QSize extra = w->frameGeometry().size() - w->size();
+  const int width = std::min(w->width(), area.width() - extra.width());
+  const int height = std::min(w->height(), area.height() - extra.height());
+  if (width != w->width() || height != w->height()) w->resize(width, height);
+  const QRect frame = w->frameGeometry();
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  if (left != frame.left() || top != frame.top())
+    w->move(w->x() + left - frame.left(), w->y() + top - frame.top());
+}
+
 namespace {
 
 void SetBackground(QWidget* w, int rgb) {
@@ -207,13 +250,15 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, int to
   if (toolbar > 0) kit::InstallToolbar(w, toolbar);
   w->setWindowTitle(kit::ToQ(TrimBlanks(title)));
   w->resize(width > 0 ? width : 800, height > 0 ? height : 600);
-  if (x >= 0 && y >= 0) {
+  const bool placed = x >= 0 && y >= 0;
+  if (placed) {
     w->move(x, y);
   } else {
-    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect screen = kit::AvailableScreenArea();
     w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
   }
   w->show();
+  if (!placed) kit::FitFrameOnScreen(w);
   if (s.test.active) s.test.titles.push_back({0, 0, kit::TrimmedText(title)});
 }
 
@@ -239,7 +284,7 @@ void OpenChild(int& handle, int flags, bool placed, int x, int y, int width, int
   if (placed) {
     w->move(x, y);
   } else {
-    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect screen = kit::AvailableScreenArea();
     w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
   }
   kit::OwnBeforeShow(w);
@@ -369,13 +414,25 @@ void WindowSize(int width, int height, int x, int y) {
     w->move(x != 0 ? x : w->x(), y != 0 ? y : w->y());
     return;
   }
-  // A window the kit placed stays on the screen, its title bar first.
-  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  QRect frame = w->frameGeometry();
-  int left = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
-  int top = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
-  if (left != frame.left() || top != frame.top())
-    w->move(w->x() + left - frame.left(), w->y() + top - frame.top());
+  // A window the kit placed stays on the screen, its whole frame.
+  kit::FitFrameOnScreen(w);
+}
+
+void WindowRaise(int handle) {
+  if (!kit::EnsureKit()) return;
+  KitWindow* w = kit::FindWindow(handle);
+  if (w == nullptr || w->role == WindowRole::kPane) {
+    RecordKitError(kErrNoWindow);
+    return;
+  }
+  kit::State().frontWindow = handle;
+  if (w->isMinimized()) w->showNormal();
+  // The window system's part is left out on the offscreen platform, where
+  // activation would move the tests' focus.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    w->raise();
+    w->activateWindow();
+  }
 }
 
 void WindowStatusBarParts(int n, std::span<const int> widths) {

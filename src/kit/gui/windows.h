@@ -17,7 +17,8 @@ inline constexpr int kWindowStatusBar = 32;
 inline constexpr int kPaneStatusBar = 32;
 
 // Opens the main frame and makes it current. x = y = -1 lets the kit place
-// it; width and height are pixels. menu and toolbar are resource ids (0 for
+// it, its whole frame on the screen (shrunk where the screen's free area
+// cannot hold it); width and height are pixels. menu and toolbar are resource ids (0 for
 // none); background is a colour (r + 256 g + 65536 b, -1 the default).
 void WindowOpen(int flags, int x, int y, int width, int height, int menu, int toolbar,
                 std::string_view title, int background);
@@ -32,6 +33,10 @@ void WindowOpenChild(int& handle, int flags, int width, int height, std::string_
                      int menu = 0, int toolbar = 0, int background = -1);
 
 void WindowCloseChild(int handle);
+
+// Brings child window `handle` to the front and activates it (restored
+// first when it was minimised).
+void WindowRaise(int handle);
 
 // Closes every window, child windows and dialogs included.
 void CloseAllWindows();
@@ -52,7 +57,9 @@ void WindowSplit(int orient, int pos, int styleA, int styleB, int dlgA, int dlgB
                  int& paneB);
 
 // A pane: width / height on 0..9999 of the split that holds it. A window:
-// size and position in pixels. 0 keeps the current value.
+// size and position in pixels. 0 keeps the current value. Without a
+// position the window's whole frame is kept on the screen, shrunk where the
+// screen cannot hold it.
 void WindowSize(int width, int height = 0, int x = 0, int y = 0);
 
 // Divides the current window's status bar into parts whose widths are given

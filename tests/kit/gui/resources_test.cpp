@@ -88,9 +88,33 @@ TEST_F(KitGuiTest, CutTextsAreFound) {
   SetKitResourceFolder("");
 }
 
+// A text the template gives no id is checked as well; a title only on a
+// dialog shown as a window of its own, against the title bar's buttons.
+TEST_F(KitGuiTest, CutTitlesAndTextsWithoutAnIdAreFound) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/tests/kit/gui/data");
+  WDialogLoad(911);
+  const auto titleCut = [] {
+    for (const std::string& c : KitTest::CutTexts(911))
+      if (c.rfind("0 title", 0) == 0) return true;
+    return false;
+  };
+  std::vector<std::string> cut = KitTest::CutTexts(911);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].rfind("cx_0 label \"A static text with no id, cut\" needs", 0), 0u) << cut[0];
+  EXPECT_FALSE(titleCut()) << "not shown: no title bar";
+  WDialogSelect(911);
+  WDialogShow(2);
+  EXPECT_TRUE(titleCut());
+  EXPECT_EQ(KitTest::CutTexts(911).size(), 2u);
+  WDialogSizePos(700, 80);
+  EXPECT_FALSE(titleCut()) << "wide enough for the title and the buttons";
+  WDialogHide();
+  SetKitResourceFolder("");
+}
+
 TEST_F(KitGuiTest, TheTestTemplatesAreSoundAndFaultsAreFound) {
   SetKitResourceFolder(QUELMAR_SOURCE_DIR "/tests/kit/gui/data");
-  for (int id : {901, 902, 903, 904, 905, 906, 907, 908, 909})
+  for (int id : {901, 902, 903, 904, 905, 906, 907, 908, 909, 911})
     EXPECT_TRUE(KitTest::TemplateProblems(id).empty()) << id;
   EXPECT_TRUE(KitTest::MenuResourceProblems().empty());
   std::vector<std::string> missing = KitTest::TemplateProblems(998);

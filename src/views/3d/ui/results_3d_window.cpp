@@ -343,6 +343,9 @@ DialogOutcome ViewResults3dCommand(DialogContext& ctx, int) {
   Results3dWindowState& w = Results3dWindow(ctx.Settings);
   if (w.Open != 0) {
     WMessageBox(kMessageOk, kMessageInformation, 1, kResults3dWindowAlreadyOpen, "Information");
+    // The window may be hidden behind the output window or minimised: it
+    // comes back to the front.
+    WindowRaise(w.Handle);
     return DialogOutcome::Done();
   }
   // Without the results of a complete run there is nothing to show.

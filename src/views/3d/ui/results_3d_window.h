@@ -60,8 +60,9 @@ void OpenResults3dWindow(DialogContext& ctx);
 // that clears the results).
 void CloseResults3dWindow(DialogContext& ctx);
 
-// Commands: "View 3D Analysis Results" (it refuses while the window is open
-// and does nothing without results), "2D View" and "3D View".
+// Commands: "View 3D Analysis Results" (while the window is open it says so
+// and brings the window to the front; without results it does nothing),
+// "2D View" and "3D View".
 DialogOutcome ViewResults3dCommand(DialogContext& ctx, int);
 DialogOutcome Results3dView2dCommand(DialogContext& ctx, int);
 DialogOutcome Results3dView3dCommand(DialogContext& ctx, int);
