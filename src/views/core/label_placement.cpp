@@ -82,4 +82,17 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
   return placed;
 }
 
+bool LeaderToPoint(const TextBox& box, double px, double py, const PlacementRoom& room,
+                   double nearPixels, LineSegment& leader) {
+  if (room.w <= 0 || room.h <= 0) return false;
+  const double ux = std::fabs((room.xr - room.xl) / room.w);
+  const double uy = std::fabs((room.yt - room.yb) / room.h);
+  if (ux <= 0.0 || uy <= 0.0) return false;
+  const double qx = std::clamp(px, std::min(box.x1, box.x2), std::max(box.x1, box.x2));
+  const double qy = std::clamp(py, std::min(box.y1, box.y2), std::max(box.y1, box.y2));
+  if (std::hypot((qx - px) / ux, (qy - py) / uy) <= nearPixels) return false;
+  leader = {px, py, qx, qy};
+  return true;
+}
+
 }  // namespace quelmar

@@ -53,4 +53,11 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
                              const PlacementRoom& room, const std::vector<bool>& movable = {},
                              bool keepUnclear = true);
 
+// The thin leader that ties a text moved off its point back to it: from
+// the point (px, py) to the nearest point of the text's box. None (false)
+// while the box lies within `nearPixels` of the point, where the text
+// still reads as the point's own.
+bool LeaderToPoint(const TextBox& box, double px, double py, const PlacementRoom& room,
+                   double nearPixels, LineSegment& leader);
+
 }  // namespace quelmar
