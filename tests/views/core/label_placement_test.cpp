@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace quelmar {
@@ -85,17 +86,47 @@ TEST(LabelPlacement, TextMovesToTheNearestClearSpotOffTextsAndLines) {
   }
 }
 
+TEST(LabelPlacement, AMovedTextsLeaderRunsClearOfTheOtherTexts) {
+  // A curve runs down through the point (50, 50) and a text stands just
+  // right of it: the point's own text must move, and the nearest spot up
+  // and right (its leader under the other text) is passed over for one
+  // whose leader is clear.
+  PlacementRoom room = Room(1.0);
+  room.leaderPixels = 3.0;
+  std::vector<PlacedText> texts = {Text(56.0, 50.0), Text(50.0, 50.0)};
+  const std::vector<LineSegment> lines = {{50.0, 0.0, 50.0, 100.0}};
+  const std::vector<bool> placed = PlaceTexts(texts, lines, room, {false, true});
+  ASSERT_TRUE(placed[0]);
+  ASSERT_TRUE(placed[1]);
+  EXPECT_EQ(texts[0].x, 56.0);
+  const TextBox other = texts[0].At(texts[0].x, texts[0].y, 1.0, 1.0);
+  const TextBox moved = texts[1].At(texts[1].x, texts[1].y);
+  EXPECT_TRUE(BoxesApart(other, moved));
+  EXPECT_FALSE(SegmentMeetsBox(texts[1].At(texts[1].x, texts[1].y, 1.0, 1.0), lines[0]));
+  LineSegment leader;
+  ASSERT_TRUE(LeaderToPoint(moved, 50.0, 50.0, room, 3.0, leader));
+  EXPECT_FALSE(SegmentMeetsBox(other, leader));
+  // No further than the clear spot up and right at (51, 67).
+  EXPECT_LE(std::hypot(texts[1].x - 50.0, texts[1].y - 50.0), std::hypot(1.0, 17.0));
+}
+
 TEST(LabelPlacement, LeaderTiesAMovedTextToItsPointOnlyWhenFarFromIt) {
   const PlacementRoom room = Room(1.0);
   LineSegment leader;
   // The box 2 pixels right of the point: near enough, no leader.
   EXPECT_FALSE(LeaderToPoint({52.0, 45.0, 72.0, 55.0}, 50.0, 50.0, room, 3.0, leader));
-  // 10 pixels above and 4 right of it: a leader to the box's nearest corner.
+  // 10 pixels above and 4 right of it: a leader aimed at the box's middle
+  // (64, 65), ended at its lower edge.
   ASSERT_TRUE(LeaderToPoint({54.0, 60.0, 74.0, 70.0}, 50.0, 50.0, room, 3.0, leader));
   EXPECT_DOUBLE_EQ(leader.x1, 50.0);
   EXPECT_DOUBLE_EQ(leader.y1, 50.0);
-  EXPECT_DOUBLE_EQ(leader.x2, 54.0);
-  EXPECT_DOUBLE_EQ(leader.y2, 60.0);
+  EXPECT_NEAR(leader.x2, 50.0 + 14.0 * 10.0 / 15.0, 1e-12);
+  EXPECT_NEAR(leader.y2, 60.0, 1e-12);
+  // A point on the frame's top edge and a text below it and to its left:
+  // the leader leaves the edge downwards, not along it.
+  ASSERT_TRUE(LeaderToPoint({10.0, 80.0, 40.0, 90.0}, 90.0, 100.0, room, 3.0, leader));
+  EXPECT_NEAR(leader.x2, 40.0, 1e-12);
+  EXPECT_NEAR(leader.y2, 100.0 - 15.0 * 50.0 / 65.0, 1e-12);
   // The point inside the box: nothing to tie.
   EXPECT_FALSE(LeaderToPoint({40.0, 45.0, 60.0, 55.0}, 50.0, 50.0, room, 3.0, leader));
 }
