@@ -112,6 +112,10 @@ struct Chart {
 // Every text of the chart.
 bool AnyText(const GrPrimitive&) { return true; }
 
+// Every text of a chart but its head line (the kit sets that in the band
+// above the frame).
+bool TextBelowTheHeadLine(const GrPrimitive& p) { return p.text.rfind("[Min: ", 0) != 0; }
+
 // The ground profile's elevation numbers (left of the soil column) and its
 // section texts: the ticks, the ruler's edge, the qc profile and its grid
 // stop short of them.
@@ -153,34 +157,37 @@ const std::vector<Chart>& Charts() {
        },
        4},
       // --- Results charts: every quantity of the multiple-load-case plot
-      // with its min and max marks, three load cases of which two share
-      // their values (the stresses of every case are the same, so their
-      // marks fall on one another), and the results plot as printed.
+      // with its min and max marks and three load cases: first two of them
+      // sharing their values (the stresses of every case are the same, so
+      // their marks fall on one another), then the third 8 % above the
+      // second, so that the marks of two curves meet at one depth a few
+      // pixels apart. No mark may lie on a curve, the frame or a grid line.
       {"multiple load cases, min and max of every quantity",
        [](Scene& s, int variant) {
          s.store.LoadCases.Count = 3;
          s.store.LoadCases(3) = s.store.LoadCases(2);
+         const double f = variant < 11 ? 1.0 : 1.08;
          const int n = s.store.Options.PileElementCount + 1;
          for (int i = 0; i < n; ++i) {
            ResultStore& r = s.store.Results;
-           r.Deflection(3)(i) = r.Deflection(2)(i);
-           r.Rotation(3)(i) = r.Rotation(2)(i);
-           r.BendingMoment(3)(i) = r.BendingMoment(2)(i);
-           r.ShearForce(3)(i) = r.ShearForce(2)(i);
-           r.SoilReaction(3)(i) = r.SoilReaction(2)(i);
-           r.UltimateResistance(3)(i) = r.UltimateResistance(2)(i);
-           r.SpringStiffness(3)(i) = r.SpringStiffness(2)(i);
-           r.BendingStiffness(3)(i) = r.BendingStiffness(2)(i);
+           r.Deflection(3)(i) = f * r.Deflection(2)(i);
+           r.Rotation(3)(i) = f * r.Rotation(2)(i);
+           r.BendingMoment(3)(i) = f * r.BendingMoment(2)(i);
+           r.ShearForce(3)(i) = f * r.ShearForce(2)(i);
+           r.SoilReaction(3)(i) = f * r.SoilReaction(2)(i);
+           r.UltimateResistance(3)(i) = f * r.UltimateResistance(2)(i);
+           r.SpringStiffness(3)(i) = f * r.SpringStiffness(2)(i);
+           r.BendingStiffness(3)(i) = f * r.BendingStiffness(2)(i);
          }
          ComputeResultAxisLevels(s.store, s.units);
          const std::vector<MultipleLoadCaseRow> rows = {
              {"Load Case 1", 1}, {"Load Case 2", 1}, {"Load Case 3", 1}};
-         const int quantity = variant + 1;
+         const int quantity = variant % 11 + 1;
          const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
                                    1);
        },
-       11},
+       22, false, TextBelowTheHeadLine},
       {"results plot as printed",
        [](Scene& s, int) {
          ResultChartSettings chart;

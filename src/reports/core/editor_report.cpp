@@ -11,6 +11,7 @@
 #include "reports/core/record_writer.h"
 #include "reports/core/report_sections.h"
 #include "solver/solver_model.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -78,7 +79,8 @@ std::string Cut(std::string text) {
 }
 
 std::string RealCell(double value, const char* descriptor, int width) {
-  return ReportLeftCell(IDoubleToString(value, descriptor), width);
+  return ReportLeftCell(IDoubleToString(UnsignedIfWrittenZero(value, descriptor), descriptor),
+                        width);
 }
 
 std::string IntCell(long long value, const char* descriptor, int width) {
@@ -87,7 +89,7 @@ std::string IntCell(long long value, const char* descriptor, int width) {
 
 // A labelled real: written into a 20-character field, then trimmed.
 std::string Value(double value, const char* descriptor) {
-  return Trim(IDoubleToString(value, descriptor, 20));
+  return Trim(IDoubleToString(UnsignedIfWrittenZero(value, descriptor), descriptor, 20));
 }
 
 std::string Row(const std::vector<std::string>& cells) {

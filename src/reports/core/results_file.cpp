@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/edit_descriptor.h"
@@ -11,6 +12,7 @@
 #include "reports/core/path_folder.h"
 #include "reports/core/record_writer.h"
 #include "reports/core/report_checks.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -37,6 +39,8 @@ void AppendValue(std::string& row, double value) {
     return d;
   }();
   thread_local std::string field;
+  // A negative value written as zero goes without its sign.
+  if (std::signbit(value)) value = UnsignedIfWrittenZero(value, "(ES15.5)");
   FormatReal(value, kValue, field);
   AppendCell(row, field);
 }

@@ -11,6 +11,7 @@
 #include "reports/core/report_checks.h"
 #include "reports/core/report_sections.h"
 #include "reports/core/wrapped_text.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -34,7 +35,7 @@ std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 }  // namespace
 
 std::string ReportNumber(double value, std::string_view descriptor) {
-  return Trim(IDoubleToString(value, descriptor));
+  return Trim(IDoubleToString(UnsignedIfWrittenZero(value, descriptor), descriptor));
 }
 
 std::string ReportInteger(long long value, std::string_view descriptor) {
@@ -124,7 +125,9 @@ void WriteCptDataSection(RecordWriter& out, const ReportSource& src) {
   WriteHeadingBlock(out, "Cone Penetration Testing Data", false);
   const int soundings = std::clamp(s.CptSoundings.Count, 0, kMaxCptSoundings);
   if (soundings == 0) out.L128("No cone penetration testing (CPT) data are used");
-  const auto cell = [](double v) { return ReportLeftCell(IDoubleToString(v, "(F13.4)"), 15); };
+  const auto cell = [](double v) {
+    return ReportLeftCell(IDoubleToString(UnsignedIfWrittenZero(v, "(F13.4)"), "(F13.4)"), 15);
+  };
   for (int k = 1; k <= soundings; ++k) {
     const CptSounding& c = s.CptSoundings(k);
     const CptSoundingSetting& setting = s.CptSettings(k);
@@ -171,10 +174,10 @@ void WriteSoilLayerSection(RecordWriter& out, const ReportSource& src) {
     if (layer.MaterialSet >= 1 && layer.MaterialSet <= kMaxMaterialSets) {
       name = s.MaterialSets(layer.MaterialSet).Name.Trimmed();
     }
-    out.L128(ReportLeftCell(IntegerToString(i, "(I5)"), 5) + "\t" +
-             ReportLeftCell(IDoubleToString(layer.Thickness * src.Units.LengthToDisplay, "(F15.3)"),
-                            15) +
-             "\t" + ReportLeftCell(name.substr(0, std::min<std::size_t>(name.size(), 50)), 50));
+    out.L128(
+        ReportLeftCell(IntegerToString(i, "(I5)"), 5) + "\t" +
+        ReportLeftCell(ReportNumber(layer.Thickness * src.Units.LengthToDisplay, "(F15.3)"), 15) +
+        "\t" + ReportLeftCell(name.substr(0, std::min<std::size_t>(name.size(), 50)), 50));
   }
   out.B128();
   out.L128("Water Table Depth (" + length +

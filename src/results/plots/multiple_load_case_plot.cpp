@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,33 @@ struct ExtremeMark {
   float Value = 0.0f, Depth = 0.0f;
 };
 
-// The marks written from their points in blue, as the design places them;
-// equal values at one point are written once, and a mark that would run
-// into another or out of the plot frame (where it would cover a title, the
-// axis numbers or the legend) moves to the nearest clear spot beside its
-// point.
-void WriteExtremeMarks(const std::vector<ExtremeMark>& marks) {
+// The pieces of the drawn curves (points left out break a curve), in the
+// plot's area units: no mark may lie on one.
+void AddCurveSegments(std::span<const float> xs, std::span<const float> depths,
+                      std::vector<LineSegment>& lines) {
+  bool have = false;
+  double px = 0.0, py = 0.0;
+  for (std::size_t k = 0; k < xs.size() && k < depths.size(); ++k) {
+    if (static_cast<double>(xs[k]) >= 0.5 * kMissing) {
+      have = false;
+      continue;
+    }
+    double x = 0.0, y = 0.0;
+    PgToArea(xs[k], depths[k], x, y);
+    if (have) lines.push_back({px, py, x, y});
+    px = x, py = y, have = true;
+  }
+}
+
+// The marks in blue, each beside its point as the design writes them: one
+// set of rules for the marks of every curve together, so that no mark
+// lies on a curve, on the frame or within a clear pixel of another mark.
+// Equal values at one point are written once. A mark that has to move
+// further from its point than a glance would tie it there gets a thin
+// leader back to it, clear of the other marks; each mark stands on a white
+// backing, so that no grid line runs through its digits.
+void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
+                       const std::vector<LineSegment>& curves) {
   double left, bottom, right, top;
   PgCorner(1, left, bottom);
   PgCorner(3, right, top);
@@ -42,7 +65,9 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks) {
   room.yb = std::min(bottom, top), room.yt = std::max(bottom, top);
   room.w = static_cast<int>(std::lround((room.xr - room.xl) * IGrInfo(4)));
   room.h = static_cast<int>(std::lround((room.yt - room.yb) * IGrInfo(5)));
-  room.marginPixels = 1.0;
+  room.marginPixels = 2.0;
+  room.leaderPixels = 4.0;
+  if (room.w <= 0 || room.h <= 0) return;
   std::vector<PlacedText> texts;
   std::vector<const ExtremeMark*> written;
   for (const ExtremeMark& m : marks) {
@@ -56,7 +81,28 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks) {
     texts.push_back(t);
     written.push_back(&m);
   }
-  PlaceTexts(texts, {}, room);
+  std::vector<std::pair<double, double>> points;
+  for (const PlacedText& t : texts) points.push_back({t.x, t.y});
+  PlaceTexts(texts, curves, room);
+  // A backing reaches a pixel round its text: half the room kept between
+  // two marks, so that backings never cover a neighbour's digits.
+  const double bx = std::fabs((room.xr - room.xl) / room.w);
+  const double by = std::fabs((room.yt - room.yb) / room.h);
+  std::vector<TextBox> backings;
+  for (const PlacedText& t : texts) backings.push_back(t.At(t.x, t.y, bx, by));
+  UseRgb(kPureBlue);
+  IGrLineWidth(1, 1);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    LineSegment leader;
+    const PlacedText& t = texts[i];
+    if (LeaderToPoint(t.At(t.x, t.y), points[i].first, points[i].second, room, room.leaderPixels,
+                      leader))
+      IGrJoin(leader.x1, leader.y1, leader.x2, leader.y2);
+  }
+  UseRgb(kWhite);
+  IGrFillPattern(kFillSolid);
+  for (const TextBox& b : backings) IGrRectangle(b.x1, b.y1, b.x2, b.y2);
+  IGrFillPattern(kFillOutline);
   UseRgb(kPureBlue);
   for (std::size_t i = 0; i < texts.size(); ++i) IGrText(texts[i].x, texts[i].y, written[i]->Text);
   UseRgb(kBlack);
@@ -109,6 +155,7 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
   PgFrame();
 
   std::vector<ExtremeMark> marks;
+  std::vector<LineSegment> curves;
   for (int i = 1; i <= count; ++i) {
     const MultipleLoadCaseCurve& c = set.Curves[i - 1];
     const int m = std::min(c.PointCount, n);
@@ -117,11 +164,12 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
     PgDrawSet(i);
     PgNextSet(std::span<const float>(xs), std::span<const float>(c.Depths).first(m), m);
     if (showMinMaxLocation != 1) continue;
+    AddCurveSegments(xs, std::span<const float>(c.Depths).first(m), curves);
     if (const auto at = CurveExtremes(c.Values, m, l[0], l[6]))
       for (int k : {at->MaxIndex, at->MinIndex})
         marks.push_back({ExtremeMarkText(c.Values[k]), c.Values[k], c.Depths[k]});
   }
-  if (!marks.empty()) WriteExtremeMarks(marks);
+  if (!marks.empty()) WriteExtremeMarks(marks, curves);
 
   // The key: one row per set down the key area, rows a measured label
   // height apart where they fit, the first a line below the title's band.

@@ -24,6 +24,7 @@
 #include "results/windows/core/special_results_rows.h"
 #include "results/windows/picture_area.h"
 #include "ui/picture_menu.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -49,8 +50,9 @@ void PutTwoColumns(int grid, std::span<const float> x, std::span<const float> y,
   WGridColourLines(grid, kGridLines);
   for (int r = 1; r <= n; ++r) {
     if (rowLabels) WGridLabelRow(grid, r, PileHeadRowLabel(r));
-    WGridPutCellDouble(grid, 1, r, x[static_cast<std::size_t>(r - 1)], "(F13.5)");
-    WGridPutCellDouble(grid, 2, r, y[static_cast<std::size_t>(r - 1)], "(F13.3)");
+    const double xr = x[static_cast<std::size_t>(r - 1)], yr = y[static_cast<std::size_t>(r - 1)];
+    WGridPutCellDouble(grid, 1, r, UnsignedIfWrittenZero(xr, "(F13.5)"), "(F13.5)");
+    WGridPutCellDouble(grid, 2, r, UnsignedIfWrittenZero(yr, "(F13.3)"), "(F13.3)");
   }
   WGridLabelColumn(grid, 0, "No");
   WGridLabelColumn(grid, 1, Utf8ToCp1252(heading1));

@@ -25,6 +25,7 @@
 #include "results/windows/output_window.h"
 #include "results/windows/picture_area.h"
 #include "ui/picture_menu.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -229,8 +230,8 @@ void FillOutputDialogLegacy(DialogContext& ctx, int quantity) {
   std::vector<double> values(static_cast<std::size_t>(n)), depths(static_cast<std::size_t>(n));
   ExtractResultProfileDouble(ctx.Store, ctx.Units, values, depths, n, lc, quantity);
   const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-  WDialogPutDouble(kMinField, *lo, "(F13.4)");
-  WDialogPutDouble(kMaxField, *hi, "(F13.4)");
+  WDialogPutDouble(kMinField, UnsignedIfWrittenZero(*lo, "(F13.4)"), "(F13.4)");
+  WDialogPutDouble(kMaxField, UnsignedIfWrittenZero(*hi, "(F13.4)"), "(F13.4)");
   const OutputDialogLineStyle& line = OutputDialogLine(ctx.Settings);
   WDialogColour(kSwatch, line.OutputDialogLineColour, line.OutputDialogLineColour);
   WDialogPutInteger(kOutputDialogSpin, line.OutputDialogLineThickness);
@@ -241,7 +242,9 @@ void FillOutputDialogLegacy(DialogContext& ctx, int quantity) {
   WGridColourLines(kGrid, kGridLines);
   for (int i = 1; i <= n; ++i) {
     WGridPutCellDouble(kGrid, 1, i, depths[static_cast<std::size_t>(i - 1)], "(F13.3)");
-    WGridPutCellDouble(kGrid, 2, i, values[static_cast<std::size_t>(i - 1)],
+    WGridPutCellDouble(kGrid, 2, i,
+                       UnsignedIfWrittenZero(values[static_cast<std::size_t>(i - 1)],
+                                             OutputDialogFormat(quantity)),
                        OutputDialogFormat(quantity));
   }
   const std::string heading = OutputDialogHeading(quantity, system);

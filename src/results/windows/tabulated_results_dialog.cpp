@@ -8,6 +8,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "results/windows/core/result_tables.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -52,9 +53,12 @@ void ShowTabulatedResults(DialogContext& ctx, int loadCase) {
     const auto& row = t.Rows[static_cast<std::size_t>(i - 1)];
     WGridColourRow(kTabulatedResultsGrid, i, -1, i % 2 == 1 ? kOddRow : kEvenRow);
     WGridPutCellInteger(kTabulatedResultsGrid, 1, i, static_cast<int>(row[0]));
-    for (int c = 2; c <= kTabulatedColumns; ++c)
-      WGridPutCellDouble(kTabulatedResultsGrid, c, i, row[static_cast<std::size_t>(c - 1)],
-                         t.Formats[static_cast<std::size_t>(c - 1)]);
+    for (int c = 2; c <= kTabulatedColumns; ++c) {
+      const char* format = t.Formats[static_cast<std::size_t>(c - 1)];
+      WGridPutCellDouble(kTabulatedResultsGrid, c, i,
+                         UnsignedIfWrittenZero(row[static_cast<std::size_t>(c - 1)], format),
+                         format);
+    }
   }
   WDialogShow(kDialogSemiModeless);
 }

@@ -33,17 +33,33 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
   const double xl = std::min(room.xl, room.xr), xr = std::max(room.xl, room.xr);
   const double yb = std::min(room.yb, room.yt), yt = std::max(room.yb, room.yt);
   std::vector<TextBox> kept = room.taken;
-  const auto clear = [&](const PlacedText& t, double ax, double ay) {
+  std::vector<LineSegment> leaders;  // of the texts kept away from their anchors
+  const auto widened = [&](const TextBox& k) {
+    return TextBox{k.x1 - mx, k.y1 - my, k.x2 + mx, k.y2 + my};
+  };
+  // Whether text t, its anchor at (t.x, t.y), may stand with its anchor at
+  // (ax, ay); `leader` is then its leader, if it needs one.
+  const auto clear = [&](const PlacedText& t, double ax, double ay, LineSegment& leader, bool& tied,
+                         bool leaderClear = true) {
     const TextBox b = t.At(ax, ay, mx, my);
     if (b.x1 < xl || b.x2 > xr || b.y1 < yb || b.y2 > yt) return false;
     for (const TextBox& k : kept)
       if (!BoxesApart(b, k)) return false;
     for (const LineSegment& s : lines)
       if (SegmentMeetsBox(b, s)) return false;
+    for (const LineSegment& s : leaders)
+      if (SegmentMeetsBox(b, s)) return false;
+    tied = room.leaderPixels > 0.0 &&
+           LeaderToPoint(t.At(ax, ay), t.x, t.y, room, room.leaderPixels, leader);
+    if (tied && leaderClear)
+      for (const TextBox& k : kept)
+        if (SegmentMeetsBox(widened(k), leader)) return false;
     return true;
   };
+  LineSegment leader;
+  bool tied = false;
   for (std::size_t i = 0; i < texts.size(); ++i)
-    if (clear(texts[i], texts[i].x, texts[i].y)) {
+    if (clear(texts[i], texts[i].x, texts[i].y, leader, tied)) {
       placed[i] = true;
       kept.push_back(texts[i].At(texts[i].x, texts[i].y));
     }
@@ -68,18 +84,44 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
         std::sort(spots.begin(), spots.end());
         spotsMade = true;
       }
-      for (const auto& [d, jk] : spots) {
-        const double ax = t.x + step * jk.first * ux, ay = t.y + step * jk.second * uy;
-        if (!clear(t, ax, ay)) continue;
-        t.x = ax;
-        t.y = ay;
-        placed[i] = true;
-        break;
+      // A spot whose leader would pass under another text is taken only
+      // when there is no other: a text apart from the rest reads better
+      // than one run into another.
+      for (const bool leaderClear : {true, false}) {
+        if (placed[i] || (!leaderClear && room.leaderPixels <= 0.0)) break;
+        for (const auto& [d, jk] : spots) {
+          const double ax = t.x + step * jk.first * ux, ay = t.y + step * jk.second * uy;
+          if (!clear(t, ax, ay, leader, tied, leaderClear)) continue;
+          if (tied) leaders.push_back(leader);
+          t.x = ax;
+          t.y = ay;
+          placed[i] = true;
+          break;
+        }
       }
     }
     if (placed[i] || keepUnclear) kept.push_back(t.At(t.x, t.y));
   }
   return placed;
+}
+
+bool LeaderToPoint(const TextBox& box, double px, double py, const PlacementRoom& room,
+                   double nearPixels, LineSegment& leader) {
+  if (room.w <= 0 || room.h <= 0) return false;
+  const double ux = std::fabs((room.xr - room.xl) / room.w);
+  const double uy = std::fabs((room.yt - room.yb) / room.h);
+  if (ux <= 0.0 || uy <= 0.0) return false;
+  const double qx = std::clamp(px, std::min(box.x1, box.x2), std::max(box.x1, box.x2));
+  const double qy = std::clamp(py, std::min(box.y1, box.y2), std::max(box.y1, box.y2));
+  if (std::hypot((qx - px) / ux, (qy - py) / uy) <= nearPixels) return false;
+  // Aimed at the text's middle, so that it never runs along the text's
+  // edge (or a frame the text stands by), and ended where it meets the box.
+  const double dx = 0.5 * (box.x1 + box.x2) - px, dy = 0.5 * (box.y1 + box.y2) - py;
+  double t0 = 1.0, t1 = 1.0;
+  if (!SegmentInsideBox(px, py, dx, dy, GapBox{box.x1, box.y1, box.x2, box.y2}, t0, t1))
+    return false;
+  leader = {px, py, px + t0 * dx, py + t0 * dy};
+  return true;
 }
 
 }  // namespace quelmar

@@ -41,6 +41,11 @@ struct PlacementRoom {
   double reachPixels = 0.0;
   // Boxes no text may meet (titles, a legend, texts placed before).
   std::vector<TextBox> taken;
+  // A text moved further than this from its anchor, in pixels, is tied
+  // back to it by a leader (see LeaderToPoint), and the leader must run
+  // clear of every other text as the other leaders must run clear of it;
+  // 0: no leaders.
+  double leaderPixels = 0.0;
 };
 
 // Places the texts in order of importance: first every text whose own spot
@@ -52,5 +57,13 @@ struct PlacementRoom {
 std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<LineSegment>& lines,
                              const PlacementRoom& room, const std::vector<bool>& movable = {},
                              bool keepUnclear = true);
+
+// The thin leader that ties a text moved off its point back to it: from
+// the point (px, py) towards the middle of the text's box, up to the
+// box's edge. None (false)
+// while the box lies within `nearPixels` of the point, where the text
+// still reads as the point's own.
+bool LeaderToPoint(const TextBox& box, double px, double py, const PlacementRoom& room,
+                   double nearPixels, LineSegment& leader);
 
 }  // namespace quelmar

@@ -6,13 +6,14 @@
 #include "kit/base/trim_text.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/core/result_quantity.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
 namespace {
 
 std::string Cell(double x, const char* fmt) {
-  return std::string(TrimBlanks(FormatRealField(x, fmt)));
+  return std::string(TrimBlanks(FormatRealField(UnsignedIfWrittenZero(x, fmt), fmt)));
 }
 
 std::string Label(const UnitLabel& l) { return l.Trimmed(); }

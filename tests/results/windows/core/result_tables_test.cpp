@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/model_defaults.h"
+#include "reports/core/negative_zero_scan.h"
 
 namespace quelmar {
 namespace {
@@ -122,6 +123,43 @@ TEST(ResultTables, TabulatedResultsHaveFourteenColumns) {
     EXPECT_DOUBLE_EQ(t.Rows[0][3], 0.0012345 * 2 * length);
     EXPECT_DOUBLE_EQ(t.Rows[n - 1][10], t.Rows[n - 2][10]);  // the tip repeats the last element
   }
+}
+
+// Results that round to zero, negative zeros among them, are written
+// unsigned in every cell of every table of the result table dialog.
+TEST(ResultTables, CellsThatRoundToZeroCarryNoSign) {
+  for (int system : {kUnitsSI, kUnitsEnglish}) {
+    auto store = Project(system, 2);
+    const int n = store->Options.PileElementCount + 1;
+    ResultStore& r = store->Results;
+    for (int c = 1; c <= 2; ++c)
+      for (int i = 0; i < n; ++i) {
+        const double v = (i + c) % 2 == 0 ? -0.0 : -1.0e-9;
+        for (CaseNodeTable* t :
+             {&r.Deflection, &r.Rotation, &r.BendingMoment, &r.ShearForce, &r.SoilReaction,
+              &r.UltimateResistance, &r.SpringStiffness, &r.BendingStiffness})
+          (*t)(c)(i) = v;
+        r.TotalVerticalStress(i) = r.EffectiveVerticalStress(i) = r.PorePressure(i) = v;
+      }
+    store->SettlementCurve.PointCount = 2;
+    store->SettlementCurve.Settlement(2) = -0.0;
+    store->SettlementCurve.Load(2) = -0.0;
+    std::vector<TextTable> tables;
+    for (int quantity = 1; quantity <= 11; ++quantity)
+      tables.push_back(MultipleLoadCaseTable(*store, Units(system), quantity));
+    tables.push_back(LoadSettlementTable(*store, Units(system)));
+    tables.push_back(MomentCurvatureTable(std::vector<double>{-0.0, -1.0e-9},
+                                          std::vector<double>{-1.0e-9, -0.0}, system));
+    int zeros = 0;
+    for (const TextTable& t : tables)
+      for (const auto& row : t.Cells)
+        for (const std::string& cell : row) {
+          EXPECT_EQ(test::NegativeZero(cell), "") << t.Caption << ": " << cell;
+          zeros += cell == "0.000" || cell == "0.0000E+00" || cell == "0.00000";
+        }
+    EXPECT_GT(zeros, 11 * n);  // the zeros are there, unsigned
+  }
+  EXPECT_EQ(OutputDialogReadoutText(-1.0e-9, 2.5), "Depth: 2.500\r\nResult: 0.000");
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "views/core/label_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace quelmar {
+namespace {
+
+// A window of 200 x 100 pixels, one unit a pixel, y upwards.
+PlacementRoom Room(double margin) {
+  PlacementRoom room;
+  room.xl = 0.0, room.yb = 0.0, room.xr = 200.0, room.yt = 100.0;
+  room.w = 200, room.h = 100;
+  room.marginPixels = margin;
+  return room;
+}
+
+PlacedText Text(double x, double y) {
+  PlacedText t;
+  t.x = x, t.y = y, t.length = 20.0, t.height = 10.0;
+  return t;
+}
+
+TEST(LabelPlacement, BoxesThatShareOnlyAnEdgeOrCornerAreApart) {
+  const TextBox a{10.0, 10.0, 20.0, 20.0};
+  struct Row {
+    TextBox b;
+    bool apart;
+  };
+  const Row rows[] = {
+      {{20.0, 10.0, 30.0, 20.0}, true},    // right edge shared
+      {{0.0, 10.0, 10.0, 20.0}, true},     // left edge shared
+      {{10.0, 20.0, 20.0, 30.0}, true},    // top edge shared
+      {{10.0, 0.0, 20.0, 10.0}, true},     // bottom edge shared
+      {{20.0, 20.0, 30.0, 30.0}, true},    // a corner only
+      {{19.99, 10.0, 30.0, 20.0}, false},  // a sliver in common
+      {{12.0, 19.99, 14.0, 30.0}, false},
+      {{12.0, 12.0, 14.0, 14.0}, false},  // one inside the other
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(BoxesApart(a, r.b), r.apart) << r.b.x1 << "," << r.b.y1;
+    EXPECT_EQ(BoxesApart(r.b, a), r.apart) << r.b.x1 << "," << r.b.y1;
+  }
+}
+
+TEST(LabelPlacement, TextAbuttingATakenBoxOrTheEdgeStaysAtItsAnchor) {
+  // With a pixel of margin the text's widened box just reaches the taken
+  // box on its left and the window's edges: every one stays where it is.
+  PlacementRoom room = Room(1.0);
+  room.taken.push_back({0.0, 45.0, 10.0, 55.0});
+  std::vector<PlacedText> texts = {Text(11.0, 50.0),   // one pixel right of the taken box
+                                   Text(1.0, 94.0),    // at the left and top edges
+                                   Text(179.0, 6.0)};  // at the right and bottom edges
+  const std::vector<PlacedText> before = texts;
+  const std::vector<bool> placed = PlaceTexts(texts, {}, room);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_TRUE(placed[i]) << i;
+    EXPECT_EQ(texts[i].x, before[i].x) << i;
+    EXPECT_EQ(texts[i].y, before[i].y) << i;
+  }
+}
+
+TEST(LabelPlacement, TextMovesToTheNearestClearSpotOffTextsAndLines) {
+  // A text reaching a tenth of a pixel into the margin of the taken box
+  // moves the half-pixel step that clears it, no further.
+  PlacementRoom room = Room(1.0);
+  room.taken.push_back({0.0, 45.0, 10.0, 55.0});
+  std::vector<PlacedText> one = {Text(10.9, 50.0)};
+  ASSERT_TRUE(PlaceTexts(one, {}, room)[0]);
+  EXPECT_DOUBLE_EQ(one[0].x, 11.4);
+  EXPECT_DOUBLE_EQ(one[0].y, 50.0);
+
+  // Three texts of three curves at one point, and a curve's line through
+  // it: none keeps a spot on the line or within a pixel of another.
+  std::vector<PlacedText> texts = {Text(100.0, 50.0), Text(100.0, 50.0), Text(100.0, 50.0)};
+  const std::vector<LineSegment> lines = {{90.0, 0.0, 110.0, 100.0}};
+  const std::vector<bool> placed = PlaceTexts(texts, lines, Room(1.0));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_TRUE(placed[i]) << i;
+    const TextBox b = texts[i].At(texts[i].x, texts[i].y, 1.0, 1.0);
+    EXPECT_FALSE(SegmentMeetsBox(b, lines[0])) << i;
+    for (std::size_t j = 0; j < texts.size(); ++j)
+      if (j != i) EXPECT_TRUE(BoxesApart(b, texts[j].At(texts[j].x, texts[j].y))) << i << "/" << j;
+  }
+}
+
+TEST(LabelPlacement, AMovedTextsLeaderRunsClearOfTheOtherTexts) {
+  // A curve runs down through the point (50, 50) and a text stands just
+  // right of it: the point's own text must move, and the nearest spot up
+  // and right (its leader under the other text) is passed over for one
+  // whose leader is clear.
+  PlacementRoom room = Room(1.0);
+  room.leaderPixels = 3.0;
+  std::vector<PlacedText> texts = {Text(56.0, 50.0), Text(50.0, 50.0)};
+  const std::vector<LineSegment> lines = {{50.0, 0.0, 50.0, 100.0}};
+  const std::vector<bool> placed = PlaceTexts(texts, lines, room, {false, true});
+  ASSERT_TRUE(placed[0]);
+  ASSERT_TRUE(placed[1]);
+  EXPECT_EQ(texts[0].x, 56.0);
+  const TextBox other = texts[0].At(texts[0].x, texts[0].y, 1.0, 1.0);
+  const TextBox moved = texts[1].At(texts[1].x, texts[1].y);
+  EXPECT_TRUE(BoxesApart(other, moved));
+  EXPECT_FALSE(SegmentMeetsBox(texts[1].At(texts[1].x, texts[1].y, 1.0, 1.0), lines[0]));
+  LineSegment leader;
+  ASSERT_TRUE(LeaderToPoint(moved, 50.0, 50.0, room, 3.0, leader));
+  EXPECT_FALSE(SegmentMeetsBox(other, leader));
+  // No further than the clear spot up and right at (51, 67).
+  EXPECT_LE(std::hypot(texts[1].x - 50.0, texts[1].y - 50.0), std::hypot(1.0, 17.0));
+}
+
+TEST(LabelPlacement, LeaderTiesAMovedTextToItsPointOnlyWhenFarFromIt) {
+  const PlacementRoom room = Room(1.0);
+  LineSegment leader;
+  // The box 2 pixels right of the point: near enough, no leader.
+  EXPECT_FALSE(LeaderToPoint({52.0, 45.0, 72.0, 55.0}, 50.0, 50.0, room, 3.0, leader));
+  // 10 pixels above and 4 right of it: a leader aimed at the box's middle
+  // (64, 65), ended at its lower edge.
+  ASSERT_TRUE(LeaderToPoint({54.0, 60.0, 74.0, 70.0}, 50.0, 50.0, room, 3.0, leader));
+  EXPECT_DOUBLE_EQ(leader.x1, 50.0);
+  EXPECT_DOUBLE_EQ(leader.y1, 50.0);
+  EXPECT_NEAR(leader.x2, 50.0 + 14.0 * 10.0 / 15.0, 1e-12);
+  EXPECT_NEAR(leader.y2, 60.0, 1e-12);
+  // A point on the frame's top edge and a text below it and to its left:
+  // the leader leaves the edge downwards, not along it.
+  ASSERT_TRUE(LeaderToPoint({10.0, 80.0, 40.0, 90.0}, 90.0, 100.0, room, 3.0, leader));
+  EXPECT_NEAR(leader.x2, 40.0, 1e-12);
+  EXPECT_NEAR(leader.y2, 100.0 - 15.0 * 50.0 / 65.0, 1e-12);
+  // The point inside the box: nothing to tie.
+  EXPECT_FALSE(LeaderToPoint({40.0, 45.0, 60.0, 55.0}, 50.0, 50.0, room, 3.0, leader));
+}
+
+}  // namespace
+}  // namespace quelmar
