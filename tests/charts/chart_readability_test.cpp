@@ -234,10 +234,15 @@ const std::vector<Chart>& Charts() {
       {"ground profile",
        [](Scene& s, int variant) {
          // Then a deep pile (elevations to -220 ft, -67 m) under a top
-         // layer too thin for its texts.
+         // layer too thin for its texts; then a 3 m layer over a 12 m one,
+         // whose thicknesses are written close together.
          if (variant == 1) {
            s.store.Sections(1).Length = 45.0;
            s.store.Layers(1).Thickness = 0.5;
+         }
+         if (variant == 2) {
+           s.store.Layers(1).Thickness = 3.0;
+           s.store.Layers(2).Thickness = 12.0;
          }
          const ModelViewDisplayOptions options;
          const ModelViewContext view{s.store, s.units, options};
@@ -246,7 +251,7 @@ const std::vector<Chart>& Charts() {
          else
            DrawGroundProfileForClipboard(view, 0);
        },
-       2, false, ElevationNumberOrSectionText},
+       3, false, AnyText},
       {"moment-curvature charts",
        [](Scene& s, int variant) {
          PileSection section = s.store.Sections(1);
