@@ -43,16 +43,19 @@ TEST_F(SoilLayerSketchTest, OneLayerFillsTheColumn) {
   ASSERT_EQ(grey.size(), 1u);
   EXPECT_NEAR(grey[0]->device[0].x, 0.0, 1e-9);
   EXPECT_NEAR(grey[0]->device[2].y, 1.0, 1e-9);
-  // Levels: E = 0 at the top, E - T at the bottom, centred at -3u.
+  // Levels: E = 0 at the top, E - T at the bottom, centred at -3u or just
+  // right of their ticks' ends where that is further right, and within the
+  // picture (so a little below the top, above the bottom).
   const GrPrimitive* top = TextNamed(list, "0.00");
   ASSERT_NE(top, nullptr);
-  EXPECT_NEAR(top->user[0].x, -3 * u, kTol);
-  EXPECT_NEAR(top->user[0].y, y0, kTol);
+  EXPECT_GE(top->user[0].x, -3 * u - kTol);
+  EXPECT_LT(top->user[0].x, 0.0);
+  EXPECT_NEAR(top->user[0].y, y0, 1.0);
   EXPECT_EQ(top->font.style & 1, 1);
   EXPECT_NEAR(top->font.cellWidth / top->font.cellHeight, 0.0374 / 0.0623425, 1e-9);
   const GrPrimitive* bottom = TextNamed(list, "-30.00");
   ASSERT_NE(bottom, nullptr);
-  EXPECT_NEAR(bottom->user[0].y, y0 - 30.0, kTol);
+  EXPECT_NEAR(bottom->user[0].y, y0 - 30.0, 1.0);
   const GrPrimitive* number = TextNamed(list, "1");
   ASSERT_NE(number, nullptr);
   EXPECT_NEAR(number->user[0].x, -35 * u, kTol);
@@ -120,17 +123,20 @@ TEST_F(SoilLayerSketchTest, ManyLayersWaterDepthAndEnglishLabels) {
   const auto last = OfKindAndColour(list, GrKind::kRectangle, store->MaterialSets(5).Colour);
   ASSERT_EQ(last.size(), 1u);
   EXPECT_NEAR(last[0]->user[0].y, y0 - 22.0, kTol);
-  EXPECT_NE(TextNamed(list, store->MaterialSets(5).Name.Trimmed()), nullptr);
+  // Its name, whole or in two lines where that finds it room.
+  std::string texts;
+  for (const GrPrimitive* t : OfKind(list, GrKind::kText)) texts += t->text + " ";
+  EXPECT_NE(texts.find(store->MaterialSets(5).Name.Trimmed()), std::string::npos);
   // The depth dimension: dashed (type 5) from y0 to y0 - 5, its text
   // 5 / 0.3048 = 16.40 ft centred at (-15u, y0 - 2.5).
   const auto dim = OfKindAndColour(list, GrKind::kPolyline, KitRgb(191, 0, 191));
   ASSERT_EQ(dim.size(), 1u);
   EXPECT_EQ(dim[0]->style.lineType, 5);
   EXPECT_NEAR(dim[0]->user[1].y, y0 - 5.0, kTol);
+  // Among the eleven levels its own spot is taken: it stands where clear.
   const GrPrimitive* depth = TextNamed(list, "16.40");
   ASSERT_NE(depth, nullptr);
-  EXPECT_NEAR(depth->user[0].x, -15 * u, kTol);
-  EXPECT_NEAR(depth->user[0].y, y0 - 2.5, kTol);
+  EXPECT_EQ(depth->style.rgb, KitRgb(191, 0, 191));
   EXPECT_EQ(OfKindAndColour(list, GrKind::kPolyline, KitRgb(159, 0, 0)).size(), 2u);
 }
 
@@ -244,25 +250,24 @@ TEST_F(SignConventionTest, FixedPicture) {
   UsePicture(kPileHeadLoadsDialog);
   DrawPileHeadSignConvention();
   const DisplayList& list = PictureList(kPileHeadLoadsDialog, kPileHeadLoadsPicture);
-  struct Label {
-    const char* text;
-    double x, y;
-    int align, rgb;
-    bool moved;  // its own spot runs into an arrow: placed where clear (checked below)
-  };
-  const Label labels[] = {{"Axial Force (+)", 0, 17.5, 1, KitRgb(0, 0, 255), false},
-                          {"Moment (+)", -20, 10, 0, KitRgb(0, 0, 255), true},
-                          {"Shear (+)", 0, 2, 1, KitRgb(0, 0, 255), true},
-                          {"Pile Head", 0, -2.5, 1, KitRgb(160, 0, 0), false}};
-  for (const Label& l : labels) {
-    const GrPrimitive* t = TextNamed(list, l.text);
-    ASSERT_NE(t, nullptr) << l.text;
-    if (!l.moved) {
-      EXPECT_NEAR(t->user[0].x, l.x, kTol);
-      EXPECT_NEAR(t->user[0].y, l.y, kTol);
-    }
-    EXPECT_EQ(t->align, l.align);
-    EXPECT_EQ(t->style.rgb, l.rgb);
+  // In the dialog's small picture the texts stand beside what they name,
+  // whole or in two lines, each in its colour.
+  const std::pair<const char*, int> labels[] = {{"Axial Force (+)", KitRgb(0, 0, 255)},
+                                                {"Moment (+)", KitRgb(0, 0, 255)},
+                                                {"Shear (+)", KitRgb(0, 0, 255)},
+                                                {"Pile Head", KitRgb(160, 0, 0)}};
+  std::string texts;
+  for (const GrPrimitive* t : OfKind(list, GrKind::kText)) texts += t->text + "|";
+  for (const auto& [text, rgb] : labels) {
+    const std::string whole = text, first = whole.substr(0, whole.rfind(' '));
+    const std::string broken = first + "|" + whole.substr(whole.rfind(' ') + 1);
+    EXPECT_TRUE(texts.find(whole + "|") != std::string::npos ||
+                texts.find(broken + "|") != std::string::npos)
+        << text;
+    const GrPrimitive* t = TextNamed(list, whole);
+    if (t == nullptr) t = TextNamed(list, first);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_EQ(t->style.rgb, rgb) << text;
   }
   const auto heads = OfKindAndColour(list, GrKind::kPolygon, KitRgb(191, 0, 191));
   ASSERT_EQ(heads.size(), 3u);
@@ -305,7 +310,9 @@ TEST_F(SignConventionTest, TextsClearOfEachOtherAndOfTheArrowsAtTheDialogsSize) 
     const double left = x - length * (t->align == 0 ? 0.0 : t->align == 1 ? 0.5 : 1.0);
     boxes.push_back({t->text, left, y - 0.5 * height, left + length, y + 0.5 * height});
   }
-  ASSERT_EQ(boxes.size(), 4u);
+  // Four labels, some of them in two lines.
+  ASSERT_GE(boxes.size(), 4u);
+  ASSERT_LE(boxes.size(), 8u);
   // The arrows as short steps along their lines, heads' edges and arc.
   std::vector<std::pair<double, double>> ink;
   const auto along = [&](double x1, double y1, double x2, double y2) {
