@@ -25,6 +25,7 @@ constexpr int kWaterSymbolBlue = KitRgb(0, 107, 215);
 constexpr int kDimensionMagenta = KitRgb(191, 0, 191);
 constexpr int kTickRed = KitRgb(159, 0, 0);
 constexpr int kActionRed = KitRgb(131, 0, 0);
+constexpr int kGround = KitRgb(236, 232, 156);
 
 // Makes the dialog's picture the target and clears all of it.
 void SelectSketch(int dialog, int picture) {
@@ -224,7 +225,7 @@ void DrawSlopeAndBatterSketch(const ModelStore& store) {
 
   const std::array<double, 4> gx = {-17.5, -17.5, 17.5, 17.5};
   const std::array<double, 4> gy = {-18.0, g + 17.5f * tanA, g - 17.5f * tanA, -18.0};
-  UseColour(KitRgb(236, 232, 156));
+  UseColour(kGround);
   IGrFillPattern(kFillSolid, 3, 1);
   IGrPolygonSimple(gx, gy, 4);
   UseColour(kDarkGrey);
@@ -247,23 +248,35 @@ void DrawSlopeAndBatterSketch(const ModelStore& store) {
   UseColour(kDarkGrey);
   IGrFillPattern(kFillOutline);
   IGrPolygonSimple(px, py, 4);
+  // What the texts, written last, must keep clear of.
+  std::vector<LineSegment> lines;
+  AddPolygonSegments(lines, {gx.begin(), gx.end()}, {gy.begin(), gy.end()});
+  AddPolygonSegments(lines, {px.begin(), px.end()}, {py.begin(), py.end()});
+  const auto line = [&](double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2);
+    lines.push_back({x1, y1, x2, y2});
+  };
+  const auto head = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+    SolidTriangle(x1, y1, x2, y2, x3, y3);
+    AddPolygonSegments(lines, {x1, x2, x3}, {y1, y2, y3});
+  };
   const float xt = static_cast<float>(0.5 * (px[1] + px[2]));
   const float yt = static_cast<float>(0.5 * (py[1] + py[2]));
   const float yb = static_cast<float>(0.5 * (py[0] + py[3]));
 
   IGrLineType(3);
-  Line(0.0, 16.875, 0.0, -14.0625);
-  Line(-17.5, g, 17.5, g);
+  line(0.0, 16.875, 0.0, -14.0625);
+  line(-17.5, g, 17.5, g);
   IGrLineType(0);
 
-  const float textW = 0.01564f, textH = 0.0977644f;
+  const double textW = 0.01564, textH = 0.0977644;
+  std::vector<SketchLabel> labels;
   // Lateral force.
   UseColour(kDarkGrey);
-  Line(xt - 2.5f, yt + 0.5625f, xt + 2.0f, yt + 0.5625f);
+  line(xt - 2.5f, yt + 0.5625f, xt + 2.0f, yt + 0.5625f);
   UseColour(kActionRed);
-  SolidTriangle(xt + 2.0f, yt + 0.28125f, xt + 2.0f, yt + 0.84375f, xt + 3.0f, yt + 0.5625f);
-  ArialFont(textW, textH);
-  TextAt(xt - 8.0f, yt + 0.5625f, "Lateral Force", 0);
+  head(xt + 2.0f, yt + 0.28125f, xt + 2.0f, yt + 0.84375f, xt + 3.0f, yt + 0.5625f);
+  labels.push_back({"Lateral Force", xt - 8.0f, yt + 0.5625f, 0, kActionRed, textW, textH});
   // Axial force along the turned axis.
   const auto R = [&](float a, float b, double& x, double& y) {
     x = a * cosB - b * sinB;
@@ -276,35 +289,40 @@ void DrawSlopeAndBatterSketch(const ModelStore& store) {
   R(0.0f, 9.0f, h2x, h2y);
   R(-0.25f, 10.125f, h3x, h3y);
   UseColour(kDarkGrey);
-  Line(ax1, ay1, ax2, ay2);
+  line(ax1, ay1, ax2, ay2);
   UseColour(kActionRed);
-  SolidTriangle(h1x, h1y, h2x, h2y, h3x, h3y);
-  TextAt(ax1 + 0.5, ay1, "Axial Force", 0);
-  // Bending moment.
+  head(h1x, h1y, h2x, h2y, h3x, h3y);
+  labels.push_back({"Axial Force", ax1 + 0.5, ay1, 0, kActionRed, textW, textH});
+  // Bending moment; its arc is round on the picture.
   OutlineArc(xt, yt, 3.375, 0.0, 145.0);
-  SolidTriangle(xt + 3.125f, yt, xt + 3.625f, yt, xt + 3.375f, yt - 1.125f);
-  TextAt(xt + 3.375f, yt + 1.6875f, "Bending Moment", 0);
+  const int w = IGrInfo(4), h = IGrInfo(5);
+  const double ry = w > 0 && h > 0 ? 3.375 * (w / 40.0) * (45.0 / h) : 3.375;
+  AddArcSegments(lines, xt, yt, 3.375, ry, 0.0, 145.0);
+  head(xt + 3.125f, yt, xt + 3.625f, yt, xt + 3.375f, yt - 1.125f);
+  labels.push_back({"Bending Moment", xt + 3.375f, yt + 1.6875f, 0, kActionRed, textW, textH});
 
   // Dimensions: the free length on the side where the ground is lower.
   const float s = alpha >= 0.0f ? 1.0f : -1.0f;
   UseColour(kDarkGrey);
-  Line(10.0f * s, yt, 12.0f * s, yt);
-  Line(11.0f * s, yt, 11.0f * s, g);
+  line(10.0f * s, yt, 12.0f * s, yt);
+  line(11.0f * s, yt, 11.0f * s, g);
   SolidCircle(11.0f * s, yt, 0.1);
   SolidCircle(11.0f * s, g, 0.1);
-  Line(-10.0f * s, yt, -12.0f * s, yt);
-  Line(-10.0f * s, yb, -12.0f * s, yb);
-  Line(-11.0f * s, yt, -11.0f * s, yb);
+  line(-10.0f * s, yt, -12.0f * s, yt);
+  line(-10.0f * s, yb, -12.0f * s, yb);
+  line(-11.0f * s, yt, -11.0f * s, yb);
   SolidCircle(-11.0f * s, yt, 0.1);
   SolidCircle(-11.0f * s, yb, 0.1);
-  ArialFont(textW, textH);
-  IGrTextAngle(90.0);
-  TextAt(-12.0f * s, 0.0, "Pile Length, L", 1);
-  IGrTextAngle(0.0);
+  SketchLabel length{"Pile Length, L", -12.0f * s, 0.0, 1, kDarkGrey, textW, textH};
+  length.turned = true;
+  length.backing = kGround;
+  labels.push_back(length);
+  // The free length's text in the middle of its box, whole or in two
+  // lines where it finds room so.
   const float boxLeft = alpha >= 0.0f ? 11.5f : -17.5f;
-  IGrTextAlign(0);
-  IGrTextBlock(boxLeft, 0.75f * yt + 2.109375f, boxLeft + 6.0f, 0.25f * yt + 6.328125f,
-               "Free Length Zone (Null)", 2);
+  labels.push_back({"Free Length Zone (Null)", boxLeft + 3.0f, 0.5f * yt + 4.21875f, 1, kDarkGrey,
+                    textW, textH});
+  WriteSketchLabels(labels, lines, kWhite);
 }
 
 void DrawPileHeadSignConvention() {

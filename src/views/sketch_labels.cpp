@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "kit/graphics/graphics_queries.h"
 #include "views/drawing_helpers.h"
@@ -173,9 +172,7 @@ void WriteSketchLabels(const std::vector<SketchLabel>& labels,
   for (std::size_t i : layout.backed) {
     const PlacedText& t = layout.texts[i];
     const TextBox b = t.At(t.x, t.y, 2.0 * px, 2.0 * py);
-    UseColour(background);
-    fprintf(stderr, "BACKED %s %g %g %g %g scale %g\n", labels[i].text.c_str(), b.x1, b.y1, b.x2,
-            b.y2, scale);
+    UseColour(labels[i].backing >= 0 ? labels[i].backing : background);
     SolidRectangle(b.x1, b.y1, b.x2, b.y2);
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -24,6 +24,7 @@ struct SketchLabel {
   bool bold = false;
   bool turned = false;  // turned by 90 degrees; keeps its spot
   bool fixed = false;   // keeps its spot (a leader points to it)
+  int backing = -1;     // the colour under it where not the background's
 };
 
 // The outline of a circle or an arc as segments (angles in degrees,

@@ -178,14 +178,18 @@ TEST_F(SlopeAndBatterSketchTest, LevelGroundAndUprightPile) {
   EXPECT_NEAR(axial->user[0].x, 0.5, kTol);
   const GrPrimitive* lateral = TextNamed(list, "Lateral Force");
   ASSERT_NE(lateral, nullptr);
-  EXPECT_NEAR(lateral->user[0].x, -8.0, kTol);
-  EXPECT_NEAR(lateral->user[0].y, 16.875 + 0.5625, kTol);
+  // At its spot, or moved a little where the moment's arc runs through it.
+  EXPECT_LT(std::hypot(lateral->user[0].x + 8.0, lateral->user[0].y - 16.875 - 0.5625), 3.0);
   const GrPrimitive* pileLength = TextNamed(list, "Pile Length, L");
   ASSERT_NE(pileLength, nullptr);
   EXPECT_EQ(pileLength->angleDegrees, 90.0);
   EXPECT_NEAR(pileLength->user[0].x, -12.0, kTol);
-  // The "Free Length Zone (Null)" text inside its box from x = 11.5.
-  EXPECT_EQ(BlockTextAt(list, 11.5, 0.75 * 16.875 + 2.109375), "Free Length Zone (Null)");
+  // The "Free Length Zone (Null)" text by its box from x = 11.5 to 17.5
+  // (its middle at 14.5), whole or in two lines.
+  const GrPrimitive* zone = TextNamed(list, "Free Length Zone (Null)");
+  if (zone == nullptr) zone = TextNamed(list, "Free Length Zone");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_NEAR(zone->user[0].x, 14.5, 4.0);
   const auto arcs = OfKindAndColour(list, GrKind::kArc, KitRgb(131, 0, 0));
   ASSERT_EQ(arcs.size(), 1u);
   EXPECT_EQ(arcs[0]->sweepDegrees, 145.0);
@@ -201,11 +205,13 @@ TEST_F(SlopeAndBatterSketchTest, BatterTurnsThePileAndNegativeSlopeMovesTheDimen
   const double xt = -4.21875, yt = 8.4375 + 8.4375 * std::cos(M_PI / 6);
   const auto lateral = TextNamed(list, "Lateral Force");
   ASSERT_NE(lateral, nullptr);
-  EXPECT_NEAR(lateral->user[0].x, xt - 8.0, 1e-4);
-  EXPECT_NEAR(lateral->user[0].y, yt + 0.5625, 1e-4);
+  EXPECT_LT(std::hypot(lateral->user[0].x - xt + 8.0, lateral->user[0].y - yt - 0.5625), 3.0);
   // A negative slope: free length on the left (x = -11), pile length right.
   EXPECT_NE(LineBetween(list, -11.0, yt, -11.0, 8.4375, 1e-4), nullptr);
-  EXPECT_NE(BlockTextAt(list, -17.5, 0.75 * yt + 2.109375 + 1e-3).find("Free"), std::string::npos);
+  const GrPrimitive* zone = TextNamed(list, "Free Length Zone (Null)");
+  if (zone == nullptr) zone = TextNamed(list, "Free Length Zone");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_NEAR(zone->user[0].x, -14.5, 4.0);
   // Ground: 8.4375 + 17.5 tan(-10) on the left, lower than on the right.
   const auto ground = OfKindAndColour(list, GrKind::kPolygon, KitRgb(236, 232, 156));
   ASSERT_EQ(ground.size(), 1u);
