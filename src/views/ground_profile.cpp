@@ -13,6 +13,7 @@
 #include "solver/solver_model.h"
 #include "views/drawing_helpers.h"
 #include "views/ground_profile_symbols.h"
+#include "views/core/dimension_text_stack.h"
 #include "views/core/ground_profile_texts.h"
 #include "views/core/line_gaps.h"
 
@@ -200,6 +201,70 @@ WaterTableMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f
   return m;
 }
 
+// How far a text turned by 90 degrees reaches along y, in user units: its
+// length measured flat, carried over from x to y by the target's pixels.
+double TurnedTextHeight(const std::string& text) {
+  double length = 0.0, height = 0.0;
+  IGrTextExtent(text, length, height);
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double wide = (ax2 - ax1) * IGrInfo(4), high = (ay2 - ay1) * IGrInfo(5);
+  if (!(wide > 0.0) || !(high > 0.0) || xr == xl) return 0.0;
+  const double pixels = length / std::fabs(xr - xl) * wide;
+  return pixels / high * std::fabs(yt - yb);
+}
+
+// How many user units along y one pixel of the current target is.
+double PixelHeight() {
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double high = (ay2 - ay1) * IGrInfo(5);
+  return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
+}
+
+void ThicknessFont(const GroundProfileFrame& f, float thickness) {
+  if (thickness > 1.0f)
+    StandardFont(f);
+  else
+    ArialFont(kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor);
+}
+
+// How many user units along x one pixel of the current target is.
+double PixelWidth() {
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double wide = (ax2 - ax1) * IGrInfo(4);
+  return wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0;
+}
+
+// How far from its dimension line a turned text's anchor stands: `usual`,
+// or more where half the text's height and two pixels need more room.
+double TurnedTextOffset(double usual) {
+  double length = 0.0, height = 0.0;
+  IGrTextExtent("0", length, height);
+  const double py = PixelHeight(), px = PixelWidth();
+  if (!(py > 0.0)) return usual;
+  return std::max(usual, (0.5 * height / py + 2.0) * px);
+}
+
+// The elevations of the lines drawn across the whole soil column: the
+// boundaries between layers and the water table.
+std::vector<double> LinesAcrossTheColumn(const ModelViewContext& v, const GroundProfileFrame& f,
+                                         float lengthFactor) {
+  const ModelStore& s = v.Store;
+  std::vector<double> lines;
+  for (int i = 2; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    lines.push_back(top);
+  }
+  if (FlagOn(v.Options.ShowWaterTable)) lines.push_back(WaterTableMarkOf(s, f, lengthFactor).level);
+  return lines;
+}
+
 // The distance between the lines of a text block: the font's cell, or its
 // measured line height and a little more where that is taller, so that the
 // lines of a block never touch.
@@ -236,6 +301,28 @@ std::string LineText(const std::vector<TextRun>& runs) {
   return line;
 }
 
+// The lines of a block wrapped so that each, as measured on the target,
+// ends a few pixels inside the box's right edge.
+std::vector<std::vector<TextRun>> FittedBlockRuns(const GroundProfileFrame& f, float left,
+                                                  float right, const std::string& text) {
+  const double cellWidth = CellWidth(f);
+  const double room = std::fabs(right - left) - 3.0 * PixelWidth();
+  int columns = cellWidth > 0.0
+                    ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
+                    : 1;
+  for (;;) {
+    auto lines = LayoutTextBlock(text, columns);
+    bool fits = true;
+    for (const auto& runs : lines) {
+      double w = 0.0, h = 0.0;
+      IGrTextExtent(LineText(runs), w, h);
+      if (w > room) fits = false;
+    }
+    if (fits || columns <= 8) return lines;
+    --columns;
+  }
+}
+
 // One line of a block, its runs at their columns, its top edge at `top`.
 void WriteLine(const GroundProfileFrame& f, float left, float right, double top, double pitch,
                const std::vector<TextRun>& runs) {
@@ -257,55 +344,113 @@ double WriteBlock(const GroundProfileFrame& f, float left, float right, double t
   return top - static_cast<double>(lines.size()) * pitch;
 }
 
-// Writes a layer's boxed text from (left, top) to the box's right edge as
-// IGrTextBlock lays it, except that when the water table's line or symbol
-// would run through a line, that line and those below it move down just
-// clear of the mark. Text that would then reach below its layer (`bottom`)
-// keeps its place: it belongs to that layer. Sizes are measured in the
-// current font on the current target. Returns the lower edge of the last
-// line written.
-double LayerTextBlock(const GroundProfileFrame& f, float left, float right, float top, float bottom,
-                      const std::string& text, const WaterTableMark* water) {
-  if (water == nullptr) return WriteBlock(f, left, right, top, text);
+// Where the lines of a layer's text block go when written from (left, top)
+// to the box's right edge as IGrTextBlock lays them: one pitch apart,
+// except that when the water table's line or symbol would run through a
+// line, that line and those below it move down just clear of the mark.
+// `clear` tells whether the block then stands whole above the layer's
+// bottom with nothing through it. Sizes are measured in the current font
+// on the current target.
+struct BlockPlan {
+  std::vector<std::vector<TextRun>> runs;
+  std::vector<double> lineTops;
+  double end = 0.0;  // the lower edge of the last line
+  bool clear = true;
+};
+
+BlockPlan PlanLayerBlock(const GroundProfileFrame& f, float left, float right, double top,
+                         double bottom, const std::string& text, const WaterTableMark* water) {
   const double pitch = LinePitch(f);
-  const auto runs = BlockRuns(f, left, right, text);
-  std::vector<std::string> lines;
-  for (const auto& line : runs) lines.push_back(LineText(line));
-  std::vector<double> widths(lines.size(), 0.0);
+  BlockPlan plan;
+  plan.runs = FittedBlockRuns(f, left, right, text);
+  const auto straight = [&] {
+    plan.lineTops.clear();
+    for (std::size_t i = 0; i < plan.runs.size(); ++i)
+      plan.lineTops.push_back(top - static_cast<double>(i) * pitch);
+    plan.end = top - static_cast<double>(plan.runs.size()) * pitch;
+  };
+  straight();
+  plan.clear = plan.end >= bottom;
+  if (water == nullptr) return plan;
+  std::vector<double> widths(plan.runs.size(), 0.0);
   double inkHeight = pitch;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < plan.runs.size(); ++i) {
     double height = 0.0;
-    IGrTextExtent(lines[i], widths[i], height);
+    IGrTextExtent(LineText(plan.runs[i]), widths[i], height);
     if (height > inkHeight) inkHeight = height;
   }
   const auto reachesSymbol = [&](std::size_t i) {
     return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
   };
   // The first line that the mark runs through.
-  std::size_t first = lines.size();
-  for (std::size_t i = 0; i < lines.size() && first == lines.size(); ++i) {
+  const std::size_t count = plan.runs.size();
+  std::size_t first = count;
+  // Two pixels of paper between a line's ink and the mark.
+  const double margin = 2.0 * PixelHeight();
+  for (std::size_t i = 0; i < count && first == count; ++i) {
     const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
-    const double high = middle + 0.5 * inkHeight, low = middle - 0.5 * inkHeight;
+    const double high = middle + 0.5 * inkHeight + margin, low = middle - 0.5 * inkHeight - margin;
     const bool onLine = water->level >= low && water->level <= high;
     const bool onSymbol =
         reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
     if (onLine || onSymbol) first = i;
   }
-  if (first == lines.size()) return WriteBlock(f, left, right, top, text);
+  if (first == count) return plan;
   double clear = water->level;
-  for (std::size_t i = first; i < lines.size(); ++i)
+  for (std::size_t i = first; i < count; ++i)
     if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
   // The moved lines' first ink edge a tenth of a line below the mark.
-  const double movedTop = clear - 0.6 * inkHeight + 0.5 * pitch;
-  const double movedCount = static_cast<double>(lines.size() - first);
+  const double movedTop = clear - margin - 0.6 * inkHeight + 0.5 * pitch;
+  const double movedCount = static_cast<double>(count - first);
   const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
-  if (lowest < bottom) return WriteBlock(f, left, right, top, text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double lineTop = i < first ? top - static_cast<double>(i) * pitch
-                                     : movedTop - static_cast<double>(i - first) * pitch;
-    WriteLine(f, left, right, lineTop, pitch, runs[i]);
+  if (lowest < bottom) {
+    plan.clear = false;
+    return plan;
   }
-  return movedTop - movedCount * pitch;
+  for (std::size_t i = first; i < count; ++i)
+    plan.lineTops[i] = movedTop - static_cast<double>(i - first) * pitch;
+  plan.end = movedTop - movedCount * pitch;
+  plan.clear = true;
+  return plan;
+}
+
+double WritePlan(const GroundProfileFrame& f, float left, float right, const BlockPlan& plan) {
+  const double pitch = LinePitch(f);
+  for (std::size_t i = 0; i < plan.runs.size(); ++i)
+    WriteLine(f, left, right, plan.lineTops[i], pitch, plan.runs[i]);
+  return plan.end;
+}
+
+// Writes a layer's text block in its layer, from `at` down, when it fits
+// there clear of the water table; else in the first layer below that holds
+// it whole (below the texts written before, from `cursor` down), with a
+// leader from its first line to the middle of its own layer; and where no
+// layer holds it, in its own place. Returns the lower edge of the block.
+double PlaceLayerBlock(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor,
+                       int layer, float left, float right, double at, double cursor,
+                       const std::string& text, const WaterTableMark* water) {
+  float top = 0.0f, bottom = 0.0f;
+  LayerBand(s, f, lengthFactor, layer, top, bottom);
+  const BlockPlan own = PlanLayerBlock(f, left, right, at, bottom, text, water);
+  if (own.clear) return WritePlan(f, left, right, own);
+  for (int k = layer + 1; k <= LayerCount(s); ++k) {
+    float kTop = 0.0f, kBottom = 0.0f;
+    LayerBand(s, f, lengthFactor, k, kTop, kBottom);
+    const double start = std::min<double>(kTop - 0.005f * f.Span, cursor);
+    const BlockPlan there = PlanLayerBlock(f, left, right, start, kBottom, text, water);
+    if (!there.clear || there.lineTops.empty()) continue;
+    const double end = WritePlan(f, left, right, there);
+    const double cell = CellWidth(f), pitch = LinePitch(f);
+    const double x = left - 0.6 * cell;
+    const double middle = 0.5 * (top + bottom);
+    const double first = there.lineTops.front() - 0.5 * pitch;
+    const std::vector<double> xs = {left - 0.2 * cell, x, x};
+    const std::vector<double> ys = {first, first, middle};
+    IGrPolyLine(xs, ys, 3);
+    SolidCircle(x, middle, 0.25 * cell);
+    return end;
+  }
+  return WritePlan(f, left, right, own);
 }
 
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
@@ -375,13 +520,15 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     StandardFont(f);
     IGrTextAlign(0);
     if (FlagOn(o.ShowLayerName) || FlagOn(o.ShowSoilStrength) || FlagOn(o.ShowMaterialModel)) {
-      const float at = static_cast<float>(std::min<double>(boxTop, blockEnd - 0.2 * pitch));
-      blockEnd = LayerTextBlock(f, 0.75f * -H, 0.15f * -H, at, bottom, block, water);
+      const double at = std::min<double>(boxTop, blockEnd - 0.2 * pitch);
+      blockEnd = PlaceLayerBlock(s, f, lengthFactor, i, 0.75f * -H, 0.15f * -H, at,
+                                 blockEnd - 0.2 * pitch, block, water);
     }
     if (FlagOn(o.ShowLayerName)) {
-      const float at = static_cast<float>(std::min<double>(boxTop, numberEnd - 0.2 * pitch));
-      numberEnd = LayerTextBlock(f, 0.675f * H, 0.9f * H, at, bottom,
-                                 "Layer No " + IntegerToString(i, "(I3)") + " #", water);
+      const double at = std::min<double>(boxTop, numberEnd - 0.2 * pitch);
+      numberEnd =
+          PlaceLayerBlock(s, f, lengthFactor, i, 0.675f * H, 0.9f * H, at, numberEnd - 0.2 * pitch,
+                          "Layer No " + IntegerToString(i, "(I3)") + " #", water);
     }
   }
 }
@@ -423,8 +570,14 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
   UseColour(kDarkGrey);
   Line(-H + 0.8f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
   UseColour(kBlack);
-  TextAt(-H + W, f.TopLevel + 2.0f * s1, "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")",
-         0);
+  // Two minor steps above the ground, or higher where the text would come
+  // within a few pixels of the ground's line.
+  const std::string title = "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")";
+  double length = 0.0, height = 0.0;
+  IGrTextExtent(title, length, height);
+  const double at =
+      std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight());
+  TextAt(-H + W, at, title, 0);
 }
 
 void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
@@ -499,8 +652,13 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     UseColour(kDarkGrey);
     StandardFont(f);
     IGrTextAngle(90.0);
-    TextAt(-0.127f * H, middle,
-           FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel), 1);
+    // Along its section where no layer boundary or water line runs through it.
+    const std::string length =
+        FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel);
+    const double along =
+        ClearSpotAlong(bottom, top, middle, TurnedTextHeight(length),
+                       LinesAcrossTheColumn(v, f, lengthFactor), 2.0 * PixelHeight());
+    TextAt(-0.15f * H + TurnedTextOffset(0.023f * H), along, length, 1);
     IGrTextAngle(0.0);
 
     const std::string text = PileSectionText(section, v.Units);
@@ -511,20 +669,6 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     }
     top = bottom;
   }
-}
-
-// How far a text turned by 90 degrees reaches along y, in user units: its
-// length measured flat, carried over from x to y by the target's pixels.
-double TurnedTextHeight(const std::string& text) {
-  double length = 0.0, height = 0.0;
-  IGrTextExtent(text, length, height);
-  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-  IGrAreaInfo(ax1, ay1, ax2, ay2);
-  IGrUnitsInfo(xl, yb, xr, yt);
-  const double wide = (ax2 - ax1) * IGrInfo(4), high = (ay2 - ay1) * IGrInfo(5);
-  if (!(wide > 0.0) || !(high > 0.0) || xr == xl) return 0.0;
-  const double pixels = length / std::fabs(xr - xl) * wide;
-  return pixels / high * std::fabs(yt - yb);
 }
 
 void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
@@ -539,33 +683,74 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
   IGrTextAngle(90.0);
   IGrTextAlign(1);
   StandardFont(f);
+  // The numbers, measured in their sizes, and the stretches of the line
+  // between its dots where a number too long for its own may stand.
+  struct Number {
+    float value = 0.0f;
+    bool small = false;
+    double top = 0.0, bottom = 0.0;
+  };
+  std::vector<Number> numbers;
+  std::vector<DimensionNumber> wanted;
+  std::vector<DimensionStretch> stretches;
   float above = 0.0f;
+  bool smallSize = false;  // the size last set, which the toe's layer keeps
   for (int i = 1; i <= LayerCount(s); ++i) {
     float top = 0.0f, bottom = 0.0f;
     LayerBand(s, f, lengthFactor, i, top, bottom);
     const float thickness = static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
     if (bottom >= toe) {
-      SolidCircle(x, bottom, 0.0025f * H);
-      if (thickness > 1.0f)
-        StandardFont(f);
-      else
-        ArialFont(kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor);
-      IGrTextAngle(90.0);
-      IGrTextAlign(1);
-      // The top layer's number stays below the ground, clear of the load
-      // texts above it, however thin the layer.
-      double middle = 0.5 * (top + bottom);
-      if (i == 1)
-        middle =
-            std::min(middle, top - 0.5 * TurnedTextHeight(FormatTrimmed(thickness, "(F15.2)")));
-      IGrNumber(0.635f * H, middle, thickness, "(F15.2)");
+      smallSize = !(thickness > 1.0f);
+      numbers.push_back({thickness, smallSize, top, bottom});
+      stretches.push_back({bottom, top});
     } else if (top >= toe) {
-      IGrNumber(0.635f * H, 0.5f * (top + toe), pileLength - above, "(F15.2)");
+      numbers.push_back({pileLength - above, smallSize, top, toe});
+      stretches.push_back({toe, top});
+      // Below the toe the band goes on without a line across it.
+      stretches.push_back({bottom, toe});
+    } else {
+      stretches.push_back({bottom, top});
     }
+    above += thickness;
+  }
+  for (const Number& n : numbers) {
+    if (n.small)
+      ThicknessFont(f, 0.0f);
+    else
+      StandardFont(f);
+    const double length = TurnedTextHeight(FormatTrimmed(n.value, "(F15.2)"));
+    wanted.push_back({{n.bottom, n.top}, 0.5 * (n.top + n.bottom), length});
+  }
+  // Two pixels clear of the dots and of one another.
+  const auto places = StackDimensionNumbers(wanted, stretches, 2.0 * PixelHeight());
+
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    if (bottom >= toe) SolidCircle(x, bottom, 0.0025f * H);
     Line(x, toe, x, f.TopLevel);
     SolidCircle(x, toe, 0.0025f * H);
     SolidCircle(x, f.TopLevel, 0.0025f * H);
-    above += thickness;
+  }
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const Number& n = numbers[k];
+    if (n.small)
+      ThicknessFont(f, 0.0f);
+    else
+      StandardFont(f);
+    IGrTextAngle(90.0);
+    IGrTextAlign(1);
+    // A number written outside its stretch stands in a column of its own
+    // beside the others, so that it never reads as one with the next.
+    const double offset = TurnedTextOffset(0.015f * H);
+    const double at = places[k].outside ? x - 3.0 * offset : x - offset;
+    IGrNumber(at, places[k].centre, n.value, "(F15.2)");
+    if (places[k].outside) {
+      // From above the number's upper end to the middle of what it measures.
+      IGrTextAngle(0.0);
+      const double from = places[k].centre + 0.5 * wanted[k].length + 2.0 * PixelHeight();
+      Line(at, from, x, 0.5 * (n.top + n.bottom));
+    }
   }
   IGrTextAngle(0.0);
   IGrLineWidth(2);
@@ -730,6 +915,32 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
   }
 }
 
+// Where the toe's elevation is written: under the pile's end, clear of it;
+// or, where the soil column ends there, just above the toe right of the
+// pile. The box is the room the grid lines of the qc profile leave it.
+struct ToeText {
+  double x = 0.0, y = 0.0;
+  GapBox box;
+};
+
+ToeText PlaceToeText(const GroundProfileFrame& f, float toe) {
+  StandardFont(f);
+  IGrTextAlign(0);
+  double digit = 0.0, height = 0.0, length = 0.0;
+  IGrTextExtent("0", digit, height);
+  IGrTextExtent(FormatTrimmed(toe, "(F8.2)"), length, height);
+  const double py = PixelHeight();
+  ToeText t;
+  t.x = -0.065f * f.HalfWidth;
+  t.y = toe - 0.5 * height - 5.0 * py;
+  if (t.y - 0.5 * height - 2.0 * py < f.TopLevel - f.DepthExtent) {
+    t.x = 2.0 * digit;
+    t.y = toe + 0.5 * height + 5.0 * py;
+  }
+  t.box = {t.x - 0.5 * digit, t.y + 0.6 * height, t.x + length + 0.5 * digit, t.y - 0.6 * height};
+  return t;
+}
+
 void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
@@ -770,7 +981,9 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // and the section texts.
   const bool ruler = FlagOn(o.ShowLevelAndDepth);
   const RulerNumbers numbers = ruler ? LayOutRulerNumbers(f) : RulerNumbers{};
-  const std::vector<GapBox> sectionBoxes = SectionTextBoxes(v, f, lengthFactor);
+  std::vector<GapBox> sectionBoxes = SectionTextBoxes(v, f, lengthFactor);
+  const ToeText toeText = PlaceToeText(f, toe);
+  if (FlagOn(o.ShowToeLevel)) sectionBoxes.push_back(toeText.box);
 
   // 5. Ruler bar.
   if (ruler) DrawRulerBar(f, numbers);
@@ -793,8 +1006,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   if (FlagOn(o.ShowToeLevel)) {
     UseColour(kPureBlue);
     StandardFont(f);
-    IGrTextAlign(0);
-    IGrNumber(-0.065f * f.HalfWidth, toe + 0.02267f, toe, "(F8.2)");
+    IGrNumber(toeText.x, toeText.y, toe, "(F8.2)");
   }
   // 11. Section dimensions and texts.
   if (FlagOn(o.ShowPileLength)) DrawSectionDimensions(v, f, lengthFactor);

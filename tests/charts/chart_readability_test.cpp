@@ -20,6 +20,8 @@
 #include "cpt/cpt_working_table.h"
 #include "cpt/ui/cpt_panel_drawing.h"
 #include "input/pile/moment_curvature_chart_dialog.h"
+#include "input/pile/pile_section_dialog.h"
+#include "input/pile/section_sketches.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
@@ -107,6 +109,8 @@ struct Chart {
   // Every tick of its axes carries its number (an axis of few ticks, which
   // a title or another number must not crowd out).
   bool everyTickNumbered = false;
+  // Drawn only beside a dialog's fields, never printed.
+  bool onScreenOnly = false;
 };
 
 // Every text of the chart.
@@ -241,10 +245,15 @@ const std::vector<Chart>& Charts() {
       {"ground profile",
        [](Scene& s, int variant) {
          // Then a deep pile (elevations to -220 ft, -67 m) under a top
-         // layer too thin for its texts.
+         // layer too thin for its texts; then a 3 m layer over a 12 m one,
+         // whose thicknesses are written close together.
          if (variant == 1) {
            s.store.Sections(1).Length = 45.0;
            s.store.Layers(1).Thickness = 0.5;
+         }
+         if (variant == 2) {
+           s.store.Layers(1).Thickness = 3.0;
+           s.store.Layers(2).Thickness = 12.0;
          }
          const ModelViewDisplayOptions options;
          const ModelViewContext view{s.store, s.units, options};
@@ -253,7 +262,7 @@ const std::vector<Chart>& Charts() {
          else
            DrawGroundProfileForClipboard(view, 0);
        },
-       2, false, ElevationNumberOrSectionText},
+       3, false, AnyText},
       {"moment-curvature charts",
        [](Scene& s, int variant) {
          PileSection section = s.store.Sections(1);
@@ -305,7 +314,33 @@ const std::vector<Chart>& Charts() {
          WDialogLoad(kPileHeadLoadsDialog);
          DrawPileHeadSignConvention();
        },
-       1, true},
+       1, true, AnyText, false, true},
+      {"soil layers sketch",
+       [](Scene& s, int variant) {
+         // A top layer of 0.5 m, then of 3 m, over the water table at 1 m.
+         s.store.Layers(1).Thickness = variant == 0 ? 0.5 : 3.0;
+         s.store.Site.WaterTableDepth = 1.0;
+         WDialogLoad(kSoilLayersDialog);
+         DrawSoilLayerSketch(s.store, s.units);
+       },
+       2, true, AnyText, false, true},
+      {"section sketches",
+       [](Scene&, int variant) {
+         WDialogLoad(kPileSectionDialog);
+         DrawSectionSketch(variant + 1);
+       },
+       7, true, AnyText, false, true},
+      {"slope and batter sketch",
+       [](Scene& s, int variant) {
+         // Level and upright; sloping down to the right with the pile
+         // battered; the other way.
+         const double slope[] = {0.0, 20.0, -15.0}, batter[] = {0.0, 10.0, -10.0};
+         s.store.Site.GroundSlope = slope[variant];
+         s.store.Site.PileBatter = batter[variant];
+         WDialogLoad(kSlopeAndBatterDialog);
+         DrawSlopeAndBatterSketch(s.store);
+       },
+       3, true, AnyText, false, true},
       {"chart against pile length",
        [](Scene& s, int variant) {
          // Deflection in mm, moment in kN.m or kip.ft, shear in kN or kip,
@@ -390,6 +425,7 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
   const auto [index, unitSystem, target] = GetParam();
   const Chart& chart = Charts()[static_cast<std::size_t>(index)];
   if (chart.ownPicture && target == Target::kClipboard) GTEST_SKIP() << "one picture size";
+  if (chart.onScreenOnly && target == Target::kPage) GTEST_SKIP() << "never printed";
   SCOPED_TRACE(chart.name);
   auto store = Project(unitSystem);
   const UnitTable units = UnitsOf(unitSystem);

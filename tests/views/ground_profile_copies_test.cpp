@@ -205,16 +205,22 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   // from 0 to -42 (22 ticks); all but the first and last get a light grey
   // line from 0 to 25, dash-dot-dot (type 4); those at the section text's
   // levels stop at its edge (they start at 0 and stop short of 25).
-  int grid = 0, cut = 0;
+  // The one at the toe's elevation starts beyond the toe's number.
+  int grid = 0, cut = 0, besideToe = 0;
   for (const GrPrimitive* p : OfKindAndColour(list, GrKind::kPolyline, KitRgb(192, 192, 192))) {
-    if (std::fabs(p->user[0].y - p->user[1].y) > kTol || std::fabs(p->user[0].x) > kTol) continue;
+    if (std::fabs(p->user[0].y - p->user[1].y) > kTol) continue;
+    if (std::fabs(p->user[0].x) > kTol) {
+      if (std::fabs(p->user[1].x - 25.0) < kTol && p->user[0].x > 2.0) ++besideToe;
+      continue;
+    }
     if (std::fabs(p->user[1].x - 25.0) < kTol)
       ++grid;
     else if (p->user[1].x < 2.5)
       ++cut;
   }
   EXPECT_GE(cut, 1);
-  EXPECT_EQ(grid + cut, 20);
+  EXPECT_EQ(besideToe, 1);
+  EXPECT_EQ(grid + cut + besideToe, 20);
 }
 
 TEST_F(GroundProfileCopiesTest, RulerBelowZeroStartsOneStepDown) {

@@ -99,18 +99,23 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   EXPECT_EQ(length->align, 1);
   EXPECT_EQ(BlockTextAt(list, 2.5, -12.5), "Section: Circular Section Pile Diameter: 1.200 m");
 
-  // Toe level -25 at (-0.065 H, toe + 0.02267), blue.
+  // Toe level -25 from -0.065 H, blue, just under the pile's end (written
+  // on the toe, the pile ran through it).
   const GrPrimitive* toe = TextNamed(list, "-25.00");
   ASSERT_NE(toe, nullptr);
   EXPECT_NEAR(toe->user[0].x, -3.25, kTol);
-  EXPECT_NEAR(toe->user[0].y, -25.0 + 0.02267, kTol);
+  EXPECT_LT(toe->user[0].y, -25.0 - 0.25);
+  EXPECT_GT(toe->user[0].y, -25.0 - 1.5);
   EXPECT_EQ(toe->style.rgb, kBlue);
 
   // Layer thickness: the only layer holds the toe, so it shows the 25 m of
   // pile inside it, halfway between its top and the toe.
   const GrPrimitive* inside = TextNamed(list, "25.00");
   ASSERT_NE(inside, nullptr);
-  EXPECT_NEAR(inside->user[0].x, 31.75, kTol);
+  // Left of the dimension line by 0.015 H, or by more where half the
+  // number's height and two pixels need it.
+  EXPECT_LE(inside->user[0].x, 31.75 + kTol);
+  EXPECT_GT(inside->user[0].x, 30.5);
   EXPECT_NEAR(inside->user[0].y, -12.5, kTol);
   EXPECT_EQ(inside->style.rgb, kDarkRed);
   EXPECT_NE(LineBetween(list, 32.5, -25.0, 32.5, 0.0), nullptr);
@@ -168,7 +173,9 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   const GrPrimitive* title = TextNamed(list, "Elevation (m)");
   ASSERT_NE(title, nullptr);
   EXPECT_NEAR(title->user[0].x, -42.5, kTol);
-  EXPECT_NEAR(title->user[0].y, 0.4, kTol);
+  // Two minor steps up, or higher to keep its ink off the ground's line.
+  EXPECT_GE(title->user[0].y, 0.4 - kTol);
+  EXPECT_LT(title->user[0].y, 1.2);
 
   // Mesh: a marker 14 at every node, node k at NodeDepths(k - 1) below y0,
   // and a dotted line through them.
@@ -520,7 +527,7 @@ TEST_F(GroundProfileTest, LayerTextsMakeWayForTheWaterTable) {
       {0.0, 0.0, -1},  // at the layer top: the symbol's bars by the name
       {0.0, 10.0, 0},  // below the texts
       {6.0, 2.0, 1},   // the example's layers
-      {1.5, 1.2, 0},   // too thin to move the lines below the mark
+      {1.5, 1.2, 1},   // too thin to move the lines below the mark: written below it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("layer " + std::to_string(c.layerThickness) + " water " +

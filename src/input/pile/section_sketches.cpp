@@ -1,17 +1,37 @@
 #include "input/pile/section_sketches.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/pile/pile_section_dialog.h"
 #include "kit/graphics/display_list.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/gui/dialogs.h"
+#include "views/sketch_labels.h"
 
 namespace quelmar {
 
+using views::SketchLabel;
+
 namespace {
+
+// What the sketch being drawn has drawn so far, which its labels must
+// keep clear of, and its labels, written last.
+struct SketchRecord {
+  std::vector<LineSegment> lines;
+  std::vector<SketchLabel> labels;
+};
+SketchRecord& Record() {
+  static SketchRecord record;
+  return record;
+}
+void Segment(double x1, double y1, double x2, double y2) {
+  Record().lines.push_back({x1, y1, x2, y2});
+}
 
 constexpr int kBackground = KitRgb(240, 240, 240);
 constexpr int kBlack = KitRgb(0, 0, 0);
@@ -35,14 +55,33 @@ void BeginSketch() {
   WDialogSelect(kPileSectionDialog);
   IGrSelect(kTargetPicture, kSectionSketchPicture);
   IGrArea(0.0, 0.0, 1.0, 1.0);
-  IGrUnits(-25.0, -23.75, 25.0, 26.25);
+  // In a picture too small for the labels beside the section (the
+  // dialog's own, about a hundred pixels) the drawing keeps its
+  // coordinates in a taller window, which leaves the labels room above
+  // and below it.
+  const bool small = IGrInfo(4) < 200 || IGrInfo(5) < 200;
+  const double bottom = small ? -31.0 : -23.75, top = small ? 33.0 : 26.25;
+  IGrUnits(-25.0, bottom, 25.0, top);
   IGrColourModel(kColourModelRgb);
   IGrAreaClear();
   IGrLineType(0);
   IGrLineWidth(1);
   IGrColourN(kBackground);
   IGrFillPattern(kSolid);
-  IGrRectangle(-25.0, -23.75, 25.0, 26.25);
+  IGrRectangle(-25.0, bottom, 25.0, top);
+  Record() = {};
+}
+
+// Writes the labels clear of what was drawn.
+void EndSketch() { views::WriteSketchLabels(Record().labels, Record().lines, kBackground); }
+
+// A circle's outline as the labels see it: round on the picture.
+void CircleSegments(double x, double y, double r) {
+  const int w = IGrInfo(4), h = IGrInfo(5);
+  double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double ry = w > 0 && h > 0 ? r * (w / (xr - xl)) * ((yt - yb) / h) : r;
+  views::AddArcSegments(Record().lines, x, y, r, ry, 0.0, 360.0);
 }
 
 void FilledThenOutlined(auto draw, int fill) {
@@ -68,9 +107,12 @@ void HorizontalDimension(double y, double x1, double x2, double e, int colour, i
   IGrLineType(0);
   IGrColourN(colour);
   IGrJoin(x1, y, x2, y);
+  Segment(x1, y, x2, y);
   if (extensions) {
     IGrJoin(x1, y - e, x1, y + e);
     IGrJoin(x2, y - e, x2, y + e);
+    Segment(x1, y - e, x1, y + e);
+    Segment(x2, y - e, x2, y + e);
   }
   Dot(x1, y, dotColour);
   Dot(x2, y, dotColour);
@@ -83,6 +125,9 @@ void VerticalDimension(double x, double y1, double y2, double xLow, double xHigh
   IGrJoin(x, y1, x, y2);
   IGrJoin(xLow, y1, xHigh, y1);
   IGrJoin(xLow, y2, xHigh, y2);
+  Segment(x, y1, x, y2);
+  Segment(xLow, y1, xHigh, y1);
+  Segment(xLow, y2, xHigh, y2);
   Dot(x, y1, dotColour);
   Dot(x, y2, dotColour);
 }
@@ -91,6 +136,7 @@ void CentreLine(double x1, double y1, double x2, double y2) {
   IGrColourN(kCentreLine);
   IGrLineType(kChainLine);
   IGrJoin(x1, y1, x2, y2);
+  Segment(x1, y1, x2, y2);
   IGrLineType(0);
 }
 
@@ -105,17 +151,21 @@ void Arrow(double x1, double y1, double x2, double y2) {
   const double bx = x2 - 5.0 * dx, by = y2 - 5.0 * dy;
   IGrFillPattern(kSolid);
   IGrTriangle(x2, y2, bx - 1.5 * dy, by + 1.5 * dx, bx + 1.5 * dy, by - 1.5 * dx);
+  Segment(x1, y1, x2, y2);
+  views::AddPolygonSegments(Record().lines, {x2, bx - 1.5 * dy, bx + 1.5 * dy},
+                            {y2, by + 1.5 * dx, by - 1.5 * dx});
 }
 
+// A label in blue, centred on its point unless said otherwise; written
+// when the sketch ends.
 void Label(double x, double y, std::string_view text, TextSize size, int align = 1,
            double angle = 0.0) {
-  IGrColourN(kLabelBlue);
-  WGrTextFont(kFontArial, 0, size.w, size.h);
-  IGrTextAlign(align);
-  IGrTextAngle(angle);
-  IGrText(x, y, text);
-  IGrTextAngle(0.0);
-  IGrTextAlign(0);
+  SketchLabel l;
+  l.text = std::string(text);
+  l.x = x, l.y = y, l.align = align, l.rgb = kLabelBlue;
+  l.charWidth = size.w, l.charHeight = size.h;
+  l.turned = angle != 0.0;
+  Record().labels.push_back(l);
 }
 
 void DrawHShape(bool strongAxis) {
@@ -124,6 +174,7 @@ void DrawHShape(bool strongAxis) {
   const std::array<double, 12> ys = {12.5,  12.5,  16,  16,  12.5,  12.5,
                                      -12.5, -12.5, -16, -16, -12.5, -12.5};
   FilledThenOutlined([&] { IGrPolygonSimple(xs, ys, 12); }, kBackground);
+  views::AddPolygonSegments(Record().lines, {xs.begin(), xs.end()}, {ys.begin(), ys.end()});
   HorizontalDimension(19.0, -11.0, 11.0, 2.0, kBlack, kBlack);
   VerticalDimension(-14.5, -16.0, 16.0, -16.0, -13.0, kBlack, kBlack);
   VerticalDimension(16.0, 12.5, 16.0, 14.5, 17.5, kBlack, kBlack);
@@ -139,6 +190,7 @@ void DrawHShape(bool strongAxis) {
   Label(-21.0, 0.0, "Height,H", kMiddleText, 0, 90.0);
   Label(17.5, 13.0, "T", kMiddleText, 0);
   Label(0.0, 1.5, "t", kMiddleText);
+  EndSketch();
 }
 
 }  // namespace
@@ -146,21 +198,25 @@ void DrawHShape(bool strongAxis) {
 void DrawCircularSectionSketch() {
   BeginSketch();
   FilledThenOutlined([] { IGrCircle(0.0, -2.5, 18.5); }, kBackground);
+  CircleSegments(0.0, -2.5, 18.5);
   HorizontalDimension(18.0, -18.5, 18.5, 2.0, kLabelBlue, kArrow);
   CentreLine(-25.0, 0.0, 25.0, 0.0);
   Arrow(0.0, -12.5, 0.0, 12.5);
   Label(0.0, 22.0, "Diameter,D", kLargeText);
+  EndSketch();
 }
 
 void DrawRectangularSectionSketch() {
   BeginSketch();
   FilledThenOutlined([] { IGrRectangle(-12.5, -20.0, 12.5, 17.0); }, kBackground);
+  views::AddPolygonSegments(Record().lines, {-12.5, 12.5, 12.5, -12.5}, {-20.0, -20.0, 17.0, 17.0});
   HorizontalDimension(21.0, -12.5, 12.5, 2.0, kArrow, kArrow);
   VerticalDimension(-18.0, -20.0, 17.0, -20.0, -16.0, kArrow, kArrow);
   CentreLine(-25.0, 0.0, 25.0, 0.0);
   Arrow(0.0, -12.5, 0.0, 12.5);
   Label(0.0, 22.5, "Width,B", kLargeText);
   Label(-21.5, 0.0, "Height,H", kLargeText, 0, 90.0);
+  EndSketch();
 }
 
 void DrawOctagonalSectionSketch() {
@@ -169,10 +225,12 @@ void DrawOctagonalSectionSketch() {
   const std::array<double, 8> ys = {7.14518,  17.25,  17.25,  7.14518,
                                     -7.14518, -17.25, -17.25, -7.14518};
   FilledThenOutlined([&] { IGrPolygonSimple(xs, ys, 8); }, kBackground);
+  views::AddPolygonSegments(Record().lines, {xs.begin(), xs.end()}, {ys.begin(), ys.end()});
   HorizontalDimension(20.0, -18.0, 18.0, 2.0, kLabelBlue, kLabelBlue);
   CentreLine(-25.0, 0.0, 25.0, 0.0);
   Arrow(0.0, -12.5, 0.0, 12.5);
   Label(0.0, 22.0, "Diameter,D", kMiddleText);
+  EndSketch();
 }
 
 void DrawHSectionStrongSketch() { DrawHShape(true); }
@@ -182,12 +240,15 @@ void DrawPipeSectionSketch() {
   BeginSketch();
   FilledThenOutlined([] { IGrCircle(0.0, 0.0, 19.0); }, kPipeWall);
   FilledThenOutlined([] { IGrCircle(0.0, 0.0, 15.0); }, kBackground);
+  CircleSegments(0.0, 0.0, 19.0);
+  CircleSegments(0.0, 0.0, 15.0);
   HorizontalDimension(21.0, -19.0, 19.0, 2.0, kBlack, kBlack);
   HorizontalDimension(0.0, -15.0, 15.0, 0.0, kBlack, kBlack, false);
   CentreLine(-25.0, 0.0, 25.0, 0.0);
   Arrow(0.0, -12.5, 0.0, 12.5);
   Label(0.0, 23.0, "Diameter,D1", kPipeText);
   Label(0.0, 2.0, "Diameter,D2", kPipeText);
+  EndSketch();
 }
 
 void DrawUserSectionSketch() {
@@ -197,11 +258,13 @@ void DrawUserSectionSketch() {
   IGrColourN(kBlack);
   IGrLineType(0);
   IGrPolyLine(xs, ys, 7);
+  views::AddPolygonSegments(Record().lines, {xs.begin(), xs.end() - 1}, {ys.begin(), ys.end() - 1});
   HorizontalDimension(20.0, -17.5, 17.5, 2.0, kLabelBlue, kArrow);
   Arrow(0.0, -12.5, 0.0, 12.5);
   Label(0.0, 21.5, "Width, B", kMiddleText);
   Label(0.0, -4.0, "Perimeter, Ls", kMiddleText);
   Label(0.0, -9.0, "Area, Ab", kMiddleText);
+  EndSketch();
 }
 
 void DrawSectionSketch(int kind) {
