@@ -74,6 +74,11 @@ const StressCase kCases[] = {
     // σv = σtop(2) = 18*3 + 7 = 61 (layer 2's surcharge 7 counts).
     {"on a boundary", Profile({{3, 18.0, 3.0, 0.0}, {8, 20.0, 5.0, 7.0}}), 10.0, 3.0, 61.0, 61.0,
      0.0, 61.0 / 3.0, 0.0},
+    // Two soil layers of different thickness above the depth, so each
+    // bottom stress must use its own layer's thickness: z = 7 in layer 3,
+    // σv = 18*2 + 20*3 + 19*(7 - 5) = 36 + 60 + 38 = 134, water deeper.
+    {"third layer", Profile({{3, 18.0, 2.0, 0.0}, {8, 20.0, 3.0, 0.0}, {8, 19.0, 5.0, 0.0}}), 10.0,
+     7.0, 134.0, 134.0, 0.0, 134.0 / 7.0, 0.0},
 };
 
 TEST(VerticalStresses, HandComputedProfiles) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace quelmar {
 namespace {
@@ -80,6 +81,42 @@ TEST(DesignFactorsTest, StrengthsAreDividedAndFrictionAnglesFactoredThroughTheir
     for (int v = 0; v < 8; ++v) EXPECT_EQ(out(1, l)[v], layers(l)[v]);
   EXPECT_NEAR(out(2, 1)[1], 15.0, 1e-12);
   EXPECT_EQ(out(2, 2)[1], 35.0);
+}
+
+// Every family from its first code to its last, and the codes on either side
+// of a family, which are copied unchanged: clays 2..7 and 23 (Su), sands
+// 8..11 (phi'), rocks 14..19 (UCS), c-phi 20; the null layer 1, the
+// calcareous soils 12 and 13, 21, 22 and 24 upward take no factor.
+TEST(DesignFactorsTest, EveryFamilyIsFactoredToItsLastCodeAndNoFurther) {
+  enum Family { kNone, kClay, kSand, kRock, kCPhi };
+  const struct {
+    int code;
+    Family family;
+  } codes[] = {{1, kNone},  {2, kClay},  {7, kClay},  {8, kSand},  {11, kSand},
+               {12, kNone}, {13, kNone}, {14, kRock}, {19, kRock}, {20, kCPhi},
+               {21, kNone}, {22, kNone}, {23, kClay}, {24, kNone}, {33, kNone}};
+  // Distinct factors, so a value divided by the wrong one shows.
+  auto table = std::make_unique<DesignApproachTable>();
+  SetFactors(*table, 1, {1.1, 1.25, 1.3, 1.4, 1.5});
+  // tan phi'd = tan phi' / 1.3 for phi' of 30 and 25 degrees.
+  const double phi30 = 23.946753117384162, phi25 = 19.73281876614987;
+  for (const auto& c : codes) {
+    SCOPED_TRACE("model " + std::to_string(c.code));
+    Table1<PyMaterialParameters, kMaxLayers> layers;
+    layers(1) = {20.0, 30.0, 25.0, 0.5, 0.0, static_cast<double>(c.code), 2.0, 3.0};
+    CaseLayerParameters out;
+    ASSERT_TRUE(ApplyDesignApproachFactors(1, 1, layers, *table, out));
+    PyMaterialParameters want = layers(1);
+    if (c.family != kNone) want[0] = 20.0 / 1.1;
+    if (c.family == kClay) want[1] = 30.0 / 1.4;
+    if (c.family == kSand) want[1] = phi30;
+    if (c.family == kRock) want[1] = 30.0 / 1.5;
+    if (c.family == kCPhi) {
+      want[1] = 30.0 / 1.25;
+      want[2] = phi25;
+    }
+    for (int v = 0; v < 8; ++v) EXPECT_NEAR(out(1, 1)[v], want[v], 1e-10) << "value " << v + 1;
+  }
 }
 
 TEST(DesignFactorsTest, FactorsThatAreNotPositiveAreRefusedBeforeARun) {

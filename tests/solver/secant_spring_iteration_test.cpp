@@ -154,6 +154,40 @@ TEST(SecantSpringIterationTest, SideFollowsTheDisplacementLessD) {
   for (int r = 0; r < SecantPile::kCount; ++r) EXPECT_NEAR(pile.u[r], expected[r], 1e-12);
 }
 
+// The caller's limit counts solutions: with a limit one short of the K
+// solutions the soft clay needs, the iteration stops unconverged after K - 1
+// (101, its displacement not the converged one); with a limit of exactly K
+// it converges in K.
+TEST(SecantSpringIterationTest, ALimitOneShortOfConvergenceIsNotConverged) {
+  auto soil = [](SecantPile& pile) {
+    pile.SetSoil([](double z) { return SoftClaySet(60.0 + 10.0 * z, 0.01); },
+                 [](double z) { return SoftClaySet(60.0 + 10.0 * z, 0.01); });
+    pile.value1 = 80.0;
+  };
+  SecantPile reference;
+  soil(reference);
+  reference.limits.MaxLoadSteps = 500;
+  const LoadStepOutput unbounded = reference.Iterate(true);
+  ASSERT_EQ(unbounded.Status, kRunStatusLoadStepConverged);
+  const int k = unbounded.StepCount;
+  ASSERT_GE(k, 3);
+
+  SecantPile exact;
+  soil(exact);
+  exact.limits.MaxLoadSteps = k;
+  const LoadStepOutput atLimit = exact.Iterate(true);
+  EXPECT_EQ(atLimit.Status, kRunStatusLoadStepConverged);
+  EXPECT_EQ(atLimit.StepCount, k);
+  EXPECT_EQ(exact.u, reference.u);
+
+  SecantPile shortOne;
+  soil(shortOne);
+  shortOne.limits.MaxLoadSteps = k - 1;
+  const LoadStepOutput stopped = shortOne.Iterate(true);
+  EXPECT_EQ(stopped.Status, kRunStatusArcLengthStepConverged);  // 101: the caller's limit
+  EXPECT_NE(shortOne.u, reference.u);
+}
+
 TEST(SecantSpringIterationTest, HowTheIterationEnds) {
   struct Case {
     const char* name;

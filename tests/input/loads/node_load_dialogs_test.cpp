@@ -88,6 +88,25 @@ TEST_F(NodeLoadDialogTest, EnglishUnitsExactValuesAndTheCheckBox) {
   EXPECT_TRUE(ok.Asks(kRefreshGroundProfile) && ok.Asks(kRefreshModelView3D));
 }
 
+// A strut spring of 1 kip/ft (14.5939 kN/m) shows as 1 kip/ft, not as the
+// 3.28 its force factor alone would give; a rotational spring of 1 kip.ft
+// as 1; a value typed in kip/ft is stored in kN/m.
+TEST_F(NodeLoadDialogTest, StrutSpringsShowInKipPerFoot) {
+  UseUnits(kUnitsEnglish);
+  const double kipPerFoot = 4.4482216152605 / 0.3048;
+  store->Restraints.Count = 1;
+  store->Restraints(1) = {2, kipPerFoot, 4.4482216152605 * 0.3048};
+  Open(StrutSpringDialog());
+  EXPECT_EQ(KitTest::ColumnHeading(168, 1345, 3), "Strut Spring (kip/ft)");
+  EXPECT_EQ(std::stod(KitTest::CellText(168, 1345, 3, 1)), 1.0);
+  EXPECT_EQ(std::stod(KitTest::CellText(168, 1345, 4, 1)), 1.0);
+  ASSERT_TRUE(KitTest::EditCell(168, 1345, 3, 1, "2"));
+  Deliver({&StrutSpringDialog()});
+  Press(StrutSpringDialog(), 1342);
+  EXPECT_FALSE(KitTest::DialogShown(168));
+  EXPECT_NEAR(store->Restraints(1).StrutStiffness, 2.0 * kipPerFoot, 1e-12);
+}
+
 TEST_F(NodeLoadDialogTest, NegativeSpringsAreRefusedAndTheDialogStays) {
   Open(StrutSpringDialog());
   ASSERT_TRUE(KitTest::EditCell(168, 1345, 4, 1, "-5"));

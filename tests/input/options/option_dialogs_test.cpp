@@ -43,10 +43,12 @@ TEST_F(AnalysisOptionsDialogTest, ManualMeshOfFiveElementsAndTheEditor) {
   ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 2, "3.5"));
   ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 4, "8"));
   KitTest::Drain();
+  const std::size_t boxes = KitTest::MessageBoxes().size();
   KitTest::AnswerMessageBox(1);
   Press(MeshEditDialog(), kMeshEditOkButton);
   EXPECT_EQ(store->NodeDepths(1), 3.5);
   EXPECT_EQ(store->NodeDepths(3), 12.0);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Edit Pile Mesh");
   EXPECT_NE(KitTest::MessageBoxes().back().text.find("Node No. 4 (8.000)"), std::string::npos);
   // OK keeps the edited depths.
@@ -161,6 +163,7 @@ TEST_F(OptionDialogTest, LengthVariationStaysOpenOnEqualLengths) {
   KitTest::AnswerMessageBox(1);
   Press(LengthVariationOptionDialog(), 1616);
   EXPECT_TRUE(KitTest::DialogShown(240));
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Pile Length Variation Input");
   Press(LengthVariationOptionDialog(), 1615);  // Apply stores without a word
   EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
@@ -182,9 +185,11 @@ TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
   Changed(GroupEffectDialog(), 1114);
   ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0"));
   KitTest::Drain();
+  const std::size_t boxes = KitTest::MessageBoxes().size();
   KitTest::AnswerMessageBox(1);
   Press(GroupEffectDialog(), 1251);
   EXPECT_TRUE(KitTest::DialogShown(123));
+  ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(KitTest::MessageBoxes().back().text,
             "The p-multiplier of layer 2 must be greater than 0.");
   ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0.7"));
@@ -315,11 +320,13 @@ TEST_F(OptionDialogTest, SlopeDialogClosesOnlyAfterItsCheck) {
     store->Site.GroundSlope = 5.0;
     Open(SlopeBatterDialog());
     ASSERT_TRUE(KitTest::Type(133, 1078, c.slope));
+    const std::size_t boxes = KitTest::MessageBoxes().size();
     if (c.shownAfter) KitTest::AnswerMessageBox(1);
     const DialogOutcome o = Press(SlopeBatterDialog(), c.button);
     EXPECT_EQ(KitTest::DialogShown(133), c.shownAfter);
     EXPECT_EQ(store->Site.GroundSlope, c.storedSlope);
     EXPECT_EQ(o.Asks(kRefreshGroundProfile), c.redraw);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + (c.shownAfter ? 1 : 0));
     if (c.shownAfter) {
       EXPECT_EQ(KitTest::MessageBoxes().back().title, kSlopeBatterWarningTitle);
       EXPECT_EQ(std::stod(KitTest::FieldText(133, 1078)), 0.0);

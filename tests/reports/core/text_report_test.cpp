@@ -145,6 +145,63 @@ TEST(TextReport, EdgeCasesOfTheFrame) {
   }
 }
 
+// The head conditions the golden reports do not hold, in both unit systems:
+// the whole block of load case 2 as written. A prescribed deflection is a
+// length (0.0254 m = 0.0833 ft), a prescribed rotation has no unit.
+TEST(TextReport, PrescribedHeadConditionsAreWrittenInTheirOwnUnits) {
+  struct Case {
+    int system;
+    int condition;
+    double value1, value2;
+    std::vector<std::string> block;
+  };
+  const Case cases[] = {
+      {kUnitsEnglish,
+       kHeadDeflectionAndMoment,
+       0.0254,
+       1.3558179483314003,
+       {"- Pile Head Load Option: Specified Deflection and Moment",
+        "- Vertical Load (kip): 56.2022", "- Deflection (ft): 0.0833",
+        "- Bending Moment (kip.ft): 1.0000", "- Load Cycle Number : 1"}},
+      {kUnitsEnglish,
+       kHeadDeflectionAndRotation,
+       0.0254,
+       0.002,
+       {"- Pile Head Load Option: Specified Deflection and Rotation",
+        "- Vertical Load (kip): 56.2022", "- Deflection (ft): 0.0833", "- Rotation (rad): 0.0020",
+        "- Load Cycle Number : 1"}},
+      {kUnitsEnglish,
+       kHeadRotationFixed,
+       4.4482216152605,
+       9.0,
+       {"- Pile Head Load Option: Rigid Pile Head", "- Vertical Load (kip): 56.2022",
+        "- Horizontal Load (kip): 1.0000", "- Load Cycle Number : 1"}},
+      {kUnitsSI,
+       kHeadDeflectionAndMoment,
+       0.0254,
+       -20.0,
+       {"- Pile Head Load Option: Specified Deflection and Moment",
+        "- Vertical Load (kN): 250.0000", "- Deflection (m): 0.0254",
+        "- Bending Moment (kN.m): -20.0000", "- Load Cycle Number : 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.system) + " condition " + std::to_string(c.condition));
+    auto m = MakeReportModel(c.system);
+    LoadCase& lc = m.store->LoadCases(2);
+    lc.Condition = c.condition;
+    lc.ShearOrDeflection = c.value1;
+    lc.MomentOrRotation = c.value2;
+    const auto lines = Records(ComposeTextReport(*m.store, m.units, "Quelmar"));
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return Text(l) == "Load Case: 2"; });
+    ASSERT_NE(at, lines.end());
+    std::vector<std::string> block;
+    for (auto it = at + 2; it != lines.end() && !Text(*it).empty(); ++it)
+      block.push_back(Text(*it));
+    EXPECT_EQ(block, c.block);
+  }
+}
+
 TEST(TextReport, LongTextsAreCut) {
   auto m = MakeReportModel(kUnitsSI);
   m.store->TitleBlock.Title = std::string(200, 'T');

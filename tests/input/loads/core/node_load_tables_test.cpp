@@ -71,6 +71,36 @@ TEST(NodeLoadTables, UnitsAndExactValues) {
   EXPECT_EQ(NodeItems(301)[0], "  1");
 }
 
+// Every value column in English units: one display unit in SI (kip 4.4482216152605 kN,
+// ft 0.3048 m) shows as 1 and is read back as that SI value. A strut spring
+// is a force per length, like a line load, not a force.
+TEST(NodeLoadTables, EveryColumnConvertsWithItsOwnQuantity) {
+  const double kip = 4.4482216152605, foot = 0.3048;
+  const struct {
+    NodeLoadKind kind;
+    int column;
+    double oneUnitInSi;
+    const char* heading;
+  } cases[] = {
+      {NodeLoadKind::Point, 0, kip, "Force (kip)"},
+      {NodeLoadKind::Point, 1, kip * foot, "Moment (kip.ft)"},
+      {NodeLoadKind::Displacement, 0, foot, "Lateral Displacement (ft)"},
+      {NodeLoadKind::Line, 0, kip / foot, "Lateral Line Loads (kip/ft)"},
+      {NodeLoadKind::Strut, 0, kip / foot, "Strut Spring (kip/ft)"},
+      {NodeLoadKind::Strut, 1, kip * foot, "Rotational Spring (kip.ft/rad)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
+    EXPECT_EQ(NodeLoadHeadings(c.kind, kEnglish)[static_cast<std::size_t>(2 + c.column)],
+              c.heading);
+    EXPECT_NEAR(c.oneUnitInSi * NodeLoadToDisplay(c.kind, c.column, kEnglish), 1.0, 1e-12);
+    EXPECT_NEAR(NodeLoadFromDisplay(c.kind, c.column, kEnglish), c.oneUnitInSi,
+                1e-12 * c.oneUnitInSi);
+    EXPECT_EQ(NodeLoadToDisplay(c.kind, c.column, kSi), 1.0);
+    EXPECT_EQ(NodeLoadFromDisplay(c.kind, c.column, kSi), 1.0);
+  }
+}
+
 TEST(NodeLoadTables, StrutsAndSpringsMustNotBeNegative) {
   std::vector<NodeLoadRow> rows = {{1, {0.0, 0.0}}, {2, {5.0, -1.0}}};
   EXPECT_EQ(
