@@ -79,6 +79,7 @@ TEST(ModelValueCheck, ValuesOnlyARunRefusesAreRead) {
   m.ms = -1.0;
   m.waterTable = -2.0;
   m.sections[0].length = 0.0;
+  m.sections[1].length = 11.0;  // the pile keeps its 18 m, on which its results lie
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
   const ProjectReadResult result = ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store);
