@@ -7,6 +7,7 @@
 #include "kit/base/trim_text.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "views/core/ground_profile_texts.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -16,11 +17,14 @@ constexpr int kElasticSubgrade = 21;
 constexpr char kBreak = '\r';
 constexpr char kTab = '\t';
 
-std::string Trimmed(double v, const char* fmt) { return FormatTrimmed(v, fmt); }
+// A value that its format writes as zero goes without its sign.
+std::string Trimmed(double v, const char* fmt) {
+  return FormatTrimmed(UnsignedIfWrittenZero(v, fmt), fmt);
+}
 
 // The number's field with its leading blanks, trailing blanks cut.
 std::string Leading(double v, const char* fmt) {
-  std::string s = IDoubleToString(v, fmt);
+  std::string s = IDoubleToString(UnsignedIfWrittenZero(v, fmt), fmt);
   return std::string(TrimTrailingBlanks(s));
 }
 
@@ -141,9 +145,11 @@ ResultsDiagram ResultsViewDiagram(const ModelStore& store, const UnitTable& unit
 
 std::string ResultsViewStatusText(const ResultsDiagram& deflection, int system) {
   const char* unit = system == 1 ? " (mm)" : " (inch)";
-  return "Horizontal displacement - Maximum value = " +
-         IRealToString(deflection.Maximum, "(F10.5)") + unit + " and " +
-         "Minimum value = " + IRealToString(deflection.Minimum, "(F10.5)") + unit;
+  const auto value = [](float v) {
+    return IRealToString(static_cast<float>(UnsignedIfWrittenZero(v, "(F10.5)")), "(F10.5)");
+  };
+  return "Horizontal displacement - Maximum value = " + value(deflection.Maximum) + unit + " and " +
+         "Minimum value = " + value(deflection.Minimum) + unit;
 }
 
 std::string ResultsViewPileBox(const ModelStore& store, const UnitTable& units, int loadCase) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "model/model_defaults.h"
+#include "reports/core/negative_zero_scan.h"
 
 namespace quelmar {
 namespace {
@@ -116,6 +118,28 @@ TEST(ResultsView, DiagramsOfTheDrawnLoadCaseAndDeflectionExtremesOfTheWholeTable
   EXPECT_EQ(ResultsViewDiagram(*store, Units(1), 2, 2).Maximum, 40.0f);
   EXPECT_NE(ResultsViewPileBox(*store, Units(1), 2).find("Top Boundary: \tFree Pile Head"),
             std::string::npos);
+}
+
+// Values too small for their formats' digits are written without a sign.
+TEST(ResultsView, TextsWriteValuesThatRoundToZeroUnsigned) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToDefaults(*store, NewProjectServices{});
+  store->LoadCases.Count = 1;
+  store->LoadCases(1).Condition = 1;
+  store->LoadCases(1).AxialLoad = -0.0;
+  store->LoadCases(1).ShearOrDeflection = -1.0e-9;
+  store->LoadCases(1).MomentOrRotation = -0.0;
+  for (int system : {kUnitsSI, kUnitsEnglish}) {
+    store->Options.UnitSystem = system;
+    for (const std::string& text : ResultsViewLoadTexts(*store, Units(system), 1))
+      EXPECT_EQ(test::NegativeZero(text), "") << text;
+    ResultsDiagram d;
+    d.Maximum = -0.0f;
+    d.Minimum = -1.0e-9f;
+    const std::string status = ResultsViewStatusText(d, system);
+    EXPECT_EQ(test::NegativeZero(status), "") << status;
+    EXPECT_NE(status.find("Minimum value =    0.00000"), std::string::npos) << status;
+  }
 }
 
 }  // namespace
