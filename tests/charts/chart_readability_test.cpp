@@ -248,6 +248,11 @@ const std::vector<Chart>& Charts() {
            s.store.Layers(1).Thickness = 3.0;
            s.store.Layers(2).Thickness = 12.0;
          }
+         // And the water table through a 6 m layer, 2 m down.
+         if (variant == 3) {
+           s.store.Layers(1).Thickness = 6.0;
+           s.store.Site.WaterTableDepth = 2.0;
+         }
          const ModelViewDisplayOptions options;
          const ModelViewContext view{s.store, s.units, options};
          if (IGrHardcopyIsOpen())
@@ -255,7 +260,7 @@ const std::vector<Chart>& Charts() {
          else
            DrawGroundProfileForClipboard(view, 0);
        },
-       3, false, AnyText},
+       4, false, AnyText},
       {"moment-curvature charts",
        [](Scene& s, int variant) {
          PileSection section = s.store.Sections(1);
