@@ -116,17 +116,6 @@ struct Chart {
 // Every text of the chart.
 bool AnyText(const GrPrimitive&) { return true; }
 
-// The ground profile's elevation numbers (left of the soil column) and its
-// section texts: the ticks, the ruler's edge, the qc profile and its grid
-// stop short of them.
-bool ElevationNumberOrSectionText(const GrPrimitive& p) {
-  char* end = nullptr;
-  std::strtod(p.text.c_str(), &end);
-  const bool elevation = !p.text.empty() && *end == '\0' && p.device[0].x < 0.2;
-  return elevation || p.text.rfind("Section: ", 0) == 0 ||
-         p.text.find("Diameter: ") != std::string::npos;
-}
-
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
