@@ -721,8 +721,9 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
     const double length = TurnedTextHeight(FormatTrimmed(n.value, "(F15.2)"));
     wanted.push_back({{n.bottom, n.top}, 0.5 * (n.top + n.bottom), length});
   }
-  // Two pixels clear of the dots and of one another.
-  const auto places = StackDimensionNumbers(wanted, stretches, 2.0 * PixelHeight());
+  // Two pixels clear of the dots, of one another and of the water table.
+  const auto places = StackDimensionNumbers(wanted, stretches, 2.0 * PixelHeight(),
+                                            LinesAcrossTheColumn(v, f, lengthFactor));
 
   for (int i = 1; i <= LayerCount(s); ++i) {
     float top = 0.0f, bottom = 0.0f;

@@ -120,17 +120,6 @@ bool AnyText(const GrPrimitive&) { return true; }
 // above the frame).
 bool TextBelowTheHeadLine(const GrPrimitive& p) { return p.text.rfind("[Min: ", 0) != 0; }
 
-// The ground profile's elevation numbers (left of the soil column) and its
-// section texts: the ticks, the ruler's edge, the qc profile and its grid
-// stop short of them.
-bool ElevationNumberOrSectionText(const GrPrimitive& p) {
-  char* end = nullptr;
-  std::strtod(p.text.c_str(), &end);
-  const bool elevation = !p.text.empty() && *end == '\0' && p.device[0].x < 0.2;
-  return elevation || p.text.rfind("Section: ", 0) == 0 ||
-         p.text.find("Diameter: ") != std::string::npos;
-}
-
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
@@ -255,6 +244,11 @@ const std::vector<Chart>& Charts() {
            s.store.Layers(1).Thickness = 3.0;
            s.store.Layers(2).Thickness = 12.0;
          }
+         // And the water table through a 6 m layer, 2 m down.
+         if (variant == 3) {
+           s.store.Layers(1).Thickness = 6.0;
+           s.store.Site.WaterTableDepth = 2.0;
+         }
          const ModelViewDisplayOptions options;
          const ModelViewContext view{s.store, s.units, options};
          if (IGrHardcopyIsOpen())
@@ -262,7 +256,7 @@ const std::vector<Chart>& Charts() {
          else
            DrawGroundProfileForClipboard(view, 0);
        },
-       3, false, AnyText},
+       4, false, AnyText},
       {"moment-curvature charts",
        [](Scene& s, int variant) {
          PileSection section = s.store.Sections(1);

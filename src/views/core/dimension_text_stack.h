@@ -28,11 +28,12 @@ struct DimensionNumberPlace {
 
 // The numbers in order from the top; `stretches` the parts of the line a
 // number written outside its own may stand in (top first), `gap` the
-// clear room kept round every number. A number that finds no room keeps
-// its own centre.
+// clear room kept round every number, `crossings` where lines cross the
+// dimension line (a number in its own stretch slides off them, the nearest
+// way). A number that finds no room keeps its own centre.
 std::vector<DimensionNumberPlace> StackDimensionNumbers(
     const std::vector<DimensionNumber>& numbers, const std::vector<DimensionStretch>& stretches,
-    double gap);
+    double gap, const std::vector<double>& crossings = {});
 
 // The centre nearest `wanted` for a text `length` long along a line from lo
 // up to hi that keeps `gap` clear of its ends and of every crossing line;
