@@ -8,8 +8,6 @@ namespace quelmar {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
 bool UsableFactor(double f) { return f > 0.0 && std::isfinite(f); }
 
 const char* FactorName(int factor) {
@@ -68,11 +66,6 @@ PyMaterialParameters& CaseLayerParameters::operator()(int loadCase, int layer) {
   return const_cast<PyMaterialParameters&>(std::as_const(*this)(loadCase, layer));
 }
 
-double FactorFrictionAngle(double degrees, double factor) {
-  if (factor == 1.0) return degrees;
-  return std::atan(std::tan(degrees / kDegreesPerRadian) * (1.0 / factor)) * kDegreesPerRadian;
-}
-
 bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
                                 const Table1<PyMaterialParameters, kMaxLayers>& layerParameters,
                                 const DesignApproachTable& approaches,
@@ -90,7 +83,7 @@ bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
     const DesignApproach& a = approaches.DesignApproachEnabled != 0 ? approaches(c) : unit;
     const double rGamma = 1.0 / a.MaterialFactors(kFactorUnitWeight);
     const double rC = 1.0 / a.MaterialFactors(kFactorCohesion);
-    const double fPhi = a.MaterialFactors(kFactorFrictionAngle);
+    const double rPhi = 1.0 / a.MaterialFactors(kFactorFrictionAngle);
     const double rSu = 1.0 / a.MaterialFactors(kFactorUndrainedStrength);
     const double rUcs = 1.0 / a.MaterialFactors(kFactorCompressiveStrength);
     for (int l = 1; l <= layers; ++l) {
@@ -101,14 +94,14 @@ bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
         p[1] = p[1] * rSu;
       } else if (model >= 8 && model <= 11) {  // sands: phi'
         p[0] = p[0] * rGamma;
-        p[1] = FactorFrictionAngle(p[1], fPhi);
+        p[1] = p[1] * rPhi;  // the angle itself, in degrees, not its tangent
       } else if (model >= 14 && model <= 19) {  // rocks: UCS
         p[0] = p[0] * rGamma;
         p[1] = p[1] * rUcs;
       } else if (model == 20) {  // c-phi soil
         p[0] = p[0] * rGamma;
         p[1] = p[1] * rC;
-        p[2] = FactorFrictionAngle(p[2], fPhi);
+        p[2] = p[2] * rPhi;
       }
       result(c, l) = p;
     }

@@ -47,10 +47,6 @@ struct CaseLayerParameters {
   PyMaterialParameters& operator()(int loadCase, int layer);
 };
 
-// phi' (degrees) of a friction-angle factor: atan(tan phi' / factor); a factor
-// of exactly 1 returns the angle unchanged.
-double FactorFrictionAngle(double degrees, double factor);
-
 // Fills `result` for L layers and C load cases from `layerParameters`
 // (layers 1..L). Returns false, with every record cleared, when a material
 // factor of a load case 1..C is not positive and finite.

@@ -49,13 +49,13 @@ TEST(DesignFactorsTest, UnitFactorsCopyEveryRecordBitForBit) {
     for (int v = 0; v < 8; ++v) EXPECT_EQ(out(1, l)[v], layers(l)[v]) << l << " " << v;
 }
 
-TEST(DesignFactorsTest, StrengthsAreDividedAndFrictionAnglesFactoredThroughTheirTangent) {
+TEST(DesignFactorsTest, StrengthsAndFrictionAnglesAreDividedByTheirFactors) {
   // Case 1: gamma 1.1, c' 1.25, phi' 1.25, Su 1.4, UCS 1.5.
   //   clay:  value 1 = 16 / 1.1, value 2 = 30 / 1.4;
-  //   sand:  tan phi'd = tan 35 / 1.25 -> phi'd = 29.25606764096003 deg
-  //          (not 35 / 1.25 = 28);
+  //   sand:  phi'd = 35 / 1.25 = 28 deg (the angle itself, not its tangent,
+  //          which would give 29.256 deg);
   //   rock:  value 2 = 5000 / 1.5;
-  //   c-phi: c' = 10 / 1.25, tan phi'd = tan 30 / 1.25 -> 24.79128089714489 deg,
+  //   c-phi: c' = 10 / 1.25, phi'd = 30 / 1.25 = 24 deg,
   //          value 4 unchanged;
   //   user curve and elastic subgrade unchanged; rates never factored.
   // Case 2: Su factor 1 only changed to 2: a different copy of the clay.
@@ -70,12 +70,12 @@ TEST(DesignFactorsTest, StrengthsAreDividedAndFrictionAnglesFactoredThroughTheir
   EXPECT_EQ(out(1, 1)[2], 0.01);
   EXPECT_EQ(out(1, 1)[6], 1.5);
   EXPECT_NEAR(out(1, 2)[0], 19.0 / 1.1, 1e-12);
-  EXPECT_NEAR(out(1, 2)[1], 29.25606764096003, 1e-10);
+  EXPECT_NEAR(out(1, 2)[1], 28.0, 1e-12);
   EXPECT_EQ(out(1, 2)[4], 16000.0);
   EXPECT_NEAR(out(1, 3)[1], 5000.0 / 1.5, 1e-9);
   EXPECT_EQ(out(1, 3)[6], 100.0);
   EXPECT_NEAR(out(1, 4)[1], 10.0 / 1.25, 1e-12);
-  EXPECT_NEAR(out(1, 4)[2], 24.79128089714489, 1e-10);
+  EXPECT_NEAR(out(1, 4)[2], 24.0, 1e-12);
   EXPECT_EQ(out(1, 4)[3], 0.005);
   for (int l : {5, 6})
     for (int v = 0; v < 8; ++v) EXPECT_EQ(out(1, l)[v], layers(l)[v]);
