@@ -98,8 +98,8 @@ TEST(DesignFactorsTest, EveryFamilyIsFactoredToItsLastCodeAndNoFurther) {
   // Distinct factors, so a value divided by the wrong one shows.
   auto table = std::make_unique<DesignApproachTable>();
   SetFactors(*table, 1, {1.1, 1.25, 1.3, 1.4, 1.5});
-  // tan phi'd = tan phi' / 1.3 for phi' of 30 and 25 degrees.
-  const double phi30 = 23.946753117384162, phi25 = 19.73281876614987;
+  // The angle itself is divided: phi' of 30 and 25 degrees over 1.3.
+  const double phi30 = 30.0 / 1.3, phi25 = 25.0 / 1.3;
   for (const auto& c : codes) {
     SCOPED_TRACE("model " + std::to_string(c.code));
     Table1<PyMaterialParameters, kMaxLayers> layers;
