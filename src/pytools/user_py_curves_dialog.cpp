@@ -80,6 +80,13 @@ void Refuse(const std::string& message) {
 // cannot use is refused with its message and nothing is stored.
 bool ApplyUserPyCurves(DialogContext& ctx, int set) {
   WDialogSelect(kUserPyCurvesDialog);
+  const NumberFieldRule columns[] = {RuleField(2, "Y/D", input_rules::kAnyFiniteValue),
+                                     RuleField(3, "P/Pu", input_rules::kAnyFiniteValue)};
+  if (!PassOrShowRefusal(CheckGridNumbers(kUserPyCurvesGrid, WInfoGrid(kUserPyCurvesGrid, 3),
+                                          columns, ctx.Units, "point"),
+                         kUserPyCurvesDialog, "User Defined P-Y Curves"))
+    return false;
+  WDialogSelect(kUserPyCurvesDialog);
   std::vector<UserPyPoint> points = FilledUserPyPoints(ReadRows());
   std::string message;
   if (!CheckUserPyPoints(points, message)) {
@@ -89,10 +96,10 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
   // The resistance and its rate are numbers the set can hold: an overflow
   // in SI is refused, naming the field.
   const NumberFieldRule resistance[] = {
-      {kUserPyCurvesPuTop, "Ultimate resistance at the layer top", -kLargestInput, kLargestInput,
-       kBothIncluded, kLineLoadUnits},
-      {kUserPyCurvesRate, "Rate of change of the ultimate resistance", -kLargestInput,
-       kLargestInput, kBothIncluded, kSpringModulusUnits}};
+      RuleField(kUserPyCurvesPuTop, "Ultimate resistance at the layer top",
+                input_rules::kAnyFiniteValue, kLineLoadUnits),
+      RuleField(kUserPyCurvesRate, "Rate of change of the ultimate resistance",
+                input_rules::kAnyFiniteValue, kSpringModulusUnits)};
   if (!NumberFieldsPass(resistance, ctx.Units, kUserPyCurvesDialog, "User Defined P-Y Curves"))
     return false;
   WDialogSelect(kUserPyCurvesDialog);
