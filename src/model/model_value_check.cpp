@@ -189,16 +189,6 @@ void CheckLoads(const ModelStore& s, Checker& c) {
       c.Rule(lc.RotationalSpring, input_rules::kSpringStiffness,
              Of("the rotational spring stiffness", "load case", i));
   }
-  // The factors apply to the loads whether or not the design approach is on.
-  for (int i = 1; i <= Rows(s.LoadCases.Count, kMaxLoadCases) && !c.Found(); ++i) {
-    const DesignApproach& a = s.DesignApproaches(i);
-    for (int k = 1; k <= 4; ++k)
-      c.Rule(a.LoadFactors(k), input_rules::kPartialFactor,
-             Of("load partial factor " + std::to_string(k), "load case", i));
-    for (int k = 1; k <= 5; ++k)
-      c.Rule(a.MaterialFactors(k), input_rules::kPartialFactor,
-             Of("material partial factor " + std::to_string(k), "load case", i));
-  }
   for (int i = 1; i <= Rows(s.PointLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
     c.Rule(s.PointLoads(i).Force, input_rules::kAnyFiniteValue, Of("the force", "point load", i));
     c.Rule(s.PointLoads(i).Moment, input_rules::kAnyFiniteValue, Of("the moment", "point load", i));

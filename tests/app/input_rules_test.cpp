@@ -166,9 +166,6 @@ const std::vector<RuleCase>& Cases() {
       {"load cycles", &kLoadCycles, 0, 0, 0, 0, 0.0, "",
        [](ModelStore& s, double v) { s.LoadCases(1).LoadCycleNumber = static_cast<int>(v); },
        "the number of load cycles of load case 1"},
-      {"partial factor", &kPartialFactor, 0, 0, 0, 0, 0.05, "",
-       [](ModelStore& s, double v) { s.DesignApproaches(1).LoadFactors(1) = v; },
-       "load partial factor 1 of load case 1"},
   };
   return cases;
 }
@@ -179,6 +176,7 @@ const std::map<const InputValueRule*, const char*> kNotCovered = {
     {&kSoilLevel, "a level beyond any site, refused by the level-length check of every file"},
     {&kSoilPoissonsRatio, "no model of the example shows it"},
     {&kSettlementResistance, "a grid of the settlement dialog; file side as Eb"},
+    {&kPartialFactor, "the run checks the factors by their own rule"},
     {&kSpecialSteps, "the run checks the step counts by their own range"},
     {&kConeResistance, "a reading of the CPT data grid"},
     {&kCptUnitWeight, "as the atmospheric pressure, in the same dialog"},

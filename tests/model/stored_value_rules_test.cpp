@@ -225,8 +225,6 @@ TEST_F(StoredValueRulesTest, ANumberOutsideItsRuleIsRefusedAtOpeningOrByTheRun) 
        "reader: ", "the maximum iterations per step of the analysis options is 0"},
       {"iterations -1", [](ModelStore& s) { s.Options.MaxIterationsPerStep = -1; },
        "reader: ", "the maximum iterations per step of the analysis options is -1"},
-      {"partial factor", [](ModelStore& s) { s.DesignApproaches(1).LoadFactors(2) = 1e300; },
-       "run: ", "load partial factor 2 of load case 1 is 1e+300"},
       {"CPT depth", [](ModelStore& s) { s.CptSoundings(1).Depth(2) = 1e300; },
        "run: ", "the depth of reading 2 of CPT sounding 1 is 1e+300"},
   };
