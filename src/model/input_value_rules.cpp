@@ -1,5 +1,6 @@
 #include "model/input_value_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,14 +11,15 @@ namespace {
 using namespace input_rules;  // NOLINT: the table's own names
 
 constexpr const InputValueRule* kAll[] = {
-    &kSectionLength,       &kElasticModulus,    &kSectionPoissonsRatio, &kSectionDimension,
-    &kInsideDiameter,      &kLayerThickness,    &kWaterTableDepth,      &kSoilLevel,
-    &kPMultiplier,         &kPyModelCode,       &kSlopeAngle,           &kSurcharge,
-    &kFrictionAngle,       &kSoilPoissonsRatio, &kSoilUnitWeight,       &kMaterialValueAboveZero,
-    &kFlexibilityFactorMs, &kEffectiveLengthKe, &kBaseStiffnessEb,      &kSettlementResistance,
-    &kAnyFiniteValue,      &kSpringStiffness,   &kLoadCycles,           &kPartialFactor,
-    &kSpecialSteps,        &kSpecialFactor,     &kVariedPileLength,     &kConeResistance,
-    &kCptUnitWeight,       &kConeAreaRatio,     &kAtmosphericPressure,  &kConeFactorNkt,
+    &kSectionLength,       &kElasticModulus,       &kSectionPoissonsRatio, &kSectionDimension,
+    &kInsideDiameter,      &kLayerThickness,       &kWaterTableDepth,      &kSoilLevel,
+    &kPMultiplier,         &kPyModelCode,          &kSlopeAngle,           &kSurcharge,
+    &kFrictionAngle,       &kSoilPoissonsRatio,    &kSoilUnitWeight,       &kMaterialValueAboveZero,
+    &kFlexibilityFactorMs, &kEffectiveLengthKe,    &kBaseStiffnessEb,      &kSettlementResistance,
+    &kAnyFiniteValue,      &kSpringStiffness,      &kLoadCycles,           &kPartialFactor,
+    &kSpecialSteps,        &kSpecialFactor,        &kVariedPileLength,     &kConeResistance,
+    &kCptUnitWeight,       &kConeAreaRatio,        &kAtmosphericPressure,  &kConeFactorNkt,
+    &kMaxDeflection,       &kConvergenceTolerance, &kInitialLoadStep,      &kIterationsPerStep,
 };
 
 std::string WithUnit(double x, const InputValueRule& rule) {
@@ -41,9 +43,26 @@ bool InputValuePasses(const InputValueRule& rule, double value) {
 }
 
 std::string InputLimitText(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", x);
-  return text;
+  char text[64];
+  // Beyond these the digits would mean nothing to a reader: 1e+30.
+  if (!std::isfinite(x) || x == 0.0 || std::fabs(x) >= 1.0e15 || std::fabs(x) < 1.0e-9) {
+    std::snprintf(text, sizeof text, "%.6g", x);
+    return text;
+  }
+  if (x == std::floor(x)) {  // a whole limit exactly: 2147483647
+    std::snprintf(text, sizeof text, "%.0f", x);
+    return text;
+  }
+  // Six significant digits written out, trailing zeros dropped.
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  const int decimals = std::max(0, 5 - magnitude);
+  std::snprintf(text, sizeof text, "%.*f", decimals, x);
+  std::string s = text;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
 }
 
 std::string InputValueRequirement(const InputValueRule& rule) {

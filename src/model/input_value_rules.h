@@ -88,7 +88,23 @@ inline constexpr InputValueRule kBaseStiffnessEb{"soil stiffness at the pile bas
 inline constexpr InputValueRule kSettlementResistance{"ultimate resistance", 0.0, kLargestInput,
                                                       kBothIncluded, "kPa"};
 
-// Loads and restraints.
+// Analysis settings. The dialog shows the maximum deflection and the
+// tolerance, so a file holding one outside its rule opens and a run refuses
+// it. No dialog shows the initial load step or the iterations per step: a
+// value outside these could never be mended, and the program never writes
+// one, so the reader refuses it.
+inline constexpr InputValueRule kMaxDeflection{"maximum deflection", 0.00001, 10000.0,
+                                               kBothIncluded, "m"};
+inline constexpr InputValueRule kConvergenceTolerance{"convergence tolerance", 1.0e-8, 0.01};
+// A fraction of the full load.
+inline constexpr InputValueRule kInitialLoadStep{
+    "initial load step", 0.0, 1.0, kAboveLow, "", false, true};
+inline constexpr InputValueRule kIterationsPerStep{
+    "maximum iterations per step", 1.0, 2147483647.0, kBothIncluded, "", true, true};
+
+// Loads and restraints; also the values of user p-y curves, their ultimate
+// resistance and its rate, moment-curvature pairs and plastic moments, which
+// the dialogs take as any number an input may hold.
 inline constexpr InputValueRule kAnyFiniteValue{"value"};
 inline constexpr InputValueRule kSpringStiffness{
     "spring stiffness", 0.0, kLargestInput, kBothIncluded, "", false, true};
@@ -127,8 +143,9 @@ bool InputValuePasses(const InputValueRule& rule, double value);
 // and at most 100000 m", "lie between -1e+30 and 1e+30".
 std::string InputValueRequirement(const InputValueRule& rule);
 
-// A limit as a user reads it: at most six significant digits, no trailing
-// zeros ("0.1", "1e-05", "100000").
+// A limit as a user reads it: a plain number of at most six significant
+// digits, no trailing zeros ("0.1", "0.00001", "100000"); a whole number
+// exactly ("2147483647"); the far limits in exponent form ("1e+30").
 std::string InputLimitText(double x);
 
 }  // namespace quelmar

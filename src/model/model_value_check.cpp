@@ -62,9 +62,14 @@ std::string Of(std::string_view what, std::string_view row, int i) {
 }
 
 void CheckOptions(const AnalysisOptions& o, Checker& c) {
-  c.Finite(o.MaxDeflection, "the maximum deflection of the analysis options");
-  c.Finite(o.ConvergenceTolerance, "the convergence tolerance of the analysis options");
-  c.Finite(o.InitialLoadStep, "the initial load step of the analysis options");
+  c.Rule(o.MaxDeflection, input_rules::kMaxDeflection,
+         "the maximum deflection of the analysis options");
+  c.Rule(o.ConvergenceTolerance, input_rules::kConvergenceTolerance,
+         "the convergence tolerance of the analysis options");
+  c.Rule(o.InitialLoadStep, input_rules::kInitialLoadStep,
+         "the initial load step of the analysis options");
+  c.Rule(o.MaxIterationsPerStep, input_rules::kIterationsPerStep,
+         "the maximum iterations per step of the analysis options");
 }
 
 void CheckSections(const PileSectionTable& sections, Checker& c) {
@@ -79,13 +84,16 @@ void CheckSections(const PileSectionTable& sections, Checker& c) {
     c.Rule(p.PoissonsRatio, input_rules::kSectionPoissonsRatio,
            Of("Poisson's ratio", "pile section", i));
     if (p.BendingStiffnessOption == kBendingPlasticMoment)
-      c.Finite(p.PlasticMoment, Of("the plastic moment", "pile section", i));
+      c.Rule(p.PlasticMoment, input_rules::kAnyFiniteValue,
+             Of("the plastic moment", "pile section", i));
     if (p.BendingStiffnessOption == kBendingMomentCurvature) {
       const int pairs = Rows(p.MomentCurvaturePairCount, kMaxMomentCurvaturePairs);
       for (int k = 1; k <= pairs; ++k) {
         const std::string pair = "moment-curvature pair " + std::to_string(k);
-        c.Finite(p.MomentCurvatureCurvature(k), Of("the curvature of " + pair, "pile section", i));
-        c.Finite(p.MomentCurvatureMoment(k), Of("the moment of " + pair, "pile section", i));
+        c.Rule(p.MomentCurvatureCurvature(k), input_rules::kAnyFiniteValue,
+               Of("the curvature of " + pair, "pile section", i));
+        c.Rule(p.MomentCurvatureMoment(k), input_rules::kAnyFiniteValue,
+               Of("the moment of " + pair, "pile section", i));
       }
     }
   }
@@ -104,13 +112,16 @@ void CheckMaterialSets(const PyMaterialSetTable& sets, Checker& c) {
     c.Rule(code != 0 ? code : m.Parameters[kParamPyModelId], input_rules::kPyModelCode,
            Of("the p-y model code", "material set", i));
     if (PyModelIdOf(m.Parameters) != project_tags::kUserDefinedPyModel) continue;
-    c.Finite(m.UserUltimateResistanceTop,
-             Of("the user ultimate resistance at the top", "material set", i));
-    c.Finite(m.UserUltimateResistanceRate,
-             Of("the rate of the user ultimate resistance", "material set", i));
+    c.Rule(m.UserUltimateResistanceTop, input_rules::kAnyFiniteValue,
+           Of("the user ultimate resistance at the top", "material set", i));
+    c.Rule(m.UserUltimateResistanceRate, input_rules::kAnyFiniteValue,
+           Of("the rate of the user ultimate resistance", "material set", i));
     for (int k = 1; k <= Rows(m.UserPointCount, kMaxUserPyPoints); ++k) {
-      c.Finite(m.UserDeflection(k), Of("user p-y point " + std::to_string(k), "material set", i));
-      c.Finite(m.UserResistance(k), Of("user p-y point " + std::to_string(k), "material set", i));
+      const std::string point = "user p-y point " + std::to_string(k);
+      c.Rule(m.UserDeflection(k), input_rules::kAnyFiniteValue,
+             Of("the y/D of " + point, "material set", i));
+      c.Rule(m.UserResistance(k), input_rules::kAnyFiniteValue,
+             Of("the p/Pu of " + point, "material set", i));
     }
   }
 }
@@ -127,7 +138,7 @@ void CheckLayersAndSite(const ModelStore& s, Checker& c) {
     c.Finite(l.UltimateShaftResistance, Of("the ultimate shaft resistance", "soil layer", i));
     c.Finite(l.UltimateEndBearingResistance,
              Of("the ultimate end-bearing resistance", "soil layer", i));
-    c.Finite(l.Surcharge, Of("the surcharge", "soil layer", i));
+    c.Rule(l.Surcharge, input_rules::kSurcharge, Of("the surcharge", "soil layer", i));
     c.Rule(l.PMultiplier, input_rules::kPMultiplier, Of("the p-multiplier", "soil layer", i));
     c.Rule(l.UltimateShaftResistance, input_rules::kSettlementResistance,
            Of("the ultimate shaft resistance", "soil layer", i));
@@ -162,28 +173,32 @@ void CheckLoads(const ModelStore& s, Checker& c) {
     // Only the values that the pile-head condition uses.
     const int condition = lc.Condition;
     if (condition < kHeadFree || condition > kHeadDeflectionAndRotation) continue;
-    c.Finite(lc.AxialLoad, Of("the axial load", "load case", i));
-    c.Finite(lc.ShearOrDeflection,
-             Of(condition >= kHeadDeflectionAndMoment ? "the pile-head deflection"
-                                                      : "the pile-head shear force",
-                "load case", i));
+    c.Rule(lc.LoadCycleNumber, input_rules::kLoadCycles,
+           Of("the number of load cycles", "load case", i));
+    c.Rule(lc.AxialLoad, input_rules::kAnyFiniteValue, Of("the axial load", "load case", i));
+    c.Rule(lc.ShearOrDeflection, input_rules::kAnyFiniteValue,
+           Of(condition >= kHeadDeflectionAndMoment ? "the pile-head deflection"
+                                                    : "the pile-head shear force",
+              "load case", i));
     if (condition != kHeadRotationFixed)
-      c.Finite(lc.MomentOrRotation,
-               Of(condition == kHeadDeflectionAndRotation ? "the pile-head rotation"
-                                                          : "the pile-head moment",
-                  "load case", i));
+      c.Rule(lc.MomentOrRotation, input_rules::kAnyFiniteValue,
+             Of(condition == kHeadDeflectionAndRotation ? "the pile-head rotation"
+                                                        : "the pile-head moment",
+                "load case", i));
     if (condition == kHeadRotationalSpring)
       c.Rule(lc.RotationalSpring, input_rules::kSpringStiffness,
              Of("the rotational spring stiffness", "load case", i));
   }
   for (int i = 1; i <= Rows(s.PointLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
-    c.Finite(s.PointLoads(i).Force, Of("the force", "point load", i));
-    c.Finite(s.PointLoads(i).Moment, Of("the moment", "point load", i));
+    c.Rule(s.PointLoads(i).Force, input_rules::kAnyFiniteValue, Of("the force", "point load", i));
+    c.Rule(s.PointLoads(i).Moment, input_rules::kAnyFiniteValue, Of("the moment", "point load", i));
   }
   for (int i = 1; i <= Rows(s.DisplacementLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
-    c.Finite(s.DisplacementLoads(i).Displacement, Of("the displacement", "displacement load", i));
+    c.Rule(s.DisplacementLoads(i).Displacement, input_rules::kAnyFiniteValue,
+           Of("the displacement", "displacement load", i));
   for (int i = 1; i <= Rows(s.LineLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
-    c.Finite(s.LineLoads(i).Intensity, Of("the intensity", "line load", i));
+    c.Rule(s.LineLoads(i).Intensity, input_rules::kAnyFiniteValue,
+           Of("the intensity", "line load", i));
 }
 
 // The readings of every sounding, and the settings of the one the analysis
@@ -193,10 +208,10 @@ void CheckCpt(const ModelStore& s, Checker& c) {
     const CptSounding& d = s.CptSoundings(k);
     for (int r = 1; r <= Rows(d.ReadingCount, kMaxCptReadings) && !c.Found(); ++r) {
       const std::string reading = Of("reading " + std::to_string(r), "CPT sounding", k);
-      c.Finite(d.Depth(r), "the depth of " + reading);
+      c.Rule(d.Depth(r), input_rules::kAnyFiniteValue, "the depth of " + reading);
       c.Rule(d.Qc(r), input_rules::kConeResistance, "the cone resistance of " + reading);
-      c.Finite(d.Fs(r), "the sleeve friction of " + reading);
-      c.Finite(d.U2(r), "the pore pressure of " + reading);
+      c.Rule(d.Fs(r), input_rules::kAnyFiniteValue, "the sleeve friction of " + reading);
+      c.Rule(d.U2(r), input_rules::kAnyFiniteValue, "the pore pressure of " + reading);
     }
   }
   const int k = s.CptProfile.Selection;

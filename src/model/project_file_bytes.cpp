@@ -8,6 +8,16 @@
 
 namespace quelmar {
 
+namespace {
+thread_local std::vector<std::string>* itemLog = nullptr;
+}  // namespace
+
+void SetProjectItemLog(std::vector<std::string>* log) { itemLog = log; }
+
+void ProjectByteReader::Note(std::string_view item) const {
+  if (itemLog != nullptr && !failed_) itemLog->emplace_back(item);
+}
+
 bool ProjectByteReader::Take(std::size_t n) {
   if (failed_) return false;
   if (position_ > bytes_.size() || bytes_.size() - position_ < n) {
@@ -28,7 +38,28 @@ void ProjectByteReader::RefuseEnd(std::size_t n) {
        std::to_string(position_) + " (file length " + std::to_string(bytes_.size()) + ")");
 }
 
-std::int32_t ProjectByteReader::Int() {
+std::int32_t ProjectByteReader::Int(std::string_view item) {
+  Note(item);
+  return RawInt();
+}
+
+int ProjectByteReader::Code(std::span<const int> allowed, std::string_view item) {
+  Note(item);
+  const std::size_t at = position_;
+  const std::int32_t n = RawInt();
+  if (failed_) return 0;
+  for (const int a : allowed)
+    if (a == n) return n;
+  std::string list;
+  for (std::size_t i = 0; i < allowed.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == allowed.size() ? " or " : ", ") + std::to_string(allowed[i]);
+  position_ = at;
+  Fail("the " + std::string(item) + " is " + std::to_string(n) + " at byte " + std::to_string(at) +
+       "; it must be " + list);
+  return 0;
+}
+
+std::int32_t ProjectByteReader::RawInt() {
   if (!Take(4)) return 0;
   std::uint32_t u = 0;
   for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
@@ -36,7 +67,8 @@ std::int32_t ProjectByteReader::Int() {
   return static_cast<std::int32_t>(u);
 }
 
-double ProjectByteReader::Real() {
+double ProjectByteReader::Real(std::string_view item) {
+  Note(item);
   if (!Take(8)) return 0.0;
   std::uint64_t u = 0;
   for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
@@ -50,7 +82,8 @@ double ProjectByteReader::Real() {
   return value;
 }
 
-void ProjectByteReader::Text(char* text, int n) {
+void ProjectByteReader::Text(char* text, int n, std::string_view item) {
+  Note(item);
   if (n <= 0) return;
   const auto count = static_cast<std::size_t>(n);
   if (!Take(count)) {
@@ -135,8 +168,9 @@ void ProjectByteReader::SeekTo(std::size_t offset) {
 }
 
 int ProjectByteReader::Count(int capacity, std::string_view what) {
+  Note(what);
   const std::size_t at = position_;
-  const std::int32_t n = Int();
+  const std::int32_t n = RawInt();
   if (failed_) return 0;
   if (n < 0 || n > capacity) {
     position_ = at;
@@ -147,8 +181,9 @@ int ProjectByteReader::Count(int capacity, std::string_view what) {
 }
 
 int ProjectByteReader::RowNumber(int lo, int hi, std::string_view what) {
+  Note(what);
   const std::size_t at = position_;
-  const std::int32_t n = Int();
+  const std::int32_t n = RawInt();
   if (failed_) return 0;
   if (n < lo || n > hi) {
     position_ = at;

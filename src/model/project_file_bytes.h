@@ -25,16 +25,21 @@ class ProjectByteReader {
  public:
   explicit ProjectByteReader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
 
-  std::int32_t Int();
+  // Every item is read under its name ("unit system", "length of a pile
+  // section"): the name is what the item log records (see SetProjectItemLog).
+  std::int32_t Int(std::string_view item);
   // A float64; one that is not finite refuses the file (no writer of the
   // format stores one).
-  double Real();
+  double Real(std::string_view item);
   // n characters into text[0..n); blanks after a failure.
-  void Text(char* text, int n);
+  void Text(char* text, int n, std::string_view item);
   template <int N>
-  void Text(FixedText<N>& text) {
-    Text(text.chars.data(), N);
+  void Text(FixedText<N>& text, std::string_view item) {
+    Text(text.chars.data(), N, item);
   }
+  // An int32 that must be one of `allowed`; any other value refuses the
+  // file, naming the item, its value and the allowed values.
+  int Code(std::span<const int> allowed, std::string_view item);
 
   // The tag that opens the next section: its characters must stand at the
   // position, or the section before it did not end where its counts say.
@@ -49,6 +54,7 @@ class ProjectByteReader {
   void SeekTo(std::size_t offset);
 
   // A row count read from the file: 0 .. capacity, else the file is refused.
+  // Counts and row numbers are logged under `what`.
   int Count(int capacity, std::string_view what);
   // An int read from the file that names a row of a table: lo .. hi.
   int RowNumber(int lo, int hi, std::string_view what);
@@ -65,6 +71,8 @@ class ProjectByteReader {
  private:
   // True when n more bytes are there; otherwise refuses the file.
   bool Take(std::size_t n);
+  std::int32_t RawInt();
+  void Note(std::string_view item) const;
   void RefuseEnd(std::size_t n);
   // The file ends inside the n bytes of the tag of section `name`.
   void RefuseTagEnd(std::size_t n, std::string_view tag, std::string_view name);
@@ -77,6 +85,11 @@ class ProjectByteReader {
   std::string reason_;
   std::string section_;
 };
+
+// While `log` is set, every reader of this thread appends the name of each
+// item it reads to it (null ends the log). Lets a test see that every item
+// of the file has its rule.
+void SetProjectItemLog(std::vector<std::string>* log);
 
 // Appends the items of a project file to a byte buffer.
 class ProjectByteWriter {

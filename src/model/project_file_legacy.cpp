@@ -66,25 +66,27 @@ void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
   r.TagOfLength(kTitleTag, "Title");
   // Title and description are 64 characters here; the rest stays blank.
   char text[64];
-  r.Text(text, 64);
+  r.Text(text, 64, "title");
   t.Title.Assign(std::string_view(text, 64));
-  r.Text(t.JobNumber);
-  r.Text(t.DesignEngineer);
-  r.Text(t.Client);
-  r.Text(t.Date);
-  r.Text(text, 64);
+  r.Text(t.JobNumber, "job number");
+  r.Text(t.DesignEngineer, "design engineer");
+  r.Text(t.Client, "client");
+  r.Text(t.Date, "date");
+  r.Text(text, 64, "description");
   t.Description.Assign(std::string_view(text, 64));
 }
 
 void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
   r.TagOfLength(kOptionTag, "Option");
-  o.MaxLoadSteps = r.Int();
-  o.MaxIterationsPerStep = r.Int();
-  o.MaxDeflection = r.Real();
-  o.ConvergenceTolerance = r.Real();
-  o.InitialLoadStep = r.Real();
-  o.PileElementCount = r.Int();
-  o.UnitSystem = r.Int();
+  o.MaxLoadSteps = r.Int("maximum number of load steps");
+  o.MaxIterationsPerStep = r.Int("maximum iterations per step");
+  o.MaxDeflection = r.Real("maximum deflection");
+  o.ConvergenceTolerance = r.Real("convergence tolerance");
+  o.InitialLoadStep = r.Real("initial load step");
+  o.PileElementCount = r.Int("version 2.0 element count");
+  // That version took any value but 1 for English units; the model keeps
+  // the code the program writes for them.
+  o.UnitSystem = r.Int("version 2.0 unit system") == kUnitsSI ? kUnitsSI : kUnitsEnglish;
   o.SoilDataSource = kSoilDataFromLayers;
   o.MeshDensity = kMeshVeryCoarse;
   o.MeshGenerationMode = kMeshManual;
@@ -97,24 +99,24 @@ void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
 // of a code, or 0 for a code outside the table (nothing read).
 int ReadSectionDimensions(ProjectByteReader& r, int code, const Units& u, Table1<double, 4>& d) {
   switch (code) {
-    case 1: d(1) = u.InchLength(r.Real()); return kSectionCircular;
+    case 1: d(1) = u.InchLength(r.Real("dimension of a pile section")); return kSectionCircular;
     case 2:
-      d(1) = u.InchLength(r.Real());
-      d(2) = u.InchLength(r.Real());
+      d(1) = u.InchLength(r.Real("dimension of a pile section"));
+      d(2) = u.InchLength(r.Real("dimension of a pile section"));
       return kSectionRectangular;
-    case 3: d(1) = u.InchLength(r.Real()); return kSectionOctagonal;
+    case 3: d(1) = u.InchLength(r.Real("dimension of a pile section")); return kSectionOctagonal;
     case 4:
-      for (int k = 1; k <= 4; ++k) d(k) = u.InchLength(r.Real());
+      for (int k = 1; k <= 4; ++k) d(k) = u.InchLength(r.Real("dimension of a pile section"));
       return kSectionHStrongAxis;
     case 5:
-      d(1) = u.InchLength(r.Real());
-      d(2) = u.InchLength(r.Real());
+      d(1) = u.InchLength(r.Real("dimension of a pile section"));
+      d(2) = u.InchLength(r.Real("dimension of a pile section"));
       return kSectionPipe;
     case 6: {
-      const double width = u.InchLength(r.Real());
-      const double perimeter = u.InchLength(r.Real());
-      const double area = r.Real();
-      const double second = r.Real();
+      const double width = u.InchLength(r.Real("dimension of a pile section"));
+      const double perimeter = u.InchLength(r.Real("dimension of a pile section"));
+      const double area = r.Real("dimension of a pile section");
+      const double second = r.Real("dimension of a pile section");
       d(1) = width;
       d(2) = u.English() ? (second * kFourthInchToFourthFoot) * K::FourthPowerFoot : second;
       d(3) = u.English() ? (area * kSquareInchToSquareFoot) * K::SquareFoot : area;
@@ -129,8 +131,8 @@ int ReadSectionDimensions(ProjectByteReader& r, int code, const Units& u, Table1
 // in pile sections 1 to S. The file's one section is elastic, so they play
 // no part until the user changes its option.
 void ReadSegments(ProjectByteReader& r, ModelStore& s, const Units& u) {
-  r.Int();  // the bending option of that version; not kept
-  const int mode = r.Int();
+  r.Int("version 2.0 bending option");  // not kept
+  const int mode = r.Int("version 2.0 segment mode");
   const int segments = r.Count(kMaxSections, "pile segment count");
   if (mode == 2) {
     for (int k = 1; k <= segments; ++k) {
@@ -139,25 +141,27 @@ void ReadSegments(ProjectByteReader& r, ModelStore& s, const Units& u) {
     }
     for (int k = 1; k <= segments; ++k) {
       PileSection& p = s.Sections(k);
-      r.Real();  // segment length; not kept
-      p.PlasticMoment = u.Si(r.Real(), K::PoundForceFoot);
+      r.Real("version 2.0 segment length");  // not kept
+      p.PlasticMoment = u.Si(r.Real("plastic moment of a pile section"), K::PoundForceFoot);
       for (int j = 1; j <= p.MomentCurvaturePairCount; ++j) {
-        p.MomentCurvatureCurvature(j) = u.Si(r.Real(), K::PerFoot);
-        p.MomentCurvatureMoment(j) = u.Si(r.Real(), K::KipFoot);
+        p.MomentCurvatureCurvature(j) =
+            u.Si(r.Real("curvature of a moment-curvature pair"), K::PerFoot);
+        p.MomentCurvatureMoment(j) = u.Si(r.Real("moment of a moment-curvature pair"), K::KipFoot);
       }
     }
   } else if (mode == 1) {
     for (int k = 1; k <= segments; ++k) {
-      r.Real();  // segment length; not kept
-      s.Sections(k).PlasticMoment = u.Si(r.Real(), K::PoundForceFoot);
+      r.Real("version 2.0 segment length");  // not kept
+      s.Sections(k).PlasticMoment =
+          u.Si(r.Real("plastic moment of a pile section"), K::PoundForceFoot);
     }
   }
 }
 
 void ReadPile(ProjectByteReader& r, ModelStore& s, const Units& u) {
   r.TagOfLength(kPileTag, "Pile");
-  s.PileType = r.Int();
-  const int code = r.Int();
+  s.PileType = r.Code(code_tables::kPileTypes, "pile type");
+  const int code = r.Int("version 2.0 section code");
   s.Sections.Count = 1;
   PileSection& section = s.Sections(1);
   NewPileSectionDefaults& working = s.NewSection;
@@ -166,26 +170,28 @@ void ReadPile(ProjectByteReader& r, ModelStore& s, const Units& u) {
   section.Kind = working.Kind;
   section.Dimensions = working.Dimensions;
 
-  const double modulus = r.Real();
+  const double modulus = r.Real("elastic modulus of a pile section");
   section.ElasticModulus = u.English() ? (modulus * kPerSquareInch) * K::KipPerSquareFoot : modulus;
   working.ElasticModulus = section.ElasticModulus;
-  const double second = r.Real();
+  const double second = r.Real("version 2.0 second moment of area");
   working.SecondMomentOfArea =
       u.English() ? (second * kFourthInchToFourthFoot) * K::FourthPowerFoot : second;
-  const double length = u.Si(r.Real(), K::Foot);
+  const double length = u.Si(r.Real("length of a pile section"), K::Foot);
   section.Length = length;
   s.PileLength = length;
-  s.Site.GroundSlope = r.Real();
-  s.Site.PileBatter = r.Real();
-  s.Site.PileTopLevel = u.Si(r.Real(), K::Foot);
+  s.Site.GroundSlope = r.Real("ground slope");
+  s.Site.PileBatter = r.Real("pile batter");
+  s.Site.PileTopLevel = u.Si(r.Real("pile top level"), K::Foot);
 
   section.BendingStiffnessOption = kBendingElastic;
   ReadSegments(r, s, u);
 
   // Head condition codes run from 0; the conditions from 1.
-  const std::int32_t headCode = r.Int();
+  const std::int32_t headCode =
+      r.Code(code_tables::kVersion20HeadConditions, "version 2.0 pile-head condition");
   s.LoadCases(1).Condition = static_cast<std::int32_t>(static_cast<std::uint32_t>(headCode) + 1u);
-  if (headCode == 2) s.LoadCases(1).RotationalSpring = u.Si(r.Real(), K::KipFoot);
+  if (headCode == 2)
+    s.LoadCases(1).RotationalSpring = u.Si(r.Real("rotational spring of a load case"), K::KipFoot);
 }
 
 // The PyModelId of a category and model code of that version; 0 when the
@@ -339,12 +345,12 @@ void ReadSoil(ProjectByteReader& r, ModelStore& s, const Units& u) {
   for (int i = 1; i <= layers; ++i) {
     PyMaterialSet& set = s.MaterialSets(i);
     SoilLayer& layer = s.Layers(i);
-    r.Text(set.Name);
-    r.Int();  // the layer code of that version; not kept
-    layer.Thickness = u.Si(r.Real(), K::Foot);
-    const int category = r.Int();
+    r.Text(set.Name, "name of a material set");
+    r.Int("version 2.0 layer code");  // not kept
+    layer.Thickness = u.Si(r.Real("thickness of a soil layer"), K::Foot);
+    const int category = r.Int("version 2.0 soil category");
     double p[8];
-    for (double& value : p) value = r.Real();
+    for (double& value : p) value = r.Real("p-y parameter of a material set");
     SetParameters(set, category, ModelCodeOf(p[5]), p, u);
     set.SoilCategory = GetSoilCategoryOfPyModel(PyModelIdOf(set.Parameters));
     layer.MaterialSet = i;
@@ -395,12 +401,12 @@ void ReadLoad(ProjectByteReader& r, ModelStore& s, const Units& u) {
   r.TagOfLength(kLoadTag, "Load");
   s.LoadCases.Count = 1;
   LoadCase& lc = s.LoadCases(1);
-  const int staticLoad = r.Int();
+  const int staticLoad = r.Int("version 2.0 static-load flag");
   s.ResultsViewLoadType = staticLoad;
-  if (staticLoad != 1) lc.LoadCycleNumber = r.Int();
-  double axial = r.Real();
-  double second = r.Real();
-  double third = r.Real();
+  if (staticLoad != 1) lc.LoadCycleNumber = r.Int("number of load cycles of a load case");
+  double axial = r.Real("axial load of a load case");
+  double second = r.Real("shear or deflection of a load case");
+  double third = r.Real("moment or rotation of a load case");
   if (u.English()) LoadsToSi(lc.Condition, axial, second, third);
   lc.AxialLoad = axial;
   lc.ShearOrDeflection = second;
@@ -409,24 +415,25 @@ void ReadLoad(ProjectByteReader& r, ModelStore& s, const Units& u) {
   s.NewLoadCase.ShearForce = second;
   s.NewLoadCase.Moment = third;
 
-  const int distributed = r.Int();
+  const int distributed = r.Int("version 2.0 distributed-load switch");
   if (distributed != 1) {
     // The distributed loading of that version has no place in the model.
     const int rows = r.Count(kMaxNodeLoadRows, "distributed load row count");
     for (int k = 1; k <= rows; ++k) {
-      r.Int();
-      r.Real();
-      r.Real();
-      r.Real();
+      r.Int("version 2.0 distributed-load node");
+      for (int v = 1; v <= 3; ++v) r.Real("version 2.0 distributed-load value");
     }
   }
 
-  const int group = r.Int();
-  s.Site.GroupEffectOption = group;
+  // That version read multipliers for any switch but 1; the model keeps the
+  // code the program writes for user multipliers.
+  const int group = r.Int("version 2.0 group-effect switch");
+  s.Site.GroupEffectOption = group == 1 ? 1 : 0;
   if (group == 1) {
     for (int i = 1; i <= kMaxLayers; ++i) s.Layers(i).PMultiplier = 1.0;
   } else {
-    for (int i = 1; i <= s.Layers.Count; ++i) s.Layers(i).PMultiplier = r.Real();
+    for (int i = 1; i <= s.Layers.Count; ++i)
+      s.Layers(i).PMultiplier = r.Real("p-multiplier of a soil layer");
   }
   lc.PointLoadIncluded = 0;
   lc.LineLoadIncluded = 0;
@@ -436,11 +443,9 @@ void ReadLoad(ProjectByteReader& r, ModelStore& s, const Units& u) {
 void ReadGui(ProjectByteReader& r, ModelStore& s) {
   r.TagOfLength(kGuiTag, "GUI");
   for (int i = 1; i <= s.Layers.Count; ++i) {
-    s.MaterialSets(i).Colour = r.Int();
+    s.MaterialSets(i).Colour = r.Int("colour of a material set");
     // Three display values of the layer in that version; not kept.
-    r.Int();
-    r.Int();
-    r.Int();
+    for (int v = 1; v <= 3; ++v) r.Int("version 2.0 layer display value");
   }
   // The nodes chosen for the p-y curve output follow; they are not read.
 }

@@ -17,63 +17,65 @@ namespace {
 
 using V = ProjectFileVersion;
 namespace tags = project_tags;
+namespace codes = code_tables;
 
 void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
   r.SeekTo(tags::kFirstTitleItem - tags::kTitle.size());
   r.Tag(tags::kTitle);
-  r.Text(t.Title);
-  r.Text(t.JobNumber);
-  r.Text(t.DesignEngineer);
-  r.Text(t.Client);
-  r.Text(t.Date);
-  r.Text(t.Description);
+  r.Text(t.Title, "title");
+  r.Text(t.JobNumber, "job number");
+  r.Text(t.DesignEngineer, "design engineer");
+  r.Text(t.Client, "client");
+  r.Text(t.Date, "date");
+  r.Text(t.Description, "description");
 }
 
 void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
   r.Tag(tags::kOption);
-  o.SoilDataSource = r.Int();
+  o.SoilDataSource = r.Code(codes::kSoilDataSources, "soil data source");
   // Any value is kept as a setting; the load-step history is read for at
   // most 1500 steps whatever it holds.
-  o.MaxLoadSteps = r.Int();
-  o.MaxIterationsPerStep = r.Int();
-  o.MaxDeflection = r.Real();
-  o.ConvergenceTolerance = r.Real();
-  o.InitialLoadStep = r.Real();
-  o.MeshGenerationMode = r.Int();
-  o.MeshDensity = r.Int();
+  o.MaxLoadSteps = r.Int("maximum number of load steps");
+  o.MaxIterationsPerStep = r.Int("maximum iterations per step");
+  o.MaxDeflection = r.Real("maximum deflection");
+  o.ConvergenceTolerance = r.Real("convergence tolerance");
+  o.InitialLoadStep = r.Real("initial load step");
+  o.MeshGenerationMode = r.Code(codes::kMeshGenerationModes, "mesh generation mode");
+  o.MeshDensity = r.Code(codes::kMeshDensities, "mesh density");
   o.PileElementCount = r.Count(kMaxElements, "pile element count");
-  o.UnitSystem = r.Int();
+  o.UnitSystem = r.Code(codes::kUnitSystems, "unit system");
 }
 
 void ReadPile(ProjectByteReader& r, ModelStore& s, V v) {
   r.Tag(tags::kPile);
   const int count = r.Count(kMaxSections, "pile section count");
   s.Sections.Count = count;
-  s.PileType = r.Int();
+  s.PileType = r.Code(codes::kPileTypes, "pile type");
   for (int i = 1; i <= count; ++i) {
     PileSection& p = s.Sections(i);
-    p.Kind = r.Int();
-    p.ElasticModulus = r.Real();
-    for (int d = 1; d <= 4; ++d) p.Dimensions(d) = r.Real();
-    p.Length = r.Real();
+    p.Kind = r.Code(codes::kSectionKinds, "kind of a pile section");
+    p.ElasticModulus = r.Real("elastic modulus of a pile section");
+    for (int d = 1; d <= 4; ++d) p.Dimensions(d) = r.Real("dimension of a pile section");
+    p.Length = r.Real("length of a pile section");
     if (v >= V::kV25) {
-      p.PoissonsRatio = r.Real();
+      p.PoissonsRatio = r.Real("Poisson's ratio of a pile section");
     } else {
       // Files before 2.5 have no Poisson's ratio; every section takes 0.25.
       for (int k = 1; k <= kMaxSections; ++k) s.Sections(k).PoissonsRatio = 0.25;
     }
-    p.BendingStiffnessOption = r.Int();
-    if (p.BendingStiffnessOption == kBendingPlasticMoment) p.PlasticMoment = r.Real();
+    p.BendingStiffnessOption = r.Code(codes::kBendingOptions, "bending option of a pile section");
+    if (p.BendingStiffnessOption == kBendingPlasticMoment)
+      p.PlasticMoment = r.Real("plastic moment of a pile section");
     if (p.BendingStiffnessOption == kBendingMomentCurvature) {
       const int pairs = r.Count(kMaxMomentCurvaturePairs, "moment-curvature pair count");
       p.MomentCurvaturePairCount = pairs;
       for (int k = 1; k <= pairs; ++k) {
-        p.MomentCurvatureCurvature(k) = r.Real();
-        p.MomentCurvatureMoment(k) = r.Real();
+        p.MomentCurvatureCurvature(k) = r.Real("curvature of a moment-curvature pair");
+        p.MomentCurvatureMoment(k) = r.Real("moment of a moment-curvature pair");
       }
     }
-    p.LineThickness = r.Int();
-    p.Colour = r.Int();
+    p.LineThickness = r.Int("line thickness of a pile section");
+    p.Colour = r.Int("colour of a pile section");
   }
 }
 
@@ -83,21 +85,21 @@ void ReadSoil(ProjectByteReader& r, ModelStore& s, V v) {
   s.MaterialSets.Count = sets;
   for (int i = 1; i <= sets; ++i) {
     PyMaterialSet& m = s.MaterialSets(i);
-    r.Text(m.Name);
-    for (double& p : m.Parameters) p = r.Real();
+    r.Text(m.Name, "name of a material set");
+    for (double& p : m.Parameters) p = r.Real("p-y parameter of a material set");
     if (PyModelIdOf(m.Parameters) == tags::kUserDefinedPyModel) {
       const int points = r.Count(kMaxUserPyPoints, "user p-y point count");
       m.UserPointCount = points;
       if (v >= V::kV253) {
-        m.UserUltimateResistanceTop = r.Real();
-        m.UserUltimateResistanceRate = r.Real();
+        m.UserUltimateResistanceTop = r.Real("user ultimate resistance at the top");
+        m.UserUltimateResistanceRate = r.Real("rate of the user ultimate resistance");
       }
       for (int k = 1; k <= points; ++k) {
-        m.UserDeflection(k) = r.Real();
-        m.UserResistance(k) = r.Real();
+        m.UserDeflection(k) = r.Real("y/D of a user p-y point");
+        m.UserResistance(k) = r.Real("p/Pu of a user p-y point");
       }
     }
-    m.Colour = r.Int();
+    m.Colour = r.Int("colour of a material set");
     m.SoilCategory = GetSoilCategoryOfPyModel(PyModelIdOf(m.Parameters));
   }
 
@@ -105,29 +107,31 @@ void ReadSoil(ProjectByteReader& r, ModelStore& s, V v) {
   s.Layers.Count = layers;
   for (int i = 1; i <= layers; ++i) {
     SoilLayer& l = s.Layers(i);
-    l.Thickness = r.Real();
+    l.Thickness = r.Real("thickness of a soil layer");
     // A layer names a row of the material-set table.
     l.MaterialSet = r.RowNumber(1, kMaxMaterialSets, "material set of a soil layer");
-    l.UltimateShaftResistance = r.Real();
-    l.UltimateEndBearingResistance = r.Real();
+    l.UltimateShaftResistance = r.Real("ultimate shaft resistance of a soil layer");
+    l.UltimateEndBearingResistance = r.Real("ultimate end-bearing resistance of a soil layer");
   }
-  s.Site.WaterTableDepth = r.Real();
-  s.Site.PileHeadElevation = r.Real();
-  s.Site.SoilLayeringCorrection = r.Int();
-  s.Settlement.FlexibilityFactorMs = r.Real();
-  s.Settlement.EffectiveLengthCoefficientKe = r.Real();
-  s.Settlement.BaseStiffnessEb = r.Real();
+  s.Site.WaterTableDepth = r.Real("water table depth");
+  s.Site.PileHeadElevation = r.Real("pile-head elevation");
+  s.Site.SoilLayeringCorrection = r.Code(codes::kLayeringCorrections, "soil-layering correction");
+  s.Settlement.FlexibilityFactorMs = r.Real("flexibility factor Ms");
+  s.Settlement.EffectiveLengthCoefficientKe = r.Real("effective length coefficient Ke");
+  s.Settlement.BaseStiffnessEb = r.Real("base stiffness Eb");
   RecomputeLayerLevels(s);
 
   r.Tag(tags::kSurcharge);
-  for (int i = 1; i <= layers; ++i) s.Layers(i).Surcharge = r.Real();
+  for (int i = 1; i <= layers; ++i) s.Layers(i).Surcharge = r.Real("surcharge of a soil layer");
 
   r.Tag(tags::kGroupEffect);
-  if (v >= V::kV261) s.Site.GroupEffectOption = r.Int();
-  for (int i = 1; i <= layers; ++i) s.Layers(i).PMultiplier = r.Real();
-  s.Site.PileTopLevel = r.Real();
-  s.Site.PileBatter = r.Real();
-  s.Site.GroundSlope = r.Real();
+  if (v >= V::kV261)
+    s.Site.GroupEffectOption = r.Code(codes::kGroupEffectOptions, "group-effect option");
+  for (int i = 1; i <= layers; ++i)
+    s.Layers(i).PMultiplier = r.Real("p-multiplier of a soil layer");
+  s.Site.PileTopLevel = r.Real("pile top level");
+  s.Site.PileBatter = r.Real("pile batter");
+  s.Site.GroundSlope = r.Real("ground slope");
 }
 
 // The sounding chosen for the lateral analysis, rebuilt from its readings.
@@ -149,7 +153,7 @@ void RebuildCptProfile(ModelStore& s) {
 
 void ReadCpt(ProjectByteReader& r, ModelStore& s, V v) {
   r.Tag(tags::kCpt);
-  const int count = r.Int();
+  const int count = r.Int("CPT sounding count");
   if (count < 0 || count > kMaxCptSoundings) {
     r.Refuse("CPT sounding count outside 0..10", count);
     return;
@@ -162,29 +166,29 @@ void ReadCpt(ProjectByteReader& r, ModelStore& s, V v) {
   s.CptSoundings.Count = count;
   for (int i = 1; i <= count; ++i) {
     CptSounding& c = s.CptSoundings(i);
-    r.Text(c.FileName);
+    r.Text(c.FileName, "file name of a CPT sounding");
     const int readings = r.Count(kMaxCptReadings, "CPT reading count");
     c.ReadingCount = readings;
     for (int k = 1; k <= readings; ++k) {
-      c.Depth(k) = r.Real();
-      c.Qc(k) = r.Real();
-      c.Fs(k) = r.Real();
-      c.U2(k) = r.Real();
+      c.Depth(k) = r.Real("depth of a CPT reading");
+      c.Qc(k) = r.Real("cone resistance of a CPT reading");
+      c.Fs(k) = r.Real("sleeve friction of a CPT reading");
+      c.U2(k) = r.Real("pore pressure of a CPT reading");
     }
     if (v >= V::kV253) {
       CptSoundingSetting& set = s.CptSettings(i);
-      set.SoilUnitWeight = r.Real();
-      set.WaterUnitWeight = r.Real();
-      set.AtmosphericPressure = r.Real();
-      set.Nkt = r.Real();
-      set.Averaging = r.Int();
-      set.PlotLevels = r.Int();
-      set.DrillOutDepth = r.Real();
+      set.SoilUnitWeight = r.Real("soil unit weight of a CPT sounding");
+      set.WaterUnitWeight = r.Real("water unit weight of a CPT sounding");
+      set.AtmosphericPressure = r.Real("atmospheric pressure of a CPT sounding");
+      set.Nkt = r.Real("cone factor Nkt of a CPT sounding");
+      set.Averaging = r.Code(codes::kCptAveragings, "averaging of a CPT sounding");
+      set.PlotLevels = r.Code(codes::kSwitch, "plot-levels switch of a CPT sounding");
+      set.DrillOutDepth = r.Real("drill-out depth of a CPT sounding");
     }
   }
   if (v >= V::kV253) {
     s.CptProfile.Selection = r.RowNumber(0, count, "selected CPT sounding");
-    s.CptProfile.TopDepth = r.Real();
+    s.CptProfile.TopDepth = r.Real("depth of the CPT top");
     if (!r.Failed()) RebuildCptProfile(s);
   } else if (v == V::kV252) {
     s.CptProfile.Selection = 0;
@@ -199,8 +203,8 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
   for (int i = 1; i <= restraints; ++i) {
     PileRestraint& row = s.Restraints(i);
     row.Node = r.RowNumber(1, kMaxNodes, "node of a pile restraint");
-    row.StrutStiffness = r.Real();
-    row.RotationalStiffness = r.Real();
+    row.StrutStiffness = r.Real("strut stiffness of a pile restraint");
+    row.RotationalStiffness = r.Real("rotational stiffness of a pile restraint");
   }
 
   r.Tag(tags::kPileHeadLoad);
@@ -208,31 +212,33 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
   s.LoadCases.Count = cases;
   for (int i = 1; i <= cases; ++i) {
     LoadCase& lc = s.LoadCases(i);
-    lc.Condition = r.Int();
+    // A condition outside 1..5 opens (no values follow it) and a run refuses
+    // it naming the load case, so the user can choose one in the dialog.
+    lc.Condition = r.Int("pile-head condition of a load case");
     switch (lc.Condition) {
       case kHeadFree:
       case kHeadDeflectionAndMoment:
       case kHeadDeflectionAndRotation:
-        lc.AxialLoad = r.Real();
-        lc.ShearOrDeflection = r.Real();
-        lc.MomentOrRotation = r.Real();
+        lc.AxialLoad = r.Real("axial load of a load case");
+        lc.ShearOrDeflection = r.Real("shear or deflection of a load case");
+        lc.MomentOrRotation = r.Real("moment or rotation of a load case");
         break;
       case kHeadRotationFixed:
-        lc.AxialLoad = r.Real();
-        lc.ShearOrDeflection = r.Real();
+        lc.AxialLoad = r.Real("axial load of a load case");
+        lc.ShearOrDeflection = r.Real("shear or deflection of a load case");
         break;
       case kHeadRotationalSpring:
-        lc.AxialLoad = r.Real();
-        lc.ShearOrDeflection = r.Real();
-        lc.MomentOrRotation = r.Real();
-        lc.RotationalSpring = r.Real();
+        lc.AxialLoad = r.Real("axial load of a load case");
+        lc.ShearOrDeflection = r.Real("shear or deflection of a load case");
+        lc.MomentOrRotation = r.Real("moment or rotation of a load case");
+        lc.RotationalSpring = r.Real("rotational spring of a load case");
         break;
       default: break;  // no values follow an unknown condition
     }
-    lc.LoadCycleNumber = r.Int();
-    lc.PointLoadIncluded = r.Int();
-    lc.LineLoadIncluded = r.Int();
-    lc.DisplacementLoadIncluded = r.Int();
+    lc.LoadCycleNumber = r.Int("number of load cycles of a load case");
+    lc.PointLoadIncluded = r.Code(codes::kSwitch, "point-load switch of a load case");
+    lc.LineLoadIncluded = r.Code(codes::kSwitch, "line-load switch of a load case");
+    lc.DisplacementLoadIncluded = r.Code(codes::kSwitch, "displacement-load switch of a load case");
   }
 
   r.Tag(tags::kPilePointLoad);
@@ -241,8 +247,8 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
   for (int i = 1; i <= points; ++i) {
     PointLoad& row = s.PointLoads(i);
     row.Node = r.RowNumber(1, kMaxNodes, "node of a point load");
-    row.Force = r.Real();
-    row.Moment = r.Real();
+    row.Force = r.Real("force of a point load");
+    row.Moment = r.Real("moment of a point load");
   }
 
   r.Tag(tags::kPileDisplacementLoad);
@@ -251,7 +257,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
   for (int i = 1; i <= displacements; ++i) {
     DisplacementLoad& row = s.DisplacementLoads(i);
     row.Node = r.RowNumber(1, kMaxNodes, "node of a displacement load");
-    row.Displacement = r.Real();
+    row.Displacement = r.Real("displacement of a displacement load");
   }
 
   r.Tag(tags::kPileLineLoad);
@@ -260,7 +266,7 @@ void ReadNodeLoads(ProjectByteReader& r, ModelStore& s) {
   for (int i = 1; i <= lines; ++i) {
     LineLoad& row = s.LineLoads(i);
     row.Node = r.RowNumber(1, kMaxNodes, "node of a line load");
-    row.Intensity = r.Real();
+    row.Intensity = r.Real("intensity of a line load");
   }
 }
 
@@ -272,23 +278,24 @@ void ReadRunResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuf
   ResultStore& res = s.Results;
   for (int c = 1; c <= cases; ++c) {
     for (int k = 0; k <= elements; ++k) {
-      res.Deflection(c)(k) = r.Real();
-      res.Rotation(c)(k) = r.Real();
-      res.SoilReaction(c)(k) = r.Real();
-      if (v >= V::kV231) res.SpringStiffness(c)(k) = r.Real();
-      res.UltimateResistance(c)(k) = r.Real();
-      s.NodeDepths(k) = r.Real();
+      res.Deflection(c)(k) = r.Real("result deflection");
+      res.Rotation(c)(k) = r.Real("result rotation");
+      res.SoilReaction(c)(k) = r.Real("result soil reaction");
+      if (v >= V::kV231) res.SpringStiffness(c)(k) = r.Real("result spring stiffness");
+      res.UltimateResistance(c)(k) = r.Real("result ultimate resistance");
+      s.NodeDepths(k) = r.Real("result node depth");
     }
-    for (int j = 1; j <= elements; ++j) res.BendingStiffness(c)(j - 1) = r.Real();
+    for (int j = 1; j <= elements; ++j)
+      res.BendingStiffness(c)(j - 1) = r.Real("result bending stiffness");
     if (v >= V::kV252) {
       for (int k = 0; k <= elements; ++k) {
-        res.BendingMoment(c)(k) = r.Real();
-        res.ShearForce(c)(k) = r.Real();
+        res.BendingMoment(c)(k) = r.Real("result bending moment");
+        res.ShearForce(c)(k) = r.Real("result shear force");
       }
     } else {
       for (int end = 1; end <= 2 * elements; ++end) {
-        const double moment = r.Real();
-        const double shear = r.Real();
+        const double moment = r.Real("result bending moment");
+        const double shear = r.Real("result shear force");
         if (ends != nullptr) {
           ends->BendingMoment(c, end) = moment;
           ends->ShearForce(c, end) = shear;
@@ -298,13 +305,14 @@ void ReadRunResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuf
   }
 
   for (int c = 1; c <= cases; ++c) {
-    s.StepHistory.StepsUsed(c) = r.Int();
+    s.StepHistory.StepsUsed(c) = r.Int("load steps used by a load case");
     r.Skip(4);  // the second half of the 8-byte field carries nothing
   }
   const int steps = BoundedMaxLoadSteps(s.Options);
   for (int step = 1; step <= steps; ++step) {
     for (int c = 1; c <= cases; ++c) {
-      for (int j = 1; j <= 3; ++j) s.StepHistory.StepValues(c)(step, j) = r.Real();
+      for (int j = 1; j <= 3; ++j)
+        s.StepHistory.StepValues(c)(step, j) = r.Real("load-step history value");
     }
   }
 
@@ -312,19 +320,19 @@ void ReadRunResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuf
   const int points = r.Count(kMaxSettlementPoints, "load-settlement point count");
   curve.PointCount = points;
   for (int k = 1; k <= points; ++k) {
-    curve.Load(k) = r.Real();
-    curve.Settlement(k) = r.Real();
+    curve.Load(k) = r.Real("load of a load-settlement point");
+    curve.Settlement(k) = r.Real("settlement of a load-settlement point");
   }
   if (v >= V::kV26) {
-    curve.UltimateEndBearingResistance = r.Real();
-    curve.UltimateShaftResistance = r.Real();
+    curve.UltimateEndBearingResistance = r.Real("ultimate end-bearing resistance of the pile");
+    curve.UltimateShaftResistance = r.Real("ultimate shaft resistance of the pile");
   }
 
   for (int k = 0; k <= elements; ++k) {
-    res.TotalVerticalStress(k) = r.Real();
-    res.EffectiveVerticalStress(k) = r.Real();
-    res.PorePressure(k) = r.Real();
-    res.AverageUnitWeight(k) = r.Real();
+    res.TotalVerticalStress(k) = r.Real("result total vertical stress");
+    res.EffectiveVerticalStress(k) = r.Real("result effective vertical stress");
+    res.PorePressure(k) = r.Real("result pore pressure");
+    res.AverageUnitWeight(k) = r.Real("result average unit weight");
   }
 }
 
@@ -339,7 +347,7 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
   sp.RunStrengthReduction = Switch(r, "strength reduction switch");
   sp.RunPushover = Switch(r, "pushover switch");
   sp.RunLengthVariation = Switch(r, "length variation switch");
-  if (v >= V::kV25) sp.RunPileHeadStiffness = r.Int();
+  if (v >= V::kV25) sp.RunPileHeadStiffness = r.Code(codes::kSwitch, "pile-head stiffness switch");
 
   // From 2.5.1 a block is there only when its switch is on and carries its
   // range; before, every block is there, without the range, and a pushover
@@ -349,31 +357,31 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     const int steps = r.Count(kMaxSpecialSteps, "strength reduction increment count");
     sp.StrengthReductionSteps = steps;
     if (ranged) {
-      sp.StrengthReductionMinimum = r.Real();
-      sp.StrengthReductionMaximum = r.Real();
+      sp.StrengthReductionMinimum = r.Real("first strength reduction factor");
+      sp.StrengthReductionMaximum = r.Real("last strength reduction factor");
     }
     StrengthReductionResults& t = sr.StrengthReduction;
     for (int k = 1; k <= steps; ++k) {
-      t.Status(k) = r.Int();
-      t.Factor(k) = r.Real();
-      t.MaxUx(k) = r.Real();
+      t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
+      t.Factor(k) = r.Real("factor of a strength reduction step");
+      t.MaxUx(k) = r.Real("deflection of a strength reduction step");
     }
   }
   if (!ranged || sp.RunPushover == 1) {
     const int steps = r.Count(kMaxSpecialSteps, "pushover increment count");
     sp.PushoverSteps = steps;
     if (ranged) {
-      sp.PushoverMinimum = r.Real();
-      sp.PushoverMaximum = r.Real();
+      sp.PushoverMinimum = r.Real("first pushover multiplier");
+      sp.PushoverMaximum = r.Real("last pushover multiplier");
     }
     PushoverResults& t = sr.Pushover;
     for (int k = 1; k <= steps; ++k) {
-      t.Status(k) = r.Int();
-      t.Multiplier(k) = r.Real();
-      t.TopUx(k) = r.Real();
+      t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
+      t.Multiplier(k) = r.Real("multiplier of a pushover step");
+      t.TopUx(k) = r.Real("head deflection of a pushover step");
       if (ranged) {
-        t.MaxBM(k) = r.Real();
-        t.MaxSF(k) = r.Real();
+        t.MaxBM(k) = r.Real("moment of a pushover step");
+        t.MaxSF(k) = r.Real("shear of a pushover step");
       }
     }
   }
@@ -381,14 +389,14 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     const int steps = r.Count(kMaxSpecialSteps, "length variation increment count");
     sp.LengthVariationSteps = steps;
     if (ranged) {
-      sp.LengthVariationMinimum = r.Real();
-      sp.LengthVariationMaximum = r.Real();
+      sp.LengthVariationMinimum = r.Real("first varied pile length");
+      sp.LengthVariationMaximum = r.Real("last varied pile length");
     }
     LengthVariationResults& t = sr.LengthVariation;
     for (int k = 1; k <= steps; ++k) {
-      t.Status(k) = r.Int();
-      t.Length(k) = r.Real();
-      t.MaxUx(k) = r.Real();
+      t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
+      t.Length(k) = r.Real("length of a length variation step");
+      t.MaxUx(k) = r.Real("deflection of a length variation step");
     }
   }
   if (v >= V::kV25) {
@@ -396,11 +404,11 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     sp.PileHeadStiffnessSteps = steps;
     PileHeadStiffnessResults& t = sr.PileHeadStiffness;
     for (int k = 1; k <= steps; ++k) {
-      t.Status(k) = r.Int();
-      t.HeadShear(k) = r.Real();
-      t.HeadMoment(k) = r.Real();
-      t.HeadRotation(k) = r.Real();
-      t.HeadDeflection(k) = r.Real();
+      t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
+      t.HeadShear(k) = r.Real("shear of a pile-head stiffness step");
+      t.HeadMoment(k) = r.Real("moment of a pile-head stiffness step");
+      t.HeadRotation(k) = r.Real("rotation of a pile-head stiffness step");
+      t.HeadDeflection(k) = r.Real("deflection of a pile-head stiffness step");
     }
   }
   // The results read are those of the saved options' runs.
@@ -413,19 +421,19 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
 
 void ReadDesignApproach(ProjectByteReader& r, ModelStore& s) {
   DesignApproachTable& table = s.DesignApproaches;
-  table.DesignApproachEnabled = r.Int();
+  table.DesignApproachEnabled = r.Code(codes::kSwitch, "design-approach switch");
   for (int c = 1; c <= s.LoadCases.Count; ++c) {
     DesignApproach& a = table(c);
-    for (int k = 1; k <= 4; ++k) a.LoadFactors(k) = r.Real();
-    for (int k = 1; k <= 5; ++k) a.MaterialFactors(k) = r.Real();
-    r.Text(a.ApproachName);
-    a.LoadType = r.Int();
+    for (int k = 1; k <= 4; ++k) a.LoadFactors(k) = r.Real("load partial factor");
+    for (int k = 1; k <= 5; ++k) a.MaterialFactors(k) = r.Real("material partial factor");
+    r.Text(a.ApproachName, "name of a design approach");
+    a.LoadType = r.Code(codes::kDesignLoadTypes, "design load type");
   }
 }
 
 void ReadAxisLevels(ProjectByteReader& r, ResultAxisLevels& levels) {
   for (int q = 1; q <= kResultQuantityCount; ++q) {
-    for (int l = 1; l <= kAxisLevelCount; ++l) levels(q, l) = r.Real();
+    for (int l = 1; l <= kAxisLevelCount; ++l) levels(q, l) = r.Real("axis level of a result");
   }
 }
 
@@ -433,9 +441,10 @@ void ReadEquivalentDepths(ProjectByteReader& r, ModelStore& s) {
   for (int layer = 1; layer <= s.Layers.Count; ++layer) {
     for (int c = 1; c <= s.LoadCases.Count; ++c) {
       EquivalentDepthEntry& e = s.EquivalentDepths(c, layer);
-      e.PositiveDepth = r.Real();
-      e.NegativeDepth = r.Real();
-      e.CorrectionFlag = r.Int();
+      e.PositiveDepth = r.Real("equivalent depth of a soil layer");
+      e.NegativeDepth = r.Real("equivalent depth of a soil layer");
+      e.CorrectionFlag =
+          r.Code(codes::kEquivalentDepthFlags, "correction flag of an equivalent depth");
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "kit/base/binary_file.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
+#include "model/model_value_check.h"
 
 namespace quelmar {
 
@@ -574,6 +575,17 @@ TextProjectReadResult ReadTextInputText(std::string_view text, ModelStore& store
     return result;
   }
   ApplyTextProjectData(data, store);
+  // What the project reader refuses (a number that is not finite, a value
+  // its rule keeps out of every file) is refused here too: saved, it would
+  // make a project that never opens again.
+  const ModelValueProblem problem = FindImpossibleModelValue(store);
+  if (problem.Found()) {
+    ResetModelToDefaults(store, services);
+    result.Status = TextProjectReadStatus::kRefused;
+    result.Refusal = ProjectFileMessage::kCannotReadFile;
+    result.Reason = problem.Sentence();
+    return result;
+  }
   result.Status = TextProjectReadStatus::kDone;
   return result;
 }

@@ -140,7 +140,10 @@ void ApplyTextProjectData(const TextProjectData& data, ModelStore& store);
 enum class TextProjectReadStatus {
   kDone,        // the model holds the file's values
   kCannotOpen,  // refused with ProjectFileMessage::kCannotOpen; the model is at the defaults
-  kRefused,     // refused with ProjectFileMessage::kCannotReadVersion; the model is at the defaults
+  // refused with ProjectFileMessage::kCannotReadVersion (a file that does not
+  // parse) or kCannotReadFile (a value no model can hold); the model is at
+  // the defaults
+  kRefused,
 };
 
 struct TextProjectReadResult {

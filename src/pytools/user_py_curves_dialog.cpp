@@ -101,10 +101,10 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
   // The resistance and its rate are numbers the set can hold: an overflow
   // in SI is refused, naming the field.
   const NumberFieldRule resistance[] = {
-      {kUserPyCurvesPuTop, "Ultimate resistance at the layer top", -kLargestInput, kLargestInput,
-       kBothIncluded, kLineLoadUnits},
-      {kUserPyCurvesRate, "Rate of change of the ultimate resistance", -kLargestInput,
-       kLargestInput, kBothIncluded, kSpringModulusUnits}};
+      RuleField(kUserPyCurvesPuTop, "Ultimate resistance at the layer top",
+                input_rules::kAnyFiniteValue, kLineLoadUnits),
+      RuleField(kUserPyCurvesRate, "Rate of change of the ultimate resistance",
+                input_rules::kAnyFiniteValue, kSpringModulusUnits)};
   if (!NumberFieldsPass(resistance, ctx.Units, kUserPyCurvesDialog, "User Defined P-Y Curves"))
     return false;
   WDialogSelect(kUserPyCurvesDialog);

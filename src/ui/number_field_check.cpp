@@ -24,9 +24,16 @@ double FromDisplay(const NumberUnits& u, const UnitTable& units) {
   return u.FromDisplay != nullptr ? units.*(u.FromDisplay) : u.From;
 }
 
-// A limit as the user reads it: at most six significant digits, no
-// trailing zeros.
-std::string LimitText(double x) { return InputLimitText(x); }
+// A limit as the user reads it, in the field's display unit: a plain number
+// ("0.00001", not "1e-05") and the unit's label after it.
+std::string LimitText(double x, const NumberUnits& u, const UnitTable& units) {
+  std::string text = InputLimitText(x);
+  if (u.Label != nullptr) {
+    const std::string label = (units.*(u.Label)).Trimmed();
+    if (!label.empty()) text += " " + label;
+  }
+  return text;
+}
 
 std::string Subject(const NumberFieldRule& rule, int row, std::string_view rowName) {
   std::string s = rule.Name;
@@ -86,16 +93,16 @@ std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem
   std::string low, high;
   if (std::fabs(rule.Low) < kLargestInput)
     low = ((rule.Limits & kAboveLow) != 0 ? "greater than " : "at least ") +
-          LimitText(rule.Low * toDisplay);
+          LimitText(rule.Low * toDisplay, rule.Units, units);
   if (std::fabs(rule.High) < kLargestInput)
     high = ((rule.Limits & kBelowHigh) != 0 ? "less than " : "at most ") +
-           LimitText(rule.High * toDisplay);
+           LimitText(rule.High * toDisplay, rule.Units, units);
   std::string text = subject + " must be ";
   if (rule.Integer) text += "a whole number";
   if (low.empty() && high.empty()) return rule.Integer ? text : subject + " is too large";
   if (rule.Integer) text += " ";
-  if (!low.empty() && !high.empty()) return text + low + " and " + high;
-  return text + low + high;
+  if (!low.empty() && !high.empty()) return text + low + " and " + high + ".";
+  return text + low + high + ".";
 }
 
 FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const UnitTable& units) {

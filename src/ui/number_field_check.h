@@ -31,36 +31,48 @@ struct NumberUnits {
   double UnitTable::*FromDisplay = nullptr;
   double To = 1.0;
   double From = 1.0;
+  // The display unit a refusal writes after a limit; none when null.
+  UnitLabel UnitTable::*Label = nullptr;
 };
 // Factors a form works out itself (they hang on a choice in the dialog).
 inline NumberUnits FixedUnits(double toDisplay, double fromDisplay) {
   return {nullptr, nullptr, toDisplay, fromDisplay};
 }
 inline constexpr NumberUnits kNoUnits{};
-inline constexpr NumberUnits kLengthUnits{&UnitTable::LengthToDisplay,
-                                          &UnitTable::LengthFromDisplay};
+inline constexpr NumberUnits kLengthUnits{
+    &UnitTable::LengthToDisplay, &UnitTable::LengthFromDisplay, 1.0, 1.0, &UnitTable::LengthLabel};
 inline constexpr NumberUnits kPileDimensionUnits{&UnitTable::PileDimensionToDisplay,
-                                                 &UnitTable::PileDimensionFromDisplay};
-inline constexpr NumberUnits kForceUnits{&UnitTable::ForceToDisplay, &UnitTable::ForceFromDisplay};
+                                                 &UnitTable::PileDimensionFromDisplay, 1.0, 1.0,
+                                                 &UnitTable::PileDimensionLabel};
+inline constexpr NumberUnits kForceUnits{&UnitTable::ForceToDisplay, &UnitTable::ForceFromDisplay,
+                                         1.0, 1.0, &UnitTable::ForceLabel};
 inline constexpr NumberUnits kLineLoadUnits{&UnitTable::LineLoadToDisplay,
-                                            &UnitTable::LineLoadFromDisplay};
-inline constexpr NumberUnits kMomentUnits{&UnitTable::MomentToDisplay,
-                                          &UnitTable::MomentFromDisplay};
+                                            &UnitTable::LineLoadFromDisplay, 1.0, 1.0,
+                                            &UnitTable::LineLoadLabel};
+inline constexpr NumberUnits kMomentUnits{
+    &UnitTable::MomentToDisplay, &UnitTable::MomentFromDisplay, 1.0, 1.0, &UnitTable::MomentLabel};
 inline constexpr NumberUnits kSpringModulusUnits{&UnitTable::SpringModulusToDisplay,
-                                                 &UnitTable::SpringModulusFromDisplay};
-inline constexpr NumberUnits kAreaUnits{&UnitTable::AreaToDisplay, &UnitTable::AreaFromDisplay};
+                                                 &UnitTable::SpringModulusFromDisplay, 1.0, 1.0,
+                                                 &UnitTable::SpringModulusLabel};
+inline constexpr NumberUnits kAreaUnits{&UnitTable::AreaToDisplay, &UnitTable::AreaFromDisplay, 1.0,
+                                        1.0, &UnitTable::AreaLabel};
 inline constexpr NumberUnits kSecondMomentUnits{&UnitTable::SecondMomentToDisplay,
-                                                &UnitTable::SecondMomentFromDisplay};
-inline constexpr NumberUnits kStressUnits{&UnitTable::StressToDisplay,
-                                          &UnitTable::StressFromDisplay};
+                                                &UnitTable::SecondMomentFromDisplay, 1.0, 1.0,
+                                                &UnitTable::SecondMomentLabel};
+inline constexpr NumberUnits kStressUnits{
+    &UnitTable::StressToDisplay, &UnitTable::StressFromDisplay, 1.0, 1.0, &UnitTable::StressLabel};
 inline constexpr NumberUnits kUnitWeightUnits{&UnitTable::UnitWeightToDisplay,
-                                              &UnitTable::UnitWeightFromDisplay};
+                                              &UnitTable::UnitWeightFromDisplay, 1.0, 1.0,
+                                              &UnitTable::UnitWeightLabel};
 inline constexpr NumberUnits kConeResistanceUnits{&UnitTable::ConeResistanceToDisplay,
-                                                  &UnitTable::ConeResistanceFromDisplay};
+                                                  &UnitTable::ConeResistanceFromDisplay, 1.0, 1.0,
+                                                  &UnitTable::ConeResistanceLabel};
 inline constexpr NumberUnits kSleeveFrictionUnits{&UnitTable::SleeveFrictionToDisplay,
-                                                  &UnitTable::SleeveFrictionFromDisplay};
+                                                  &UnitTable::SleeveFrictionFromDisplay, 1.0, 1.0,
+                                                  &UnitTable::SleeveFrictionLabel};
 inline constexpr NumberUnits kPorePressureUnits{&UnitTable::PorePressureToDisplay,
-                                                &UnitTable::PorePressureFromDisplay};
+                                                &UnitTable::PorePressureFromDisplay, 1.0, 1.0,
+                                                &UnitTable::PorePressureLabel};
 
 struct NumberFieldRule {
   int Control = 0;   // the field, or the column of a grid

@@ -94,13 +94,13 @@ TEST_F(InputRefusalsTest, RefusalsNameTheFieldAndLeaveTheModelAsItWas) {
        "Force of row 1 is too large"},
       {kUnitsEnglish, kStrutDialog, 0, kStrutGrid, 3, 1, "1e308", kStrutOk,
        "Strut Spring of row 1 is too large"},
-      // Values no real project holds.
+      // Values no real project holds (a refusal of a limit ends with a full stop).
       {kUnitsSI, kSoilMaterialDialogId, kSandSet, kFrictionField, 0, 0, "90", kSoilMaterialApply,
-       "Effective Friction Angle (Deg) must be at least 0 and less than 90"},
+       "Effective Friction Angle (Deg) must be at least 0 and less than 90."},
       {kUnitsSI, kSoilMaterialDialogId, kSandSet, kUnitWeightField, 0, 0, "1e308",
        kSoilMaterialApply, "Total Unit Weight is too large"},
       {kUnitsSI, kPileSectionDialog, 0, kPoissonsRatioField, 0, 0, "0.6", kSectionOkButton,
-       "Poisson's Ratio must be greater than -1 and at most 0.5"},
+       "Poisson's Ratio must be greater than -1 and at most 0.5."},
       {kUnitsSI, kPileSectionDialog, 0, kModulusField, 0, 0, "1e308", kApplySectionButton,
        "Young's Modulus, E is too large"},
       {kUnitsSI, kGroupEffectDialog, 0, kGroupGrid, 2, 1, "1e308", kGroupOk,

@@ -39,6 +39,8 @@ constexpr int kSraDialog = 232, kSraLastField = 1592, kSraOk = 1594;
 constexpr int kLengthDialog = 240, kLengthLastField = 1619, kLengthOk = 1616;
 constexpr int kCptOption = 264, kCptAreaRatio = 1051, kCptPressure = 1053, kCptNkt = 1156,
               kCptOptionOkButton = 1681;
+constexpr int kSettingDialog = 235, kMaxDeflectionField = 1158, kToleranceField = 1159,
+              kSettingOk = 1599;
 constexpr int kSandSet = 6, kClaySet = 2;  // the example's layers 1 and 2
 
 int MaterialField(MaterialRow row) { return RowControls(row).Field; }
@@ -136,6 +138,34 @@ const std::vector<RuleCase>& Cases() {
          s.Restraints(1).StrutStiffness = v;
        },
        "the strut stiffness of pile restraint 1"},
+      {"maximum deflection", &kMaxDeflection, kSettingDialog, kMaxDeflectionField, kSettingOk, 0,
+       20000.0, "Maximum deflection", [](ModelStore& s, double v) { s.Options.MaxDeflection = v; },
+       "the maximum deflection of the analysis options"},
+      {"convergence tolerance", &kConvergenceTolerance, kSettingDialog, kToleranceField, kSettingOk,
+       0, 0.02, "Convergence tolerance",
+       [](ModelStore& s, double v) { s.Options.ConvergenceTolerance = v; },
+       "the convergence tolerance of the analysis options"},
+      // Settings no dialog shows: the reader refuses them.
+      {"initial load step", &kInitialLoadStep, 0, 0, 0, 0, -0.1, "",
+       [](ModelStore& s, double v) { s.Options.InitialLoadStep = v; },
+       "the initial load step of the analysis options"},
+      {"iterations per step", &kIterationsPerStep, 0, 0, 0, 0, 0.0, "",
+       [](ModelStore& s, double v) { s.Options.MaxIterationsPerStep = static_cast<int>(v); },
+       "the maximum iterations per step of the analysis options"},
+      // Grids and spins (the kit keeps a spin's range; a grid refuses as the
+      // hostile typing test shows).
+      {"surcharge", &kSurcharge, 0, 0, 0, 0, 1e300, "",
+       [](ModelStore& s, double v) { s.Layers(1).Surcharge = v; }, "the surcharge of soil layer 1"},
+      {"point load", &kAnyFiniteValue, 0, 0, 0, 0, -1e300, "",
+       [](ModelStore& s, double v) {
+         s.PointLoads.Count = 1;
+         s.PointLoads(1).Node = 3;
+         s.PointLoads(1).Force = v;
+       },
+       "the force of point load 1"},
+      {"load cycles", &kLoadCycles, 0, 0, 0, 0, 0.0, "",
+       [](ModelStore& s, double v) { s.LoadCases(1).LoadCycleNumber = static_cast<int>(v); },
+       "the number of load cycles of load case 1"},
   };
   return cases;
 }
@@ -144,11 +174,8 @@ const std::vector<RuleCase>& Cases() {
 const std::map<const InputValueRule*, const char*> kNotCovered = {
     {&kInsideDiameter, "the pipe's own dimension, checked with the section kind (run checks test)"},
     {&kSoilLevel, "a level beyond any site, refused by the level-length check of every file"},
-    {&kSurcharge, "no limit but a sensible size"},
-    {&kAnyFiniteValue, "no limit but a sensible size"},
     {&kSoilPoissonsRatio, "no model of the example shows it"},
     {&kSettlementResistance, "a grid of the settlement dialog; file side as Eb"},
-    {&kLoadCycles, "an integer spin whose range the kit keeps"},
     {&kPartialFactor, "the run checks the factors by their own rule"},
     {&kSpecialSteps, "the run checks the step counts by their own range"},
     {&kConeResistance, "a reading of the CPT data grid"},

@@ -126,6 +126,9 @@ TEST(ProjectFileWrite, CountsBeyondTheirTablesAreWrittenAtTheBound) {
   // file reads back.
   auto store = StartedStore();
   store->Sections.Count = 150;
+  // Rows past the first hold no kind until a section is added; a file
+  // holding kind 0 is refused at opening, so every row gets one.
+  for (int k = 1; k <= kMaxSections; ++k) store->Sections(k).Kind = 1;
   store->LoadCases.Count = 120;
   store->Options.PileElementCount = 400;
   store->Options.MaxLoadSteps = 5000;

@@ -599,6 +599,23 @@ TEST(TextReaderRefusal, DamagedFilesAreRefusedWithTheModelAtTheDefaults) {
   }
 }
 
+TEST(TextReaderRefusal, AValueTheProjectReaderRefusesIsRefusedNamingIt) {
+  // Saved, such a model would make a project file that never opens again.
+  std::vector<std::string> r = Lines(Golden());
+  auto defaults = StartedStore();
+  for (const char* value : {"NaN", "Inf"}) {
+    r[kMaxDeflectionRecord] = std::string("                     ") + value;
+    auto store = StartedStore();
+    const TextProjectReadResult result = ReadTextInputText(Join(r), *store, FixedClock());
+    EXPECT_EQ(result.Status, TextProjectReadStatus::kRefused) << value;
+    EXPECT_EQ(result.Refusal, ProjectFileMessage::kCannotReadFile) << value;
+    EXPECT_NE(result.Reason.find("the maximum deflection of the analysis options is"),
+              std::string::npos)
+        << result.Reason;
+    EXPECT_EQ(std::memcmp(store.get(), defaults.get(), sizeof(ModelStore)), 0) << value;
+  }
+}
+
 TEST(TextReaderRefusal, MissingFileIsRefusedWithTheOpenMessage) {
   auto store = StartedStore();
   auto defaults = StartedStore();

@@ -319,9 +319,10 @@ TEST(StandardRunTest, SettlementOptionsNoCurveCanUseAreRefused) {
   EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::Refused);
   EXPECT_EQ(store->ResultsAvailable, 0);
   EXPECT_EQ(observer.beeps, 0);
+  // Limits are written as plain numbers (0.00001, not 1e-05).
   const std::vector<std::string> calls = {
       "ShowMessage 0 Run Analysis: The pile flexibility factor Ms is 1e+308; it must lie between "
-      "1e-05 and 1e+30. The analysis will not be carried out."};
+      "0.00001 and 1e+30. The analysis will not be carried out."};
   EXPECT_EQ(observer.calls, calls);
 }
 

@@ -78,21 +78,21 @@ TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {
   SetUnitTable(kUnitsEnglish, english);
   const NumberFieldRule poisson{1, "Poisson's Ratio", -1.0, 0.5, kAboveLow};
   EXPECT_EQ(NumberRefusalText(poisson, NumberProblem::kOutOfRange, english),
-            "Poisson's Ratio must be greater than -1 and at most 0.5");
+            "Poisson's Ratio must be greater than -1 and at most 0.5.");
   EXPECT_EQ(NumberRefusalText(poisson, NumberProblem::kEmpty, english),
             "Poisson's Ratio must not be empty");
   const NumberFieldRule level{3, "Top level", 0.0, 10.0, kBothIncluded, kLengthUnits};
   EXPECT_EQ(NumberRefusalText(level, NumberProblem::kNotNumber, english, 4, "layer"),
             "Top level of layer 4 must be a number");
-  // 10 m shown in feet.
+  // 10 m shown in feet, with the unit the field shows.
   EXPECT_EQ(NumberRefusalText(level, NumberProblem::kOutOfRange, english),
-            "Top level must be at least 0 and at most 32.8084");
+            "Top level must be at least 0 ft and at most 32.8084 ft.");
   // The largest input is no limit a user reads: shown in lbf/ft2 it would
   // be "2.08854e+31"; a value beyond it is too large.
   const NumberFieldRule modulus =
       RuleField(3, "Elastic modulus", input_rules::kElasticModulus, kStressUnits);
   EXPECT_EQ(NumberRefusalText(modulus, NumberProblem::kOutOfRange, english),
-            "Elastic modulus must be greater than 0");
+            "Elastic modulus must be greater than 0 lbf/ft².");
   EXPECT_EQ(NumberRefusalText(modulus, NumberProblem::kTooLarge, english),
             "Elastic modulus is too large");
   const NumberFieldRule load = RuleField(3, "Axial Load", input_rules::kAnyFiniteValue);
@@ -102,10 +102,23 @@ TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {
   const NumberFieldRule eb =
       RuleField(3, "Base stiffness, Eb", input_rules::kBaseStiffnessEb, kStressUnits);
   EXPECT_EQ(NumberRefusalText(eb, NumberProblem::kOutOfRange, english),
-            "Base stiffness, Eb must be at least 2.08854");
+            "Base stiffness, Eb must be at least 2.08854 lbf/ft².");
   const NumberFieldRule steps = RuleField(3, "Number of increments", input_rules::kSpecialSteps);
   EXPECT_EQ(NumberRefusalText(steps, NumberProblem::kOutOfRange, english),
-            "Number of increments must be a whole number at least 1 and at most 1000");
+            "Number of increments must be a whole number at least 1 and at most 1000.");
+  // Limits as plain numbers, never in exponent form, in the shown unit.
+  UnitTable si;
+  SetUnitTable(kUnitsSI, si);
+  const NumberFieldRule deflection =
+      RuleField(3, "Maximum deflection", input_rules::kMaxDeflection, kLengthUnits);
+  EXPECT_EQ(NumberRefusalText(deflection, NumberProblem::kOutOfRange, si),
+            "Maximum deflection must be at least 0.00001 m and at most 10000 m.");
+  EXPECT_EQ(NumberRefusalText(deflection, NumberProblem::kOutOfRange, english),
+            "Maximum deflection must be at least 0.0000328084 ft and at most 32808.4 ft.");
+  const NumberFieldRule tolerance =
+      RuleField(3, "Convergence tolerance", input_rules::kConvergenceTolerance);
+  EXPECT_EQ(NumberRefusalText(tolerance, NumberProblem::kOutOfRange, si),
+            "Convergence tolerance must be at least 0.00000001 and at most 0.01.");
 }
 
 class NumberFieldCheckTest : public KitGuiTest {
@@ -165,7 +178,7 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
     ASSERT_TRUE(KitTest::Type(901, 1002, typed));
     KitTest::Drain();
     WDialogSelect(901);
-    EXPECT_EQ(CheckNumberFields(diameter, english).Message, "Diameter must be greater than 0")
+    EXPECT_EQ(CheckNumberFields(diameter, english).Message, "Diameter must be greater than 0 ft.")
         << typed;
   }
   ASSERT_TRUE(KitTest::Type(901, 1002, "1e-300"));

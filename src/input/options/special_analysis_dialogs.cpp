@@ -190,12 +190,12 @@ void FillSetting(DialogContext& ctx) {
 // The visible fields hold numbers within their ranges (the extra settings
 // hold the typing there; an emptied field is refused here).
 bool SettingPasses(DialogContext& ctx) {
-  const AnalysisSettingForm& f = ctx.Settings.Get<AnalysisSettingState>().Form;
   const NumberFieldRule rules[] = {
       {kMaxLoadStepsField, "Maximum number of load steps", kMinLoadStepsSetting,
        kMaxLoadStepsSetting},
-      {kMaxDeflectionField, "Maximum deflection", f.DeflectionLow, f.DeflectionHigh},
-      {kToleranceField, "Convergence tolerance", 1.0e-8, 0.01}};
+      RuleField(kMaxDeflectionField, "Maximum deflection", input_rules::kMaxDeflection,
+                kLengthUnits),
+      RuleField(kToleranceField, "Convergence tolerance", input_rules::kConvergenceTolerance)};
   return NumberFieldsPass(rules, ctx.Units, kAnalysisSettingDialog, "Analysis Setting");
 }
 

@@ -140,8 +140,8 @@ DialogOutcome OpenPlastic(DialogContext& ctx, int) {
 // The close box is the dialog's only way out, and stores.
 DialogOutcome StorePlastic(DialogContext& ctx, const WindowMessage&) {
   WDialogSelect(kPlasticMomentDialog);
-  const NumberFieldRule moment[] = {{kPlasticMomentField, "Plastic Moment", -kLargestInput,
-                                     kLargestInput, kBothIncluded, kMomentUnits}};
+  const NumberFieldRule moment[] = {
+      RuleField(kPlasticMomentField, "Plastic Moment", input_rules::kAnyFiniteValue, kMomentUnits)};
   const FieldRefusal numbers = CheckNumberFields(moment, ctx.Units);
   double shown = 0.0;
   WDialogGetDouble(kPlasticMomentField, shown);

@@ -59,13 +59,9 @@ void FillDialog(DialogContext& ctx) {
 bool CellsPass(DialogContext& ctx) {
   WDialogSelect(kMomentCurvatureDialog);
   const NumberFieldRule columns[] = {
-      {1,
-       "Curvature",
-       -kLargestInput,
-       kLargestInput,
-       kBothIncluded,
-       {&UnitTable::CurvatureToDisplay, &UnitTable::CurvatureFromDisplay}},
-      {2, "Moment", -kLargestInput, kLargestInput, kBothIncluded, kMomentUnits}};
+      RuleField(1, "Curvature", input_rules::kAnyFiniteValue,
+                {&UnitTable::CurvatureToDisplay, &UnitTable::CurvatureFromDisplay}),
+      RuleField(2, "Moment", input_rules::kAnyFiniteValue, kMomentUnits)};
   return PassOrShowRefusal(
       CheckGridNumbers(kMomentCurvatureGrid, WInfoGrid(kMomentCurvatureGrid, 3), columns, ctx.Units,
                        "pair"),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/input_value_rules.h"
+
 namespace quelmar {
 
 AnalysisSettingForm FillAnalysisSettingForm(const ModelStore& store, const UnitTable& units) {
@@ -16,8 +18,8 @@ AnalysisSettingForm FillAnalysisSettingForm(const ModelStore& store, const UnitT
   f.StiffnessOption = o.StiffnessMatrixOption;
   f.DeflectionLabel =
       o.UnitSystem == kUnitsSI ? "Maximum deflection (m)" : "Maximum deflection (ft)";
-  f.DeflectionLow = 0.00001 * units.LengthToDisplay;
-  f.DeflectionHigh = 10000.0 * units.LengthToDisplay;
+  f.DeflectionLow = input_rules::kMaxDeflection.Low * units.LengthToDisplay;
+  f.DeflectionHigh = input_rules::kMaxDeflection.High * units.LengthToDisplay;
   return f;
 }
 
