@@ -75,7 +75,7 @@ TEST_F(UserPyCurvesDialogTest, FillShowsThePointsAndLocksTheStartPoint) {
   EXPECT_EQ(Set().UserUltimateResistanceTop, 14.593902937206362);
 }
 
-TEST_F(UserPyCurvesDialogTest, ApplySortsAndRefusesCurvesTheModelCannotUse) {
+TEST_F(UserPyCurvesDialogTest, ApplySortsAndKeepsASharedYOverD) {
   OpenCurve({{0, 0}, {0.05, 0.8}, {0.1, 1}});
   ASSERT_TRUE(KitTest::EditCell(kDlg, kGrid, 2, 2, "0.2"));
   Route();

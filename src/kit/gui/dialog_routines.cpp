@@ -575,20 +575,25 @@ void WDialogSetField(int ctl) {
 void WDialogSelectEntry(int ctl, std::string_view text) {
   Control* c = Ctl(ctl);
   if (c == nullptr) return;
-  QLineEdit* e = nullptr;
-  if (c->kind == CtlKind::kEdit) e = static_cast<QLineEdit*>(c->widget);
-  if (c->kind == CtlKind::kSpin || c->kind == CtlKind::kDoubleSpin)
-    e = c->widget->findChild<QLineEdit*>();
   c->widget->setFocus(Qt::OtherFocusReason);
-  if (e == nullptr) return;
-  const QString shown = kit::ToQ(std::string(text));
-  if (e->text() != shown) {
+  if (c->kind == CtlKind::kSpin || c->kind == CtlKind::kDoubleSpin) {
+    // A spin keeps what it cannot read itself.
+    static_cast<QAbstractSpinBox*>(c->widget)->selectAll();
+    return;
+  }
+  if (c->kind != CtlKind::kEdit) return;
+  auto* e = static_cast<QLineEdit*>(c->widget);
+  // Put back only when the field took the entry back: what it shows, read
+  // as the program reads it, is no longer the entry.
+  std::string now;
+  WDialogGetString(ctl, now);
+  if (now != text) {
     QuietPut quiet;
-    e->setText(shown);
+    e->setText(kit::ToQ(std::string(text)));
   }
   // An edit compares what it shows with this when the focus leaves: the
   // entry stays until the user changes it.
-  if (c->kind == CtlKind::kEdit) c->committed = shown;
+  c->committed = e->text();
   e->selectAll();
 }
 
