@@ -107,19 +107,6 @@ class RecordWriter {
   std::string reason_;
 };
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code ec;
-  if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec)) {
-    const bool same = std::filesystem::equivalent(a, b, ec);
-    if (!ec) return same;
-  }
-  const std::filesystem::path ca = std::filesystem::weakly_canonical(a, ec);
-  if (ec) return a.lexically_normal() == b.lexically_normal();
-  const std::filesystem::path cb = std::filesystem::weakly_canonical(b, ec);
-  if (ec) return a.lexically_normal() == b.lexically_normal();
-  return ca == cb;
-}
-
 }  // namespace
 
 bool ExtractTextProjectData(const ModelStore& s, TextProjectData& d, std::string& reason) {
@@ -341,7 +328,7 @@ TextProjectWriteResult WriteProjectFileText(const std::filesystem::path& target,
     result.Reason = "no path";
     return result;
   }
-  if (!projectFile.empty() && SameFile(target, projectFile)) {
+  if (SameFileOnDisk(target, projectFile)) {
     result.Status = TextProjectWriteStatus::kProjectFileTarget;
     result.Reason = "the path is the project file";
     return result;

@@ -12,19 +12,13 @@
 #include "model/kvx_bytes.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "model/started_store.h"
 
 namespace quelmar {
 namespace {
 
-LocalDateTime FixedClock() { return {2024, 3, 5, 7, 8, 9}; }
-
-std::unique_ptr<ModelStore> StartedStore() {
-  auto store = std::make_unique<ModelStore>();
-  NewProjectServices services;
-  services.Clock = FixedClock;
-  ResetModelToProgramStart(*store, services);
-  return store;
-}
+using test_store::FixedClock;
+using test_store::StartedStore;
 
 ProjectReadResult Read(const kvx::Bytes& file, ModelStore& store) {
   return ReadProjectFileBytes(file.data, store);

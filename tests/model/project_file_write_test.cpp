@@ -23,21 +23,15 @@
 #include "model/program_start.h"
 #include "model/model_consistency.h"
 #include "model/project_file.h"
+#include "model/started_store.h"
 
 namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
 
-LocalDateTime FixedClock() { return {2024, 3, 5, 7, 8, 9}; }
-
-std::unique_ptr<ModelStore> StartedStore() {
-  auto store = std::make_unique<ModelStore>();
-  NewProjectServices services;
-  services.Clock = FixedClock;
-  ResetModelToProgramStart(*store, services);
-  return store;
-}
+using test_store::FixedClock;
+using test_store::StartedStore;
 
 std::vector<unsigned char> FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -20,26 +20,21 @@
 #include "model/codes.h"
 #include "model/kvx_bytes.h"
 #include "model/model_value_check.h"
+#include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
 #include "model/project_file_bytes.h"
 #include "model/project_file_layout.h"
 #include "model/project_item_rules.h"
+#include "model/started_store.h"
 
 namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
 
-LocalDateTime FixedClock() { return {2024, 3, 5, 7, 8, 9}; }
-
-std::unique_ptr<ModelStore> StartedStore() {
-  auto store = std::make_unique<ModelStore>();
-  NewProjectServices services;
-  services.Clock = FixedClock;
-  ResetModelToProgramStart(*store, services);
-  return store;
-}
+using test_store::FixedClock;
+using test_store::StartedStore;
 
 // A small model that uses the conditional items the cases change: a
 // plastic-moment and a moment-curvature section, a user-defined p-y set, a
@@ -68,6 +63,8 @@ std::unique_ptr<ModelStore> SmallModel() {
   sp.StrengthReductionSteps = sp.PushoverSteps = sp.LengthVariationSteps =
       sp.PileHeadStiffnessSteps = 2;
   s->DesignApproaches.DesignApproachEnabled = 1;
+  // The stored results lie on the mesh of these three sections.
+  ComputeNodeCoordinates(*s);
   return s;
 }
 
