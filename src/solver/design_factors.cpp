@@ -94,7 +94,7 @@ bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
         p[1] = p[1] * rSu;
       } else if (model >= 8 && model <= 11) {  // sands: phi'
         p[0] = p[0] * rGamma;
-        p[1] = p[1] * rPhi;  // the angle itself, in degrees, not its tangent
+        p[1] = p[1] * rPhi;                     // the angle itself, in degrees, not its tangent
       } else if (model >= 14 && model <= 19) {  // rocks: UCS
         p[0] = p[0] * rGamma;
         p[1] = p[1] * rUcs;
