@@ -116,10 +116,6 @@ struct Chart {
 // Every text of the chart.
 bool AnyText(const GrPrimitive&) { return true; }
 
-// Every text of a chart but its head line (the kit sets that in the band
-// above the frame).
-bool TextBelowTheHeadLine(const GrPrimitive& p) { return p.text.rfind("[Min: ", 0) != 0; }
-
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
@@ -180,7 +176,7 @@ const std::vector<Chart>& Charts() {
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
                                    1);
        },
-       22, false, TextBelowTheHeadLine},
+       22, false, AnyText},
       {"results plot as printed",
        [](Scene& s, int) {
          ResultChartSettings chart;

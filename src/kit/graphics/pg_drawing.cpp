@@ -517,11 +517,21 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
   if (which == 1) {
     // Inside the target; its box keeps the axes' numbers drawn after it
     // off it.
-    const TextExtent e = MeasureText(t, CurrentFont(t.state), std::string(shown));
+    TextExtent e = MeasureText(t, CurrentFont(t.state), std::string(shown));
     const AreaScale a = AreaPerDevice(t);
     double x0, x1, y0, y1;
     TargetEdges(t.state, x0, x1, y0, y1);
+    // A flat title in a band above the plot too low for it is made smaller,
+    // so that it stands clear of the frame below and the edge above.
+    const double room = y1 - p.ay2 - 2.0 * a.y;
+    if (!turned && p.ay2 < y1 && e.height * a.y > room && room > 0.0) {
+      const double scale = std::max(0.6, room / (e.height * a.y));
+      t.state.fontW *= scale;
+      t.state.fontH *= scale;
+      e = MeasureText(t, CurrentFont(t.state), std::string(shown));
+    }
     const double w = (turned ? e.height : e.width) * a.x, hh = (turned ? e.width : e.height) * a.y;
+    if (!turned && p.ay2 < y1) fy = std::max(fy, p.ay2 + 2.0 * a.y + 0.5 * hh);
     // Above the numbers of an x axis written along the top.
     if (p.topNumbers.known)
       fy = std::max(fy, p.topNumbers.outer + kTitleGap * e.height * a.y + 0.5 * hh);
