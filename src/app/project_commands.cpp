@@ -62,6 +62,8 @@ bool OfferSaveAsForReadOnly(const std::filesystem::path& path) {
   return SaveAsCommand();
 }
 
+bool SaveCurrentProject();
+
 void SaveCommand() {
   const std::filesystem::path path = CurrentProjectFilePath();
   if (path.empty()) {
@@ -73,13 +75,7 @@ void SaveCommand() {
     WMessageBox(kMessageOk, kMessageExclamation, 1, text, TrimBlanks(kProgramName));
     return;
   }
-  if (FileModeDeniesWriting(path)) {
-    OfferSaveAsForReadOnly(path);
-    return;
-  }
-  if (!SaveProjectTo(path)) return;
-  ShowSavedProject(path);
-  AddRecentProject(path);
+  SaveCurrentProject();
 }
 
 // Returns true when the project was written to a chosen file. A cancelled

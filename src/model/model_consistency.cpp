@@ -89,7 +89,7 @@ ModelValueProblem MeshSpanProblem(const ModelStore& store, int elements) {
     return {"the depth of node " + std::to_string(i + 1), Metres(z(i)),
             "be greater than the depth of node " + std::to_string(i) + ", " + Metres(z(i - 1))};
   }
-  const double length = PileLengthOfSections(store.Sections);
+  const double length = SumOfSectionLengths(store.Sections);
   const double evenTip = elements * (length * (1.0 / elements));
   const double tip = z(elements);
   if (tip == length || tip == evenTip) return {};
@@ -111,7 +111,7 @@ ModelValueProblem SoilDepthProblem(const ModelStore& store) {
   const int layers = Bounded(store.Layers.Count, kMaxLayers);
   double depth = 0.0;
   for (int l = 1; l <= layers; ++l) depth += store.Layers(l).Thickness;
-  const double length = PileLengthOfSections(store.Sections);
+  const double length = SumOfSectionLengths(store.Sections);
   if (!(length > depth)) return {};
   return {"the depth of the bottom of the soil layers", Metres(depth),
           "reach the pile tip at " + Metres(length) +
@@ -165,12 +165,6 @@ ModelValueProblem ResultMeshProblem(const ModelStore& store) {
 }
 
 }  // namespace
-
-double PileLengthOfSections(const PileSectionTable& sections) {
-  double length = 0.0;
-  for (int s = 1; s <= Bounded(sections.Count, kMaxSections); ++s) length += sections(s).Length;
-  return length;
-}
 
 ModelValueProblem FindInconsistentModelItem(const ModelStore& store, ModelValueScope scope) {
   if (scope == ModelValueScope::kFile) return ResultMeshProblem(store);

@@ -26,8 +26,4 @@ namespace quelmar {
 //   kRun:  the rules a run relies on, on the model as it stands.
 ModelValueProblem FindInconsistentModelItem(const ModelStore& store, ModelValueScope scope);
 
-// The pile length the mesh is built from: the section lengths summed from
-// the head down, as the mesh sums them.
-double PileLengthOfSections(const PileSectionTable& sections);
-
 }  // namespace quelmar

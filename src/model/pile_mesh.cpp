@@ -144,14 +144,14 @@ void SetElementLengthRange(ModelStore& store, int n) {
   store.MaxElementLength = longest;
 }
 
+}  // namespace
+
 double SumOfSectionLengths(const PileSectionTable& sections) {
   const int count = BoundedCount(sections.Count, kMaxSections);
   double sum = 0.0;
   for (int s = 1; s <= count; ++s) sum += sections(s).Length;
   return sum;
 }
-
-}  // namespace
 
 double MeshTargetFraction(int meshDensity) {
   switch (meshDensity) {

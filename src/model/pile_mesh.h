@@ -30,6 +30,10 @@ void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTabl
 // there is no element).
 void ComputeNodeCoordinates(ModelStore& store);
 
+// The pile length the mesh is built from: the section lengths summed from
+// the head down.
+double SumOfSectionLengths(const PileSectionTable& sections);
+
 // The mesh of a project just read from a file. The file holds NodeDepths
 // only with results, so the mesh is made again as the analysis options do
 // when they are filled: always with automatic meshing, and with manual

@@ -153,13 +153,9 @@ void RebuildCptProfile(ModelStore& s) {
 
 void ReadCpt(ProjectByteReader& r, ModelStore& s, V v) {
   r.Tag(tags::kCpt);
-  const int count = r.Int("CPT sounding count");
-  if (count < 0 || count > kMaxCptSoundings) {
-    r.Refuse("CPT sounding count outside 0..10", count);
-    return;
-  }
   // No writer stores a negative count; 0 means no soundings and nothing follows.
-  if (count <= 0) {
+  const int count = r.Count(kMaxCptSoundings, "CPT sounding count");
+  if (count == 0) {
     s.CptSoundings.Count = 0;
     return;
   }

@@ -148,15 +148,14 @@ void WriteSketchLabels(const std::vector<SketchLabel>& labels,
   frame.marginPixels = 2.5;
   // The design's size where every label finds a clear spot near its own;
   // else a size a step smaller, down to 0.65 of it, and then anywhere in
-  // the picture, down to 0.55 of it.
-  // At each size, the labels that find no spot whole are tried in two
-  // lines; at the smallest, a label may go anywhere clear in the picture.
+  // the picture, down to 0.55 of it. At each size, the labels that find no
+  // spot whole are tried in two lines.
   double scale = 1.0;
   Layout layout;
+  const std::vector<bool> whole(labels.size(), false);
   for (bool near : {true, false}) {
     scale = near ? 1.0 : 0.65;
     for (;;) {
-      const std::vector<bool> whole(labels.size(), false);
       layout = LayOut(labels, lines, scale, whole, frame, near);
       if (layout.backed.empty()) break;
       std::vector<bool> broken(labels.size(), false);

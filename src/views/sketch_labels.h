@@ -3,10 +3,12 @@
 // Their texts are large beside the drawing, and the pictures small: each
 // label stays at its own spot when that is clear of the drawing's lines and
 // of the other labels, else moves to the nearest clear spot close by; where
-// some label finds none, all are written a step smaller, down to six tenths
-// of the design's size; one that still finds none is written at the nearest
-// spot clear of the other labels on a backing of the sketch's background
-// colour, which keeps the lines beneath it from running through the text.
+// some label finds none, all are written a step smaller (down to 0.65 of the
+// design's size near their spots, then to 0.55 anywhere in the picture), and
+// a label that finds no spot whole is tried in two lines; one that still
+// finds none is written at the nearest spot clear of the other labels on a
+// backing of the sketch's background colour, which keeps the lines beneath
+// it from running through the text.
 // The sketch's units must be set; the labels are written last.
 #include <string>
 #include <vector>

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/example_dialog_fixture.h"
+#include "app/ground_profile_labels.h"
 #include "app/model_finite.h"
 #include "input/loads/core/node_load_tables.h"
 #include "input/loads/design_approach_dialog.h"
@@ -265,16 +266,6 @@ std::vector<char> FileBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-int ProfileLayerLabels() {
-  const DisplayList* list =
-      GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
-  int n = 0;
-  if (list != nullptr)
-    for (const GrPrimitive& p : list->items)
-      if (p.kind == GrKind::kText && p.text.rfind("Layer No", 0) == 0) ++n;
-  return n;
-}
-
 // The soil layers' grid and row buttons write the store at once. Leaving the
 // zero-thickness refusal of the close box takes the profile back to what the
 // dialog opened with, the saved file included, and the ground profile is
@@ -307,7 +298,7 @@ TEST_F(CloseBoxTest, LeavingTheZeroThicknessRefusalTakesTheLayersBack) {
   IGrSelect(kTargetPicture, kGroundProfilePicture);
   IGrArea(0.0, 0.0, 1.0, 1.0);
   IGrAreaClear();
-  ASSERT_EQ(ProfileLayerLabels(), 0);
+  ASSERT_EQ(app_test::GroundProfileLayerLabels(), 0);
 
   const std::size_t boxes = KitTest::MessageBoxes().size();
   KitTest::AnswerMessageBox(kLeave);
@@ -318,7 +309,7 @@ TEST_F(CloseBoxTest, LeavingTheZeroThicknessRefusalTakesTheLayersBack) {
             std::string::npos);
   EXPECT_FALSE(KitTest::DialogShown(kSoilLayersDialogId));
   EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
-  EXPECT_EQ(ProfileLayerLabels(), layers);
+  EXPECT_EQ(app_test::GroundProfileLayerLabels(), layers);
 
   ASSERT_TRUE(app_test::RunCommand(kCmdSave));
   Dispatch();

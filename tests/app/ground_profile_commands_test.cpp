@@ -26,6 +26,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test_environment.h"
 #include "app/app_test_support.h"
+#include "app/ground_profile_labels.h"
 #include "kit/gui/windows.h"
 #include "model/model_defaults.h"
 #include "model/project_file.h"
@@ -57,13 +58,6 @@ class GroundProfileCommandsTest : public KitGuiTest {
       if (events.empty()) return;
       for (const KitTest::Event& e : events) DispatchEvent(e.kind, e.msg);
     }
-  }
-  static int LayerLabels(const DisplayList* list) {
-    int n = 0;
-    if (list != nullptr)
-      for (const GrPrimitive& p : list->items)
-        if (p.kind == GrKind::kText && p.text.rfind("Layer No", 0) == 0) ++n;
-    return n;
   }
   static const DisplayList* PaneList() {
     return GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
@@ -115,7 +109,7 @@ TEST_F(GroundProfileCommandsTest, PrintCurrentGraphWritesOnePageAndCancelWritesN
   EXPECT_TRUE(copy.written);
   EXPECT_EQ(copy.title, "Quelmar Ground Profile");
   ASSERT_EQ(copy.pages.size(), 1u);
-  EXPECT_EQ(LayerLabels(&copy.pages.front()), 2);
+  EXPECT_EQ(app_test::CountLayerLabels(&copy.pages.front()), 2);
   EXPECT_DOUBLE_EQ(copy.page.leftPt, 20.0);
   EXPECT_DOUBLE_EQ(copy.page.rightPt, 20.0);
   EXPECT_DOUBLE_EQ(copy.page.topPt, 20.0);
@@ -231,7 +225,7 @@ TEST_F(GroundProfileCommandsTest, MouseMoveOverTheProfileKeepsTheArrowCursor) {
 TEST_F(GroundProfileCommandsTest, DisplaySettingsDialogChangesWhatTheViewDraws) {
   EXPECT_TRUE(KitTest::TemplateProblems(kDisplayOptions).empty());
   EXPECT_TRUE(KitTest::TemplateProblems(kCopyingNote).empty());
-  EXPECT_EQ(LayerLabels(PaneList()), 2);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 2);
 
   ASSERT_TRUE(KitTest::ChooseMenu(App().MainWindowHandle, 40102));
   Dispatch();
@@ -245,7 +239,7 @@ TEST_F(GroundProfileCommandsTest, DisplaySettingsDialogChangesWhatTheViewDraws) 
   EXPECT_FALSE(KitTest::DialogShown(kDisplayOptions));
   EXPECT_EQ(App().ViewOptions.ShowLayerName, 0);
   EXPECT_EQ(App().ViewOptions.ViewLoadCase, 2);
-  EXPECT_EQ(LayerLabels(PaneList()), 0);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 0);
 
   // From the context menu's "View Setting": the dialog shows the stored
   // options again; Select All, then the close box, applies them.
@@ -260,7 +254,7 @@ TEST_F(GroundProfileCommandsTest, DisplaySettingsDialogChangesWhatTheViewDraws) 
   Dispatch();
   EXPECT_FALSE(KitTest::DialogShown(kDisplayOptions));
   EXPECT_EQ(App().ViewOptions.ShowLayerName, 1);
-  EXPECT_EQ(LayerLabels(PaneList()), 2);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 2);
 }
 
 }  // namespace
@@ -308,9 +302,9 @@ TEST_F(GroundProfileCommandsTest, TheRightPaneRedrawsItsViewAtItsNewSize) {
   ASSERT_GT(height, 0);
   for (int round = 1; round <= 2; ++round) {
     ClearProfilePicture();
-    ASSERT_EQ(LayerLabels(PaneList()), 0);
+    ASSERT_EQ(app_test::CountLayerLabels(PaneList()), 0);
     DispatchEvent(kEventResize, pane);
-    EXPECT_EQ(LayerLabels(PaneList()), 2) << round;
+    EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 2) << round;
     EXPECT_EQ(UsedBitmapSlots(), before + 1) << round;
   }
   int slot = 0;
@@ -323,12 +317,12 @@ TEST_F(GroundProfileCommandsTest, TheRightPaneRedrawsItsViewAtItsNewSize) {
   DispatchEvent(kEventResize, pane);
   App().Store->ResultsViewShown = 0;
   EXPECT_EQ(Images(PaneList()), 1);
-  EXPECT_EQ(LayerLabels(PaneList()), 0);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 0);
   EXPECT_EQ(UsedBitmapSlots(), before + 1);
 
   ClearProfilePicture();
   DispatchEvent(kEventExpose, pane);
-  EXPECT_EQ(LayerLabels(PaneList()), 2);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 2);
   EXPECT_EQ(Images(PaneList()), 0);
   EXPECT_EQ(UsedBitmapSlots(), before + 1);
   // The picture has the size it was measured at when the window opened.
@@ -349,7 +343,7 @@ TEST_F(GroundProfileCommandsTest, OkAndRunDrawTheResultsViewWhileItIsOn) {
   ASSERT_TRUE(KitTest::Press(kDisplayOptions, 1390));
   Dispatch();
   EXPECT_EQ(Images(PaneList()), 1);
-  EXPECT_EQ(LayerLabels(PaneList()), 0);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 0);
 
   ClearProfilePicture();
   ASSERT_TRUE(KitTest::ChooseMenu(App().MainWindowHandle, 40102));
@@ -357,21 +351,21 @@ TEST_F(GroundProfileCommandsTest, OkAndRunDrawTheResultsViewWhileItIsOn) {
   ASSERT_TRUE(KitTest::CloseBox(kDisplayOptions));
   Dispatch();
   EXPECT_EQ(Images(PaneList()), 0);
-  EXPECT_EQ(LayerLabels(PaneList()), 2);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 2);
 
   ClearProfilePicture();
   ApplyDialogOutcome(DialogOutcome::Done(kRefreshRunAnalysis));
   Dispatch();
   EXPECT_EQ(App().Store->ResultsAvailable, 1);
   EXPECT_EQ(Images(PaneList()), 1);
-  EXPECT_EQ(LayerLabels(PaneList()), 0);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 0);
 
   App().Store->ResultsViewShown = 0;
   ClearProfilePicture();
   ApplyDialogOutcome(DialogOutcome::Done(kRefreshRunAnalysis));
   Dispatch();
   EXPECT_EQ(Images(PaneList()), 0);
-  EXPECT_EQ(LayerLabels(PaneList()), 2);
+  EXPECT_EQ(app_test::CountLayerLabels(PaneList()), 2);
 }
 
 }  // namespace

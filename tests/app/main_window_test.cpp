@@ -23,6 +23,7 @@
 #include "kit/gui/windows.h"
 #include "kit/gui/kit_test_environment.h"
 #include "app/app_test_support.h"
+#include "app/ground_profile_labels.h"
 #include "model/model_defaults.h"
 #include "ui/picked_model_object.h"
 #include "model/project_file.h"
@@ -250,20 +251,11 @@ TEST_F(MainWindowTest, EditingOffGreysEveryCommandThatChangesTheModel) {
 // from the model (the display list is made anew, not kept).
 TEST_F(MainWindowTest, GroundProfilePageShowsTheOpenProject) {
   StartProgram(SaveProject("profile.kvx"));
-  const auto layerLabels = [] {
-    const DisplayList* list =
-        GraphicsDisplayList(kTargetPicture, kGroundProfilePane, kGroundProfilePicture);
-    int n = 0;
-    if (list != nullptr)
-      for (const GrPrimitive& p : list->items)
-        if (p.kind == GrKind::kText && p.text.rfind("Layer No", 0) == 0) ++n;
-    return n;
-  };
-  EXPECT_EQ(layerLabels(), 2);
+  EXPECT_EQ(app_test::GroundProfileLayerLabels(), 2);
   App().Store->Layers.Count = 1;
   ASSERT_TRUE(KitTest::ChooseTab(kMainViewTabs, kMainViewTabControl, kGroundProfilePane));
   for (const KitTest::Event& e : KitTest::Drain()) DispatchEvent(e.kind, e.msg);
-  EXPECT_EQ(layerLabels(), 1);
+  EXPECT_EQ(app_test::GroundProfileLayerLabels(), 1);
 }
 
 // One window: the tree column and the tabbed pane, with their dialogs,

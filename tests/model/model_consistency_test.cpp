@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kPile = 23.7;  // 7 x (23.7 x (1/7)) is 23.699999999999996
 constexpr int kElements = 7;
+// The even mesh's tip is a second value, not the pile length itself.
+static_assert(23.699999999999996 != kPile);
 
 // One 23.7 m section in 30 m of soil (two layers, set 2 a user p-y curve),
 // an even manual mesh of 7 elements, a restraint and a point load on the tip.
@@ -124,8 +126,7 @@ TEST(ModelConsistencyTest, ARunNeedsEveryItemToFitTheOthers) {
           // last node, exactly.
           {"tip on the pile length", [](ModelStore& s) { s.NodeDepths(kElements) = kPile; }, ""},
           {"tip of the even mesh",
-           [](ModelStore& s) { s.NodeDepths(kElements) = kElements * (kPile * (1.0 / kElements)); },
-           ""},
+           [](ModelStore& s) { s.NodeDepths(kElements) = 23.699999999999996; }, ""},
           {"tip an ulp beyond the pile", [](ModelStore& s) { s.NodeDepths(kElements) = Up(kPile); },
            "the depth of the pile tip (node 8) is 23.7"},
           {"depths ten times the pile",

@@ -22,6 +22,7 @@
 #include "model/kvx_bytes.h"
 #include "model/program_start.h"
 #include "model/model_consistency.h"
+#include "model/pile_mesh.h"
 #include "model/project_file.h"
 #include "model/started_store.h"
 
@@ -130,7 +131,7 @@ TEST(ProjectFileWrite, CountsBeyondTheirTablesAreWrittenAtTheBound) {
   // Results must lie on the pile's mesh to be read back: an even manual
   // mesh of the 300 elements the writer keeps.
   store->Options.MeshGenerationMode = kMeshManual;
-  const double length = PileLengthOfSections(store->Sections);
+  const double length = SumOfSectionLengths(store->Sections);
   for (int i = 0; i <= 300; ++i) store->NodeDepths(i) = i * (length * (1.0 / 300));
   store->CptSoundings.Count = 11;
   store->Special.RunPushover = 1;

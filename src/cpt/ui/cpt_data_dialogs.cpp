@@ -6,6 +6,7 @@
 #include "cpt/cpt_manager_form.h"
 #include "cpt/ui/cpt_dialogs.h"
 #include "cpt/ui/cpt_ui_state.h"
+#include "kit/base/field_states.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
@@ -25,7 +26,6 @@ constexpr int kEditLines = 246 + 256 * 246 + 65536 * 246;
 constexpr int kTableLines = 211 + 256 * 211 + 65536 * 211;
 constexpr int kMeasuredBackground = 219 + 256 * 219 + 65536 * 255;
 constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
-constexpr int kReadOnly = 2;
 constexpr const char* kCellFormat = "(F15.3)";
 
 // The grid as the user left it, beside the form it was filled from.
@@ -102,16 +102,17 @@ void OpenCptEditor(DialogContext& ctx, int s) {
   WGridColourLines(kCptEditGrid, kEditLines);
   WDialogPutString(kCptEditName, Utf8ToCp1252(TrimLeadingBlanks(form.Name)));
   const bool viewOnly = CptViewOnly(ctx);
-  WDialogFieldState(kCptEditName, viewOnly ? kReadOnly : 1);
+  WDialogFieldState(kCptEditName, viewOnly ? kFieldReadOnly : kFieldEnabled);
   for (int i = 1; i <= n; ++i) {
     WGridPutCellInteger(kCptEditGrid, 1, i, i);
     WGridPutCellDouble(kCptEditGrid, 2, i, form.Depth[i - 1], kCellFormat);
     WGridPutCellDouble(kCptEditGrid, 3, i, form.Qc[i - 1], kCellFormat);
     WGridPutCellDouble(kCptEditGrid, 4, i, form.Fs[i - 1], kCellFormat);
     WGridPutCellDouble(kCptEditGrid, 5, i, form.U2[i - 1], kCellFormat);
-    WGridStateCell(kCptEditGrid, 1, i, kReadOnly);
-    WGridStateCell(kCptEditGrid, 2, i, kReadOnly);
-    for (int c = 3; c <= 5; ++c) WGridStateCell(kCptEditGrid, c, i, viewOnly ? kReadOnly : 1);
+    WGridStateCell(kCptEditGrid, 1, i, kFieldReadOnly);
+    WGridStateCell(kCptEditGrid, 2, i, kFieldReadOnly);
+    for (int c = 3; c <= 5; ++c)
+      WGridStateCell(kCptEditGrid, c, i, viewOnly ? kFieldReadOnly : kFieldEnabled);
   }
   const std::vector<std::string> headings = CptEditHeadings(ctx.Units);
   for (int c = 2; c <= 5; ++c) WGridLabelColumn(kCptEditGrid, c, Utf8ToCp1252(headings[c - 1]));

@@ -9,6 +9,7 @@
 #include "cpt/cpt_sounding_table.h"
 #include "cpt/ui/cpt_dialogs.h"
 #include "cpt/ui/cpt_ui_state.h"
+#include "kit/base/field_states.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialog_queries.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kSemiModeless = 3;
 constexpr int kOptionIcon = 2056;
-constexpr int kGreyed = 0;
-constexpr int kReadOnly = 2;
 
 std::vector<std::string> KitTexts(const std::vector<std::string>& texts) {
   std::vector<std::string> out;
@@ -56,8 +55,8 @@ void PutManager(DialogContext& ctx, const CptManagerView& v) {
     // Looking stays: the list, Display, and Edit and Option (which open for
     // viewing only); what would change the soundings or the analysis is off.
     for (int ctl : {kCptManagerAdd, kCptManagerDelete, kCptManagerAnalysisCombo, kCptManagerApply})
-      WDialogFieldState(ctl, kGreyed);
-    if (v.HasSoundings) WDialogFieldState(kCptManagerOffset, kReadOnly);
+      WDialogFieldState(ctl, kFieldDisabled);
+    if (v.HasSoundings) WDialogFieldState(kCptManagerOffset, kFieldReadOnly);
   }
 }
 
@@ -230,9 +229,10 @@ void PutOptions(DialogContext& ctx, const CptOptionForm& form) {
   WDialogPutMenu(kCptOptionAveraging, CptAveragingMenu(), 3, std::clamp(form.Averaging, 1, 3));
   for (int ctl : {1042, 1433, 1194, kCptOptionLevels}) WDialogFieldState(ctl, 0);
   const bool viewOnly = CptViewOnly(ctx);
-  for (int ctl : {1046, 1049, 1051, 1053, 1156}) WDialogFieldState(ctl, viewOnly ? kReadOnly : 1);
-  WDialogFieldState(kCptOptionAveraging, viewOnly ? kGreyed : 1);
-  WDialogFieldState(kCptOptionApply, viewOnly ? kGreyed : 1);
+  for (int ctl : {1046, 1049, 1051, 1053, 1156})
+    WDialogFieldState(ctl, viewOnly ? kFieldReadOnly : kFieldEnabled);
+  WDialogFieldState(kCptOptionAveraging, viewOnly ? kFieldDisabled : kFieldEnabled);
+  WDialogFieldState(kCptOptionApply, viewOnly ? kFieldDisabled : kFieldEnabled);
   for (int label : {1043, 1045, 1047, 1048, 1052, 1055})
     WDialogPutString(label, Utf8ToCp1252(CptOptionLabel(label, ctx.Units)));
   CptState(ctx.Settings).OptionFilled = form;

@@ -35,7 +35,7 @@ std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 }  // namespace
 
 std::string ReportNumber(double value, std::string_view descriptor) {
-  return Trim(IDoubleToString(UnsignedIfWrittenZero(value, descriptor), descriptor));
+  return WrittenNumber(value, descriptor);
 }
 
 std::string ReportInteger(long long value, std::string_view descriptor) {

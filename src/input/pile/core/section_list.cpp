@@ -65,13 +65,6 @@ int AddPileSection(ModelStore& store) {
   return n;
 }
 
-double SumOfSectionLengths(const PileSectionTable& sections) {
-  double total = 0.0;
-  const int n = sections.Count > kMaxSections ? kMaxSections : sections.Count;
-  for (int i = 1; i <= n; ++i) total += sections(i).Length;
-  return total;
-}
-
 int DeletePileSection(ModelStore& store, int selected) {
   PileSectionTable& sections = store.Sections;
   const int n = sections.Count > kMaxSections ? kMaxSections : sections.Count;

@@ -45,7 +45,4 @@ int AddPileSection(ModelStore& store);
 // selection outside the list.
 int DeletePileSection(ModelStore& store, int selected);
 
-// The sum of the section lengths, m.
-double SumOfSectionLengths(const PileSectionTable& sections);
-
 }  // namespace quelmar

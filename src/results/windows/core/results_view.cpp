@@ -18,9 +18,7 @@ constexpr char kBreak = '\r';
 constexpr char kTab = '\t';
 
 // A value that its format writes as zero goes without its sign.
-std::string Trimmed(double v, const char* fmt) {
-  return FormatTrimmed(UnsignedIfWrittenZero(v, fmt), fmt);
-}
+std::string Trimmed(double v, const char* fmt) { return WrittenNumber(v, fmt); }
 
 // The number's field with its leading blanks, trailing blanks cut.
 std::string Leading(double v, const char* fmt) {
