@@ -81,15 +81,6 @@ TokenRead ReadColumn(const std::vector<std::string_view>& tokens, int column, do
   return TokenRead::kNumber;
 }
 
-// The rule table holds no rule for the depth of a reading; a run takes any
-// finite one, so the import keeps depths to the bound of every other length
-// of the model, far beyond any sounding.
-constexpr InputValueRule kCptReadingDepth{"depth", -kMaxModelLength, kMaxModelLength, kBothIncluded,
-                                          "m"};
-// Sleeve friction and pore pressure: any value a run takes, in kPa.
-constexpr InputValueRule kCptReadingPressure{"value", -kLargestInput, kLargestInput, kBothIncluded,
-                                             "kPa"};
-
 // One chosen column of the import: its name in messages, its column on the
 // line, the factor to the stored unit and the rule of the stored value.
 struct ImportColumn {
@@ -300,10 +291,11 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
   CptImportedReadings& r = result.Readings;
   const long total = static_cast<long>(lines.size());
   const ImportColumn columns[4] = {
-      {"depth", choices.DepthColumn, factors.Depth, "a depth", &kCptReadingDepth},
+      {"depth", choices.DepthColumn, factors.Depth, "a depth", &input_rules::kCptReadingDepth},
       {"qc", choices.QcColumn, factors.Qc, "the cone resistance", &input_rules::kConeResistance},
-      {"fs", choices.FsColumn, factors.Fs, "the sleeve friction", &kCptReadingPressure},
-      {"u2", choices.U2Column, factors.U2, "the pore pressure", &kCptReadingPressure},
+      {"fs", choices.FsColumn, factors.Fs, "the sleeve friction",
+       &input_rules::kCptReadingPressure},
+      {"u2", choices.U2Column, factors.U2, "the pore pressure", &input_rules::kCptReadingPressure},
   };
   bool haveDepth = false;
   double lastDepth = 0.0;

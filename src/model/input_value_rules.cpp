@@ -20,6 +20,7 @@ constexpr const InputValueRule* kAll[] = {
     &kSpecialSteps,        &kSpecialFactor,        &kVariedPileLength,     &kConeResistance,
     &kCptUnitWeight,       &kConeAreaRatio,        &kAtmosphericPressure,  &kConeFactorNkt,
     &kMaxDeflection,       &kConvergenceTolerance, &kInitialLoadStep,      &kIterationsPerStep,
+    &kCptReadingDepth,     &kCptReadingPressure,
 };
 
 std::string WithUnit(double x, const InputValueRule& rule) {

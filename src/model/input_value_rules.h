@@ -128,6 +128,13 @@ inline constexpr InputValueRule kConeAreaRatio{"cone area ratio", 0.0, 1.0};
 inline constexpr InputValueRule kAtmosphericPressure{"atmospheric pressure", 0.0, kLargestInput,
                                                      kAboveLow, "kPa"};
 inline constexpr InputValueRule kConeFactorNkt{"cone factor Nkt", 1.0, 50.0};
+// The depth of a reading: the bound of every other length of the model, far
+// beyond any sounding.
+inline constexpr InputValueRule kCptReadingDepth{"depth", -kMaxModelLength, kMaxModelLength,
+                                                 kBothIncluded, "m"};
+// Sleeve friction and pore pressure of a reading.
+inline constexpr InputValueRule kCptReadingPressure{"value", -kLargestInput, kLargestInput,
+                                                    kBothIncluded, "kPa"};
 
 }  // namespace input_rules
 

@@ -208,10 +208,10 @@ void CheckCpt(const ModelStore& s, Checker& c) {
     const CptSounding& d = s.CptSoundings(k);
     for (int r = 1; r <= Rows(d.ReadingCount, kMaxCptReadings) && !c.Found(); ++r) {
       const std::string reading = Of("reading " + std::to_string(r), "CPT sounding", k);
-      c.Rule(d.Depth(r), input_rules::kAnyFiniteValue, "the depth of " + reading);
+      c.Rule(d.Depth(r), input_rules::kCptReadingDepth, "the depth of " + reading);
       c.Rule(d.Qc(r), input_rules::kConeResistance, "the cone resistance of " + reading);
-      c.Rule(d.Fs(r), input_rules::kAnyFiniteValue, "the sleeve friction of " + reading);
-      c.Rule(d.U2(r), input_rules::kAnyFiniteValue, "the pore pressure of " + reading);
+      c.Rule(d.Fs(r), input_rules::kCptReadingPressure, "the sleeve friction of " + reading);
+      c.Rule(d.U2(r), input_rules::kCptReadingPressure, "the pore pressure of " + reading);
     }
   }
   const int k = s.CptProfile.Selection;

@@ -180,6 +180,8 @@ const std::map<const InputValueRule*, const char*> kNotCovered = {
     {&kSpecialSteps, "the run checks the step counts by their own range"},
     {&kConeResistance, "a reading of the CPT data grid"},
     {&kCptUnitWeight, "as the atmospheric pressure, in the same dialog"},
+    {&kCptReadingDepth, "a reading of the CPT data grid; the import tests refuse one beyond it"},
+    {&kCptReadingPressure, "a reading of the CPT data grid; the import tests refuse one beyond it"},
 };
 
 std::string Lower(std::string text) {

@@ -224,6 +224,11 @@ TEST_F(StoredValueRulesTest, ANumberOutsideItsRuleIsRefusedAtOpeningOrByTheRun) 
        "reader: ", "the maximum iterations per step of the analysis options is -1"},
       {"CPT depth", [](ModelStore& s) { s.CptSoundings(1).Depth(2) = 1e300; },
        "run: ", "the depth of reading 2 of CPT sounding 1 is 1e+300"},
+      // Beyond every length of a model, though far below the largest input.
+      {"CPT depth 200 km", [](ModelStore& s) { s.CptSoundings(1).Depth(2) = 2e5; },
+       "run: ", "the depth of reading 2 of CPT sounding 1 is 200000"},
+      {"CPT sleeve friction", [](ModelStore& s) { s.CptSoundings(1).Fs(1) = -1e31; },
+       "run: ", "the sleeve friction of reading 1 of CPT sounding 1 is -1e+31"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
