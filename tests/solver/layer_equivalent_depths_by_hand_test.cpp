@@ -1,0 +1,55 @@
+// The model's equivalent-depth table for a three-layer soft clay profile
+// crossed by the water table, against depths worked by hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "solver/layer_equivalent_depths.h"
+
+namespace quelmar {
+namespace {
+
+// D = 1 m, level ground, every layer a soft clay (API) of γ = 18, ε50 = 0.01,
+// J = 0.5: Pu = 3c + γ'z + 0.5 c z. Water 3 m down: w = 3, 1, 0 below the
+// tops of layers 1 to 3 (at 0, 2 and 5 m); below w, γ'z = 18z - 10(z - w).
+//   Layer 1, c = 20, 2 m: Pu = 60 + 28z, carries 120 + 14*4 = 176 kN down.
+//   Layer 2, c = 40, 3 m: Pu = 120 + 38z to 1 m, 130 + 28z below, so its
+//     column holds 139 + 130(x - 1) + 14(x^2 - 1) to depth x; = 176 at
+//     x2 = 1.2295098, and 795.27883 at x2 + 3.
+//   Layer 3, c = 30, 4 m: Pu = 90 + 23z, 90x + 11.5x^2 = 795.27883 at
+//     x3 = 5.2775272.
+// Load case 1 is static; load case 2 cyclic, which the table does not use.
+TEST(LayerEquivalentDepthsByHand, ThreeClayLayersAcrossTheWaterTable) {
+  auto store = std::make_unique<ModelStore>();
+  const double c[3] = {20.0, 40.0, 30.0};
+  const double t[3] = {2.0, 3.0, 4.0};
+  store->MaterialSets.Count = 3;
+  store->Layers.Count = 3;
+  for (int k = 1; k <= 3; ++k) {
+    store->MaterialSets(k).Parameters = {18.0, c[k - 1], 0.01, 0.5, 0.0, 2.0, 0.0, 0.0};
+    store->Layers(k).MaterialSet = k;
+    store->Layers(k).Thickness = t[k - 1];
+  }
+  store->ModelPileDiameter = 1.0;
+  store->Site.WaterTableDepth = 3.0;
+  store->Site.SoilLayeringCorrection = 1;
+  store->LoadCases.Count = 2;
+  store->LoadCases(1).LoadCycleNumber = 1;
+  store->LoadCases(2).LoadCycleNumber = 100;
+  ComputeEquivalentDepthTable(*store);
+  const struct {
+    double depth;
+    int flag;
+  } expected[3] = {{0.0, 2}, {1.2295098, 1}, {5.2775272, 1}};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    // The trapezoids of the integral miss the bend at the water table by a
+    // few 1e-5 m.
+    EXPECT_NEAR(store->ToolEquivalentDepths(k).PositiveDepth, expected[k - 1].depth, 1e-4);
+    EXPECT_NEAR(store->ToolEquivalentDepths(k).NegativeDepth, expected[k - 1].depth, 1e-4);
+    EXPECT_EQ(store->ToolEquivalentDepths(k).CorrectionFlag, expected[k - 1].flag);
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
