@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cpt/cpt_derived_parameters.h"
+#include "cpt/cpt_interpretation.h"
 #include "cpt/cpt_test_support.h"
 #include "cpt/cpt_working_table.h"
 
@@ -13,6 +14,7 @@ namespace quelmar {
 namespace {
 
 using cpt_test::ExpectClose;
+using cpt_test::MakeWorkingTable;
 using cpt_test::TestCptSettings;
 
 // One prepared reading, Qtn = Qt1 = 300, Fr = 2.5 %, u2 = u0 (Bq = 0, so
@@ -57,6 +59,31 @@ TEST(OverconsolidationByZone, ClayLikeZonesOnlyAreOverconsolidated) {
     ExpectClose(w->Ocr(1), c.ocr);
     ExpectClose(w->Ko(1), c.ko, 1e-6);
   }
+}
+
+// A stiff clay reading read through the whole pass: z = 30 m, qc = 27.1 MPa,
+// fs = 2500 kPa, u2 = 274.68 kPa (the hydrostatic pressure, so Bq = 0). By
+// hand, with γ = 19, γw = 9.81, water 2 m down, pa = 100, a = 0.8:
+//   qt = 27.1 + 0.001 x 274.68 x 0.2 = 27.154936 MPa; σv = 30 x 19 = 570,
+//   u0 = 9.81 x 28 = 274.68, σ'v = 295.32; net = 26584.936 kPa;
+//   Qt1 = 90.02078, Fr = 100 x 2500 / 26584.936 = 9.40382 %;
+//   pass 1, n = 1: Qtn = 90.02078, Ic = √((3.47 - 1.95434)² + (0.97330 +
+//   1.22)²) = 2.66605, n' = 0.38 Ic + 0.05 x 2.9532 - 0.15 = 1.01076,
+//   change 0.0108; pass 2, n = 1.00538: n' = 1.01130, change 0.0059, so
+//   n = 1.0083, held at 1: Qtn = Qt1 = 90.02078, a point (9.4, 90) of
+//   zone 9, clay-like;
+//   φ' = 17.6 + 11 log10 90.02078 = 39.09777°, sin φ' = 0.6306456;
+//   OCR = 0.33 x 90.02078 = 29.70686;
+//   Ko = (1 - 0.6306456) x 29.70686^0.6306456 = 0.3693544 x 8.488884
+//      = 3.135407.
+TEST(OverconsolidationByZone, ZoneNineReadingThroughTheInterpretation) {
+  auto w = MakeWorkingTable({{30.0, 27.1, 2500.0, 274.68}});
+  ComputeCptInterpretation(*w, TestCptSettings());
+  ExpectClose(w->Qtn(1), 90.02078, 1e-6);
+  ExpectClose(w->Fr(1), 9.40382, 1e-5);
+  EXPECT_EQ(w->Zone(1), 9);
+  ExpectClose(w->Ocr(1), 29.70686, 1e-6);
+  ExpectClose(w->Ko(1), 3.135407, 1e-6);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "input/dialog_test_fixture.h"
-#include "input/loads/core/design_approach_form.h"
 #include "input/loads/design_approach_dialog.h"
 #include "solver/solver_model.h"
 
@@ -21,6 +20,8 @@ TEST_F(DesignLoadTypesTest, EachTypeChosenIsStoredAndPicksItsFactor) {
   // One factor per type, all different, so that a case left at another
   // type shows in its loads.
   const double factors[4] = {1.35, 0.9, 1.5, 0.8};
+  const char* const items[4] = {"Permanent unfavourable", "Permanent favourable",
+                                "Variable unfavourable", "Variable favourable"};
   // Case c starts at type c and is given type 5 - c: every case changes,
   // and each of the four items is chosen once.
   store->LoadCases.Count = 4;
@@ -37,7 +38,7 @@ TEST_F(DesignLoadTypesTest, EachTypeChosenIsStoredAndPicksItsFactor) {
   }
   Open(DesignApproachDialog());
   for (int c = 1; c <= 4; ++c) {
-    ASSERT_EQ(KitTest::CellText(245, 1642, 2, c), DesignApproachLoadTypeItems()[c - 1]);
+    ASSERT_EQ(KitTest::CellText(245, 1642, 2, c), items[c - 1]);
     ASSERT_TRUE(KitTest::ChooseCell(245, 1642, 2, c, 5 - c));
   }
   Deliver({&DesignApproachDialog()});
