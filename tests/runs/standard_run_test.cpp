@@ -270,7 +270,7 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
          s.Site.PileTopLevel = 1e308;
        },
        "The elevation of the pile head (top of soil layer 1) is 1e+308 m; it must lie between "
-       "-100000 and 100000 m."},
+       "-100000 m and 100000 m."},
       {"infinite load",
        [](ModelStore& s) { s.LoadCases(1).AxialLoad = std::numeric_limits<double>::infinity(); },
        "The axial load of load case 1 is inf; it must be a finite number."},
@@ -322,7 +322,8 @@ TEST(StandardRunTest, SettlementOptionsNoCurveCanUseAreRefused) {
   // Limits are written as plain numbers (0.00001, not 1e-05).
   const std::vector<std::string> calls = {
       "ShowMessage 0 Run Analysis: The pile flexibility factor Ms is 1e+308; it must lie between "
-      "0.00001 and 1e+30. The analysis will not be carried out."};
+      "0.00001 and 1e+30 (\"Pile Settlement Analysis Option\" mends it). The analysis will not "
+      "be carried out."};
   EXPECT_EQ(observer.calls, calls);
 }
 
