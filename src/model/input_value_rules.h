@@ -90,8 +90,7 @@ inline constexpr InputValueRule kPyModelCode{
     "p-y model code", 1.0, 33.0, kBothIncluded, "", true, true};
 inline constexpr InputValueRule kFrictionAngle{"friction angle", 0.0, 90.0, kBelowHigh, "degrees"};
 inline constexpr InputValueRule kSoilPoissonsRatio{"Poisson's ratio", -1.0, 0.5, kAboveLow};
-// One rule for a soil's unit weight: the soil material dialog's and the run's.
-inline constexpr InputValueRule kSoilUnitWeight{"unit weight", 0.0, 1000.0, kAboveLow, "kN/m3"};
+inline constexpr InputValueRule kSoilUnitWeight{"unit weight", 0.0, 1000.0, kBothIncluded, "kN/m3"};
 inline constexpr InputValueRule kMaterialValueAboveZero{"material value", 1.0e-8, kLargestInput,
                                                         kBothIncluded};
 

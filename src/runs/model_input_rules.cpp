@@ -27,6 +27,11 @@ const PyModelParameter* RowParameter(const PyModelDescriptor& model, PyDialogRow
 
 constexpr const char* kMaterialDialog = "Define Soil Material with P-Y Curve";
 
+// The soil material dialog asks a unit weight to lie within its shared rule
+// and to be above zero, each with its own text; the run states the two as
+// one rule, so that 0 and 1000.01 read alike.
+constexpr InputValueRule kUnitWeightAboveZero{"unit weight", 0.0, 1000.0, kAboveLow, "kN/m3"};
+
 // The unit a row's value is written in: the ones the messages can turn
 // into English units; none for the rest (as the rule tables hold them).
 const char* RowUnit(const PyModelParameter& p) {
@@ -81,11 +86,13 @@ ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
     const double value = SlotValue(m, p->Slot);
     const std::string what = std::string("the ") + p->RowLabel + of;
     const InputValueRule& shared = SharedMaterialRule(*p);
-    ModelValueProblem problem = mend(RuleProblem(value, WithRowUnit(shared, *p), what, units), *p);
+    const bool unitWeight = &shared == &input_rules::kSoilUnitWeight;
+    ModelValueProblem problem =
+        mend(RuleProblem(value, unitWeight ? kUnitWeightAboveZero : WithRowUnit(shared, *p), what,
+                         units),
+             *p);
     if (problem.Found()) return problem;
-    // The unit weight's own rule already asks for more than zero: one rule,
-    // one text.
-    if (!MaterialValueMustBePositive(*p) || &shared == &input_rules::kSoilUnitWeight) continue;
+    if (!MaterialValueMustBePositive(*p) || unitWeight) continue;
     const InputValueRule above = WithRowUnit(input_rules::kMaterialValueAboveZero, *p);
     // c' and the friction angle may not both be zero: the angle's test is
     // of their sum.
