@@ -151,6 +151,11 @@ std::string LengthText(double metres, int unitSystem) {
   return InputValueText(metres, kLength, unitSystem);
 }
 
+std::string LengthTextBeside(double metres, double other, int unitSystem) {
+  const InputValueRule beside{"length", other, other, kBothIncluded, "m"};
+  return InputValueText(metres, beside, unitSystem);
+}
+
 std::string PileDimensionText(double metres, int unitSystem) {
   static constexpr InputValueRule kDimension{
       "dimension", 0.0, 0.0, kBothIncluded, "m", false, false, RuleQuantity::kPileDimension};

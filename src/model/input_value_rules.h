@@ -179,6 +179,9 @@ std::string InputValueText(double value, const InputValueRule& rule, int unitSys
 
 // A length in metres as the user reads it: "17.2 m", "56.4304 ft".
 std::string LengthText(double metres, int unitSystem);
+// The same, with the digits it takes to read apart from `other` where the
+// two differ: "23.70000003 m" beside 23.7 m.
+std::string LengthTextBeside(double metres, double other, int unitSystem);
 // A pile section's width or thickness: "0.6 m", "23.622 in".
 std::string PileDimensionText(double metres, int unitSystem);
 

@@ -40,7 +40,8 @@ ModelValueProblem UserCurveProblem(const ModelStore& store) {
       return {"the number of points of the user p-y curve of " + SetName(s, layer),
               std::to_string(n),
               "lie between 2 and " + std::to_string(kMaxUserPyPoints) +
-                  ": the start point and at least one more"};
+                  ": the start point and at least one more (\"User Defined P-Y Curves\" mends "
+                  "it)"};
     }
     for (int k = 2; k <= n; ++k) {
       if (set.UserDeflection(k) >= set.UserDeflection(k - 1)) continue;
@@ -49,7 +50,7 @@ ModelValueProblem UserCurveProblem(const ModelStore& store) {
               ModelValueText(set.UserDeflection(k)),
               "not be smaller than the y/D of point " + std::to_string(k - 1) + ", " +
                   ModelValueText(set.UserDeflection(k - 1)) +
-                  " (Apply in the user-defined p-y curves dialog sorts the points)"};
+                  " (Apply in \"User Defined P-Y Curves\" sorts the points)"};
     }
   }
   return {};
@@ -115,7 +116,8 @@ ModelValueProblem MeshSpanProblem(const ModelStore& store, int elements) {
   const double tip = z(elements);
   if (IsOnBoundary(tip, length)) return {};
   return {"the depth of the pile tip (node " + std::to_string(elements + 1) + ")",
-          Metres(tip, store), "be the pile length, " + Metres(length, store)};
+          LengthTextBeside(tip, length, store.Options.UnitSystem),
+          "be the pile length, " + Metres(length, store)};
 }
 
 ModelValueProblem ManualMeshProblem(const ModelStore& store) {
@@ -171,7 +173,7 @@ ModelValueProblem ResultMeshProblem(const ModelStore& store) {
     const double z = store.NodeDepths(i);
     if (IsOnBoundary(z, mesh(i))) continue;
     return {"the depth of node " + std::to_string(i + 1) + " of the stored results",
-            Metres(z, store),
+            LengthTextBeside(z, mesh(i), store.Options.UnitSystem),
             "be the depth of that node of the pile's mesh, " + Metres(mesh(i), store)};
   }
   return {};

@@ -37,7 +37,11 @@ class Checker {
     if (found_ || std::isfinite(value)) return;
     Set(what, ModelValueText(value), "be a finite number");
   }
-  // A level or length within any real site, in both scopes.
+  // A level or length within any real site. Refused at opening too, though
+  // some of these a dialog shows: the ground profile, the sketches and the
+  // mesh add and scale them as the file opens, and beyond a hundred
+  // kilometres their sums lose the metre or overflow; no project the
+  // program writes holds one.
   void Length(double value, std::string_view what) {
     static constexpr InputValueRule kWithinSite{"length", -kMaxModelLength, kMaxModelLength,
                                                 kBothIncluded, "m"};

@@ -129,9 +129,11 @@ TEST(ModelConsistencyTest, ARunNeedsEveryItemToFitTheOthers) {
            ""},
           {"tip 1e-8 m short of the pile",
            [](ModelStore& s) { s.NodeDepths(kElements) = kPile - 0.99e-8; }, ""},
+          // Written with the digits that tell it from the pile length.
           {"tip 2e-8 m short of the pile",
            [](ModelStore& s) { s.NodeDepths(kElements) = kPile - 2e-8; },
-           "the depth of the pile tip (node 8) is 23.7"},
+           "the depth of the pile tip (node 8) is 23.69999998 m; it must be the pile length, 23.7 "
+           "m"},
           {"depths ten times the pile",
            [](ModelStore& s) {
              for (int i = 0; i <= kElements; ++i) s.NodeDepths(i) *= 10.0;
