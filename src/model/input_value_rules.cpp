@@ -56,6 +56,15 @@ Shown EnglishOf(const InputValueRule& rule) {
     return {u.UnitWeightToDisplay, std::string(u.UnitWeightLabel.Trimmed())};
   if (std::strcmp(unit, "MPa") == 0)
     return {u.ConeResistanceToDisplay, std::string(u.ConeResistanceLabel.Trimmed())};
+  if (std::strcmp(unit, "kN") == 0) return {u.ForceToDisplay, std::string(u.ForceLabel.Trimmed())};
+  if (std::strcmp(unit, "kN.m") == 0)
+    return {u.MomentToDisplay, std::string(u.MomentLabel.Trimmed())};
+  if (std::strcmp(unit, "kN/m") == 0)
+    return {u.LineLoadToDisplay, std::string(u.LineLoadLabel.Trimmed())};
+  if (std::strcmp(unit, "kN.m/rad") == 0)
+    return {u.MomentToDisplay, std::string(u.RotationalStiffnessLabel.Trimmed())};
+  if (std::strcmp(unit, "kN/m/m") == 0)
+    return {u.SpringModulusToDisplay, std::string(u.SpringModulusLabel.Trimmed())};
   return {1.0, unit};
 }
 

@@ -77,6 +77,14 @@ constexpr const char* kSlopeBatter = "Ground Surface Slope and Pile Batter Slope
 constexpr const char* kRestraints = "Define Struts and Rotational Springs";
 constexpr const char* kCptOptions = "CPT Option Setting";
 constexpr const char* kCptData = "Edit CPT Data";
+constexpr const char* kHeadLoads = "Define Pile Head Loads";
+
+// `rule` with the unit its value is written in.
+InputValueRule In(const InputValueRule& rule, const char* unit) {
+  InputValueRule r = rule;
+  r.Unit = unit;
+  return r;
+}
 
 std::string Of(std::string_view what, std::string_view row, int i) {
   return std::string(what) + " of " + std::string(row) + " " + std::to_string(i);
@@ -106,7 +114,7 @@ void CheckSections(const PileSectionTable& sections, Checker& c) {
     c.Rule(p.PoissonsRatio, input_rules::kSectionPoissonsRatio,
            Of("Poisson's ratio", "pile section", i), kPileSection);
     if (p.BendingStiffnessOption == kBendingPlasticMoment)
-      c.Rule(p.PlasticMoment, input_rules::kAnyFiniteValue,
+      c.Rule(p.PlasticMoment, In(input_rules::kAnyFiniteValue, "kN.m"),
              Of("the plastic moment", "pile section", i));
     if (p.BendingStiffnessOption == kBendingMomentCurvature) {
       const int pairs = Rows(p.MomentCurvaturePairCount, kMaxMomentCurvaturePairs);
@@ -114,7 +122,7 @@ void CheckSections(const PileSectionTable& sections, Checker& c) {
         const std::string pair = "moment-curvature pair " + std::to_string(k);
         c.Rule(p.MomentCurvatureCurvature(k), input_rules::kAnyFiniteValue,
                Of("the curvature of " + pair, "pile section", i));
-        c.Rule(p.MomentCurvatureMoment(k), input_rules::kAnyFiniteValue,
+        c.Rule(p.MomentCurvatureMoment(k), In(input_rules::kAnyFiniteValue, "kN.m"),
                Of("the moment of " + pair, "pile section", i));
       }
     }
@@ -134,9 +142,9 @@ void CheckMaterialSets(const PyMaterialSetTable& sets, Checker& c) {
     c.Rule(code != 0 ? code : m.Parameters[kParamPyModelId], input_rules::kPyModelCode,
            Of("the p-y model code", "material set", i));
     if (PyModelIdOf(m.Parameters) != project_tags::kUserDefinedPyModel) continue;
-    c.Rule(m.UserUltimateResistanceTop, input_rules::kAnyFiniteValue,
+    c.Rule(m.UserUltimateResistanceTop, In(input_rules::kAnyFiniteValue, "kN/m"),
            Of("the user ultimate resistance at the top", "material set", i));
-    c.Rule(m.UserUltimateResistanceRate, input_rules::kAnyFiniteValue,
+    c.Rule(m.UserUltimateResistanceRate, In(input_rules::kAnyFiniteValue, "kN/m/m"),
            Of("the rate of the user ultimate resistance", "material set", i));
     for (int k = 1; k <= Rows(m.UserPointCount, kMaxUserPyPoints); ++k) {
       const std::string point = "user p-y point " + std::to_string(k);
@@ -188,9 +196,9 @@ void CheckLayersAndSite(const ModelStore& s, Checker& c) {
 
 void CheckLoads(const ModelStore& s, Checker& c) {
   for (int i = 1; i <= Rows(s.Restraints.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
-    c.Rule(s.Restraints(i).StrutStiffness, input_rules::kSpringStiffness,
+    c.Rule(s.Restraints(i).StrutStiffness, In(input_rules::kSpringStiffness, "kN/m"),
            Of("the strut stiffness", "pile restraint", i), kRestraints);
-    c.Rule(s.Restraints(i).RotationalStiffness, input_rules::kSpringStiffness,
+    c.Rule(s.Restraints(i).RotationalStiffness, In(input_rules::kSpringStiffness, "kN.m/rad"),
            Of("the rotational stiffness", "pile restraint", i), kRestraints);
   }
   for (int i = 1; i <= Rows(s.LoadCases.Count, kMaxLoadCases) && !c.Found(); ++i) {
@@ -201,30 +209,38 @@ void CheckLoads(const ModelStore& s, Checker& c) {
     c.Rule(lc.LoadCycleNumber, input_rules::kLoadCycles,
            Of("the number of load cycles", "load case", i),
            "Define Load Cycle and Distributed Load Option");
-    c.Rule(lc.AxialLoad, input_rules::kAnyFiniteValue, Of("the axial load", "load case", i));
-    c.Rule(lc.ShearOrDeflection, input_rules::kAnyFiniteValue,
+    c.Rule(lc.AxialLoad, In(input_rules::kAnyFiniteValue, "kN"),
+           Of("the axial load", "load case", i), kHeadLoads);
+    c.Rule(lc.ShearOrDeflection,
+           In(input_rules::kAnyFiniteValue, condition >= kHeadDeflectionAndMoment ? "m" : "kN"),
            Of(condition >= kHeadDeflectionAndMoment ? "the pile-head deflection"
                                                     : "the pile-head shear force",
-              "load case", i));
+              "load case", i),
+           kHeadLoads);
     if (condition != kHeadRotationFixed)
-      c.Rule(lc.MomentOrRotation, input_rules::kAnyFiniteValue,
+      c.Rule(lc.MomentOrRotation,
+             In(input_rules::kAnyFiniteValue,
+                condition == kHeadDeflectionAndRotation ? "rad" : "kN.m"),
              Of(condition == kHeadDeflectionAndRotation ? "the pile-head rotation"
                                                         : "the pile-head moment",
-                "load case", i));
+                "load case", i),
+             kHeadLoads);
     if (condition == kHeadRotationalSpring)
-      c.Rule(lc.RotationalSpring, input_rules::kSpringStiffness,
-             Of("the rotational spring stiffness", "load case", i), "Define Pile Head Loads");
+      c.Rule(lc.RotationalSpring, In(input_rules::kSpringStiffness, "kN.m/rad"),
+             Of("the rotational spring stiffness", "load case", i), kHeadLoads);
   }
   for (int i = 1; i <= Rows(s.PointLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
-    c.Rule(s.PointLoads(i).Force, input_rules::kAnyFiniteValue, Of("the force", "point load", i));
-    c.Rule(s.PointLoads(i).Moment, input_rules::kAnyFiniteValue, Of("the moment", "point load", i));
+    c.Rule(s.PointLoads(i).Force, In(input_rules::kAnyFiniteValue, "kN"),
+           Of("the force", "point load", i), "Define Point Loads");
+    c.Rule(s.PointLoads(i).Moment, In(input_rules::kAnyFiniteValue, "kN.m"),
+           Of("the moment", "point load", i), "Define Point Loads");
   }
   for (int i = 1; i <= Rows(s.DisplacementLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
-    c.Rule(s.DisplacementLoads(i).Displacement, input_rules::kAnyFiniteValue,
-           Of("the displacement", "displacement load", i));
+    c.Rule(s.DisplacementLoads(i).Displacement, In(input_rules::kAnyFiniteValue, "m"),
+           Of("the displacement", "displacement load", i), "Define Displacement Loads");
   for (int i = 1; i <= Rows(s.LineLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
-    c.Rule(s.LineLoads(i).Intensity, input_rules::kAnyFiniteValue,
-           Of("the intensity", "line load", i));
+    c.Rule(s.LineLoads(i).Intensity, In(input_rules::kAnyFiniteValue, "kN/m"),
+           Of("the intensity", "line load", i), "Define Line Loads");
 }
 
 // The readings of every sounding, and the settings of the one the analysis

@@ -125,8 +125,8 @@ TEST(ModelValueCheck, ValuesOnlyARunRefusesAreRead) {
        "the p-multiplier of soil layer 2 is -0.5; it must lie between 0 and 1e+30 (\"Group Effect "
        "Input Option\" mends it)"},
       {"strut -1e-300", [](kvx::Model& m) { m.restraints[0].a = -1e-300; },
-       "the strut stiffness of pile restraint 1 is -1e-300; it must lie between 0 and 1e+30 "
-       "(\"Define Struts and Rotational Springs\" mends it)"},
+       "the strut stiffness of pile restraint 1 is -6.85218e-302 kip/ft; it must lie between 0 "
+       "kip/ft and 6.85218e+28 kip/ft (\"Define Struts and Rotational Springs\" mends it)"},
   };
   auto store = std::make_unique<ModelStore>();
   for (const auto& c : cases) {

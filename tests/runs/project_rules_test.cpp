@@ -347,6 +347,22 @@ TEST(ProjectRulesTest, RefusalsSpeakTheUsersUnitsAndNameTheCause) {
        },
        {"The length of pile section 1 is 0 ft; it must be greater than 0 ft and at most 328084 ft "
         "(\"Define Pile Section\" mends it)."}},
+      {"a point load in kip",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.PointLoads.Count = 1;
+         s.PointLoads(1) = {10, -2e30, 0.0};
+       },
+       {"The force of point load 1 is -4.49618e+29 kip; it must lie between -2.24809e+29 kip and "
+        "2.24809e+29 kip (\"Define Point Loads\" mends it)."}},
+      {"a strut stiffness in kip/ft",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Restraints.Count = 1;
+         s.Restraints(1) = {10, -1e-300, 0.0};
+       },
+       {"The strut stiffness of pile restraint 1 is -6.85218e-302 kip/ft; it must lie between 0 "
+        "kip/ft and 6.85218e+28 kip/ft (\"Define Struts and Rotational Springs\" mends it)."}},
       {"a unit weight of 0 and of just above 1000 read alike",
        [](ModelStore& s) { s.MaterialSets(2).Parameters[0] = 0.0; },
        {"The Total Unit Weight of material set 2 (soil layer 2) is 0 kN/m3; it must be greater than 0 "
