@@ -27,12 +27,16 @@ constexpr std::string_view kNotCarriedOut = " The analysis will not be carried o
 
 RunInputCheck Refuse(std::string message) { return RunInputCheck{false, std::move(message)}; }
 
-// "<what> is <value>; it must lie between <low> and <high>. ..."
-RunInputCheck CheckRange(std::string_view what, long long value, long long low, long long high) {
+// "<what> is <value>; it must lie between <low> and <high>. ...", naming the
+// dialog that mends it where one does.
+RunInputCheck CheckRange(std::string_view what, long long value, long long low, long long high,
+                         const char* dialog = nullptr) {
   if (value >= low && value <= high) return {};
   std::string text(what);
   text += " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) +
-          " and " + std::to_string(high) + ".";
+          " and " + std::to_string(high);
+  if (dialog != nullptr) text += std::string(" (\"") + dialog + "\" mends it)";
+  text += ".";
   text += kNotCarriedOut;
   return Refuse(std::move(text));
 }
@@ -42,6 +46,7 @@ struct SpecialSettings {
   int steps;
   int maxSteps;
   int loadCase;
+  const char* dialog;  // where the steps and the load case are chosen
 };
 
 SpecialSettings SettingsOf(const ModelStore& store, SpecialAnalysisKind kind) {
@@ -49,17 +54,18 @@ SpecialSettings SettingsOf(const ModelStore& store, SpecialAnalysisKind kind) {
   switch (kind) {
     case SpecialAnalysisKind::StrengthReduction:
       return {"strength reduction", s.StrengthReductionSteps, kMaxSpecialSteps,
-              s.StrengthReductionLoadCase};
+              s.StrengthReductionLoadCase, "SRA Option"};
     case SpecialAnalysisKind::Pushover:
-      return {"pushover", s.PushoverSteps, kMaxSpecialSteps, s.PushoverLoadCase};
+      return {"pushover", s.PushoverSteps, kMaxSpecialSteps, s.PushoverLoadCase,
+              "Push Over Analysis Option"};
     case SpecialAnalysisKind::LengthVariation:
       return {"pile length variation", s.LengthVariationSteps, kMaxLengthVariationSteps,
-              s.LengthVariationLoadCase};
+              s.LengthVariationLoadCase, "Length Variation Analysis Option"};
     case SpecialAnalysisKind::PileHeadStiffness:
       return {"pile-head stiffness matrix", s.PileHeadStiffnessSteps, kMaxSpecialSteps,
-              s.PileHeadStiffnessLoadCase};
+              s.PileHeadStiffnessLoadCase, "Stiffness Matrix (Pile-Head) Analysis Option"};
   }
-  return {"", 0, 0, 0};
+  return {"", 0, 0, 0, nullptr};
 }
 
 std::string MetresText(double value) {
@@ -157,9 +163,9 @@ RunInputCheck CheckPileLongEnough(const ModelStore& store) {
 // could apply; it would run to a "successful" pile that nothing loads.
 RunInputCheck CheckPileHeadConditions(const ModelStore& store) {
   for (int c = 1; c <= store.LoadCases.Count; ++c) {
-    const RunInputCheck check =
-        CheckRange("The pile-head condition of load case " + std::to_string(c),
-                   store.LoadCases(c).Condition, kHeadFree, kHeadDeflectionAndRotation);
+    const RunInputCheck check = CheckRange(
+        "The pile-head condition of load case " + std::to_string(c), store.LoadCases(c).Condition,
+        kHeadFree, kHeadDeflectionAndRotation, "Define Pile Head Loads");
     if (!check.Valid) return check;
   }
   return {};
@@ -247,12 +253,12 @@ RunInputCheck CheckSpecialAnalysisInputs(const ModelStore& store, SpecialAnalysi
   if (!check.Valid) return check;
   const SpecialSettings s = SettingsOf(store, kind);
   check = CheckRange(std::string("The number of steps of the ") + s.name + " analysis", s.steps, 1,
-                     s.maxSteps);
+                     s.maxSteps, s.dialog);
   if (!check.Valid) return check;
   check = CheckSpecialRange(store, kind);
   if (!check.Valid) return check;
   return CheckRange(std::string("The load case of the ") + s.name + " analysis", s.loadCase, 1,
-                    store.LoadCases.Count);
+                    store.LoadCases.Count, s.dialog);
 }
 
 RunInputCheck CheckLengthVariationLengths(const ModelStore& store) {

@@ -66,7 +66,8 @@ TEST(RunChecks, EveryRunRefusesValuesNoModelCanHold) {
     const char* message;
   } cases[] = {
       {"head condition", [](ModelStore& s) { s.LoadCases(1).Condition = 0; },
-       "The pile-head condition of load case 1 is 0; it must lie between 1 and 5. The analysis "
+       "The pile-head condition of load case 1 is 0; it must lie between 1 and 5 (\"Define Pile "
+       "Head Loads\" mends it). The analysis "
        "will not be carried out."},
       {"material set", [](ModelStore& s) { s.Layers(1).MaterialSet = s.MaterialSets.Count + 1; },
        "The material set of soil layer 1 is 6; it must lie between 1 and 5. The analysis will "

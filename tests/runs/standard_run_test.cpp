@@ -249,9 +249,11 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
       // Values no model can hold, as an older project file or an edit may
       // bring them: each named with the item it belongs to.
       {"head condition 0", [](ModelStore& s) { s.LoadCases(2).Condition = 0; },
-       "The pile-head condition of load case 2 is 0; it must lie between 1 and 5."},
+       "The pile-head condition of load case 2 is 0; it must lie between 1 and 5 (\"Define Pile "
+       "Head Loads\" mends it)."},
       {"head condition 9", [](ModelStore& s) { s.LoadCases(3).Condition = 9; },
-       "The pile-head condition of load case 3 is 9; it must lie between 1 and 5."},
+       "The pile-head condition of load case 3 is 9; it must lie between 1 and 5 (\"Define Pile "
+       "Head Loads\" mends it)."},
       {"layer of a set beyond the sets",
        [](ModelStore& s) {
          s.MaterialSets.Count = 6;
