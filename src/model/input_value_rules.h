@@ -20,6 +20,14 @@ inline constexpr double kLargestInput = 1.0e30;
 // of the levels overflows.
 inline constexpr double kMaxModelLength = 1.0e5;
 
+// What a rule's value measures, for writing it in the user's units: by the
+// rule's unit ("m" a length, "kPa" a stress, ...) unless the rule says so.
+enum class RuleQuantity {
+  kByUnit,
+  kCptPressure,    // sleeve friction and pore pressure: psi in English units
+  kPileDimension,  // a pile section's width or thickness (m): in in English units
+};
+
 enum NumberLimitKind : unsigned {
   kBothIncluded = 0,
   kAboveLow = 1u << 0,   // Low itself refused (a diameter, a unit weight)
@@ -37,7 +45,11 @@ struct InputValueRule {
   // otherwise only a run refuses it (the program itself may store such a
   // value while the model is being edited, and a file must not be lost
   // for it).
+  //
+  // The reader refuses only what no dialog can show or mend; each rule that
+  // sets this says why beside it.
   bool ReaderRefuses = false;
+  RuleQuantity Quantity = RuleQuantity::kByUnit;
 };
 
 namespace input_rules {
@@ -61,8 +73,10 @@ inline constexpr InputValueRule kWaterTableDepth{"water table depth", 0.0, kMaxM
                                                  kBothIncluded, "m"};
 inline constexpr InputValueRule kSoilLevel{"level", -kMaxModelLength, kMaxModelLength,
                                            kBothIncluded, "m"};
-inline constexpr InputValueRule kPMultiplier{"p-multiplier", 0.0, kLargestInput, kAboveLow, "",
-                                             false,          true};
+// 0 is a value: the layer gives no soil reaction (scour, liquefaction). The
+// group-effect dialog shows every multiplier, so a file holding a negative
+// one opens and the run refuses it.
+inline constexpr InputValueRule kPMultiplier{"p-multiplier", 0.0, kLargestInput};
 // A ground slope or pile batter: the dialog's fields take -45 to 45 degrees.
 inline constexpr InputValueRule kSlopeAngle{"slope angle", -45.0, 45.0, kBothIncluded, "degrees"};
 inline constexpr InputValueRule kSurcharge{"surcharge", -kLargestInput, kLargestInput,
@@ -70,6 +84,8 @@ inline constexpr InputValueRule kSurcharge{"surcharge", -kLargestInput, kLargest
 
 // P-y material sets: the model code, one of the catalogue's 1..33; the rules every model shares,
 // and the test of the values a model needs above zero (the shown value at least this much).
+// A code outside the catalogue is no model the material dialog can show, so the reader
+// refuses it.
 inline constexpr InputValueRule kPyModelCode{
     "p-y model code", 1.0, 33.0, kBothIncluded, "", true, true};
 inline constexpr InputValueRule kFrictionAngle{"friction angle", 0.0, 90.0, kBelowHigh, "degrees"};
@@ -106,8 +122,9 @@ inline constexpr InputValueRule kIterationsPerStep{
 // resistance and its rate, moment-curvature pairs and plastic moments, which
 // the dialogs take as any number an input may hold.
 inline constexpr InputValueRule kAnyFiniteValue{"value"};
-inline constexpr InputValueRule kSpringStiffness{
-    "spring stiffness", 0.0, kLargestInput, kBothIncluded, "", false, true};
+// The restraint and load case dialogs show every spring, so a file holding
+// a negative one opens and the run refuses it.
+inline constexpr InputValueRule kSpringStiffness{"spring stiffness", 0.0, kLargestInput};
 inline constexpr InputValueRule kLoadCycles{"number of load cycles", 1.0, 2147483647.0,
                                             kBothIncluded,           "",  true};
 inline constexpr InputValueRule kPartialFactor{"partial factor", 0.1, 100.0};
@@ -133,8 +150,9 @@ inline constexpr InputValueRule kConeFactorNkt{"cone factor Nkt", 1.0, 50.0};
 inline constexpr InputValueRule kCptReadingDepth{"depth", -kMaxModelLength, kMaxModelLength,
                                                  kBothIncluded, "m"};
 // Sleeve friction and pore pressure of a reading.
-inline constexpr InputValueRule kCptReadingPressure{"value", -kLargestInput, kLargestInput,
-                                                    kBothIncluded, "kPa"};
+inline constexpr InputValueRule kCptReadingPressure{
+    "value", -kLargestInput, kLargestInput, kBothIncluded,
+    "kPa",   false,          false,         RuleQuantity::kCptPressure};
 
 }  // namespace input_rules
 
@@ -143,12 +161,29 @@ std::span<const InputValueRule* const> AllInputValueRules();
 
 // True when `value` lies within the rule: a finite number within the
 // limits, whole where the rule is for an integer. A rule whose low limit is
-// an excluded 0 also refuses a denormal (too small to compute with).
+// an excluded 0 also refuses a denormal (too small to compute with). An
+// included limit takes a value that reads as the limit itself (-45.0000000001
+// for -45): a refusal must never state two equal numbers.
 bool InputValuePasses(const InputValueRule& rule, double value);
 
-// What the rule asks for, written in its own units: "be greater than 0 m
-// and at most 100000 m", "lie between -1e+30 and 1e+30".
-std::string InputValueRequirement(const InputValueRule& rule);
+// What the rule asks for, in the units of `unitSystem` (kUnitsSI or
+// English): "be greater than 0 m and at most 100000 m", "lie between -1e+30
+// and 1e+30"; in English units "... 328084 ft".
+std::string InputValueRequirement(const InputValueRule& rule, int unitSystem = 1);
+
+// A value of the rule's quantity as the user reads it in `unitSystem`: the
+// number converted and its unit ("177.2 ft"); SI values keep the rule's unit.
+// Written with as many digits as it takes to differ from the rule's limits,
+// so that a refusal never reads "is 90 degrees; it must be less than 90".
+std::string InputValueText(double value, const InputValueRule& rule, int unitSystem = 1);
+
+// A length in metres as the user reads it: "17.2 m", "56.4304 ft".
+std::string LengthText(double metres, int unitSystem);
+// The same, with the digits it takes to read apart from `other` where the
+// two differ: "23.70000003 m" beside 23.7 m.
+std::string LengthTextBeside(double metres, double other, int unitSystem);
+// A pile section's width or thickness: "0.6 m", "23.622 in".
+std::string PileDimensionText(double metres, int unitSystem);
 
 // A limit as a user reads it: a plain number of at most six significant
 // digits, no trailing zeros ("0.1", "0.00001", "100000"); a whole number

@@ -17,7 +17,9 @@ int Bounded(int count, int bound) {
   return count > bound ? bound : count;
 }
 
-std::string Metres(double value) { return ModelValueText(value) + " m"; }
+std::string Metres(double value, const ModelStore& store) {
+  return LengthText(value, store.Options.UnitSystem);
+}
 
 std::string SetName(int set, int layer) {
   return "material set " + std::to_string(set) + " (soil layer " + std::to_string(layer) + ")";
@@ -38,7 +40,8 @@ ModelValueProblem UserCurveProblem(const ModelStore& store) {
       return {"the number of points of the user p-y curve of " + SetName(s, layer),
               std::to_string(n),
               "lie between 2 and " + std::to_string(kMaxUserPyPoints) +
-                  ": the start point and at least one more"};
+                  ": the start point and at least one more (\"User Defined P-Y Curves\" mends "
+                  "it)"};
     }
     for (int k = 2; k <= n; ++k) {
       if (set.UserDeflection(k) >= set.UserDeflection(k - 1)) continue;
@@ -47,22 +50,36 @@ ModelValueProblem UserCurveProblem(const ModelStore& store) {
               ModelValueText(set.UserDeflection(k)),
               "not be smaller than the y/D of point " + std::to_string(k - 1) + ", " +
                   ModelValueText(set.UserDeflection(k - 1)) +
-                  " (Apply in the user-defined p-y curves dialog sorts the points)"};
+                  " (Apply in \"User Defined P-Y Curves\" sorts the points)"};
     }
   }
   return {};
 }
 
 // Node loads and restraints of the tables name nodes 1 .. elements + 1; a
-// row beyond the mesh would be left out of the run without a word.
+// row beyond the mesh would be left out of the run without a word. A node
+// takes one row of each table: the dialogs keep one, and the solver would
+// take the first of two and leave the other out.
 template <class Table>
-ModelValueProblem NodeRowProblem(const Table& table, const char* row, int nodes) {
-  for (int i = 1; i <= Bounded(table.Count, Table::kCapacity); ++i) {
+ModelValueProblem NodeRowProblem(const Table& table, const char* row, const char* dialog,
+                                 int nodes) {
+  const int rows = Bounded(table.Count, Table::kCapacity);
+  for (int i = 1; i <= rows; ++i) {
     const int node = table(i).Node;
     if (node >= 1 && node <= nodes) continue;
     return {"the node of " + std::string(row) + " " + std::to_string(i), std::to_string(node),
-            "be a node of the pile's mesh, 1 to " + std::to_string(nodes)};
+            "be a node of the pile's mesh, 1 to " + std::to_string(nodes) + " (\"" + dialog +
+                "\" mends it)"};
   }
+  for (int i = 2; i <= rows; ++i)
+    for (int j = 1; j < i; ++j) {
+      if (table(j).Node != table(i).Node) continue;
+      return {"the node of " + std::string(row) + " " + std::to_string(i),
+              std::to_string(table(i).Node),
+              "not be the node of " + std::string(row) + " " + std::to_string(j) +
+                  ": a node takes one row of the " + row + "s (\"" + dialog +
+                  "\" keeps one row per node)"};
+    }
   return {};
 }
 
@@ -70,31 +87,37 @@ ModelValueProblem NodeLoadProblem(const ModelStore& store) {
   const int elements = store.Options.PileElementCount;
   if (elements < 1 || elements > kMaxElements) return {};  // the run names the count
   const int nodes = elements + 1;
-  ModelValueProblem p = NodeRowProblem(store.Restraints, "pile restraint", nodes);
-  if (!p.Found()) p = NodeRowProblem(store.PointLoads, "point load", nodes);
-  if (!p.Found()) p = NodeRowProblem(store.DisplacementLoads, "displacement load", nodes);
-  if (!p.Found()) p = NodeRowProblem(store.LineLoads, "line load", nodes);
+  ModelValueProblem p = NodeRowProblem(store.Restraints, "pile restraint",
+                                       "Define Struts and Rotational Springs", nodes);
+  if (!p.Found()) p = NodeRowProblem(store.PointLoads, "point load", "Define Point Loads", nodes);
+  if (!p.Found())
+    p = NodeRowProblem(store.DisplacementLoads, "displacement load", "Define Displacement Loads",
+                       nodes);
+  if (!p.Found()) p = NodeRowProblem(store.LineLoads, "line load", "Define Line Loads", nodes);
   return p;
 }
 
 // The depths of a mesh of `elements` elements against the pile: 0 at the
-// head, increasing, and the tip on the pile length. The tip is compared
-// exactly with the two values a mesh of the pile puts there: the length
-// itself, or the last node of the evenly spaced mesh, n x (L x (1/n)).
+// head, increasing, and the tip on the pile length within the mesh
+// generator's own merging tolerance, so that no rounding of the sums
+// decides.
 ModelValueProblem MeshSpanProblem(const ModelStore& store, int elements) {
   const NodeTable& z = store.NodeDepths;
-  if (!(z(0) == 0.0)) return {"the depth of node 1 at the pile head", Metres(z(0)), "be 0 m"};
+  if (!(z(0) == 0.0))
+    return {"the depth of node 1 at the pile head", Metres(z(0), store),
+            "be " + Metres(0.0, store)};
   for (int i = 1; i <= elements; ++i) {
     if (z(i) > z(i - 1)) continue;
-    return {"the depth of node " + std::to_string(i + 1), Metres(z(i)),
-            "be greater than the depth of node " + std::to_string(i) + ", " + Metres(z(i - 1))};
+    return {
+        "the depth of node " + std::to_string(i + 1), Metres(z(i), store),
+        "be greater than the depth of node " + std::to_string(i) + ", " + Metres(z(i - 1), store)};
   }
   const double length = SumOfSectionLengths(store.Sections);
-  const double evenTip = elements * (length * (1.0 / elements));
   const double tip = z(elements);
-  if (tip == length || tip == evenTip) return {};
-  return {"the depth of the pile tip (node " + std::to_string(elements + 1) + ")", Metres(tip),
-          "be the pile length, " + Metres(length)};
+  if (IsOnBoundary(tip, length)) return {};
+  return {"the depth of the pile tip (node " + std::to_string(elements + 1) + ")",
+          LengthTextBeside(tip, length, store.Options.UnitSystem),
+          "be the pile length, " + Metres(length, store)};
 }
 
 ModelValueProblem ManualMeshProblem(const ModelStore& store) {
@@ -104,28 +127,19 @@ ModelValueProblem ManualMeshProblem(const ModelStore& store) {
   return MeshSpanProblem(store, elements);
 }
 
-// The layers stacked from the head must reach the pile tip; the OK of the
-// soil layers dialog deepens the last layer when they do not, so the run
-// asks for that rather than guessing the soil below.
-ModelValueProblem SoilDepthProblem(const ModelStore& store) {
-  const int layers = Bounded(store.Layers.Count, kMaxLayers);
-  double depth = 0.0;
-  for (int l = 1; l <= layers; ++l) depth += store.Layers(l).Thickness;
-  const double length = SumOfSectionLengths(store.Sections);
-  if (!(length > depth)) return {};
-  return {"the depth of the bottom of the soil layers", Metres(depth),
-          "reach the pile tip at " + Metres(length) +
-              " (OK in \"Define Soil Layers\" deepens the last layer)"};
-}
-
+// The run sets the soil data source from the sounding selected (none: the
+// layers), so the stored source is never what is judged; a selection the
+// project does not hold is mended in the CPT Manager.
 ModelValueProblem CptSourceProblem(const ModelStore& store) {
-  if (store.Options.SoilDataSource != kSoilDataFromCpt) return {};
-  const int soundings = Bounded(store.CptSoundings.Count, kMaxCptSoundings);
   const int selection = store.CptProfile.Selection;
-  if (selection >= 1 && selection <= soundings) return {};
-  return {"the CPT sounding of the soil data source", std::to_string(selection),
-          soundings == 0 ? std::string("name a CPT sounding of the project, which holds none")
-                         : "name a CPT sounding of the project, 1 to " + std::to_string(soundings)};
+  if (selection <= 0) return {};
+  const int soundings = Bounded(store.CptSoundings.Count, kMaxCptSoundings);
+  if (selection <= soundings) return {};
+  return {
+      "the CPT sounding selected for the analysis", std::to_string(selection),
+      (soundings == 0 ? std::string("name a CPT sounding of the project, which holds none")
+                      : "name a CPT sounding of the project, 1 to " + std::to_string(soundings)) +
+          " (the \"CPT Manager\" selects one)"};
 }
 
 // Stored results hold one row per node of the mesh they were made on. With
@@ -158,8 +172,9 @@ ModelValueProblem ResultMeshProblem(const ModelStore& store) {
   for (int i = 0; depthsStored && i <= elements; ++i) {
     const double z = store.NodeDepths(i);
     if (IsOnBoundary(z, mesh(i))) continue;
-    return {"the depth of node " + std::to_string(i + 1) + " of the stored results", Metres(z),
-            "be the depth of that node of the pile's mesh, " + Metres(mesh(i))};
+    return {"the depth of node " + std::to_string(i + 1) + " of the stored results",
+            LengthTextBeside(z, mesh(i), store.Options.UnitSystem),
+            "be the depth of that node of the pile's mesh, " + Metres(mesh(i), store)};
   }
   return {};
 }
@@ -168,8 +183,8 @@ ModelValueProblem ResultMeshProblem(const ModelStore& store) {
 
 ModelValueProblem FindInconsistentModelItem(const ModelStore& store, ModelValueScope scope) {
   if (scope == ModelValueScope::kFile) return ResultMeshProblem(store);
-  ModelValueProblem (*const rules[])(const ModelStore&) = {
-      UserCurveProblem, NodeLoadProblem, ManualMeshProblem, SoilDepthProblem, CptSourceProblem};
+  ModelValueProblem (*const rules[])(const ModelStore&) = {UserCurveProblem, NodeLoadProblem,
+                                                           ManualMeshProblem, CptSourceProblem};
   for (auto rule : rules) {
     ModelValueProblem p = rule(store);
     if (p.Found()) return p;

@@ -4,11 +4,12 @@
 //   - a user p-y curve in use holds its start point and at least one more,
 //     in ascending order of y/D (its dialog sorts the points on every apply);
 //   - point loads, displacement loads, line loads and restraints name nodes
-//     of the pile's mesh;
+//     of the pile's mesh, one row of each table per node;
 //   - a manual mesh runs from 0 at the pile head to the pile tip with
 //     increasing depths;
-//   - the soil layers reach the pile tip;
-//   - a soil data source of CPT names a sounding of the project;
+//   - a CPT sounding selected for the analysis is one of the project's.
+// Soil that ends above the pile tip is no fault: a node below the last
+// layer takes the last layer.
 //   - stored results were made on the pile's mesh: as many nodes, at its
 //     depths.
 // The project reader refuses what no dialog can correct (results that

@@ -16,27 +16,38 @@ int Rows(int count, int capacity) { return std::clamp(count, 0, capacity); }
 // Collects the first problem; later checks are skipped once one is found.
 class Checker {
  public:
-  explicit Checker(ModelValueScope scope) : run_(scope == ModelValueScope::kRun) {}
+  Checker(ModelValueScope scope, int unitSystem)
+      : run_(scope == ModelValueScope::kRun), units_(unitSystem) {}
   // A value of the input rule `rule`: refused when not finite, and when
   // outside the rule where this check applies it.
-  void Rule(double value, const InputValueRule& rule, std::string_view what) {
+  // The run's refusal names `dialog`, where the value is mended.
+  void Rule(double value, const InputValueRule& rule, std::string_view what,
+            const char* dialog = nullptr) {
     if (found_) return;
     if (!std::isfinite(value)) return Finite(value, what);
     if (!run_ && !rule.ReaderRefuses) return;
-    const ModelValueProblem p = RuleProblem(value, rule, std::string(what));
-    if (p.Found()) Set(p.What, p.Value, p.Requirement);
+    const ModelValueProblem p = RuleProblem(value, rule, std::string(what), units_);
+    if (!p.Found()) return;
+    Set(p.What, p.Value,
+        dialog != nullptr && run_ ? p.Requirement + " (\"" + dialog + "\" mends it)"
+                                  : p.Requirement);
   }
   bool Run() const { return run_; }
   void Finite(double value, std::string_view what) {
     if (found_ || std::isfinite(value)) return;
     Set(what, ModelValueText(value), "be a finite number");
   }
+  // A level or length within any real site. Refused at opening too, though
+  // some of these a dialog shows: the ground profile, the sketches and the
+  // mesh add and scale them as the file opens, and beyond a hundred
+  // kilometres their sums lose the metre or overflow; no project the
+  // program writes holds one.
   void Length(double value, std::string_view what) {
-    if (found_ || (std::isfinite(value) && std::fabs(value) <= kMaxModelLength)) return;
-    Set(what, ModelValueText(value) + (std::isfinite(value) ? " m" : ""),
-        std::isfinite(value) ? "lie between -" + ModelValueText(kMaxModelLength) + " and " +
-                                   ModelValueText(kMaxModelLength) + " m"
-                             : "be a finite number");
+    static constexpr InputValueRule kWithinSite{"length", -kMaxModelLength, kMaxModelLength,
+                                                kBothIncluded, "m"};
+    if (found_) return;
+    const ModelValueProblem p = RuleProblem(value, kWithinSite, std::string(what), units_);
+    if (p.Found()) Set(p.What, p.Value, p.Requirement);
   }
   // A row number of a table with `high` rows in use.
   void Row(int value, int high, std::string_view what, std::string_view none) {
@@ -53,9 +64,27 @@ class Checker {
     problem_ = {std::string(what), std::move(value), std::move(requirement)};
   }
   bool run_ = false;
+  int units_ = kUnitsSI;
   bool found_ = false;
   ModelValueProblem problem_;
 };
+
+// The dialogs that mend what a run refuses.
+constexpr const char* kAnalysisSetting = "Analysis Setting";
+constexpr const char* kPileSection = "Define Pile Section";
+constexpr const char* kSettlement = "Pile Settlement Analysis Option";
+constexpr const char* kSlopeBatter = "Ground Surface Slope and Pile Batter Slope";
+constexpr const char* kRestraints = "Define Struts and Rotational Springs";
+constexpr const char* kCptOptions = "CPT Option Setting";
+constexpr const char* kCptData = "Edit CPT Data";
+constexpr const char* kHeadLoads = "Define Pile Head Loads";
+
+// `rule` with the unit its value is written in.
+InputValueRule In(const InputValueRule& rule, const char* unit) {
+  InputValueRule r = rule;
+  r.Unit = unit;
+  return r;
+}
 
 std::string Of(std::string_view what, std::string_view row, int i) {
   return std::string(what) + " of " + std::string(row) + " " + std::to_string(i);
@@ -63,9 +92,9 @@ std::string Of(std::string_view what, std::string_view row, int i) {
 
 void CheckOptions(const AnalysisOptions& o, Checker& c) {
   c.Rule(o.MaxDeflection, input_rules::kMaxDeflection,
-         "the maximum deflection of the analysis options");
+         "the maximum deflection of the analysis options", kAnalysisSetting);
   c.Rule(o.ConvergenceTolerance, input_rules::kConvergenceTolerance,
-         "the convergence tolerance of the analysis options");
+         "the convergence tolerance of the analysis options", kAnalysisSetting);
   c.Rule(o.InitialLoadStep, input_rules::kInitialLoadStep,
          "the initial load step of the analysis options");
   c.Rule(o.MaxIterationsPerStep, input_rules::kIterationsPerStep,
@@ -76,15 +105,16 @@ void CheckSections(const PileSectionTable& sections, Checker& c) {
   for (int i = 1; i <= Rows(sections.Count, kMaxSections) && !c.Found(); ++i) {
     const PileSection& p = sections(i);
     c.Rule(p.ElasticModulus, input_rules::kElasticModulus,
-           Of("the elastic modulus", "pile section", i));
+           Of("the elastic modulus", "pile section", i), kPileSection);
     for (int d = 1; d <= 4; ++d)
       c.Finite(p.Dimensions(d), Of("dimension " + std::to_string(d), "pile section", i));
     c.Length(p.Length, Of("the length", "pile section", i));
-    c.Rule(p.Length, input_rules::kSectionLength, Of("the length", "pile section", i));
+    c.Rule(p.Length, input_rules::kSectionLength, Of("the length", "pile section", i),
+           kPileSection);
     c.Rule(p.PoissonsRatio, input_rules::kSectionPoissonsRatio,
-           Of("Poisson's ratio", "pile section", i));
+           Of("Poisson's ratio", "pile section", i), kPileSection);
     if (p.BendingStiffnessOption == kBendingPlasticMoment)
-      c.Rule(p.PlasticMoment, input_rules::kAnyFiniteValue,
+      c.Rule(p.PlasticMoment, In(input_rules::kAnyFiniteValue, "kN.m"),
              Of("the plastic moment", "pile section", i));
     if (p.BendingStiffnessOption == kBendingMomentCurvature) {
       const int pairs = Rows(p.MomentCurvaturePairCount, kMaxMomentCurvaturePairs);
@@ -92,7 +122,7 @@ void CheckSections(const PileSectionTable& sections, Checker& c) {
         const std::string pair = "moment-curvature pair " + std::to_string(k);
         c.Rule(p.MomentCurvatureCurvature(k), input_rules::kAnyFiniteValue,
                Of("the curvature of " + pair, "pile section", i));
-        c.Rule(p.MomentCurvatureMoment(k), input_rules::kAnyFiniteValue,
+        c.Rule(p.MomentCurvatureMoment(k), In(input_rules::kAnyFiniteValue, "kN.m"),
                Of("the moment of " + pair, "pile section", i));
       }
     }
@@ -112,9 +142,9 @@ void CheckMaterialSets(const PyMaterialSetTable& sets, Checker& c) {
     c.Rule(code != 0 ? code : m.Parameters[kParamPyModelId], input_rules::kPyModelCode,
            Of("the p-y model code", "material set", i));
     if (PyModelIdOf(m.Parameters) != project_tags::kUserDefinedPyModel) continue;
-    c.Rule(m.UserUltimateResistanceTop, input_rules::kAnyFiniteValue,
+    c.Rule(m.UserUltimateResistanceTop, In(input_rules::kAnyFiniteValue, "kN/m"),
            Of("the user ultimate resistance at the top", "material set", i));
-    c.Rule(m.UserUltimateResistanceRate, input_rules::kAnyFiniteValue,
+    c.Rule(m.UserUltimateResistanceRate, In(input_rules::kAnyFiniteValue, "kN/m/m"),
            Of("the rate of the user ultimate resistance", "material set", i));
     for (int k = 1; k <= Rows(m.UserPointCount, kMaxUserPyPoints); ++k) {
       const std::string point = "user p-y point " + std::to_string(k);
@@ -134,39 +164,42 @@ void CheckLayersAndSite(const ModelStore& s, Checker& c) {
     c.Row(l.MaterialSet, sets, Of("the material set", "soil layer", i),
           "name a material set, and there is none");
     c.Length(l.Thickness, Of("the thickness", "soil layer", i));
-    c.Rule(l.Thickness, input_rules::kLayerThickness, Of("the thickness", "soil layer", i));
+    c.Rule(l.Thickness, input_rules::kLayerThickness, Of("the thickness", "soil layer", i),
+           "Define Soil Layers");
     c.Finite(l.UltimateShaftResistance, Of("the ultimate shaft resistance", "soil layer", i));
     c.Finite(l.UltimateEndBearingResistance,
              Of("the ultimate end-bearing resistance", "soil layer", i));
-    c.Rule(l.Surcharge, input_rules::kSurcharge, Of("the surcharge", "soil layer", i));
-    c.Rule(l.PMultiplier, input_rules::kPMultiplier, Of("the p-multiplier", "soil layer", i));
+    c.Rule(l.Surcharge, input_rules::kSurcharge, Of("the surcharge", "soil layer", i),
+           "Define Ground Surface Surcharge");
+    c.Rule(l.PMultiplier, input_rules::kPMultiplier, Of("the p-multiplier", "soil layer", i),
+           "Group Effect Input Option");
     c.Rule(l.UltimateShaftResistance, input_rules::kSettlementResistance,
-           Of("the ultimate shaft resistance", "soil layer", i));
+           Of("the ultimate shaft resistance", "soil layer", i), kSettlement);
     c.Rule(l.UltimateEndBearingResistance, input_rules::kSettlementResistance,
-           Of("the ultimate end-bearing resistance", "soil layer", i));
+           Of("the ultimate end-bearing resistance", "soil layer", i), kSettlement);
   }
   const SiteData& site = s.Site;
   c.Length(site.WaterTableDepth, "the depth of the water table");
   c.Rule(site.WaterTableDepth, input_rules::kWaterTableDepth,
-         "the depth of the water table below the pile head");
+         "the depth of the water table below the pile head", "Define Soil Layers");
   c.Length(site.PileHeadElevation, "the elevation of the pile head (top of soil layer 1)");
   c.Length(site.PileTopLevel, "the pile top level");
-  c.Rule(site.PileBatter, input_rules::kSlopeAngle, "the pile batter");
-  c.Rule(site.GroundSlope, input_rules::kSlopeAngle, "the ground slope");
+  c.Rule(site.PileBatter, input_rules::kSlopeAngle, "the pile batter", kSlopeBatter);
+  c.Rule(site.GroundSlope, input_rules::kSlopeAngle, "the ground slope", kSlopeBatter);
   c.Rule(s.Settlement.FlexibilityFactorMs, input_rules::kFlexibilityFactorMs,
-         "the pile flexibility factor Ms");
+         "the pile flexibility factor Ms", kSettlement);
   c.Rule(s.Settlement.EffectiveLengthCoefficientKe, input_rules::kEffectiveLengthKe,
-         "the effective length coefficient Ke");
+         "the effective length coefficient Ke", kSettlement);
   c.Rule(s.Settlement.BaseStiffnessEb, input_rules::kBaseStiffnessEb,
-         "the soil stiffness at the pile base Eb");
+         "the soil stiffness at the pile base Eb", kSettlement);
 }
 
 void CheckLoads(const ModelStore& s, Checker& c) {
   for (int i = 1; i <= Rows(s.Restraints.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
-    c.Rule(s.Restraints(i).StrutStiffness, input_rules::kSpringStiffness,
-           Of("the strut stiffness", "pile restraint", i));
-    c.Rule(s.Restraints(i).RotationalStiffness, input_rules::kSpringStiffness,
-           Of("the rotational stiffness", "pile restraint", i));
+    c.Rule(s.Restraints(i).StrutStiffness, In(input_rules::kSpringStiffness, "kN/m"),
+           Of("the strut stiffness", "pile restraint", i), kRestraints);
+    c.Rule(s.Restraints(i).RotationalStiffness, In(input_rules::kSpringStiffness, "kN.m/rad"),
+           Of("the rotational stiffness", "pile restraint", i), kRestraints);
   }
   for (int i = 1; i <= Rows(s.LoadCases.Count, kMaxLoadCases) && !c.Found(); ++i) {
     const LoadCase& lc = s.LoadCases(i);
@@ -174,31 +207,40 @@ void CheckLoads(const ModelStore& s, Checker& c) {
     const int condition = lc.Condition;
     if (condition < kHeadFree || condition > kHeadDeflectionAndRotation) continue;
     c.Rule(lc.LoadCycleNumber, input_rules::kLoadCycles,
-           Of("the number of load cycles", "load case", i));
-    c.Rule(lc.AxialLoad, input_rules::kAnyFiniteValue, Of("the axial load", "load case", i));
-    c.Rule(lc.ShearOrDeflection, input_rules::kAnyFiniteValue,
+           Of("the number of load cycles", "load case", i),
+           "Define Load Cycle and Distributed Load Option");
+    c.Rule(lc.AxialLoad, In(input_rules::kAnyFiniteValue, "kN"),
+           Of("the axial load", "load case", i), kHeadLoads);
+    c.Rule(lc.ShearOrDeflection,
+           In(input_rules::kAnyFiniteValue, condition >= kHeadDeflectionAndMoment ? "m" : "kN"),
            Of(condition >= kHeadDeflectionAndMoment ? "the pile-head deflection"
                                                     : "the pile-head shear force",
-              "load case", i));
+              "load case", i),
+           kHeadLoads);
     if (condition != kHeadRotationFixed)
-      c.Rule(lc.MomentOrRotation, input_rules::kAnyFiniteValue,
+      c.Rule(lc.MomentOrRotation,
+             In(input_rules::kAnyFiniteValue,
+                condition == kHeadDeflectionAndRotation ? "rad" : "kN.m"),
              Of(condition == kHeadDeflectionAndRotation ? "the pile-head rotation"
                                                         : "the pile-head moment",
-                "load case", i));
+                "load case", i),
+             kHeadLoads);
     if (condition == kHeadRotationalSpring)
-      c.Rule(lc.RotationalSpring, input_rules::kSpringStiffness,
-             Of("the rotational spring stiffness", "load case", i));
+      c.Rule(lc.RotationalSpring, In(input_rules::kSpringStiffness, "kN.m/rad"),
+             Of("the rotational spring stiffness", "load case", i), kHeadLoads);
   }
   for (int i = 1; i <= Rows(s.PointLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i) {
-    c.Rule(s.PointLoads(i).Force, input_rules::kAnyFiniteValue, Of("the force", "point load", i));
-    c.Rule(s.PointLoads(i).Moment, input_rules::kAnyFiniteValue, Of("the moment", "point load", i));
+    c.Rule(s.PointLoads(i).Force, In(input_rules::kAnyFiniteValue, "kN"),
+           Of("the force", "point load", i), "Define Point Loads");
+    c.Rule(s.PointLoads(i).Moment, In(input_rules::kAnyFiniteValue, "kN.m"),
+           Of("the moment", "point load", i), "Define Point Loads");
   }
   for (int i = 1; i <= Rows(s.DisplacementLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
-    c.Rule(s.DisplacementLoads(i).Displacement, input_rules::kAnyFiniteValue,
-           Of("the displacement", "displacement load", i));
+    c.Rule(s.DisplacementLoads(i).Displacement, In(input_rules::kAnyFiniteValue, "m"),
+           Of("the displacement", "displacement load", i), "Define Displacement Loads");
   for (int i = 1; i <= Rows(s.LineLoads.Count, kMaxNodeLoadRows) && !c.Found(); ++i)
-    c.Rule(s.LineLoads(i).Intensity, input_rules::kAnyFiniteValue,
-           Of("the intensity", "line load", i));
+    c.Rule(s.LineLoads(i).Intensity, In(input_rules::kAnyFiniteValue, "kN/m"),
+           Of("the intensity", "line load", i), "Define Line Loads");
 }
 
 // The readings of every sounding, and the settings of the one the analysis
@@ -208,23 +250,27 @@ void CheckCpt(const ModelStore& s, Checker& c) {
     const CptSounding& d = s.CptSoundings(k);
     for (int r = 1; r <= Rows(d.ReadingCount, kMaxCptReadings) && !c.Found(); ++r) {
       const std::string reading = Of("reading " + std::to_string(r), "CPT sounding", k);
-      c.Rule(d.Depth(r), input_rules::kCptReadingDepth, "the depth of " + reading);
-      c.Rule(d.Qc(r), input_rules::kConeResistance, "the cone resistance of " + reading);
-      c.Rule(d.Fs(r), input_rules::kCptReadingPressure, "the sleeve friction of " + reading);
-      c.Rule(d.U2(r), input_rules::kCptReadingPressure, "the pore pressure of " + reading);
+      c.Rule(d.Depth(r), input_rules::kCptReadingDepth, "the depth of " + reading, kCptData);
+      c.Rule(d.Qc(r), input_rules::kConeResistance, "the cone resistance of " + reading, kCptData);
+      c.Rule(d.Fs(r), input_rules::kCptReadingPressure, "the sleeve friction of " + reading,
+             kCptData);
+      c.Rule(d.U2(r), input_rules::kCptReadingPressure, "the pore pressure of " + reading,
+             kCptData);
     }
   }
   const int k = s.CptProfile.Selection;
   if (!c.Run() || k < 1 || k > Rows(s.CptSoundings.Count, kMaxCptSoundings)) return;
   const CptSoundingSetting& t = s.CptSettings(k);
-  c.Rule(t.AreaRatio, input_rules::kConeAreaRatio, Of("the cone area ratio", "CPT sounding", k));
+  c.Rule(t.AreaRatio, input_rules::kConeAreaRatio, Of("the cone area ratio", "CPT sounding", k),
+         kCptOptions);
   c.Rule(t.SoilUnitWeight, input_rules::kCptUnitWeight,
-         Of("the soil unit weight", "CPT sounding", k));
+         Of("the soil unit weight", "CPT sounding", k), kCptOptions);
   c.Rule(t.WaterUnitWeight, input_rules::kCptUnitWeight,
-         Of("the water unit weight", "CPT sounding", k));
+         Of("the water unit weight", "CPT sounding", k), kCptOptions);
   c.Rule(t.AtmosphericPressure, input_rules::kAtmosphericPressure,
-         Of("the atmospheric pressure", "CPT sounding", k));
-  c.Rule(t.Nkt, input_rules::kConeFactorNkt, Of("the cone factor Nkt", "CPT sounding", k));
+         Of("the atmospheric pressure", "CPT sounding", k), kCptOptions);
+  c.Rule(t.Nkt, input_rules::kConeFactorNkt, Of("the cone factor Nkt", "CPT sounding", k),
+         kCptOptions);
 }
 
 // Stored results are numbers the views and reports draw and divide by: a
@@ -276,16 +322,15 @@ std::string ModelValueProblem::Sentence() const {
   return What + " is " + Value + "; it must " + Requirement;
 }
 
-ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what) {
+ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what,
+                              int unitSystem) {
   if (InputValuePasses(rule, value)) return {};
   if (!std::isfinite(value)) return {what, ModelValueText(value), "be a finite number"};
-  std::string shown = ModelValueText(value);
-  if (rule.Unit[0] != '\0') shown += std::string(" ") + rule.Unit;
-  return {what, shown, InputValueRequirement(rule)};
+  return {what, InputValueText(value, rule, unitSystem), InputValueRequirement(rule, unitSystem)};
 }
 
 ModelValueProblem FindImpossibleModelValue(const ModelStore& store, ModelValueScope scope) {
-  Checker c(scope);
+  Checker c(scope, store.Options.UnitSystem);
   CheckOptions(store.Options, c);
   CheckSections(store.Sections, c);
   CheckMaterialSets(store.MaterialSets, c);

@@ -39,9 +39,10 @@ ModelValueProblem FindImpossibleModelValue(const ModelStore& store,
                                            ModelValueScope scope = ModelValueScope::kFile);
 
 // The first value of `value` outside `rule`, as FindImpossibleModelValue
-// words it: "<what> is <value> <unit>; it must <requirement>". None found
-// when the value passes.
-ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what);
+// words it: "<what> is <value> <unit>; it must <requirement>", in the units
+// of `unitSystem` (the model's UnitSystem). None found when the value passes.
+ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what,
+                              int unitSystem = 1);
 
 // A number as the messages show it: "nan", "inf", "1e+308", "0.25".
 std::string ModelValueText(double value);

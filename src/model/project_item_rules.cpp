@@ -122,7 +122,8 @@ constexpr ProjectItemRule kItems[] = {
     Because("drill-out depth of a CPT sounding",
             "drawn on the CPT plots only; any finite depth draws"),
     Tied("selected CPT sounding",
-         "consistency: 0 or a sounding the file holds; a CPT soil source names one"),
+         "consistency: 0 or a sounding the file holds, refused by a run naming the CPT Manager; "
+         "the run sets the soil data source from it"),
     Because("depth of the CPT top",
             "the offset the CPT file manager takes as typed; any finite depth shifts the "
             "profile"),

@@ -25,16 +25,59 @@ const PyModelParameter* RowParameter(const PyModelDescriptor& model, PyDialogRow
   return nullptr;
 }
 
+constexpr const char* kMaterialDialog = "Define Soil Material with P-Y Curve";
+
+// The soil material dialog asks a unit weight to lie within its shared rule
+// and to be above zero, each with its own text; the run states the two as
+// one rule, so that 0 and 1000.01 read alike.
+constexpr InputValueRule kUnitWeightAboveZero{"unit weight", 0.0, 1000.0, kAboveLow, "kN/m3"};
+
+// The unit a row's value is written in: the ones the messages can turn
+// into English units; none for the rest (as the rule tables hold them).
+const char* RowUnit(const PyModelParameter& p) {
+  switch (p.RowUnit) {
+    case PyParameterUnit::Stress: return "kPa";
+    case PyParameterUnit::UnitWeight: return "kN/m3";
+    default: return "";
+  }
+}
+
+// The rule `rule` with the row's unit where the rule has none.
+InputValueRule WithRowUnit(const InputValueRule& rule, const PyModelParameter& p) {
+  InputValueRule r = rule;
+  if (r.Unit[0] == '\0') r.Unit = RowUnit(p);
+  return r;
+}
+
 // The parameters of set `set` (used by layer `layer`) that its model shows
 // in the soil material dialog, each by its rules.
 ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
   const PyMaterialSet& m = store.MaterialSets(set);
   const PyModelDescriptor* model = FindPyModel(PyModelIdOf(m.Parameters));
   if (model == nullptr || model->Id == 1) return {};
+  const int units = store.Options.UnitSystem;
   // With a sounding chosen, qc comes from it and the qc rows are not read.
   const bool cpt = model->UsesConeResistance && store.CptProfile.Selection > 0;
   const std::string of =
       " of material set " + std::to_string(set) + " (soil layer " + std::to_string(layer) + ")";
+  // Where the value comes from and where it is mended.
+  const auto mend = [&](ModelValueProblem problem, const PyModelParameter& p) {
+    if (!problem.Found()) return problem;
+    const bool qcRow = p.Row == PyDialogRow::B1 || p.Row == PyDialogRow::B2;
+    if (model->UsesConeResistance && qcRow) {
+      problem.Requirement +=
+          std::string(
+              ": the set takes qc from the CPT sounding selected in the \"CPT Manager\", "
+              "and ") +
+          (store.CptSoundings.Count < 1 ? "the project holds none (a deleted sounding leaves none)"
+                                        : "none is selected (a deleted sounding leaves none)") +
+          "; select a sounding there, or type qc in \"" + kMaterialDialog + "\" of set " +
+          std::to_string(set);
+    } else {
+      problem.Requirement += std::string(" (\"") + kMaterialDialog + "\" mends it)";
+    }
+    return problem;
+  };
   std::vector<const PyModelParameter*> rows = {&kPyUnitWeightParameter};
   for (const PyModelParameter& p : model->Parameters) rows.push_back(&p);
   for (const PyModelParameter* p : rows) {
@@ -42,18 +85,26 @@ ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
     if (cpt && (p->Row == PyDialogRow::B1 || p->Row == PyDialogRow::B2)) continue;
     const double value = SlotValue(m, p->Slot);
     const std::string what = std::string("the ") + p->RowLabel + of;
-    ModelValueProblem problem = RuleProblem(value, SharedMaterialRule(*p), what);
+    const InputValueRule& shared = SharedMaterialRule(*p);
+    const bool unitWeight = &shared == &input_rules::kSoilUnitWeight;
+    ModelValueProblem problem =
+        mend(RuleProblem(value, unitWeight ? kUnitWeightAboveZero : WithRowUnit(shared, *p), what,
+                         units),
+             *p);
     if (problem.Found()) return problem;
-    if (!MaterialValueMustBePositive(*p)) continue;
+    if (!MaterialValueMustBePositive(*p) || unitWeight) continue;
+    const InputValueRule above = WithRowUnit(input_rules::kMaterialValueAboveZero, *p);
     // c' and the friction angle may not both be zero: the angle's test is
     // of their sum.
     const PyModelParameter* cohesion = RowParameter(*model, PyDialogRow::B1);
     if (model->FrictionCohesionSum && p->Row == PyDialogRow::B2 && cohesion != nullptr) {
-      problem =
-          RuleProblem(SlotValue(m, cohesion->Slot) + value, input_rules::kMaterialValueAboveZero,
-                      std::string("the sum of ") + cohesion->RowLabel + " and " + p->RowLabel + of);
+      problem = RuleProblem(
+          SlotValue(m, cohesion->Slot) + value, input_rules::kMaterialValueAboveZero,
+          std::string("the sum of ") + cohesion->RowLabel + " and " + p->RowLabel + of, units);
+      if (problem.Found())
+        problem.Requirement += std::string(" (\"") + kMaterialDialog + "\" mends it)";
     } else {
-      problem = RuleProblem(value, input_rules::kMaterialValueAboveZero, what);
+      problem = mend(RuleProblem(value, above, what, units), *p);
     }
     if (problem.Found()) return problem;
   }
@@ -75,7 +126,7 @@ std::array<const char*, 4> DimensionNames(int kind) {
   }
 }
 
-std::string DimensionText(double value) { return ModelValueText(value) + " m"; }
+std::string DimensionText(double value, int units) { return PileDimensionText(value, units); }
 
 }  // namespace
 
@@ -91,12 +142,27 @@ ModelValueProblem FindRefusedMaterialValue(const ModelStore& store) {
   return {};
 }
 
+namespace {
+
+ModelValueProblem SectionDimensionProblem(const ModelStore& store);
+
+}  // namespace
+
 ModelValueProblem FindImpossibleSectionDimension(const ModelStore& store) {
+  ModelValueProblem p = SectionDimensionProblem(store);
+  if (p.Found()) p.Requirement += " (\"Define Pile Section\" mends it)";
+  return p;
+}
+
+namespace {
+
+ModelValueProblem SectionDimensionProblem(const ModelStore& store) {
   const int sections = std::clamp(store.Sections.Count, 0, kMaxSections);
   for (int i = 1; i <= sections; ++i) {
     const PileSection& s = store.Sections(i);
     const std::array<const char*, 4> names = DimensionNames(s.Kind);
     const std::string of = " of pile section " + std::to_string(i);
+    const int units = store.Options.UnitSystem;
     for (int d = 1; d <= 4; ++d) {
       const char* name = names[static_cast<std::size_t>(d - 1)];
       if (name[0] == '\0') continue;
@@ -104,23 +170,25 @@ ModelValueProblem FindImpossibleSectionDimension(const ModelStore& store) {
                                        ? input_rules::kInsideDiameter
                                        : input_rules::kSectionDimension;
       const ModelValueProblem problem =
-          RuleProblem(s.Dimensions(d), rule, std::string("the ") + name + of);
+          RuleProblem(s.Dimensions(d), rule, std::string("the ") + name + of, units);
       if (problem.Found()) return problem;
     }
     const auto& v = s.Dimensions;
     if (s.Kind == kSectionPipe && !(v(2) < v(1)))
-      return {"the inside diameter" + of, DimensionText(v(2)),
-              "be smaller than the outside diameter, " + DimensionText(v(1))};
+      return {"the inside diameter" + of, DimensionText(v(2), units),
+              "be smaller than the outside diameter, " + DimensionText(v(1), units)};
     if (s.Kind == kSectionHStrongAxis || s.Kind == kSectionHWeakAxis) {
       if (!(2.0 * v(4) < v(2)))
-        return {"the flange thickness" + of, DimensionText(v(4)),
-                "be less than half the web height, " + DimensionText(v(2))};
+        return {"the flange thickness" + of, DimensionText(v(4), units),
+                "be less than half the web height, " + DimensionText(v(2), units)};
       if (!(v(3) < v(1)))
-        return {"the web thickness" + of, DimensionText(v(3)),
-                "be smaller than the flange width, " + DimensionText(v(1))};
+        return {"the web thickness" + of, DimensionText(v(3), units),
+                "be smaller than the flange width, " + DimensionText(v(1), units)};
     }
   }
   return {};
 }
+
+}  // namespace
 
 }  // namespace quelmar

@@ -1,16 +1,20 @@
 #include "runs/run_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "kit/base/edit_descriptor.h"
 #include "kit/base/min_max.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "model/boundary_lookup.h"
 #include "model/input_value_rules.h"
 #include "model/model_consistency.h"
 #include "model/model_value_check.h"
+#include "model/pile_mesh.h"
 #include "runs/model_input_rules.h"
 #include "solver/design_factors.h"
 #include "solver/stiffness_assembly.h"
@@ -23,12 +27,16 @@ constexpr std::string_view kNotCarriedOut = " The analysis will not be carried o
 
 RunInputCheck Refuse(std::string message) { return RunInputCheck{false, std::move(message)}; }
 
-// "<what> is <value>; it must lie between <low> and <high>. ..."
-RunInputCheck CheckRange(std::string_view what, long long value, long long low, long long high) {
+// "<what> is <value>; it must lie between <low> and <high>. ...", naming the
+// dialog that mends it where one does.
+RunInputCheck CheckRange(std::string_view what, long long value, long long low, long long high,
+                         const char* dialog = nullptr) {
   if (value >= low && value <= high) return {};
   std::string text(what);
   text += " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) +
-          " and " + std::to_string(high) + ".";
+          " and " + std::to_string(high);
+  if (dialog != nullptr) text += std::string(" (\"") + dialog + "\" mends it)";
+  text += ".";
   text += kNotCarriedOut;
   return Refuse(std::move(text));
 }
@@ -38,6 +46,7 @@ struct SpecialSettings {
   int steps;
   int maxSteps;
   int loadCase;
+  const char* dialog;  // where the steps and the load case are chosen
 };
 
 SpecialSettings SettingsOf(const ModelStore& store, SpecialAnalysisKind kind) {
@@ -45,17 +54,18 @@ SpecialSettings SettingsOf(const ModelStore& store, SpecialAnalysisKind kind) {
   switch (kind) {
     case SpecialAnalysisKind::StrengthReduction:
       return {"strength reduction", s.StrengthReductionSteps, kMaxSpecialSteps,
-              s.StrengthReductionLoadCase};
+              s.StrengthReductionLoadCase, "SRA Option"};
     case SpecialAnalysisKind::Pushover:
-      return {"pushover", s.PushoverSteps, kMaxSpecialSteps, s.PushoverLoadCase};
+      return {"pushover", s.PushoverSteps, kMaxSpecialSteps, s.PushoverLoadCase,
+              "Push Over Analysis Option"};
     case SpecialAnalysisKind::LengthVariation:
       return {"pile length variation", s.LengthVariationSteps, kMaxLengthVariationSteps,
-              s.LengthVariationLoadCase};
+              s.LengthVariationLoadCase, "Length Variation Analysis Option"};
     case SpecialAnalysisKind::PileHeadStiffness:
       return {"pile-head stiffness matrix", s.PileHeadStiffnessSteps, kMaxSpecialSteps,
-              s.PileHeadStiffnessLoadCase};
+              s.PileHeadStiffnessLoadCase, "Stiffness Matrix (Pile-Head) Analysis Option"};
   }
-  return {"", 0, 0, 0};
+  return {"", 0, 0, 0, nullptr};
 }
 
 std::string MetresText(double value) {
@@ -101,13 +111,61 @@ RunInputCheck CheckModelValues(const ModelStore& store) {
   return RefuseProblem(FindInconsistentModelItem(store, ModelValueScope::kRun));
 }
 
+// The partial factors of every load case by the rule of the design approach
+// dialog: a file can hold any, and a factor of 0 or -1 would run to
+// "successful" results of no or reversed loads.
+RunInputCheck CheckPartialFactors(const ModelStore& store) {
+  const DesignApproachTable& table = store.DesignApproaches;
+  if (table.DesignApproachEnabled == 0) return {};  // every factor counts as 1
+  static constexpr const char* kLoads[] = {"permanent unfavourable", "permanent favourable",
+                                           "variable unfavourable", "variable favourable"};
+  static constexpr const char* kMaterials[] = {
+      "unit weight (gamma)", "effective cohesion (c')", "effective friction angle (phi')",
+      "undrained shear strength (Su)", "unconfined compressive strength (UCS)"};
+  const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
+  const auto refuse = [](double value, const std::string& what) {
+    ModelValueProblem p = RuleProblem(value, input_rules::kPartialFactor, what);
+    if (p.Found()) p.Requirement += " (\"Edit Design Approach\" mends it)";
+    return RefuseProblem(p);
+  };
+  for (int c = 1; c <= cases; ++c) {
+    const std::string of = " of load case " + std::to_string(c);
+    for (int k = 1; k <= 4; ++k) {
+      const RunInputCheck check =
+          refuse(table(c).LoadFactors(k),
+                 std::string("the load partial factor for ") + kLoads[k - 1] + " loads" + of);
+      if (!check.Valid) return check;
+    }
+    for (int k = 1; k <= 5; ++k) {
+      const RunInputCheck check =
+          refuse(table(c).MaterialFactors(k),
+                 std::string("the material partial factor for ") + kMaterials[k - 1] + of);
+      if (!check.Valid) return check;
+    }
+  }
+  return {};
+}
+
+// A pile so short that the mesh merges its head and tip has no element: the
+// refusal names its length, the cause.
+RunInputCheck CheckPileLongEnough(const ModelStore& store) {
+  if (store.Sections.Count < 1) return {};
+  const double length = SumOfSectionLengths(store.Sections);
+  if (!(length <= kBoundaryTolerance)) return {};
+  const int units = store.Options.UnitSystem;
+  return RefuseProblem({"the pile length", LengthText(length, units),
+                        "be greater than " + LengthText(kBoundaryTolerance, units) +
+                            ", the least distance between two nodes of the mesh (\"Define "
+                            "Pile Section\" mends it)"});
+}
+
 // A load case of an unknown pile-head condition has no loads the solver
 // could apply; it would run to a "successful" pile that nothing loads.
 RunInputCheck CheckPileHeadConditions(const ModelStore& store) {
   for (int c = 1; c <= store.LoadCases.Count; ++c) {
-    const RunInputCheck check =
-        CheckRange("The pile-head condition of load case " + std::to_string(c),
-                   store.LoadCases(c).Condition, kHeadFree, kHeadDeflectionAndRotation);
+    const RunInputCheck check = CheckRange(
+        "The pile-head condition of load case " + std::to_string(c), store.LoadCases(c).Condition,
+        kHeadFree, kHeadDeflectionAndRotation, "Define Pile Head Loads");
     if (!check.Valid) return check;
   }
   return {};
@@ -121,26 +179,34 @@ RunInputCheck CheckSpecialRange(const ModelStore& store, SpecialAnalysisKind kin
     const char* what;
     double first, last;
     const InputValueRule* rule;
+    const char* dialog;
   } range{};
   switch (kind) {
     case SpecialAnalysisKind::StrengthReduction:
       range = {"strength reduction factor", s.StrengthReductionMinimum, s.StrengthReductionMaximum,
-               &input_rules::kSpecialFactor};
+               &input_rules::kSpecialFactor, "SRA Option"};
       break;
     case SpecialAnalysisKind::Pushover:
       range = {"pushover load multiplier", s.PushoverMinimum, s.PushoverMaximum,
-               &input_rules::kSpecialFactor};
+               &input_rules::kSpecialFactor, "Push Over Analysis Option"};
       break;
     case SpecialAnalysisKind::LengthVariation:
       range = {"pile length of the pile length variation", s.LengthVariationMinimum,
-               s.LengthVariationMaximum, &input_rules::kVariedPileLength};
+               s.LengthVariationMaximum, &input_rules::kVariedPileLength,
+               "Length Variation Analysis Option"};
       break;
     case SpecialAnalysisKind::PileHeadStiffness: return {};
   }
-  const RunInputCheck first =
-      RefuseProblem(RuleProblem(range.first, *range.rule, std::string("the first ") + range.what));
-  if (!first.Valid) return first;
-  return RefuseProblem(RuleProblem(range.last, *range.rule, std::string("the last ") + range.what));
+  const int units = store.Options.UnitSystem;
+  const std::pair<const char*, double> ends[] = {{"the first ", range.first},
+                                                 {"the last ", range.last}};
+  for (const auto& [end, value] : ends) {
+    ModelValueProblem p = RuleProblem(value, *range.rule, std::string(end) + range.what, units);
+    if (p.Found()) p.Requirement += std::string(" (\"") + range.dialog + "\" mends it)";
+    const RunInputCheck check = RefuseProblem(p);
+    if (!check.Valid) return check;
+  }
+  return {};
 }
 
 }  // namespace
@@ -159,6 +225,10 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
   // The values before the mesh: a section length no pile can have leaves a
   // mesh of no elements, which is named by its cause.
   RunInputCheck check = CheckModelValues(store);
+  if (!check.Valid) return check;
+  check = CheckPartialFactors(store);
+  if (!check.Valid) return check;
+  check = CheckPileLongEnough(store);
   if (!check.Valid) return check;
   check =
       CheckRange("The number of pile elements", store.Options.PileElementCount, 1, kMaxElements);
@@ -183,12 +253,12 @@ RunInputCheck CheckSpecialAnalysisInputs(const ModelStore& store, SpecialAnalysi
   if (!check.Valid) return check;
   const SpecialSettings s = SettingsOf(store, kind);
   check = CheckRange(std::string("The number of steps of the ") + s.name + " analysis", s.steps, 1,
-                     s.maxSteps);
+                     s.maxSteps, s.dialog);
   if (!check.Valid) return check;
   check = CheckSpecialRange(store, kind);
   if (!check.Valid) return check;
   return CheckRange(std::string("The load case of the ") + s.name + " analysis", s.loadCase, 1,
-                    store.LoadCases.Count);
+                    store.LoadCases.Count, s.dialog);
 }
 
 RunInputCheck CheckLengthVariationLengths(const ModelStore& store) {

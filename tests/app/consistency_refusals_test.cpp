@@ -2,7 +2,7 @@
 // example by one change and opened through the program: a file whose
 // stored results belong to another mesh (or that is cut inside a tag) is
 // refused at opening; a model the user can still put right in a dialog
-// opens, and "Run Analysis" refuses it. Either way the message names the
+// opens, and "Run Analysis" refuses it naming the dialog. Either way the message names the
 // item and its value, and the file keeps its bytes. The example itself, with
 // the automatic and with a manual mesh, opens, runs and opens again with
 // its results.
@@ -144,15 +144,21 @@ const std::vector<Case>& Cases() {
          s.Restraints(1).StrutStiffness = 1000.0;
        },
        nullptr, RefusedBy::kRun, "the node of pile restraint 1 is 68"},
-      {"soil ending 2 m below the head", Mesh::kAutomatic, false,
+      {"p-multiplier -0.5", Mesh::kAutomatic, false,
        [](ModelStore& s) {
-         s.Layers.Count = 1;
-         s.Layers(1).Thickness = 2.0;
+         s.Site.GroupEffectOption = 0;
+         s.Layers(1).PMultiplier = -0.5;
        },
-       nullptr, RefusedBy::kRun, "the depth of the bottom of the soil layers is 2 m"},
-      {"CPT source with no sounding", Mesh::kAutomatic, false,
-       [](ModelStore& s) { s.Options.SoilDataSource = kSoilDataFromCpt; }, nullptr, RefusedBy::kRun,
-       "the CPT sounding of the soil data source is 0"},
+       nullptr, RefusedBy::kRun,
+       "the p-multiplier of soil layer 1 is -0.5; it must lie between 0 and 1e+30 (\"Group Effect "
+       "Input Option\" mends it)"},
+      {"restraint stiffness -1e-300", Mesh::kAutomatic, false,
+       [](ModelStore& s) {
+         s.Restraints.Count = 1;
+         s.Restraints(1).Node = 10;
+         s.Restraints(1).StrutStiffness = -1e-300;
+       },
+       nullptr, RefusedBy::kRun, "the strut stiffness of pile restraint 1 is -1e-300"},
       {"negative CPT sounding count", Mesh::kAutomatic, false, [](ModelStore&) {},
        [](Bytes& b) { SetInt(b, TagAt(b, "CPT") + 3, -1); }, RefusedBy::kOpening,
        "the section \"CPT\" is damaged: CPT sounding count outside 0..10: -1"},
@@ -215,6 +221,47 @@ TEST_F(ConsistencyRefusalsTest, TheExampleOpensRunsAndOpensAgainWithItsResults) 
         MessageOf([&] { EXPECT_TRUE(LoadProject(kLoadProjectFile, path)); }, false);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(App().Store->ResultsAvailable, 1);
+  }
+}
+
+// Projects a user can have: a layer left without soil reaction, soil that
+// ends above the tip, a stored CPT source with no sounding chosen (the run
+// takes the layers). Each opens, runs, and opens again with its results.
+TEST_F(ConsistencyRefusalsTest, ProjectsAUserCanHaveOpenAndRun) {
+  const struct {
+    const char* what;
+    void (*change)(ModelStore&);
+  } cases[] = {
+      {"p-multiplier 0",
+       [](ModelStore& s) {
+         s.Site.GroupEffectOption = 0;
+         s.Layers(1).PMultiplier = 0.0;
+       }},
+      {"soil ending 2 m below the head",
+       [](ModelStore& s) {
+         s.Layers.Count = 1;
+         s.Layers(1).Thickness = 2.0;
+         ComputeNodeCoordinates(s);
+       }},
+      {"CPT source with no sounding chosen",
+       [](ModelStore& s) { s.Options.SoilDataSource = kSoilDataFromCpt; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto store = Example(Mesh::kAutomatic, false, dir_);
+    c.change(*store);
+    const fs::path path = dir_ / "user.kvx";
+    Put(path, EncodeProjectFile(*store));
+    std::string shown = MessageOf([&] { EXPECT_TRUE(LoadProject(kLoadProjectFile, path)); }, false);
+    EXPECT_EQ(shown, "");
+    shown = MessageOf([] { app_test::RunCommand(kRunAnalysis); }, false);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(App().Store->ResultsAvailable, 1);
+    LoadProject(kLoadNewProject, "");
+    shown = MessageOf([&] { EXPECT_TRUE(LoadProject(kLoadProjectFile, path)); }, false);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(App().Store->ResultsAvailable, 1);
+    LoadProject(kLoadNewProject, "");
   }
 }
 

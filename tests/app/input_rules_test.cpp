@@ -176,7 +176,7 @@ const std::map<const InputValueRule*, const char*> kNotCovered = {
     {&kSoilLevel, "a level beyond any site, refused by the level-length check of every file"},
     {&kSoilPoissonsRatio, "no model of the example shows it"},
     {&kSettlementResistance, "a grid of the settlement dialog; file side as Eb"},
-    {&kPartialFactor, "the run checks the factors by their own rule"},
+    {&kPartialFactor, "a grid of the design approach dialog; the run tests refuse a file's"},
     {&kSpecialSteps, "the run checks the step counts by their own range"},
     {&kConeResistance, "a reading of the CPT data grid"},
     {&kCptUnitWeight, "as the atmospheric pressure, in the same dialog"},

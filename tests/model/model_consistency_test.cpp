@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kPile = 23.7;  // 7 x (23.7 x (1/7)) is 23.699999999999996
 constexpr int kElements = 7;
-// The even mesh's tip is a second value, not the pile length itself.
-static_assert(23.699999999999996 != kPile);
 
 // One 23.7 m section in 30 m of soil (two layers, set 2 a user p-y curve),
 // an even manual mesh of 7 elements, a restraint and a point load on the tip.
@@ -122,18 +120,32 @@ TEST(ModelConsistencyTest, ARunNeedsEveryItemToFitTheOthers) {
              s.DisplacementLoads(2).Node = 9;
            },
            "the node of displacement load 2 is 9"},
-          // The manual mesh: the tip is the pile length, or the even mesh's
-          // last node, exactly.
+          // The manual mesh: the tip is the pile length within the mesh's
+          // own merging tolerance (1e-8 m), so no rounding of a sum decides.
           {"tip on the pile length", [](ModelStore& s) { s.NodeDepths(kElements) = kPile; }, ""},
           {"tip of the even mesh",
            [](ModelStore& s) { s.NodeDepths(kElements) = 23.699999999999996; }, ""},
           {"tip an ulp beyond the pile", [](ModelStore& s) { s.NodeDepths(kElements) = Up(kPile); },
-           "the depth of the pile tip (node 8) is 23.7"},
+           ""},
+          {"tip 1e-8 m short of the pile",
+           [](ModelStore& s) { s.NodeDepths(kElements) = kPile - 0.99e-8; }, ""},
+          // Written with the digits that tell it from the pile length.
+          {"tip 2e-8 m short of the pile",
+           [](ModelStore& s) { s.NodeDepths(kElements) = kPile - 2e-8; },
+           "the depth of the pile tip (node 8) is 23.69999998 m; it must be the pile length, 23.7 "
+           "m"},
           {"depths ten times the pile",
            [](ModelStore& s) {
              for (int i = 0; i <= kElements; ++i) s.NodeDepths(i) *= 10.0;
            },
            "the depth of the pile tip (node 8) is 237 m; it must be the pile length, 23.7 m"},
+          {"depths ten times the pile, in feet",
+           [](ModelStore& s) {
+             s.Options.UnitSystem = kUnitsEnglish;
+             for (int i = 0; i <= kElements; ++i) s.NodeDepths(i) *= 10.0;
+           },
+           "the depth of the pile tip (node 8) is 777.559 ft; it must be the pile length, 77.7559 "
+           "ft"},
           {"a node above the one before", [](ModelStore& s) { s.NodeDepths(3) = s.NodeDepths(1); },
            "the depth of node 4"},
           {"an automatic mesh is made from the pile",
@@ -142,37 +154,31 @@ TEST(ModelConsistencyTest, ARunNeedsEveryItemToFitTheOthers) {
              s.NodeDepths(kElements) = 99.0;
            },
            ""},
-          // The soil reaches the tip; the comparison is the dialog's L > H.
-          {"soil ending on the tip",
-           [](ModelStore& s) {
-             s.Layers.Count = 1;
-             s.Layers(1).Thickness = kPile;
-           },
-           ""},
+          // Soil that ends above the tip goes on as its last layer.
           {"soil ending an ulp above the tip",
            [](ModelStore& s) {
              s.Layers.Count = 1;
              s.Layers(1).Thickness = Down(kPile);
            },
-           "the depth of the bottom of the soil layers is 23.7"},
+           ""},
           {"soil ending 2 m below the head",
            [](ModelStore& s) {
              s.Layers.Count = 1;
              s.Layers(1).Thickness = 2.0;
            },
-           "the depth of the bottom of the soil layers is 2 m; it must reach the pile tip at 23.7 m"},
-          // A CPT source names a sounding.
+           ""},
+          // The run takes its soil from the sounding selected, or from the
+          // layers when none is: the stored source is not judged.
           {"CPT source without soundings",
-           [](ModelStore& s) { s.Options.SoilDataSource = kSoilDataFromCpt; },
-           "the CPT sounding of the soil data source is 0"},
-          {"CPT source naming a sounding beyond the count",
+           [](ModelStore& s) { s.Options.SoilDataSource = kSoilDataFromCpt; }, ""},
+          {"a selection beyond the soundings",
            [](ModelStore& s) {
-             s.Options.SoilDataSource = kSoilDataFromCpt;
+             s.Options.SoilDataSource = kSoilDataFromLayers;
              s.CptSoundings.Count = 1;
              s.CptProfile.Selection = 2;
            },
-           "the CPT sounding of the soil data source is 2; it must name a CPT sounding of the "
-           "project, 1 to 1"},
+           "the CPT sounding selected for the analysis is 2; it must name a CPT sounding of the "
+           "project, 1 to 1 (the \"CPT Manager\" selects one)"},
           {"CPT source naming its sounding",
            [](ModelStore& s) {
              s.Options.SoilDataSource = kSoilDataFromCpt;
@@ -180,6 +186,21 @@ TEST(ModelConsistencyTest, ARunNeedsEveryItemToFitTheOthers) {
              s.CptProfile.Selection = 1;
            },
            ""},
+          // One row of a table per node.
+          {"two point loads on the tip",
+           [](ModelStore& s) {
+             s.PointLoads.Count = 2;
+             s.PointLoads(2).Node = kElements + 1;
+           },
+           "the node of point load 2 is 8; it must not be the node of point load 1"},
+          {"two line loads on node 3",
+           [](ModelStore& s) {
+             s.LineLoads.Count = 3;
+             s.LineLoads(1).Node = 3;
+             s.LineLoads(2).Node = 4;
+             s.LineLoads(3).Node = 3;
+           },
+           "the node of line load 3 is 3; it must not be the node of line load 1"},
       },
       ModelValueScope::kRun);
 }

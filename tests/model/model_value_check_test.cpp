@@ -2,7 +2,7 @@
 // and its value (or the section, for a number that is not finite), and the
 // file is not read: a p-y model outside the catalogue (the layer would have
 // no soil), a CPT reading or a stored result that is not finite, and
-// values that the dialogs never take (a p-multiplier of 0, a negative strut).
+// values that no dialog shows (a p-y code outside the catalogue).
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -44,10 +44,6 @@ TEST(ModelValueCheck, TheReaderRefusesWhatNoModelCanHold) {
       {"NaN settlement point",
        [](kvx::Model& m) { m.settlement[1].second = std::numeric_limits<double>::quiet_NaN(); },
        "the section \"Results\" is damaged: a number that is not finite (nan) at byte "},
-      {"p-multiplier 0", [](kvx::Model& m) { m.layers[1].pMultiplier = 0.0; },
-       "the p-multiplier of soil layer 2 is 0; it must be greater than 0 and at most 1e+30"},
-      {"negative strut", [](kvx::Model& m) { m.restraints[0].a = -1000.0; },
-       "the strut stiffness of pile restraint 1 is -1000; it must lie between 0 and 1e+30"},
   };
   (void)nan;
   auto store = std::make_unique<ModelStore>();
@@ -71,24 +67,80 @@ TEST(ModelValueCheck, TheReaderRefusesWhatNoModelCanHold) {
   }
 }
 
+// A value that reads as an included limit is the limit: the batter the
+// dialog shows as -45 runs. A refusal writes the value with the digits it
+// takes to differ from the limit, so it never reads "is 90; it must be less
+// than 90"; a whole number is compared exactly.
+TEST(ModelValueCheck, ALimitReadsAsItselfAndARefusalNeverStatesTwoEqualNumbers) {
+  using namespace input_rules;  // NOLINT: the table's own names
+  const struct {
+    const InputValueRule* rule;
+    double value;
+    const char* refusal;  // "" when it passes
+  } cases[] = {
+      {&kSlopeAngle, -45.0000000001, ""},
+      {&kSlopeAngle, 45.00000000001, ""},
+      {&kSlopeAngle, -45.001,
+       "the pile batter is -45.001 degrees; it must lie between -45 degrees and 45 degrees"},
+      {&kFrictionAngle, 89.9999999999, ""},
+      {&kFrictionAngle, 90.0000000001,
+       "the pile batter is 90.0000000001 degrees; it must be at least 0 degrees and less than 90 "
+       "degrees"},
+      {&kFrictionAngle, 90.0,
+       "the pile batter is 90 degrees; it must be at least 0 degrees and less than 90 degrees"},
+      {&kSectionPoissonsRatio, -1.000000000001,
+       "the pile batter is -1.000000000001; it must be greater than -1 and at most 0.5"},
+      {&kIterationsPerStep, 2147483648.0,
+       "the pile batter is 2147483648; it must be a whole number between 1 and 2147483647"},
+      {&kLayerThickness, 100000.0000001, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const ModelValueProblem p = RuleProblem(c.value, *c.rule, "the pile batter");
+    EXPECT_EQ(p.Found() ? p.Sentence() : "", c.refusal);
+  }
+}
+
 // Values the user can still correct in a dialog are read; the run refuses
-// them (the run checks' tests name them).
+// them, naming the dialog that mends them. A p-multiplier of 0 is a value
+// (the layer gives no soil reaction), read and run.
 TEST(ModelValueCheck, ValuesOnlyARunRefusesAreRead) {
-  kvx::Model m = kvx::RichModel();
-  m.slope = 60.0;
-  m.ms = -1.0;
-  m.waterTable = -2.0;
-  m.sections[0].length = 0.0;
-  m.sections[1].length = 11.0;  // the pile keeps its 18 m, on which its results lie
+  const struct {
+    const char* what;
+    void (*change)(kvx::Model&);
+    const char* run;  // "" when the run takes it
+  } cases[] = {
+      {"a slope, Ms, water table and section length",
+       [](kvx::Model& m) {
+         m.slope = 60.0;
+         m.ms = -1.0;
+         m.waterTable = -2.0;
+         m.sections[0].length = 0.0;
+         m.sections[1].length = 11.0;  // the pile keeps its 18 m, on which its results lie
+       },
+       "the length of pile section 1 is 0 ft; it must be greater than 0 ft and at most 328084 ft "
+       "(\"Define Pile Section\" mends it)"},  // the model's English units
+      {"p-multiplier 0", [](kvx::Model& m) { m.layers[1].pMultiplier = 0.0; }, ""},
+      {"p-multiplier -0.5", [](kvx::Model& m) { m.layers[1].pMultiplier = -0.5; },
+       "the p-multiplier of soil layer 2 is -0.5; it must lie between 0 and 1e+30 (\"Group Effect "
+       "Input Option\" mends it)"},
+      {"strut -1e-300", [](kvx::Model& m) { m.restraints[0].a = -1e-300; },
+       "the strut stiffness of pile restraint 1 is -6.85218e-302 kip/ft; it must lie between 0 "
+       "kip/ft and 6.85218e+28 kip/ft (\"Define Struts and Rotational Springs\" mends it)"},
+  };
   auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-  const ProjectReadResult result = ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store);
-  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
-  EXPECT_FALSE(FindImpossibleModelValue(*store, ModelValueScope::kFile).Found());
-  const ModelValueProblem run = FindImpossibleModelValue(*store, ModelValueScope::kRun);
-  EXPECT_EQ(
-      run.Sentence(),
-      "the length of pile section 1 is 0 m; it must be greater than 0 m and at most 100000 m");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    kvx::Model m = kvx::RichModel();
+    c.change(m);
+    ResetModelToProgramStart(*store);
+    const ProjectReadResult result =
+        ReadProjectFileBytes(kvx::LaterFile(m, kvx::kV263).data, *store);
+    ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+    EXPECT_FALSE(FindImpossibleModelValue(*store, ModelValueScope::kFile).Found());
+    const ModelValueProblem run = FindImpossibleModelValue(*store, ModelValueScope::kRun);
+    EXPECT_EQ(run.Found() ? run.Sentence() : "", c.run);
+  }
 }
 
 }  // namespace

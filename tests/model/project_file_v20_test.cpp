@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "model/kvx_bytes.h"
+#include "model/model_consistency.h"
+#include "model/model_value_check.h"
+#include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
 #include "model/started_store.h"
@@ -154,6 +157,25 @@ TEST(Version20, SiFileIntoTheModel) {
   EXPECT_EQ(s->Restraints(301).Node, 1);
   EXPECT_EQ(s->Restraints(301).StrutStiffness, 0.0);
   EXPECT_EQ(s->ResultsAvailable, 0);
+}
+
+// A layer left without soil reaction and soil that ends above the tip are
+// projects of that version too: they open, and nothing a run checks refuses
+// them.
+TEST(Version20, AZeroPMultiplierAndSoilEndingAboveTheTipOpenAndPassTheRunsRules) {
+  kvx::V20Model m = kvx::SampleV20Model();
+  m.pMultipliers = {1.0, 0.0, 0.8, 0.7};
+  m.layers[3].thickness = 0.1;  // the layers end at 9.1 m
+  m.length = 24.4;
+  const auto store = ReadV20(m);
+  RefreshMeshAfterOpen(*store);  // as opening a project does
+  EXPECT_EQ(store->Layers(2).PMultiplier, 0.0);
+  EXPECT_DOUBLE_EQ(store->Layers(4).Thickness, 0.1);
+  EXPECT_DOUBLE_EQ(SumOfSectionLengths(store->Sections), 24.4);
+  const ModelValueProblem value = FindImpossibleModelValue(*store, ModelValueScope::kRun);
+  EXPECT_FALSE(value.Found()) << value.Sentence();
+  const ModelValueProblem tied = FindInconsistentModelItem(*store, ModelValueScope::kRun);
+  EXPECT_FALSE(tied.Found()) << tied.Sentence();
 }
 
 TEST(Version20, SectionCodes) {

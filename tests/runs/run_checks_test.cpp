@@ -66,7 +66,8 @@ TEST(RunChecks, EveryRunRefusesValuesNoModelCanHold) {
     const char* message;
   } cases[] = {
       {"head condition", [](ModelStore& s) { s.LoadCases(1).Condition = 0; },
-       "The pile-head condition of load case 1 is 0; it must lie between 1 and 5. The analysis "
+       "The pile-head condition of load case 1 is 0; it must lie between 1 and 5 (\"Define Pile "
+       "Head Loads\" mends it). The analysis "
        "will not be carried out."},
       {"material set", [](ModelStore& s) { s.Layers(1).MaterialSet = s.MaterialSets.Count + 1; },
        "The material set of soil layer 1 is 6; it must lie between 1 and 5. The analysis will "
@@ -107,13 +108,14 @@ TEST(RunChecks, ARefusedInputIsNamedWithItsValue) {
     const char* message;
   } cases[] = {
       {"negative diameter", [](ModelStore& s) { s.Sections(1).Dimensions(1) = -0.6; },
-       "The diameter of pile section 1 is -0.6; it must be greater than 0 and at most 1e+30."},
+       "The diameter of pile section 1 is -0.6; it must be greater than 0 and at most 1e+30 "
+       "(\"Define Pile Section\" mends it)."},
       {"negative modulus", [](ModelStore& s) { s.Sections(1).ElasticModulus = -2.0e7; },
        "The elastic modulus of pile section 1 is -2e+07 kPa; it must be greater than 0 kPa and "
-       "at most 1e+30 kPa."},
+       "at most 1e+30 kPa (\"Define Pile Section\" mends it)."},
       {"denormal modulus", [](ModelStore& s) { s.Sections(1).ElasticModulus = 5e-324; },
        "The elastic modulus of pile section 1 is 4.94066e-324 kPa; it must be greater than 0 kPa "
-       "and at most 1e+30 kPa."},
+       "and at most 1e+30 kPa (\"Define Pile Section\" mends it)."},
       {"pipe inside wider than outside",
        [](ModelStore& s) {
          PileSection& p = s.Sections(1);
@@ -122,10 +124,10 @@ TEST(RunChecks, ARefusedInputIsNamedWithItsValue) {
          p.Dimensions(2) = 0.8;
        },
        "The inside diameter of pile section 1 is 0.8 m; it must be smaller than the outside "
-       "diameter, 0.6 m."},
+       "diameter, 0.6 m (\"Define Pile Section\" mends it)."},
       {"negative Eb", [](ModelStore& s) { s.Settlement.BaseStiffnessEb = -1.0; },
        "The soil stiffness at the pile base Eb is -1 kPa; it must lie between 0.1 kPa and 1e+30 "
-       "kPa."},
+       "kPa (\"Pile Settlement Analysis Option\" mends it)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,7 +148,8 @@ TEST(RunChecks, APileLengthVariationOutsideItsRuleIsNamed) {
   store->Special.LengthVariationMaximum = 20.0;
   EXPECT_EQ(CheckLengthVariationLengths(*store).Message,
             "The first pile length of the pile length variation is -1 m; it must be greater "
-            "than 0 m and at most 100000 m. The analysis will not be carried out.");
+            "than 0 m and at most 100000 m (\"Length Variation Analysis Option\" mends it). The "
+            "analysis will not be carried out.");
   store->Special.LengthVariationMinimum = 0.0;
   store->Special.LengthVariationMaximum = 1.0e6;
   EXPECT_FALSE(CheckLengthVariationLengths(*store).Valid);

@@ -249,9 +249,11 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
       // Values no model can hold, as an older project file or an edit may
       // bring them: each named with the item it belongs to.
       {"head condition 0", [](ModelStore& s) { s.LoadCases(2).Condition = 0; },
-       "The pile-head condition of load case 2 is 0; it must lie between 1 and 5."},
+       "The pile-head condition of load case 2 is 0; it must lie between 1 and 5 (\"Define Pile "
+       "Head Loads\" mends it)."},
       {"head condition 9", [](ModelStore& s) { s.LoadCases(3).Condition = 9; },
-       "The pile-head condition of load case 3 is 9; it must lie between 1 and 5."},
+       "The pile-head condition of load case 3 is 9; it must lie between 1 and 5 (\"Define Pile "
+       "Head Loads\" mends it)."},
       {"layer of a set beyond the sets",
        [](ModelStore& s) {
          s.MaterialSets.Count = 6;
@@ -270,7 +272,7 @@ TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
          s.Site.PileTopLevel = 1e308;
        },
        "The elevation of the pile head (top of soil layer 1) is 1e+308 m; it must lie between "
-       "-100000 and 100000 m."},
+       "-100000 m and 100000 m."},
       {"infinite load",
        [](ModelStore& s) { s.LoadCases(1).AxialLoad = std::numeric_limits<double>::infinity(); },
        "The axial load of load case 1 is inf; it must be a finite number."},
@@ -322,7 +324,8 @@ TEST(StandardRunTest, SettlementOptionsNoCurveCanUseAreRefused) {
   // Limits are written as plain numbers (0.00001, not 1e-05).
   const std::vector<std::string> calls = {
       "ShowMessage 0 Run Analysis: The pile flexibility factor Ms is 1e+308; it must lie between "
-      "0.00001 and 1e+30. The analysis will not be carried out."};
+      "0.00001 and 1e+30 (\"Pile Settlement Analysis Option\" mends it). The analysis will not "
+      "be carried out."};
   EXPECT_EQ(observer.calls, calls);
 }
 

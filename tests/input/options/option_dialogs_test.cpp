@@ -183,7 +183,7 @@ TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
   Open(GroupEffectDialog());
   ASSERT_TRUE(KitTest::Click(123, 1114));
   Changed(GroupEffectDialog(), 1114);
-  ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0"));
+  ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "-0.5"));
   KitTest::Drain();
   const std::size_t boxes = KitTest::MessageBoxes().size();
   KitTest::AnswerMessageBox(1);
@@ -191,12 +191,14 @@ TEST_F(OptionDialogTest, GroupEffectAndSettlement) {
   EXPECT_TRUE(KitTest::DialogShown(123));
   ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(KitTest::MessageBoxes().back().text,
-            "The p-multiplier of layer 2 must be greater than 0.");
-  ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0.7"));
+            "The p-multiplier of layer 2 must lie between 0 and 1e+30.");
+  // 0 is how a layer is left without soil reaction: stored as typed.
+  ASSERT_TRUE(KitTest::EditCell(123, 1117, 2, 2, "0"));
   KitTest::Drain();
   Press(GroupEffectDialog(), 1251);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(store->Site.GroupEffectOption, 0);
-  EXPECT_EQ(store->Layers(2).PMultiplier, 0.7);
+  EXPECT_EQ(store->Layers(2).PMultiplier, 0.0);
 
   UseUnits(kUnitsEnglish);
   Open(SettlementDialog());

@@ -58,7 +58,8 @@ std::string SurchargeHeading(const UnitTable& units) {
 std::string CheckPMultipliers(const std::vector<double>& multipliers) {
   for (std::size_t i = 0; i < multipliers.size(); ++i)
     if (!InputValuePasses(input_rules::kPMultiplier, multipliers[i]))
-      return "The p-multiplier of layer " + std::to_string(i + 1) + " must be greater than 0.";
+      return "The p-multiplier of layer " + std::to_string(i + 1) + " must " +
+             InputValueRequirement(input_rules::kPMultiplier) + ".";
   return {};
 }
 

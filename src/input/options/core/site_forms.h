@@ -32,8 +32,8 @@ std::vector<LayerNameCell> LayerNameCells(const ModelStore& store);
 
 std::string SurchargeHeading(const UnitTable& units);
 
-// P-multipliers must be positive: empty when they are, else the message
-// naming the first row that is not.
+// P-multipliers must be 0 (the layer gives no soil reaction) or more:
+// empty when they are, else the message naming the first row that is not.
 std::string CheckPMultipliers(const std::vector<double>& multipliers);
 
 // "No Group Effects": option 1 and every p-multiplier 1.0.

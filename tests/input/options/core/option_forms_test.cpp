@@ -142,10 +142,13 @@ TEST(SiteForms, SlopeAndBatterWarning) {
   EXPECT_EQ(f.UnitText, "(ft)");
 }
 
-TEST(SiteForms, PMultipliersMustBePositive) {
-  EXPECT_EQ(CheckPMultipliers({1.0, 0.5}), "");
-  EXPECT_EQ(CheckPMultipliers({1.0, 0.0}), "The p-multiplier of layer 2 must be greater than 0.");
-  EXPECT_EQ(CheckPMultipliers({-1.0}), "The p-multiplier of layer 1 must be greater than 0.");
+// 0 leaves a layer without soil reaction: a value, as typed.
+TEST(SiteForms, PMultipliersMustNotBeNegative) {
+  EXPECT_EQ(CheckPMultipliers({1.0, 0.5, 0.0}), "");
+  EXPECT_EQ(CheckPMultipliers({1.0, -0.5}),
+            "The p-multiplier of layer 2 must lie between 0 and 1e+30.");
+  EXPECT_EQ(CheckPMultipliers({-1e-300}),
+            "The p-multiplier of layer 1 must lie between 0 and 1e+30.");
 }
 
 TEST(SettlementForm, NullLayersShowZeroAndEbKeepsItsValue) {
