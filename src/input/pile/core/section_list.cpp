@@ -91,8 +91,9 @@ std::string MovedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const Model
   };
   const int tipNode = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
   const std::string crlf = "\r\n";
-  std::string m = "The pile is now " + length(store.PileLength) +
-                  " long. These node-load rows could not keep their depths:" + crlf;
+  std::string m =
+      "The pile is now " + length(store.PileLength) +
+      " long. These rows of the loads along the pile could not keep their depths:" + crlf + crlf;
   for (const DisplacedNodeLoadRow& r : moved.Rows) {
     std::string row;
     switch (r.Table) {
