@@ -202,7 +202,7 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
     }
   };
 
-  // The passes of the stage as designed, on tangent springs; on settling,
+  // The passes of the stage on tangent springs; on settling,
   // du holds the increment and `tangent` the springs it was solved on.
   const auto tangentPasses = [&]() {
     curves.SelectDirections(y, 1);
