@@ -10,6 +10,7 @@
 #include "cpt/cpt_plot_ranges.h"
 #include "cpt/cpt_sounding_table.h"
 #include "cpt/current_cpt.h"
+#include "kit/base/kit_error.h"
 #include "kit/base/text_scan.h"
 #include "kit/base/trim_text.h"
 #include "model/codes.h"
@@ -183,6 +184,54 @@ bool SeparatorsAmbiguous(std::string_view line, int firstLineNumbers) {
   return false;
 }
 
+// Whether a token reads as a number (one too large for a double counts:
+// its own refusal names it).
+bool IsNumberToken(std::string_view token) {
+  double v = 0.0;
+  if (IStringToDouble(token, v)) return true;
+  return InfoError() == kErrNumberRange;
+}
+
+bool HoldsNumber(std::string_view line) {
+  for (std::string_view token : Tokens(line))
+    if (IsNumberToken(token)) return true;
+  return false;
+}
+
+// The first field between double quotes that holds a separator inside it
+// ("0,10": a decimal comma, "1 250": digit groups), as written; empty when
+// there is none. Quotes make a field of what stands between them, so what
+// splits it cannot be a separator of the line. An opening quote without
+// its closing one reaches to the end of the line.
+std::string_view SplitQuotedField(std::string_view line) {
+  std::size_t open = 0;
+  while ((open = line.find('"', open)) != std::string_view::npos) {
+    const std::size_t close = line.find('"', open + 1);
+    const bool closed = close != std::string_view::npos;
+    const std::size_t end = closed ? close : line.size();
+    std::string_view inner = line.substr(open + 1, end - open - 1);
+    while (!inner.empty() && (inner.front() == ' ' || inner.front() == '\t'))
+      inner.remove_prefix(1);
+    while (!inner.empty() && (inner.back() == ' ' || inner.back() == '\t')) inner.remove_suffix(1);
+    if (inner.find_first_of(" \t,;") != std::string_view::npos)
+      return line.substr(open, closed ? end - open + 1 : end - open);
+    if (!closed) break;
+    open = close + 1;
+  }
+  return {};
+}
+
+std::string SplitQuotedFieldReason(std::string_view field) {
+  return "The quoted field " + std::string(field) +
+         " holds more than one number: a decimal comma or a blank between digit groups cannot "
+         "be told from a separator. Numbers must use decimal points and no thousands "
+         "separators.";
+}
+
+constexpr const char* kNoNumberReason =
+    "The line holds no number: it is a title or a heading, not a reading. Set \"Read the CPT "
+    "data from the line number:\" to the first line of readings.";
+
 constexpr const char* kAmbiguousSeparatorsReason =
     "Its numbers are not all separated alike: a decimal comma or a blank between digit groups "
     "cannot be told from a separator. Numbers must use decimal points and no thousands "
@@ -304,6 +353,10 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
     const std::string& line = lines[static_cast<std::size_t>(index)];
     const int lineNumber = static_cast<int>(index + 1);
     if (IsBlankLine(line)) continue;
+    // A title read as data is told as such, whatever separates its words.
+    if (!HoldsNumber(line)) return RefusedAt(lineNumber, line, kNoNumberReason);
+    if (const std::string_view field = SplitQuotedField(line); !field.empty())
+      return RefusedAt(lineNumber, line, SplitQuotedFieldReason(field));
     if (line.find(',') != std::string::npos && line.find(';') != std::string::npos)
       return RefusedAt(lineNumber, line);
     if (SeparatorsAmbiguous(line, firstLineNumbers))

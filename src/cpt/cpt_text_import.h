@@ -88,7 +88,9 @@ struct CptImportResult {
 
 // Parses every non-blank line from the first data line on. Numbers are
 // separated by blanks, tabs, commas, semicolons and double quotes; only the
-// chosen columns are read. Refused at a line: a missing or non-numeric depth
+// chosen columns are read. Refused at a line: a line holding no number at
+// all (a title read as data: the message says to set the first data line),
+// a quoted field holding a separator ("0,10"), a missing or non-numeric depth
 // or qc, a token of a chosen column that is not a number, a line holding
 // both commas and semicolons, a line whose numbers are not all separated
 // alike (a decimal comma, a blank thousands separator), a depth smaller than

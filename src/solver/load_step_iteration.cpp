@@ -1,5 +1,6 @@
 #include "solver/load_step_iteration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -95,10 +96,76 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
   }
 }
 
+// The signed resistance p(y) of every node at the relative deflection y,
+// each node on the curve of its own direction, with the tangent and secant
+// moduli there.
+void EvaluateSignedResistance(const LoadStepInput& in, PyCurveSetSoilCurves& curves,
+                              std::span<const double> y, std::span<double> tangent,
+                              std::span<double> secant, std::span<double> resistance) {
+  const int n = in.Pile.ElementCount;
+  curves.SelectDirections(y, 1);
+  EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent, secant);
+  for (int i = 0; i <= n; ++i) resistance[At(i)] = secant[At(i)] * y[At(i)];
+}
+
+// Below this change of relative deflection (m) a chord is taken as the
+// tangent at the stage's start: the difference of two resistances so close
+// would be rounding.
+constexpr double kChordMinimumSpan = 1e-9;
+
+// The chord of each node's curve from the stage's start to the relative
+// deflection yEnd, with the resistance there.
+void ComputeStageChords(const LoadStepInput& in, PyCurveSetSoilCurves& curves,
+                        LoadStepWorkspace& work, std::span<const double> yEnd,
+                        std::span<double> chord) {
+  const int nodes = in.Pile.ElementCount + 1;
+  const std::span<double> endTangent(work.StageEndTangent.data(), At(nodes));
+  const std::span<double> endSecant(work.StageEndSecant.data(), At(nodes));
+  const std::span<double> endResistance(work.StageEndResistance.data(), At(nodes));
+  EvaluateSignedResistance(in, curves, yEnd, endTangent, endSecant, endResistance);
+  for (int i = 0; i < nodes; ++i) {
+    const double span = yEnd[At(i)] - work.StageStartDeflection[At(i)];
+    chord[At(i)] = std::fabs(span) > kChordMinimumSpan
+                       ? (endResistance[At(i)] - work.StageStartResistance[At(i)]) / span
+                       : work.StageStartTangent[At(i)];
+  }
+}
+
+// Whether the increment du of a stage solved on the springs `tangent`
+// (forces clamp(k dys, pu)), which ends at the relative deflection yEnd,
+// implies the change of spring force that the curves give between the
+// stage's start and end, within kSoilMovementStageAccuracy.
+bool TangentStageFollowsTheCurves(const LoadStepInput& in, PyCurveSetSoilCurves& curves,
+                                  LoadStepWorkspace& work, std::span<const double> tangent,
+                                  std::span<const double> du, std::span<const double> yEnd) {
+  const int nodes = in.Pile.ElementCount + 1;
+  const std::span<double> endTangent(work.StageEndTangent.data(), At(nodes));
+  const std::span<double> endSecant(work.StageEndSecant.data(), At(nodes));
+  const std::span<double> endResistance(work.StageEndResistance.data(), At(nodes));
+  EvaluateSignedResistance(in, curves, yEnd, endTangent, endSecant, endResistance);
+  double error = 0.0, curve = 0.0, implied = 0.0;
+  for (int i = 0; i < nodes; ++i) {
+    const double t = work.Tributary[At(i)];
+    const double pu = work.UltimateResistance[At(i)];
+    const double k = tangent[At(i)];
+    const double pushed = std::clamp(k * work.MovementIncrement[At(i)], -pu, pu);
+    const double byTangent = t * (k * du[At(2 * i)] - pushed);
+    const double byCurve = t * (endResistance[At(i)] - work.StageStartResistance[At(i)]);
+    error += (byCurve - byTangent) * (byCurve - byTangent);
+    curve += byCurve * byCurve;
+    implied += byTangent * byTangent;
+  }
+  return std::sqrt(error) <= kSoilMovementStageAccuracy * std::sqrt(std::max(curve, implied));
+}
+
+enum class StageEnd { kSettled, kUnsettled, kUnsolvable };
+
 // Carries the converged pile through the prescribed soil movement in equal
 // stages. Each stage is solved incrementally on tangent springs at the
 // deflection of the pile relative to the moved soil, until the secant
-// springs of the stage settle.
+// springs of the stage settle. A stage whose tangents cannot follow the
+// curves (TangentStageFollowsTheCurves) is solved again on the chords of
+// the curves over the stage.
 void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
                           PyCurveSetSoilCurves& curves) {
   const int n = in.Pile.ElementCount;
@@ -115,7 +182,81 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
   const std::span<double> pu(work.UltimateResistance.data(), At(nodes));
   const std::span<double> forces(work.StageForces.data(), At(count));
   const std::span<double> du(work.Increment.data(), At(count));
+  const std::span<double> yStart(work.StageStartDeflection.data(), At(nodes));
+  const std::span<double> startResistance(work.StageStartResistance.data(), At(nodes));
+  const std::span<double> startTangent(work.StageStartTangent.data(), At(nodes));
+  std::span<double> chord(work.Chord.data(), At(nodes));
+  std::span<double> trialChord(work.TrialChord.data(), At(nodes));
   const bool fixedHeadDeflection = PrescribesHeadDeflection(in.PileHeadCondition);
+  for (int i = 1; i <= nodes; ++i)
+    work.Tributary[At(i - 1)] = NodeTributaryLength(n, in.Pile.NodeDepth, i);
+
+  // The matrix of the load phase, which this phase follows, has the same
+  // beam part: only the springs are new.
+  const auto assemble = [&](std::span<const double> springs) {
+    if (work.Springs.Usable) {
+      UpdateSpringDiagonal(in.Pile, work.Springs, springs, work.Stiffness);
+    } else {
+      AssembleGlobalStiffness(in.Pile, in.BendingStiffness, springs, in.PileHeadCondition,
+                              work.Stiffness);
+    }
+  };
+
+  // The passes of the stage on tangent springs; on settling,
+  // du holds the increment and `tangent` the springs it was solved on.
+  const auto tangentPasses = [&]() {
+    curves.SelectDirections(y, 1);
+    for (int i = 0; i < nodes; ++i) pu[At(i)] = curves.Set(i + 1).UltimateResistance;
+    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent, secant);
+    for (int j = 1;; ++j) {
+      ComputeSpringForces(n, in.Pile.NodeDepth, tangent, pu, dys, forces);
+      // A prescribed head deflection is already met: its increment is zero.
+      if (fixedHeadDeflection) forces[0] = 0.0;
+      assemble(tangent);
+      if (!SolveLoadStepSystem(forces, du, out, work, n)) return StageEnd::kUnsolvable;
+      for (int i = 0; i < nodes; ++i) {
+        y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];
+      }
+      EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, trialTangent,
+                              trialSecant);
+      const double rho = RelativeChange(trialSecant, secant, nodes);
+      for (int i = 0; i < nodes; ++i) secant[At(i)] = trialSecant[At(i)];
+      if (rho <= kSoilMovementStageTolerance) return StageEnd::kSettled;
+      if (j == kSoilMovementPassLimit) return StageEnd::kUnsettled;
+      std::swap(tangent, trialTangent);
+    }
+  };
+
+  // The same stage on the chord of each curve from the stage's start to its
+  // end, until the chords settle: the spring forces then change exactly as
+  // the curves say, however far the stage runs along them.
+  const auto chordPasses = [&]() {
+    for (int i = 0; i < nodes; ++i) y[At(i)] = yStart[At(i)] - dys[At(i)];
+    ComputeStageChords(in, curves, work, y, chord);
+    for (int j = 1;; ++j) {
+      for (int r = 0; r < count; ++r) forces[At(r)] = 0.0;
+      for (int i = 0; i < nodes; ++i)
+        forces[At(2 * i)] = chord[At(i)] * dys[At(i)] * work.Tributary[At(i)];
+      if (fixedHeadDeflection) forces[0] = 0.0;
+      assemble(chord);
+      if (!SolveLoadStepSystem(forces, du, out, work, n)) return StageEnd::kUnsolvable;
+      for (int i = 0; i < nodes; ++i) {
+        y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];
+      }
+      ComputeStageChords(in, curves, work, y, trialChord);
+      for (int i = 0; i < nodes; ++i) secant[At(i)] = work.StageEndSecant[At(i)];
+      const double rho = RelativeChange(trialChord, chord, nodes);
+      if (rho <= kSoilMovementStageTolerance) return StageEnd::kSettled;
+      if (j == kSoilMovementPassLimit) return StageEnd::kUnsettled;
+      std::swap(chord, trialChord);
+    }
+  };
+
+  // The start of stage 1: the pile as the load phase left it, the soil at rest.
+  for (int i = 0; i < nodes; ++i) yStart[At(i)] = u[At(2 * i)];
+  EvaluateSignedResistance(in, curves, yStart, startTangent,
+                           std::span<double>(work.StageEndSecant.data(), At(nodes)),
+                           startResistance);
 
   for (int s = 1; s <= kSoilMovementStageCount; ++s) {
     const double fraction = kStageFraction * s;
@@ -126,40 +267,25 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
     }
     // The springs act on the pile's deflection relative to the moved soil;
     // so does the choice of curve direction.
-    curves.SelectDirections(y, 1);
-    for (int i = 0; i < nodes; ++i) pu[At(i)] = curves.Set(i + 1).UltimateResistance;
-    EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent, secant);
-
-    for (int j = 1;; ++j) {
-      ComputeSpringForces(n, in.Pile.NodeDepth, tangent, pu, dys, forces);
-      // A prescribed head deflection is already met: its increment is zero.
-      if (fixedHeadDeflection) forces[0] = 0.0;
-      // The matrix of the load phase, which this phase follows, has the
-      // same beam part: only the springs are new.
-      if (work.Springs.Usable) {
-        UpdateSpringDiagonal(in.Pile, work.Springs, tangent, work.Stiffness);
-      } else {
-        AssembleGlobalStiffness(in.Pile, in.BendingStiffness, tangent, in.PileHeadCondition,
-                                work.Stiffness);
-      }
-      if (!SolveLoadStepSystem(forces, du, out, work, n)) return;
-      for (int i = 0; i < nodes; ++i) {
-        y[At(i)] = u[At(2 * i)] + du[At(2 * i)] - stageMovement[At(2 * i)];
-      }
-      EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, trialTangent,
-                              trialSecant);
-      const double rho = RelativeChange(trialSecant, secant, nodes);
-      if (rho <= kSoilMovementStageTolerance) {
-        for (int r = 0; r < count; ++r) u[At(r)] = u[At(r)] + du[At(r)];
-        for (int i = 0; i < nodes; ++i) secant[At(i)] = trialSecant[At(i)];
-        break;
-      }
-      if (j == kSoilMovementPassLimit) {
+    StageEnd end = tangentPasses();
+    if (end == StageEnd::kUnsolvable) return;
+    bool followed = false;
+    if (end == StageEnd::kSettled)
+      followed = TangentStageFollowsTheCurves(in, curves, work, tangent, du, y);
+    if (!followed) {
+      end = chordPasses();
+      if (end == StageEnd::kUnsolvable) return;
+      if (end == StageEnd::kUnsettled) {
         out.Status = kRunStatusToleranceNotMet;
         return;
       }
-      for (int i = 0; i < nodes; ++i) secant[At(i)] = trialSecant[At(i)];
-      std::swap(tangent, trialTangent);
+    }
+    for (int r = 0; r < count; ++r) u[At(r)] = u[At(r)] + du[At(r)];
+    // Where this stage ends the next one starts.
+    for (int i = 0; i < nodes; ++i) {
+      yStart[At(i)] = u[At(2 * i)] - stageMovement[At(2 * i)];
+      startResistance[At(i)] = work.StageEndResistance[At(i)];
+      startTangent[At(i)] = work.StageEndTangent[At(i)];
     }
   }
 }

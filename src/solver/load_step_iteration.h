@@ -107,18 +107,43 @@ struct LoadStepWorkspace {
   std::array<double, kMaxNodes> TrialSecant{};
   std::array<double, kMaxNodes> MovementIncrement{};   // dys per node
   std::array<double, kMaxNodes> UltimateResistance{};  // of each node's chosen set
+  // A soil-movement stage checked against the curves themselves: the
+  // relative deflection and signed resistance at its start and end, the
+  // chord between them, the tributary lengths, and scratch moduli.
+  std::array<double, kMaxNodes> StageStartDeflection{};
+  std::array<double, kMaxNodes> StageStartResistance{};
+  std::array<double, kMaxNodes> StageStartTangent{};
+  std::array<double, kMaxNodes> StageEndResistance{};
+  std::array<double, kMaxNodes> StageEndTangent{};
+  std::array<double, kMaxNodes> StageEndSecant{};
+  std::array<double, kMaxNodes> Chord{};
+  std::array<double, kMaxNodes> TrialChord{};
+  std::array<double, kMaxNodes> Tributary{};
 };
 
 inline constexpr int kLoadStepIterationCap = 1000;
 inline constexpr int kSoilMovementStageCount = 500;
 inline constexpr int kSoilMovementPassLimit = 100;
 inline constexpr double kSoilMovementStageTolerance = 1e-4;
+// A stage solved on tangent springs is kept when the spring forces it
+// implies differ from those of the curves at its start and end by at most
+// this share of their change; otherwise it is solved again on the chords
+// of the curves over the stage.
+inline constexpr double kSoilMovementStageAccuracy = 1e-5;
 
 // Status on return: 104 converged (with the step count); 105 the iteration
 // cap (1000) or the MaxLoadSteps limit passed without convergence, or a
 // soil-movement stage did not settle in 100 passes; 106 the largest pile
 // deflection reached MaxDeflection; 112 the matrix could not be factored.
 // The outputs hold the last state reached.
+//
+// A stage on tangent springs taken at its end cannot follow a curve over a
+// stage that runs past the curve's bend: a spring driven from rest to its
+// ultimate resistance within one stage shows a tangent near 0 and so takes
+// almost no force. Such a stage (and one whose tangent passes do not settle)
+// is solved again on the chord of each curve between the stage's start and
+// end, which carries exactly the change of the spring force, so a larger
+// movement never gives a smaller effect.
 void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work);
 
 // The same iteration without the soil-movement phase: the soil movement of

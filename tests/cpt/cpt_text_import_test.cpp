@@ -206,6 +206,55 @@ TEST(CptTextImportTest, DecimalCommasAndDigitGroupsAreRefusedShowingTheLine) {
   }
 }
 
+// A quoted field is one field, so a separator inside it can only be part of
+// a number (a decimal comma, a digit group): refused, naming the field as
+// written. A title read as the first data line holds no number: refused as
+// such, pointing at the first data line, whatever separates its words.
+TEST(CptTextImportTest, QuotedSplitFieldsAndLinesWithoutNumbersAreRefusedSaying) {
+  struct Case {
+    std::vector<std::string> lines;
+    int firstLine;
+    int line;
+    std::vector<std::string> says;
+  } cases[] = {
+      {{"\"Depth\",\"qc\",\"fs\",\"u2\"", "\"0,10\",\"0,81\",\"26,00\",\"0,50\""},
+       2,
+       2,
+       {"Line 2 --- [0 10   0 81   26 00   0 50]", "quoted field \"0,10\"", "decimal comma"}},
+      {{"Depth;qc;fs;u2", "\"0.05\";\"1.2\";\"20\";\"3\"", "\"0.10\";\"1 250\";\"25\";\"3\""},
+       2,
+       3,
+       {"quoted field \"1 250\"", "digit groups"}},
+      {{"\"0.10\",\"0.81\",\"26.00\",\"0,50"}, 1, 1, {"quoted field \"0,50"}},
+      {{"Sounding A, harbour site; cone test", "0.5 12.5 3.1 45"},
+       1,
+       1,
+       {"Line 1 --- [Sounding A  harbour site  cone test]", "holds no number",
+        "\"Read the CPT data from the line number:\""}},
+      {{"Depth qc fs u2", "0.5 12.5 3.1 45", "End of sounding"}, 2, 3, {"holds no number"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    const CptImportResult r = Parse(c.lines, c.firstLine);
+    EXPECT_FALSE(r.Status.Ok());
+    EXPECT_EQ(r.FailingLine, c.line);
+    EXPECT_EQ(r.Readings.Count(), 0);
+    EXPECT_NE(r.Status.Message.find("at the line of " + std::to_string(c.line) + " "),
+              std::string::npos)
+        << r.Status.Message;
+    for (const std::string& says : c.says)
+      EXPECT_NE(r.Status.Message.find(says), std::string::npos) << says << "\n" << r.Status.Message;
+  }
+  // Quotes around whole numbers, with blanks inside them, are read as before.
+  const CptImportResult kept = Parse(
+      {"\"Depth\",\"qc\"", "\" 0.5 \",\"12.5\",\"3.1\",\"45\"", "\"1.0\";\"13.0\";\"3.2\";\"46\""},
+      2);
+  ASSERT_TRUE(kept.Status.Ok()) << kept.Status.Message;
+  ASSERT_EQ(kept.Readings.Count(), 2);
+  EXPECT_EQ(kept.Readings.Depth[0], 0.5);
+  EXPECT_EQ(kept.Readings.Fs[1], 3200.0);
+}
+
 // A depth may repeat (two readings at one depth), never decrease.
 TEST(CptTextImportTest, ADepthMayRepeatButNeverDecrease) {
   const CptImportResult r = Parse({"Depth qc fs u2", "0.5 12.5 3.1 45", "1.0 13.0 3.2 46",

@@ -53,6 +53,37 @@ TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNode) {
   }
 }
 
+// The rows a new mesh cannot keep are named: a row below the tip of a
+// shortened pile with the node it moved to, a row beyond the node count
+// of the new mesh as removed. Rows that keep their depth are not named.
+TEST(NodeLoadRemesh, RowsThatCannotKeepTheirDepthAreNamed) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  store->Sections.Count = 1;
+  store->Sections(1).Length = 20.0;
+  Mesh(*store, 10);
+  store->DisplacementLoads.Count = 2;
+  store->DisplacementLoads(1) = {3, 0.1};   // 4 m
+  store->DisplacementLoads(2) = {11, 0.2};  // 20 m
+  store->Restraints.Count = 4;
+  for (int i = 1; i <= 4; ++i) store->Restraints(i) = {i, 10.0 * i, 0.0};
+  const NodeTable old = store->NodeDepths;
+  store->Sections(1).Length = 10.0;  // two elements of 5 m
+  store->Options.PileElementCount = 2;
+  for (int i = 0; i <= 2; ++i) store->NodeDepths(i) = 5.0 * i;
+  const NodeLoadRemeshReport report = MoveNodeLoadsToNewMesh(*store, old, 10);
+  ASSERT_EQ(report.Rows.size(), 2u);
+  EXPECT_EQ(report.Rows[0].Table, NodeLoadTableKind::kDisplacementLoads);
+  EXPECT_EQ(report.Rows[0].Row, 2);
+  EXPECT_EQ(report.Rows[0].OldDepth, 20.0);
+  EXPECT_EQ(report.Rows[0].NewNode, 3);
+  EXPECT_EQ(report.Rows[0].NewDepth, 10.0);
+  EXPECT_EQ(report.Rows[1].Table, NodeLoadTableKind::kRestraints);
+  EXPECT_EQ(report.Rows[1].Row, 4);
+  EXPECT_EQ(report.Rows[1].NewNode, 0);
+  EXPECT_EQ(store->Restraints.Count, 3);
+}
+
 TEST(NodeLoadRemesh, EveryTableMovesAndStaysSorted) {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);

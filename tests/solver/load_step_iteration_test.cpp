@@ -270,6 +270,52 @@ TEST(LoadStepIterationTest, SoilMovementWithoutSpringsEndsCleanly) {
   EXPECT_EQ(LargestAbs(pile.secant), 0.0);
 }
 
+// Soil moving at one node of a loaded pile in soft clay (Matlock, level at
+// pu beyond 8 y50 = 0.4 m): as the movement grows from 0.01 m to 1000 m the
+// head deflection moves away from its value without movement and never back,
+// and once the spring there is driven to its ultimate pressure the pile
+// carries exactly a point load of pu times the node's tributary length
+// there, on a node without soil. A stage of 2 m (1000 m in 500 stages) runs
+// from rest to far past the bend of the curve: on the tangent at its end
+// alone it would take no force at all, and the result would fall back to
+// the one without movement.
+TEST(LoadStepIterationTest, AGrowingSoilMovementNeverTurnsBack) {
+  constexpr int kMoved = 12;  // node, 2.75 m down a 10 m pile of 40 elements
+  constexpr double kPu = 80.0;
+  const auto pile = [&](double movement) {
+    auto p = std::make_unique<StepPile>(40, 10.0, 1.0e6);
+    p->SetSoil([&](double) { return SoftClaySet(kPu, 0.02); });
+    p->value1 = 60.0;
+    p->movement[2 * (kMoved - 1)] = movement;
+    return p;
+  };
+  const auto still = pile(0.0);
+  ASSERT_EQ(still->Iterate().Status, kRunStatusLoadStepConverged);
+  const double d0 = still->u[0];
+
+  auto limit = pile(0.0);
+  limit->positive[kMoved - 1] = limit->negative[kMoved - 1] = NullSet();
+  limit->nodeForce[kMoved - 1] = kPu * 0.25;  // tributary length 0.25 m
+  ASSERT_EQ(limit->Iterate().Status, kRunStatusLoadStepConverged);
+  const double reach = limit->u[0] - d0;
+  ASSERT_GT(std::fabs(reach), 1e-4);
+
+  double before = 0.0;
+  for (double movement : {0.01, 0.03, 0.1, 0.3, 1.0, 3.0, 10.0, 100.0, 1000.0}) {
+    SCOPED_TRACE(movement);
+    const auto moved = pile(movement);
+    ASSERT_EQ(moved->Iterate().Status, kRunStatusLoadStepConverged);
+    const double change = (moved->u[0] - d0) / reach;  // 0 at rest, 1 at the limit
+    EXPECT_GE(change, before - 1e-4);
+    EXPECT_LE(change, 1.0 + 1e-4);
+    before = change;
+    if (movement >= 10.0) {
+      EXPECT_NEAR(moved->u[0], limit->u[0], 1e-4 * std::fabs(reach));
+    }
+  }
+  EXPECT_GT(before, 0.999);
+}
+
 // Without its soil-movement phase the iteration gives, for any movement, the
 // result of the full iteration with no movement.
 TEST(LoadStepIterationTest, WithoutSoilMovementIgnoresTheMovement) {

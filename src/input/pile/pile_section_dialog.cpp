@@ -1,5 +1,6 @@
 #include "input/pile/pile_section_dialog.h"
 
+#include "input/pile/core/section_list.h"
 #include "input/pile/section_list_page.h"
 #include "input/pile/section_sketches.h"
 #include "kit/gui/choosers.h"
@@ -120,7 +121,11 @@ bool ApplySection(DialogContext& ctx) {
     if (check.Focus >= 1 && check.Focus <= 4) WDialogSetField(kDimensionFields[check.Focus - 1]);
     return false;
   }
-  ApplyPileSectionForm(form, ctx.Store, ctx.Units);
+  const NodeLoadRemeshReport moved = ApplyPileSectionForm(form, ctx.Store, ctx.Units);
+  // A shorter pile cannot hold what stood below its new tip: say where it went.
+  const std::string message = MovedNodeLoadsMessage(moved, ctx.Store, ctx.Units);
+  if (!message.empty())
+    WMessageBox(kMessageOk, kMessageExclamation, 1, message, kPileSectionInputTitle);
   return true;
 }
 

@@ -43,8 +43,12 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
         WMessageBox(kMessageOk, kMessageStop, 1, kLastSectionMessage, kPileSectionInputTitle);
         return DialogOutcome::Done();
       }
-      const int select = DeletePileSection(store, SelectedPileSection());
+      NodeLoadRemeshReport moved;
+      const int select = DeletePileSection(store, SelectedPileSection(), &moved);
       if (select == 0) return DialogOutcome::Done();
+      const std::string message = MovedNodeLoadsMessage(moved, store, ctx.Units);
+      if (!message.empty())
+        WMessageBox(kMessageOk, kMessageExclamation, 1, message, kPileSectionInputTitle);
       PutList(store.Sections.Count, select);
       PutButtonStates(store.Sections.Count, ctx.InputLocked);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile |

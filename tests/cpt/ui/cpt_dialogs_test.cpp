@@ -174,6 +174,7 @@ TEST_F(CptDialogsTest, HostileFilesAreRefusedAndTheProjectStillSavesAndReopens) 
     const char* name;
     const char* text;
     const char* says;
+    int first = 2;
   } files[] = {
       {"huge_fs.txt", "Depth qc fs u2\n0.5 12.5 3.1 45\n1.0 13.0 1e306 46\n", "Column 3 (fs)"},
       {"huge_u2.txt", "Depth qc fs u2\n0.5 12.5 3.1 1.7976931348623157e308\n", "Column 4 (u2)"},
@@ -183,13 +184,18 @@ TEST_F(CptDialogsTest, HostileFilesAreRefusedAndTheProjectStillSavesAndReopens) 
       {"comma_tabs.txt", "Depth qc fs u2\n0,10\t0,810\t25,0\t3,5\n", "decimal comma"},
       {"comma_blanks.txt", "Depth qc fs u2\n0,10 0,810 25,0 3,5\n", "decimal comma"},
       {"thousands.txt", "Depth qc fs u2\n0.05\t1.2\t20\t3\n0.10\t1 250\t25\t3\n", "Line 3 ---"},
+      {"quoted_commas.csv",
+       "\"Depth\",\"qc\",\"fs\",\"u2\"\n\"0,10\",\"0,81\",\"26,00\",\"0,50\"\n",
+       "quoted field \"0,10\""},
+      {"titled.txt", "Sounding A, harbour site\nDepth qc fs u2\n0.5 12.5 3.1 45\n",
+       "holds no number", 1},
   };
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     const std::filesystem::path file = folder / f.name;
     std::ofstream(file, std::ios::binary) << f.text;
     Preview(file.string());
-    FirstLine(2);
+    FirstLine(f.first);
     KitTest::AnswerMessageBox(1);
     Press(CptLoadDialog(), kCptImportButton);
     ASSERT_FALSE(KitTest::MessageBoxes().empty());

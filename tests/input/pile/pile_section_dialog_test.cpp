@@ -3,6 +3,7 @@
 // refused dimensions.
 #include "input/pile/pile_dialog_test_support.h"
 #include "kit/base/field_states.h"
+#include "model/pile_mesh.h"
 
 namespace quelmar::testing {
 namespace {
@@ -36,6 +37,32 @@ TEST_F(PileSectionDialogTest, EnglishValuesLabelsAndTitle) {
   EXPECT_TRUE(refreshes & kRefreshModelChanged);
   EXPECT_TRUE(refreshes & kRefreshGroundProfile);
   EXPECT_TRUE(refreshes & kRefreshModelView3D);
+}
+
+// The pile shortened from 25 m to 15 m in the dialog: OK names the load
+// that stood at 20 m and where it went; a second Apply has nothing to say.
+TEST_F(PileSectionDialogTest, ShorteningThePileNamesTheLoadBelowTheNewTip) {
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 50;
+  ComputeNodeCoordinates(*store);
+  ASSERT_EQ(store->NodeDepths(40), 20.0);
+  store->PointLoads.Count = 1;
+  store->PointLoads(1) = {41, 80.0, 0.0};
+  Open(kPileSectionDialog);
+  ASSERT_TRUE(KitTest::Type(kPileSectionDialog, kSectionLengthField, "15"));
+  KitTest::Drain();
+  KitTest::AnswerMessageBox(1);
+  PressAndRoute(kPileSectionDialog, kApplySectionButton);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Pile Section Input");
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find(
+                "Point load 1 at 20 m: moved to the pile tip, node 51 at 15 m."),
+            std::string::npos)
+      << KitTest::MessageBoxes()[0].text;
+  EXPECT_EQ(store->PointLoads(1).Node, 51);
+  PressAndRoute(kPileSectionDialog, kSectionOkButton);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_FALSE(KitTest::DialogShown(kPileSectionDialog));
 }
 
 TEST_F(PileSectionDialogTest, EveryKindShowsItsFieldsAndDefaults) {

@@ -1,6 +1,7 @@
 // The "Pile" page: its states, Add opening the section dialog, Delete and
 // its selection, the lock, and the last section refused.
 #include "input/pile/pile_dialog_test_support.h"
+#include "model/pile_mesh.h"
 
 namespace quelmar::testing {
 namespace {
@@ -82,6 +83,32 @@ TEST_F(SectionListPageTest, DeleteSelectsTheNextSectionAndMovesItsData) {
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(store->Sections(1).Colour, 3);
   EXPECT_NE(KitTest::FieldState(kSectionListPageDialog, kDeleteSectionButton), kFieldEnabled);
+}
+
+// Deleting the lower of two sections (25 m + 10 m) shortens the pile to
+// 25 m: the 80 kN load at 30 m is named, with the tip it moved to.
+TEST_F(SectionListPageTest, DeletingTheLowerSectionNamesTheLoadsBelowTheNewTip) {
+  DialogContext ctx = Ctx();
+  SectionListPage().Button(ctx, WindowMessage{.win = 223, .value1 = kAddSectionButton});
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 70;
+  store->PileLength = SumOfSectionLengths(store->Sections);
+  ComputeNodeCoordinates(*store);
+  ASSERT_EQ(store->NodeDepths(60), 30.0);
+  store->PointLoads.Count = 1;
+  store->PointLoads(1) = {61, 80.0, 0.0};
+  ASSERT_TRUE(KitTest::Choose(kSectionListPageDialog, kSectionList, 2));
+  KitTest::Drain();
+  KitTest::AnswerMessageBox(1);
+  PressAndRoute(kSectionListPageDialog, kDeleteSectionButton);
+  ASSERT_EQ(store->Sections.Count, 1);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Pile Section Input");
+  EXPECT_NE(KitTest::MessageBoxes()[0].text.find(
+                "Point load 1 at 30 m: moved to the pile tip, node 71 at 25 m."),
+            std::string::npos)
+      << KitTest::MessageBoxes()[0].text;
+  EXPECT_EQ(store->PointLoads(1).Node, 71);
 }
 
 TEST_F(SectionListPageTest, TheLastSectionIsRefusedWithTheMessage) {

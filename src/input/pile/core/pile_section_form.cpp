@@ -194,10 +194,10 @@ PileFormCheck CheckPileSectionForm(const PileSectionForm& edited, const UnitTabl
   return PileFormCheck::Accepted();
 }
 
-void ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store,
-                          const UnitTable& units) {
+NodeLoadRemeshReport ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store,
+                                          const UnitTable& units) {
   const int i = edited.Section;
-  if (i < 1 || i > kMaxSections || !ValidKind(edited.Kind)) return;
+  if (i < 1 || i > kMaxSections || !ValidKind(edited.Kind)) return {};
   NewPileSectionDefaults& w = store.NewSection;
   w.Kind = edited.Kind;
   w.Length = StoredFromShown(edited.Length, edited.FilledLength, edited.StoredLength,
@@ -219,7 +219,7 @@ void ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store,
   s.Length = w.Length;
   s.PoissonsRatio = edited.PoissonsRatio;
   store.PileLength = SumOfSectionLengths(store.Sections);
-  RemeshKeepingNodeLoads(store);
+  return RemeshKeepingNodeLoads(store);
 }
 
 }  // namespace quelmar

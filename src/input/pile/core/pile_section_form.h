@@ -8,6 +8,7 @@
 
 #include "input/pile/core/pile_form_check.h"
 #include "model/model_store.h"
+#include "model/node_load_remesh.h"
 #include "model/section_properties.h"
 #include "model/unit_table.h"
 
@@ -87,6 +88,8 @@ PileFormCheck CheckPileSectionForm(const PileSectionForm& edited, const UnitTabl
 // modulus, used dimensions, length, Poisson's ratio, line thickness), sets
 // the pile length to the sum of the section lengths and meshes again.
 // Values that come back as they were filled keep their stored SI values.
-void ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store, const UnitTable& units);
+// Returns the node-load rows the new mesh could not keep at their depths.
+NodeLoadRemeshReport ApplyPileSectionForm(const PileSectionForm& edited, ModelStore& store,
+                                          const UnitTable& units);
 
 }  // namespace quelmar

@@ -1,8 +1,11 @@
 #include "input/pile/core/section_list.h"
 
-#include "model/node_load_remesh.h"
+#include <algorithm>
+
+#include "model/input_value_rules.h"
 #include "model/pile_mesh.h"
 #include "model/section_properties.h"
+#include "input/pile/core/pile_form_check.h"
 
 namespace quelmar {
 
@@ -65,7 +68,7 @@ int AddPileSection(ModelStore& store) {
   return n;
 }
 
-int DeletePileSection(ModelStore& store, int selected) {
+int DeletePileSection(ModelStore& store, int selected, NodeLoadRemeshReport* moved) {
   PileSectionTable& sections = store.Sections;
   const int n = sections.Count > kMaxSections ? kMaxSections : sections.Count;
   if (n <= 1 || selected < 1 || selected > n) return 0;
@@ -74,8 +77,44 @@ int DeletePileSection(ModelStore& store, int selected) {
   int select = selected;
   if (selected == n) select = n - 1;
   store.PileLength = SumOfSectionLengths(sections);
-  RemeshKeepingNodeLoads(store);
+  const NodeLoadRemeshReport report = RemeshKeepingNodeLoads(store);
+  if (moved != nullptr) *moved = report;
   return select;
+}
+
+std::string MovedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                  const UnitTable& units) {
+  if (moved.Empty()) return {};
+  const std::string unit = KitUnit(units.LengthLabel);
+  const auto length = [&](double metres) {
+    return InputLimitText(metres * units.LengthToDisplay) + " " + unit;
+  };
+  const int tipNode = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
+  const std::string crlf = "\r\n";
+  std::string m =
+      "The pile is now " + length(store.PileLength) +
+      " long. These rows of the loads along the pile could not keep their depths:" + crlf + crlf;
+  for (const DisplacedNodeLoadRow& r : moved.Rows) {
+    std::string row;
+    switch (r.Table) {
+      case NodeLoadTableKind::kPointLoads: row = "Point load "; break;
+      case NodeLoadTableKind::kDisplacementLoads: row = "Displacement load "; break;
+      case NodeLoadTableKind::kLineLoads: row = "Line load "; break;
+      case NodeLoadTableKind::kRestraints: row = "Strut and rotational spring "; break;
+    }
+    row += std::to_string(r.Row) + " at " + length(r.OldDepth) + ": ";
+    if (r.NewNode == 0)
+      row += "removed (the new mesh has fewer nodes than the table has rows)";
+    else if (r.NewNode == tipNode)
+      row +=
+          "moved to the pile tip, node " + std::to_string(r.NewNode) + " at " + length(r.NewDepth);
+    else
+      row += "moved to node " + std::to_string(r.NewNode) + " at " + length(r.NewDepth) +
+             ", the free node nearest the tip";
+    m += row + "." + crlf;
+  }
+  m += crlf + "Please check the loads.";
+  return m;
 }
 
 }  // namespace quelmar

@@ -6,6 +6,8 @@
 
 #include "kit/base/field_states.h"
 #include "model/model_store.h"
+#include "model/node_load_remesh.h"
+#include "model/unit_table.h"
 
 namespace quelmar {
 
@@ -42,7 +44,13 @@ int AddPileSection(ModelStore& store);
 // Deletes section `selected`, moving every later section up one place, then
 // sets the pile length and meshes again. Returns the item to select
 // afterwards; 0 (nothing changed) for the last remaining section or a
-// selection outside the list.
-int DeletePileSection(ModelStore& store, int selected);
+// selection outside the list. `moved`, when given, receives the node-load
+// rows the new mesh could not keep at their depths.
+int DeletePileSection(ModelStore& store, int selected, NodeLoadRemeshReport* moved = nullptr);
+
+// The message that tells which node-load rows a new pile length moved to
+// the tip (or removed), with depths in display units; empty when none did.
+std::string MovedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                  const UnitTable& units);
 
 }  // namespace quelmar

@@ -8,6 +8,7 @@
 #include "input/pile/core/pile_test_models.h"
 #include "input/pile/core/section_list.h"
 #include "kit/base/field_states.h"
+#include "model/pile_mesh.h"
 
 namespace quelmar::testing {
 namespace {
@@ -132,6 +133,64 @@ TEST(PileSectionFormTest, ApplyWritesTheSectionLengthAndMesh) {
   ApplyPileSectionForm(f, *store, PileUnits(kUnitsSI));
   EXPECT_EQ(store->Sections(1).Dimensions(1), 0.6);
   EXPECT_EQ(store->Sections(1).Dimensions(2), 0.0);
+}
+
+// A 25 m pile of 50 equal elements with two point loads, a strut and a
+// soil displacement along it, shortened to 15 m: the rows that stood below
+// the new tip are named with the node they went to; the rows above it are
+// not. The second row below the tip of one table cannot share the tip.
+TEST(PileSectionFormTest, ShorteningThePileNamesTheRowsBelowTheNewTip) {
+  struct Case {
+    int system;
+    std::vector<std::string> says;
+  } cases[] = {
+      {kUnitsSI,
+       {"The pile is now 15 m long.",
+        "Point load 2 at 20 m: moved to the pile tip, node 51 at 15 m.",
+        "Point load 3 at 22 m: moved to node 50 at 14.7 m, the free node nearest the tip.",
+        "Strut and rotational spring 1 at 24 m: moved to the pile tip, node 51 at 15 m."}},
+      {kUnitsEnglish,
+       {"The pile is now 49.2126 ft long.",
+        "Point load 2 at 65.6168 ft: moved to the pile tip, node 51 at 49.2126 ft."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    auto store = NewPileProject();
+    store->Options.MeshGenerationMode = kMeshManual;
+    store->Options.PileElementCount = 50;
+    ComputeNodeCoordinates(*store);
+    ASSERT_EQ(store->NodeDepths(40), 20.0);
+    store->PointLoads.Count = 3;
+    store->PointLoads(1) = {21, 10.0, 0.0};  // 10 m
+    store->PointLoads(2) = {41, 80.0, 0.0};  // 20 m
+    store->PointLoads(3) = {45, 5.0, 0.0};   // 22 m
+    store->Restraints.Count = 1;
+    store->Restraints(1) = {49, 1.0e4, 0.0};  // 24 m
+    store->DisplacementLoads.Count = 1;
+    store->DisplacementLoads(1) = {11, 0.05};  // 5 m
+    const UnitTable units = PileUnits(c.system);
+    PileSectionForm f = FillPileSectionForm(*store, units, 1);
+    f.Length = 15.0 * units.LengthToDisplay;
+    const NodeLoadRemeshReport moved = ApplyPileSectionForm(f, *store, units);
+    ASSERT_NEAR(store->PileLength, 15.0, 1e-12);
+    ASSERT_EQ(moved.Rows.size(), 3u);
+    EXPECT_EQ(moved.Rows[0].Table, NodeLoadTableKind::kPointLoads);
+    EXPECT_EQ(moved.Rows[0].Row, 2);
+    EXPECT_EQ(moved.Rows[1].Row, 3);
+    EXPECT_EQ(moved.Rows[2].Table, NodeLoadTableKind::kRestraints);
+    // Sorted by node again: 10 m stays near 10 m, the 80 kN row is on the tip.
+    EXPECT_EQ(store->PointLoads(1).Node, 34);
+    EXPECT_EQ(store->PointLoads(2).Node, 50);
+    EXPECT_EQ(store->PointLoads(3).Node, 51);
+    EXPECT_EQ(store->PointLoads(3).Force, 80.0);
+    const std::string message = MovedNodeLoadsMessage(moved, *store, units);
+    for (const std::string& says : c.says)
+      EXPECT_NE(message.find(says), std::string::npos) << says << "\n" << message;
+    EXPECT_EQ(message.find("Point load 1 "), std::string::npos) << message;
+    EXPECT_EQ(message.find("Displacement load"), std::string::npos) << message;
+    // Applied again, nothing stands below the tip any more.
+    EXPECT_TRUE(ApplyPileSectionForm(FillPileSectionForm(*store, units, 1), *store, units).Empty());
+  }
 }
 
 TEST(PileSectionFormTest, DimensionsThatMakeNoSectionAreRefused) {
