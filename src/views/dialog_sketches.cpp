@@ -69,12 +69,15 @@ struct ColumnRoom {
   std::vector<const ColumnText*> placed;
 };
 
-void Measure(ColumnText& t, double scale) {
+// The blank is counted a pixel wider: the font drawn may round its size to
+// a whole pixel other than the one measured.
+void Measure(ColumnText& t, double scale, double pixel) {
   t.scale = scale;
   ArialFont(t.charWidth * scale, t.charHeight * scale, t.bold);
   double h = 0.0;
   IGrTextExtent(t.text, t.length, t.height);
   IGrTextExtent(" ", t.blank, h);
+  t.blank += pixel;
 }
 
 // Two texts apart by at least a blank of the larger font, across or along.
@@ -125,7 +128,7 @@ void PlaceKind(std::vector<ColumnText*> texts, ColumnRoom& room, Place place) {
     std::size_t shown = 0;
     bool first = false;
     for (ColumnText* t : texts) {
-      Measure(*t, scale);
+      Measure(*t, scale, room.px);
       if (place(*t)) {
         room.placed.push_back(t);
         ++shown;
@@ -139,7 +142,7 @@ void PlaceKind(std::vector<ColumnText*> texts, ColumnRoom& room, Place place) {
     if (shown == texts.size() || scale <= smallest) break;
   }
   for (ColumnText* t : texts) {
-    Measure(*t, best);
+    Measure(*t, best, room.px);
     t->shown = place(*t);
     if (t->shown) room.placed.push_back(t);
   }
@@ -296,7 +299,7 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
   PlaceKind(numberOrder, room, [&](ColumnText& t) {
     const std::size_t i = static_cast<std::size_t>(&t - numbers.data());
     t.y = 0.5 * (boundary[i] + boundary[i + 1]);
-    t.x = std::min(-35.0 * u, -30.0 * u - 2.0 * room.px - 0.5 * t.length);
+    t.x = std::min(-35.0 * u, -30.0 * u - 3.0 * room.px - 0.5 * t.length);
     t.x = std::max(t.x, room.left + 0.5 * t.length);
     return inBand(t, i) && Clear(t, room);
   });
@@ -319,11 +322,11 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
             t.y = middle + sign * step;
             t.align = 1;
             if (side == 0) {
-              t.x = -15.0 * u + 2.0 * room.px + 0.5 * t.length;
+              t.x = -15.0 * u + 3.0 * room.px + 0.5 * t.length;
             } else if (side == 1) {
-              t.x = -30.0 * u - 2.0 * room.px - 0.5 * t.length;
+              t.x = -30.0 * u - 3.0 * room.px - 0.5 * t.length;
             } else {
-              t.x = -15.0 * u + 2.0 * room.px + 0.5 * t.length;
+              t.x = -15.0 * u + 3.0 * room.px + 0.5 * t.length;
               for (const ColumnText* p : room.placed) {
                 const TextBox b = p->Box(), own = t.Box();
                 const double gap = std::max(t.blank, p->blank);
