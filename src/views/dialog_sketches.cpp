@@ -292,9 +292,8 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     return t.y - 0.5 * t.height >= boundary[i + 1] + half &&
            t.y + 0.5 * t.height <= boundary[i] - half;
   };
-  std::vector<ColumnText*> numberOrder, nameOrder;
+  std::vector<ColumnText*> numberOrder;
   for (ColumnText& t : numbers) numberOrder.push_back(&t);
-  for (ColumnText& t : names) nameOrder.push_back(&t);
   // Numbers left of the column, at the middle of their band.
   PlaceKind(numberOrder, room, [&](ColumnText& t) {
     const std::size_t i = static_cast<std::size_t>(&t - numbers.data());
@@ -347,8 +346,9 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
   }
   // Names right of the column at the middle of their band: at the design's
   // spot, or where the levels of its band's lines stand in the way, a blank
-  // right of them.
-  PlaceKind(nameOrder, room, [&](ColumnText& t) {
+  // right of them. Each takes its own size, so that a crowded band does not
+  // make the others' names smaller.
+  const auto placeName = [&](ColumnText& t) {
     const std::size_t i = static_cast<std::size_t>(&t - names.data());
     if (t.text.empty()) return false;
     t.y = 0.5 * (boundary[i] + boundary[i + 1]);
@@ -364,7 +364,8 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     }
     t.x = right;
     return Clear(t, room);
-  });
+  };
+  for (ColumnText& t : names) PlaceKind({&t}, room, placeName);
   for (const auto* kind : {&levels, &numbers, &names, &depth})
     for (const ColumnText& t : *kind) {
       if (!t.shown) continue;
