@@ -91,7 +91,7 @@ bool Apart(const ColumnText& a, const ColumnText& b, const ColumnRoom& room) {
 bool Clear(const ColumnText& t, const ColumnRoom& room) {
   const TextBox b = t.Box();
   if (b.x1 < room.left || b.x2 > room.right || b.y1 < room.bottom || b.y2 > room.top) return false;
-  // A pixel round it, and a quarter of its em up and down: small texts'
+  // A pixel round it, and a seventh of its em up and down: small texts'
   // glyphs stand up to that far off the em's middle as they are drawn.
   const double my = room.py + 0.15 * t.height;
   const TextBox margin{b.x1 - room.px, b.y1 - my, b.x2 + room.px, b.y2 + my};
@@ -117,8 +117,9 @@ double SmallestScale(const ColumnText& t, const ColumnRoom& room) {
 template <typename Place>
 void PlaceKind(std::vector<ColumnText*> texts, ColumnRoom& room, Place place) {
   if (texts.empty()) return;
-  double smallest = 1.0;
-  for (const ColumnText* t : texts) smallest = std::min(smallest, SmallestScale(*t, room));
+  // No text of them below the floor.
+  double smallest = 0.0;
+  for (const ColumnText* t : texts) smallest = std::max(smallest, SmallestScale(*t, room));
   const std::size_t before = room.placed.size();
   double best = 1.0;
   std::size_t most = 0;
@@ -272,6 +273,7 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     t.align = 1;
     t.x = std::max(-3.0 * u, -10.0 * u + t.blank + 0.5 * t.length);
     const double line = boundary[k];
+    if (t.height > room.top - room.bottom) return false;
     t.y = std::clamp(line, room.bottom + 0.5 * t.height, room.top - 0.5 * t.height);
     if (std::fabs(t.y - line) > 0.5 * t.height) return false;
     for (std::size_t j = 0; j < boundary.size(); ++j)

@@ -47,14 +47,16 @@ struct SoilScene {
   double elevation;               // of the pile head, m
 };
 
-// Thin top layers with the water table inside or just under them, and
-// sixteen layers of an 80 m pile, even and uneven.
+// Thin top layers with the water table inside or just under them, sixteen
+// layers of an 80 m pile, even and uneven, and forty thin layers whose
+// levels do not all fit even at the smallest size.
 const std::vector<SoilScene>& SoilScenes() {
   static const std::vector<SoilScene> scenes = {
       {"0.5 m top layer", {0.5, 14.5, 15.0}, 1.0, 0.0},
       {"0.5 m over 3 m, water at 0.25 m", {0.5, 3.0, 41.5}, 0.25, 0.0},
       {"11 layers of 2 m, water at 5 m", std::vector<double>(11, 2.0), 5.0, 10.0},
       {"16 even layers", std::vector<double>(16, 5.0), 3.0, 0.0},
+      {"40 layers of 1 m", std::vector<double>(40, 1.0), 2.0, 0.0},
       {"16 uneven layers",
        {2.0, 1.0, 5.0, 8.0, 4.0, 6.0, 5.0, 5.0, 7.0, 3.0, 6.0, 5.0, 4.0, 7.0, 0.7, 11.3},
        12.0,
@@ -75,7 +77,7 @@ std::unique_ptr<ModelStore> SoilModel(const SoilScene& scene) {
   for (int i = 1; i <= n; ++i) {
     store->MaterialSets(i) = store->MaterialSets(1);
     store->MaterialSets(i).Name = "Clay " + std::string(1, static_cast<char>('A' + i - 1));
-    store->MaterialSets(i).Colour = KitRgb(200 + 3 * i, 230, 180 + 4 * i);
+    store->MaterialSets(i).Colour = KitRgb(200 + i, 230, 180 + i);
     store->Layers(i).Thickness = scene.thickness[static_cast<std::size_t>(i - 1)];
     store->Layers(i).MaterialSet = i;
   }
@@ -136,6 +138,8 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
   bool topShown = false;
   for (const Ink& t : texts) {
     const std::string& text = t.item->text;
+    // Made smaller where it must, never below the floor.
+    EXPECT_GE(t.item->font.cellHeight * h, views::kSketchTextFloorPixels - 1e-9) << text;
     // Nothing written on the column.
     EXPECT_TRUE(t.box.x2 < columnLeft || t.box.x1 > columnRight)
         << "\"" << text << "\" on the column";
