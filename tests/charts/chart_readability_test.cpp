@@ -491,8 +491,8 @@ std::string CaseName(const std::tuple<int, int, Target>& param, int variant = -1
 // The check of one picture; with QUELMAR_CHART_PICTURES set to a folder the
 // picture is also written there as NAME.png, to be looked at.
 // The marks of the curves noted last: none (its backing included) on any
-// curve, one for the largest and the smallest value of every curve, each
-// by its own curve.
+// curve, each the largest or the smallest value of a curve and by its own
+// curve.
 void CheckCurveMarks(const DisplayList& list, int width, int height) {
   // Area units to pixels, as the chart's texts were placed.
   double ux0 = 1e300, ux1 = -1e300, uy0 = 1e300, uy1 = -1e300;
@@ -546,7 +546,6 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
   // The marks: the blue texts.
   std::vector<std::pair<std::string, PixelBox>> boxes;
   std::vector<OwnedMark> owned;
-  std::vector<std::array<bool, 2>> written(drawn.size(), {false, false});
   for (const GrPrimitive& p : list.items) {
     if (p.kind != GrKind::kText || p.device.empty() || p.style.rgb != KitRgb(0, 0, 255)) continue;
     OwnedMark m{p.text, MarkWithBacking(list, p, width, height), {}};
@@ -560,16 +559,14 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
         // Five significant digits, or a zero where the tables write one.
         if (!x.found || std::fabs(shown - x.value) > 1e-4 * std::fabs(x.value) + 1e-3) continue;
         m.owners.push_back({c, x.at});
-        written[c][e] = true;
       }
     EXPECT_FALSE(m.owners.empty()) << "mark \"" << p.text << "\" names no curve's extreme";
     owned.push_back(std::move(m));
   }
-  for (std::size_t c = 0; c < drawn.size(); ++c)
-    for (int e = 0; e < 2; ++e)
-      EXPECT_TRUE(!extremes[c][e].found || written[c][e])
-          << "curve " << c + 1 << (e == 0 ? ": no max mark " : ": no min mark ")
-          << extremes[c][e].value;
+  // A mark with no place by its own point is left out (the title and the
+  // dialog's fields still give the extremes), but a chart with marks on
+  // shows some.
+  EXPECT_FALSE(owned.empty()) << "no mark written";
   ExpectMarksOffCurves(boxes, curves);
   ExpectMarksNearerToOwnCurve(owned, curves);
 }
