@@ -174,8 +174,12 @@ void WriteSketchLabels(const std::vector<SketchLabel>& labels,
         if (far.backed.size() < layout.backed.size()) layout = far;
       }
       bool smaller = false;
-      for (std::size_t i : layout.backed)
-        if (scales[i] > 0.575) scales[i] -= 0.05, smaller = true;
+      for (std::size_t i : layout.backed) {
+        const double pixels = labels[i].charHeight * h;
+        const double floor =
+            pixels > kSketchTextFloorPixels ? kSketchTextFloorPixels / pixels : 1.0;
+        if (scales[i] - 0.05 >= floor) scales[i] -= 0.05, smaller = true;
+      }
       if (layout.backed.empty() || !smaller) break;
     }
   } else {

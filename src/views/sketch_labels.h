@@ -46,8 +46,8 @@ void AddPolygonSegments(std::vector<LineSegment>& lines, const std::vector<doubl
                         const std::vector<double>& ys);
 
 // With `keepSize` a label that finds no clear spot near its own at a size
-// is first looked for anywhere in the picture at that size before all are
-// made smaller.
+// looks for one anywhere in the picture at that size, and only the labels
+// that find none there are made smaller, never below the floor.
 void WriteSketchLabels(const std::vector<SketchLabel>& labels,
                        const std::vector<LineSegment>& lines, int background,
                        bool keepSize = false);

@@ -75,7 +75,6 @@ void BeginSketch() {
   Record().small = small;
 }
 
-// Writes the labels clear of what was drawn.
 // Writes the labels clear of what was drawn, at their own size wherever the
 // picture has room for them.
 void EndSketch() { views::WriteSketchLabels(Record().labels, Record().lines, kBackground, true); }
