@@ -134,7 +134,7 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
     if (p.kind == GrKind::kText) texts.push_back({&p, TextInk(p, w, h)});
   const double columnLeft = 10.0 / 80.0 * w, columnRight = 25.0 / 80.0 * w;
 
-  int levelsShown = 0, numbersShown = 0, namesShown = 0;
+  int levelsShown = 0, numbersShown = 0, namesShown = 0, depthsShown = 0;
   bool topShown = false;
   for (const Ink& t : texts) {
     const std::string& text = t.item->text;
@@ -156,6 +156,7 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
       // The water depth beside its dimension, which runs from the top down
       // to the water table.
       const double top = rows[0], water = row(38.0 * u - scene.water);
+      ++depthsShown;
       EXPECT_EQ(text, FormatTrimmed(scene.water * units.LengthToDisplay, "(F10.2)"));
       EXPECT_LE(t.box.y1, water + 1.0) << text;
       EXPECT_GE(t.box.y2, top - 1.0) << text;
@@ -186,12 +187,14 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
     }
   }
   EXPECT_TRUE(topShown) << "the top level " << levels[0];
-  // Where every band is tall enough (16 even layers: 22 pixels a band),
-  // every text is written; elsewhere none of the thick layers loses its own.
-  if (scene.thickness.size() == 16 && scene.thickness[0] == scene.thickness[1]) {
+  // Where every band is 20 pixels high or more (16 even layers: 22), every
+  // text is written; elsewhere none of the thick layers loses its own.
+  const double thinnest = *std::min_element(scene.thickness.begin(), scene.thickness.end());
+  if (thinnest / (80.0 * u) * h >= 20.0) {
     EXPECT_EQ(levelsShown, n + 1);
     EXPECT_EQ(numbersShown, n);
     EXPECT_EQ(namesShown, n);
+    EXPECT_EQ(depthsShown, 1);
   } else {
     int thick = 0;
     for (double t : scene.thickness) thick += t >= 0.1 * T ? 1 : 0;
