@@ -41,60 +41,111 @@ float Radians(float degrees) { return degrees * (3.14159265f / 180.0f); }
 
 namespace {
 
-// The level labels of the soil column (black, at the ticks, top first) a
-// line apart at least, each moved only as far as that takes; one moved off
-// its tick gets a leader from the tick's end (`tickEnd`) to its left. The
-// window runs from `bottom` to `top`.
-void SpreadLevels(std::vector<SketchLabel>& labels, std::vector<LineSegment>& lines, double tickEnd,
-                  double bottom, double top) {
-  std::vector<SketchLabel*> levels;
-  for (SketchLabel& l : labels)
-    if (l.fixed) levels.push_back(&l);
-  if (levels.empty()) return;
-  std::vector<double> heights, lengths, ticks;
-  double pixel = 0.0;
-  {
-    double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrUnitsInfo(xl, yb, xr, yt);
-    pixel = IGrInfo(5) > 0 ? std::fabs(yt - yb) / IGrInfo(5) : 0.0;
+// A text of the soil column and the place it must keep: a level beside its
+// own boundary line, a layer's number and name inside the layer's own band,
+// the water depth beside its dimension.
+struct ColumnText {
+  std::string text;
+  double x = 0.0, y = 0.0;  // the anchor, mid-height
+  int align = 1;            // 0 starts at the anchor, 1 centred
+  int rgb = 0;
+  double charWidth = 0.0, charHeight = 0.0;
+  bool bold = false;
+  // Measured in its font at `scale`, in user units: the run, the height
+  // (the em) and a blank's width.
+  double scale = 1.0, length = 0.0, height = 0.0, blank = 0.0;
+  bool shown = false;
+
+  double Left() const { return x - (align == 1 ? 0.5 * length : 0.0); }
+  TextBox Box() const { return {Left(), y - 0.5 * height, Left() + length, y + 0.5 * height}; }
+};
+
+// The soil column's window and what its texts must keep clear of.
+struct ColumnRoom {
+  double left = 0.0, bottom = 0.0, right = 0.0, top = 0.0;  // inside the frame
+  double px = 0.0, py = 0.0;                                // a pixel in user units
+  int heightPixels = 0;
+  std::vector<LineSegment> lines;
+  std::vector<const ColumnText*> placed;
+};
+
+// The blank is counted a pixel wider: the font drawn may round its size to
+// a whole pixel other than the one measured.
+void Measure(ColumnText& t, double scale, double pixel) {
+  t.scale = scale;
+  ArialFont(t.charWidth * scale, t.charHeight * scale, t.bold);
+  double h = 0.0;
+  IGrTextExtent(t.text, t.length, t.height);
+  IGrTextExtent(" ", t.blank, h);
+  t.blank += pixel;
+}
+
+// Two texts apart by at least a blank of the larger font, across or along.
+bool Apart(const ColumnText& a, const ColumnText& b, const ColumnRoom& room) {
+  const double gx = std::max(a.blank, b.blank), gy = gx / room.px * room.py;
+  const TextBox p = a.Box(), q = b.Box();
+  return p.x2 + gx <= q.x1 || q.x2 + gx <= p.x1 || p.y2 + gy <= q.y1 || q.y2 + gy <= p.y1;
+}
+
+// Inside the frame, crossed by no line, apart from every text placed.
+bool Clear(const ColumnText& t, const ColumnRoom& room) {
+  const TextBox b = t.Box();
+  if (b.x1 < room.left || b.x2 > room.right || b.y1 < room.bottom || b.y2 > room.top) return false;
+  // A pixel round it, and a seventh of its em up and down: small texts'
+  // glyphs stand up to that far off the em's middle as they are drawn.
+  const double my = room.py + 0.15 * t.height;
+  const TextBox margin{b.x1 - room.px, b.y1 - my, b.x2 + room.px, b.y2 + my};
+  for (const LineSegment& s : room.lines)
+    if (SegmentMeetsBox(margin, s)) return false;
+  for (const ColumnText* p : room.placed)
+    if (!Apart(t, *p, room)) return false;
+  return true;
+}
+
+// The smallest scale of a text: the floor of a legible text, or its own size
+// where that is below the floor already.
+double SmallestScale(const ColumnText& t, const ColumnRoom& room) {
+  const double pixels = t.charHeight * room.heightPixels;
+  return pixels > kSketchTextFloorPixels ? kSketchTextFloorPixels / pixels : 1.0;
+}
+
+// Places one kind of text (the levels, the numbers or the names) at one
+// size for all of them: the largest size, down to the floor, at which the
+// most of them find their place; `place` puts a text measured at a size
+// into its place and says whether it is clear there. The texts are tried
+// in the order given; one that finds no place is left out.
+template <typename Place>
+void PlaceKind(std::vector<ColumnText*> texts, ColumnRoom& room, Place place) {
+  if (texts.empty()) return;
+  // No text of them below the floor.
+  double smallest = 0.0;
+  for (const ColumnText* t : texts) smallest = std::max(smallest, SmallestScale(*t, room));
+  const std::size_t before = room.placed.size();
+  double best = 1.0;
+  std::size_t most = 0;
+  bool firstShown = false;
+  for (double scale = 1.0;; scale -= 0.05) {
+    if (scale < smallest) scale = smallest;
+    std::size_t shown = 0;
+    bool first = false;
+    for (ColumnText* t : texts) {
+      Measure(*t, scale, room.px);
+      if (place(*t)) {
+        room.placed.push_back(t);
+        ++shown;
+        first = first || t == texts.front();
+      }
+    }
+    room.placed.resize(before);
+    // The first of them is kept above all.
+    if ((first && !firstShown) || (first == firstShown && shown > most))
+      most = shown, best = scale, firstShown = first;
+    if (shown == texts.size() || scale <= smallest) break;
   }
-  for (const SketchLabel* l : levels) {
-    ArialFont(l->charWidth, l->charHeight, l->bold);
-    double length = 0.0, height = 0.0;
-    IGrTextExtent(l->text, length, height);
-    heights.push_back(height);
-    lengths.push_back(length);
-    ticks.push_back(l->y);
-  }
-  const double gap = 2.0 * pixel;
-  const std::size_t n = levels.size();
-  // Each starts a little beyond its tick's end, not across it.
-  double pixelX = 0.0;
-  {
-    double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrUnitsInfo(xl, yb, xr, yt);
-    pixelX = IGrInfo(4) > 0 ? std::fabs(xr - xl) / IGrInfo(4) : 0.0;
-  }
-  for (std::size_t k = 0; k < n; ++k)
-    levels[k]->x = std::max(levels[k]->x, tickEnd + 0.5 * lengths[k] + 4.0 * pixelX);
-  // Down from the top, then up from the window's bottom where that pushed
-  // the last ones out of it.
-  for (std::size_t k = 0; k < n; ++k) {
-    double y = std::min(levels[k]->y, top - 0.5 * heights[k] - gap);
-    if (k > 0) y = std::min(y, levels[k - 1]->y - 0.5 * (heights[k - 1] + heights[k]) - gap);
-    levels[k]->y = y;
-  }
-  for (std::size_t k = n; k-- > 0;) {
-    double y = std::max(levels[k]->y, bottom + 0.5 * heights[k] + gap);
-    if (k + 1 < n) y = std::max(y, levels[k + 1]->y + 0.5 * (heights[k + 1] + heights[k]) + gap);
-    levels[k]->y = y;
-  }
-  for (std::size_t k = 0; k < n; ++k) {
-    if (std::fabs(levels[k]->y - ticks[k]) <= gap) continue;
-    const double left = levels[k]->x - 0.5 * lengths[k] - 3.0 * pixelX;
-    UseColour(kBlack);
-    Line(tickEnd, ticks[k], left, levels[k]->y);
-    lines.push_back({tickEnd, ticks[k], left, levels[k]->y});
+  for (ColumnText* t : texts) {
+    Measure(*t, best, room.px);
+    t->shown = place(*t);
+    if (t->shown) room.placed.push_back(t);
   }
 }
 
@@ -124,16 +175,25 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
   SolidRectangle(-40.0 * u, -40.0 * u, 40.0 * u, 40.0 * u);
   IGrLineWidth(1);
   IGrLineType(0);
+  const int pw = IGrInfo(4), ph = IGrInfo(5);
+  ColumnRoom room;
+  room.px = pw > 0 ? 80.0 * u / pw : u;
+  room.py = ph > 0 ? 80.0 * u / ph : u;
+  room.heightPixels = ph;
+  room.left = -40.0 * u + room.px;
+  room.right = 40.0 * u - room.px;
+  room.bottom = -40.0 * u + room.py;
+  room.top = 40.0 * u - room.py;
 
   const double levelW = n <= 10 ? 0.0374 : (n <= 20 ? 0.034 : 0.0272);
   const double levelH = n <= 10 ? 0.0623425 : (n <= 20 ? 0.056675 : 0.04534);
   const double nameW = n <= 10 ? 0.034 : (n <= 20 ? 0.0306 : 0.0272);
   const double nameH = n <= 10 ? 0.056675 : (n <= 20 ? 0.0510075 : 0.04534);
   const double y0 = 38.0 * u;
-  // The texts are written last, clear of the column, its ticks, the water
-  // table and one another.
-  std::vector<SketchLabel> labels;
-  std::vector<LineSegment> lines;
+  // The boundaries from the top of the column to its bottom, as the bands
+  // are drawn.
+  std::vector<double> boundary{y0};
+  std::vector<ColumnText> levels, numbers, names;
   double above = 0.0;
   for (int i = 1; i <= n; ++i) {
     const double t = store.Layers(i).Thickness;
@@ -148,14 +208,15 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     SolidRectangle(-30.0 * u, bottom, -15.0 * u, top);
     UseColour(kBlack);
     OutlineRectangle(-30.0 * u, bottom, -15.0 * u, top);
-    AddPolygonSegments(lines, {-30.0 * u, -15.0 * u, -15.0 * u, -30.0 * u},
+    AddPolygonSegments(room.lines, {-30.0 * u, -15.0 * u, -15.0 * u, -30.0 * u},
                        {bottom, bottom, top, top});
     Line(-15.0 * u, top, -10.0 * u, top);
-    lines.push_back({-15.0 * u, top, -10.0 * u, top});
+    room.lines.push_back({-15.0 * u, top, -10.0 * u, top});
+    boundary.push_back(bottom);
 
-    labels.push_back({FormatTrimmed((E - above) * f, "(F10.2)"), -3.0 * u, top, 1, kBlack, levelW,
-                      levelH, true, false, true});
-    labels.push_back(
+    levels.push_back({FormatTrimmed((E - above) * f, "(F10.2)"), -3.0 * u, top, 1, kBlack, levelW,
+                      levelH, true});
+    numbers.push_back(
         {FormatTrimmedInteger(i, "(I10)"), -35.0 * u, middle, 1, kBlack, 0.0408, 0.06801, true});
     const std::string name = set >= 1 ? store.MaterialSets(set).Name.Trimmed() : std::string();
     // A name longer than the room right of the column is written narrower, so
@@ -163,17 +224,17 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     ArialFont(nameW, nameH, false);
     double length = 0.0, height = 0.0;
     IGrTextExtent(name, length, height);
-    const double room = kNameRoom * u;
-    const double width = length > room ? nameW * room / length : nameW;
-    labels.push_back({name, -13.0 * u, middle, 0, kNavy, width, nameH});
+    const double nameRoom = kNameRoom * u;
+    const double width = length > nameRoom ? nameW * nameRoom / length : nameW;
+    names.push_back({name, -13.0 * u, middle, 0, kNavy, width, nameH});
     above += t;
   }
   const double yb = y0 - T;
   UseColour(kBlack);
   Line(-15.0 * u, yb, -10.0 * u, yb);
-  lines.push_back({-15.0 * u, yb, -10.0 * u, yb});
-  labels.push_back({FormatTrimmed((E - T) * f, "(F10.2)"), -3.0 * u, yb, 1, kBlack, 0.0408, 0.06801,
-                    true, false, true});
+  room.lines.push_back({-15.0 * u, yb, -10.0 * u, yb});
+  levels.push_back(
+      {FormatTrimmed((E - T) * f, "(F10.2)"), -3.0 * u, yb, 1, kBlack, 0.0408, 0.06801, true});
 
   const double w = store.Site.WaterTableDepth;
   const double yw = y0 - w;
@@ -182,27 +243,138 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
       {-30.0, -15.0, 0.0}, {-25.0, -15.0, 0.5}, {-23.0, -17.0, 1.0}, {-21.0, -19.0, 1.5}};
   for (const auto& b : bars) {
     Line(b[0] * u, yw - b[2] * u, b[1] * u, yw - b[2] * u);
-    lines.push_back({b[0] * u, yw - b[2] * u, b[1] * u, yw - b[2] * u});
+    room.lines.push_back({b[0] * u, yw - b[2] * u, b[1] * u, yw - b[2] * u});
   }
   IGrFillPattern(kFillOutline);
   IGrTriangle(-20.0 * u, yw, -22.0 * u, yw + 1.5 * u, -18.0 * u, yw + 1.5 * u);
-  AddPolygonSegments(lines, {-20.0 * u, -22.0 * u, -18.0 * u}, {yw, yw + 1.5 * u, yw + 1.5 * u});
+  AddPolygonSegments(room.lines, {-20.0 * u, -22.0 * u, -18.0 * u},
+                     {yw, yw + 1.5 * u, yw + 1.5 * u});
+  std::vector<ColumnText> depth;
   if (w > 0.0) {
     UseColour(kDimensionMagenta);
     IGrLineType(5);
     Line(-25.0 * u, y0, -25.0 * u, yw);
-    lines.push_back({-25.0 * u, y0, -25.0 * u, yw});
+    room.lines.push_back({-25.0 * u, y0, -25.0 * u, yw});
     IGrLineType(0);
     UseColour(kTickRed);
     for (double y : {y0, yw}) {
       Line(-26.0 * u, y - u, -24.0 * u, y + u);
-      lines.push_back({-26.0 * u, y - u, -24.0 * u, y + u});
+      room.lines.push_back({-26.0 * u, y - u, -24.0 * u, y + u});
     }
-    labels.push_back({FormatTrimmed(w * f, "(F10.2)"), -15.0 * u, 0.5 * (y0 + yw), 1,
-                      kDimensionMagenta, 0.034, 0.056675, true});
+    depth.push_back({FormatTrimmed(w * f, "(F10.2)"), -15.0 * u, 0.5 * (y0 + yw), 1,
+                     kDimensionMagenta, 0.034, 0.056675, true});
   }
-  SpreadLevels(labels, lines, -10.0 * u, -40.0 * u, 40.0 * u);
-  WriteSketchLabels(labels, lines, kSketchGrey);
+
+  // The levels first, the top one before all, then the bottom one, then
+  // the others downwards: each right of its tick (a blank beyond its end),
+  // at its line's height, moved only as far as keeps it inside the frame
+  // and nearer to its own line than to any other.
+  const auto placeLevel = [&](ColumnText& t, std::size_t k) {
+    t.align = 1;
+    t.x = std::max(-3.0 * u, -10.0 * u + t.blank + 0.5 * t.length);
+    const double line = boundary[k];
+    if (t.height > room.top - room.bottom) return false;
+    t.y = std::clamp(line, room.bottom + 0.5 * t.height, room.top - 0.5 * t.height);
+    if (std::fabs(t.y - line) > 0.5 * t.height) return false;
+    for (std::size_t j = 0; j < boundary.size(); ++j)
+      if (j != k && std::fabs(t.y - boundary[j]) <= std::fabs(t.y - line)) return false;
+    return Clear(t, room);
+  };
+  std::vector<ColumnText*> levelOrder{&levels.front()};
+  if (levels.size() > 1) levelOrder.push_back(&levels.back());
+  for (std::size_t k = 1; k + 1 < levels.size(); ++k) levelOrder.push_back(&levels[k]);
+  PlaceKind(levelOrder, room, [&](ColumnText& t) {
+    return placeLevel(t, static_cast<std::size_t>(&t - levels.data()));
+  });
+
+  // A layer's number and name inside its band, a half blank from its
+  // edges, so that the texts of two bands stand a blank apart.
+  const auto inBand = [&](const ColumnText& t, std::size_t i) {
+    const double half = 0.5 * t.blank / room.px * room.py;
+    return t.y - 0.5 * t.height >= boundary[i + 1] + half &&
+           t.y + 0.5 * t.height <= boundary[i] - half;
+  };
+  std::vector<ColumnText*> numberOrder;
+  for (ColumnText& t : numbers) numberOrder.push_back(&t);
+  // Numbers left of the column, at the middle of their band.
+  PlaceKind(numberOrder, room, [&](ColumnText& t) {
+    const std::size_t i = static_cast<std::size_t>(&t - numbers.data());
+    t.y = 0.5 * (boundary[i] + boundary[i + 1]);
+    t.x = std::min(-35.0 * u, -30.0 * u - 3.0 * room.px - 0.5 * t.length);
+    t.x = std::max(t.x, room.left + 0.5 * t.length);
+    return inBand(t, i) && Clear(t, room);
+  });
+  // The water depth beside its dimension, at a height that still reaches
+  // the dimension's span: right of the column, else left of it, else a
+  // blank right of the levels it would run into.
+  if (!depth.empty()) {
+    std::vector<ColumnText*> one{&depth.front()};
+    const double spanTop = std::max(y0, yw), spanBottom = std::min(y0, yw);
+    // Beside the column, smaller where need be, before it moves out to
+    // the levels.
+    int first = 0, last = 1;
+    const auto place = [&](ColumnText& t) {
+      const double middle = 0.5 * (spanTop + spanBottom);
+      // Its digits, about half its em high, still level with the span.
+      const double reach = 0.5 * (spanTop - spanBottom) + 0.25 * t.height;
+      for (int side = first; side <= last; ++side)
+        for (double step = 0.0; step <= reach; step += room.py)
+          for (double sign : {-1.0, 1.0}) {
+            t.y = middle + sign * step;
+            t.align = 1;
+            if (side == 0) {
+              t.x = -15.0 * u + 3.0 * room.px + 0.5 * t.length;
+            } else if (side == 1) {
+              t.x = -30.0 * u - 3.0 * room.px - 0.5 * t.length;
+            } else {
+              t.x = -15.0 * u + 3.0 * room.px + 0.5 * t.length;
+              for (const ColumnText* p : room.placed) {
+                const TextBox b = p->Box(), own = t.Box();
+                const double gap = std::max(t.blank, p->blank);
+                if (b.x2 > -15.0 * u && b.y1 < own.y2 + gap / room.px * room.py &&
+                    own.y1 < b.y2 + gap / room.px * room.py)
+                  t.x = std::max(t.x, b.x2 + gap + 0.5 * t.length);
+              }
+            }
+            if (Clear(t, room)) return true;
+          }
+      return false;
+    };
+    PlaceKind(one, room, place);
+    if (!one.front()->shown) {
+      first = last = 2;
+      PlaceKind(one, room, place);
+    }
+  }
+  // Names right of the column at the middle of their band: at the design's
+  // spot, or where the levels of its band's lines stand in the way, a blank
+  // right of them. Each takes its own size, so that a crowded band does not
+  // make the others' names smaller.
+  const auto placeName = [&](ColumnText& t) {
+    const std::size_t i = static_cast<std::size_t>(&t - names.data());
+    if (t.text.empty()) return false;
+    t.y = 0.5 * (boundary[i] + boundary[i + 1]);
+    t.x = -13.0 * u;
+    if (!inBand(t, i)) return false;
+    if (Clear(t, room)) return true;
+    double right = t.x;
+    for (const ColumnText* p : room.placed) {
+      const TextBox b = p->Box(), own = t.Box();
+      const double gy = std::max(t.blank, p->blank) / room.px * room.py;
+      if (b.y1 < own.y2 + gy && own.y1 < b.y2 + gy)
+        right = std::max(right, b.x2 + std::max(t.blank, p->blank));
+    }
+    t.x = right;
+    return Clear(t, room);
+  };
+  for (ColumnText& t : names) PlaceKind({&t}, room, placeName);
+  for (const auto* kind : {&levels, &numbers, &names, &depth})
+    for (const ColumnText& t : *kind) {
+      if (!t.shown) continue;
+      ArialFont(t.charWidth * t.scale, t.charHeight * t.scale, t.bold);
+      UseColour(t.rgb);
+      TextAt(t.x, t.y, t.text, t.align);
+    }
 }
 
 void DrawSlopeAndBatterSketch(const ModelStore& store) {

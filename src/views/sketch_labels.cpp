@@ -43,18 +43,19 @@ std::vector<std::string> LinesOf(const SketchLabel& l, bool broken) {
 }
 
 struct Layout {
+  std::vector<double> scales;
   std::vector<PlacedText> texts;
   std::vector<std::size_t> backed;
   std::vector<bool> broken;
   double lineGap = 0.0;
 };
 
-// The labels in their font made `scale` times smaller, those `broken` in
+// The labels in their font made `scales` times smaller, those `broken` in
 // two lines, each at the spot it takes; `backed` those with no spot clear
 // of the lines near their own.
 Layout LayOut(const std::vector<SketchLabel>& labels, const std::vector<LineSegment>& lines,
-              double scale, const std::vector<bool>& broken, const PlacementRoom& frame,
-              bool near) {
+              const std::vector<double>& scales, const std::vector<bool>& broken,
+              const PlacementRoom& frame, bool near) {
   const double px = std::fabs(frame.xr - frame.xl) / frame.w;
   const double py = std::fabs(frame.yt - frame.yb) / frame.h;
   // Each label measured, a turned one as the box it covers.
@@ -62,7 +63,7 @@ Layout LayOut(const std::vector<SketchLabel>& labels, const std::vector<LineSegm
   std::vector<bool> movable;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const SketchLabel& l = labels[i];
-    LabelFont(l, scale);
+    LabelFont(l, scales[i]);
     double length = 0.0, height = 0.0;
     const auto parts = LinesOf(l, broken[i]);
     for (const std::string& part : parts) {
@@ -91,6 +92,7 @@ Layout LayOut(const std::vector<SketchLabel>& labels, const std::vector<LineSegm
   // Labels that keep their spots first, backed where a line runs through
   // them; the others move round them.
   Layout out;
+  out.scales = scales;
   out.texts = texts;
   out.broken = broken;
   out.lineGap = 2.0 * py;
@@ -137,7 +139,7 @@ Layout LayOut(const std::vector<SketchLabel>& labels, const std::vector<LineSegm
 }  // namespace
 
 void WriteSketchLabels(const std::vector<SketchLabel>& labels,
-                       const std::vector<LineSegment>& lines, int background) {
+                       const std::vector<LineSegment>& lines, int background, bool keepSize) {
   double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
   IGrUnitsInfo(xl, yb, xr, yt);
   const int w = IGrInfo(4), h = IGrInfo(5);
@@ -146,26 +148,48 @@ void WriteSketchLabels(const std::vector<SketchLabel>& labels,
   PlacementRoom frame;
   frame.xl = xl, frame.yb = yb, frame.xr = xr, frame.yt = yt, frame.w = w, frame.h = h;
   frame.marginPixels = 2.5;
+  // At one size: the labels whole, and those that find no spot whole tried
+  // in two lines.
+  const std::vector<bool> whole(labels.size(), false);
+  const auto attempt = [&](const std::vector<double>& scales, bool near) {
+    Layout one = LayOut(labels, lines, scales, whole, frame, near);
+    if (one.backed.empty()) return one;
+    std::vector<bool> broken(labels.size(), false);
+    for (std::size_t i : one.backed) broken[i] = true;
+    Layout two = LayOut(labels, lines, scales, broken, frame, near);
+    return two.backed.size() < one.backed.size() ? two : one;
+  };
   // The design's size where every label finds a clear spot near its own;
   // else a size a step smaller, down to 0.65 of it, and then anywhere in
-  // the picture, down to 0.55 of it. At each size, the labels that find no
-  // spot whole are tried in two lines.
-  double scale = 1.0;
+  // the picture, down to 0.55 of it. Keeping the size, a label looks for a
+  // spot anywhere before it is made smaller, and only the labels that find
+  // none are.
   Layout layout;
-  const std::vector<bool> whole(labels.size(), false);
-  for (bool near : {true, false}) {
-    scale = near ? 1.0 : 0.65;
+  if (keepSize) {
+    std::vector<double> scales(labels.size(), 1.0);
     for (;;) {
-      layout = LayOut(labels, lines, scale, whole, frame, near);
-      if (layout.backed.empty()) break;
-      std::vector<bool> broken(labels.size(), false);
-      for (std::size_t i : layout.backed) broken[i] = true;
-      Layout two = LayOut(labels, lines, scale, broken, frame, near);
-      if (two.backed.size() < layout.backed.size()) layout = two;
-      if (layout.backed.empty() || scale < (near ? 0.675 : 0.575)) break;
-      scale -= 0.05;
+      layout = attempt(scales, true);
+      if (!layout.backed.empty()) {
+        Layout far = attempt(scales, false);
+        if (far.backed.size() < layout.backed.size()) layout = far;
+      }
+      bool smaller = false;
+      for (std::size_t i : layout.backed) {
+        const double pixels = labels[i].charHeight * h;
+        const double floor =
+            pixels > kSketchTextFloorPixels ? kSketchTextFloorPixels / pixels : 1.0;
+        if (scales[i] - 0.05 >= floor) scales[i] -= 0.05, smaller = true;
+      }
+      if (layout.backed.empty() || !smaller) break;
     }
-    if (layout.backed.empty()) break;
+  } else {
+    for (bool near : {true, false}) {
+      for (double scale = near ? 1.0 : 0.65;; scale -= 0.05) {
+        layout = attempt(std::vector<double>(labels.size(), scale), near);
+        if (layout.backed.empty() || scale < (near ? 0.675 : 0.575)) break;
+      }
+      if (layout.backed.empty()) break;
+    }
   }
   // Backings first, so that none covers a label written after it.
   for (std::size_t i : layout.backed) {
@@ -176,7 +200,7 @@ void WriteSketchLabels(const std::vector<SketchLabel>& labels,
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const SketchLabel& l = labels[i];
-    LabelFont(l, scale);
+    LabelFont(l, layout.scales[i]);
     UseColour(l.rgb);
     double x = layout.texts[i].x, y = layout.texts[i].y;
     if (l.turned) {

@@ -17,6 +17,12 @@
 
 namespace quelmar::views {
 
+// The smallest text a sketch writes, as the height of its em in pixels of
+// the picture: below it digits blur into one another at the dialogs' size
+// (a 5 px text is a smudge); a text that fits its place only smaller is left
+// out.
+inline constexpr double kSketchTextFloorPixels = 9.0;
+
 struct SketchLabel {
   std::string text;
   double x = 0.0, y = 0.0;  // the anchor, mid-height
@@ -39,7 +45,11 @@ void AddArcSegments(std::vector<LineSegment>& lines, double x, double y, double 
 void AddPolygonSegments(std::vector<LineSegment>& lines, const std::vector<double>& xs,
                         const std::vector<double>& ys);
 
+// With `keepSize` a label that finds no clear spot near its own at a size
+// looks for one anywhere in the picture at that size, and only the labels
+// that find none there are made smaller, never below the floor.
 void WriteSketchLabels(const std::vector<SketchLabel>& labels,
-                       const std::vector<LineSegment>& lines, int background);
+                       const std::vector<LineSegment>& lines, int background,
+                       bool keepSize = false);
 
 }  // namespace quelmar::views

@@ -133,10 +133,14 @@ TEST_F(SoilLayerSketchTest, ManyLayersWaterDepthAndEnglishLabels) {
   ASSERT_EQ(dim.size(), 1u);
   EXPECT_EQ(dim[0]->style.lineType, 5);
   EXPECT_NEAR(dim[0]->user[1].y, y0 - 5.0, kTol);
-  // Among the eleven levels its own spot is taken: it stands where clear.
+  // Its own spot lies across the column's edge: it stands beside the
+  // column instead, level with the dimension from y0 down to y0 - 5.
   const GrPrimitive* depth = TextNamed(list, "16.40");
   ASSERT_NE(depth, nullptr);
   EXPECT_EQ(depth->style.rgb, KitRgb(191, 0, 191));
+  EXPECT_TRUE(depth->user[0].x < -30 * u || depth->user[0].x > -15 * u);
+  EXPECT_LT(depth->user[0].y, y0 + 0.5);
+  EXPECT_GT(depth->user[0].y, y0 - 5.5);
   EXPECT_EQ(OfKindAndColour(list, GrKind::kPolyline, KitRgb(159, 0, 0)).size(), 2u);
 }
 

@@ -24,6 +24,7 @@ namespace {
 struct SketchRecord {
   std::vector<LineSegment> lines;
   std::vector<SketchLabel> labels;
+  bool small = false;  // drawn in a picture too small for the design's window
 };
 SketchRecord& Record() {
   static SketchRecord record;
@@ -57,23 +58,26 @@ void BeginSketch() {
   IGrArea(0.0, 0.0, 1.0, 1.0);
   // In a picture too small for the labels beside the section (the
   // dialog's own, about a hundred pixels) the drawing keeps its
-  // coordinates in a taller window, which leaves the labels room above
-  // and below it.
+  // coordinates in a larger window, which leaves the labels room round
+  // it at their own size.
   const bool small = IGrInfo(4) < 200 || IGrInfo(5) < 200;
-  const double bottom = small ? -31.0 : -23.75, top = small ? 33.0 : 26.25;
-  IGrUnits(-25.0, bottom, 25.0, top);
+  const double bottom = small ? -33.0 : -23.75, top = small ? 36.0 : 26.25;
+  const double side = small ? 33.0 : 25.0;
+  IGrUnits(-side, bottom, side, top);
   IGrColourModel(kColourModelRgb);
   IGrAreaClear();
   IGrLineType(0);
   IGrLineWidth(1);
   IGrColourN(kBackground);
   IGrFillPattern(kSolid);
-  IGrRectangle(-25.0, bottom, 25.0, top);
+  IGrRectangle(-side, bottom, side, top);
   Record() = {};
+  Record().small = small;
 }
 
-// Writes the labels clear of what was drawn.
-void EndSketch() { views::WriteSketchLabels(Record().labels, Record().lines, kBackground); }
+// Writes the labels clear of what was drawn, at their own size wherever the
+// picture has room for them.
+void EndSketch() { views::WriteSketchLabels(Record().labels, Record().lines, kBackground, true); }
 
 // A circle's outline as the labels see it: round on the picture.
 void CircleSegments(double x, double y, double r) {
@@ -168,6 +172,21 @@ void Label(double x, double y, std::string_view text, TextSize size, int align =
   Record().labels.push_back(l);
 }
 
+// "Height,H" turned beside its dimension line from `low` to `high`, whose
+// extension lines reach out to `outerX`. The design starts it at the
+// section's middle; in a small picture, where it is about as long as the
+// line and as wide as the room left of it, it is centred on the line's
+// middle and in the room between the frame and the extension lines, so that
+// no line runs through it.
+void HeightLabel(double x, double outerX, double low, double high, TextSize size) {
+  if (Record().small) {
+    double xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+    IGrUnitsInfo(xl, yb, xr, yt);
+    Label(0.5 * (xl + outerX), 0.5 * (low + high), "Height,H", size, 1, 90.0);
+  } else
+    Label(x, 0.0, "Height,H", size, 0, 90.0);
+}
+
 void DrawHShape(bool strongAxis) {
   BeginSketch();
   const std::array<double, 12> xs = {-3, -11, -11, 11, 11, 3, 3, 11, 11, -11, -11, -3};
@@ -180,14 +199,17 @@ void DrawHShape(bool strongAxis) {
   VerticalDimension(16.0, 12.5, 16.0, 14.5, 17.5, kBlack, kBlack);
   HorizontalDimension(0.0, -3.0, 3.0, 0.0, kBlack, kBlack, false);
   if (strongAxis) {
-    CentreLine(-20.0, 0.0, 20.0, 0.0);
+    // In a small picture the height's label stands where the line's left end
+    // would run through it: the line stops at the height's dimension.
+    const double end = Record().small ? 14.5 : 20.0;
+    CentreLine(-end, 0.0, end, 0.0);
     Arrow(12.5, -12.5, 12.5, 12.5);
   } else {
     CentreLine(0.0, -20.0, 0.0, 20.0);
     Arrow(12.5, 0.0, -12.5, 0.0);
   }
   Label(0.0, 21.5, "Width,B", kMiddleText);
-  Label(-21.0, 0.0, "Height,H", kMiddleText, 0, 90.0);
+  HeightLabel(-21.0, -16.0, -16.0, 16.0, kMiddleText);
   Label(17.5, 13.0, "T", kMiddleText, 0);
   Label(0.0, 1.5, "t", kMiddleText);
   EndSketch();
@@ -212,10 +234,13 @@ void DrawRectangularSectionSketch() {
   views::AddPolygonSegments(Record().lines, {-12.5, 12.5, 12.5, -12.5}, {-20.0, -20.0, 17.0, 17.0});
   HorizontalDimension(21.0, -12.5, 12.5, 2.0, kArrow, kArrow);
   VerticalDimension(-18.0, -20.0, 17.0, -20.0, -16.0, kArrow, kArrow);
-  CentreLine(-25.0, 0.0, 25.0, 0.0);
+  // As in the H sections, the line stops at the height's dimension where
+  // the picture is small.
+  const double end = Record().small ? 18.0 : 25.0;
+  CentreLine(-end, 0.0, end, 0.0);
   Arrow(0.0, -12.5, 0.0, 12.5);
   Label(0.0, 22.5, "Width,B", kLargeText);
-  Label(-21.5, 0.0, "Height,H", kLargeText, 0, 90.0);
+  HeightLabel(-21.5, -20.0, -20.0, 17.0, kLargeText);
   EndSketch();
 }
 

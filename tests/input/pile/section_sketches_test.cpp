@@ -91,20 +91,25 @@ TEST_F(SectionSketchTest, CircularSketch) {
 
 TEST_F(SectionSketchTest, HSectionsDifferOnlyInCentreLineAndArrow) {
   DrawSectionSketch(4);
-  EXPECT_NE(Line(-20, 0, 20, 0), nullptr);
+  // In the dialog's small picture the centre line stops at the height's
+  // dimension, where the height's label stands.
+  EXPECT_NE(Line(-14.5, 0, 14.5, 0), nullptr);
   EXPECT_NE(Line(12.5, -12.5, 12.5, 12.5), nullptr);
   EXPECT_NE(Line(16, 12.5, 16, 16), nullptr);  // T
   EXPECT_NE(Line(-3, 0, 3, 0), nullptr);       // t, without extension lines
   EXPECT_EQ(Line(-3, -2, -3, 2), nullptr);
   ASSERT_NE(Text("Height,H"), nullptr);
   EXPECT_NEAR(Text("Height,H")->angleDegrees, 90.0, 1e-12);
-  EXPECT_EQ(Text("Height,H")->align, 0);
+  // Centred on its dimension line's middle, left of its extension lines.
+  EXPECT_EQ(Text("Height,H")->align, 1);
+  EXPECT_NEAR(Text("Height,H")->user[0].y, 0.0, kTol);
+  EXPECT_LT(Text("Height,H")->user[0].x, -16.0);
   // The design's size, or a step smaller where the small picture needs it.
   EXPECT_LE(Text("Width,B")->font.cellHeight, 0.126244 + 1e-12);
   EXPECT_NEAR(Text("Width,B")->font.cellWidth / Text("Width,B")->font.cellHeight,
               0.06375 / 0.126244, 1e-9);
   DrawSectionSketch(5);
-  EXPECT_EQ(Line(-20, 0, 20, 0), nullptr);
+  EXPECT_EQ(Line(-14.5, 0, 14.5, 0), nullptr);
   EXPECT_NE(Line(0, -20, 0, 20), nullptr);
   EXPECT_NE(Line(12.5, 0, -12.5, 0), nullptr);
   EXPECT_NE(Text("T"), nullptr);
