@@ -1,9 +1,11 @@
 // Every chart the program draws, in SI and English units, at the size of the
 // output window's plot on a 1366 x 768 screen, at the clipboard's 1800 x 1250
-// and on a printed PDF page: all its texts inside the picture, none running
-// into another (a clear pixel between any two), every axis number naming its
-// tick's value, and the texts a chart sets on plain ground clear of its
-// lines. One table of charts, one check (chart_text_check.h).
+// and on a printed PDF page: all its texts inside the picture, each apart
+// from every other (a blank of its font between them), every axis number
+// naming its tick's value, the texts a chart sets on plain ground clear of
+// its lines, and the min and max marks of the multiple-load-case plot off
+// every curve and each by its own curve. One table of charts, one check
+// (chart_text_check.h).
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/graphics/presentation_graphics.h"
 #include "model/model_defaults.h"
 #include "pytools/py_curve_chart.h"
 #include "reports/print/core/report_pages.h"
@@ -111,7 +114,76 @@ struct Chart {
   bool everyTickNumbered = false;
   // Drawn only beside a dialog's fields, never printed.
   bool onScreenOnly = false;
+  // Marks the extremes of its curves (the multiple-load-case plot with min
+  // and max on): each draw notes its curves (NoteDrawnCurves).
+  bool curveMarks = false;
 };
+
+// The curves of the chart drawn last, set by set: the drawn points in plot
+// units and where they stand in the plot's area units.
+struct DrawnCurve {
+  std::vector<std::vector<GrPoint>> plot, area;  // a piece a vector
+};
+std::vector<DrawnCurve>& DrawnCurves() {
+  static std::vector<DrawnCurve> curves;
+  return curves;
+}
+
+void NoteDrawnCurves() {
+  DrawnCurves().clear();
+  for (const PgSetRecord& set : CurrentPgRecord().sets) {
+    DrawnCurve c;
+    for (const std::vector<GrPoint>& piece : set.pieces) {
+      c.plot.push_back(piece);
+      c.area.emplace_back();
+      for (const GrPoint& q : piece) {
+        GrPoint a;
+        PgToArea(q.x, q.y, a.x, a.y);
+        c.area.back().push_back(a);
+      }
+    }
+    DrawnCurves().push_back(std::move(c));
+  }
+}
+
+// Three load cases whose curves cross one another for every quantity: each
+// case a wave of its own size and phase down the pile (moment 1244 and
+// 1938 kN.m at their largest, as a bridge pier gives), the moment and
+// shear of the free tip a rounding residue of -6.4e-11 that the tables
+// write as zero, and the third case's moment and shear all positive above
+// it, so that their smallest value is that residue.
+void ThreeCrossingCases(ModelStore& store) {
+  store.LoadCases.Count = 3;
+  store.LoadCases(3) = store.LoadCases(2);
+  const int n = store.Options.PileElementCount + 1;
+  const double size[] = {0.64, 1.0, 0.8}, phase[] = {0.0, 0.9, 1.9};
+  ResultStore& r = store.Results;
+  for (int c = 1; c <= 3; ++c)
+    for (int i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / (n - 1);
+      const double a = size[c - 1], w = std::sin(7.0 * t + phase[c - 1]);
+      const double bump = std::sin(3.14159265358979 * t);
+      const bool tip = i == n - 1;
+      r.Deflection(c)(i) = 0.02 * a * w * (1.0 - t);
+      r.Rotation(c)(i) = 0.003 * a * std::cos(5.0 * t + phase[c - 1]);
+      r.BendingMoment(c)(i) = tip      ? -6.3665e-11
+                              : c == 3 ? 1600.0 * bump * bump
+                                       : 1944.0 * a * w * (1.0 - 0.5 * t);
+      r.ShearForce(c)(i) = tip      ? -6.3665e-11
+                           : c == 3 ? 700.0 * bump
+                                    : 800.0 * a * std::cos(6.0 * t + phase[c - 1]);
+      r.SoilReaction(c)(i) = -150.0 * a * std::sin(9.0 * t + phase[c - 1]);
+      r.UltimateResistance(c)(i) = 120.0 + 260.0 * a * t;
+      r.SpringStiffness(c)(i) = 20000.0 * (1.0 + 0.5 * a * std::sin(4.0 * t + phase[c - 1]));
+      r.BendingStiffness(c)(i) = 4.0e6 * (1.0 + 0.2 * std::sin(8.0 * t + phase[c - 1]));
+    }
+  for (int i = 0; i < n; ++i) {
+    const double d = store.NodeDepths(i);
+    r.TotalVerticalStress(i) = 18.0 * d;
+    r.EffectiveVerticalStress(i) = 8.0 * d;
+    r.PorePressure(i) = 10.0 * d;
+  }
+}
 
 // Every text of the chart.
 bool AnyText(const GrPrimitive&) { return true; }
@@ -143,8 +215,14 @@ const std::vector<Chart>& Charts() {
          const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
                                    1);
+         NoteDrawnCurves();
        },
-       4},
+       4,
+       false,
+       {},
+       false,
+       false,
+       true},
       // --- Results charts: every quantity of the multiple-load-case plot
       // with its min and max marks and three load cases: first two of them
       // sharing their values (the stresses of every case are the same, so
@@ -175,8 +253,25 @@ const std::vector<Chart>& Charts() {
          const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
                                    1);
+         NoteDrawnCurves();
        },
-       22, false, AnyText},
+       22, false, AnyText, false, false, true},
+      // Every quantity of three load cases whose curves cross, min and max
+      // on: each mark by its own curve, a residue the tables write as zero
+      // written as zero.
+      {"multiple load cases whose curves cross",
+       [](Scene& s, int variant) {
+         ThreeCrossingCases(s.store);
+         ComputeResultAxisLevels(s.store, s.units);
+         const std::vector<MultipleLoadCaseRow> rows = {
+             {"Load Case 1", 1}, {"Load Case 2", 1}, {"Load Case 3", 1}};
+         const int quantity = variant + 1;
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
+                                   1);
+         NoteDrawnCurves();
+       },
+       11, false, AnyText, false, false, true},
       {"results plot as printed",
        [](Scene& s, int) {
          ResultChartSettings chart;
@@ -395,10 +490,92 @@ std::string CaseName(const std::tuple<int, int, Target>& param, int variant = -1
 
 // The check of one picture; with QUELMAR_CHART_PICTURES set to a folder the
 // picture is also written there as NAME.png, to be looked at.
+// The marks of the curves noted last: none (its backing included) on any
+// curve, each the largest or the smallest value of a curve and by its own
+// curve.
+void CheckCurveMarks(const DisplayList& list, int width, int height) {
+  // Area units to pixels, as the chart's texts were placed.
+  double ux0 = 1e300, ux1 = -1e300, uy0 = 1e300, uy1 = -1e300;
+  double dx0 = 0, dx1 = 0, dy0 = 0, dy1 = 0;
+  for (const GrPrimitive& p : list.items) {
+    if (p.kind != GrKind::kText || p.user.empty() || p.device.empty()) continue;
+    if (p.user[0].x < ux0) ux0 = p.user[0].x, dx0 = p.device[0].x;
+    if (p.user[0].x > ux1) ux1 = p.user[0].x, dx1 = p.device[0].x;
+    if (p.user[0].y < uy0) uy0 = p.user[0].y, dy0 = p.device[0].y;
+    if (p.user[0].y > uy1) uy1 = p.user[0].y, dy1 = p.device[0].y;
+  }
+  ASSERT_GT(ux1 - ux0, 0.1);
+  ASSERT_GT(uy1 - uy0, 0.1);
+  const auto pixel = [&](const GrPoint& a) {
+    const double fx = dx0 + (a.x - ux0) * (dx1 - dx0) / (ux1 - ux0);
+    const double fy = dy0 + (a.y - uy0) * (dy1 - dy0) / (uy1 - uy0);
+    return std::pair<double, double>{fx * width, (1.0 - fy) * height};
+  };
+  const std::vector<DrawnCurve>& drawn = DrawnCurves();
+  ASSERT_FALSE(drawn.empty());
+  std::vector<std::vector<PixelSegment>> curves(drawn.size());
+  // The first largest and first smallest value of each curve: value, point.
+  struct Extreme {
+    double value;
+    std::pair<double, double> at;
+    bool found = false;
+  };
+  std::vector<std::array<Extreme, 2>> extremes(drawn.size());
+  for (std::size_t c = 0; c < drawn.size(); ++c) {
+    int best[2] = {-1, -1};
+    std::size_t bp[2] = {0, 0}, bk[2] = {0, 0};
+    for (std::size_t p = 0; p < drawn[c].plot.size(); ++p) {
+      const std::vector<GrPoint>& piece = drawn[c].plot[p];
+      for (std::size_t k = 0; k < piece.size(); ++k) {
+        if (k > 0) {
+          const auto [x1, y1] = pixel(drawn[c].area[p][k - 1]);
+          const auto [x2, y2] = pixel(drawn[c].area[p][k]);
+          curves[c].push_back({x1, y1, x2, y2});
+        }
+        const double v = piece[k].x;
+        for (int e = 0; e < 2; ++e) {
+          const GrPoint& b = drawn[c].plot[bp[e]][bk[e]];
+          if (best[e] < 0 || (e == 0 ? v > b.x : v < b.x)) best[e] = 1, bp[e] = p, bk[e] = k;
+        }
+      }
+    }
+    for (int e = 0; e < 2; ++e)
+      if (best[e] >= 0)
+        extremes[c][e] = {drawn[c].plot[bp[e]][bk[e]].x, pixel(drawn[c].area[bp[e]][bk[e]]), true};
+  }
+  // The marks: the blue texts.
+  std::vector<std::pair<std::string, PixelBox>> boxes;
+  std::vector<OwnedMark> owned;
+  for (const GrPrimitive& p : list.items) {
+    if (p.kind != GrKind::kText || p.device.empty() || p.style.rgb != KitRgb(0, 0, 255)) continue;
+    OwnedMark m{p.text, MarkWithBacking(list, p, width, height), {}};
+    boxes.push_back({p.text, m.box});
+    char* end = nullptr;
+    const double shown = std::strtod(p.text.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << "mark \"" << p.text << "\" is no number";
+    for (std::size_t c = 0; c < drawn.size(); ++c)
+      for (int e = 0; e < 2; ++e) {
+        const Extreme& x = extremes[c][e];
+        // Five significant digits, or a zero where the tables write one.
+        if (!x.found || std::fabs(shown - x.value) > 1e-4 * std::fabs(x.value) + 1e-3) continue;
+        m.owners.push_back({c, x.at});
+      }
+    EXPECT_FALSE(m.owners.empty()) << "mark \"" << p.text << "\" names no curve's extreme";
+    owned.push_back(std::move(m));
+  }
+  // A mark with no place by its own point is left out (the title and the
+  // dialog's fields still give the extremes), but a chart with marks on
+  // shows some.
+  EXPECT_FALSE(owned.empty()) << "no mark written";
+  ExpectMarksOffCurves(boxes, curves);
+  ExpectMarksNearerToOwnCurve(owned, curves);
+}
+
 void CheckPicture(const Chart& chart, const DisplayList& list, int width, int height,
                   const std::string& name) {
-  ExpectTextsApartAndInside(list, width, height);
+  ExpectTextsApartAndInside(list, width, height, chart.name);
   if (chart.plainGround) ExpectTextsOnPlainGround(list, width, height, chart.plainGround);
+  if (chart.curveMarks) CheckCurveMarks(list, width, height);
   if (const char* folder = std::getenv("QUELMAR_CHART_PICTURES"))
     RenderDisplayList(list, width, height)
         .save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));

@@ -24,16 +24,24 @@ using namespace plots;
 
 namespace {
 
-// A min or max mark: its text at its point of the curve.
+// A min or max mark: its text at its point of its curve.
 struct ExtremeMark {
   std::string Text;
   float Value = 0.0f, Depth = 0.0f;
+  int Curve = 0;  // 0-based
 };
 
-// The pieces of the drawn curves (points left out break a curve), in the
-// plot's area units: no mark may lie on one.
-void AddCurveSegments(std::span<const float> xs, std::span<const float> depths,
-                      std::vector<LineSegment>& lines) {
+// The marks' font, as the chart's regular texts; where a mark finds no
+// place beside its point it is written smaller, down to 70 % (the digits
+// stay about 9 px high on the dialog's 1366 x 768 picture), and below that
+// it is left out: the title and the fields still give the extremes.
+constexpr double kMarkFontWidth = 0.018333, kMarkFontHeight = 0.050417;
+constexpr double kMarkScales[] = {1.0, 0.85, 0.7};
+
+// The pieces of a drawn curve (points left out break it), in the plot's
+// area units.
+std::vector<LineSegment> CurveSegments(std::span<const float> xs, std::span<const float> depths) {
+  std::vector<LineSegment> lines;
   bool have = false;
   double px = 0.0, py = 0.0;
   for (std::size_t k = 0; k < xs.size() && k < depths.size(); ++k) {
@@ -46,17 +54,17 @@ void AddCurveSegments(std::span<const float> xs, std::span<const float> depths,
     if (have) lines.push_back({px, py, x, y});
     px = x, py = y, have = true;
   }
+  return lines;
 }
 
-// The marks in blue, each beside its point as the design writes them: one
-// set of rules for the marks of every curve together, so that no mark
-// lies on a curve, on the frame or within a clear pixel of another mark.
-// Equal values at one point are written once. A mark that has to move
-// further from its point than a glance would tie it there gets a thin
-// leader back to it, clear of the other marks; each mark stands on a white
-// backing, so that no grid line runs through its digits.
+// The marks in blue, each beside its own point: nearer to it than to any
+// other curve, so that it reads as its curve's, clear of every curve and
+// of the frame, and a blank apart from the other marks. Equal values at
+// one point are written once, for every curve that has them there. Each
+// mark stands on a white backing, so that no grid line runs through its
+// digits.
 void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
-                       const std::vector<LineSegment>& curves) {
+                       const std::vector<std::vector<LineSegment>>& curves) {
   double left, bottom, right, top;
   PgCorner(1, left, bottom);
   PgCorner(3, right, top);
@@ -66,45 +74,53 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
   room.w = static_cast<int>(std::lround((room.xr - room.xl) * IGrInfo(4)));
   room.h = static_cast<int>(std::lround((room.yt - room.yb) * IGrInfo(5)));
   room.marginPixels = 2.0;
-  room.leaderPixels = 4.0;
   if (room.w <= 0 || room.h <= 0) return;
-  std::vector<PlacedText> texts;
-  std::vector<const ExtremeMark*> written;
+  const double ux = (room.xr - room.xl) / room.w;
+  double blank = 0.0, blankHeight = 0.0;
+  IGrTextExtent(" ", blank, blankHeight);
+  std::vector<CurveMark> placed;
+  std::vector<std::string> texts;
   for (const ExtremeMark& m : marks) {
-    const bool again = std::any_of(written.begin(), written.end(), [&](const ExtremeMark* w) {
-      return w->Text == m.Text && w->Value == m.Value && w->Depth == m.Depth;
+    double x = 0.0, y = 0.0;
+    PgToArea(m.Value, m.Depth, x, y);
+    const auto again = std::find_if(placed.begin(), placed.end(), [&](const CurveMark& c) {
+      return texts[&c - placed.data()] == m.Text && c.px == x && c.py == y;
     });
-    if (again) continue;
-    PlacedText t;
-    PgToArea(m.Value, m.Depth, t.x, t.y);
-    IGrTextExtent(m.Text, t.length, t.height);
-    texts.push_back(t);
-    written.push_back(&m);
+    if (again != placed.end()) {
+      again->curves.push_back(m.Curve);
+      continue;
+    }
+    CurveMark c;
+    c.text.x = c.px = x;
+    c.text.y = c.py = y;
+    IGrTextExtent(m.Text, c.text.length, c.text.height);
+    c.curves = {m.Curve};
+    placed.push_back(c);
+    texts.push_back(m.Text);
   }
-  std::vector<std::pair<double, double>> points;
-  for (const PlacedText& t : texts) points.push_back({t.x, t.y});
-  PlaceTexts(texts, curves, room);
-  // A backing reaches a pixel round its text: half the room kept between
-  // two marks, so that backings never cover a neighbour's digits.
-  const double bx = std::fabs((room.xr - room.xl) / room.w);
-  const double by = std::fabs((room.yt - room.yb) / room.h);
-  std::vector<TextBox> backings;
-  for (const PlacedText& t : texts) backings.push_back(t.At(t.x, t.y, bx, by));
-  UseRgb(kPureBlue);
-  IGrLineWidth(1, 1);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    LineSegment leader;
-    const PlacedText& t = texts[i];
-    if (LeaderToPoint(t.At(t.x, t.y), points[i].first, points[i].second, room, room.leaderPixels,
-                      leader))
-      IGrJoin(leader.x1, leader.y1, leader.x2, leader.y2);
-  }
+  const std::vector<double> scales(std::begin(kMarkScales), std::end(kMarkScales));
+  const std::vector<bool> found = PlaceCurveMarks(placed, curves, room, blank / ux, scales);
   UseRgb(kWhite);
   IGrFillPattern(kFillSolid);
-  for (const TextBox& b : backings) IGrRectangle(b.x1, b.y1, b.x2, b.y2);
+  const double bx = std::fabs(ux), by = std::fabs((room.yt - room.yb) / room.h);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (!found[i]) continue;
+    PlacedText t = placed[i].text;
+    t.length *= placed[i].scale;
+    t.height *= placed[i].scale;
+    // A pixel round its text: half the room kept from the curves.
+    const TextBox b = t.At(t.x, t.y, bx, by);
+    IGrRectangle(b.x1, b.y1, b.x2, b.y2);
+  }
   IGrFillPattern(kFillOutline);
   UseRgb(kPureBlue);
-  for (std::size_t i = 0; i < texts.size(); ++i) IGrText(texts[i].x, texts[i].y, written[i]->Text);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (!found[i]) continue;
+    const double s = placed[i].scale;
+    if (s != 1.0) WGrTextFont(kFontArial, 0, kMarkFontWidth * s, kMarkFontHeight * s);
+    IGrText(placed[i].text.x, placed[i].text.y, texts[i]);
+    if (s != 1.0) WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
+  }
   UseRgb(kBlack);
 }
 
@@ -131,12 +147,12 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
   PgKeyArea(0.65, 0.075, 0.995, 0.975);
   PgUnits(l[0], dmax, l[6], 0.0);
 
-  WGrTextFont(kFontArial, 1, 0.018333, 0.050417);
+  WGrTextFont(kFontArial, 1, kMarkFontWidth, kMarkFontHeight);
   UseRgb(kBlack);
   PgTitle(1, MultipleChartTitle(set.Minimum, set.Maximum), "C", 0.5);
   PgTitle(2, KitText(MultipleChartValueTitle(quantity, unitSystem)), "C", kCentred);
   PgTitle(3, DepthAxisTitle(unitSystem), "C9", kCentred);
-  WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
+  WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
 
   PgAxisScale(1, "LIN");
   PgAxisScale(2, "LIN");
@@ -155,7 +171,7 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
   PgFrame();
 
   std::vector<ExtremeMark> marks;
-  std::vector<LineSegment> curves;
+  std::vector<std::vector<LineSegment>> curves(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     const MultipleLoadCaseCurve& c = set.Curves[i - 1];
     const int m = std::min(c.PointCount, n);
@@ -164,10 +180,14 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
     PgDrawSet(i);
     PgNextSet(std::span<const float>(xs), std::span<const float>(c.Depths).first(m), m);
     if (showMinMaxLocation != 1) continue;
-    AddCurveSegments(xs, std::span<const float>(c.Depths).first(m), curves);
+    curves[i - 1] = CurveSegments(xs, std::span<const float>(c.Depths).first(m));
+    // User data are plotted as entered: no table writes them.
+    const bool result = i <= set.BaseCurves;
     if (const auto at = CurveExtremes(c.Values, m, l[0], l[6]))
       for (int k : {at->MaxIndex, at->MinIndex})
-        marks.push_back({ExtremeMarkText(c.Values[k]), c.Values[k], c.Depths[k]});
+        marks.push_back({result ? ExtremeMarkText(c.Values[k], quantity, unitSystem)
+                                : ExtremeMarkText(c.Values[k]),
+                         c.Values[k], c.Depths[k], i - 1});
   }
   if (!marks.empty()) WriteExtremeMarks(marks, curves);
 

@@ -105,6 +105,129 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
   return placed;
 }
 
+namespace {
+
+// Plain geometry in pixels, y either way.
+double PointToBox(const TextBox& b, double x, double y) {
+  const double dx = std::max({b.x1 - x, 0.0, x - b.x2});
+  const double dy = std::max({b.y1 - y, 0.0, y - b.y2});
+  return std::hypot(dx, dy);
+}
+
+double PointToSegment(const LineSegment& s, double x, double y) {
+  const double vx = s.x2 - s.x1, vy = s.y2 - s.y1, l2 = vx * vx + vy * vy;
+  const double t = l2 > 0.0 ? std::clamp(((x - s.x1) * vx + (y - s.y1) * vy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(s.x1 + t * vx - x, s.y1 + t * vy - y);
+}
+
+double BoxToSegment(const TextBox& b, const LineSegment& s) {
+  if (SegmentMeetsBox(b, s)) return 0.0;
+  double d = std::min(PointToBox(b, s.x1, s.y1), PointToBox(b, s.x2, s.y2));
+  for (const double x : {b.x1, b.x2})
+    for (const double y : {b.y1, b.y2}) d = std::min(d, PointToSegment(s, x, y));
+  return d;
+}
+
+}  // namespace
+
+std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
+                                  const std::vector<std::vector<LineSegment>>& curves,
+                                  const PlacementRoom& room, double textGapPixels,
+                                  const std::vector<double>& scales) {
+  std::vector<bool> placed(marks.size(), false);
+  if (room.w <= 0 || room.h <= 0) return placed;
+  const double ux = (room.xr - room.xl) / room.w, uy = (room.yt - room.yb) / room.h;
+  if (ux == 0.0 || uy == 0.0) return placed;
+  // Everything in pixels from the window's corner (xl, yb).
+  const auto px = [&](double x) { return (x - room.xl) / ux; };
+  const auto py = [&](double y) { return (y - room.yb) / uy; };
+  std::vector<std::vector<LineSegment>> lines(curves.size());
+  for (std::size_t c = 0; c < curves.size(); ++c)
+    for (const LineSegment& s : curves[c])
+      lines[c].push_back({px(s.x1), py(s.y1), px(s.x2), py(s.y2)});
+  const double margin = room.marginPixels;
+  std::vector<TextBox> kept;  // with the gap round them
+  for (const TextBox& k : room.taken) {
+    const double x1 = px(k.x1), x2 = px(k.x2), y1 = py(k.y1), y2 = py(k.y2);
+    kept.push_back({std::min(x1, x2) - textGapPixels, std::min(y1, y2) - textGapPixels,
+                    std::max(x1, x2) + textGapPixels, std::max(y1, y2) + textGapPixels});
+  }
+  // Spots a pixel apart on a screen, coarser on a big target (a page).
+  const double step = std::max(1.0, std::max(room.w, room.h) / 500.0);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    CurveMark& m = marks[i];
+    const double pxp = px(m.px), pyp = py(m.py);
+    const auto own = [&](std::size_t c) {
+      return std::find(m.curves.begin(), m.curves.end(), static_cast<int>(c)) != m.curves.end();
+    };
+    for (const double scale : scales) {
+      const double w = std::fabs(m.text.length / ux) * scale,
+                   h = std::fabs(m.text.height / uy) * scale;
+      const double reach = 8.0 * h;
+      // The lines near enough to matter, and which of them are another
+      // curve's (a curve through the point is the point's own).
+      std::vector<LineSegment> near, others;
+      const double span = w + h + reach + margin;
+      for (std::size_t c = 0; c < lines.size(); ++c) {
+        bool through = own(c);
+        std::vector<LineSegment> mine;
+        for (const LineSegment& s : lines[c]) {
+          if (std::max(s.x1, s.x2) < pxp - span || std::min(s.x1, s.x2) > pxp + span ||
+              std::max(s.y1, s.y2) < pyp - span || std::min(s.y1, s.y2) > pyp + span)
+            continue;
+          mine.push_back(s);
+          through = through || PointToSegment(s, pxp, pyp) <= 0.5;
+        }
+        near.insert(near.end(), mine.begin(), mine.end());
+        if (!through) others.insert(others.end(), mine.begin(), mine.end());
+      }
+      // Boxes (lower-left corners) round the point, nearest first.
+      std::vector<std::pair<double, std::pair<double, double>>> spots;
+      const int nx = static_cast<int>(std::ceil((w + reach) / step));
+      const int ny = static_cast<int>(std::ceil((h + reach) / step));
+      for (int j = -nx; j <= nx; ++j)
+        for (int k = -ny; k <= ny; ++k) {
+          const double x1 = pxp + j * step, y1 = pyp + k * step;
+          const double d = PointToBox({x1, y1, x1 + w, y1 + h}, pxp, pyp);
+          if (d <= reach) spots.push_back({d, {x1, y1}});
+        }
+      std::stable_sort(spots.begin(), spots.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [d, corner] : spots) {
+        const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
+        // The texts beyond the window's edges (a frame's numbers and
+        // titles) are a blank away too.
+        const double edge = std::max(margin, textGapPixels);
+        if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
+        const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const TextBox& k) { return !BoxesApart(b, k); }))
+          continue;
+        if (std::any_of(near.begin(), near.end(),
+                        [&](const LineSegment& s) { return SegmentMeetsBox(wide, s); }))
+          continue;
+        if (std::any_of(others.begin(), others.end(),
+                        [&](const LineSegment& s) { return BoxToSegment(b, s) <= d + 1.0; }))
+          continue;
+        // The anchor of the text (its own alignment, mid-height) in the
+        // caller's units.
+        const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
+        const double mid = (0.5 * (b.y1 + b.y2)) * uy + room.yb;
+        const double run = m.text.length * scale;
+        m.text.x = left + run * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);
+        m.text.y = mid;
+        m.scale = scale;
+        placed[i] = true;
+        kept.push_back({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
+                        b.y2 + textGapPixels});
+        break;
+      }
+      if (placed[i]) break;
+    }
+  }
+  return placed;
+}
+
 bool LeaderToPoint(const TextBox& box, double px, double py, const PlacementRoom& room,
                    double nearPixels, LineSegment& leader) {
   if (room.w <= 0 || room.h <= 0) return false;

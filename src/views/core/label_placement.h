@@ -58,6 +58,29 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
                              const PlacementRoom& room, const std::vector<bool>& movable = {},
                              bool keepUnclear = true);
 
+// A mark of a curve's point (its largest or smallest value): it reads as
+// that curve's only where it stands nearer to the point than to any other
+// curve.
+struct CurveMark {
+  PlacedText text;            // on entry anchored at the point; on return where it stands
+  double px = 0.0, py = 0.0;  // the point it marks
+  std::vector<int> curves;    // the curves whose point it is (several may share one)
+  double scale = 1.0;         // on return: the size it is written at, of its full size
+};
+
+// Places the marks one after the other, each at the spot nearest its point
+// (within a few text heights of it) whose box keeps `room.marginPixels`
+// from every curve, `textGapPixels` from the window's edges, every mark
+// placed before and every taken box, and is nearer (by a pixel) to its
+// own point than to any curve that is not its own (a curve through the
+// point is its own). Where no such spot exists at full size the mark is
+// tried at each smaller size of `scales` in turn. Returns whether each
+// found a spot; one that found none is best left out.
+std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
+                                  const std::vector<std::vector<LineSegment>>& curves,
+                                  const PlacementRoom& room, double textGapPixels,
+                                  const std::vector<double>& scales = {1.0});
+
 // The thin leader that ties a text moved off its point back to it: from
 // the point (px, py) towards the middle of the text's box, up to the
 // box's edge. None (false)

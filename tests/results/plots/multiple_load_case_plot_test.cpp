@@ -1,6 +1,8 @@
 // The multiple-load-case plot of dialog 194 with its template: three ticked
 // load cases of the soil reaction with both user series (seven curves in
 // order), no tick (the warning), and the copy into the Copy command's bitmap.
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -109,10 +111,85 @@ TEST_F(MultiplePlotTest, MinMaxMarksInBlue) {
   // The largest and smallest of each of seven curves, each written once
   // where values are equal at one point: the constant soil reactions of
   // the three load cases have one mark each, the bounds two each, and the
-  // two equal user series two together.
-  EXPECT_EQ(blue, 9);
+  // two equal user series two together (their 3.0 once).
+  // Marks that find no clear place by their own point are left out: the
+  // lines of the three load cases stand a few pixels apart, too close for
+  // any of their marks.
+  EXPECT_LE(blue, 9);
+  EXPECT_GE(blue, 4);
   EXPECT_EQ(CountTexts(list, "3.0000"), 1);
+  EXPECT_NE(TextNamed(list, "-75.000"), nullptr);
   EXPECT_NE(TextNamed(list, "75.000"), nullptr);
+}
+
+// Moments of three load cases whose curves cross, the free tip's residue
+// -6.4e-11 (which the tables write as 0.000) the smallest of case 3's: no
+// mark or its white backing may cover a drawn segment of any curve (a
+// curve hidden under a backing reads as broken off), and the residue is
+// written as zero.
+TEST_F(MultiplePlotTest, MarksAndTheirBackingsLieOffEveryCurve) {
+  store->LoadCases.Count = 3;
+  const int n = store->Options.PileElementCount + 1;
+  for (int c = 1; c <= 3; ++c)
+    for (int i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / (n - 1);
+      store->Results.BendingMoment(c)(i) =
+          i == n - 1 ? -6.3665e-11
+          : c == 3   ? 1600.0 * std::pow(std::sin(3.14159265 * t), 2)
+                     : 1944.0 * (c == 1 ? 0.64 : 1.0) * std::sin(7.0 * t + 0.9 * (c - 1));
+    }
+  for (int k = 1; k <= 7; ++k) store->AxisLevels(0)(3, k) = -1600.0 + 800.0 * (k - 1);
+  WDialogSelect(kMultipleLoadCaseDialog);
+  WDialogPutMenu(kMultipleQuantityCombo, QuantityItems(), 11, 3);
+  for (int r = 1; r <= 6; ++r) WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, r <= 3 ? 1 : 0);
+  user.Sets[0].Include = user.Sets[1].Include = 0;
+  MultipleLoadCaseSources src = Sources();
+  src.ShowMinMaxLocation = 1;
+  ASSERT_TRUE(DrawMultipleLoadCasePlot(src));
+  const DisplayList& list = PictureList(kMultipleLoadCaseDialog, kMultiplePicture);
+  // The drawn curves: the polylines in a load case's colour (the key's
+  // samples are flat two-point lines beside the plot).
+  std::vector<const GrPrimitive*> curves;
+  for (const GrPrimitive* p : OfKind(list, GrKind::kPolyline))
+    for (int c = 1; c <= 3; ++c)
+      if (p->style.rgb == store->LineStyles.Colour(c) && p->device.size() > 2) curves.push_back(p);
+  ASSERT_GE(curves.size(), 3u);
+  const auto crosses = [](double x1, double y1, double x2, double y2, const GrPoint& a,
+                          const GrPoint& b) {
+    // Sampled finely: a curve's segment is a few pixels long.
+    for (int k = 0; k <= 200; ++k) {
+      const double x = a.x + (b.x - a.x) * k / 200.0, y = a.y + (b.y - a.y) * k / 200.0;
+      if (x >= x1 && x <= x2 && y >= y1 && y <= y2) return true;
+    }
+    return false;
+  };
+  int marks = 0;
+  for (const GrPrimitive* text : OfKind(list, GrKind::kText)) {
+    if (text->style.rgb != KitRgb(0, 0, 255)) continue;
+    ++marks;
+    EXPECT_NE(text->text.substr(0, 3), "-0.") << text->text;
+    // Its backing: the white rectangle under its anchor.
+    const GrPrimitive* backing = nullptr;
+    for (const GrPrimitive* r : OfKind(list, GrKind::kRectangle)) {
+      double x1 = 1, x2 = 0, y1 = 1, y2 = 0;
+      for (const GrPoint& q : r->device)
+        x1 = std::min(x1, q.x), x2 = std::max(x2, q.x), y1 = std::min(y1, q.y),
+        y2 = std::max(y2, q.y);
+      const GrPoint& a = text->device[0];
+      if (r->style.rgb == KitRgb(255, 255, 255) && x2 - x1 < 0.3 && a.x >= x1 && a.x <= x2 &&
+          a.y >= y1 && a.y <= y2) {
+        backing = r;
+        for (const GrPrimitive* c : curves)
+          for (std::size_t k = 1; k < c->device.size(); ++k)
+            EXPECT_FALSE(crosses(x1, y1, x2, y2, c->device[k - 1], c->device[k]))
+                << "mark " << text->text << " covers a curve at " << c->device[k].x << ", "
+                << c->device[k].y;
+      }
+    }
+    EXPECT_NE(backing, nullptr) << text->text;
+  }
+  EXPECT_GE(marks, 4);
+  EXPECT_NE(TextNamed(list, "0.0000"), nullptr);
 }
 
 TEST_F(MultiplePlotTest, NoTickWarnsAndDrawsNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -129,6 +130,58 @@ TEST(LabelPlacement, LeaderTiesAMovedTextToItsPointOnlyWhenFarFromIt) {
   EXPECT_NEAR(leader.y2, 100.0 - 15.0 * 50.0 / 65.0, 1e-12);
   // The point inside the box: nothing to tie.
   EXPECT_FALSE(LeaderToPoint({40.0, 45.0, 60.0, 55.0}, 50.0, 50.0, room, 3.0, leader));
+}
+
+// Two lines that cross at (100, 50): the mark of line 0's point (100, 60)
+// just above the crossing. The spot beside the point on either side lies
+// nearer to line 1 than to the point; the mark must stand where a reader
+// ties it to line 0: nearer its point than to line 1, clear of both lines.
+TEST(LabelPlacement, CurveMarkStandsNearerToItsOwnPointThanToAnyOtherCurve) {
+  const std::vector<std::vector<LineSegment>> crossing = {
+      {{40.0, 0.0, 100.0, 60.0}, {100.0, 60.0, 160.0, 0.0}},  // a peak at the point
+      {{40.0, 100.0, 160.0, 0.0}},
+  };
+  const auto boxToSegment = [&](const TextBox& b, const LineSegment& s) {
+    double d = 1e300;
+    for (int k = 0; k <= 400; ++k) {
+      const double x = s.x1 + (s.x2 - s.x1) * k / 400.0, y = s.y1 + (s.y2 - s.y1) * k / 400.0;
+      d = std::min(
+          d, std::hypot(std::max({b.x1 - x, 0.0, x - b.x2}), std::max({b.y1 - y, 0.0, y - b.y2})));
+    }
+    return d;
+  };
+  std::vector<CurveMark> marks(1);
+  marks[0].text = Text(100.0, 60.0);
+  marks[0].px = 100.0, marks[0].py = 60.0;
+  marks[0].curves = {0};
+  const std::vector<bool> placed = PlaceCurveMarks(marks, crossing, Room(2.0), 4.0);
+  ASSERT_TRUE(placed[0]);
+  const TextBox b = marks[0].text.At(marks[0].text.x, marks[0].text.y);
+  const double toPoint = std::hypot(std::max({b.x1 - 100.0, 0.0, 100.0 - b.x2}),
+                                    std::max({b.y1 - 60.0, 0.0, 60.0 - b.y2}));
+  EXPECT_LT(toPoint + 1.0, boxToSegment(b, crossing[1][0]));
+  for (const auto& line : crossing)
+    for (const LineSegment& s : line) EXPECT_GE(boxToSegment(b, s), 2.0);
+  EXPECT_LE(toPoint, 4.0 * 10.0);
+  EXPECT_DOUBLE_EQ(marks[0].scale, 1.0);
+
+  // Walled in by another curve's square of 32 pixels round the point: no
+  // spot of the full size keeps it nearer to its point than to the walls;
+  // at 40 % it fits inside.
+  const std::vector<std::vector<LineSegment>> walled = {
+      {{80.0, 40.0, 120.0, 80.0}},
+      {{84.0, 44.0, 116.0, 44.0},
+       {116.0, 44.0, 116.0, 76.0},
+       {116.0, 76.0, 84.0, 76.0},
+       {84.0, 76.0, 84.0, 44.0}},
+  };
+  marks[0].text = Text(100.0, 60.0);
+  EXPECT_FALSE(PlaceCurveMarks(marks, walled, Room(1.0), 1.0)[0]);
+  marks[0].text = Text(100.0, 60.0);
+  ASSERT_TRUE(PlaceCurveMarks(marks, walled, Room(1.0), 1.0, {1.0, 0.4})[0]);
+  EXPECT_DOUBLE_EQ(marks[0].scale, 0.4);
+  EXPECT_GT(marks[0].text.x, 84.0);
+  EXPECT_LT(marks[0].text.x + 0.4 * 20.0, 116.0);
 }
 
 }  // namespace

@@ -186,4 +186,15 @@ std::string ExtremeMarkText(float value) {
   return WrittenNumber(value, "(G15.5E2)");
 }
 
+const char* MultipleLoadCaseTableFormat(int quantity) {
+  return quantity == kQuantityDeflection || quantity == kQuantityRotation ? "(ES15.4)" : "(F15.3)";
+}
+
+std::string ExtremeMarkText(float value, int quantity, int unitSystem) {
+  const double factor = MultipleLoadCaseFactor(quantity, unitSystem);
+  const double tabled = static_cast<double>(value) / factor;
+  return ExtremeMarkText(
+      UnsignedIfWrittenZero(tabled, MultipleLoadCaseTableFormat(quantity)) == 0.0 ? 0.0f : value);
+}
+
 }  // namespace quelmar

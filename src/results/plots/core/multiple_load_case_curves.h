@@ -82,5 +82,12 @@ std::optional<CurveExtremeMarks> CurveExtremes(std::span<const float> values, in
 // The text of a mark: five significant digits, "(G15.5E2)" without its
 // blanks, or plainly for 0.0001 <= |value| < 0.1; a zero without a sign.
 std::string ExtremeMarkText(float value);
+// The same for a chart of `quantity`, with a value that the tabulated
+// results of multiple load cases write as zero (the free tip's rounding
+// residue) written as zero too.
+std::string ExtremeMarkText(float value, int quantity, int unitSystem);
+// The format those tables write a value of `quantity` with (unscaled,
+// in display units).
+const char* MultipleLoadCaseTableFormat(int quantity);
 
 }  // namespace quelmar

@@ -436,6 +436,18 @@ TEST(ProgramNumbers, NoNegativeZeroAndNoExponentBesidePlainMarks) {
       {ExtremeMarkText(-0.0012346f), "-0.0012346"},
       {ExtremeMarkText(-0.0f), "0.0000"},
       {ExtremeMarkText(81.0f), "81.000"},
+      // A mark of a result is written as zero where the tabulated results
+      // of multiple load cases write zero ("(F15.3)", deflection and
+      // rotation "(ES15.4)"): the free tip's residue, a spring stiffness
+      // charted in thousands.
+      {ExtremeMarkText(-6.3665e-11f, 3, kUnitsSI), "0.0000"},
+      {ExtremeMarkText(-6.3665e-11f, 4, kUnitsEnglish), "0.0000"},
+      {ExtremeMarkText(-0.0004f, 5, kUnitsSI), "0.0000"},
+      {ExtremeMarkText(-0.0006f, 5, kUnitsSI), "-0.00060000"},
+      {ExtremeMarkText(-4.0e-7f, 7, kUnitsSI), "0.0000"},
+      {ExtremeMarkText(-6.0e-7f, 7, kUnitsSI), "-0.60000E-06"},
+      {ExtremeMarkText(-6.3665e-11f, 1, kUnitsSI), "-0.63665E-10"},
+      {ExtremeMarkText(-6.3665e-11f, 2, kUnitsEnglish), "-0.63665E-10"},
       {StiffnessGridCell(-0.0001f, 2), "        0.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
