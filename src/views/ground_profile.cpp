@@ -291,7 +291,7 @@ double BlankHeight() {
 
 // The room kept along y between a text and a line or another text: a
 // blank's width, and never less than two pixels.
-double ClearanceY() { return std::max(BlankHeight(), 2.0 * PixelHeight()); }
+double ClearanceY() { return std::max(BlankHeight() + PixelHeight(), 2.0 * PixelHeight()); }
 
 bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
   const double ax1 = std::min(a.x1, a.x2), ax2 = std::max(a.x1, a.x2);
@@ -308,7 +308,8 @@ bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
 double LinePitch(const GroundProfileFrame& f, double scale = 1.0) {
   double length = 0.0, height = 0.0;
   IGrTextExtent("Mg", length, height);
-  return std::max<double>(kProfileTextHeight * f.TextFactor * scale * f.Span, 1.25 * height);
+  return std::max({kProfileTextHeight * f.TextFactor * scale * f.Span, 1.25 * height,
+                   height + BlankHeight() + PixelHeight()});
 }
 
 // The cell width of the font in user units along x.
@@ -511,8 +512,11 @@ bool WriteInBand(const GroundProfileFrame& f, float left, float right, double at
   return false;
 }
 
+// `blockCeiling`, `numberCeiling`: where the texts above the ground that
+// reach over the layer blocks and the layer numbers end, less a clearance;
+// a block or a number starts no higher.
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                    int highlightedLayer) {
+                    int highlightedLayer, double blockCeiling, double numberCeiling) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
@@ -579,9 +583,11 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     const float boxTop = top - 0.005f * f.Span;
     UseColour(kBlack);
     IGrTextAlign(0);
-    if (!versions.empty()) WriteInBand(f, 0.75f * -H, 0.15f * -H, boxTop, bottom, versions, water);
+    if (!versions.empty())
+      WriteInBand(f, 0.75f * -H, 0.15f * -H, std::min<double>(boxTop, blockCeiling), bottom,
+                  versions, water);
     if (name)
-      WriteInBand(f, 0.675f * H, 0.9f * H, boxTop, bottom,
+      WriteInBand(f, 0.675f * H, 0.9f * H, std::min<double>(boxTop, numberCeiling), bottom,
                   {{"Layer No " + IntegerToString(i, "(I3)") + " #"}}, water);
   }
   StandardFont(f);
@@ -756,9 +762,8 @@ std::vector<GapBox> BoxesOf(const std::vector<SectionTextPlace>& places) {
 // where it stands clear of the ends and of the lines crossing, at the
 // design size or smaller down to the floor (`cell` the design cell
 // height). False when it fits nowhere.
-bool PlaceAlong(const GroundProfileFrame& f, double cell, const std::string& text, double lo,
-                double hi, double wanted, const std::vector<double>& lines, double& scale,
-                double& centre) {
+bool PlaceAlong(double cell, const std::string& text, double lo, double hi, double wanted,
+                const std::vector<double>& lines, double& scale, double& centre) {
   const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
   for (double s : kTextScales) {
     if (!Legible(cell, s)) break;
@@ -834,7 +839,7 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     const std::string length =
         FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel);
     double scale = 1.0, along = middle;
-    if (PlaceAlong(f, kProfileTextHeight * f.TextFactor, length, bottom, top, middle, lines, scale,
+    if (PlaceAlong(kProfileTextHeight * f.TextFactor, length, bottom, top, middle, lines, scale,
                    along)) {
       ScaledFont(f, scale);
       IGrTextAngle(90.0);
@@ -910,7 +915,7 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
     const std::string text = FormatTrimmed(n.value, "(F15.2)");
     const double middle = 0.5 * (n.top + n.bottom);
     double scale = 1.0, centre = middle;
-    if (PlaceAlong(f, cell, text, n.bottom, n.top, middle, lines, scale, centre)) {
+    if (PlaceAlong(cell, text, n.bottom, n.top, middle, lines, scale, centre)) {
       ArialFont(width * scale, cell * scale);
       IGrTextAngle(90.0);
       IGrTextAlign(1);
@@ -939,6 +944,20 @@ std::string PileHeadMomentText(const ModelViewContext& v, int loadCase) {
              ? "Rotation = " + FormatTrimmed(M, "(F9.5)") + " rad"
              : "Bending Moment = " + FormatTrimmed(M * u.MomentToDisplay, "(F11.2)") + " " +
                    KitUnitLabel(u.MomentLabel);
+}
+
+// The text beside the pile-head shear arrow; empty when none is drawn.
+std::string PileHeadShearText(const ModelViewContext& v, int loadCase) {
+  const LoadCase& lc = v.Store.LoadCases(loadCase);
+  const float Hl = static_cast<float>(lc.ShearOrDeflection);
+  if (Hl == 0.0f) return {};
+  const UnitTable& u = v.Units;
+  const bool deflection =
+      lc.Condition == kHeadDeflectionAndMoment || lc.Condition == kHeadDeflectionAndRotation;
+  return deflection ? "Deflection = " + FormatTrimmed(Hl * u.LengthToDisplay, "(F12.4)") + " " +
+                          KitUnitLabel(u.LengthLabel)
+                    : "Shear Force = " + FormatTrimmed(Hl * u.ForceToDisplay, "(F12.3)") + " " +
+                          KitUnitLabel(u.ForceLabel);
 }
 
 void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
@@ -970,14 +989,7 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     Line(-0.7f * W, yl, 0.7f * W, yl);
     SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
                   printed);
-    const bool deflection =
-        condition == kHeadDeflectionAndMoment || condition == kHeadDeflectionAndRotation;
-    const std::string text =
-        deflection ? "Deflection = " + FormatTrimmed(Hl * u.LengthToDisplay, "(F12.4)") + " " +
-                         KitUnitLabel(u.LengthLabel)
-                   : "Shear Force = " + FormatTrimmed(Hl * u.ForceToDisplay, "(F12.3)") + " " +
-                         KitUnitLabel(u.ForceLabel);
-    TextAt(0.75f * W, y0 + 0.015f * span, text);
+    TextAt(0.75f * W, y0 + 0.015f * span, PileHeadShearText(v, loadCase));
   }
   if (M != 0.0f && condition != kHeadRotationFixed) {
     const float yc = y0 + 0.035f * span;
@@ -1185,7 +1197,28 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // 5. Ruler bar.
   if (ruler) DrawRulerBar(f, numbers);
   // 6. Soil layers.
-  DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer);
+  // The shear's text, drawn later just above the ground, keeps the first
+  // layer's number below it where it reaches that far.
+  double numberCeiling = std::numeric_limits<double>::infinity();
+  if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading)) {
+    const std::string shear = PileHeadShearText(v, out.loadCase);
+    StandardFont(f);
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(shear, w, h);
+    if (!shear.empty() && 0.75f * f.BandUnit + w > 0.675f * f.HalfWidth - BlankWidth())
+      numberCeiling = f.TopLevel + 0.015f * f.Span - 0.5 * h - ClearanceY();
+  }
+  // The ruler's title, just above the ground, keeps the first layer's
+  // block below it.
+  double blockCeiling = std::numeric_limits<double>::infinity();
+  if (ruler) {
+    StandardFont(f);
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(ElevationTitle(v), w, h);
+    blockCeiling = ElevationTitleLevel(v, f) - 0.5 * h - ClearanceY();
+  }
+  DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
+                 numberCeiling);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, sectionBoxes);
   // 8. CPT profile.
