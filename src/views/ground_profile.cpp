@@ -960,6 +960,18 @@ std::string PileHeadShearText(const ModelViewContext& v, int loadCase) {
                           KitUnitLabel(u.ForceLabel);
 }
 
+// The level of the shear's text: beside the arrow's head, or as much
+// higher as keeps its lowest ink clear above the ground's line (the
+// descenders of "kip" reach a fifth of the cell below the others). The
+// current font is the standard one.
+double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
+  double w = 0.0, h = 0.0;
+  IGrTextExtent(text, w, h);
+  const bool descends = text.find_first_of("gjpqy(),") != std::string::npos;
+  const double below = descends ? 0.5 * h + ClearanceY() : 0.3 * h + 2.0 * PixelHeight();
+  return std::max<double>(f.TopLevel + 0.015f * f.Span, f.TopLevel + below);
+}
+
 void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
                        bool printed) {
   const ModelStore& s = v.Store;
@@ -989,7 +1001,8 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     Line(-0.7f * W, yl, 0.7f * W, yl);
     SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
                   printed);
-    TextAt(0.75f * W, y0 + 0.015f * span, PileHeadShearText(v, loadCase));
+    const std::string text = PileHeadShearText(v, loadCase);
+    TextAt(0.75f * W, ShearTextLevel(f, text), text);
   }
   if (M != 0.0f && condition != kHeadRotationFixed) {
     const float yc = y0 + 0.035f * span;
@@ -1206,7 +1219,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     double w = 0.0, h = 0.0;
     IGrTextExtent(shear, w, h);
     if (!shear.empty() && 0.75f * f.BandUnit + w > 0.675f * f.HalfWidth - BlankWidth())
-      numberCeiling = f.TopLevel + 0.015f * f.Span - 0.5 * h - ClearanceY();
+      numberCeiling = ShearTextLevel(f, shear) - 0.5 * h - ClearanceY();
   }
   // The ruler's title, just above the ground, keeps the first layer's
   // block below it.

@@ -25,6 +25,7 @@
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
 #include "model/model_defaults.h"
+#include "model/project_file.h"
 #include "reports/print/print_report.h"
 #include "results/plots/plots_test_support.h"
 #include "views/core/area_text_scale.h"
@@ -36,8 +37,8 @@ namespace {
 
 // The ground-profile pane of the main window: its size when the window
 // opens at 1366 x 768, and maximised on a 1920 x 1080 screen.
-constexpr int kPaneWidth = 1033, kPaneHeight = 560;
-constexpr int kMaximisedWidth = 1587, kMaximisedHeight = 872;
+constexpr int kPaneWidth = 1078, kPaneHeight = 591;
+constexpr int kMaximisedWidth = 1520, kMaximisedHeight = 908;
 constexpr int kPagePixelsPerPoint = 2;
 constexpr int kPrintMarginPt = 20;
 constexpr int kDarkRed = KitRgb(131, 0, 0);
@@ -309,6 +310,14 @@ TEST_P(GroundProfileReadabilityTest, TextsInTheirPlacesApartAndInside) {
   if (c.more) c.more(*store);
   const UnitTable units = UnitsOf(unitSystem);
   const ModelViewDisplayOptions options;
+  // With QUELMAR_PROFILE_PROJECTS set to a folder, the project is also
+  // written there (ProjectN_SI.kvx ...), to be opened in the program.
+  if (const char* folder = std::getenv("QUELMAR_PROFILE_PROJECTS");
+      folder != nullptr && target == Target::kPane) {
+    const std::string file = std::string(folder) + "/Project" + std::to_string(index + 1) +
+                             (unitSystem == kUnitsSI ? "_SI" : "_English") + ".kvx";
+    EXPECT_EQ(WriteProjectFile(file, *store), ProjectWriteStatus::kDone) << file;
+  }
 
   DisplayList list;
   int width = 0, height = 0;
