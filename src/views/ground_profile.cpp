@@ -420,6 +420,26 @@ std::vector<std::vector<std::string>> Shortened(const std::vector<std::string>& 
   return versions;
 }
 
+// The versions of the model summary from all its lines down: the site's
+// slope and batter given up before the load lines and the design approach.
+std::vector<std::vector<std::string>> SummaryVersions(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions = {lines};
+  std::vector<std::string> kept = lines;
+  for (const char* label : {"Surface slope", "Pile Batter"}) {
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const std::string& line) {
+      return line.rfind(label, 0) == 0;
+    });
+    if (it == kept.end()) continue;
+    kept.erase(it);
+    versions.push_back(kept);
+  }
+  while (kept.size() > 1) {
+    kept.pop_back();
+    versions.push_back(kept);
+  }
+  return versions;
+}
+
 // Where the lines of a layer's text block go when written from (left, top)
 // to the box's right edge as IGrTextBlock lays them: one pitch apart,
 // except that when the water table's line or symbol would run through a
@@ -1263,8 +1283,10 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     UseColour(kBlack);
     IGrTextAlign(0);
     const float top = f.TopLevel + 0.135f * f.Span;
-    // Above the ruler's title, a clearance off it: smaller, then with
-    // fewer lines, where the room above the ground is short.
+    // Above the ruler's title, a clearance off it: made smaller where the
+    // room above the ground is short, then started higher, up to the
+    // window's top (it stands left of the pile-head texts); then shown
+    // with fewer lines, the site's slope and batter given up first.
     StandardFont(f);
     double above = -std::numeric_limits<double>::infinity();
     if (ruler) {
@@ -1273,16 +1295,22 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
       above = ElevationTitleLevel(v, f) + 0.5 * height + ClearanceY();
     }
     const float left = -f.HalfWidth + f.BandUnit;
+    const double highest = f.WindowTop - ClearanceY();
     bool written = false;
-    for (const auto& lines : Shortened(SplitLines(ModelSummaryText(s, out.loadCase)))) {
-      for (double scale : kTextScales) {
-        if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
-        ScaledFont(f, scale);
-        const auto runs = BlockRuns(f, left, 0.0f, JoinLines(lines), scale);
-        if (top - static_cast<double>(runs.size()) * LinePitch(f, scale) < above) continue;
-        WriteRuns(f, left, 0.0f, top, runs, scale);
-        written = true;
-        break;
+    for (const auto& lines : SummaryVersions(SplitLines(ModelSummaryText(s, out.loadCase)))) {
+      for (const bool raised : {false, true}) {
+        for (double scale : kTextScales) {
+          if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
+          ScaledFont(f, scale);
+          const auto runs = BlockRuns(f, left, 0.0f, JoinLines(lines), scale);
+          const double height = static_cast<double>(runs.size()) * LinePitch(f, scale);
+          const double at = raised ? std::max<double>(top, highest) : top;
+          if (at - height < above) continue;
+          WriteRuns(f, left, 0.0f, at, runs, scale);
+          written = true;
+          break;
+        }
+        if (written) break;
       }
       if (written) break;
     }

@@ -139,8 +139,10 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   EXPECT_NEAR(arcs[0]->radius, 3.0, kTol);
   EXPECT_EQ(arcs[0]->sweepDegrees, 180.0);
 
-  // Model summary from x = -42.5.
-  const std::string summary = BlockTextAt(list, -42.5, 0.135 * 37.5);
+  // Model summary from x = -42.5, its top edge at 0.135 span or, where
+  // the room above the ruler's title is short, higher up to the window's
+  // top (0.2 D above the ground).
+  const std::string summary = BlockTextAt(list, -42.5, 0.2 * 30.0);
   EXPECT_NE(summary.find("Load Name: Load Case"), std::string::npos) << summary;
   EXPECT_NE(TextNamed(list, "Static"), nullptr);
   EXPECT_NE(TextNamed(list, "Free Pile Head"), nullptr);
