@@ -75,6 +75,8 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
   room.h = static_cast<int>(std::lround((room.yt - room.yb) * IGrInfo(5)));
   room.marginPixels = 2.0;
   if (room.w <= 0 || room.h <= 0) return;
+  // A leader, the last resort, stays short: its mark within five text
+  // heights of the point.
   const double ux = (room.xr - room.xl) / room.w;
   double blank = 0.0, blankHeight = 0.0;
   IGrTextExtent(" ", blank, blankHeight);
@@ -99,7 +101,17 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
     texts.push_back(m.Text);
   }
   const std::vector<double> scales(std::begin(kMarkScales), std::end(kMarkScales));
+  double zero = 0.0, line = 0.0;
+  IGrTextExtent("0", zero, line);
+  room.leaderPixels = 5.0 * std::fabs(line / ((room.yt - room.yb) / room.h));
   const std::vector<bool> found = PlaceCurveMarks(placed, curves, room, blank / ux, scales);
+  UseRgb(kPureBlue);
+  IGrLineWidth(1, 1);
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (found[i] && placed[i].tied) {
+      const LineSegment& l = placed[i].leader;
+      IGrJoin(l.x1, l.y1, l.x2, l.y2);
+    }
   UseRgb(kWhite);
   IGrFillPattern(kFillSolid);
   const double bx = std::fabs(ux), by = std::fabs((room.yt - room.yb) / room.h);
