@@ -80,13 +80,16 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
   const double ux = (room.xr - room.xl) / room.w;
   double blank = 0.0, blankHeight = 0.0;
   IGrTextExtent(" ", blank, blankHeight);
+  const double pixelX = std::fabs(ux), pixelY = std::fabs((room.yt - room.yb) / room.h);
   std::vector<CurveMark> placed;
   std::vector<std::string> texts;
   for (const ExtremeMark& m : marks) {
     double x = 0.0, y = 0.0;
     PgToArea(m.Value, m.Depth, x, y);
+    // The same text at the same pixel (a residue of each case at the tip).
     const auto again = std::find_if(placed.begin(), placed.end(), [&](const CurveMark& c) {
-      return texts[&c - placed.data()] == m.Text && c.px == x && c.py == y;
+      return texts[&c - placed.data()] == m.Text && std::fabs(c.px - x) <= 0.5 * pixelX &&
+             std::fabs(c.py - y) <= 0.5 * pixelY;
     });
     if (again != placed.end()) {
       again->curves.push_back(m.Curve);

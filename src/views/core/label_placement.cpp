@@ -179,7 +179,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
-      const double reach = 3.0 * h;
+      const double reach = 1.5 * h;
       // The lines near enough to matter, and which of them are another
       // curve's (a curve through the point is the point's own).
       std::vector<LineSegment> near, others;

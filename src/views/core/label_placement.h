@@ -71,7 +71,7 @@ struct CurveMark {
 };
 
 // Places the marks one after the other, each at the spot nearest its point
-// (within a few text heights of it) whose box keeps `room.marginPixels`
+// (within one and a half text heights of it) whose box keeps `room.marginPixels`
 // from every curve, `textGapPixels` from the window's edges, every mark
 // placed before and every taken box, and is nearer (by a pixel) to its
 // own point than to any curve that is not its own (a curve through the
