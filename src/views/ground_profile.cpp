@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,13 +225,6 @@ double PixelHeight() {
   return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
 }
 
-void ThicknessFont(const GroundProfileFrame& f, float thickness) {
-  if (thickness > 1.0f)
-    StandardFont(f);
-  else
-    ArialFont(kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor);
-}
-
 // How many user units along x one pixel of the current target is.
 double PixelWidth() {
   double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
@@ -265,25 +259,69 @@ std::vector<double> LinesAcrossTheColumn(const ModelViewContext& v, const Ground
   return lines;
 }
 
-// The distance between the lines of a text block: the font's cell, or its
-// measured line height and a little more where that is taller, so that the
-// lines of a block never touch.
-double LinePitch(const GroundProfileFrame& f) {
-  double length = 0.0, height = 0.0;
-  IGrTextExtent("Mg", length, height);
-  return std::max<double>(kProfileTextHeight * f.TextFactor * f.Span, 1.1 * height);
+// The steps by which a text is made smaller to fit its place, from its
+// design size down; a step below the legible floor is not taken.
+constexpr std::array<double, 5> kTextScales = {1.0, 0.9, 0.8, 0.7, 0.6};
+
+void ScaledFont(const GroundProfileFrame& f, double scale) {
+  ArialFont(kProfileTextWidth * f.TextFactor * scale, kProfileTextHeight * f.TextFactor * scale);
 }
 
-// The cell width of the standard font in user units along x.
-double CellWidth(const GroundProfileFrame& f) {
-  return kProfileTextWidth * f.TextFactor * 2.0 * f.HalfWidth;
+// Whether a text of design cell height `cell` (a fraction of the area)
+// made `scale` times that size stays at or above the legible floor.
+bool Legible(double cell, double scale) {
+  if (scale >= 1.0) return true;
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  return cell * scale * (ay2 - ay1) * IGrInfo(5) >= kProfileTextFloorPixels - 1e-9;
+}
+
+// The width of a blank in the current font, along x and carried over to y:
+// the least room kept between two texts.
+double BlankWidth() {
+  double spaced = 0.0, tight = 0.0, h = 0.0;
+  IGrTextExtent("n n", spaced, h);
+  IGrTextExtent("nn", tight, h);
+  return std::max(0.0, spaced - tight);
+}
+double BlankHeight() {
+  const double px = PixelWidth();
+  return px > 0.0 ? BlankWidth() / px * PixelHeight() : 0.0;
+}
+
+// The room kept along y between a text and a line or another text: a
+// blank's width, and never less than two pixels.
+double ClearanceY() { return std::max(BlankHeight() + PixelHeight(), 2.0 * PixelHeight()); }
+
+bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
+  const double ax1 = std::min(a.x1, a.x2), ax2 = std::max(a.x1, a.x2);
+  const double ay1 = std::min(a.y1, a.y2), ay2 = std::max(a.y1, a.y2);
+  const double bx1 = std::min(b.x1, b.x2), bx2 = std::max(b.x1, b.x2);
+  const double by1 = std::min(b.y1, b.y2), by2 = std::max(b.y1, b.y2);
+  return ax1 < bx2 + dx && bx1 < ax2 + dx && ay1 < by2 + dy && by1 < ay2 + dy;
+}
+
+// The distance between the lines of a text block: the font's cell, or its
+// measured line height and a little more where that is taller, so that the
+// lines of a block stand a blank's width apart. The current font is the
+// block's.
+double LinePitch(const GroundProfileFrame& f, double scale = 1.0) {
+  double length = 0.0, height = 0.0;
+  IGrTextExtent("Mg", length, height);
+  return std::max({kProfileTextHeight * f.TextFactor * scale * f.Span, 1.25 * height,
+                   height + BlankHeight() + PixelHeight()});
+}
+
+// The cell width of the font in user units along x.
+double CellWidth(const GroundProfileFrame& f, double scale = 1.0) {
+  return kProfileTextWidth * f.TextFactor * scale * 2.0 * f.HalfWidth;
 }
 
 // The lines of a text block as IGrTextBlock lays them in a box from `left`
 // to `right`: tabs and wrapping resolved into runs at cell columns.
 std::vector<std::vector<TextRun>> BlockRuns(const GroundProfileFrame& f, float left, float right,
-                                            const std::string& text) {
-  const double cellWidth = CellWidth(f);
+                                            const std::string& text, double scale = 1.0) {
+  const double cellWidth = CellWidth(f, scale);
   const int columns = cellWidth > 0.0
                           ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
                           : 1;
@@ -302,11 +340,12 @@ std::string LineText(const std::vector<TextRun>& runs) {
 }
 
 // The lines of a block wrapped so that each, as measured on the target,
-// ends a few pixels inside the box's right edge.
+// ends a blank and a few pixels inside the box's right edge.
 std::vector<std::vector<TextRun>> FittedBlockRuns(const GroundProfileFrame& f, float left,
-                                                  float right, const std::string& text) {
-  const double cellWidth = CellWidth(f);
-  const double room = std::fabs(right - left) - 3.0 * PixelWidth();
+                                                  float right, const std::string& text,
+                                                  double scale = 1.0) {
+  const double cellWidth = CellWidth(f, scale);
+  const double room = std::fabs(right - left) - BlankWidth() - 3.0 * PixelWidth();
   int columns = cellWidth > 0.0
                     ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
                     : 1;
@@ -323,25 +362,82 @@ std::vector<std::vector<TextRun>> FittedBlockRuns(const GroundProfileFrame& f, f
   }
 }
 
+// The widest of the lines as measured on the target.
+double WidestLine(const std::vector<std::vector<TextRun>>& lines) {
+  double widest = 0.0;
+  for (const auto& runs : lines) {
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(LineText(runs), w, h);
+    widest = std::max(widest, w);
+  }
+  return widest;
+}
+
 // One line of a block, its runs at their columns, its top edge at `top`.
 void WriteLine(const GroundProfileFrame& f, float left, float right, double top, double pitch,
-               const std::vector<TextRun>& runs) {
+               const std::vector<TextRun>& runs, double scale = 1.0) {
+  const double cell = CellWidth(f, scale);
   for (const TextRun& run : runs) {
-    const double x = left + run.column * CellWidth(f);
-    IGrTextBlock(x, top, std::max<double>(right, x + CellWidth(f) * run.text.size()), top - pitch,
-                 run.text, 2);
+    const double x = left + run.column * cell;
+    IGrTextBlock(x, top, std::max<double>(right, x + cell * run.text.size()), top - pitch, run.text,
+                 2);
   }
 }
 
-// Writes a text block line by line `pitch` apart from the top edge down;
-// returns the lower edge of the last line.
-double WriteBlock(const GroundProfileFrame& f, float left, float right, double top,
-                  const std::string& text) {
-  const double pitch = LinePitch(f);
-  const auto lines = BlockRuns(f, left, right, text);
+void WriteRuns(const GroundProfileFrame& f, float left, float right, double top,
+               const std::vector<std::vector<TextRun>>& lines, double scale) {
+  const double pitch = LinePitch(f, scale);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    WriteLine(f, left, right, top - static_cast<double>(i) * pitch, pitch, lines[i]);
-  return top - static_cast<double>(lines.size()) * pitch;
+    WriteLine(f, left, right, top - static_cast<double>(i) * pitch, pitch, lines[i], scale);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += kTextLineBreak;
+    text += line;
+  }
+  return text;
+}
+
+// The versions of a block from all its lines to its first alone: the lines
+// given up from the last.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> parts;
+  for (std::size_t from = 0; !text.empty();) {
+    const std::size_t at = text.find(kTextLineBreak, from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return parts;
+}
+
+std::vector<std::vector<std::string>> Shortened(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions;
+  for (std::size_t n = lines.size(); n >= 1; --n)
+    versions.emplace_back(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+  return versions;
+}
+
+// The versions of the model summary from all its lines down: the site's
+// slope and batter given up before the load lines and the design approach.
+std::vector<std::vector<std::string>> SummaryVersions(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions = {lines};
+  std::vector<std::string> kept = lines;
+  for (const char* label : {"Surface slope", "Pile Batter"}) {
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const std::string& line) {
+      return line.rfind(label, 0) == 0;
+    });
+    if (it == kept.end()) continue;
+    kept.erase(it);
+    versions.push_back(kept);
+  }
+  while (kept.size() > 1) {
+    kept.pop_back();
+    versions.push_back(kept);
+  }
+  return versions;
 }
 
 // Where the lines of a layer's text block go when written from (left, top)
@@ -349,7 +445,8 @@ double WriteBlock(const GroundProfileFrame& f, float left, float right, double t
 // except that when the water table's line or symbol would run through a
 // line, that line and those below it move down just clear of the mark.
 // `clear` tells whether the block then stands whole above the layer's
-// bottom with nothing through it. Sizes are measured in the current font
+// bottom, a clearance off its line, with nothing through it. Sizes are
+// measured in the current font (the block's, `scale` times the standard)
 // on the current target.
 struct BlockPlan {
   std::vector<std::vector<TextRun>> runs;
@@ -359,19 +456,17 @@ struct BlockPlan {
 };
 
 BlockPlan PlanLayerBlock(const GroundProfileFrame& f, float left, float right, double top,
-                         double bottom, const std::string& text, const WaterTableMark* water) {
-  const double pitch = LinePitch(f);
+                         double bottom, const std::string& text, const WaterTableMark* water,
+                         double scale) {
+  const double pitch = LinePitch(f, scale);
+  const double floorLine = bottom + ClearanceY();
   BlockPlan plan;
-  plan.runs = FittedBlockRuns(f, left, right, text);
-  const auto straight = [&] {
-    plan.lineTops.clear();
-    for (std::size_t i = 0; i < plan.runs.size(); ++i)
-      plan.lineTops.push_back(top - static_cast<double>(i) * pitch);
-    plan.end = top - static_cast<double>(plan.runs.size()) * pitch;
-  };
-  straight();
-  plan.clear = plan.end >= bottom;
-  if (water == nullptr) return plan;
+  plan.runs = FittedBlockRuns(f, left, right, text, scale);
+  for (std::size_t i = 0; i < plan.runs.size(); ++i)
+    plan.lineTops.push_back(top - static_cast<double>(i) * pitch);
+  plan.end = top - static_cast<double>(plan.runs.size()) * pitch;
+  plan.clear = plan.end >= floorLine;
+  if (water == nullptr || !plan.clear) return plan;
   std::vector<double> widths(plan.runs.size(), 0.0);
   double inkHeight = pitch;
   for (std::size_t i = 0; i < plan.runs.size(); ++i) {
@@ -385,8 +480,7 @@ BlockPlan PlanLayerBlock(const GroundProfileFrame& f, float left, float right, d
   // The first line that the mark runs through.
   const std::size_t count = plan.runs.size();
   std::size_t first = count;
-  // Two pixels of paper between a line's ink and the mark.
-  const double margin = 2.0 * PixelHeight();
+  const double margin = ClearanceY();
   for (std::size_t i = 0; i < count && first == count; ++i) {
     const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
     const double high = middle + 0.5 * inkHeight + margin, low = middle - 0.5 * inkHeight - margin;
@@ -399,67 +493,55 @@ BlockPlan PlanLayerBlock(const GroundProfileFrame& f, float left, float right, d
   double clear = water->level;
   for (std::size_t i = first; i < count; ++i)
     if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
-  // The moved lines' first ink edge a tenth of a line below the mark.
-  const double movedTop = clear - margin - 0.6 * inkHeight + 0.5 * pitch;
+  // The moved lines' first ink edge a clearance below the mark.
+  const double movedTop = clear - margin - 0.5 * inkHeight + 0.5 * pitch;
   const double movedCount = static_cast<double>(count - first);
   const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
-  if (lowest < bottom) {
+  if (lowest < floorLine) {
     plan.clear = false;
     return plan;
   }
   for (std::size_t i = first; i < count; ++i)
     plan.lineTops[i] = movedTop - static_cast<double>(i - first) * pitch;
   plan.end = movedTop - movedCount * pitch;
-  plan.clear = true;
   return plan;
 }
 
-double WritePlan(const GroundProfileFrame& f, float left, float right, const BlockPlan& plan) {
-  const double pitch = LinePitch(f);
-  for (std::size_t i = 0; i < plan.runs.size(); ++i)
-    WriteLine(f, left, right, plan.lineTops[i], pitch, plan.runs[i]);
-  return plan.end;
-}
-
-// Writes a layer's text block in its layer, from `at` down, when it fits
-// there clear of the water table; else in the first layer below that holds
-// it whole (below the texts written before, from `cursor` down), with a
-// leader from its first line to the middle of its own layer; and where no
-// layer holds it, in its own place. Returns the lower edge of the block.
-double PlaceLayerBlock(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor,
-                       int layer, float left, float right, double at, double cursor,
-                       const std::string& text, const WaterTableMark* water) {
-  float top = 0.0f, bottom = 0.0f;
-  LayerBand(s, f, lengthFactor, layer, top, bottom);
-  const BlockPlan own = PlanLayerBlock(f, left, right, at, bottom, text, water);
-  if (own.clear) return WritePlan(f, left, right, own);
-  for (int k = layer + 1; k <= LayerCount(s); ++k) {
-    float kTop = 0.0f, kBottom = 0.0f;
-    LayerBand(s, f, lengthFactor, k, kTop, kBottom);
-    const double start = std::min<double>(kTop - 0.005f * f.Span, cursor);
-    const BlockPlan there = PlanLayerBlock(f, left, right, start, kBottom, text, water);
-    if (!there.clear || there.lineTops.empty()) continue;
-    const double end = WritePlan(f, left, right, there);
-    const double cell = CellWidth(f), pitch = LinePitch(f);
-    const double x = left - 0.6 * cell;
-    const double middle = 0.5 * (top + bottom);
-    const double first = there.lineTops.front() - 0.5 * pitch;
-    const std::vector<double> xs = {left - 0.2 * cell, x, x};
-    const std::vector<double> ys = {first, first, middle};
-    IGrPolyLine(xs, ys, 3);
-    SolidCircle(x, middle, 0.25 * cell);
-    return end;
+// Writes a text into its layer's band from `at` down: the first version of
+// it (all its lines, then fewer) that fits, at the design size or made
+// smaller down to the legible floor; nothing when none fits. The band's
+// texts never spill into another band.
+bool WriteInBand(const GroundProfileFrame& f, float left, float right, double at, double bottom,
+                 const std::vector<std::vector<std::string>>& versions,
+                 const WaterTableMark* water) {
+  for (const auto& lines : versions) {
+    const std::string text = JoinLines(lines);
+    for (double scale : kTextScales) {
+      if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
+      ScaledFont(f, scale);
+      const BlockPlan plan = PlanLayerBlock(f, left, right, at, bottom, text, water, scale);
+      if (!plan.clear || plan.runs.empty()) continue;
+      const double pitch = LinePitch(f, scale);
+      for (std::size_t i = 0; i < plan.runs.size(); ++i)
+        WriteLine(f, left, right, plan.lineTops[i], pitch, plan.runs[i], scale);
+      StandardFont(f);
+      return true;
+    }
   }
-  return WritePlan(f, left, right, own);
+  StandardFont(f);
+  return false;
 }
 
+// `blockCeiling`, `numberCeiling`: where the texts above the ground that
+// reach over the layer blocks and the layer numbers end, less a clearance;
+// a block or a number starts no higher.
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                    int highlightedLayer) {
+                    int highlightedLayer, double blockCeiling, double numberCeiling) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
-  // Every band is filled before any text is written: the texts of a layer
-  // too thin to hold them run on over the band below, and stay readable.
+  // Every band is filled before any text is written, so that no fill
+  // covers a text.
   for (int i = 1; i <= LayerCount(s); ++i) {
     const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
     if (set == nullptr || PyModelIdOf(set->Parameters) == 1) continue;
@@ -481,11 +563,6 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
-  // Where the texts of the layers above end: a layer's texts start below
-  // them, a fifth of a line apart.
-  StandardFont(f);
-  const double pitch = LinePitch(f);
-  double blockEnd = f.TopLevel, numberEnd = f.TopLevel;
   for (int i = 1; i <= LayerCount(s); ++i) {
     float top = 0.0f, bottom = 0.0f;
     LayerBand(s, f, lengthFactor, i, top, bottom);
@@ -506,31 +583,48 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
       if (model >= 1 && model <= 33)
         modelLine = "P-Y Model: " + std::string(GroundProfileModelName(model));
     }
-    std::string block;
-    const auto add = [&](const std::string& line) {
-      if (!block.empty()) block += kTextLineBreak;
-      block += line;
+    // A band too short for all its lines gives up the strength first, then
+    // the model: the name says which layer it is, the model how it acts.
+    const bool name = FlagOn(o.ShowLayerName), strength = FlagOn(o.ShowSoilStrength),
+               material = FlagOn(o.ShowMaterialModel);
+    const std::string nameLine = "Name: " + (set != nullptr ? set->Name.Trimmed() : std::string());
+    std::vector<std::vector<std::string>> versions;
+    const auto version = [&](bool withName, bool withStrength, bool withModel) {
+      std::vector<std::string> lines;
+      if (withName) lines.push_back(nameLine);
+      if (withStrength) lines.push_back(strengthLine);
+      if (withModel) lines.push_back(modelLine);
+      if (!lines.empty() && std::find(versions.begin(), versions.end(), lines) == versions.end())
+        versions.push_back(lines);
     };
-    if (FlagOn(o.ShowLayerName))
-      add("Name: " + (set != nullptr ? set->Name.Trimmed() : std::string()));
-    if (FlagOn(o.ShowSoilStrength)) add(strengthLine);
-    if (FlagOn(o.ShowMaterialModel)) add(modelLine);
+    version(name, strength, material);
+    version(name, false, material);
+    version(name, false, !name && material);
     const float boxTop = top - 0.005f * f.Span;
     UseColour(kBlack);
-    StandardFont(f);
     IGrTextAlign(0);
-    if (FlagOn(o.ShowLayerName) || FlagOn(o.ShowSoilStrength) || FlagOn(o.ShowMaterialModel)) {
-      const double at = std::min<double>(boxTop, blockEnd - 0.2 * pitch);
-      blockEnd = PlaceLayerBlock(s, f, lengthFactor, i, 0.75f * -H, 0.15f * -H, at,
-                                 blockEnd - 0.2 * pitch, block, water);
-    }
-    if (FlagOn(o.ShowLayerName)) {
-      const double at = std::min<double>(boxTop, numberEnd - 0.2 * pitch);
-      numberEnd =
-          PlaceLayerBlock(s, f, lengthFactor, i, 0.675f * H, 0.9f * H, at, numberEnd - 0.2 * pitch,
-                          "Layer No " + IntegerToString(i, "(I3)") + " #", water);
-    }
+    if (!versions.empty())
+      WriteInBand(f, 0.75f * -H, 0.15f * -H, std::min<double>(boxTop, blockCeiling), bottom,
+                  versions, water);
+    if (name)
+      WriteInBand(f, 0.675f * H, 0.9f * H, std::min<double>(boxTop, numberCeiling), bottom,
+                  {{"Layer No " + IntegerToString(i, "(I3)") + " #"}}, water);
   }
+  StandardFont(f);
+}
+
+std::string ElevationTitle(const ModelViewContext& v) {
+  return "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")";
+}
+
+// Where the ruler's title stands: two minor steps above the ground, or
+// higher where the text (in the standard font) would come within a few
+// pixels of the ground's line.
+double ElevationTitleLevel(const ModelViewContext& v, const GroundProfileFrame& f) {
+  const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
+  double length = 0.0, height = 0.0;
+  IGrTextExtent(ElevationTitle(v), length, height);
+  return std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight());
 }
 
 void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
@@ -570,14 +664,7 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
   UseColour(kDarkGrey);
   Line(-H + 0.8f * W, f.TopLevel, -H + 0.8f * W, f.TopLevel - f.DepthExtent);
   UseColour(kBlack);
-  // Two minor steps above the ground, or higher where the text would come
-  // within a few pixels of the ground's line.
-  const std::string title = "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")";
-  double length = 0.0, height = 0.0;
-  IGrTextExtent(title, length, height);
-  const double at =
-      std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight());
-  TextAt(-H + W, at, title, 0);
+  TextAt(-H + W, ElevationTitleLevel(v, f), ElevationTitle(v), 0);
 }
 
 void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
@@ -596,44 +683,160 @@ void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFact
   }
 }
 
-// Where the section texts stand (the box of each, its lines measured in the
-// standard font with a little room round them): the qc profile and its grid
-// lines, drawn earlier, leave a gap there.
-std::vector<GapBox> SectionTextBoxes(const ModelViewContext& v, const GroundProfileFrame& f,
-                                     float lengthFactor) {
-  std::vector<GapBox> boxes;
-  if (!FlagOn(v.Options.ShowPileLength)) return boxes;
+// Lines of the column strictly inside the stretch from lo up to hi.
+std::vector<double> CrossingsWithin(const std::vector<double>& lines, double lo, double hi) {
+  std::vector<double> inside;
+  for (double y : lines)
+    if (y > lo && y < hi) inside.push_back(y);
+  return inside;
+}
+
+// Where a section's text stands: its top edge at the middle of the
+// section as the design puts it, or, where a line of the column or another
+// text is in the way, the nearest place inside the section clear of them;
+// smaller, then with fewer lines, where the section is too short; not at
+// all where nothing fits. `box` is the room it takes.
+struct SectionTextPlace {
+  bool shown = false;
+  double scale = 1.0;
+  double top = 0.0;
+  std::vector<std::vector<TextRun>> runs;
+  GapBox box;
+};
+
+std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
+                                                 const GroundProfileFrame& f, float lengthFactor,
+                                                 const std::vector<GapBox>& others) {
+  std::vector<SectionTextPlace> places;
+  if (!FlagOn(v.Options.ShowPileLength)) return places;
   const ModelStore& s = v.Store;
-  StandardFont(f);
-  double digit = 0.0, height = 0.0;
-  IGrTextExtent("0", digit, height);
-  const double pitch = LinePitch(f);
-  const double left = 0.05 * f.HalfWidth;
-  float top = f.TopLevel;
+  const float left = 0.05f * f.HalfWidth, right = 0.55f * f.HalfWidth;
+  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  float sectionTop = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
-    const float bottom = top - static_cast<float>(section.Length) * lengthFactor;
-    const double middle = 0.5 * (top + bottom);
-    top = bottom;
+    const float sectionBottom = sectionTop - static_cast<float>(section.Length) * lengthFactor;
+    const double middle = 0.5 * (sectionTop + sectionBottom);
+    SectionTextPlace place;
     const std::string text = PileSectionText(section, v.Units);
-    if (text.empty()) continue;
-    double widest = 0.0;
-    const auto lines = BlockRuns(f, static_cast<float>(left), 0.55f * f.HalfWidth, text);
-    for (const auto& runs : lines) {
-      double w = 0.0, h = 0.0;
-      IGrTextExtent(LineText(runs), w, h);
-      widest = std::max(widest, w);
+    const std::vector<std::string> parts = SplitLines(text);
+    const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
+    for (const auto& version :
+         parts.empty() ? std::vector<std::vector<std::string>>{} : Shortened(parts)) {
+      for (double scale : kTextScales) {
+        if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
+        ScaledFont(f, scale);
+        const double pitch = LinePitch(f, scale), margin = ClearanceY(), blank = BlankWidth();
+        double digit = 0.0, h = 0.0;
+        IGrTextExtent("0", digit, h);
+        auto runs = FittedBlockRuns(f, left, right, JoinLines(version), scale);
+        const double height = static_cast<double>(runs.size()) * pitch;
+        const double widest = WidestLine(runs);
+        std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
+        // Just below or just above a line that is in the way.
+        const double nudge = 0.01 * margin;
+        for (double y : crossings) {
+          tops.push_back(y - margin - nudge);
+          tops.push_back(y + height + margin + nudge);
+        }
+        std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+          return std::fabs(a - middle) < std::fabs(b - middle);
+        });
+        for (double top : tops) {
+          if (top > sectionTop - margin + 1e-9 || top - height < sectionBottom + margin - 1e-9)
+            continue;
+          bool clear = true;
+          for (double y : crossings)
+            if (y < top + margin && y > top - height - margin) clear = false;
+          const GapBox box{left - 0.5 * digit, top, left + widest + 0.5 * digit, top - height};
+          for (const GapBox& other : others)
+            if (BoxesMeet(box, other, blank, margin)) clear = false;
+          if (!clear) continue;
+          place.shown = true;
+          place.scale = scale;
+          place.top = top;
+          place.runs = std::move(runs);
+          place.box = {left - digit, top + 0.3 * pitch, left + widest + digit,
+                       top - height - 0.3 * pitch};
+          break;
+        }
+        if (place.shown) break;
+      }
+      if (place.shown) break;
     }
-    boxes.push_back({left - digit, middle + 0.3 * pitch, left + widest + digit,
-                     middle - (static_cast<double>(lines.size()) + 0.3) * pitch});
+    StandardFont(f);
+    places.push_back(std::move(place));
+    sectionTop = sectionBottom;
   }
+  return places;
+}
+
+std::vector<GapBox> BoxesOf(const std::vector<SectionTextPlace>& places) {
+  std::vector<GapBox> boxes;
+  for (const SectionTextPlace& p : places)
+    if (p.shown) boxes.push_back(p.box);
   return boxes;
 }
 
+// A number or text turned by 90 degrees along a stretch from lo up to hi:
+// where it stands clear of the ends and of the lines crossing, at the
+// design size or smaller down to the floor (`cell` the design cell
+// height). False when it fits nowhere.
+bool PlaceAlong(double cell, const std::string& text, double lo, double hi, double wanted,
+                const std::vector<double>& lines, double& scale, double& centre) {
+  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
+  for (double s : kTextScales) {
+    if (!Legible(cell, s)) break;
+    ArialFont(kProfileTextWidth / kProfileTextHeight * cell * s, cell * s);
+    const double length = TurnedTextHeight(text);
+    if (FindClearSpotAlong(lo, hi, wanted, length, crossings, ClearanceY(), centre)) {
+      scale = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A text written flat beside a vertical dimension line at `lineX`, on the
+// side `side` (-1 left, +1 right) a blank off it, inside the stretch lo..hi
+// it measures: at the design size (`cell`, `cellWidth`) or smaller, clear
+// of the lines across the column and of the boxes of other texts. False,
+// with nothing written, where there is no such place.
+bool WriteFlatBeside(const GroundProfileFrame& f, double cell, double cellWidth,
+                     const std::string& text, double lineX, int side, double lo, double hi,
+                     const std::vector<double>& lines, const std::vector<GapBox>& others) {
+  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
+  const double middle = 0.5 * (lo + hi);
+  for (double s : kTextScales) {
+    if (!Legible(cell, s)) break;
+    ArialFont(cellWidth * s, cell * s);
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(text, w, h);
+    const double blank = BlankWidth(), margin = ClearanceY();
+    double at = middle;
+    if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
+    const double from = side < 0 ? lineX - blank - w : lineX + blank;
+    const GapBox box{from, at + 0.5 * h, from + w, at - 0.5 * h};
+    bool clear = true;
+    for (const GapBox& other : others)
+      if (BoxesMeet(box, other, blank, margin)) clear = false;
+    if (!clear) continue;
+    IGrTextAngle(0.0);
+    IGrTextAlign(0);
+    IGrText(from, at, text);
+    StandardFont(f);
+    return true;
+  }
+  StandardFont(f);
+  return false;
+}
+
 void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& f,
-                           float lengthFactor) {
+                           float lengthFactor, const std::vector<SectionTextPlace>& texts,
+                           const std::vector<GapBox>& others) {
   const ModelStore& s = v.Store;
   const float H = f.HalfWidth;
+  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
   float top = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
@@ -650,29 +853,46 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     SolidCircle(-0.15f * H, top, 0.0025f * H);
 
     UseColour(kDarkGrey);
-    StandardFont(f);
-    IGrTextAngle(90.0);
-    // Along its section where no layer boundary or water line runs through it.
+    // Along its own section where no layer boundary or water line runs
+    // through it; smaller where the section is short; left out where it
+    // cannot stand inside its section.
     const std::string length =
         FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel);
-    const double along =
-        ClearSpotAlong(bottom, top, middle, TurnedTextHeight(length),
-                       LinesAcrossTheColumn(v, f, lengthFactor), 2.0 * PixelHeight());
-    TextAt(-0.15f * H + TurnedTextOffset(0.023f * H), along, length, 1);
-    IGrTextAngle(0.0);
+    double scale = 1.0, along = middle;
+    if (PlaceAlong(kProfileTextHeight * f.TextFactor, length, bottom, top, middle, lines, scale,
+                   along)) {
+      ScaledFont(f, scale);
+      IGrTextAngle(90.0);
+      TextAt(-0.15f * H + TurnedTextOffset(0.023f * H), along, length, 1);
+      IGrTextAngle(0.0);
+    } else {
+      // Flat between its line and the pile.
+      std::vector<GapBox> keepClear = others;
+      const double w = 0.1 * section.LineThickness;
+      keepClear.push_back({-w, top, w, bottom});
+      WriteFlatBeside(f, kProfileTextHeight * f.TextFactor, kProfileTextWidth * f.TextFactor,
+                      length, -0.15f * H, 1, bottom, top, lines, keepClear);
+    }
+    StandardFont(f);
 
-    const std::string text = PileSectionText(section, v.Units);
-    if (!text.empty()) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (k < texts.size() && texts[k].shown) {
       UseColour(section.Colour);
       IGrTextAlign(0);
-      WriteBlock(f, 0.05f * H, 0.55f * H, middle, text);
+      ScaledFont(f, texts[k].scale);
+      WriteRuns(f, 0.05f * H, 0.55f * H, texts[k].top, texts[k].runs, texts[k].scale);
+      StandardFont(f);
     }
     top = bottom;
   }
 }
 
+// The layer thicknesses along their dimension line: each number turned
+// along its own stretch, smaller where the stretch is short; where it is
+// too short even so, written flat beside the line inside its stretch,
+// clear of every other text; left out where there is no such place.
 void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                        float toe) {
+                        float toe, const std::vector<GapBox>& others) {
   const ModelStore& s = v.Store;
   const float H = f.HalfWidth;
   const float x = 0.65f * H;
@@ -680,19 +900,12 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
   UseColour(kDarkRed);
   IGrLineType(0);
   IGrLineWidth(1);
-  IGrTextAngle(90.0);
-  IGrTextAlign(1);
-  StandardFont(f);
-  // The numbers, measured in their sizes, and the stretches of the line
-  // between its dots where a number too long for its own may stand.
   struct Number {
     float value = 0.0f;
     bool small = false;
     double top = 0.0, bottom = 0.0;
   };
   std::vector<Number> numbers;
-  std::vector<DimensionNumber> wanted;
-  std::vector<DimensionStretch> stretches;
   float above = 0.0f;
   bool smallSize = false;  // the size last set, which the toe's layer keeps
   for (int i = 1; i <= LayerCount(s); ++i) {
@@ -702,29 +915,11 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
     if (bottom >= toe) {
       smallSize = !(thickness > 1.0f);
       numbers.push_back({thickness, smallSize, top, bottom});
-      stretches.push_back({bottom, top});
     } else if (top >= toe) {
       numbers.push_back({pileLength - above, smallSize, top, toe});
-      stretches.push_back({toe, top});
-      // Below the toe the band goes on without a line across it.
-      stretches.push_back({bottom, toe});
-    } else {
-      stretches.push_back({bottom, top});
     }
     above += thickness;
   }
-  for (const Number& n : numbers) {
-    if (n.small)
-      ThicknessFont(f, 0.0f);
-    else
-      StandardFont(f);
-    const double length = TurnedTextHeight(FormatTrimmed(n.value, "(F15.2)"));
-    wanted.push_back({{n.bottom, n.top}, 0.5 * (n.top + n.bottom), length});
-  }
-  // Two pixels clear of the dots, of one another and of the water table.
-  const auto places = StackDimensionNumbers(wanted, stretches, 2.0 * PixelHeight(),
-                                            LinesAcrossTheColumn(v, f, lengthFactor));
-
   for (int i = 1; i <= LayerCount(s); ++i) {
     float top = 0.0f, bottom = 0.0f;
     LayerBand(s, f, lengthFactor, i, top, bottom);
@@ -733,27 +928,26 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
     SolidCircle(x, toe, 0.0025f * H);
     SolidCircle(x, f.TopLevel, 0.0025f * H);
   }
-  for (std::size_t k = 0; k < numbers.size(); ++k) {
-    const Number& n = numbers[k];
-    if (n.small)
-      ThicknessFont(f, 0.0f);
-    else
-      StandardFont(f);
-    IGrTextAngle(90.0);
-    IGrTextAlign(1);
-    // A number written outside its stretch stands in a column of its own
-    // beside the others, so that it never reads as one with the next.
-    const double offset = TurnedTextOffset(0.015f * H);
-    const double at = places[k].outside ? x - 3.0 * offset : x - offset;
-    IGrNumber(at, places[k].centre, n.value, "(F15.2)");
-    if (places[k].outside) {
-      // From above the number's upper end to the middle of what it measures.
+  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  for (const Number& n : numbers) {
+    const double cell = (n.small ? kProfileSmallTextHeight : kProfileTextHeight) * f.TextFactor;
+    const double width = (n.small ? kProfileSmallTextWidth : kProfileTextWidth) * f.TextFactor;
+    const std::string text = FormatTrimmed(n.value, "(F15.2)");
+    const double middle = 0.5 * (n.top + n.bottom);
+    double scale = 1.0, centre = middle;
+    if (PlaceAlong(cell, text, n.bottom, n.top, middle, lines, scale, centre)) {
+      ArialFont(width * scale, cell * scale);
+      IGrTextAngle(90.0);
+      IGrTextAlign(1);
+      IGrNumber(x - TurnedTextOffset(0.015f * H), centre, n.value, "(F15.2)");
       IGrTextAngle(0.0);
-      const double from = places[k].centre + 0.5 * wanted[k].length + 2.0 * PixelHeight();
-      Line(at, from, x, 0.5 * (n.top + n.bottom));
+      continue;
     }
+    // Flat, a blank left of the line, inside the stretch.
+    WriteFlatBeside(f, cell, width, text, x, -1, n.bottom, n.top, lines, others);
   }
   IGrTextAngle(0.0);
+  StandardFont(f);
   IGrLineWidth(2);
   Line(0.635f * H, toe, 0.635f * H + 1.5f, toe);
   Line(0.635f * H, f.TopLevel, 0.635f * H + 1.5f, f.TopLevel);
@@ -770,6 +964,32 @@ std::string PileHeadMomentText(const ModelViewContext& v, int loadCase) {
              ? "Rotation = " + FormatTrimmed(M, "(F9.5)") + " rad"
              : "Bending Moment = " + FormatTrimmed(M * u.MomentToDisplay, "(F11.2)") + " " +
                    KitUnitLabel(u.MomentLabel);
+}
+
+// The text beside the pile-head shear arrow; empty when none is drawn.
+std::string PileHeadShearText(const ModelViewContext& v, int loadCase) {
+  const LoadCase& lc = v.Store.LoadCases(loadCase);
+  const float Hl = static_cast<float>(lc.ShearOrDeflection);
+  if (Hl == 0.0f) return {};
+  const UnitTable& u = v.Units;
+  const bool deflection =
+      lc.Condition == kHeadDeflectionAndMoment || lc.Condition == kHeadDeflectionAndRotation;
+  return deflection ? "Deflection = " + FormatTrimmed(Hl * u.LengthToDisplay, "(F12.4)") + " " +
+                          KitUnitLabel(u.LengthLabel)
+                    : "Shear Force = " + FormatTrimmed(Hl * u.ForceToDisplay, "(F12.3)") + " " +
+                          KitUnitLabel(u.ForceLabel);
+}
+
+// The level of the shear's text: beside the arrow's head, or as much
+// higher as keeps its lowest ink clear above the ground's line (the
+// descenders of "kip" reach a fifth of the cell below the others). The
+// current font is the standard one.
+double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
+  double w = 0.0, h = 0.0;
+  IGrTextExtent(text, w, h);
+  const bool descends = text.find_first_of("gjpqy(),") != std::string::npos;
+  const double below = descends ? 0.5 * h + ClearanceY() : 0.3 * h + 2.0 * PixelHeight();
+  return std::max<double>(f.TopLevel + 0.015f * f.Span, f.TopLevel + below);
 }
 
 void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
@@ -801,14 +1021,8 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     Line(-0.7f * W, yl, 0.7f * W, yl);
     SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
                   printed);
-    const bool deflection =
-        condition == kHeadDeflectionAndMoment || condition == kHeadDeflectionAndRotation;
-    const std::string text =
-        deflection ? "Deflection = " + FormatTrimmed(Hl * u.LengthToDisplay, "(F12.4)") + " " +
-                         KitUnitLabel(u.LengthLabel)
-                   : "Shear Force = " + FormatTrimmed(Hl * u.ForceToDisplay, "(F12.3)") + " " +
-                         KitUnitLabel(u.ForceLabel);
-    TextAt(0.75f * W, y0 + 0.015f * span, text);
+    const std::string text = PileHeadShearText(v, loadCase);
+    TextAt(0.75f * W, ShearTextLevel(f, text), text);
   }
   if (M != 0.0f && condition != kHeadRotationFixed) {
     const float yc = y0 + 0.035f * span;
@@ -924,20 +1138,44 @@ struct ToeText {
   GapBox box;
 };
 
-ToeText PlaceToeText(const GroundProfileFrame& f, float toe) {
+ToeText PlaceToeText(const GroundProfileFrame& f, float toe, const std::vector<double>& lines) {
   StandardFont(f);
   IGrTextAlign(0);
   double digit = 0.0, height = 0.0, length = 0.0;
   IGrTextExtent("0", digit, height);
   IGrTextExtent(FormatTrimmed(toe, "(F8.2)"), length, height);
-  const double py = PixelHeight();
+  const double py = PixelHeight(), margin = ClearanceY(), half = 0.5 * height;
+  const double foot = f.TopLevel - f.DepthExtent;
+  // Clear of the lines across the column and inside it, within two lines
+  // of the toe.
+  const auto fits = [&](double y) {
+    if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * LinePitch(f) + half) return false;
+    for (double line : lines)
+      if (line > y - half - margin && line < y + half + margin) return false;
+    return true;
+  };
+  // Under the pile's end; or under the line just below the toe; or above
+  // the toe right of the pile, or above the line just above it.
+  const double under = toe - half - 5.0 * py, over = toe + half + 5.0 * py;
+  std::vector<std::pair<double, double>> spots = {{-0.065f * f.HalfWidth, under}};
+  for (double line : lines)
+    if (line < toe) spots.push_back({-0.065f * f.HalfWidth, line - half - margin - 0.01 * margin});
+  spots.push_back({2.0 * digit, over});
+  for (double line : lines)
+    if (line > toe) spots.push_back({2.0 * digit, line + half + margin + 0.01 * margin});
   ToeText t;
-  t.x = -0.065f * f.HalfWidth;
-  t.y = toe - 0.5 * height - 5.0 * py;
-  if (t.y - 0.5 * height - 2.0 * py < f.TopLevel - f.DepthExtent) {
+  t.x = spots.front().first;
+  t.y = spots.front().second;
+  if (!fits(t.y) && under - half - 2.0 * py < foot) {
     t.x = 2.0 * digit;
-    t.y = toe + 0.5 * height + 5.0 * py;
+    t.y = over;
   }
+  for (const auto& [x, y] : spots)
+    if (fits(y)) {
+      t.x = x;
+      t.y = y;
+      break;
+    }
   t.box = {t.x - 0.5 * digit, t.y + 0.6 * height, t.x + length + 0.5 * digit, t.y - 0.6 * height};
   return t;
 }
@@ -982,14 +1220,38 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // and the section texts.
   const bool ruler = FlagOn(o.ShowLevelAndDepth);
   const RulerNumbers numbers = ruler ? LayOutRulerNumbers(f) : RulerNumbers{};
-  std::vector<GapBox> sectionBoxes = SectionTextBoxes(v, f, lengthFactor);
-  const ToeText toeText = PlaceToeText(f, toe);
-  if (FlagOn(o.ShowToeLevel)) sectionBoxes.push_back(toeText.box);
+  const ToeText toeText = PlaceToeText(f, toe, LinesAcrossTheColumn(v, f, lengthFactor));
+  std::vector<GapBox> toeBox;
+  if (FlagOn(o.ShowToeLevel)) toeBox.push_back(toeText.box);
+  const std::vector<SectionTextPlace> sectionTexts = LayOutSectionTexts(v, f, lengthFactor, toeBox);
+  std::vector<GapBox> sectionBoxes = BoxesOf(sectionTexts);
+  sectionBoxes.insert(sectionBoxes.end(), toeBox.begin(), toeBox.end());
 
   // 5. Ruler bar.
   if (ruler) DrawRulerBar(f, numbers);
   // 6. Soil layers.
-  DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer);
+  // The shear's text, drawn later just above the ground, keeps the first
+  // layer's number below it where it reaches that far.
+  double numberCeiling = std::numeric_limits<double>::infinity();
+  if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading)) {
+    const std::string shear = PileHeadShearText(v, out.loadCase);
+    StandardFont(f);
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(shear, w, h);
+    if (!shear.empty() && 0.75f * f.BandUnit + w > 0.675f * f.HalfWidth - BlankWidth())
+      numberCeiling = ShearTextLevel(f, shear) - 0.5 * h - ClearanceY();
+  }
+  // The ruler's title, just above the ground, keeps the first layer's
+  // block below it.
+  double blockCeiling = std::numeric_limits<double>::infinity();
+  if (ruler) {
+    StandardFont(f);
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(ElevationTitle(v), w, h);
+    blockCeiling = ElevationTitleLevel(v, f) - 0.5 * h - ClearanceY();
+  }
+  DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
+                 numberCeiling);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, sectionBoxes);
   // 8. CPT profile.
@@ -1010,19 +1272,49 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     IGrNumber(toeText.x, toeText.y, toe, "(F8.2)");
   }
   // 11. Section dimensions and texts.
-  if (FlagOn(o.ShowPileLength)) DrawSectionDimensions(v, f, lengthFactor);
+  if (FlagOn(o.ShowPileLength)) DrawSectionDimensions(v, f, lengthFactor, sectionTexts, toeBox);
   // 12. Layer thickness.
-  if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe);
+  if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe, sectionBoxes);
   // 13. Pile-head loads.
   if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
     DrawPileHeadLoads(v, f, out.loadCase, out.printed);
   // 14. Model summary.
   if (FlagOn(o.ShowPileSection)) {
     UseColour(kBlack);
-    StandardFont(f);
     IGrTextAlign(0);
     const float top = f.TopLevel + 0.135f * f.Span;
-    WriteBlock(f, -f.HalfWidth + f.BandUnit, 0.0f, top, ModelSummaryText(s, out.loadCase));
+    // Above the ruler's title, a clearance off it: made smaller where the
+    // room above the ground is short, then started higher, up to the
+    // window's top (it stands left of the pile-head texts); then shown
+    // with fewer lines, the site's slope and batter given up first.
+    StandardFont(f);
+    double above = -std::numeric_limits<double>::infinity();
+    if (ruler) {
+      double length = 0.0, height = 0.0;
+      IGrTextExtent(ElevationTitle(v), length, height);
+      above = ElevationTitleLevel(v, f) + 0.5 * height + ClearanceY();
+    }
+    const float left = -f.HalfWidth + f.BandUnit;
+    const double highest = f.WindowTop - ClearanceY();
+    bool written = false;
+    for (const auto& lines : SummaryVersions(SplitLines(ModelSummaryText(s, out.loadCase)))) {
+      for (const bool raised : {false, true}) {
+        for (double scale : kTextScales) {
+          if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
+          ScaledFont(f, scale);
+          const auto runs = BlockRuns(f, left, 0.0f, JoinLines(lines), scale);
+          const double height = static_cast<double>(runs.size()) * LinePitch(f, scale);
+          const double at = raised ? std::max<double>(top, highest) : top;
+          if (at - height < above) continue;
+          WriteRuns(f, left, 0.0f, at, runs, scale);
+          written = true;
+          break;
+        }
+        if (written) break;
+      }
+      if (written) break;
+    }
+    StandardFont(f);
   }
   // 15. Water table.
   if (FlagOn(o.ShowWaterTable)) DrawWaterTable(s, f, lengthFactor);

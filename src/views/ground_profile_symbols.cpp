@@ -183,6 +183,25 @@ std::vector<bool> WrittenAxisNumbers(const std::vector<std::string>& numbers, do
   return std::vector<bool>(n, true);
 }
 
+namespace {
+
+// The width of a blank of the current font, carried over to user units
+// along y by the target's pixels.
+double BlankAlongY() {
+  double spaced = 0.0, tight = 0.0, h = 0.0;
+  IGrTextExtent("n n", spaced, h);
+  IGrTextExtent("nn", tight, h);
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double wide = (ax2 - ax1) * IGrInfo(4), high = (ay2 - ay1) * IGrInfo(5);
+  if (!(wide > 0.0) || !(high > 0.0) || xr == xl) return 0.0;
+  const double pixels = std::max(0.0, spaced - tight) / std::fabs(xr - xl) * wide;
+  return (pixels + 1.0) / high * std::fabs(yt - yb);
+}
+
+}  // namespace
+
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
                           std::string_view headMomentText, const std::vector<GapBox>& textBoxes) {
@@ -265,8 +284,10 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
     double length = 0.0, height = 0.0;
     IGrTextExtent(headMomentText, length, height);
     const float row = f.TopLevel + 0.06f * f.Span;
-    if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth && std::fabs(yl - row) < 0.7 * height)
-      yl = row + static_cast<float>(1.2 * height);
+    // A line above it and a blank of the font between the two.
+    const double apart = height + BlankAlongY();
+    if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth && std::fabs(yl - row) < apart)
+      yl = row + static_cast<float>(apart);
   }
   Line(0.45f * f.HalfWidth, yl, 0.6f * f.HalfWidth, yl);
   UseColour(kBlack);

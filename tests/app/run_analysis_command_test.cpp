@@ -99,6 +99,10 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   auto reread = std::make_unique<ModelStore>();
   ASSERT_EQ(ReadProjectFile(path, *reread).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(reread->ResultsAvailable, 1);
+  // With the chart levels of those results: a project reopened from the
+  // file draws its result charts over them.
+  EXPECT_GT(reread->AxisLevels(1)(1, 7), 0.0);
+  EXPECT_GT(reread->AxisLevels(0)(3, 7), 0.0);
 
   // "View Log" names the run's log, which the run does not write, and
   // opens nothing; a log put there is opened.

@@ -567,8 +567,13 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
   // dialog's fields still give the extremes), but a chart with marks on
   // shows some.
   EXPECT_FALSE(owned.empty()) << "no mark written";
+  // The marks' leaders: thin blue lines.
+  std::vector<PixelSegment> leaders;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind == GrKind::kPolyline && p.style.rgb == KitRgb(0, 0, 255))
+      for (const PixelSegment& s : PixelSegmentsOf(p, width, height)) leaders.push_back(s);
   ExpectMarksOffCurves(boxes, curves);
-  ExpectMarksNearerToOwnCurve(owned, curves);
+  ExpectMarksNearerToOwnCurve(owned, curves, leaders);
 }
 
 void CheckPicture(const Chart& chart, const DisplayList& list, int width, int height,

@@ -413,9 +413,44 @@ struct OwnedMark {
 
 // Each mark stands nearer to its own point than to any other curve, so
 // that it reads as its own curve's: a curve that passes within a pixel of
-// the point is the point's too.
+// the point is the point's too. A mark further off is its point's only when
+// a leader (of `leaders`) ties it there: from the point to the mark's edge,
+// crossing no other mark and no other leader.
 inline void ExpectMarksNearerToOwnCurve(const std::vector<OwnedMark>& marks,
-                                        const std::vector<std::vector<PixelSegment>>& curves) {
+                                        const std::vector<std::vector<PixelSegment>>& curves,
+                                        const std::vector<PixelSegment>& leaders = {}) {
+  constexpr double kTouch = 1.5;  // pixels: an end that meets a point or an edge
+  for (std::size_t l = 0; l < leaders.size(); ++l) {
+    const PixelSegment& a = leaders[l];
+    int ends = 0;
+    for (const OwnedMark& m : marks) {
+      const double d1 = DistanceToBox(m.box, a.x1, a.y1), d2 = DistanceToBox(m.box, a.x2, a.y2);
+      if (d1 <= kTouch || d2 <= kTouch) {
+        ++ends;
+        continue;
+      }
+      EXPECT_FALSE(SegmentCrossesBox(m.box, a)) << "a leader crosses mark \"" << m.text << "\"";
+    }
+    EXPECT_EQ(ends, 1) << "a leader that ends at no mark, or at several";
+    for (std::size_t k = l + 1; k < leaders.size(); ++k) {
+      const PixelSegment& b = leaders[k];
+      const PixelBox thin{std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::max(b.x1, b.x2),
+                          std::max(b.y1, b.y2)};
+      const bool near =
+          BoxToSegment(thin, a) == 0.0 &&
+          std::min({DistanceToSegment(b, a.x1, a.y1), DistanceToSegment(b, a.x2, a.y2),
+                    DistanceToSegment(a, b.x1, b.y1), DistanceToSegment(a, b.x2, b.y2)}) < 0.5;
+      const double ax = a.x2 - a.x1, ay = a.y2 - a.y1, bx = b.x2 - b.x1, by = b.y2 - b.y1;
+      const double den = ax * by - ay * bx;
+      bool cross = near;
+      if (den != 0.0) {
+        const double t = ((b.x1 - a.x1) * by - (b.y1 - a.y1) * bx) / den;
+        const double u = ((b.x1 - a.x1) * ay - (b.y1 - a.y1) * ax) / den;
+        cross = cross || (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0);
+      }
+      EXPECT_FALSE(cross) << "two leaders cross";
+    }
+  }
   for (const OwnedMark& m : marks) {
     bool inPlace = false;
     std::string why;
@@ -431,6 +466,13 @@ inline void ExpectMarksNearerToOwnCurve(const std::vector<OwnedMark>& marks,
                 " px away, its own point (curve " + std::to_string(own + 1) + ") " +
                 std::to_string(toPoint) + " px";
         }
+      }
+      for (const PixelSegment& l : leaders) {
+        const bool fromPoint = std::hypot(l.x1 - point.first, l.y1 - point.second) <= kTouch ||
+                               std::hypot(l.x2 - point.first, l.y2 - point.second) <= kTouch;
+        const bool toMark = DistanceToBox(m.box, l.x1, l.y1) <= kTouch ||
+                            DistanceToBox(m.box, l.x2, l.y2) <= kTouch;
+        nearest = nearest || (fromPoint && toMark);
       }
       inPlace = inPlace || nearest;
     }

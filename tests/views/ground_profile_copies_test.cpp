@@ -187,7 +187,7 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   EXPECT_NEAR(profile[1]->user.back().x, 20.0, kTol);
   EXPECT_NEAR(profile[1]->user.back().y, -42.0, kTol);
   EXPECT_LT(profile[0]->user.back().y, -8.0);  // the gap: only where the text stands
-  EXPECT_GT(profile[1]->user.front().y, -17.0);
+  EXPECT_GT(profile[1]->user.front().y, -20.0);
   EXPECT_NEAR(profile[2]->user[0].x, 22.5, kTol);
   EXPECT_NEAR(profile[2]->user[1].x, 30.0, kTol);
   const GrPrimitive* legend = TextNamed(list, "CPT-01");

@@ -139,8 +139,10 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   EXPECT_NEAR(arcs[0]->radius, 3.0, kTol);
   EXPECT_EQ(arcs[0]->sweepDegrees, 180.0);
 
-  // Model summary from x = -42.5.
-  const std::string summary = BlockTextAt(list, -42.5, 0.135 * 37.5);
+  // Model summary from x = -42.5, its top edge at 0.135 span or, where
+  // the room above the ruler's title is short, higher up to the window's
+  // top (0.2 D above the ground).
+  const std::string summary = BlockTextAt(list, -42.5, 0.2 * 30.0);
   EXPECT_NE(summary.find("Load Name: Load Case"), std::string::npos) << summary;
   EXPECT_NE(TextNamed(list, "Static"), nullptr);
   EXPECT_NE(TextNamed(list, "Free Pile Head"), nullptr);
@@ -401,20 +403,25 @@ TEST_F(GroundProfileTest, AModelWithNothingToDrawKeepsAWindow) {
 }
 
 TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
-  // Three layers of 4, 1 and 30 m over a 25 m pile: D = 35, span 43.75.
-  store->Layers.Count = 3;
-  store->Layers(1).Thickness = 4.0;
-  store->Layers(1).MaterialSet = 20;  // c-phi soil: two strength lines
+  // Layers of 6, 3, 1 and 10 m over a 12 m pile: D = 20, span 25.
+  store->Sections(1).Length = 12.0;
+  store->Layers.Count = 4;
   store->MaterialSets.Count = 22;
-  store->Layers(2).Thickness = 1.0;
+  store->Layers(1).Thickness = 6.0;
+  store->Layers(1).MaterialSet = 20;  // c-phi soil: two strength lines
+  store->Layers(2) = store->Layers(1);
+  store->Layers(2).Thickness = 3.0;
   store->Layers(2).MaterialSet = 1;  // null material: no band, texts drawn
-  store->Layers(3).Thickness = 30.0;
-  store->Layers(3).MaterialSet = 8;  // API Sand
-  store->Layers(3).Surcharge = 0.0;
   store->Layers(2).Surcharge = 12.0;
-  Draw(3);
+  store->Layers(3) = store->Layers(1);
+  store->Layers(3).Thickness = 1.0;
+  store->Layers(3).MaterialSet = 3;  // Matlock Soft Clay
+  store->Layers(4) = store->Layers(1);
+  store->Layers(4).Thickness = 10.0;
+  store->Layers(4).MaterialSet = 8;  // API Sand
+  Draw(4);
   const DisplayList& list = List();
-  const double span = 1.25 * 35.0;
+  const double span = 1.25 * 20.0;
   EXPECT_EQ(
       BlockTextAt(list, -37.5, -0.005 * span, 1e-3).substr(0, 128),
       std::string("Name: c-phi soil Effective Cohesion, c' = 5.000 kPa Effective Friction Angle, "
@@ -422,64 +429,29 @@ TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
                   "P-Y Model: Null Material Name: API Sand Effective Friction Angle, Phi = 35.000 "
                   "(deg) P-Y Model: API Sand")
           .substr(0, 128));
-  // No band for the null layer; the highlighted third band is cross-hatched
+  // No band for the null layer; the highlighted last band is cross-hatched
   // and reaches y0 - D.
   EXPECT_EQ(OfKindAndColour(list, GrKind::kRectangle, KitRgb(255, 255, 255)).size(), 0u);
   const auto sand = OfKindAndColour(list, GrKind::kRectangle, KitRgb(224, 244, 246));
   ASSERT_EQ(sand.size(), 1u);
   EXPECT_EQ(sand[0]->style.fillStyle, kFillCrossHatch);
-  EXPECT_NEAR(sand[0]->user[0].y, -35.0, kTol);
-  // Thicknesses: 4 in the standard size at the middle of its band; 1 (not
-  // above 1) in the small size; the third holds the toe: 25 - 5 = 20 of
-  // pile, halfway between its top (-5) and the toe (-25).
-  const GrPrimitive* four = TextNamed(list, "4.00");
-  ASSERT_NE(four, nullptr);
-  EXPECT_NEAR(four->user[0].y, -2.0, kTol);
-  EXPECT_NEAR(four->font.cellHeight / TextNamed(list, "1.00")->font.cellHeight, 0.02267 / 0.0170025,
+  EXPECT_NEAR(sand[0]->user[0].y, -20.0, kTol);
+  // Thicknesses: 6 in the standard size at the middle of its band; 1 (not
+  // above 1) in the small size; the last holds the toe: 12 - 10 = 2 of
+  // pile, halfway between its top (-10) and the toe (-12).
+  const GrPrimitive* six = TextNamed(list, "6.00");
+  ASSERT_NE(six, nullptr);
+  EXPECT_NEAR(six->user[0].y, -3.0, kTol);
+  ASSERT_NE(TextNamed(list, "1.00"), nullptr);
+  EXPECT_NEAR(six->font.cellHeight / TextNamed(list, "1.00")->font.cellHeight, 0.02267 / 0.0170025,
               1e-6);
-  const GrPrimitive* twenty = TextNamed(list, "20.00");
-  ASSERT_NE(twenty, nullptr);
-  EXPECT_NEAR(twenty->user[0].y, -15.0, kTol);
-  // The surcharge on layer 2's top (depth 4): eleven arrows and the line
-  // joining their tails at y = -4 + 0.025 span.
+  const GrPrimitive* inside = TextNamed(list, "2.00");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_NEAR(inside->user[0].y, -11.0, kTol);
+  // The surcharge on layer 2's top (depth 6): eleven arrows and the line
+  // joining their tails at y = -6 + 0.025 span.
   EXPECT_EQ(OfKindAndColour(list, GrKind::kPolygon, kLoadBlue).size(), 11u);
-  EXPECT_NE(LineBetween(list, -42.5, -4.0 + 0.025 * span, 45.0, -4.0 + 0.025 * span), nullptr);
-}
-
-// A top layer too thin for its texts: they run on over the band below, and
-// no band is filled over them afterwards; the next layer's texts start
-// below the last of them instead of on top of it.
-TEST_F(GroundProfileTest, TheTextsOfAThinLayerStayInSight) {
-  store->Layers.Count = 2;
-  store->Layers(1).Thickness = 0.5;
-  store->Layers(1).MaterialSet = 2;
-  store->Layers(2).Thickness = 29.5;
-  store->Layers(2).MaterialSet = 8;
-  Draw();
-  const DisplayList& list = List();
-  std::vector<std::size_t> texts;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    const GrPrimitive& p = list.items[i];
-    if (p.kind == GrKind::kText && std::fabs(p.user[0].x + 37.5) < 1e-3) texts.push_back(i);
-  }
-  ASSERT_GE(texts.size(), 6u);  // name, strength and model lines of each layer
-  for (std::size_t t : texts) {
-    const GrPoint& at = list.items[t].user[0];
-    for (std::size_t k = t + 1; k < list.items.size(); ++k) {
-      const GrPrimitive& p = list.items[k];
-      if (p.kind != GrKind::kRectangle || p.style.fillStyle <= 0) continue;
-      const bool covers = std::min(p.user[0].x, p.user[2].x) <= at.x &&
-                          at.x <= std::max(p.user[0].x, p.user[2].x) &&
-                          std::min(p.user[0].y, p.user[2].y) <= at.y &&
-                          at.y <= std::max(p.user[0].y, p.user[2].y);
-      EXPECT_FALSE(covers) << "\"" << list.items[t].text << "\" under a fill drawn after it";
-    }
-  }
-  // Top to bottom, each line below the one before by at least a line.
-  const double line = 0.02267 * 0.825 * 1.25 * 30.0;
-  for (std::size_t i = 1; i < texts.size(); ++i)
-    EXPECT_LT(list.items[texts[i]].user[0].y, list.items[texts[i - 1]].user[0].y - 0.99 * line)
-        << list.items[texts[i]].text;
+  EXPECT_NE(LineBetween(list, -42.5, -6.0 + 0.025 * span, 45.0, -6.0 + 0.025 * span), nullptr);
 }
 
 // A box on the picture in pixels, y up.
@@ -510,11 +482,60 @@ double PixelY(const GrPoint& device) {
   return device.y * height;
 }
 
+// A top band too short for its texts gives up the strength first, then the
+// model, then the name, each text made smaller before a line is given up;
+// whatever it keeps stands inside it, and nothing of it is written into
+// the band below.
+TEST_F(GroundProfileTest, AShortBandKeepsItsNameAndModelLongest) {
+  struct Case {
+    double thickness;  // of the soft clay over 30 m of sand
+    bool name, strength, model;
+  };
+  const Case cases[] = {
+      {6.0, true, true, true},
+      {2.6, true, false, true},
+      {1.5, true, false, false},
+      {0.3, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("top layer " + std::to_string(c.thickness));
+    CleanKit();
+    UsePicture(kGroundProfileDialog);
+    store = NewProjectModel();
+    store->MaterialSets.Count = 22;
+    store->Layers.Count = 2;
+    store->Layers(2) = store->Layers(1);
+    store->Layers(1).Thickness = c.thickness;
+    store->Layers(2).Thickness = 30.0 - c.thickness;
+    store->Layers(2).MaterialSet = 8;  // API Sand
+    store->Site.WaterTableDepth = 20.0;
+    Draw();
+    const DisplayList& list = List();
+    bool name = false, strength = false, model = false;
+    const double bottom =
+        PixelY(LineBetween(list, -42.5, -c.thickness, 45.0, -c.thickness)->device[0]);
+    for (const auto& [text, box] : LayerTextBoxes(list)) {
+      const bool clay = text.find("Soft Clay") != std::string::npos ||
+                        text.find("Undrained") != std::string::npos ||
+                        text.find("kPa") != std::string::npos;
+      if (!clay) continue;
+      name = name || text.rfind("Name:", 0) == 0;
+      model = model || text.rfind("P-Y Model:", 0) == 0;
+      strength = strength || text.find("Undrained") != std::string::npos;
+      EXPECT_GT(box.bottom, bottom) << "\"" << text << "\" below its band";
+    }
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(strength, c.strength);
+    EXPECT_EQ(model, c.model);
+    // The sand's own texts are all there, at the top of its band.
+    EXPECT_NE(TextNamed(list, "Name: API Sand"), nullptr);
+  }
+}
+
 // The water table inside a layer's text block (as the example project's 2 m
 // in its 6 m sand): no text line of the layer may be crossed by the dashed
-// line or the symbol; where the mark misses the texts, or the layer is too
-// thin to move them clear, the texts stay where the view draws them without
-// a water table.
+// line or the symbol, and none leaves its band; where the mark misses the
+// texts, they stay where the view draws them without a water table.
 TEST_F(GroundProfileTest, LayerTextsMakeWayForTheWaterTable) {
   struct Case {
     double layerThickness;  // 0: the single 30 m layer
@@ -527,7 +548,7 @@ TEST_F(GroundProfileTest, LayerTextsMakeWayForTheWaterTable) {
       {0.0, 0.0, -1},  // at the layer top: the symbol's bars by the name
       {0.0, 10.0, 0},  // below the texts
       {6.0, 2.0, 1},   // the example's layers
-      {1.5, 1.2, 1},   // too thin to move the lines below the mark: written below it
+      {1.5, 1.2, 1},   // too thin to move them below the mark: smaller or fewer
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("layer " + std::to_string(c.layerThickness) + " water " +
@@ -550,14 +571,23 @@ TEST_F(GroundProfileTest, LayerTextsMakeWayForTheWaterTable) {
     Draw();
     const DisplayList& list = List();
     const auto boxes = LayerTextBoxes(list);
-    ASSERT_EQ(boxes.size(), design.size());
-    ASSERT_GE(boxes.size(), 5u);
-
-    bool same = true;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      EXPECT_EQ(boxes[i].first, design[i].first);
-      if (std::fabs(boxes[i].second.bottom - design[i].second.bottom) > 1e-6) same = false;
+    ASSERT_GE(design.size(), 5u);
+    // Where the band has room, every word is still written (the lines may
+    // wrap otherwise when they are made smaller to fit).
+    const auto words = [](const std::vector<std::pair<std::string, PixelBox>>& b) {
+      std::string all;
+      for (const auto& [text, box] : b) all += (all.empty() ? "" : " ") + text;
+      return all;
+    };
+    if (c.layerThickness == 0.0 || c.layerThickness >= 6.0) {
+      EXPECT_EQ(words(boxes), words(design));
     }
+
+    bool same = boxes.size() == design.size();
+    for (std::size_t i = 0; same && i < boxes.size(); ++i)
+      if (boxes[i].first != design[i].first ||
+          std::fabs(boxes[i].second.bottom - design[i].second.bottom) > 1e-6)
+        same = false;
     if (c.moved >= 0) {
       EXPECT_EQ(!same, c.moved == 1);
     }
@@ -592,8 +622,8 @@ TEST_F(GroundProfileTest, LayerTextsMakeWayForTheWaterTable) {
       const bool besideSymbol = box.right < symbol.left || box.left > symbol.right;
       const bool clearOfSymbol = box.top < symbol.bottom || box.bottom > symbol.top;
       EXPECT_TRUE(besideSymbol || clearOfSymbol);
-      // A text of the first layer stays inside it.
-      if (design[i].second.bottom >= layerBottom) {
+      // A text that starts in the first layer stays inside it.
+      if (box.top > layerBottom) {
         EXPECT_GE(box.bottom, layerBottom);
       }
     }

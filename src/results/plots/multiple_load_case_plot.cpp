@@ -75,16 +75,21 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
   room.h = static_cast<int>(std::lround((room.yt - room.yb) * IGrInfo(5)));
   room.marginPixels = 2.0;
   if (room.w <= 0 || room.h <= 0) return;
+  // A leader, the last resort, stays short: its mark within five text
+  // heights of the point.
   const double ux = (room.xr - room.xl) / room.w;
   double blank = 0.0, blankHeight = 0.0;
   IGrTextExtent(" ", blank, blankHeight);
+  const double pixelX = std::fabs(ux), pixelY = std::fabs((room.yt - room.yb) / room.h);
   std::vector<CurveMark> placed;
   std::vector<std::string> texts;
   for (const ExtremeMark& m : marks) {
     double x = 0.0, y = 0.0;
     PgToArea(m.Value, m.Depth, x, y);
+    // The same text at the same pixel (a residue of each case at the tip).
     const auto again = std::find_if(placed.begin(), placed.end(), [&](const CurveMark& c) {
-      return texts[&c - placed.data()] == m.Text && c.px == x && c.py == y;
+      return texts[&c - placed.data()] == m.Text && std::fabs(c.px - x) <= 0.5 * pixelX &&
+             std::fabs(c.py - y) <= 0.5 * pixelY;
     });
     if (again != placed.end()) {
       again->curves.push_back(m.Curve);
@@ -99,7 +104,17 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
     texts.push_back(m.Text);
   }
   const std::vector<double> scales(std::begin(kMarkScales), std::end(kMarkScales));
+  double zero = 0.0, line = 0.0;
+  IGrTextExtent("0", zero, line);
+  room.leaderPixels = 5.0 * std::fabs(line / ((room.yt - room.yb) / room.h));
   const std::vector<bool> found = PlaceCurveMarks(placed, curves, room, blank / ux, scales);
+  UseRgb(kPureBlue);
+  IGrLineWidth(1, 1);
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (found[i] && placed[i].tied) {
+      const LineSegment& l = placed[i].leader;
+      IGrJoin(l.x1, l.y1, l.x2, l.y2);
+    }
   UseRgb(kWhite);
   IGrFillPattern(kFillSolid);
   const double bx = std::fabs(ux), by = std::fabs((room.yt - room.yb) / room.h);

@@ -89,4 +89,12 @@ double ClearSpotAlong(double lo, double hi, double wanted, double length,
   return best;
 }
 
+bool FindClearSpotAlong(double lo, double hi, double wanted, double length,
+                        const std::vector<double>& crossings, double gap, double& centre) {
+  const double c = ClearSpotAlong(lo, hi, wanted, length, crossings, gap);
+  if (!ClearAt(lo, hi, c, length, crossings, gap)) return false;
+  centre = c;
+  return true;
+}
+
 }  // namespace quelmar

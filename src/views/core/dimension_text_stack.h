@@ -41,4 +41,10 @@ std::vector<DimensionNumberPlace> StackDimensionNumbers(
 double ClearSpotAlong(double lo, double hi, double wanted, double length,
                       const std::vector<double>& crossings, double gap);
 
+// As ClearSpotAlong, but telling whether a clear spot exists: false, with
+// `centre` untouched, when the text cannot stand clear anywhere along the
+// line.
+bool FindClearSpotAlong(double lo, double hi, double wanted, double length,
+                        const std::vector<double>& crossings, double gap, double& centre);
+
 }  // namespace quelmar

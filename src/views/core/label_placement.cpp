@@ -128,6 +128,22 @@ double BoxToSegment(const TextBox& b, const LineSegment& s) {
   return d;
 }
 
+// Whether two segments have a point in common.
+bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
+  const auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
+    const double c = (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1);
+    return c > 0.0 ? 1 : c < 0.0 ? -1 : 0;
+  };
+  const int d1 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1);
+  const int d2 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+  const int d3 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1);
+  const int d4 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+  if (d1 != d2 && d3 != d4) return true;
+  // Touching or collinear: one end on the other segment.
+  return PointToSegment(a, b.x1, b.y1) == 0.0 || PointToSegment(a, b.x2, b.y2) == 0.0 ||
+         PointToSegment(b, a.x1, a.y1) == 0.0 || PointToSegment(b, a.x2, a.y2) == 0.0;
+}
+
 }  // namespace
 
 std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
@@ -163,7 +179,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
-      const double reach = 8.0 * h;
+      const double reach = 1.5 * h;
       // The lines near enough to matter, and which of them are another
       // curve's (a curve through the point is the point's own).
       std::vector<LineSegment> near, others;
@@ -223,6 +239,64 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
         break;
       }
       if (placed[i]) break;
+    }
+  }
+  // Last: a short leader to a clear spot a little further off, for the
+  // marks that found none, each at its full size.
+  std::vector<LineSegment> leaders;
+  for (std::size_t i = 0; i < marks.size() && room.leaderPixels > 0.0; ++i) {
+    if (placed[i]) continue;
+    CurveMark& m = marks[i];
+    const double pxp = px(m.px), pyp = py(m.py);
+    const double w = std::fabs(m.text.length / ux), h = std::fabs(m.text.height / uy);
+    const double reach = room.leaderPixels;
+    std::vector<std::pair<double, std::pair<double, double>>> spots;
+    const int nx = static_cast<int>(std::ceil((w + reach) / step));
+    const int ny = static_cast<int>(std::ceil((h + reach) / step));
+    for (int j = -nx; j <= nx; ++j)
+      for (int k = -ny; k <= ny; ++k) {
+        const double x1 = pxp + j * step, y1 = pyp + k * step;
+        const double d = PointToBox({x1, y1, x1 + w, y1 + h}, pxp, pyp);
+        if (d <= reach) spots.push_back({d, {x1, y1}});
+      }
+    std::stable_sort(spots.begin(), spots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const double edge = std::max(margin, textGapPixels);
+    for (const auto& [d, corner] : spots) {
+      const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
+      if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
+      const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
+      if (std::any_of(kept.begin(), kept.end(),
+                      [&](const TextBox& k) { return !BoxesApart(b, k); }))
+        continue;
+      bool crossed = false;
+      for (const auto& line : lines)
+        for (const LineSegment& s : line) crossed = crossed || SegmentMeetsBox(wide, s);
+      for (const LineSegment& s : leaders) crossed = crossed || SegmentMeetsBox(wide, s);
+      if (crossed) continue;
+      // From the point towards the box's middle, ended at its edge.
+      const double dx = 0.5 * (b.x1 + b.x2) - pxp, dy = 0.5 * (b.y1 + b.y2) - pyp;
+      double t0 = 1.0, t1 = 1.0;
+      if (!SegmentInsideBox(pxp, pyp, dx, dy, GapBox{b.x1, b.y1, b.x2, b.y2}, t0, t1)) continue;
+      const LineSegment leader{pxp, pyp, pxp + t0 * dx, pyp + t0 * dy};
+      if (std::any_of(kept.begin(), kept.end(),
+                      [&](const TextBox& k) { return SegmentMeetsBox(k, leader); }))
+        continue;
+      if (std::any_of(leaders.begin(), leaders.end(),
+                      [&](const LineSegment& s) { return SegmentsCross(s, leader); }))
+        continue;
+      leaders.push_back(leader);
+      const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
+      m.text.x = left + m.text.length * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);
+      m.text.y = (0.5 * (b.y1 + b.y2)) * uy + room.yb;
+      m.scale = 1.0;
+      m.tied = true;
+      m.leader = {leader.x1 * ux + room.xl, leader.y1 * uy + room.yb, leader.x2 * ux + room.xl,
+                  leader.y2 * uy + room.yb};
+      placed[i] = true;
+      kept.push_back(
+          {b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels, b.y2 + textGapPixels});
+      break;
     }
   }
   return placed;

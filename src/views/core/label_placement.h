@@ -66,16 +66,21 @@ struct CurveMark {
   double px = 0.0, py = 0.0;  // the point it marks
   std::vector<int> curves;    // the curves whose point it is (several may share one)
   double scale = 1.0;         // on return: the size it is written at, of its full size
+  bool tied = false;          // on return: tied to its point by `leader`
+  LineSegment leader;
 };
 
 // Places the marks one after the other, each at the spot nearest its point
-// (within a few text heights of it) whose box keeps `room.marginPixels`
+// (within one and a half text heights of it) whose box keeps `room.marginPixels`
 // from every curve, `textGapPixels` from the window's edges, every mark
 // placed before and every taken box, and is nearer (by a pixel) to its
 // own point than to any curve that is not its own (a curve through the
 // point is its own). Where no such spot exists at full size the mark is
-// tried at each smaller size of `scales` in turn. Returns whether each
-// found a spot; one that found none is best left out.
+// tried at each smaller size of `scales` in turn; with `room.leaderPixels`
+// set, a mark that still has no spot may stand further off, its box within
+// that many pixels of its point, tied to it by a leader that meets no other
+// mark or leader. Returns whether each found a spot; one that found none
+// is best left out.
 std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                                   const std::vector<std::vector<LineSegment>>& curves,
                                   const PlacementRoom& room, double textGapPixels,

@@ -68,6 +68,14 @@ TEST(DimensionTextStack, ClearSpotAlongALine) {
   EXPECT_NEAR(ClearSpotAlong(-30.0, 0.0, -1.0, 4.0, {}, 0.5), -2.5, 1e-9);
   // No room between two crossings and the ends: its own.
   EXPECT_EQ(ClearSpotAlong(-6.0, 0.0, -3.0, 4.0, {-2.0, -4.0}, 0.5), -3.0);
+  // The finder tells the two apart: no place there, leaving the centre
+  // alone; the spot below the boundary where there is one.
+  double centre = 99.0;
+  EXPECT_FALSE(FindClearSpotAlong(-6.0, 0.0, -3.0, 4.0, {-2.0, -4.0}, 0.5, centre));
+  EXPECT_EQ(centre, 99.0);
+  EXPECT_FALSE(FindClearSpotAlong(-4.0, 0.0, -2.0, 4.0, {}, 0.5, centre));
+  EXPECT_TRUE(FindClearSpotAlong(-30.0, 0.0, -15.0, 4.0, {-14.0}, 0.5, centre));
+  EXPECT_NEAR(centre, -16.5, 1e-6);
 }
 
 }  // namespace
