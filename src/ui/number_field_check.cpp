@@ -118,7 +118,10 @@ FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const Uni
     double shown = 0.0;
     WDialogGetDouble(rule.Control, shown);
     int error = InfoError();
-    if (error == kErrEntryOutOfRange) {
+    // An entry the user typed outside the field's own range (a value the
+    // program put is not one).
+    const bool outsideRange = error == kErrEntryOutOfRange;
+    if (outsideRange) {
       // The field reads as its last value within the range; the check is
       // of the entry shown.
       std::string packed;
@@ -131,8 +134,7 @@ FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const Uni
     NumberProblem problem = NumberValueProblem(rule, t.Blank, t.Readable, t.Si);
     NumberFieldRule refusing = rule;
     double lo = 0.0, hi = 0.0;
-    if (problem == NumberProblem::kNone && WDialogGetRange(rule.Control, lo, hi) &&
-        !(shown >= lo && shown <= hi)) {
+    if (problem == NumberProblem::kNone && outsideRange && WDialogGetRange(rule.Control, lo, hi)) {
       // Within the rule but outside the field's own range, which the field
       // no longer takes back as the focus leaves: refused with that range.
       const double from = FromDisplay(rule.Units, units);
