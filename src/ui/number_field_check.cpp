@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "kit/base/kit_error.h"
+#include "kit/base/text_scan.h"
 #include "kit/base/trim_text.h"
 #include "kit/base/field_states.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialog_queries.h"
 #include "kit/gui/dialogs.h"
+#include "kit/gui/field_ranges.h"
 #include "kit/gui/grids.h"
+#include "kit/gui/gui_errors.h"
 #include "kit/gui/refused_entry.h"
 #include "ui/close_box.h"
 
@@ -82,9 +85,9 @@ std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem
   const std::string subject = Subject(rule, row, rowName);
   switch (problem) {
     case NumberProblem::kNone: return {};
-    case NumberProblem::kEmpty: return subject + " must not be empty";
-    case NumberProblem::kNotNumber: return subject + " must be a number";
-    case NumberProblem::kTooLarge: return subject + " is too large";
+    case NumberProblem::kEmpty: return subject + " must not be empty.";
+    case NumberProblem::kNotNumber: return subject + " must be a number.";
+    case NumberProblem::kTooLarge: return subject + " is too large.";
     case NumberProblem::kOutOfRange: break;
   }
   // A limit at the largest input is no limit a user needs to read; only an
@@ -99,7 +102,7 @@ std::string NumberRefusalText(const NumberFieldRule& rule, NumberProblem problem
            LimitText(rule.High * toDisplay, rule.Units, units);
   std::string text = subject + " must be ";
   if (rule.Integer) text += "a whole number";
-  if (low.empty() && high.empty()) return rule.Integer ? text : subject + " is too large";
+  if (low.empty() && high.empty()) return rule.Integer ? text + "." : subject + " is too large.";
   if (rule.Integer) text += " ";
   if (!low.empty() && !high.empty()) return text + low + " and " + high + ".";
   return text + low + high + ".";
@@ -114,13 +117,36 @@ FieldRefusal CheckNumberFields(std::span<const NumberFieldRule> rules, const Uni
     InfoError();
     double shown = 0.0;
     WDialogGetDouble(rule.Control, shown);
-    const int error = InfoError();
+    int error = InfoError();
+    // An entry the user typed outside the field's own range (a value the
+    // program put is not one).
+    const bool outsideRange = error == kErrEntryOutOfRange;
+    if (outsideRange) {
+      // The field reads as its last value within the range; the check is
+      // of the entry shown.
+      std::string packed;
+      for (char ch : text)
+        if (ch != ' ' && ch != '\t') packed.push_back(ch);
+      error = IStringToDouble(packed, shown) ? 0 : kErrBadChar;
+      InfoError();
+    }
     const TypedNumber t = Typed(text, shown, error, rule, units);
-    const NumberProblem problem = NumberValueProblem(rule, t.Blank, t.Readable, t.Si);
+    NumberProblem problem = NumberValueProblem(rule, t.Blank, t.Readable, t.Si);
+    NumberFieldRule refusing = rule;
+    double lo = 0.0, hi = 0.0;
+    if (problem == NumberProblem::kNone && outsideRange && WDialogGetRange(rule.Control, lo, hi)) {
+      // Within the rule but outside the field's own range, which the field
+      // no longer takes back as the focus leaves: refused with that range.
+      const double from = FromDisplay(rule.Units, units);
+      refusing.Low = lo * from;
+      refusing.High = hi * from;
+      refusing.Limits = kBothIncluded;
+      problem = NumberProblem::kOutOfRange;
+    }
     if (problem != NumberProblem::kNone) {
       FieldRefusal r;
       r.Control = rule.Control;
-      r.Message = NumberRefusalText(rule, problem, units);
+      r.Message = NumberRefusalText(refusing, problem, units);
       return r;
     }
   }
@@ -184,6 +210,21 @@ bool RefusalLeaves(const std::string& message, std::string_view title) {
               message + "\r\nOK to correct it, Cancel to " + std::string(LeaveWords()) + ".",
               title);
   return WInfoDialog(15) != 1;
+}
+
+bool RefuseEntryLeftOutOfRange(const WindowMessage& msg, std::span<const NumberFieldRule> rules,
+                               const UnitTable& units, std::string_view title) {
+  if (msg.value3 != kFieldOutOfRange) return false;
+  const int dialog = msg.win;
+  // Left as the dialog hid (the close box answered "leave"): nothing to say.
+  if (!WDialogVisible(dialog)) return true;
+  for (const NumberFieldRule& rule : rules) {
+    if (rule.Control != msg.value2) continue;
+    WDialogSelect(dialog);
+    PassOrShowRefusal(CheckNumberFields(std::span(&rule, 1), units), dialog, title);
+    break;
+  }
+  return true;
 }
 
 bool NumberFieldsPass(std::span<const NumberFieldRule> rules, const UnitTable& units, int dialog,

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <utility>
 
+#include "kit/gui/window_message.h"
 #include "model/input_value_rules.h"
 #include "model/unit_table.h"
 
@@ -141,6 +142,14 @@ bool PassOrShowRefusal(const FieldRefusal& refusal, int dialog, std::string_view
 // shows: the refusal in a box with OK (stay and correct it) and Cancel
 // (leave without storing). True when the user chose to leave.
 bool RefusalLeaves(const std::string& message, std::string_view title);
+
+// A field-changed event `msg` for an entry the field's range refused when
+// the focus left it: when `rules` hold that field and the dialog is still
+// up, the rule's refusal is shown titled `title` and the entry stays
+// selected for the user to correct. True when the event was such an
+// entry (shown or not); false for any other event.
+bool RefuseEntryLeftOutOfRange(const WindowMessage& msg, std::span<const NumberFieldRule> rules,
+                               const UnitTable& units, std::string_view title);
 
 // Both in one, on dialog `dialog`: true when every field passes.
 bool NumberFieldsPass(std::span<const NumberFieldRule> rules, const UnitTable& units, int dialog,

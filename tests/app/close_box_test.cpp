@@ -223,10 +223,12 @@ TEST_F(CloseBoxTest, AValidChangeIsStoredAnInvalidOneOffersToStayOrToLeave) {
     // back, and the words say so.
     const bool rowsStay =
         NodeLoadFamilyOfDialog(c.dialog) != nullptr || c.dialog == kPileHeadLoadTableDialog;
+    // Leaving the soil layers takes them back to the opening, and says so.
+    const std::string leaveWords = rowsStay                          ? kLeaveKeepingRows
+                                   : c.dialog == kSoilLayersDialogId ? kSoilLayersLeaveWords
+                                                                     : "leave without storing";
     if (c.dialog != kSoilMaterialDialogId) {
-      EXPECT_NE(KitTest::MessageBoxes().back().text.find(
-                    rowsStay ? std::string("Cancel to ") + kLeaveKeepingRows + "."
-                             : std::string("Cancel to leave without storing.")),
+      EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to " + leaveWords + "."),
                 std::string::npos)
           << KitTest::MessageBoxes().back().text;
     }
@@ -305,8 +307,11 @@ TEST_F(CloseBoxTest, LeavingTheZeroThicknessRefusalTakesTheLayersBack) {
   Close(kSoilLayersDialogId);
   ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
   EXPECT_NE(KitTest::MessageBoxes().back().text.find("zero thickness"), std::string::npos);
-  EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to leave without storing"),
-            std::string::npos);
+  // Leaving takes back more than what was typed since: the words say so.
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find(std::string("Cancel to ") +
+                                                     kSoilLayersLeaveWords + "."),
+            std::string::npos)
+      << KitTest::MessageBoxes().back().text;
   EXPECT_FALSE(KitTest::DialogShown(kSoilLayersDialogId));
   EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
   EXPECT_EQ(app_test::GroundProfileLayerLabels(), layers);

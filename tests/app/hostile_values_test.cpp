@@ -171,6 +171,9 @@ class HostileValuesTest : public app_test::ExampleDialogTest {
         if (!typed) break;
         ++tally.cases;
         Dispatch();
+        // A refusal as the focus left the field comes before the button,
+        // which may then store what it stores (a row button its rows).
+        const std::size_t boxesOfButton = KitTest::MessageBoxes().size();
         // What a button may not change when it refuses: the model as the
         // typing left it (a grid may store its rows as they are edited).
         const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
@@ -183,18 +186,19 @@ class HostileValuesTest : public app_test::ExampleDialogTest {
         }
         for (const std::string& failure : kitFailures_) ADD_FAILURE() << failure;
         bool refused = false;
+        bool buttonRefused = false;
         for (std::size_t b = boxesBefore; b < KitTest::MessageBoxes().size(); ++b) {
           const KitTest::MessageBoxRecord& box = KitTest::MessageBoxes()[b];
           if (box.icon != kMessageExclamation && box.icon != kMessageStop) continue;
           refused = true;
+          buttonRefused |= b >= boxesOfButton;
           EXPECT_FALSE(box.text.empty());
           if (std::getenv("QUELMAR_LIST_REFUSALS") != nullptr)
             std::printf("%d %s: %s\n", m.Dialog, target.Name().c_str(), box.text.c_str());
         }
-        if (refused) {
-          ++tally.refusals;
+        if (refused) ++tally.refusals;
+        if (buttonRefused)
           EXPECT_TRUE(EncodeProjectFile(*App().Store) == before) << "a refusal changed the model";
-        }
         const std::vector<std::string> bad = app_test::NonFiniteInputs(*App().Store);
         EXPECT_TRUE(bad.empty()) << "stored not finite: " << bad.front();
         // The dialog itself stays up to be filled again: hiding and

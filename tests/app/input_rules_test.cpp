@@ -216,7 +216,13 @@ class InputRulesTest : public app_test::ExampleDialogTest {
     const std::size_t boxes = KitTest::MessageBoxes().size();
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", value);
-    EXPECT_TRUE(KitTest::Type(c.dialog, c.field, text));
+    // An edit field's entry is typed and the button pressed at once, as a
+    // click on it does: the button's check refuses it, not the field's
+    // leaving. A spin keeps its own range as the focus leaves it.
+    bool spin = false;
+    for (const KitTest::TemplateControl& t : KitTest::TemplateControlKinds(c.dialog))
+      spin |= t.id == c.field && t.kind == KitTest::ControlKind::kSpin;
+    EXPECT_TRUE(KitTest::Type(c.dialog, c.field, text, spin));
     Dispatch();
     const bool reverted =
         std::strtod(KitTest::FieldText(c.dialog, c.field).c_str(), nullptr) != value;

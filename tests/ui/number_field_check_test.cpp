@@ -80,10 +80,10 @@ TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {
   EXPECT_EQ(NumberRefusalText(poisson, NumberProblem::kOutOfRange, english),
             "Poisson's Ratio must be greater than -1 and at most 0.5.");
   EXPECT_EQ(NumberRefusalText(poisson, NumberProblem::kEmpty, english),
-            "Poisson's Ratio must not be empty");
+            "Poisson's Ratio must not be empty.");
   const NumberFieldRule level{3, "Top level", 0.0, 10.0, kBothIncluded, kLengthUnits};
   EXPECT_EQ(NumberRefusalText(level, NumberProblem::kNotNumber, english, 4, "layer"),
-            "Top level of layer 4 must be a number");
+            "Top level of layer 4 must be a number.");
   // 10 m shown in feet, with the unit the field shows.
   EXPECT_EQ(NumberRefusalText(level, NumberProblem::kOutOfRange, english),
             "Top level must be at least 0 ft and at most 32.8084 ft.");
@@ -94,10 +94,10 @@ TEST(NumberRefusalText, NamesTheFieldTheRowAndTheLimitsInDisplayUnits) {
   EXPECT_EQ(NumberRefusalText(modulus, NumberProblem::kOutOfRange, english),
             "Elastic modulus must be greater than 0 lbf/ft².");
   EXPECT_EQ(NumberRefusalText(modulus, NumberProblem::kTooLarge, english),
-            "Elastic modulus is too large");
+            "Elastic modulus is too large.");
   const NumberFieldRule load = RuleField(3, "Axial Load", input_rules::kAnyFiniteValue);
   EXPECT_EQ(NumberRefusalText(load, NumberProblem::kOutOfRange, english),
-            "Axial Load is too large");
+            "Axial Load is too large.");
   // 0.1 kPa in lbf/ft2, with six digits at most.
   const NumberFieldRule eb =
       RuleField(3, "Base stiffness, Eb", input_rules::kBaseStiffnessEb, kStressUnits);
@@ -149,14 +149,14 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
   };
   const Case cases[] = {
       {"12.5", false, ""},
-      {"", false, "Axial Load must not be empty"},
-      {"   ", false, "Axial Load must not be empty"},
-      {"abc", false, "Axial Load must be a number"},
-      {"1e400", false, "Axial Load must be a number"},
+      {"", false, "Axial Load must not be empty."},
+      {"   ", false, "Axial Load must not be empty."},
+      {"abc", false, "Axial Load must be a number."},
+      {"1e400", false, "Axial Load must be a number."},
       {"1e30", false, ""},
       // 1e30 kip is 4.4e30 kN: beyond the limit in SI, whatever it shows.
-      {"1e30", true, "Axial Load is too large"},
-      {"1e308", true, "Axial Load is too large"},
+      {"1e30", true, "Axial Load is too large."},
+      {"1e308", true, "Axial Load is too large."},
       {"-0", true, ""},
   };
   for (const Case& c : cases) {
@@ -224,7 +224,7 @@ TEST_F(NumberFieldCheckTest, GridCellsNameTheirRowAndTheRefusalTakesTheFocus) {
   KitTest::Drain();
   WDialogSelect(904);
   const FieldRefusal r = CheckGridNumbers(1201, 3, depth, si, "layer");
-  EXPECT_EQ(r.Message, "Depth of layer 2 must not be empty");
+  EXPECT_EQ(r.Message, "Depth of layer 2 must not be empty.");
   EXPECT_EQ(r.Row, 2);
   EXPECT_EQ(r.Column, 1);
 

@@ -32,7 +32,14 @@ std::vector<std::string> KitTexts(const std::vector<std::string>& texts) {
   return out;
 }
 
-void PutManager(DialogContext& ctx, const CptManagerView& v) {
+// The locked manager offers no Add: with no sounding it only says so.
+constexpr const char* kNoCptLocked = "<<No CPT file imported>>";
+
+void PutManager(DialogContext& ctx, CptManagerView v) {
+  if (CptViewOnly(ctx) && !v.HasSoundings) {
+    v.List = {kNoCptLocked};
+    v.PathLabel = kNoCptLocked;
+  }
   WDialogSelect(kCptManagerDialog);
   WDialogPutMenu(kCptManagerList, KitTexts(v.List), static_cast<int>(v.List.size()),
                  v.ListSelected);

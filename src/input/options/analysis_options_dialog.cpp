@@ -203,11 +203,26 @@ DialogOutcome MeshEditButton(DialogContext& ctx, const WindowMessage& msg) {
   std::vector<double> shown(static_cast<std::size_t>(rows), 0.0);
   for (int i = 1; i <= rows; ++i) WGridGetCellDouble(kMeshEditGrid, 2, i, shown[i - 1]);
   // Rows the editor did not show (the mesh changed meanwhile) are not taken.
-  std::vector<std::string> refused;
-  if (rows == ctx.Store.Options.PileElementCount + 1)
-    refused = ApplyMeshEditDepths(shown, ctx.Store, ctx.Units);
-  for (const std::string& text : refused)
-    WMessageBox(kMessageOk, kMessageStop, 1, text, "Edit Pile Mesh");
+  if (rows == ctx.Store.Options.PileElementCount + 1) {
+    // A refused depth keeps the editor up with every depth as typed, on the
+    // first refused cell; nothing is stored until all are taken.
+    const std::vector<MeshDepthRefusal> refused = CheckMeshEditDepths(shown, ctx.Store, ctx.Units);
+    if (!refused.empty()) {
+      if (ClosingByCloseBox()) {
+        std::string text;
+        for (const MeshDepthRefusal& r : refused) text += (text.empty() ? "" : "\r\n") + r.Message;
+        ShowRefusal(text, "Edit Pile Mesh", kMessageStop);
+      } else {
+        for (const MeshDepthRefusal& r : refused)
+          WMessageBox(kMessageOk, kMessageStop, 1, r.Message, "Edit Pile Mesh");
+      }
+      WDialogSelect(kMeshEditDialog);
+      WGridSetCell(kMeshEditGrid, 2, refused.front().Row);
+      WDialogSetField(kMeshEditGrid);
+      return DialogOutcome::Done();
+    }
+    ApplyMeshEditDepths(shown, ctx.Store, ctx.Units);
+  }
   WDialogSelect(kMeshEditDialog);
   WDialogHide();
   return DialogOutcome::Done(kRefreshModelChanged |

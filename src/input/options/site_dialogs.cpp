@@ -1,5 +1,7 @@
 #include "input/options/site_dialogs.h"
 
+#include <array>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -110,6 +112,8 @@ DialogOutcome SlopeButton(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome SlopeField(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value2 != kSlopeField && msg.value2 != kBatterField) return DialogOutcome::Done();
+  if (RefuseEntryLeftOutOfRange(msg, SlopeRules(), ctx.Units, "Slope and Batter"))
+    return DialogOutcome::Done();
   // An angle typed just before the close box commits only as the dialog
   // hides: the close has stored it already, and a fill would show the
   // dialog again.
@@ -331,13 +335,16 @@ void FillSettlement(DialogContext& ctx) {
 
 // False, with the message, when a field or cell is no number the store can
 // hold; resistances are not negative.
+std::array<NumberFieldRule, 3> SettlementFieldRules() {
+  return {RuleField(kMsField, "Flexibility factor, Ms", input_rules::kFlexibilityFactorMs),
+          RuleField(kKeField, "Effective length coefficient, Ke", input_rules::kEffectiveLengthKe),
+          RuleField(kEbField, "Base stiffness, Eb", input_rules::kBaseStiffnessEb, kStressUnits)};
+}
+
 bool SettlementPasses(DialogContext& ctx) {
   const SettlementForm& f = ctx.Settings.Get<SettlementState>().Form;
-  const NumberFieldRule fields[] = {
-      RuleField(kMsField, "Flexibility factor, Ms", input_rules::kFlexibilityFactorMs),
-      RuleField(kKeField, "Effective length coefficient, Ke", input_rules::kEffectiveLengthKe),
-      RuleField(kEbField, "Base stiffness, Eb", input_rules::kBaseStiffnessEb, kStressUnits)};
-  if (!NumberFieldsPass(fields, ctx.Units, kSettlementDialog, kSettlementTitle)) return false;
+  if (!NumberFieldsPass(SettlementFieldRules(), ctx.Units, kSettlementDialog, kSettlementTitle))
+    return false;
   const NumberFieldRule columns[] = {
       RuleField(2, "Ultimate shaft resistance", input_rules::kSettlementResistance, kStressUnits),
       RuleField(3, "Ultimate end bearing resistance", input_rules::kSettlementResistance,
@@ -383,6 +390,12 @@ DialogOutcome SettlementButton(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Done(kRefreshModelChanged);
     default: return DialogOutcome::NotHandled();
   }
+}
+
+// An entry outside a field's range is refused as the focus leaves it.
+DialogOutcome SettlementField(DialogContext& ctx, const WindowMessage& msg) {
+  RefuseEntryLeftOutOfRange(msg, SettlementFieldRules(), ctx.Units, kSettlementTitle);
+  return DialogOutcome::Done();
 }
 
 // ---------------------------------------------------------------- 101
@@ -525,7 +538,8 @@ const DialogModule& SettlementDialog() {
       "Settlement options",
       {kMsField, kKeField, kEbField, kEbLabel, kResistanceGrid, kSettlementApply, kSettlementOk},
       OpenSettlement,
-      SettlementButton};
+      SettlementButton,
+      SettlementField};
   return m;
 }
 

@@ -1,5 +1,6 @@
 #include "input/options/special_analysis_dialogs.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +74,7 @@ std::pair<std::string, std::string> RangeNames(SpecialAnalysisKind kind) {
 
 // Every field a number the analysis can step through: increments within
 // the step table, factors and lengths above zero and finite in SI.
-bool NumbersPass(DialogContext& ctx, SpecialAnalysisKind kind) {
+std::vector<NumberFieldRule> NumberRules(SpecialAnalysisKind kind) {
   const SpecialAnalysisFamily& fam = SpecialAnalysisFamilyOf(kind);
   std::vector<NumberFieldRule> rules = {
       RuleField(fam.Increments, "Number of increments", input_rules::kSpecialSteps)};
@@ -86,11 +87,19 @@ bool NumbersPass(DialogContext& ctx, SpecialAnalysisKind kind) {
     rules.push_back(RuleField(fam.First, first, rule, units));
     rules.push_back(RuleField(fam.Last, last, rule, units));
   }
-  const char* title = kind == SpecialAnalysisKind::LengthVariation     ? kLengthVariationTitle
-                      : kind == SpecialAnalysisKind::StrengthReduction ? "SRA Option"
-                      : kind == SpecialAnalysisKind::Pushover          ? "Push Over Analysis Option"
-                                                                       : "Stiffness Matrix Option";
-  return NumberFieldsPass(rules, ctx.Units, fam.Dialog, title);
+  return rules;
+}
+
+const char* TitleOf(SpecialAnalysisKind kind) {
+  return kind == SpecialAnalysisKind::LengthVariation     ? kLengthVariationTitle
+         : kind == SpecialAnalysisKind::StrengthReduction ? "SRA Option"
+         : kind == SpecialAnalysisKind::Pushover          ? "Push Over Analysis Option"
+                                                          : "Stiffness Matrix Option";
+}
+
+bool NumbersPass(DialogContext& ctx, SpecialAnalysisKind kind) {
+  return NumberFieldsPass(NumberRules(kind), ctx.Units, SpecialAnalysisFamilyOf(kind).Dialog,
+                          TitleOf(kind));
 }
 
 DialogOutcome OpenKind(DialogContext& ctx, SpecialAnalysisKind kind) {
@@ -139,6 +148,13 @@ DialogOutcome ButtonT(DialogContext& ctx, const WindowMessage& msg) {
   return ButtonKind(ctx, msg, K);
 }
 
+// An entry outside a field's range is refused as the focus leaves it.
+template <SpecialAnalysisKind K>
+DialogOutcome FieldT(DialogContext& ctx, const WindowMessage& msg) {
+  RefuseEntryLeftOutOfRange(msg, NumberRules(K), ctx.Units, TitleOf(K));
+  return DialogOutcome::Done();
+}
+
 template <SpecialAnalysisKind K>
 DialogModule MakeModule(const char* name) {
   const SpecialAnalysisFamily& f = SpecialAnalysisFamilyOf(K);
@@ -151,7 +167,7 @@ DialogModule MakeModule(const char* name) {
     controls.push_back(kLengthVariationMinLabel);
     controls.push_back(kLengthVariationMaxLabel);
   }
-  return DialogModule{f.Dialog, name, controls, OpenT<K>, ButtonT<K>};
+  return DialogModule{f.Dialog, name, controls, OpenT<K>, ButtonT<K>, FieldT<K>};
 }
 
 // Dialog 235.
@@ -189,14 +205,22 @@ void FillSetting(DialogContext& ctx) {
 
 // The visible fields hold numbers within their ranges (the extra settings
 // hold the typing there; an emptied field is refused here).
+std::array<NumberFieldRule, 3> SettingRules() {
+  return {NumberFieldRule{kMaxLoadStepsField, "Maximum number of load steps", kMinLoadStepsSetting,
+                          kMaxLoadStepsSetting},
+          RuleField(kMaxDeflectionField, "Maximum deflection", input_rules::kMaxDeflection,
+                    kLengthUnits),
+          RuleField(kToleranceField, "Convergence tolerance", input_rules::kConvergenceTolerance)};
+}
+
 bool SettingPasses(DialogContext& ctx) {
-  const NumberFieldRule rules[] = {
-      {kMaxLoadStepsField, "Maximum number of load steps", kMinLoadStepsSetting,
-       kMaxLoadStepsSetting},
-      RuleField(kMaxDeflectionField, "Maximum deflection", input_rules::kMaxDeflection,
-                kLengthUnits),
-      RuleField(kToleranceField, "Convergence tolerance", input_rules::kConvergenceTolerance)};
-  return NumberFieldsPass(rules, ctx.Units, kAnalysisSettingDialog, "Analysis Setting");
+  return NumberFieldsPass(SettingRules(), ctx.Units, kAnalysisSettingDialog, "Analysis Setting");
+}
+
+// An entry outside a field's range is refused as the focus leaves it.
+DialogOutcome SettingField(DialogContext& ctx, const WindowMessage& msg) {
+  RefuseEntryLeftOutOfRange(msg, SettingRules(), ctx.Units, "Analysis Setting");
+  return DialogOutcome::Done();
 }
 
 void ApplySetting(DialogContext& ctx) {
@@ -264,7 +288,8 @@ const DialogModule& AnalysisSettingDialog() {
        kInitialStepField, kMaxIterationsField, kStiffnessOptionField, 1017, 1543, 1004,
        kSettingApplyButton, kSettingOkButton},
       OpenSetting,
-      SettingButton};
+      SettingButton,
+      SettingField};
   return module;
 }
 

@@ -152,10 +152,13 @@ void UpdateBoundaries(DialogContext& ctx) {
   DrawOrClearSketch(ctx);
 }
 
+// After a row button: the water table keeps what was typed there, which the
+// next grid event, Apply or OK takes over.
 void PutAll(DialogContext& ctx) {
   PutButtonStates(ctx.Store.Layers.Count, Locked(ctx));
   PutRows(ctx);
-  PutSiteFields(ctx);
+  WDialogPutDouble(kSoilLayersHeadLevel,
+                   ctx.Store.Site.PileHeadElevation * ctx.Units.LengthToDisplay);
   DrawOrClearSketch(ctx);
 }
 
@@ -304,7 +307,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!StoreDialog(ctx, true)) return DialogOutcome::Done(kRefreshModelChanged);
       WDialogHide();
       return DialogOutcome::Done(kProfileChanged);
-    case kCloseBoxButton: return CloseBox(ctx, msg, Button, TakeBackProfile);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, TakeBackProfile, kSoilLayersLeaveWords);
     case kSoilLayersCancel:
       // The edits are live: Cancel only hides, and what the row buttons and
       // the grid wrote stays.
@@ -315,6 +318,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  if (RefuseEntryLeftOutOfRange(msg, WaterRules(), ctx.Units, "Define Soil Layers"))
+    return DialogOutcome::Done();
   if (msg.value2 != kSoilLayersGrid) return DialogOutcome::NotHandled();
   WDialogSelect(kSoilLayersDialogId);
   if (msg.value3 == kGridSubFocusMoved) {

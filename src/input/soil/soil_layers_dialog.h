@@ -24,6 +24,12 @@ inline constexpr int kSoilLayersHeadLabel = 1426;
 inline constexpr int kSoilLayersHeadLevel = 1434;
 inline constexpr int kSoilLayersIcon = 2015;
 
+// What leaving a refusal of the close box does here: the profile goes back
+// to what the dialog opened with, which is more than storing nothing.
+inline constexpr const char* kSoilLayersLeaveWords =
+    "leave without storing and take the layers back to what they were when this dialog was "
+    "opened, which also undoes what Apply stored since";
+
 const DialogModule& SoilLayersDialog();
 
 }  // namespace quelmar

@@ -91,6 +91,7 @@ bool ShowText(Control& c, const QString& text) {
     default: return false;
   }
   c.committed = text;
+  c.accepted = text;
   if (c.kind == CtlKind::kMultiEdit)
     c.committed = static_cast<QPlainTextEdit*>(c.widget)->toPlainText();
   return true;
@@ -117,8 +118,18 @@ double LastReadableValue(const Control& c) {
   return kit::ParseEntry(c.committed, x) ? x : 0.0;
 }
 
+// The value of the text last put or taken within the range.
+double AcceptedValue(const Control& c) {
+  if (c.hasExact && c.accepted == c.exactShown) return c.exact;
+  double x = 0.0;
+  return kit::ParseEntry(c.accepted, x) ? x : 0.0;
+}
+
 // A number field's value; false (with the value of the last readable entry)
-// when the text shown is no number.
+// when the text shown is no number. An entry outside an edit's range, kept
+// for the user to correct, reads as the last value within it, with error
+// kErrEntryOutOfRange: a dialog that does not check it stores no value its
+// field refuses.
 bool ReadNumber(Control& c, double& x) {
   if (c.kind == CtlKind::kSpin) return static_cast<kit::KitIntegerSpin*>(c.widget)->Read(x);
   QString now;
@@ -131,7 +142,13 @@ bool ReadNumber(Control& c, double& x) {
     return true;
   }
   if (c.kind == CtlKind::kDoubleSpin) return static_cast<kit::KitRealSpin*>(c.widget)->Read(x);
-  if (NumberOfText(now, x)) return true;
+  if (NumberOfText(now, x)) {
+    if (c.kind == CtlKind::kEdit && c.hasRange && now != c.accepted && !(x >= c.lo && x <= c.hi)) {
+      x = AcceptedValue(c);
+      RecordKitError(kErrEntryOutOfRange);
+    }
+    return true;
+  }
   x = LastReadableValue(c);
   return false;
 }

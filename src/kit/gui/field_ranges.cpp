@@ -29,6 +29,14 @@ void SetRange(int ctl, double lo, double hi, bool integer) {
 void WDialogRangeDouble(int ctl, double lo, double hi) { SetRange(ctl, lo, hi, false); }
 void WDialogRangeInteger(int ctl, int lo, int hi) { SetRange(ctl, lo, hi, true); }
 
+bool WDialogGetRange(int ctl, double& lo, double& hi) {
+  kit::Control* c = kit::CurrentControl(ctl);
+  if (c == nullptr || !c->hasRange || c->kind != kit::CtlKind::kEdit) return false;
+  lo = c->lo;
+  hi = c->hi;
+  return true;
+}
+
 void WDialogFieldLength(int ctl, int n) {
   kit::Control* c = kit::CurrentControl(ctl);
   if (c == nullptr) return;

@@ -15,5 +15,8 @@ inline constexpr int kErrGridCell = 38;     // a grid column or row outside the 
 inline constexpr int kErrBadArgument = 39;  // an argument outside the values a routine takes
 inline constexpr int kErrWrite = 40;        // a file could not be written
 inline constexpr int kErrNoAnswer = 41;     // test builds: a chooser had no scripted answer
+// A field shows an entry outside its range: a read gives the last value
+// within it.
+inline constexpr int kErrEntryOutOfRange = 42;
 
 }  // namespace quelmar

@@ -28,6 +28,7 @@
 #include "kit/base/kit_error.h"
 #include "kit/base/text_scan.h"
 #include "kit/gui/extra_settings.h"
+#include "kit/gui/field_ranges.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_grid.h"
 #include "kit/gui/kit_picture.h"
@@ -214,6 +215,9 @@ void CommitLineEdit(KitDialog* d, int ctl) {
   Control& c = it->second;
   auto* e = static_cast<QLineEdit*>(c.widget);
   QString text = e->text();
+  // Enter commits without the focus leaving, and presses the default button.
+  const bool byEnter = e->property("kitEnter").toBool();
+  e->setProperty("kitEnter", false);
   if (text == c.committed) return;
   double x = 0.0;
   if (IsNumberField(c) && !ParseEntry(text, x)) {
@@ -223,11 +227,33 @@ void CommitLineEdit(KitDialog* d, int ctl) {
     return;
   }
   if (!AcceptEntry(c, text)) {
-    QuietPut quiet;
-    e->setText(c.committed);  // refused: the field reverts, and nothing is raised
+    // Refused by the range: the entry stays as typed for the user to
+    // correct, uncommitted, and the dialog hears of it to say why. Not when
+    // the focus went to a push button of the dialog, or Enter presses the
+    // default one: the button's own check refuses it then, once.
+    const bool rangeOnly =
+        c.hasRange && std::isfinite(x) && (c.type != FieldType::kInteger || x == std::trunc(x));
+    if (!rangeOnly) {
+      QuietPut quiet;
+      e->setText(c.committed);  // no entry of this kind of field: it reverts
+      return;
+    }
+    auto* to = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (to != nullptr && d->isAncestorOf(to)) return;
+    if (byEnter) {
+      for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible() && b->isEnabled()) return;
+    }
+    if (Quiet()) return;
+    WindowMessage m;
+    m.win = d->id;
+    m.value2 = ctl;
+    m.value3 = kFieldOutOfRange;
+    Raise(10, m);
     return;
   }
   c.committed = text;
+  c.accepted = text;
   RaiseFieldChanged(d, ctl);
 }
 
@@ -472,6 +498,8 @@ void Connect(KitDialog* d, Control& c) {
     case CtlKind::kEdit: {
       auto* e = static_cast<QLineEdit*>(c.widget);
       c.committed = e->text();
+      c.accepted = c.committed;
+      QObject::connect(e, &QLineEdit::returnPressed, e, [e] { e->setProperty("kitEnter", true); });
       QObject::connect(e, &QLineEdit::editingFinished, d, [d, ctl] { CommitLineEdit(d, ctl); });
       break;
     }

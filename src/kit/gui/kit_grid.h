@@ -118,6 +118,10 @@ class KitGrid : public QTableWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Typing never moves the current cell to a cell whose text starts with
+  // what was typed: keys typed on a read-only cell are dropped, and would
+  // otherwise go on into the cell found.
+  void keyboardSearch(const QString&) override {}
   bool viewportEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void commitData(QWidget* editor) override;

@@ -235,6 +235,9 @@ struct Control {
   // The text last put or committed: an edit that leaves it unchanged is not
   // a change, and a refused edit reverts to it.
   QString committed;
+  // The text last put or committed within the field's range: while the
+  // field shows an entry outside the range, reads give this one's value.
+  QString accepted;
   // Exact values of the last put, returned until the user edits the field.
   bool hasBytes = false;
   std::string bytes;

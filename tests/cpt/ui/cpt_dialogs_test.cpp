@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cpt/cpt_axis_ticks.h"
 #include "cpt/cpt_plot_ranges.h"
@@ -482,6 +483,26 @@ TEST_F(CptDialogsTest, WithNoSoundingEveryButtonOnOneIsRefused) {
   CptFileManagerDialog().Grid(ctx, GridMessage(kCptFileManagerDialog, kCptFileManagerGrid, 2, 1));
   EXPECT_FALSE(KitTest::DialogShown(kCptPlotsDialog));
   EXPECT_TRUE(KitTest::MessageBoxes().empty());
+}
+
+// With no sounding the Manager invites Add only where Add is on: a locked
+// project greys it and says that none is imported.
+TEST_F(CptDialogsTest, WithNoSoundingTheInvitationFollowsAdd) {
+  struct Case {
+    int resultsAvailable;
+    int addState;
+    const char* shown;
+  } cases[] = {{0, 1, "<<Click add button to import CPT file>>"},
+               {1, 0, "<<No CPT file imported>>"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resultsAvailable);
+    store->ResultsAvailable = c.resultsAvailable;
+    Open(CptManagerDialog());
+    EXPECT_EQ(KitTest::FieldState(kCptManagerDialog, kCptManagerAdd), c.addState);
+    EXPECT_EQ(KitTest::MenuItems(kCptManagerDialog, kCptManagerList),
+              std::vector<std::string>{c.shown});
+    EXPECT_EQ(KitTest::FieldText(kCptManagerDialog, kCptManagerPath), c.shown);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // effect, settlement and project properties.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "input/dialog_test_fixture.h"
 #include "input/options/analysis_options_dialog.h"
 #include "input/options/core/site_forms.h"
@@ -40,20 +45,67 @@ TEST_F(AnalysisOptionsDialogTest, ManualMeshOfFiveElementsAndTheEditor) {
   Open(MeshEditDialog(), kMeshEditFromOptions);
   EXPECT_EQ(KitTest::CellState(205, kMeshEditGrid, 2, 1), 2);
   EXPECT_EQ(KitTest::CellState(205, kMeshEditGrid, 2, 6), 2);
+  // Three depths typed, node 4's above node 3's new depth: refused, and the
+  // editor stays on it with every depth as typed; nothing is stored yet.
   ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 2, "3.5"));
+  ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 3, "9"));
   ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 4, "8"));
   KitTest::Drain();
   const std::size_t boxes = KitTest::MessageBoxes().size();
   KitTest::AnswerMessageBox(1);
   Press(MeshEditDialog(), kMeshEditOkButton);
-  EXPECT_EQ(store->NodeDepths(1), 3.5);
-  EXPECT_EQ(store->NodeDepths(3), 12.0);
   ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(KitTest::MessageBoxes().back().title, "Edit Pile Mesh");
   EXPECT_NE(KitTest::MessageBoxes().back().text.find("Node No. 4 (8.000)"), std::string::npos);
+  EXPECT_TRUE(KitTest::DialogShown(205));
+  WDialogSelect(205);
+  EXPECT_EQ(WInfoGrid(kMeshEditGrid, 1), 4);
+  EXPECT_EQ(WInfoGrid(kMeshEditGrid, 2), 2);
+  for (const auto& [row, typed] : {std::pair{2, 3.5}, {3, 9.0}, {4, 8.0}}) {
+    double shown = 0.0;
+    WGridGetCellDouble(kMeshEditGrid, 2, row, shown);
+    EXPECT_EQ(shown, typed) << row;
+  }
+  EXPECT_EQ(store->NodeDepths(1), 4.0);
+  EXPECT_EQ(store->NodeDepths(2), 8.0);
+  // Corrected, all three are taken and the editor closes.
+  ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 4, "10"));
+  KitTest::Drain();
+  Press(MeshEditDialog(), kMeshEditOkButton);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+  EXPECT_FALSE(KitTest::DialogShown(205));
+  EXPECT_EQ(store->NodeDepths(1), 3.5);
+  EXPECT_EQ(store->NodeDepths(2), 9.0);
+  EXPECT_EQ(store->NodeDepths(3), 10.0);
   // OK keeps the edited depths.
   Press(AnalysisOptionsDialog(), kAnalysisOptionsOkButton);
   EXPECT_EQ(store->NodeDepths(1), 3.5);
+}
+
+// Keys typed on the read-only cell of the pile tip change no depth and move
+// to no other row.
+TEST_F(AnalysisOptionsDialogTest, TypingOnTheTipRowChangesNothing) {
+  Open(AnalysisOptionsDialog());
+  ASSERT_TRUE(KitTest::Click(104, kManualMeshRadio));
+  Changed(AnalysisOptionsDialog(), kManualMeshRadio);
+  ASSERT_TRUE(KitTest::Type(104, kManualElementCountField, "7"));
+  Changed(AnalysisOptionsDialog(), kManualElementCountField);
+  Open(MeshEditDialog(), kMeshEditFromOptions);
+  WDialogSelect(205);
+  std::vector<std::string> before;
+  for (int row = 1; row <= 8; ++row)
+    before.push_back(KitTest::CellText(205, kMeshEditGrid, 2, row));
+  WGridSetCell(kMeshEditGrid, 2, 8);
+  ASSERT_TRUE(KitKeys::TypeIntoGrid(205, kMeshEditGrid, "23.99"));
+  KitTest::Drain();
+  WDialogSelect(205);
+  EXPECT_EQ(WInfoGrid(kMeshEditGrid, 1), 8);
+  for (int row = 1; row <= 8; ++row)
+    EXPECT_EQ(KitTest::CellText(205, kMeshEditGrid, 2, row), before[row - 1]) << row;
+  const NodeTable stored = store->NodeDepths;
+  Press(MeshEditDialog(), kMeshEditOkButton);
+  EXPECT_FALSE(KitTest::DialogShown(205));
+  for (int i = 0; i <= 7; ++i) EXPECT_EQ(store->NodeDepths(i), stored(i)) << i;
 }
 
 TEST_F(AnalysisOptionsDialogTest, SwitchesAndTheDesignApproach) {
@@ -110,8 +162,8 @@ TEST_F(OptionDialogTest, TextThatIsNoNumberIsRefusedNamingTheField) {
     bool paste;
     const char* refusal;  // "" when the entry is stored
   };
-  const char* deflection = "Maximum deflection must be a number";
-  const char* steps = "Maximum number of load steps must be a number";
+  const char* deflection = "Maximum deflection must be a number.";
+  const char* steps = "Maximum number of load steps must be a number.";
   const Case cases[] = {
       {1158, "1,5", false, deflection},   {1158, "0x10", false, deflection},
       {1158, "1e", false, deflection},    {1158, "\xD9\xA3", false, deflection},
@@ -150,6 +202,91 @@ TEST_F(OptionDialogTest, TextThatIsNoNumberIsRefusedNamingTheField) {
       EXPECT_EQ(store->Options.MaxDeflection, c.field == 1158 ? 0.25 : 5.0);
       EXPECT_EQ(store->Options.MaxLoadSteps, c.field == 1044 ? 250 : 500);
     }
+  }
+}
+
+// A number outside a field's range is refused, never replaced: as the focus
+// leaves the field, and at Apply and OK, the rule's message is shown and
+// the entry stays, selected, with nothing stored.
+TEST_F(OptionDialogTest, EntryOutOfRangeIsRefusedAndStaysAsTyped) {
+  struct Case {
+    const DialogModule& module;
+    int field;
+    const char* typed;
+    std::vector<int> buttons;  // pressed after the focus left; none: the leave alone
+    const char* message;
+    const char* title;
+  };
+  const Case cases[] = {
+      {SettlementDialog(),
+       1524,
+       "-0.002",
+       {},
+       "Flexibility factor, Ms must be at least 0.00001.",
+       "Pile Settlement Analysis Option"},
+      {SettlementDialog(),
+       1526,
+       "0.05",
+       {},
+       "Base stiffness, Eb must be at least 0.1 kPa.",
+       "Pile Settlement Analysis Option"},
+      {AnalysisSettingDialog(),
+       1158,
+       "0",
+       {1598, 1599},
+       "Maximum deflection must be at least 0.00001 m and at most 10000 m.",
+       "Analysis Setting"},
+      {AnalysisSettingDialog(),
+       1158,
+       "0.000001",
+       {1598, 1599},
+       "Maximum deflection must be at least 0.00001 m and at most 10000 m.",
+       "Analysis Setting"},
+      {SraOptionDialog(),
+       1591,
+       "0.01",
+       {1595},
+       "Minimum strength reduction factor must be at least 0.05.",
+       "SRA Option"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+    const std::unique_ptr<ModelStore> before = testing::NewInputModel();
+    *before = *store;
+    Open(c.module);
+    const std::string shown = KitTest::FieldText(c.module.Dialog, c.field);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    // The focus leaves, as when another field is clicked.
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::Type(c.module.Dialog, c.field, c.typed));
+    Deliver({&c.module});
+    std::size_t expected = boxes + 1;
+    for (int button : c.buttons) {
+      KitTest::AnswerMessageBox(1);
+      Press(c.module, button);
+      ++expected;
+    }
+    ASSERT_EQ(KitTest::MessageBoxes().size(), expected);
+    for (std::size_t i = boxes; i < expected; ++i) {
+      EXPECT_EQ(KitTest::MessageBoxes()[i].text, c.message);
+      EXPECT_EQ(KitTest::MessageBoxes()[i].title, c.title);
+    }
+    EXPECT_TRUE(KitTest::DialogShown(c.module.Dialog));
+    EXPECT_EQ(KitTest::FieldText(c.module.Dialog, c.field), c.typed);
+    EXPECT_EQ(KitTest::SelectedText(c.module.Dialog, c.field), c.typed);
+    EXPECT_EQ(KitTest::FocusField(c.module.Dialog), c.field);
+    EXPECT_EQ(store->Options.MaxDeflection, before->Options.MaxDeflection);
+    EXPECT_EQ(store->Settlement.FlexibilityFactorMs, before->Settlement.FlexibilityFactorMs);
+    EXPECT_EQ(store->Settlement.BaseStiffnessEb, before->Settlement.BaseStiffnessEb);
+    EXPECT_EQ(store->Special.StrengthReductionMinimum, before->Special.StrengthReductionMinimum);
+    // Put back within the range, the value is stored.
+    ASSERT_TRUE(KitTest::Type(c.module.Dialog, c.field, shown));
+    Deliver({&c.module});
+    EXPECT_EQ(KitTest::MessageBoxes().size(), expected);
+    KitTest::CloseBox(c.module.Dialog);
+    Deliver({&c.module});
+    EXPECT_EQ(KitTest::MessageBoxes().size(), expected);
+    EXPECT_FALSE(KitTest::DialogShown(c.module.Dialog));
   }
 }
 

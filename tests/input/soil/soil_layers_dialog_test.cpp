@@ -180,6 +180,38 @@ TEST_F(SoilLayersDialogTest, CancelOnlyHidesAndUndoesNothing) {
   EXPECT_EQ(Store().Site.WaterTableDepth, 2.0);
 }
 
+// A water table typed stays in its field through Add, Insert and Delete
+// and OK stores it; one below zero is refused as the focus leaves, and
+// stays as typed for the user to correct.
+TEST_F(SoilLayersDialogTest, TypedWaterTableOutlivesTheRowButtons) {
+  Layers({0, -10, -20});
+  Store().Site.WaterTableDepth = 2.0;
+  Open(kDlg);
+  const std::size_t boxes = KitTest::MessageBoxes().size();
+  KitTest::AnswerMessageBox(1);
+  ASSERT_TRUE(KitTest::Type(kDlg, kSoilLayersWaterDepth, "-1"));
+  Route();
+  ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(KitTest::MessageBoxes().back().text.rfind(
+                "Depth of water table below pile head must be at least 0 m", 0),
+            0u)
+      << KitTest::MessageBoxes().back().text;
+  EXPECT_EQ(KitTest::SelectedText(kDlg, kSoilLayersWaterDepth), "-1");
+  Press(kDlg, kSoilLayersAdd);
+  EXPECT_EQ(KitTest::FieldText(kDlg, kSoilLayersWaterDepth), "-1");
+  ASSERT_TRUE(KitTest::Type(kDlg, kSoilLayersWaterDepth, "3.5"));
+  Route();
+  for (int button : {kSoilLayersAdd, kSoilLayersInsert, kSoilLayersDelete}) {
+    Press(kDlg, button);
+    EXPECT_EQ(KitTest::FieldText(kDlg, kSoilLayersWaterDepth), "3.5") << button;
+  }
+  EXPECT_EQ(Store().Layers.Count, 4);
+  EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+  Press(kDlg, kSoilLayersOk);
+  EXPECT_FALSE(KitTest::DialogShown(kDlg));
+  EXPECT_EQ(Store().Site.WaterTableDepth, 3.5);
+}
+
 TEST_F(SoilLayersDialogTest, StoredResultsLockTheProfile) {
   Layers({0, -10, -20});
   Store().ResultsAvailable = 1;

@@ -11,6 +11,7 @@
 #include "kit/base/table.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "kit/gui/field_ranges.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -201,31 +202,35 @@ TEST_F(DialogTest, ListsAndCombos) {
   EXPECT_EQ(sel, 2);
 }
 
-// A number entered outside the range is refused: the field reverts, with no
+// A number entered outside an edit's range is refused but kept as typed,
+// for the user to correct: one field-changed event marked kFieldOutOfRange
+// tells the dialog, and a read gives the last value within the range with
+// error kErrEntryOutOfRange, so a dialog that does not check stores no
+// value its field refuses. An integer field's fraction reverts, with no
 // event. Text that is no number of the field stays as typed, with no event,
 // and a read reports it (error 12) with the value of the last entry, so a
 // dialog's check can name the field and a dialog that does not check loses
 // nothing. Spins alike: Qt's own would drop the "x" of "0x10" and read "1,5"
 // as 15.
-TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedWithoutAnEvent) {
+TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedAndKept) {
   WDialogPutDouble(1003, 10.0);
   WDialogPutInteger(1004, 7);
   WDialogPutInteger(1015, 12);
-  enum Outcome { kAccepted, kReverted, kUnreadable };
+  enum Outcome { kAccepted, kKept, kReverted, kUnreadable };
   struct Case {
     int ctl;
     const char* typed;
     Outcome outcome;
     double read;  // what a read gives afterwards
   } cases[] = {
-      {1003, "150", kReverted, 10.0},   // above 100
-      {1003, "-0.1", kReverted, 10.0},  // below 0
+      {1003, "150", kKept, 10.0},   // above 100
+      {1003, "-0.1", kKept, 10.0},  // below 0
       {1003, "abc", kUnreadable, 10.0},
       {1003, "1,5", kUnreadable, 10.0},
       {1003, "100", kAccepted, 100.0},  // the range is inclusive
       {1003, "1e", kUnreadable, 100.0},
       {1004, "2.5", kReverted, 7.0},  // an integer field takes no fraction
-      {1004, "51", kReverted, 7.0},
+      {1004, "51", kKept, 7.0},
       {1004, "0x10", kUnreadable, 7.0},
       {1004, "50", kAccepted, 50.0},
       {1015, "21", kReverted, 12.0},
@@ -240,23 +245,27 @@ TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedWithoutAnEvent) {
     std::string before = KitTest::FieldText(kDlg, c.ctl);
     ASSERT_TRUE(KitTest::Type(kDlg, c.ctl, c.typed));
     auto events = KitTest::Drain();
-    if (c.outcome == kAccepted) {
+    if (c.outcome == kAccepted || c.outcome == kKept) {
       EXPECT_EQ(KitTest::FieldText(kDlg, c.ctl), c.typed);
       ASSERT_EQ(events.size(), 1u);
       EXPECT_EQ(events[0].kind, kEventFieldChanged);
       EXPECT_EQ(events[0].msg.win, kDlg);
       EXPECT_EQ(events[0].msg.value2, c.ctl);
+      EXPECT_EQ(events[0].msg.value3, c.outcome == kKept ? kFieldOutOfRange : 0);
     } else {
       EXPECT_EQ(KitTest::FieldText(kDlg, c.ctl), c.outcome == kReverted ? before : c.typed);
       EXPECT_TRUE(events.empty());
     }
+    const int error = c.outcome == kUnreadable ? kErrBadChar
+                      : c.outcome == kKept     ? kErrEntryOutOfRange
+                                               : 0;
     double x = -1.0;
     WDialogGetDouble(c.ctl, x);
-    EXPECT_EQ(InfoError(), c.outcome == kUnreadable ? kErrBadChar : 0);
+    EXPECT_EQ(InfoError(), error);
     EXPECT_EQ(x, c.read);
     int i = -1;
     WDialogGetInteger(c.ctl, i);
-    EXPECT_EQ(InfoError(), c.outcome == kUnreadable ? kErrBadChar : 0);
+    EXPECT_EQ(InfoError(), error);
     EXPECT_EQ(i, static_cast<int>(c.read));
   }
   // A put is not an entry: the program may show any value.

@@ -66,4 +66,17 @@ bool KitKeys::Paste(int dialog, int ctl, std::string_view utf8) {
   return true;
 }
 
+bool KitKeys::TypeIntoGrid(int dialog, int grid, std::string_view text) {
+  kit::KitDialog* d = kit::FindDialog(dialog);
+  if (d == nullptr) return false;
+  auto it = d->controls.find(grid);
+  if (it == d->controls.end() || it->second.kind != kit::CtlKind::kGrid) return false;
+  QWidget* w = it->second.widget;
+  if (!w->isVisible()) return false;
+  w->setFocus();
+  QTest::keyClicks(w, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  QCoreApplication::processEvents();
+  return true;
+}
+
 }  // namespace quelmar

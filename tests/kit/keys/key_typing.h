@@ -13,6 +13,10 @@ struct KitKeys {
   // Selects what the field shows, puts the text on the clipboard and
   // presses Ctrl+V.
   static bool Paste(int dialog, int ctl, std::string_view utf8);
+  // Presses one key per character on a grid, as typed with its current cell
+  // chosen and no cell editor open; false when the grid is missing or
+  // hidden.
+  static bool TypeIntoGrid(int dialog, int grid, std::string_view text);
 };
 
 }  // namespace quelmar

@@ -71,6 +71,33 @@ TEST(InstalledHelpFiles, ManualIsAWholePdfWithAPagePerChapterAndEveryPicture) {
   EXPECT_GE(Pictures().size(), 10u);
 }
 
+// The build writes the manual again whenever a chapter changes: the PDF is
+// never older than a chapter. Its text, read back, holds what the chapters
+// say (here what the length variation study leaves out).
+TEST(InstalledHelpFiles, ManualIsWrittenAgainFromChangedChapters) {
+  const fs::path pdf = kProgramDir / "User Manual for Quelmar.pdf";
+  ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+  const fs::file_time_type written = fs::last_write_time(pdf);
+  for (const fs::path& chapter : Chapters())
+    EXPECT_GE(written, fs::last_write_time(chapter)) << chapter.filename();
+  const fs::path reader = "/usr/bin/pdftotext";
+  if (!fs::exists(reader)) GTEST_SKIP() << "no pdftotext to read the manual back";
+  const fs::path text =
+      fs::temp_directory_path() / ("quelmar_manual_text_" + std::to_string(getpid()) + ".txt");
+  ASSERT_EQ(spawned_program::Run({reader.string(), pdf.string(), text.string()},
+                                 text.string() + ".log", {2}),
+            0);
+  std::string words = std::regex_replace(Bytes(text), std::regex(R"(\s+)"), " ");
+  fs::remove(text);
+  fs::remove(text.string() + ".log");
+  for (const char* sentence :
+       {"every candidate pile is section 1 over its whole trial length, under the pile-head "
+        "loads of the chosen load case only",
+        "Struts, rotational springs, point loads, line loads and displacement loads take no "
+        "part, and no design factors are applied."})
+    EXPECT_NE(words.find(sentence), std::string::npos) << sentence;
+}
+
 TEST(InstalledHelpFiles, PyModelsPageNamesEveryModel) {
   std::string html = Bytes(kProgramDir / "P-Y Curve Models.html");
   ASSERT_FALSE(html.empty());

@@ -1,6 +1,7 @@
 #include "input/options/core/mesh_edit_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
@@ -25,26 +26,48 @@ int PickedNodeRow(const ModelStore& store, int pickedObject) {
   return 0;
 }
 
-std::vector<std::string> ApplyMeshEditDepths(const std::vector<double>& shown, ModelStore& store,
-                                             const UnitTable& units) {
-  std::vector<std::string> refused;
-  const int n = std::clamp(store.Options.PileElementCount, 0, kMaxElements);
+namespace {
+
+// Takes the interior depths into `depths` from the head down; the nodes not
+// taken, with their refusals.
+std::vector<MeshDepthRefusal> TakeDepths(const std::vector<double>& shown, NodeTable& depths, int n,
+                                         const UnitTable& units) {
+  std::vector<MeshDepthRefusal> refused;
   if (n < 2 || static_cast<int>(shown.size()) < n + 1) return refused;
   for (int i = 2; i <= n; ++i) {
     const double cell = shown[static_cast<std::size_t>(i - 1)];
-    const double stored = store.NodeDepths(i - 1);
+    const double stored = depths(i - 1);
     const double v =
         cell == stored * units.LengthToDisplay ? stored : cell * units.LengthFromDisplay;
-    if (v > store.NodeDepths(i - 2) && v < store.NodeDepths(i)) {
-      store.NodeDepths(i - 1) = v;
+    if (v > depths(i - 2) && v < depths(i)) {
+      depths(i - 1) = v;
     } else {
       refused.push_back(
-          "Invalid depth for Node No. " + std::string(TrimBlanks(IntegerToString(i, "(I3)"))) +
-          " (" + std::string(TrimBlanks(IDoubleToString(cell, "(F15.3)"))) +
-          "). The input depth must be between the depths of the adjacent nodes. The value "
-          "has not been saved.");
+          {i, "Invalid depth for Node No. " + std::string(TrimBlanks(IntegerToString(i, "(I3)"))) +
+                  " (" + std::string(TrimBlanks(IDoubleToString(cell, "(F15.3)"))) +
+                  "). The input depth must be between the depths of the adjacent nodes. The "
+                  "value has not been saved."});
     }
   }
+  return refused;
+}
+
+}  // namespace
+
+std::vector<MeshDepthRefusal> CheckMeshEditDepths(const std::vector<double>& shown,
+                                                  const ModelStore& store, const UnitTable& units) {
+  NodeTable depths = store.NodeDepths;
+  return TakeDepths(shown, depths, std::clamp(store.Options.PileElementCount, 0, kMaxElements),
+                    units);
+}
+
+std::vector<std::string> ApplyMeshEditDepths(const std::vector<double>& shown, ModelStore& store,
+                                             const UnitTable& units) {
+  std::vector<std::string> refused;
+  for (MeshDepthRefusal& r :
+       TakeDepths(shown, store.NodeDepths,
+                  std::clamp(store.Options.PileElementCount, 0, kMaxElements), units))
+    refused.push_back(std::move(r.Message));
   return refused;
 }
 

@@ -22,6 +22,15 @@ int PickedNodeRow(const ModelStore& store, int pickedObject);
 // strictly between the depth of the node above (as just taken) and that of
 // the node below (as stored). A depth shown as filled stays exactly as
 // stored. Returns the refusal message of every node not taken.
+struct MeshDepthRefusal {
+  int Row = 0;  // the node's row, 1 at the head
+  std::string Message;
+};
+
+// What ApplyMeshEditDepths would refuse, the store untouched.
+std::vector<MeshDepthRefusal> CheckMeshEditDepths(const std::vector<double>& shown,
+                                                  const ModelStore& store, const UnitTable& units);
+
 std::vector<std::string> ApplyMeshEditDepths(const std::vector<double>& shown, ModelStore& store,
                                              const UnitTable& units);
 
