@@ -303,13 +303,13 @@ bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
 
 // The distance between the lines of a text block: the font's cell, or its
 // measured line height and a little more where that is taller, so that the
-// lines of a block stand a blank's width apart. The current font is the
-// block's.
+// lines of a block never touch (they read as one block, as lines of a page
+// do; between blocks a blank is kept). The current font is the block's.
 double LinePitch(const GroundProfileFrame& f, double scale = 1.0) {
   double length = 0.0, height = 0.0;
   IGrTextExtent("Mg", length, height);
-  return std::max({kProfileTextHeight * f.TextFactor * scale * f.Span, 1.25 * height,
-                   height + BlankHeight() + PixelHeight()});
+  return std::max({kProfileTextHeight * f.TextFactor * scale * f.Span, 1.1 * height,
+                   height + 2.0 * PixelHeight()});
 }
 
 // The cell width of the font in user units along x.

@@ -114,14 +114,15 @@ inline int InkDistanceY(const InkBox& a, const InkBox& b) {
   return std::max(b.y1 - a.y2, a.y1 - b.y2);
 }
 
-// Two lines of one block: the same font and alignment, one anchor under
-// the other at about the font's own line spacing.
+// Two lines of one block: the same font and alignment, one line under the
+// other at about the font's own line spacing. The lines may start at other
+// columns (a block of labels and values set at tab stops reads as rows),
+// but never share a line: texts side by side need a blank between them.
 inline bool LinesOfOneBlock(const MeasuredText& a, const MeasuredText& b) {
   if (a.upright != b.upright || a.align != b.align || std::fabs(a.blank - b.blank) > 1e-9)
     return false;
-  const double along = a.upright ? a.ay - b.ay : a.ax - b.ax;
   const double across = std::fabs(a.upright ? a.ax - b.ax : a.ay - b.ay);
-  return std::fabs(along) <= 0.5 && across >= 0.85 * a.lineSpacing && across <= 1.6 * a.lineSpacing;
+  return across >= 0.85 * a.lineSpacing && across <= 1.6 * a.lineSpacing;
 }
 
 // Two texts read as two when a blank of the larger font parts their inks,

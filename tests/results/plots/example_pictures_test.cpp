@@ -117,6 +117,13 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
   EXPECT_GT(Ink("multiple-load-case-plot.png"), 0.01);
 
+  // The bending moment of both cases with their min and max marked.
+  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 3);
+  multiple.ShowMinMaxLocation = 1;
+  NewBitmap(1800, 2575);
+  ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
+  EXPECT_GT(Ink("multiple-load-case-plot-min-max.png"), 0.01);
+
   // K22 against the head deflection.
   const ChartPoints k22 = PileHeadStiffnessPoints(ComputePileHeadStiffnessTerms(*store), 2, units);
   ASSERT_EQ(k22.N(), 10);
