@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "elastic_subgrade_pile.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 
@@ -58,26 +59,7 @@ double LargestMoment(double h, double k) {
 }
 
 std::unique_ptr<ModelStore> MakeModel() {
-  auto store = std::make_unique<ModelStore>();
-  NewProjectServices services;
-  services.Clock = [] { return LocalDateTime{2024, 3, 5, 10, 0, 0}; };
-  ResetModelToProgramStart(*store, services);
-  store->MaterialSets(1).Parameters =
-      PyMaterialParameters{18.0, 0.0, 0.0, kKh, 0.0, 21.0, 0.0, 0.0};
-  store->Layers.Count = 1;
-  store->Layers(1).Thickness = 60.0;
-  store->Layers(1).MaterialSet = 1;
-  store->Site.WaterTableDepth = 100.0;
-  store->Sections.Count = 1;
-  PileSection& s = store->Sections(1);
-  s.Kind = kSectionCircular;
-  s.ElasticModulus = kE;
-  s.Dimensions(1) = 1.0;
-  s.Length = 40.0;
-  s.BendingStiffnessOption = kBendingElastic;
-  store->Options.MeshGenerationMode = kMeshManual;
-  store->Options.PileElementCount = kElements;
-  ComputeNodeCoordinates(*store);
+  auto store = runs_test::ElasticSubgradePile(kKh, kE, kElements);
   store->LoadCases.Count = 2;
   store->LoadCases(1) = LoadCase{kHeadFree, 0.0, kH, 0.0, 0.0, 1, 0, 0, 0};
   store->LoadCases(2) = LoadCase{kHeadFree, 0.0, 2.0 * kH, 0.0, 0.0, 1, 0, 0, 0};

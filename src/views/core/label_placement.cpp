@@ -128,6 +128,26 @@ double BoxToSegment(const TextBox& b, const LineSegment& s) {
   return d;
 }
 
+// The lower-left corners of w x h boxes on a grid of `step` round the point
+// (px, py), each no further than `reach` from it, nearest first.
+std::vector<std::pair<double, std::pair<double, double>>> SpotsRoundPoint(double px, double py,
+                                                                          double w, double h,
+                                                                          double reach,
+                                                                          double step) {
+  std::vector<std::pair<double, std::pair<double, double>>> spots;
+  const int nx = static_cast<int>(std::ceil((w + reach) / step));
+  const int ny = static_cast<int>(std::ceil((h + reach) / step));
+  for (int j = -nx; j <= nx; ++j)
+    for (int k = -ny; k <= ny; ++k) {
+      const double x1 = px + j * step, y1 = py + k * step;
+      const double d = PointToBox({x1, y1, x1 + w, y1 + h}, px, py);
+      if (d <= reach) spots.push_back({d, {x1, y1}});
+    }
+  std::stable_sort(spots.begin(), spots.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return spots;
+}
+
 // Whether two segments have a point in common.
 bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
   const auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
@@ -198,17 +218,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
         if (!through) others.insert(others.end(), mine.begin(), mine.end());
       }
       // Boxes (lower-left corners) round the point, nearest first.
-      std::vector<std::pair<double, std::pair<double, double>>> spots;
-      const int nx = static_cast<int>(std::ceil((w + reach) / step));
-      const int ny = static_cast<int>(std::ceil((h + reach) / step));
-      for (int j = -nx; j <= nx; ++j)
-        for (int k = -ny; k <= ny; ++k) {
-          const double x1 = pxp + j * step, y1 = pyp + k * step;
-          const double d = PointToBox({x1, y1, x1 + w, y1 + h}, pxp, pyp);
-          if (d <= reach) spots.push_back({d, {x1, y1}});
-        }
-      std::stable_sort(spots.begin(), spots.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      const auto spots = SpotsRoundPoint(pxp, pyp, w, h, reach, step);
       for (const auto& [d, corner] : spots) {
         const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
         // The texts beyond the window's edges (a frame's numbers and
@@ -250,17 +260,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     const double pxp = px(m.px), pyp = py(m.py);
     const double w = std::fabs(m.text.length / ux), h = std::fabs(m.text.height / uy);
     const double reach = room.leaderPixels;
-    std::vector<std::pair<double, std::pair<double, double>>> spots;
-    const int nx = static_cast<int>(std::ceil((w + reach) / step));
-    const int ny = static_cast<int>(std::ceil((h + reach) / step));
-    for (int j = -nx; j <= nx; ++j)
-      for (int k = -ny; k <= ny; ++k) {
-        const double x1 = pxp + j * step, y1 = pyp + k * step;
-        const double d = PointToBox({x1, y1, x1 + w, y1 + h}, pxp, pyp);
-        if (d <= reach) spots.push_back({d, {x1, y1}});
-      }
-    std::stable_sort(spots.begin(), spots.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto spots = SpotsRoundPoint(pxp, pyp, w, h, reach, step);
     const double edge = std::max(margin, textGapPixels);
     for (const auto& [d, corner] : spots) {
       const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
