@@ -155,7 +155,16 @@ struct NamedException {
 };
 
 inline const std::vector<NamedException>& TextsTheDesignFixes() {
-  static const std::vector<NamedException> list = {};
+  // The settlement numbers and the axis title under them stand at fixed
+  // distances below the axis (0.018 and 0.055 of the load range) in fixed
+  // sizes: in a low window they come nearer than a blank.
+  static constexpr const char* kFixedBelowTheAxis =
+      "the design fixes the numbers and the title under the settlement axis";
+  static const std::vector<NamedException> list = {
+      {"load-settlement chart", "Settlement (mm)", "7.5", kFixedBelowTheAxis},
+      {"load-settlement chart", "Settlement (mm)", "10.0", kFixedBelowTheAxis},
+      {"load-settlement chart", "Settlement (mm)", "12.5", kFixedBelowTheAxis},
+  };
   return list;
 }
 

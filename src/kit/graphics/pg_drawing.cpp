@@ -23,17 +23,22 @@ namespace {
 constexpr double kTickLength = 0.01;
 constexpr double kNumberGap = 0.005;
 // The room between axis numbers and the title beyond them, in the title's
-// em; and how far a line's ink reaches above and below its anchor, in ems.
+// em (at least a blank, see Apart); and how far a line's ink reaches above
+// and below its anchor, in ems.
 constexpr double kTitleGap = 0.15;
 constexpr double kAboveAnchor = 0.5;
 constexpr double kBelowAnchor = 0.58;
+// Digits, signs and points stand on the baseline, a little over 0.2 em below
+// the anchor (reckoned with a pixel's rounding to spare): the ink of a number
+// under an axis ends there.
+constexpr double kNumberBelowAnchor = 0.3;
 // Neighbouring numbers keep this much of a number's line height apart.
 constexpr double kNumberSpacing = 0.3;
 // Numbers that fit nowhere else are made smaller, down to this part of
 // their size.
 constexpr double kSmallestNumbers = 0.7;
 // ... and titles, after them, down to this part.
-constexpr double kSmallestTitle = 0.6;
+constexpr double kSmallestTitle = 0.45;
 // Legend entries: the sample line's length and where the label starts.
 constexpr double kLegendSample = 0.04;
 constexpr double kLegendLabel = 0.05;
@@ -146,6 +151,20 @@ AreaScale AreaPerDevice(const Target& t) {
   return {dx > 0.0 ? 1.0 / dx : 0.0, dy > 0.0 ? 1.0 / dy : 0.0};
 }
 
+// The room two texts keep between them so that they read as two, in device
+// units: a blank of the font, and a pixel for the ink's rounding.
+double Apart(const Target& t, const GrFont& font) {
+  const TextExtent blank = MeasureText(t, font, " ");
+  return blank.width > 0.0 ? blank.width + 1.0 : 0.0;
+}
+
+// Boxes that come nearer than `apart` device units both across and down.
+bool TooNear(const PgBox& a, const PgBox& b, double apart, const AreaScale& s) {
+  const double gx = std::max(apart, std::max(a.blank, b.blank)) * s.x;
+  const double gy = std::max(apart, std::max(a.blank, b.blank)) * s.y;
+  return a.x0 < b.x1 + gx && b.x0 < a.x1 + gx && a.y0 < b.y1 + gy && b.y0 < a.y1 + gy;
+}
+
 // The target's edges in fractions of the graphics area: the room every text
 // of a chart must stay within (a page's margin round the area included).
 void TargetEdges(const DrawState& s, double& x0, double& x1, double& y0, double& y1) {
@@ -169,7 +188,9 @@ void TitleExtent(const Target& t, const std::string& text, int which, bool turne
   // then lies along x.
   const bool lengthAcross = which == 2 ? turned : !turned;
   const double across = which == 2 ? a.y : a.x;
-  mark.gap = kTitleGap * e.height * across;
+  mark.gap = std::max(kTitleGap * e.height, Apart(t, CurrentFont(t.state))) * across;
+  mark.edge = kTitleGap * e.height * across;
+  mark.align = align;
   if (!lengthAcross) {
     // Capitals and brackets reach 0.5 em above the anchor (the middle of
     // the cell), descenders 0.58 em below it; a turned title's tops face
@@ -185,8 +206,11 @@ void TitleExtent(const Target& t, const std::string& text, int which, bool turne
   mark.awayFromPlot = length - mark.towardPlot;
 }
 
-// The room a title needs across its axis beyond the numbers.
-double TitleRoom(const PgTitleMark& mark) { return mark.gap + mark.towardPlot + mark.awayFromPlot; }
+// The room a title needs across its axis beyond numbers that ask `apart`
+// round them.
+double TitleRoom(const PgTitleMark& mark, double apart) {
+  return std::max(mark.gap, apart) + mark.towardPlot + mark.awayFromPlot;
+}
 
 // The target's edge on a title's side (the bottom for x, the left for y).
 double TitleEdge(const Target& t, int which) {
@@ -195,24 +219,48 @@ double TitleEdge(const Target& t, int which) {
   return which == 2 ? y0 : x0;
 }
 
-// Where a title's anchor stands so that it clears numbers reaching out to
-// `outer`, kept inside the target.
-double TitleBeyond(const Target& t, double outer, const PgTitleMark& mark, int which) {
-  return std::max(outer - mark.gap - mark.towardPlot, TitleEdge(t, which) + mark.awayFromPlot);
+// The numbers a title must clear: those of its side, and the moved ones
+// where the title, written from `along` in `font`, runs past them.
+PgNumberBand NumbersBeside(const Target& t, const PgPlot& p, int which, const PgTitleMark& mark,
+                           double along, const GrFont& font) {
+  PgNumberBand band = p.numberBands[which - 2];
+  const AreaScale a = AreaPerDevice(t);
+  const double length = MeasureText(t, font, mark.text).width * (which == 2 ? a.x : a.y);
+  const double lo = mark.align == 0   ? along
+                    : mark.align == 1 ? along - 0.5 * length
+                                      : along - length;
+  const double hi = lo + length;
+  for (const PgBox& b : band.moved) {
+    const double g = std::max(band.apart, mark.gap);
+    const double b0 = which == 2 ? b.x0 : b.y0, b1 = which == 2 ? b.x1 : b.y1;
+    if (b0 < hi + g && lo - g < b1) band.outer = std::min(band.outer, which == 2 ? b.y0 : b.x0);
+  }
+  return band;
+}
+
+// Where a title's anchor stands so that it clears the numbers of `band`,
+// kept inside the target.
+double TitleBeyond(const Target& t, const PgNumberBand& band, const PgTitleMark& mark, int which) {
+  return std::max(band.outer - std::max(mark.gap, band.apart) - mark.towardPlot,
+                  TitleEdge(t, which) + mark.edge + mark.awayFromPlot);
 }
 
 // A title that finds no room between the numbers and the target's edge
-// (with its gap on both sides: a frame may run round the edge) is made
-// smaller, down to a floor: the last resort, after the numbers.
-double TitleScaleToFit(const Target& t, double outer, const PgTitleMark& mark, int which) {
-  const double extent = mark.towardPlot + mark.awayFromPlot;
+// (with a margin at the edge: a frame may run round it) is made smaller,
+// down to a floor: the last resort, after the numbers. Its own gap shrinks
+// with it; the numbers' does not.
+double TitleScaleToFit(const Target& t, const PgNumberBand& band, const PgTitleMark& mark,
+                       int which) {
+  const double extent = mark.towardPlot + mark.awayFromPlot + mark.edge;
   if (!(extent > 0.0)) return 1.0;
-  const double room = outer - 2.0 * mark.gap - TitleEdge(t, which);
-  return std::clamp(room / extent, kSmallestTitle, 1.0);
+  const double room = band.outer - TitleEdge(t, which);
+  const double scale = std::min(room / (extent + mark.gap), (room - band.apart) / extent);
+  return std::clamp(scale, kSmallestTitle, 1.0);
 }
 
 void ScaleMark(PgTitleMark& mark, double scale) {
   mark.gap *= scale;
+  mark.edge *= scale;
   mark.towardPlot *= scale;
   mark.awayFromPlot *= scale;
 }
@@ -224,15 +272,15 @@ void MoveTitleBeyond(Target& t, PgPlot& p, int which) {
   if (mark.list != &list || mark.item >= list.items.size()) return;
   GrPrimitive& item = list.items[mark.item];
   if (item.kind != GrKind::kText || item.text != mark.text || item.user.empty()) return;
-  const double outer = p.numberBands[which - 2].outer;
-  const double scale = TitleScaleToFit(t, outer, mark, which);
+  GrPoint f = UserToArea(t.state, item.user[0].x, item.user[0].y);
+  const PgNumberBand band = NumbersBeside(t, p, which, mark, which == 2 ? f.x : f.y, item.font);
+  const double scale = TitleScaleToFit(t, band, mark, which);
   if (scale < 1.0) {
     item.font.cellWidth *= scale;
     item.font.cellHeight *= scale;
     ScaleMark(mark, scale);
   }
-  GrPoint f = UserToArea(t.state, item.user[0].x, item.user[0].y);
-  (which == 2 ? f.y : f.x) = TitleBeyond(t, outer, mark, which);
+  (which == 2 ? f.y : f.x) = TitleBeyond(t, band, mark, which);
   const GrPoint u = User(t, f.x, f.y);
   item.user[0] = u;
   item.device[0] = ToDevice(t.state, u.x, u.y);
@@ -241,10 +289,13 @@ void MoveTitleBeyond(Target& t, PgPlot& p, int which) {
 // Which numbers of an axis are written, and at what size.
 struct NumberLayout {
   std::vector<bool> shown;
+  std::vector<double> shift;  // across the axis, out of another text's way
   double scale = 1.0;
   bool anyShown = false;
   double outer = 0.0;  // how far the written numbers reach out across the axis
+  double apart = 0.0;  // the room their font asks round them, across the axis
   std::vector<PgBox> boxes;
+  std::vector<PgBox> moved;  // of them, those moved out of another text's way
 };
 
 // Every k-th label, k as small as keeps neighbours apart (the phase that
@@ -336,8 +387,10 @@ NumberLayout LayOutNumbers(const Target& t, const PgPlot& p, int axis, double at
     std::vector<double> near(n, anchor), far(n, anchor);  // across, in plot order
     std::vector<bool> candidate(n, false);
     std::vector<PgBox> boxes(n);
+    std::vector<double> shift(n, 0.0);
     bool acrossFits = true;
     double gap = 0.0;
+    const double apart = Apart(t, font);
     for (std::size_t i = 0; i < n; ++i) {
       if (!placed[i]) continue;
       const TextExtent e = MeasureText(t, font, rec.labels[i]);
@@ -348,21 +401,55 @@ NumberLayout LayOutNumbers(const Target& t, const PgPlot& p, int axis, double at
         hi[i] = pos[i] + 0.5 * w;
         a0 = anchor - 0.5 * h;
         a1 = anchor + 0.5 * h;
-        gap = std::max(gap, kNumberSpacing * e.height * a.x);
+        gap = std::max(gap, std::max(kNumberSpacing * e.height, apart) * a.x);
+        // A title below reckons with the numbers' ink, which has no descenders.
+        const bool plain = rec.labels[i].find_first_not_of("0123456789+-.E") == std::string::npos;
+        near[i] = plain ? anchor - kNumberBelowAnchor * h : a0;
       } else {
         lo[i] = pos[i] - 0.5 * h;
         hi[i] = pos[i] + 0.5 * h;
         a0 = outward ? anchor : anchor - w;  // written away from the axis
         a1 = outward ? anchor + w : anchor;
-        gap = std::max(gap, kNumberSpacing * e.height * a.y);
+        gap = std::max(gap, std::max(kNumberSpacing * e.height, apart) * a.y);
+        near[i] = a0;
       }
-      near[i] = a0;
       far[i] = a1;
       candidate[i] = lo[i] >= alongLo - kSlack && hi[i] <= alongHi + kSlack;
-      // Nor may it meet a number of the other axis (where they share a corner).
-      const PgBox box = axis == 1 ? PgBox{lo[i], a0, hi[i], a1} : PgBox{a0, lo[i], a1, hi[i]};
+      // Nor may it meet a number of the other axis (where they share a corner)
+      // or the main title: it moves out across its axis, up to its height,
+      // clear of them, and is left out where that does not clear them.
+      PgBox box =
+          axis == 1 ? PgBox{lo[i], a0, hi[i], a1, apart} : PgBox{a0, lo[i], a1, hi[i], apart};
+      const double sign = outward ? 1.0 : -1.0;
+      double moved = 0.0;
+      for (int tries = 0; tries < 4; ++tries) {
+        double need = 0.0;
+        for (const PgBox& b : p.numberBoxes) {
+          if (!TooNear(box, b, apart, a)) continue;
+          const double g = std::max(apart, b.blank) * (axis == 1 ? a.y : a.x);
+          const double n0 = axis == 1 ? box.y0 : box.x0, n1 = axis == 1 ? box.y1 : box.x1;
+          const double b0 = axis == 1 ? b.y0 : b.x0, b1 = axis == 1 ? b.y1 : b.x1;
+          need = std::max(need, outward ? b1 + g - n0 : n1 - (b0 - g));
+        }
+        if (need <= 0.0) break;
+        need += kSlack;  // clear of the box, not on its edge
+        moved += need;
+        (axis == 1 ? box.y0 : box.x0) += sign * need;
+        (axis == 1 ? box.y1 : box.x1) += sign * need;
+      }
+      const double across = axis == 1 ? h : e.height * a.x;
       for (const PgBox& b : p.numberBoxes)
-        if (box.x0 < b.x1 && b.x0 < box.x1 && box.y0 < b.y1 && b.y0 < box.y1) candidate[i] = false;
+        if (TooNear(box, b, apart, a)) candidate[i] = false;
+      const bool inside = axis == 1 ? box.y0 >= acrossLo - kSlack && box.y1 <= acrossHi + kSlack
+                                    : box.x0 >= acrossLo - kSlack && box.x1 <= acrossHi + kSlack;
+      if (moved > across || (moved > 0.0 && !inside)) candidate[i] = false;
+      if (candidate[i]) {
+        shift[i] = sign * moved;
+        a0 += shift[i];
+        a1 += shift[i];
+        near[i] += shift[i];
+        far[i] += shift[i];
+      }
       boxes[i] = box;
       if (a0 < acrossLo - kSlack || a1 > acrossHi + kSlack) acrossFits = false;
     }
@@ -373,7 +460,8 @@ NumberLayout LayOutNumbers(const Target& t, const PgPlot& p, int axis, double at
       double reach = anchor;
       for (std::size_t i = 0; i < n; ++i)
         if (candidate[i]) reach = std::min(reach, near[i]);
-      if (reach - TitleRoom(mark) < (axis == 1 ? y0 : x0) - kSlack) acrossFits = false;
+      if (reach - TitleRoom(mark, apart * (axis == 1 ? a.y : a.x)) < (axis == 1 ? y0 : x0) - kSlack)
+        acrossFits = false;
     }
     if (!acrossFits && !floor) continue;
     const std::vector<bool> shown = EveryKthLabel(candidate, lo, hi, gap, zero);
@@ -384,12 +472,18 @@ NumberLayout LayOutNumbers(const Target& t, const PgPlot& p, int axis, double at
     }
     if (written < std::min<std::size_t>(2, candidates) && !floor) continue;
     out.shown = shown;
+    out.shift = shift;
     out.scale = scale;
     out.outer = anchor;
+    out.apart = apart * (axis == 1 ? a.y : a.x);
     for (std::size_t i = 0; i < n; ++i) {
       if (!shown[i]) continue;
       out.boxes.push_back(boxes[i]);
       out.anyShown = true;
+      if (shift[i] != 0.0) {
+        out.moved.push_back(boxes[i]);
+        continue;
+      }
       out.outer = outward ? std::max(out.outer, far[i]) : std::min(out.outer, near[i]);
     }
     return out;
@@ -533,26 +627,29 @@ void PgTitle(int which, std::string_view text, std::string_view justification, d
     const double w = (turned ? e.height : e.width) * a.x, hh = (turned ? e.width : e.height) * a.y;
     if (!turned && p.ay2 < y1) fy = std::max(fy, p.ay2 + 2.0 * a.y + 0.5 * hh);
     // Above the numbers of an x axis written along the top.
+    const double apart = std::max(kTitleGap * e.height, Apart(t, CurrentFont(t.state)));
     if (p.topNumbers.known)
-      fy = std::max(fy, p.topNumbers.outer + kTitleGap * e.height * a.y + 0.5 * hh);
+      fy = std::max(fy, p.topNumbers.outer + std::max(apart * a.y, p.topNumbers.apart) + 0.5 * hh);
     fy = std::min(fy, y1 - 0.5 * hh);
     const double left = turned       ? fx - 0.5 * w
                         : align == 0 ? fx
                         : align == 1 ? fx - 0.5 * w
                                      : fx - w;
-    p.numberBoxes.push_back({left, fy - 0.5 * hh, left + w, fy + 0.5 * hh});
+    p.numberBoxes.push_back({left, fy - 0.5 * hh, left + w, fy + 0.5 * hh, apart});
   } else {
     PgTitleMark& mark = p.titleMarks[which - 1];
     TitleExtent(t, std::string(shown), which, turned, align, mark);
-    const PgNumberBand& band = p.numberBands[which - 2];
+    mark.text = std::string(shown);
+    const PgNumberBand band =
+        NumbersBeside(t, p, which, mark, which == 2 ? fx : fy, CurrentFont(t.state));
     if (band.known) {
-      const double scale = TitleScaleToFit(t, band.outer, mark, which);
+      const double scale = TitleScaleToFit(t, band, mark, which);
       if (scale < 1.0) {
         t.state.fontW *= scale;
         t.state.fontH *= scale;
         ScaleMark(mark, scale);
       }
-      (which == 2 ? fy : fx) = TitleBeyond(t, band.outer, mark, which);
+      (which == 2 ? fy : fx) = TitleBeyond(t, band, mark, which);
     }
   }
   const GrPoint u = User(t, fx, fy);
@@ -608,7 +705,7 @@ void PgDrawAxis(int axis, std::string_view option) {
       if (!PgAxisFraction(p, 1, rec.ticks[i], fx)) continue;
       if (tickMarks) EmitPolyline(t, Users(t, {{fx, at}, {fx, at + inward}}), line);
       if (!rec.shown[i]) continue;
-      const GrPoint u = User(t, fx, numbers);
+      const GrPoint u = User(t, fx, numbers + layout.shift[i]);
       EmitText(t, u.x, u.y, rec.labels[i], 1, 0.0);
     }
   } else {
@@ -621,20 +718,25 @@ void PgDrawAxis(int axis, std::string_view option) {
       if (!PgAxisFraction(p, 2, rec.ticks[i], fy)) continue;
       if (tickMarks) EmitPolyline(t, Users(t, {{at, fy}, {at + inward, fy}}), line);
       if (!rec.shown[i]) continue;
-      const GrPoint u = User(t, numbers, fy);
+      const GrPoint u = User(t, numbers + layout.shift[i], fy);
       EmitText(t, u.x, u.y, rec.labels[i], atRight ? 0 : 2, 0.0);
     }
   }
   // Numbers above the plot keep a main title written after them above them.
   if (axis == 1 && outward && layout.anyShown) {
     PgNumberBand& top = p.topNumbers;
-    top.outer = top.known ? std::max(top.outer, layout.outer) : layout.outer;
+    double outer = layout.outer;
+    for (const PgBox& b : layout.moved) outer = std::max(outer, b.y1);
+    top.outer = top.known ? std::max(top.outer, outer) : outer;
+    top.apart = std::max(top.apart, layout.apart);
     top.known = true;
   }
   // Numbers under the plot or left of it push that side's title out.
   if (!outward && layout.anyShown) {
     PgNumberBand& band = p.numberBands[axis - 1];
     band.outer = band.known ? std::min(band.outer, layout.outer) : layout.outer;
+    band.apart = std::max(band.apart, layout.apart);
+    band.moved.insert(band.moved.end(), layout.moved.begin(), layout.moved.end());
     band.known = true;
     MoveTitleBeyond(t, p, axis == 1 ? 2 : 3);
   }

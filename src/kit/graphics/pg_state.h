@@ -31,12 +31,23 @@ struct PgAxisState {
   std::vector<double> settings;  // PgAxisSetting values, stored
 };
 
+// A written axis number's box, in fractions of the graphics area, and the
+// room its font asks round it (a blank and a pixel, in device units).
+struct PgBox {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  double blank = 0.0;
+};
+
 // How far the tick numbers of an axis reach out from the plot on the side
 // where its title stands (the bottom for x, the left for y), in fractions
 // of the graphics area; titles are placed beyond it.
 struct PgNumberBand {
   bool known = false;
   double outer = 0.0;
+  double apart = 0.0;  // the room the numbers' font asks beyond them
+  // Numbers moved out beyond the others (clear of another axis's numbers at
+  // a corner): they count only for a title that runs past them.
+  std::vector<PgBox> moved;
 };
 
 // An axis title already written, so that numbers drawn after it can move it
@@ -49,12 +60,9 @@ struct PgTitleMark {
   std::string text;
   double towardPlot = 0.0;
   double awayFromPlot = 0.0;
-  double gap = 0.0;  // kept between it and the numbers
-};
-
-// A written axis number's box, in fractions of the graphics area.
-struct PgBox {
-  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  double gap = 0.0;   // kept between it and the numbers
+  double edge = 0.0;  // kept between it and the target's edge
+  int align = 1;
 };
 
 struct PgPlot {

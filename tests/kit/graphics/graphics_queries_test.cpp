@@ -135,12 +135,13 @@ TEST_F(GraphicsQueries, ChartTextSizesScaleTheNumbersAndTitles) {
   EXPECT_NEAR(TextNamed(list, "0")->font.cellWidth, 0.015 * 0.03 / 0.035, 1e-12);
   // Titles: half their margin: top and bottom 0.5 x 60 = 30 px; left 0.4 x
   // 40 = 16 px (turned, its height runs across; beside the numbers 16 px
-  // high it leaves no gap to the picture's edge and is made a little
-  // smaller, so that a frame round the edge does not touch it).
+  // high, a blank of their font from them, it leaves no gap to the
+  // picture's edge and is made smaller, so that a frame round the edge
+  // does not touch it: about 12 px).
   EXPECT_NEAR(heightPx("Main"), 30.0, 1e-9);
   EXPECT_NEAR(heightPx("Along"), 30.0, 1e-9);
-  EXPECT_LT(heightPx("Up"), 16.0);
-  EXPECT_GT(heightPx("Up"), 15.0);
+  EXPECT_LT(heightPx("Up"), 13.0);
+  EXPECT_GT(heightPx("Up"), 11.5);
   // The current font is untouched: 0.035 x 300 = 10.5 px.
   EXPECT_NEAR(heightPx("Plain"), 10.5, 1e-9);
 

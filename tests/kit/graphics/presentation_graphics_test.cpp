@@ -1,10 +1,17 @@
 // Charts: plot geometry, axes with the kit's or the program's ticks, data
 // sets with missing values and clipping, legend entries, tables.
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "kit/graphics/graphics_test_support.h"
 #include "kit/graphics/presentation_graphics.h"
+#include "kit/graphics/qt_replay.h"
 
 namespace quelmar::testing {
 namespace {
@@ -209,6 +216,101 @@ TEST_F(Charts, TablesHaveEqualColumnsWithHeadingsOnTop) {
   EXPECT_NEAR(node->user[0].x, 0.25, kTol);
   EXPECT_NEAR(node->user[0].y, 0.875, kTol);
   EXPECT_EQ(node->style.rgb, KitRgb(0, 0, 255));
+}
+
+// A text as painted: its ink in pixels and the width of a blank in the font
+// it is painted in.
+struct PaintedText {
+  std::string text;
+  int x1 = INT_MAX, y1 = INT_MAX, x2 = -1, y2 = -1;
+  double blank = 0.0;
+};
+
+PaintedText Painted(const GrPrimitive& item, int width, int height) {
+  PaintedText t;
+  t.text = item.text;
+  DisplayList one;
+  one.items.push_back(item);
+  const QImage image = RenderDisplayList(one, width, height);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 200) continue;
+      t.x1 = std::min(t.x1, x);
+      t.x2 = std::max(t.x2, x);
+      t.y1 = std::min(t.y1, y);
+      t.y2 = std::max(t.y2, y);
+    }
+  QImage probe(1, 1, QImage::Format_RGB32);
+  const QFontMetricsF fm(
+      KitQFont(item.font, item.font.cellWidth * width, item.font.cellHeight * height, &probe),
+      &probe);
+  t.blank = fm.horizontalAdvance(QLatin1Char(' '));
+  return t;
+}
+
+class ChartTexts : public GraphicsTest {};
+
+// Charts drawn in a low window with large texts, as the result plots draw
+// them: the depth axis's numbers down the left meet the value axis's
+// numbers at a corner, and the value title has a narrow band under them
+// (or the main title stands above the values, written after them). Every
+// two texts stand at least a blank of the larger font apart, across or
+// down, inside the picture; each axis keeps numbers enough to be read.
+TEST_F(ChartTexts, AxisNumbersAndTitlesStandABlankApart) {
+  struct Case {
+    const char* name;
+    bool valuesOnTop;  // the value axis along the top, the main title above it
+  };
+  const std::array<Case, 2> cases = {{{"values under the plot", false}, {"values on top", true}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGraphics();
+    constexpr int kW = 900, kH = 560;
+    UsePicture(1301, kW, kH);
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(0, 0, 1, 1);
+    PgNewPlot(kPgLines, 1, 2);
+    PgArea(0.10, 0.075, 0.65, c.valuesOnTop ? 0.85 : 0.95);
+    PgUnits(-2400.0, 80.0, 2400.0, 0.0);
+    WGrTextFont(kFontArial, 1, 0.018333, 0.050417);
+    if (!c.valuesOnTop) PgTitle(1, "[Min: -2996.865  Max: 2999.393]", "C", 0.5);
+    PgTitle(2, "Bending Moment (kN.m)", "C", 0.5);
+    PgTitle(3, "Depth (ft)", "C9", 0.5);
+    WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
+    const std::array<double, 5> xs = {-2400.0, -1200.0, 0.0, 1200.0, 2400.0};
+    PgCrossing(1, c.valuesOnTop ? 0.0 : 80.0);
+    PgUserTicks(1, std::span<const double>(xs), 5);
+    PgDrawAxis(1, "NT");
+    if (c.valuesOnTop) {
+      WGrTextFont(kFontArial, 1, 0.018333, 0.050417);
+      PgTitle(1, "[Min: -2996.865  Max: 2999.393]", "C", 0.5);
+      WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
+    }
+    const std::array<double, 5> depths = {0.0, 20.0, 40.0, 60.0, 80.0};
+    PgCrossing(2, -2400.0);
+    PgUserTicks(2, std::span<const double>(depths), 5);
+    PgDrawAxis(2, "NT");
+    const DisplayList& list = CurrentDisplayList();
+    std::vector<PaintedText> texts;
+    for (const GrPrimitive* p : OfKind(list, GrKind::kText)) texts.push_back(Painted(*p, kW, kH));
+    ASSERT_GE(texts.size(), 10u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const PaintedText& a = texts[i];
+      ASSERT_GE(a.x2, 0) << a.text;
+      EXPECT_TRUE(a.x1 >= 0 && a.y1 >= 0 && a.x2 < kW && a.y2 < kH) << a.text;
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const PaintedText& b = texts[j];
+        const double blank = std::max(a.blank, b.blank);
+        const int dx = std::max(b.x1 - a.x2, a.x1 - b.x2), dy = std::max(b.y1 - a.y2, a.y1 - b.y2);
+        EXPECT_TRUE(dx >= blank || dy >= blank)
+            << "\"" << a.text << "\" / \"" << b.text << "\": " << dx << " px across, " << dy
+            << " px down, a blank is " << blank << " px";
+      }
+    }
+    for (const PgAxisRecord& r : CurrentPgRecord().axes) {
+      EXPECT_GE(std::count(r.shown.begin(), r.shown.end(), true), 3) << "axis " << r.axis;
+    }
+  }
 }
 
 }  // namespace
