@@ -1,0 +1,102 @@
+// An entry typed outside a field's own range, in the dialogs that store or
+// compute from their fields: leaving the field shows the field's refusal,
+// and so does the button that would store it; the typed text stays in the
+// field, selected, and the model is as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/example_dialog_fixture.h"
+#include "cpt/ui/cpt_dialogs.h"
+#include "input/loads/pile_head_load_dialog.h"
+#include "input/pile/pile_section_dialog.h"
+#include "input/soil/material_sets_dialog.h"
+#include "input/soil/soil_material_dialog.h"
+#include "model/codes.h"
+#include "pytools/py_curve_test_dialog.h"
+
+namespace quelmar {
+namespace {
+
+constexpr int kSandSet = 6, kUnitWeightField = 1369;
+constexpr int kEditMaterialSet = 1412;
+constexpr int kCptOptionNkt = 1156;
+
+class RangedFieldsTest : public app_test::ExampleDialogTest {
+ protected:
+  void Open(int dialog) {
+    if (dialog == kCptOptionDialog || dialog == kCptManagerDialog) {
+      if (App().Store->CptSoundings.Count == 0) ImportSounding();
+      HideDialogs();
+      if (dialog == kCptManagerDialog) {
+        ASSERT_TRUE(OpenDialogModule(dialog));
+      } else {
+        const DialogModule* m = nullptr;
+        for (const DialogModule* d : ProgramDialogs())
+          if (d->Dialog == dialog) m = d;
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(OpenForTest(*m));
+      }
+    } else if (dialog == kSoilMaterialDialogId || dialog == kPyTestDialog) {
+      ASSERT_TRUE(OpenDialogModule(kMaterialSetsDialogId));
+      ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, kSandSet));
+      Dispatch();
+      PressRouted(kMaterialSetsDialogId,
+                  dialog == kPyTestDialog ? kMaterialSetsTest : kEditMaterialSet);
+    } else {
+      ASSERT_TRUE(OpenDialogModule(dialog));
+    }
+    Dispatch();
+    ASSERT_TRUE(KitTest::DialogShown(dialog));
+  }
+};
+
+TEST_F(RangedFieldsTest, AnEntryOutsideTheRangeIsRefusedOnLeavingAndOnStoring) {
+  struct Case {
+    int dialog, field;
+    const char* typed;
+    int button;  // Apply or OK
+    const char* message;
+  };
+  const Case cases[] = {
+      // Within what a section may hold, below the field's own range.
+      {kPileSectionDialog, kPoissonsRatioField, "0.005", kSectionOkButton,
+       "Poisson's Ratio must be at least 0.01."},
+      {kPileHeadLoadDialog, kPileHeadFields[0], "-5", kPileHeadOkButton,
+       "Axial Load must be at least 0."},
+      {kSoilMaterialDialogId, kUnitWeightField, "-1", kSoilMaterialApply,
+       "Total Unit Weight must be at least 0 and at most 1000."},
+      {kCptManagerDialog, kCptManagerOffset, "-1", kCptManagerOk,
+       "Distance of CPT testing top from pile head must be at least 0 m."},
+      {kCptOptionDialog, kCptOptionNkt, "0.5", kCptOptionOk,
+       "Cone Factor, Nkt must be at least 1 and at most 50."},
+      {kPyTestDialog, kPyTestDepth, "-2", kPyTestApply, "Calculation Depth must be at least 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dialog) + " " + std::to_string(c.field) + " \"" + c.typed + "\"");
+    UseUnits(kUnitsSI);
+    Open(c.dialog);
+    const std::vector<unsigned char> before = EncodeProjectFile(*App().Store);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    // Typed, then the focus leaves the field.
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::Type(c.dialog, c.field, c.typed));
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    KitTest::AnswerMessageBox(1);
+    PressRouted(c.dialog, c.button);
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 2);
+    for (std::size_t i = boxes; i < boxes + 2; ++i)
+      EXPECT_EQ(KitTest::MessageBoxes()[i].text, c.message);
+    EXPECT_TRUE(KitTest::DialogShown(c.dialog));
+    EXPECT_EQ(KitTest::FieldText(c.dialog, c.field), c.typed);
+    EXPECT_EQ(KitTest::SelectedText(c.dialog, c.field), c.typed);
+    EXPECT_TRUE(EncodeProjectFile(*App().Store) == before);
+    HideDialogs();
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
