@@ -94,7 +94,11 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       WDialogGetString(kDisplayOptionsMaxQcField, typedQc);
       SetDisplayOptionsTextFlags(form, msg.value1 == kDisplayOptionsSelectAll ? 1 : 0);
       PutFormFields<F>(form, kFields, ctx.Units);
-      WDialogPutString(kDisplayOptionsMaxQcField, typedQc);
+      std::string shown;
+      WDialogGetString(kDisplayOptionsMaxQcField, shown);
+      // Put back only an entry the fill changed (an unedited value stays
+      // the program's, exact to the stored value).
+      if (shown != typedQc) WDialogPutString(kDisplayOptionsMaxQcField, typedQc);
       return DialogOutcome::Done();
     }
     case kDisplayOptionsColour:

@@ -15,6 +15,7 @@
 #include "input/soil/soil_material_dialog.h"
 #include "model/codes.h"
 #include "pytools/py_curve_test_dialog.h"
+#include "views/display_options_dialog.h"
 
 namespace quelmar {
 namespace {
@@ -26,7 +27,14 @@ constexpr int kCptOptionNkt = 1156;
 class RangedFieldsTest : public app_test::ExampleDialogTest {
  protected:
   void Open(int dialog) {
-    if (dialog == kCptOptionDialog || dialog == kCptManagerDialog) {
+    if (dialog == kDisplayOptionsDialog) {
+      // The largest qc is typed only with a sounding chosen and its profile shown.
+      if (App().Store->CptSoundings.Count == 0) ImportSounding();
+      HideDialogs();
+      App().Store->CptProfile.Selection = 1;
+      App().ViewOptions.ShowCptProfile = 1;
+      ASSERT_TRUE(OpenDialogModule(dialog));
+    } else if (dialog == kCptOptionDialog || dialog == kCptManagerDialog) {
       if (App().Store->CptSoundings.Count == 0) ImportSounding();
       HideDialogs();
       if (dialog == kCptManagerDialog) {
@@ -71,6 +79,8 @@ TEST_F(RangedFieldsTest, AnEntryOutsideTheRangeIsRefusedOnLeavingAndOnStoring) {
        "Distance of CPT testing top from pile head must be at least 0 m."},
       {kCptOptionDialog, kCptOptionNkt, "0.5", kCptOptionOk,
        "Cone Factor, Nkt must be at least 1 and at most 50."},
+      {kDisplayOptionsDialog, kDisplayOptionsMaxQcField, "-3", kDisplayOptionsOk,
+       "Maximum Qc value must be at least 0 MPa."},
       {kPyTestDialog, kPyTestDepth, "-2", kPyTestApply, "Calculation Depth must be at least 0."},
   };
   for (const Case& c : cases) {
