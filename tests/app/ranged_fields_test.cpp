@@ -108,5 +108,32 @@ TEST_F(RangedFieldsTest, AnEntryOutsideTheRangeIsRefusedOnLeavingAndOnStoring) {
   }
 }
 
+// Select All and Clear All rewrite the boxes, not the largest qc as typed:
+// OK then refuses the entry the user sees.
+TEST_F(RangedFieldsTest, DisplayOptionsBoxButtonsKeepTheTypedQc) {
+  UseUnits(kUnitsSI);
+  Open(kDisplayOptionsDialog);
+  struct Case {
+    int button;
+    const char* typed;
+  };
+  for (const Case c : {Case{kDisplayOptionsClearAll, "-3"}, Case{kDisplayOptionsSelectAll, "-4"}}) {
+    SCOPED_TRACE(c.button);
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::Type(kDisplayOptionsDialog, kDisplayOptionsMaxQcField, c.typed));
+    Dispatch();
+    PressRouted(kDisplayOptionsDialog, c.button);
+    Dispatch();
+    EXPECT_EQ(KitTest::FieldText(kDisplayOptionsDialog, kDisplayOptionsMaxQcField), c.typed);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerMessageBox(1);
+    PressRouted(kDisplayOptionsDialog, kDisplayOptionsOk);
+    Dispatch();
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(KitTest::MessageBoxes().back().text, "Maximum Qc value must be at least 0 MPa.");
+    EXPECT_TRUE(KitTest::DialogShown(kDisplayOptionsDialog));
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
