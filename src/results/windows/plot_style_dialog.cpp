@@ -1,7 +1,5 @@
 #include "results/windows/plot_style_dialog.h"
 
-#include <array>
-
 #include "kit/gui/dialogs.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/plot_dialog_applies.h"
@@ -10,23 +8,12 @@
 #include "results/windows/output_window.h"
 #include "results/windows/plot_selection_dialog.h"
 #include "ui/close_box.h"
-#include "ui/number_field_check.h"
 
 namespace quelmar {
 
 namespace {
 
 constexpr int kCloseBox = 2;
-
-constexpr const char* kTitle = "Plot Style";
-
-std::array<NumberFieldRule, 1> IncrementRule() {
-  return {NumberFieldRule{kPlotStyleIncrementField, "Increment Size", 0.0, kLargestInput}};
-}
-
-bool IncrementPasses(DialogContext& ctx) {
-  return NumberFieldsPass(IncrementRule(), ctx.Units, kPlotStyleDialog, kTitle);
-}
 
 void Apply(DialogContext& ctx) {
   ResultChartSettings& chart = ResultChart(ctx.Settings);
@@ -35,7 +22,6 @@ void Apply(DialogContext& ctx) {
 
 // The close box is the dialog's only way out, and stores.
 DialogOutcome StoreAndHide(DialogContext& ctx, const WindowMessage&) {
-  if (!IncrementPasses(ctx)) return DialogOutcome::Done();
   WDialogSelect(kPlotStyleDialog);
   WDialogHide();
   Apply(ctx);
@@ -46,7 +32,6 @@ DialogOutcome StoreAndHide(DialogContext& ctx, const WindowMessage&) {
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kPlotStyleApplyButton:
-      if (!IncrementPasses(ctx)) return DialogOutcome::Done();
       Apply(ctx);
       FillPlotSelectionDialog(ctx);
       return DialogOutcome::Done(kRefreshModelChanged);
@@ -65,13 +50,6 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   }
 }
 
-// An entry outside a field's range is refused as the focus leaves it.
-DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
-  return RefuseEntryLeftOutOfRange(msg, IncrementRule(), ctx.Units, kTitle)
-             ? DialogOutcome::Done()
-             : DialogOutcome::NotHandled();
-}
-
 }  // namespace
 
 const DialogModule& PlotStyleDialog() {
@@ -82,7 +60,6 @@ const DialogModule& PlotStyleDialog() {
                    kPlotStyleMaxField, kPlotStyleIncrementField, kPlotStyleApplyButton,
                    kPlotStyleResetButton},
       .Button = Button,
-      .Field = Field,
   };
   return module;
 }
