@@ -15,6 +15,8 @@
 #include "input/soil/soil_material_dialog.h"
 #include "model/codes.h"
 #include "pytools/py_curve_test_dialog.h"
+#include "pytools/user_py_curves_dialog.h"
+#include "input/soil/typical_values_dialog.h"
 #include "views/display_options_dialog.h"
 
 namespace quelmar {
@@ -46,6 +48,11 @@ class RangedFieldsTest : public app_test::ExampleDialogTest {
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(OpenForTest(*m));
       }
+    } else if (dialog == kUserPyCurvesDialog || dialog == kIntactRockDialogId) {
+      ASSERT_TRUE(OpenDialogModule(kMaterialSetsDialogId));
+      ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, kSandSet));
+      Dispatch();
+      ASSERT_TRUE(OpenDialogModule(dialog, kSandSet));
     } else if (dialog == kSoilMaterialDialogId || dialog == kPyTestDialog) {
       ASSERT_TRUE(OpenDialogModule(kMaterialSetsDialogId));
       ASSERT_TRUE(KitTest::Choose(kMaterialSetsDialogId, kMaterialSetsList, kSandSet));
@@ -79,6 +86,11 @@ TEST_F(RangedFieldsTest, AnEntryOutsideTheRangeIsRefusedOnLeavingAndOnStoring) {
        "Distance of CPT testing top from pile head must be at least 0 m."},
       {kCptOptionDialog, kCptOptionNkt, "0.5", kCptOptionOk,
        "Cone Factor, Nkt must be at least 1 and at most 50."},
+      {kUserPyCurvesDialog, kUserPyCurvesPuTop, "-1", kUserPyCurvesOk,
+       "Ultimate resistance at the layer top must be at least 0 kN/m."},
+      // Any rate is a number the set can hold; the field's range keeps it from zero up.
+      {kIntactRockDialogId, kIntactRockRate, "-1", kIntactRockOk,
+       "Intact Rock Modulus - Rate of Change must be at least 0 kN/m\u00b3."},
       {kDisplayOptionsDialog, kDisplayOptionsMaxQcField, "-3", kDisplayOptionsOk,
        "Maximum Qc value must be at least 0 MPa."},
       {kPyTestDialog, kPyTestDepth, "-2", kPyTestApply, "Calculation Depth must be at least 0."},
