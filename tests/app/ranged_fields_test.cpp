@@ -4,13 +4,22 @@
 // field, selected, and the model is as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/example_dialog_fixture.h"
 #include "cpt/ui/cpt_dialogs.h"
 #include "input/loads/pile_head_load_dialog.h"
+#include "input/options/site_dialogs.h"
+#include "input/options/special_analysis_dialogs.h"
 #include "input/pile/pile_section_dialog.h"
+#include "input/soil/soil_layers_dialog.h"
 #include "input/soil/material_sets_dialog.h"
 #include "input/soil/soil_material_dialog.h"
 #include "model/codes.h"
@@ -21,6 +30,8 @@
 
 namespace quelmar {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kSandSet = 6, kUnitWeightField = 1369;
 constexpr int kEditMaterialSet = 1412;
@@ -144,6 +155,59 @@ TEST_F(RangedFieldsTest, DisplayOptionsBoxButtonsKeepTheTypedQc) {
     ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
     EXPECT_EQ(KitTest::MessageBoxes().back().text, "Maximum Qc value must be at least 0 MPa.");
     EXPECT_TRUE(KitTest::DialogShown(kDisplayOptionsDialog));
+  }
+}
+
+// Every template's edit fields with a range of their own (spins keep their
+// own behaviour; a read-only field takes no typing), by dialog.
+std::map<int, std::set<int>> RangedEditFields() {
+  const fs::path folder = fs::path(QUELMAR_SOURCE_DIR) / "src/resources/dialogs";
+  const std::regex rangeLine(R"(^\s*(\d+)\s+range\s)");
+  const std::regex editWidget(R"re(<widget class="QLineEdit"[^>]*>([\s\S]*?)</widget>)re");
+  const std::regex kitId(R"(<number>(\d+)</number>)");
+  std::map<int, std::set<int>> fields;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".ext") continue;
+    const int dialog = std::stoi(e.path().stem().string().substr(3));
+    std::set<int> ranged;
+    std::ifstream ext(e.path());
+    for (std::string line; std::getline(ext, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, rangeLine)) ranged.insert(std::stoi(m[1]));
+    }
+    if (ranged.empty()) continue;
+    std::ifstream ui(fs::path(e.path()).replace_extension(".ui"));
+    const std::string text((std::istreambuf_iterator<char>(ui)), {});
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), editWidget);
+         it != std::sregex_iterator(); ++it) {
+      const std::string body = (*it)[1];
+      std::smatch id;
+      if (!std::regex_search(body, id, kitId)) continue;
+      if (body.find(R"(name="readOnly"><bool>true)") != std::string::npos) continue;
+      if (ranged.count(std::stoi(id[1])) != 0) fields[dialog].insert(std::stoi(id[1]));
+    }
+  }
+  return fields;
+}
+
+// A dialog given a ranged edit field must refuse an entry outside it; each
+// such dialog is one whose refusal is tried (here or in the option dialogs'
+// tests), or one the user never types into.
+TEST_F(RangedFieldsTest, EveryDialogWithARangedEditFieldIsKnownToRefuse) {
+  const std::set<int> refusing = {kPileSectionDialog, kPileHeadLoadDialog, kSoilMaterialDialogId,
+                                  kCptManagerDialog, kCptOptionDialog, kUserPyCurvesDialog,
+                                  kIntactRockDialogId, kDisplayOptionsDialog, kPyTestDialog,
+                                  // Tried by the option dialogs' and the soil layers' tests.
+                                  kSettlementDialog, kAnalysisSettingDialog, kSraOptionDialog,
+                                  kPushoverOptionDialog, kLengthVariationOptionDialog,
+                                  kSoilLayersDialogId};
+  // Column templates of grids, and a dialog the program never shows.
+  const std::set<int> untyped = {164, 218, 246, 248, 239};
+  const std::map<int, std::set<int>> fields = RangedEditFields();
+  EXPECT_GE(fields.size(), 15u);
+  for (const auto& [dialog, ids] : fields) {
+    EXPECT_TRUE(refusing.count(dialog) != 0 || untyped.count(dialog) != 0)
+        << "dialog " << dialog << " has ranged edit fields, " << *ids.begin() << " first";
   }
 }
 
