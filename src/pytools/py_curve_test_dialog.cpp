@@ -1,5 +1,6 @@
 #include "pytools/py_curve_test_dialog.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "pytools/core/py_tool_curves.h"
 #include "pytools/py_curve_chart.h"
 #include "pytools/py_tools_state.h"
+#include "ui/number_field_check.h"
 #include "ui/picture_menu.h"
 
 namespace quelmar {
@@ -67,9 +69,19 @@ void DrawChart(const DialogContext& ctx, const PyTestCurve& curve) {
   DrawPyCurveChart(chart);
 }
 
-void NoSetMessage() {
-  WMessageBox(kMessageOk, kMessageExclamation, 1, kNoSetText, "P-Y Curve Test of the Material Set");
+constexpr const char* kTestTitle = "P-Y Curve Test of the Material Set";
+
+// The test's inputs; none may be below zero, and the cycles count from one.
+std::array<NumberFieldRule, 4> TestRules() {
+  return {NumberFieldRule{kPyTestDepth, "Calculation Depth", 0.0, kLargestInput},
+          NumberFieldRule{kPyTestWater, "Groundwater Table Depth", 0.0, kLargestInput},
+          NumberFieldRule{kPyTestSurcharge, "Surcharge at the top of the test layer", 0.0,
+                          kLargestInput},
+          NumberFieldRule{kPyTestCycles, "Load Cycle Number", 1.0, 2147483647.0, kBothIncluded,
+                          kNoUnits, true}};
 }
+
+void NoSetMessage() { WMessageBox(kMessageOk, kMessageExclamation, 1, kNoSetText, kTestTitle); }
 
 DialogOutcome Open(DialogContext& ctx, int) {
   if (SelectedPyMaterialSet(ctx.Store) == 0) {
@@ -95,7 +107,13 @@ DialogOutcome OpenSummary(DialogContext& ctx, int) {
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   WDialogSelect(kPyTestDialog);
   switch (msg.value1) {
-    case kPyTestApply: OpenPyCurveTest(ctx); return DialogOutcome::Done();
+    case kPyTestApply:
+      // A refused entry is not computed: the curve shown stays that of the
+      // inputs it was computed for.
+      if (!NumberFieldsPass(TestRules(), ctx.Units, kPyTestDialog, kTestTitle))
+        return DialogOutcome::Done();
+      OpenPyCurveTest(ctx);
+      return DialogOutcome::Done();
     case kPyTestOk:
     case 2: WDialogHide(); return DialogOutcome::Done();
     case kPyTestSummary: return OpenSummary(ctx, 0);
@@ -105,6 +123,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  // An entry outside a field's range is refused as the focus leaves it.
+  if (RefuseEntryLeftOutOfRange(msg, TestRules(), ctx.Units, kTestTitle))
+    return DialogOutcome::Done();
   switch (msg.value2) {
     case kPyTestDepth:
     case kPyTestWater:

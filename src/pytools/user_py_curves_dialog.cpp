@@ -1,5 +1,6 @@
 #include "pytools/user_py_curves_dialog.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -87,6 +88,15 @@ bool CellsPass(const UnitTable& units) {
   return PassOrShowRefusal(r, kUserPyCurvesDialog, "User Defined P-Y Curves");
 }
 
+// The resistance and its rate are numbers the set can hold: an overflow
+// in SI is refused, naming the field.
+std::array<NumberFieldRule, 2> ResistanceRules() {
+  return {RuleField(kUserPyCurvesPuTop, "Ultimate resistance at the layer top",
+                    input_rules::kAnyFiniteValue, kLineLoadUnits),
+          RuleField(kUserPyCurvesRate, "Rate of change of the ultimate resistance",
+                    input_rules::kAnyFiniteValue, kSpringModulusUnits)};
+}
+
 // The grid and the two fields into the set, sorted; a curve the model
 // cannot use is refused with its message and nothing is stored.
 bool ApplyUserPyCurves(DialogContext& ctx, int set) {
@@ -98,14 +108,8 @@ bool ApplyUserPyCurves(DialogContext& ctx, int set) {
     Refuse(message);
     return false;
   }
-  // The resistance and its rate are numbers the set can hold: an overflow
-  // in SI is refused, naming the field.
-  const NumberFieldRule resistance[] = {
-      RuleField(kUserPyCurvesPuTop, "Ultimate resistance at the layer top",
-                input_rules::kAnyFiniteValue, kLineLoadUnits),
-      RuleField(kUserPyCurvesRate, "Rate of change of the ultimate resistance",
-                input_rules::kAnyFiniteValue, kSpringModulusUnits)};
-  if (!NumberFieldsPass(resistance, ctx.Units, kUserPyCurvesDialog, "User Defined P-Y Curves"))
+  if (!NumberFieldsPass(ResistanceRules(), ctx.Units, kUserPyCurvesDialog,
+                        "User Defined P-Y Curves"))
     return false;
   WDialogSelect(kUserPyCurvesDialog);
   PyMaterialSet& s = ctx.Store.MaterialSets(set);
@@ -211,6 +215,13 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   }
 }
 
+// An entry outside a field's range is refused as the focus leaves it.
+DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  return RefuseEntryLeftOutOfRange(msg, ResistanceRules(), ctx.Units, "User Defined P-Y Curves")
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
+}
+
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage&) {
   const int set = CurrentSet(ctx.Store);
   if (set != 0) Redraw(ctx.Store, set);
@@ -262,7 +273,7 @@ const DialogModule& UserPyCurvesDialog() {
        kUserPyCurvesApply, kUserPyCurvesOk, kUserPyCurvesExport, kUserPyCurvesImport},
       Open,
       Button,
-      nullptr,
+      Field,
       nullptr,
       nullptr,
       Expose,

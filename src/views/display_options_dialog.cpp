@@ -1,5 +1,6 @@
 #include "views/display_options_dialog.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "views/core/display_options_form.h"
 #include "views/core/ground_profile_texts.h"
 #include "ui/close_box.h"
+#include "ui/number_field_check.h"
 
 namespace quelmar {
 
@@ -50,6 +52,13 @@ struct DisplayOptionsState {
   DisplayOptionsForm Filled;
 };
 
+constexpr const char* kTitle = "Display Options";
+
+std::array<NumberFieldRule, 1> MaxQcRule() {
+  return {NumberFieldRule{kDisplayOptionsMaxQcField, "Maximum Qc value", 0.0, kLargestInput,
+                          kBothIncluded, kConeResistanceUnits}};
+}
+
 DisplayOptionsForm ReadDialog(DialogContext& ctx) {
   DisplayOptionsForm form = ctx.Settings.Get<DisplayOptionsState>().Filled;
   WDialogSelect(kDisplayOptionsDialog);
@@ -80,8 +89,16 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     case kDisplayOptionsSelectAll:
     case kDisplayOptionsClearAll: {
       DisplayOptionsForm form = ReadDialog(ctx);
+      // The boxes change; the maximum Qc keeps what was typed, for OK to check.
+      std::string typedQc;
+      WDialogGetString(kDisplayOptionsMaxQcField, typedQc);
       SetDisplayOptionsTextFlags(form, msg.value1 == kDisplayOptionsSelectAll ? 1 : 0);
       PutFormFields<F>(form, kFields, ctx.Units);
+      std::string shown;
+      WDialogGetString(kDisplayOptionsMaxQcField, shown);
+      // Put back only an entry the fill changed (an unedited value stays
+      // the program's, exact to the stored value).
+      if (shown != typedQc) WDialogPutString(kDisplayOptionsMaxQcField, typedQc);
       return DialogOutcome::Done();
     }
     case kDisplayOptionsColour:
@@ -90,6 +107,8 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       return DialogOutcome::Done(kRefreshGroundProfile);
     case kCloseBox: return CloseBox(ctx, msg, Button);
     case kDisplayOptionsOk: {
+      if (!NumberFieldsPass(MaxQcRule(), ctx.Units, kDisplayOptionsDialog, kTitle))
+        return DialogOutcome::Done();
       const DisplayOptionsForm form = ReadDialog(ctx);
       WDialogHide();
       ApplyDisplayOptionsForm(form, ctx.ViewOptions, ctx.Store);
@@ -99,6 +118,13 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     }
     default: return DialogOutcome::NotHandled();
   }
+}
+
+// An entry outside a field's range is refused as the focus leaves it.
+DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  return RefuseEntryLeftOutOfRange(msg, MaxQcRule(), ctx.Units, kTitle)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 }  // namespace
@@ -124,6 +150,7 @@ const DialogModule& DisplayOptionsDialog() {
       m.Controls.push_back(c);
     m.Open = Open;
     m.Button = Button;
+    m.Field = Field;
     return m;
   }();
   return module;

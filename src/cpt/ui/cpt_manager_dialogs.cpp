@@ -1,6 +1,7 @@
 // The CPT Manager (256), the CPT file manager grid (206) and the option
 // dialog (264).
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -79,14 +80,16 @@ int ListedSounding(const ModelStore& store) {
   return k >= 1 && k <= std::min(store.CptSoundings.Count, kMaxCptSoundings) ? k : 0;
 }
 
+// The offset (shown while there are soundings) is a depth the profile can
+// hold before anything is stored.
+std::array<NumberFieldRule, 1> OffsetRule() {
+  return {NumberFieldRule{kCptManagerOffset, "Distance of CPT testing top from pile head",
+                          -kLargestInput, kLargestInput, kBothIncluded, kLengthUnits}};
+}
+
 DialogOutcome ApplyManager(DialogContext& ctx, bool* accepted = nullptr) {
-  // The offset (shown while there are soundings) is a depth the profile
-  // can hold before anything is stored.
-  const NumberFieldRule offsetRule[] = {
-      {kCptManagerOffset, "Distance of CPT testing top from pile head", -kLargestInput,
-       kLargestInput, kBothIncluded, kLengthUnits}};
   if (HeldSoundings(ctx.Store) > 0 &&
-      !NumberFieldsPass(offsetRule, ctx.Units, kCptManagerDialog, "CPT Manager")) {
+      !NumberFieldsPass(OffsetRule(), ctx.Units, kCptManagerDialog, "CPT Manager")) {
     if (accepted != nullptr) *accepted = false;
     return DialogOutcome::Done();
   }
@@ -203,6 +206,9 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome ManagerField(DialogContext& ctx, const WindowMessage& msg) {
+  // An entry outside a field's range is refused as the focus leaves it.
+  if (RefuseEntryLeftOutOfRange(msg, OffsetRule(), ctx.Units, "CPT Manager"))
+    return DialogOutcome::Done();
   if (msg.value2 != kCptManagerList) return DialogOutcome::NotHandled();
   const int k = ListedSounding(ctx.Store);
   if (k != 0)
@@ -249,14 +255,18 @@ void PutOptions(DialogContext& ctx, const CptOptionForm& form) {
 // The enabled fields are numbers first: no empty text, unit weights and the
 // atmospheric pressure above zero (the interpretation divides by them), the
 // area ratio a fraction.
-bool ApplyOptions(DialogContext& ctx) {
-  const NumberFieldRule rules[] = {
+std::array<NumberFieldRule, 5> OptionRules() {
+  return {
       RuleField(1046, "Water Unit Weight", input_rules::kCptUnitWeight, kUnitWeightUnits),
       RuleField(1049, "Soil Unit Weight", input_rules::kCptUnitWeight, kUnitWeightUnits),
       RuleField(1051, "Cone Area Ratio", input_rules::kConeAreaRatio),
       RuleField(1053, "Atmosphere Pressure, Pa", input_rules::kAtmosphericPressure, kStressUnits),
       RuleField(1156, "Cone Factor, Nkt", input_rules::kConeFactorNkt)};
-  if (!NumberFieldsPass(rules, ctx.Units, kCptOptionDialog, "CPT Option Setting")) return false;
+}
+
+bool ApplyOptions(DialogContext& ctx) {
+  if (!NumberFieldsPass(OptionRules(), ctx.Units, kCptOptionDialog, "CPT Option Setting"))
+    return false;
   CptUiState& state = CptState(ctx.Settings);
   CptOptionForm form = state.OptionFilled;
   WDialogSelect(kCptOptionDialog);
@@ -310,6 +320,13 @@ void PutFileManagerRows(const ModelStore& store) {
     for (int c = 1; c <= 4; ++c)
       WGridPutCellString(kCptFileManagerGrid, c, r, Utf8ToCp1252(rows[r - 1][c - 1]));
   WDialogFieldState(kCptFileManagerRemove, n > 0 ? 1 : 0);
+}
+
+// An entry outside a field's range is refused as the focus leaves it.
+DialogOutcome OptionField(DialogContext& ctx, const WindowMessage& msg) {
+  return RefuseEntryLeftOutOfRange(msg, OptionRules(), ctx.Units, "CPT Option Setting")
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 DialogOutcome OpenFileManager(DialogContext& ctx, int) {
@@ -407,6 +424,7 @@ const DialogModule& CptOptionDialog() {
                    kCptOptionLevels, 1043, 1045, 1047, 1048, 1052, 1055, kCptOptionOk,
                    kCptOptionApply},
       .Button = OptionButton,
+      .Field = OptionField,
   };
   return module;
 }

@@ -82,7 +82,7 @@ DialogOutcome Open(DialogContext& ctx, int) {
 
 // The shown values are loads, deflections, rotations or a spring the store
 // can hold: none empty, none overflowing in SI; a spring not negative.
-bool NumbersPass(DialogContext& ctx) {
+std::vector<NumberFieldRule> HeadRules(DialogContext& ctx) {
   WDialogSelect(kPileHeadLoadDialog);
   int condition = 0;
   WDialogGetMenu(kPileHeadConditionCombo, condition);
@@ -97,7 +97,11 @@ bool NumbersPass(DialogContext& ctx) {
                               units));
   }
   rules.push_back(RuleField(kLoadCycleField, "Number of load cycles", input_rules::kLoadCycles));
-  return NumberFieldsPass(rules, ctx.Units, kPileHeadLoadDialog, "Define Pile Head Loads");
+  return rules;
+}
+
+bool NumbersPass(DialogContext& ctx) {
+  return NumberFieldsPass(HeadRules(ctx), ctx.Units, kPileHeadLoadDialog, "Define Pile Head Loads");
 }
 
 void Apply(DialogContext& ctx) {
@@ -152,6 +156,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  // An entry outside a field's range is refused as the focus leaves it.
+  if (RefuseEntryLeftOutOfRange(msg, HeadRules(ctx), ctx.Units, "Define Pile Head Loads"))
+    return DialogOutcome::Done();
   if (msg.value2 != kPileHeadConditionCombo) return DialogOutcome::Done();
   const int c = SelectedLoadCase(ctx);
   PileHeadLoadForm& f = ctx.Settings.Get<PileHeadLoadDialogState>().Form;

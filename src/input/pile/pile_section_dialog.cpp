@@ -78,9 +78,9 @@ DialogOutcome Open(DialogContext& ctx, int) {
   return DialogOutcome::Done();
 }
 
-// Every field read as a number that can be stored: no empty or unreadable
+// The rules of the fields the section's kind uses: no empty or unreadable
 // text, nothing that overflows in SI or that no section can have.
-bool NumbersPass(DialogContext& ctx) {
+std::vector<NumberFieldRule> SectionRules(DialogContext& ctx) {
   WDialogSelect(kPileSectionDialog);
   int kind = 0;
   WDialogGetMenu(kSectionKindCombo, kind);
@@ -105,7 +105,11 @@ bool NumbersPass(DialogContext& ctx) {
         kDimensionFields[d - 1],
         FieldNameOfLabel(layout.DimensionLabels[static_cast<std::size_t>(d - 1)]), rule, units));
   }
-  return NumberFieldsPass(rules, ctx.Units, kPileSectionDialog, "Define Pile Section");
+  return rules;
+}
+
+bool NumbersPass(DialogContext& ctx) {
+  return NumberFieldsPass(SectionRules(ctx), ctx.Units, kPileSectionDialog, "Define Pile Section");
 }
 
 // Check and store; on a refusal the message, the focus on the field, and
@@ -164,6 +168,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  // An entry outside a field's range is refused as the focus leaves it.
+  if (RefuseEntryLeftOutOfRange(msg, SectionRules(ctx), ctx.Units, "Define Pile Section"))
+    return DialogOutcome::Done();
   if (msg.value2 != kSectionKindCombo) return DialogOutcome::NotHandled();
   WDialogSelect(kPileSectionDialog);
   int kind = 0;

@@ -92,7 +92,7 @@ int ShownModel() {
 // or more, a Poisson's ratio outside -1 .. 0.5, a negative or overflowing
 // unit weight; and no empty or unreadable field. The model's own checks
 // (greater than zero, ...) follow on OK.
-FieldRefusal CheckNumbers(const DialogContext& ctx) {
+std::vector<NumberFieldRule> MaterialRules(const DialogContext& ctx) {
   const PyModelLayout& layout = GetPyModelLayout(ShownModel());
   std::vector<NumberFieldRule> rules;
   for (const PyModelParameter* row : layout.Rows) {
@@ -100,6 +100,11 @@ FieldRefusal CheckNumbers(const DialogContext& ctx) {
                               FixedUnits(UnitKindToDisplay(row->RowUnit, ctx.Units),
                                          UnitKindFromDisplay(row->RowUnit, ctx.Units))));
   }
+  return rules;
+}
+
+FieldRefusal CheckNumbers(const DialogContext& ctx) {
+  const std::vector<NumberFieldRule> rules = MaterialRules(ctx);
   WDialogSelect(kSoilMaterialDialogId);
   return CheckNumberFields(rules, ctx.Units);
 }
@@ -190,6 +195,10 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  // An entry outside a field's range is refused as the focus leaves it.
+  if (RefuseEntryLeftOutOfRange(msg, MaterialRules(ctx), ctx.Units,
+                                "Define Soil Material with P-Y Curve"))
+    return DialogOutcome::Done();
   if (msg.value2 != kSoilMaterialType && msg.value2 != kSoilMaterialModel)
     return DialogOutcome::NotHandled();
   const int set = CurrentMaterialSet(ctx);

@@ -1,5 +1,6 @@
 #include "input/soil/typical_values_dialog.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -258,21 +259,25 @@ DialogOutcome OpenIntactRock(DialogContext& ctx, int mode) {
   return DialogOutcome::Done();
 }
 
+constexpr const char* kIntactRockTitle = "Intact Rock Modulus for Massive Rock P-Y Curve";
+
+std::array<NumberFieldRule, 3> IntactRockRules() {
+  return {NumberFieldRule{kIntactRockModulus, "Intact Rock Modulus", 0.0, kLargestInput,
+                          kBothIncluded, kStressUnits},
+          NumberFieldRule{kIntactRockRate, "Intact Rock Modulus - Rate of Change", -kLargestInput,
+                          kLargestInput, kBothIncluded, kUnitWeightUnits},
+          NumberFieldRule{kIntactRockGsi, "GSI", 0.0, 100.0}};
+}
+
 DialogOutcome IntactRockButton(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value1 == kCloseBoxButton) return CloseBox(ctx, msg, IntactRockButton);
   WDialogSelect(kIntactRockDialogId);
-  const NumberFieldRule values[] = {
-      {kIntactRockModulus, "Intact Rock Modulus", 0.0, kLargestInput, kBothIncluded, kStressUnits},
-      {kIntactRockRate, "Intact Rock Modulus - Rate of Change", -kLargestInput, kLargestInput,
-       kBothIncluded, kUnitWeightUnits},
-      {kIntactRockGsi, "GSI", 0.0, 100.0}};
   if (msg.value1 == kIntactRockCancel) {
     WDialogHide();
     return DialogOutcome::Done();
   }
   if (msg.value1 != kIntactRockOk) return DialogOutcome::NotHandled();
-  if (!NumberFieldsPass(values, ctx.Units, kIntactRockDialogId,
-                        "Intact Rock Modulus for Massive Rock P-Y Curve"))
+  if (!NumberFieldsPass(IntactRockRules(), ctx.Units, kIntactRockDialogId, kIntactRockTitle))
     return DialogOutcome::Done();
   WDialogSelect(kIntactRockDialogId);
   WDialogHide();
@@ -297,6 +302,13 @@ DialogOutcome IntactRockButton(DialogContext& ctx, const WindowMessage& msg) {
   WDialogPutDouble(1407, f * rate);
   WDialogPutDouble(1408, gsi);
   return DialogOutcome::Done();
+}
+
+// An entry outside a field's range is refused as the focus leaves it.
+DialogOutcome IntactRockField(DialogContext& ctx, const WindowMessage& msg) {
+  return RefuseEntryLeftOutOfRange(msg, IntactRockRules(), ctx.Units, kIntactRockTitle)
+             ? DialogOutcome::Done()
+             : DialogOutcome::NotHandled();
 }
 
 }  // namespace
@@ -342,7 +354,7 @@ const DialogModule& IntactRockModulusDialog() {
        kIntactRockGsi, kIntactRockOk, kIntactRockCancel},
       OpenIntactRock,
       IntactRockButton,
-      nullptr,
+      IntactRockField,
       nullptr,
       nullptr,
       nullptr,
