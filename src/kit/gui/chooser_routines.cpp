@@ -11,6 +11,8 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <set>
 
 #include "kit/base/kit_error.h"
@@ -132,63 +134,100 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
     if (made[i] == clicked) s.exitCode = set.codes[i];
 }
 
+namespace {
+
+// Whether a chooser may end on `file`. A save chooser that asks before
+// replacing asks here, on the name it ends with, whatever was typed: the
+// extension it adds can name an existing file that the dialog's own check
+// never saw. No, or the close box, sends the user back to the chooser.
+// `file` is a UTF-8 path.
+bool MayEndOn(const std::string& file, int flags, const std::string& title) {
+  if ((flags & kFileSave) == 0 || (flags & kFileAskOverwrite) == 0) return true;
+  std::error_code ec;
+  const std::filesystem::path path(file);
+  if (!std::filesystem::exists(path, ec)) return true;
+  WMessageBox(kMessageYesNo, kMessageExclamation, 2,
+              kit::FromQ(QString::fromStdString(path.filename().string())) +
+                  " already exists.\r\nDo you want to replace it?",
+              title);
+  return kit::State().exitCode == 1;
+}
+
+}  // namespace
+
 void WSelectFile(std::string_view filter, int flags, std::string& name, std::string_view title) {
   if (!kit::EnsureKit()) return;
   kit::KitState& s = kit::State();
   s.exitCode = 0;
   std::vector<kit::FileFilter> filters = kit::ParseFileFilter(filter);
   std::string titleBytes(TrimBlanks(title));
-  std::string chosen;
-  kit::FileFilter used = filters.empty() ? kit::FileFilter{} : filters.front();
-  if (s.test.active) {
-    s.test.fileChoosers.push_back({std::string(TrimTrailingBlanks(filter)), flags,
-                                   std::string(TrimBlanks(name)), titleBytes});
-    if (s.test.fileAnswers.empty()) {
-      kit::TestFailure("file chooser \"" + titleBytes + "\" shown with no scripted answer");
-      RecordKitError(kErrNoAnswer);
-      return;
+  const bool save = (flags & kFileSave) != 0;
+  // The real dialog is kept while the user is sent back to it, with what
+  // was typed.
+  std::unique_ptr<QFileDialog> dialog;
+  QStringList qtFilters;
+  for (;;) {
+    std::string chosen;  // UTF-8, for the file system
+    kit::FileFilter used = filters.empty() ? kit::FileFilter{} : filters.front();
+    if (s.test.active) {
+      s.test.fileChoosers.push_back({std::string(TrimTrailingBlanks(filter)), flags,
+                                     std::string(TrimBlanks(name)), titleBytes});
+      if (s.test.fileAnswers.empty()) {
+        kit::TestFailure("file chooser \"" + titleBytes + "\" shown with no scripted answer");
+        RecordKitError(kErrNoAnswer);
+        return;
+      }
+      kit::TestState::FileAnswer a = s.test.fileAnswers.front();
+      s.test.fileAnswers.pop_front();
+      if (!a.confirm) return;
+      // What the user typed, as the chooser gives it back: a full path.
+      QString typed = kit::ToQPath(a.name);
+      chosen = QFileInfo(typed).absoluteFilePath().toStdString();
+    } else {
+      if (!dialog) {
+        dialog = std::make_unique<QFileDialog>(kit::OwnerForShow(nullptr), kit::ToQ(titleBytes),
+                                               QDir::currentPath());
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The question comes after the extension is added (MayEndOn).
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        for (const kit::FileFilter& f : filters) {
+          QStringList pats;
+          for (const std::string& p : f.patterns)
+            pats << QString::fromStdString(kit::CaseFreePattern(p));
+          QString description = kit::ToQ(f.description);
+          int paren = static_cast<int>(description.lastIndexOf('('));
+          if (paren > 0 && description.endsWith(')'))
+            description = description.left(paren).trimmed();
+          qtFilters << QString("%1 (%2)").arg(description, pats.join(' '));
+        }
+        if (!qtFilters.isEmpty()) dialog->setNameFilters(qtFilters);
+        QString proposed = kit::ToQPath(name);
+        if (!proposed.isEmpty()) dialog->selectFile(proposed);
+      }
+      s.exitCode = 0;
+      if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+      int which = static_cast<int>(qtFilters.indexOf(dialog->selectedNameFilter()));
+      if (which >= 0 && which < static_cast<int>(filters.size()))
+        used = filters[static_cast<std::size_t>(which)];
+      chosen = dialog->selectedFiles().front().toStdString();
     }
-    kit::TestState::FileAnswer a = s.test.fileAnswers.front();
-    s.test.fileAnswers.pop_front();
-    if (!a.confirm) return;
-    // What the user typed, as the chooser gives it back: a full path.
-    QString typed = kit::ToQPath(a.name);
-    chosen = kit::FromQ(QFileInfo(typed).absoluteFilePath());
-  } else {
-    QFileDialog dialog(kit::OwnerForShow(nullptr), kit::ToQ(titleBytes), QDir::currentPath());
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    bool save = (flags & kFileSave) != 0;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags & kFileAskOverwrite) == 0);
-    QStringList qtFilters;
-    for (const kit::FileFilter& f : filters) {
-      QStringList pats;
-      for (const std::string& p : f.patterns)
-        pats << QString::fromStdString(kit::CaseFreePattern(p));
-      QString description = kit::ToQ(f.description);
-      int paren = static_cast<int>(description.lastIndexOf('('));
-      if (paren > 0 && description.endsWith(')')) description = description.left(paren).trimmed();
-      qtFilters << QString("%1 (%2)").arg(description, pats.join(' '));
+    chosen = kit::ChosenFileName(chosen, used, (flags & kFileAppendExt) != 0);
+    if (!MayEndOn(chosen, flags, titleBytes)) {
+      s.exitCode = 0;
+      continue;
     }
-    if (!qtFilters.isEmpty()) dialog.setNameFilters(qtFilters);
-    QString proposed = kit::ToQPath(name);
-    if (!proposed.isEmpty()) dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    int which = static_cast<int>(qtFilters.indexOf(dialog.selectedNameFilter()));
-    if (which >= 0 && which < static_cast<int>(filters.size()))
-      used = filters[static_cast<std::size_t>(which)];
-    chosen = kit::FromQ(dialog.selectedFiles().front());
+    if ((flags & kFileFollowFolder) != 0) {
+      QString folder = QFileInfo(QString::fromStdString(chosen)).absolutePath();
+      QDir::setCurrent(folder);
+    }
+    // The chosen path replaces the proposal whole: cutting it to the length
+    // of the proposed name would save to, or open, another file.
+    name = kit::FromQ(QString::fromStdString(chosen));
+    s.exitCode = 1;
+    return;
   }
-  if ((flags & kFileAppendExt) != 0) chosen = kit::WithFilterExtension(chosen, used);
-  if ((flags & kFileFollowFolder) != 0) {
-    QString folder = QFileInfo(kit::ToQ(chosen)).absolutePath();
-    QDir::setCurrent(folder);
-  }
-  // The chosen path replaces the proposal whole: cutting it to the length of
-  // the proposed name would save to, or open, another file.
-  name = chosen;
-  s.exitCode = 1;
 }
 
 void WSelectColour(int& rgb, std::string_view title) {

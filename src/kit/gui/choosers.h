@@ -36,7 +36,10 @@ inline constexpr int kFileAppendExt = 32;    // append the filter's extension wh
 // filter: "Description|pattern|Description|pattern|...", patterns matched
 // without regard to case. The chooser starts in the current folder with
 // `name` as the proposed file; `name` is written (filled to its length) only
-// when the user confirms: exit code 1, otherwise 0.
+// when the user confirms: exit code 1, otherwise 0. With kFileAskOverwrite
+// the question "<file> already exists. Do you want to replace it?" is asked
+// on the name the chooser ends with, its extension added; No goes back to
+// the chooser.
 void WSelectFile(std::string_view filter, int flags, std::string& name, std::string_view title);
 template <int N>
 void WSelectFile(std::string_view filter, int flags, FixedText<N>& name, std::string_view title) {

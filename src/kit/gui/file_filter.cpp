@@ -1,5 +1,7 @@
 #include "kit/gui/file_filter.h"
 
+#include <filesystem>
+
 #include "kit/base/trim_text.h"
 
 namespace quelmar::kit {
@@ -93,6 +95,28 @@ std::string WithFilterExtension(std::string_view path, const FileFilter& filter)
       slash == std::string::npos ? std::string_view(out) : std::string_view(out).substr(slash + 1);
   if (name.empty() || name.find('.') != std::string_view::npos) return out;
   return out + FilterExtension(filter);
+}
+
+std::string ChosenFileName(std::string_view path, const FileFilter& filter, bool append) {
+  std::string out(path);
+  if (!append) return out;
+  const std::string full = WithFilterExtension(path, filter);
+  if (full.size() == out.size()) return out;  // an extension was typed
+  namespace fs = std::filesystem;
+  const fs::path file(full);
+  std::error_code ec;
+  if (fs::exists(file, ec)) return full;
+  const std::string stem = out.substr(out.find_last_of("/\\") + 1);
+  const std::string name = file.filename().string();
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string seen = it->path().filename().string();
+    if (seen.size() != name.size() || seen.compare(0, stem.size(), stem) != 0) continue;
+    bool same = true;
+    for (std::size_t i = stem.size(); i < seen.size() && same; ++i)
+      same = Lower(seen[i]) == Lower(name[i]);
+    if (same) return (file.parent_path() / seen).string();
+  }
+  return full;
 }
 
 }  // namespace quelmar::kit

@@ -34,4 +34,11 @@ std::string FilterExtension(const FileFilter& filter);
 // extension of its own.
 std::string WithFilterExtension(std::string_view path, const FileFilter& filter);
 
+// The file a chooser ends on for the path the user confirmed. With `append`,
+// a name typed without an extension gets the filter's; a file of that folder
+// whose name differs from the result only in the case of the added extension
+// ("keep.CSV" for "keep" under "*.csv") is then the file meant, as the
+// chooser lists it under the filter.
+std::string ChosenFileName(std::string_view path, const FileFilter& filter, bool append);
+
 }  // namespace quelmar::kit

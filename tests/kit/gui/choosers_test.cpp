@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,83 @@ TEST_F(ChooserTest, TheFileChooserWritesTheNameOnlyWhenConfirmed) {
   });
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].find("file chooser \"Save file\""), std::string::npos);
+}
+
+// A save chooser that asks before replacing asks on the name it ends with:
+// a name typed without its extension over an existing file asks, also when
+// the file's extension is in another case; No goes back to the chooser.
+TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
+  namespace fs = std::filesystem;
+  const fs::path start = fs::current_path();
+  const fs::path dir = fs::temp_directory_path() / ("kit_gui_replace_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::current_path(dir);
+  for (const char* f : {"keep.kvx", "keep.CSV", "eng.XLSX"}) std::ofstream(dir / f) << "kept";
+  constexpr int kAsk = kFileSave | kFileAskOverwrite | kFileFollowFolder | kFileAppendExt;
+  struct Case {
+    const char* filter;
+    int flags;
+    const char* typed;
+    const char* asked;  // the file the question names; "" for none
+    const char* chosen;
+  } cases[] = {
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "keep", "keep.kvx", "keep.kvx"},
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "keep.kvx", "keep.kvx", "keep.kvx"},
+      {"CSV file|*.CSV|", kAsk, "keep", "keep.CSV", "keep.CSV"},
+      {"CSV file|*.csv|", kAsk, "keep", "keep.CSV", "keep.CSV"},
+      {"Excel Workbook (*.xlsx)|*.xlsx|", kAsk, "eng", "eng.XLSX", "eng.XLSX"},
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "new", "", "new.kvx"},
+      // Typed whole, another case names another file on this system.
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "KEEP.KVX", "", "KEEP.KVX"},
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk & ~kFileAskOverwrite, "keep", "", "keep.kvx"},
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk & ~kFileSave, "keep", "", "keep.kvx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.filter) + " " + c.typed);
+    const bool asks = *c.asked != '\0';
+    // No, then the chooser again, cancelled: nothing chosen.
+    std::string name = "proposed";
+    KitTest::AnswerFile(c.typed);
+    if (asks) {
+      KitTest::AnswerMessageBox(2);
+      KitTest::CancelFile();
+    }
+    WSelectFile(c.filter, c.flags, name, "Save file");
+    EXPECT_EQ(name, asks ? "proposed" : (dir / c.chosen).string());
+    EXPECT_EQ(WInfoDialog(15), asks ? 0 : 1);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), asks ? 1u : 0u);
+    EXPECT_EQ(KitTest::FileChoosers().size(), asks ? 2u : 1u);
+    if (asks) {
+      const auto& box = KitTest::MessageBoxes()[0];
+      EXPECT_EQ(box.text, std::string(c.asked) + " already exists.\r\nDo you want to replace it?");
+      EXPECT_EQ(box.title, "Save file");
+      EXPECT_EQ(box.buttons, kMessageYesNo);
+      EXPECT_EQ(box.defaultButton, 2);  // No
+      // Yes: the existing file is the one chosen.
+      KitTest::AnswerFile(c.typed);
+      KitTest::AnswerMessageBox(1);
+      WSelectFile(c.filter, c.flags, name, "Save file");
+      EXPECT_EQ(name, (dir / c.chosen).string());
+      EXPECT_EQ(WInfoDialog(15), 1);
+      // The close box of the question is a No: back to the chooser, where
+      // another name ends it.
+      KitTest::AnswerFile(c.typed);
+      KitTest::AnswerMessageBox(0);
+      KitTest::AnswerFile("other");
+      WSelectFile(c.filter, c.flags, name, "Save file");
+      EXPECT_EQ(fs::path(name).filename().string().substr(0, 6), "other.");
+    }
+    KitTest::Reset();
+  }
+  for (const char* f : {"keep.kvx", "keep.CSV", "eng.XLSX"}) {
+    std::ifstream in(dir / f);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "kept") << f;  // the chooser writes nothing
+  }
+  fs::current_path(start);
+  fs::remove_all(dir);
 }
 
 TEST_F(ChooserTest, TheColourChooserWritesBackOnlyWhenConfirmed) {
