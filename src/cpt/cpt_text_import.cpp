@@ -25,8 +25,28 @@ namespace {
 constexpr double kTsfPerPsi = 0.072;
 constexpr double kPsiPerTsf = 13.89;
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"' || c == '\0';
+// A NUL byte is a separator only where it pads (the line's ends, beside a
+// separator): inside a number it is a character that is not part of one.
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"'; }
+
+// The line with its padding NUL bytes as blanks.
+std::string WithoutPadding(std::string_view line) {
+  std::string out(line);
+  for (std::size_t i = 0; i < out.size();) {
+    if (out[i] != '\0') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < out.size() && out[end] == '\0') ++end;
+    const bool inside =
+        i > 0 && !IsSeparator(out[i - 1]) && end < out.size() && !IsSeparator(out[end]);
+    if (!inside)
+      std::fill(out.begin() + static_cast<std::ptrdiff_t>(i),
+                out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+    i = end;
+  }
+  return out;
 }
 
 std::vector<std::string_view> Tokens(std::string_view line) {
@@ -45,7 +65,7 @@ std::vector<std::string_view> Tokens(std::string_view line) {
 std::string BlankedLine(std::string_view line) {
   std::string out(line);
   for (char& c : out)
-    if (IsSeparator(c)) c = ' ';
+    if (IsSeparator(c) || c == '\0') c = ' ';
   return std::string(TrimBlanks(out));
 }
 
@@ -102,16 +122,38 @@ bool WrittenNonZero(std::string_view token) {
   return false;
 }
 
+// "Column 3 (fs) holds <token>: ", the token shown by its start when long
+// and with control characters as "?".
+std::string ColumnHolds(const ImportColumn& c, std::string_view token) {
+  constexpr std::size_t kShownDigits = 40;
+  std::string shown = token.size() <= kShownDigits
+                          ? std::string(token)
+                          : std::string(token.substr(0, kShownDigits - 3)) + "...";
+  for (char& ch : shown)
+    if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+  return "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + shown + ": ";
+}
+
+// Why a token of a chosen column is not a number: the first character that
+// cannot be part of one, or that it is malformed or out of range.
+std::string NotANumberReason(const ImportColumn& c, std::string_view token) {
+  for (char ch : token) {
+    if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '+' || ch == '-' || ch == 'e' || ch == 'E' ||
+        ch == 'd' || ch == 'D')
+      continue;
+    const unsigned char code = static_cast<unsigned char>(ch);
+    const std::string what = code < 32 || code == 127
+                                 ? "the character of code " + std::to_string(code)
+                                 : "the character \"" + std::string(1, ch) + "\"";
+    return ColumnHolds(c, token) + what + " is not part of a number.";
+  }
+  return ColumnHolds(c, token) + "it cannot be read as a number.";
+}
+
 // Why the stored value `stored` of the number `token` of a column cannot be
 // kept; empty when it can.
 std::string StoredValueProblem(const ImportColumn& c, std::string_view token, double stored) {
-  // A number of thousands of digits is shown by its start.
-  constexpr std::size_t kShownDigits = 40;
-  const std::string shown = token.size() <= kShownDigits
-                                ? std::string(token)
-                                : std::string(token.substr(0, kShownDigits - 3)) + "...";
-  const std::string head =
-      "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + shown + ": ";
+  const std::string head = ColumnHolds(c, token);
   if (!std::isfinite(stored))
     return head + "in " + c.Rule->Unit + " it is not a finite number, which no project can keep.";
   if (WrittenNonZero(token) && !std::isnormal(stored))
@@ -198,6 +240,31 @@ bool HoldsNumber(std::string_view line) {
   return false;
 }
 
+bool IsWord(std::string_view token) {
+  return !IsNumberToken(token) && std::any_of(token.begin(), token.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+// Whether a line that holds numbers is a title or a heading all the same
+// ("CPT 1  Depth (m)  qc (MPa)", "Depth 1 qc 2"): its depth column holds a
+// word, and words are at least as many as numbers. A reading with a slip in
+// its depth ("O.5 12.5 3.1 45") is not one.
+bool IsHeading(std::string_view line, int depthColumn) {
+  const std::vector<std::string_view> tokens = Tokens(line);
+  if (depthColumn < 1 || depthColumn > static_cast<int>(tokens.size()) ||
+      !IsWord(tokens[static_cast<std::size_t>(depthColumn - 1)]))
+    return false;
+  int words = 0, numbers = 0;
+  for (std::string_view token : tokens) {
+    if (IsNumberToken(token))
+      ++numbers;
+    else if (IsWord(token))
+      ++words;
+  }
+  return words >= numbers;
+}
+
 // The first field between double quotes that holds a separator inside it
 // ("0,10": a decimal comma, "1 250": digit groups), as written; empty when
 // there is none. Quotes make a field of what stands between them, so what
@@ -228,9 +295,41 @@ std::string SplitQuotedFieldReason(std::string_view field) {
          "separators.";
 }
 
+// The column of the first empty field of the line, one that nothing but
+// blanks and quotes fills between two commas or semicolons (or before the
+// first) while a number follows it; 0 when there is none. Reading on would
+// take every later number one column too far left.
+int EmptyFieldColumn(std::string_view line) {
+  int fields = 0;  // numbers (tokens) before the gap being read
+  int delimiters = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (IsSeparator(line[i])) {
+      if (line[i] == ',' || line[i] == ';') ++delimiters;
+      ++i;
+      continue;
+    }
+    if (delimiters >= (fields == 0 ? 1 : 2)) return fields + 1;
+    ++fields;
+    delimiters = 0;
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+  }
+  return 0;
+}
+
+std::string EmptyFieldReason(int column) {
+  return "Column " + std::to_string(column) +
+         " is empty: nothing stands between its separators, and every number after it would be "
+         "read one column too far left. Every column up to the last number of a line must hold "
+         "a number.";
+}
+
 constexpr const char* kNoNumberReason =
     "The line holds no number: it is a title or a heading, not a reading. Set \"Read the CPT "
     "data from the line number:\" to the first line of readings.";
+
+constexpr const char* kHeadingReason =
+    "The line is a title or a heading, not a reading: its depth column holds a word. Set \"Read "
+    "the CPT data from the line number:\" to the first line of readings.";
 
 constexpr const char* kAmbiguousSeparatorsReason =
     "Its numbers are not all separated alike: a decimal comma or a blank between digit groups "
@@ -346,29 +445,37 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
        &input_rules::kCptReadingPressure},
       {"u2", choices.U2Column, factors.U2, "the pore pressure", &input_rules::kCptReadingPressure},
   };
+  int lastColumn = 0;  // an empty field at or before it shifts a chosen column
+  for (const ImportColumn& c : columns) lastColumn = std::max(lastColumn, c.Column);
   bool haveDepth = false;
   double lastDepth = 0.0;
   int firstLineNumbers = 0;
   for (long index = std::max(choices.FirstLine, 1) - 1; index < total; ++index) {
-    const std::string& line = lines[static_cast<std::size_t>(index)];
+    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
     const int lineNumber = static_cast<int>(index + 1);
     if (IsBlankLine(line)) continue;
     // A title read as data is told as such, whatever separates its words.
     if (!HoldsNumber(line)) return RefusedAt(lineNumber, line, kNoNumberReason);
+    if (IsHeading(line, choices.DepthColumn)) return RefusedAt(lineNumber, line, kHeadingReason);
     if (const std::string_view field = SplitQuotedField(line); !field.empty())
       return RefusedAt(lineNumber, line, SplitQuotedFieldReason(field));
     if (line.find(',') != std::string::npos && line.find(';') != std::string::npos)
       return RefusedAt(lineNumber, line);
     if (SeparatorsAmbiguous(line, firstLineNumbers))
       return RefusedAt(lineNumber, line, kAmbiguousSeparatorsReason);
+    if (const int empty = EmptyFieldColumn(line); empty > 0 && empty <= lastColumn)
+      return RefusedAt(lineNumber, line, EmptyFieldReason(empty));
     const std::vector<std::string_view> tokens = Tokens(line);
     if (firstLineNumbers == 0) firstLineNumbers = static_cast<int>(tokens.size());
     double value[4] = {0.0, 0.0, 0.0, 0.0};
     for (int k = 0; k < 4; ++k) {
       const TokenRead read = ReadColumn(tokens, columns[k].Column, value[k]);
+      if (read == TokenRead::kBad)
+        return RefusedAt(
+            lineNumber, line,
+            NotANumberReason(columns[k], tokens[static_cast<std::size_t>(columns[k].Column - 1)]));
       // Depth and qc must be there; fs and u2 missing at the end read 0.
-      if (read == TokenRead::kBad || (k < 2 && read != TokenRead::kNumber))
-        return RefusedAt(lineNumber, line);
+      if (k < 2 && read != TokenRead::kNumber) return RefusedAt(lineNumber, line);
     }
     // File values are compared, so no conversion rounding decides the order.
     if (haveDepth && value[0] < lastDepth) return RefusedAt(lineNumber, line);

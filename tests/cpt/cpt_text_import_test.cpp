@@ -255,6 +255,71 @@ TEST(CptTextImportTest, QuotedSplitFieldsAndLinesWithoutNumbersAreRefusedSaying)
   EXPECT_EQ(kept.Readings.Fs[1], 3200.0);
 }
 
+// A field left empty between separators would move every later number one
+// column to the left, and a character inside a number would split it or
+// spoil it: refused naming the line and the column. A title holding digits
+// is a title all the same. Empty fields at the end or after every chosen
+// column, and NUL bytes that only pad, read as before.
+TEST(CptTextImportTest, EmptyFieldsStrayCharactersAndTitlesAreRefusedNamingTheColumn) {
+  const std::string nul(1, '\0');
+  struct Case {
+    std::string line;  // line 2, below "Depth qc fs u2"
+    int firstLine;
+    const char* says;  // "" when read
+    double fs, u2;     // kPa, when read
+  } cases[] = {
+      {"4.100;1.820;;0.082", 2, "Column 3 is empty", 0, 0},
+      {";4.100;1.820;0.05;0.082", 2, "Column 1 is empty", 0, 0},
+      {"4.100,,1.820,0.082", 2, "Column 2 is empty", 0, 0},
+      {"4.100 ; 1.820 ; ; 0.082", 2, "Column 3 is empty", 0, 0},
+      {"\"4.100\",\"1.820\",\"\",\"0.082\"", 2, "Column 3 is empty", 0, 0},
+      {"4.100\t1.8" + nul + "20\t0.05\t0.082", 2,
+       "Column 2 (qc) holds 1.8?20: the character of code 0 is not part of a number.", 0, 0},
+      {"4.100 1.820 0.0" + nul + nul + "5 0.082", 2, "Column 3 (fs) holds 0.0??5", 0, 0},
+      {"Depth (m)  qc (MPa)  fs (kPa)  u2 (kPa)", 1, "holds no number", 0, 0},
+      {"Depth (m)\tqc (MPa)\tfs (kPa)\tu2 (kPa)", 1, "holds no number", 0, 0},
+      {"CPT 1\tDepth (m)\tqc (MPa)\tfs (kPa)\tu2 (kPa)", 1, "title or a heading", 0, 0},
+      {"Depth 1 qc 2 fs 3 u2 4", 1, "title or a heading", 0, 0},
+      {"Sounding 7, 12 Mar 2026, depth in m", 1, "title or a heading", 0, 0},
+      {"O.5\t12.5\t3.1\t45", 1, "Column 1 (depth) holds O.5: the character \"O\"", 0, 0},
+      {"4.100;1.820;0.082;", 2, "", 82, 0},
+      {"4.100;1.820;;", 2, "", 0, 0},
+      {"4.100;1.820;0.082;0.01;;remark", 2, "", 82, 10},
+      {"4.100 1.820 0.082 0.01" + nul + nul + nul, 2, "", 82, 10},
+      {nul + "4.100 " + nul + " 1.820 0.082 0.01", 2, "", 82, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const CptImportResult r =
+        Parse(c.firstLine == 1 ? std::vector<std::string>{c.line, "4.1 1.8 0.08 0.01"}
+                               : std::vector<std::string>{"Depth qc fs u2", c.line},
+              c.firstLine);
+    if (*c.says == '\0') {
+      ASSERT_TRUE(r.Status.Ok()) << r.Status.Message;
+      ASSERT_EQ(r.Readings.Count(), 1);
+      EXPECT_EQ(r.Readings.Depth[0], 4.1);
+      EXPECT_EQ(r.Readings.Qc[0], 1.82);
+      EXPECT_DOUBLE_EQ(r.Readings.Fs[0], c.fs);
+      EXPECT_DOUBLE_EQ(r.Readings.U2[0], c.u2);
+      continue;
+    }
+    EXPECT_FALSE(r.Status.Ok());
+    EXPECT_EQ(r.Readings.Count(), 0);
+    const int line = c.firstLine == 1 ? 1 : 2;
+    EXPECT_EQ(r.FailingLine, line);
+    EXPECT_NE(r.Status.Message.find("at the line of " + std::to_string(line) + " "),
+              std::string::npos)
+        << r.Status.Message;
+    EXPECT_NE(r.Status.Message.find(c.says), std::string::npos) << r.Status.Message;
+    EXPECT_EQ(r.Status.Message.find("decimal comma"), std::string::npos) << r.Status.Message;
+    if (std::string(c.says).find("title") != std::string::npos)
+      EXPECT_NE(r.Status.Message.find("Set \"Read the CPT data from the line number:\" to the "
+                                      "first line of readings."),
+                std::string::npos);
+    EXPECT_EQ(r.Status.Message.find('\0'), std::string::npos);
+  }
+}
+
 // A depth may repeat (two readings at one depth), never decrease.
 TEST(CptTextImportTest, ADepthMayRepeatButNeverDecrease) {
   const CptImportResult r = Parse({"Depth qc fs u2", "0.5 12.5 3.1 45", "1.0 13.0 3.2 46",

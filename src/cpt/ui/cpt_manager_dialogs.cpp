@@ -36,7 +36,12 @@ std::vector<std::string> KitTexts(const std::vector<std::string>& texts) {
 // The locked manager offers no Add: with no sounding it only says so.
 constexpr const char* kNoCptLocked = "<<No CPT file imported>>";
 
-void PutManager(DialogContext& ctx, CptManagerView v) {
+// What fills the offset field: opening and an applied choice refill it; a
+// refresh of the lists (editor closed, import, delete) leaves what the user
+// typed, filling the field only when it shows nothing yet.
+enum class OffsetFill { kRefill, kKeepTyped };
+
+void PutManager(DialogContext& ctx, CptManagerView v, OffsetFill fill) {
   if (CptViewOnly(ctx) && !v.HasSoundings) {
     v.List = {kNoCptLocked};
     v.PathLabel = kNoCptLocked;
@@ -48,10 +53,12 @@ void PutManager(DialogContext& ctx, CptManagerView v) {
                  v.ComboSelected);
   WDialogPutString(kCptManagerPath, Utf8ToCp1252(v.PathLabel));
   WDialogPutString(kCptManagerOffsetLabel, Utf8ToCp1252(v.OffsetLabel));
-  if (v.HasSoundings) {
+  CptUiState& state = CptState(ctx.Settings);
+  if (v.HasSoundings && (fill == OffsetFill::kRefill || !state.ManagerOffsetPut)) {
     const double shown = v.Offset * ctx.Units.LengthToDisplay;
     WDialogPutDouble(kCptManagerOffset, shown, "(F13.2)");
-    CptState(ctx.Settings).ManagerOffsetShown = shown;
+    state.ManagerOffsetShown = shown;
+    state.ManagerOffsetPut = true;
   }
   const int on = v.HasSoundings ? 1 : 0;
   WDialogFieldState(kCptManagerAdd, v.AddOn ? 1 : 0);
@@ -119,7 +126,8 @@ DialogOutcome OpenManager(DialogContext& ctx, int) {
   // The soundings keep what the kept results were made from.
   if (!CptViewOnly(ctx)) CopySiteGroundwaterToSoundings(ctx.Store);
   WDialogLoad(kCptManagerDialog);
-  PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
+  CptState(ctx.Settings).ManagerOffsetPut = false;
+  PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units), OffsetFill::kRefill);
   WDialogSelect(kCptManagerDialog);
   WDialogShow(kSemiModeless);
   return DialogOutcome::Done();
@@ -162,7 +170,8 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       if (k == 0) return DialogOutcome::Done();
       DeleteCptSounding(ctx.Store, k);
       const int left = ctx.Store.CptSoundings.Count;
-      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, CptListEntryAfterDelete(k, left)));
+      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, CptListEntryAfterDelete(k, left)),
+                 OffsetFill::kKeepTyped);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
     }
     case kCptManagerEdit: {
@@ -197,8 +206,10 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
       return outcome;
     }
     case kCptManagerApply: {
-      const DialogOutcome outcome = ApplyManager(ctx);
-      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units));
+      // A refused entry stays as typed, for the correction.
+      bool accepted = false;
+      const DialogOutcome outcome = ApplyManager(ctx, &accepted);
+      if (accepted) PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units), OffsetFill::kRefill);
       return outcome;
     }
     default: return DialogOutcome::NotHandled();
@@ -382,7 +393,7 @@ void RefreshCptManagerLists(DialogContext& ctx, int listSelected, int analysisSo
   CptManagerView v = FillCptManagerView(ctx.Store, ctx.Units, listSelected);
   if (analysisSounding >= 1 && analysisSounding <= HeldSoundings(ctx.Store))
     v.ComboSelected = analysisSounding + 1;  // entry 1 is "None"
-  PutManager(ctx, v);
+  PutManager(ctx, v, OffsetFill::kKeepTyped);
 }
 
 void OpenCptOptions(DialogContext& ctx, int s) {

@@ -19,6 +19,7 @@ struct CptUiState {
   std::string SourcePath;           // the file being imported
   int ClickedPanel = 1;             // 1..5
   double ManagerOffsetShown = 0.0;  // field 1640 as the Manager showed it
+  bool ManagerOffsetPut = false;    // field 1640 filled since the Manager opened
   CptOptionForm OptionFilled;       // the option dialog as filled (its sounding)
   CptEditForm EditFilled;           // the editor as filled (its sounding)
 

@@ -288,6 +288,59 @@ TEST_F(CptDialogsTest, ManagerDeleteEditAndApply) {
   EXPECT_FALSE(KitTest::DialogShown(kCptManagerDialog));
 }
 
+// The distance typed into the Manager stays through what refreshes its
+// list and combo (the data editor closed, an import, a delete) and through a
+// refused Apply, until OK stores it.
+TEST_F(CptDialogsTest, ATypedDistanceOutlivesEditImportAndDelete) {
+  for (const char* f : {"blanks.txt", "tabs.txt"}) {
+    Preview(Fixture(f));
+    FirstLine(2);
+    Press(CptLoadDialog(), kCptImportButton);
+  }
+  ASSERT_EQ(store->CptSoundings.Count, 2);
+  const double stored = store->CptProfile.TopDepth;
+  ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "3.75"));
+  Deliver({&CptManagerDialog()});
+  const auto typed = [] { return KitTest::FieldText(kCptManagerDialog, kCptManagerOffset); };
+
+  // The data editor, opened and closed.
+  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
+  Press(CptManagerDialog(), kCptManagerEdit);
+  ASSERT_TRUE(KitTest::DialogShown(kCptEditDialog));
+  Press(CptEditDialog(), 2);
+  EXPECT_FALSE(KitTest::DialogShown(kCptEditDialog));
+  EXPECT_EQ(typed(), "3.75") << "after the data editor";
+
+  // An import through Add.
+  ASSERT_EQ(Press(CptManagerDialog(), kCptManagerAdd).OpenDialog, kCptFileTypeDialog);
+  Open(CptFileTypeDialog());
+  KitTest::AnswerFile(Fixture("commas.csv"));
+  Press(CptFileTypeDialog(), kCptFileTypeNext);
+  FirstLine(2);
+  Press(CptLoadDialog(), kCptImportButton);
+  ASSERT_EQ(store->CptSoundings.Count, 3);
+  EXPECT_EQ(typed(), "3.75") << "after an import";
+
+  // A delete.
+  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
+  Press(CptManagerDialog(), kCptManagerDelete);
+  ASSERT_EQ(store->CptSoundings.Count, 2);
+  EXPECT_EQ(typed(), "3.75") << "after a delete";
+  EXPECT_EQ(store->CptProfile.TopDepth, stored);
+
+  // A refused Apply keeps the entry for its correction.
+  ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "-1"));
+  KitTest::AnswerMessageBox(1);
+  Press(CptManagerDialog(), kCptManagerApply);
+  EXPECT_EQ(typed(), "-1");
+  EXPECT_EQ(store->CptProfile.TopDepth, stored);
+
+  ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "3.75"));
+  Press(CptManagerDialog(), kCptManagerOk);
+  EXPECT_FALSE(KitTest::DialogShown(kCptManagerDialog));
+  EXPECT_EQ(store->CptProfile.TopDepth, 3.75);
+}
+
 TEST_F(CptDialogsTest, OptionDrillOutDepthKeepsItsMetresInEnglishUnits) {
   UseUnits(kUnitsEnglish);
   Preview(Fixture("blanks.txt"));
