@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -20,6 +19,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/kit_error.h"
 #include "kit/base/trim_text.h"
+#include "kit/gui/desktop_programs.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_internal.h"
 #include "kit/gui/kit_texts.h"
@@ -57,24 +57,6 @@ bool LooksLikeAddress(const std::string& s) {
   return true;
 }
 
-// Whether the desktop names a program for a local file or folder: the
-// default of its type, asked of xdg-mime where that tool is installed (the
-// opener itself returns before the program it picks has started, and says
-// nothing when there is none).
-bool DesktopHasProgramFor(const QString& file) {
-  const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
-  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
-  QProcess query;
-  query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), type});
-  if (!query.waitForFinished(10000)) {
-    query.kill();
-    query.waitForFinished();
-    return true;
-  }
-  return !query.readAllStandardOutput().trimmed().isEmpty();
-}
-
 bool Open(const char* how, std::string_view target) {
   if (!EnsureKit()) return false;
   std::string name = Unquoted(target);
@@ -86,7 +68,7 @@ bool Open(const char* how, std::string_view target) {
   if (name.empty()) return false;
   if (LooksLikeAddress(name)) return QDesktopServices::openUrl(QUrl(ToQ(name)));
   const QString file = ToQPath(name);
-  if (!QFileInfo::exists(file) || !DesktopHasProgramFor(file)) return false;
+  if (!QFileInfo::exists(file) || !DesktopHasProgramFor(file.toStdString())) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
