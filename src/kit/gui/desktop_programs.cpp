@@ -100,26 +100,40 @@ bool TerminalAvailable() {
   return false;
 }
 
+// What `xdg-mime query ...` prints, trimmed, up to a ';'; `ok` false when
+// the tool did not answer in time.
+QString AskXdgMime(const QString& tool, const QStringList& query, bool& ok) {
+  QProcess p;
+  p.start(tool, QStringList{QStringLiteral("query")} + query);
+  ok = p.waitForFinished(10000);
+  if (!ok) {
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  return QString::fromUtf8(p.readAllStandardOutput())
+      .trimmed()
+      .section(';', 0, 0, QString::SectionSkipEmpty)
+      .trimmed();
+}
+
 }  // namespace
 
 bool DesktopHasProgramFor(const std::string& file) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
   if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
-  const QString type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(file)).name();
-  QProcess query;
-  query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), type});
-  if (!query.waitForFinished(10000)) {
-    query.kill();
-    query.waitForFinished();
-    return true;
-  }
-  const QString id = QString::fromUtf8(query.readAllStandardOutput())
-                         .trimmed()
-                         .section(';', 0, 0, QString::SectionSkipEmpty);
+  const QString path = QString::fromStdString(file);
+  // The type as the opener finds it, else as Qt's database knows it.
+  bool ok = true;
+  QString type = AskXdgMime(tool, {QStringLiteral("filetype"), path}, ok);
+  if (!ok) return true;
+  if (type.isEmpty()) type = QMimeDatabase().mimeTypeForFile(path).name();
+  const QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
+  if (!ok) return true;
   if (id.isEmpty()) return false;
-  const QString path = FindEntry(id);
-  if (path.isEmpty()) return false;
-  const Entry e = ReadEntry(path);
+  const QString entry = FindEntry(id);
+  if (entry.isEmpty()) return false;
+  const Entry e = ReadEntry(entry);
   if (!e.tryExec.isEmpty() && !Startable(e.tryExec)) return false;
   if (!Startable(FirstWord(e.exec))) return false;
   return !e.terminal || TerminalAvailable();

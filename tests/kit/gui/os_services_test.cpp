@@ -13,6 +13,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
+#include "kit/gui/desktop_programs.h"
 #include "kit/gui/os_services.h"
 
 namespace quelmar {
@@ -92,6 +93,80 @@ TEST_F(OsServicesTest, DocumentsAndProgramsAreRecordedNotStarted) {
   IOsBeep();
   IOsBeep();
   EXPECT_EQ(KitTest::Beeps(), 2);
+}
+
+// A document goes to the desktop only when the default program of its type
+// is installed and can start: xdg-open returns before that program starts
+// and says nothing when it cannot. The desktop here is a folder of the
+// test's own (its mimeapps.list and desktop entries).
+TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
+  const char* path = std::getenv("PATH");
+  bool haveXdgMime = false;
+  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
+    const std::size_t colon = folders.find(':');
+    haveXdgMime = haveXdgMime || fs::exists(fs::path(folders.substr(0, colon)) / "xdg-mime");
+    folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
+  }
+  if (!haveXdgMime) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
+  const std::vector<const char*> names = {
+      "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",     "XDG_DATA_HOME",    "XDG_DATA_DIRS",
+      "TERMINAL",        "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+      "DESKTOP_SESSION"};
+  std::vector<std::pair<const char*, std::string>> saved;
+  for (const char* n : names)
+    if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+  for (const char* n : names) unsetenv(n);
+  const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  const fs::path report = dir_ / "Pier 4.txt";
+  std::ofstream(report) << "report\n";
+
+  struct Case {
+    const char* name;
+    const char* id;     // the default for text/plain; "" for none
+    const char* entry;  // where the entry stands below "applications"; "" for nowhere
+    const char* keys;
+    const char* terminal;  // TERMINAL; "" unset
+    bool opens;
+  } cases[] = {
+      {"no default program", "", "", "", "", false},
+      {"a default without its entry", "viewer.desktop", "", "", "", false},
+      {"a program not installed", "viewer.desktop", "viewer.desktop",
+       "Exec=quelmar-no-such-viewer %f\n", "", false},
+      {"an installed program", "viewer.desktop", "viewer.desktop", "Exec=sh %f\n", "", true},
+      {"its full path", "viewer.desktop", "viewer.desktop", "Exec=/bin/sh %f\n", "", true},
+      {"TryExec not installed", "viewer.desktop", "viewer.desktop",
+       "TryExec=quelmar-no-such-viewer\nExec=sh %f\n", "", false},
+      {"a terminal program without a terminal", "viewer.desktop", "viewer.desktop",
+       "Exec=sh %f\nTerminal=true\n", "quelmar-no-such-terminal", false},
+      {"a terminal program with one", "viewer.desktop", "viewer.desktop",
+       "Exec=sh %f\nTerminal=true\n", "sh -e", true},
+      {"an entry in a subfolder", "kde-viewer.desktop", "kde/viewer.desktop", "Exec=sh %f\n", "",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(config);
+    fs::remove_all(data);
+    fs::create_directories(config);
+    fs::create_directories(apps / "kde");
+    if (*c.id != '\0')
+      std::ofstream(config / "mimeapps.list")
+          << "[Default Applications]\ntext/plain=" << c.id << "\n";
+    if (*c.entry != '\0')
+      std::ofstream(apps / c.entry) << "[Desktop Entry]\nType=Application\nName=Viewer\n"
+                                    << c.keys << "[Desktop Action Other]\nExec=sh\n";
+    if (*c.terminal != '\0')
+      setenv("TERMINAL", c.terminal, 1);
+    else
+      unsetenv("TERMINAL");
+    EXPECT_EQ(kit::DesktopHasProgramFor(report.string()), c.opens);
+  }
+  for (const char* n : names) unsetenv(n);
+  for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
 }
 
 }  // namespace
