@@ -87,11 +87,15 @@ struct CptImportResult {
 };
 
 // Parses every non-blank line from the first data line on. Numbers are
-// separated by blanks, tabs, commas, semicolons and double quotes; only the
-// chosen columns are read. Refused at a line: a line holding no number at
-// all (a title read as data: the message says to set the first data line),
-// a quoted field holding a separator ("0,10"), a missing or non-numeric depth
-// or qc, a token of a chosen column that is not a number, a line holding
+// separated by blanks, tabs, commas, semicolons and double quotes (NUL bytes
+// that pad); only the chosen columns are read. Refused at a line: a title or
+// heading read as data, one holding no number at all or one whose depth
+// column holds a word among as many words as numbers (the message says to
+// set the first data line), a quoted field holding a separator ("0,10"), an
+// empty field between two commas or semicolons at or before a chosen column
+// ("4.1;1.8;;0.08", naming the column), a missing depth or qc, a token of a
+// chosen column that is not a number (naming the column and the first
+// character that cannot be part of a number, a NUL byte included), a line holding
 // both commas and semicolons, a line whose numbers are not all separated
 // alike (a decimal comma, a blank thousands separator), a depth smaller than
 // the one before (an equal one is taken), a value that in its stored unit is

@@ -263,9 +263,10 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
     EXPECT_EQ(Title(), "Quelmar  -  Untitled");
 
     KitTest::AnswerFile(c.path);
+    KitTest::AnswerMessageBox(1);  // Yes to the chooser's "replace it?"
     KitTest::AnswerMessageBox(1);
     RunCommand(kSaveAs);
-    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 2);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 3);
     EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
     EXPECT_NE(LastBoxText().find("A project can only be saved to a file"), std::string::npos)
         << LastBoxText();
@@ -364,6 +365,7 @@ TEST_F(ProjectCommandsTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(saved->Layers(1).Thickness, 6.5);
 
   KitTest::AnswerFile(path);
+  KitTest::AnswerMessageBox(1);  // Yes to the chooser's "replace it?"
   KitTest::AnswerMessageBox(1);
   RunCommand(kSaveAs);
   EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
@@ -400,9 +402,10 @@ TEST_F(ProjectCommandsTest, SaveAsThroughAnotherNameOfTheOpenFileAsksAfterAnOuts
     const std::string theirs = FileBytes(path);
     const std::size_t boxes = KitTest::MessageBoxes().size();
     KitTest::AnswerFile(name.string());
+    KitTest::AnswerMessageBox(1);  // Yes to the chooser's "replace it?"
     KitTest::AnswerMessageBox(2);  // No
     RunCommand(kSaveAs);
-    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 2);
     EXPECT_EQ(KitTest::MessageBoxes().back().title, "Warning");
     EXPECT_EQ(FileBytes(path), theirs);
     EXPECT_EQ(ProjectFilePath(), path);

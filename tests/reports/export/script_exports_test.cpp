@@ -81,11 +81,16 @@ class ScriptExportsTest : public KitGuiTest {
   DialogContext Context() {
     return DialogContext{*model_.store, model_.units, view_, settings_, run_, false, project_, 0};
   }
+  // The one message box shown after the chooser's own question (whether
+  // to replace a file).
   static std::string OnlyMessage(const char* title) {
-    EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
-    if (KitTest::MessageBoxes().empty()) return {};
-    EXPECT_EQ(KitTest::MessageBoxes()[0].title, title);
-    return KitTest::MessageBoxes()[0].text;
+    std::vector<KitTest::MessageBoxRecord> boxes;
+    for (const auto& box : KitTest::MessageBoxes())
+      if (box.title != "Save file") boxes.push_back(box);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (boxes.empty()) return {};
+    EXPECT_EQ(boxes[0].title, title);
+    return boxes[0].text;
   }
 
   fs::path start_, dir_, scripts_, project_;
@@ -176,6 +181,7 @@ TEST_F(ScriptExportsTest, FailuresAreNamedAndNothingIsOpened) {
     fs::remove(doc);
     if (c.olderDocument) std::ofstream(doc) << "an older document";
     KitTest::AnswerFile(doc.string());
+    if (c.olderDocument) KitTest::AnswerMessageBox(1);  // Yes: replace it
     KitTest::AnswerMessageBox(1);
     DialogContext ctx = Context();
     ExportDocumentViaScript(ctx, project_);

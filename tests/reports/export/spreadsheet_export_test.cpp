@@ -73,12 +73,16 @@ class SpreadsheetExportTest : public KitGuiTest {
     KitTest::SetProgramFolder(QUELMAR_PROGRAM_FOLDER);
   }
   fs::path Results() const { return dir_ / "Wharf \"A\" job.Out"; }
-  // The one message box shown, titled as the export's.
+  // The one message box shown after the chooser's own question (whether
+  // to replace a file), titled as the export's.
   static std::string OnlyMessage() {
-    EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
-    if (KitTest::MessageBoxes().empty()) return {};
-    EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Creating Excel Spreadsheet");
-    return KitTest::MessageBoxes()[0].text;
+    std::vector<KitTest::MessageBoxRecord> boxes;
+    for (const auto& box : KitTest::MessageBoxes())
+      if (box.title != "Save file") boxes.push_back(box);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (boxes.empty()) return {};
+    EXPECT_EQ(boxes[0].title, "Creating Excel Spreadsheet");
+    return boxes[0].text;
   }
 
   fs::path start_, dir_, project_;
@@ -100,9 +104,12 @@ TEST_F(SpreadsheetExportTest, TheWorkbookHoldsTheResultsFileInSiAndEnglish) {
     fs::current_path(dir_);
     project_ = "Wharf \"A\" job.kvx";
     KitTest::AnswerFile((dir_ / "out folder" / "Pile results").string());  // no extension typed
-    Export();
     const fs::path book = dir_ / "out folder" / "Pile results.xlsx";
-    EXPECT_TRUE(KitTest::MessageBoxes().empty());
+    // The second round replaces the first's workbook, after the question.
+    const bool replaces = fs::exists(book);
+    if (replaces) KitTest::AnswerMessageBox(1);
+    Export();
+    EXPECT_EQ(KitTest::MessageBoxes().size(), replaces ? 1u : 0u);
     ASSERT_EQ(KitTest::Commands().size(), 1u);
     EXPECT_EQ(KitTest::Commands()[0],
               (std::vector<std::string>{std::string(QUELMAR_PROGRAM_FOLDER) + "/QuelmarRes",
@@ -265,6 +272,7 @@ TEST_F(SpreadsheetExportTest, FailuresAreReportedAndNothingIsOpened) {
       KitTest::ScriptProgram(c.outcome);
     }
     KitTest::AnswerFile(book.string());
+    if (c.olderBook) KitTest::AnswerMessageBox(1);  // Yes: replace it
     KitTest::AnswerMessageBox(1);
     Export();
     EXPECT_EQ(OnlyMessage(), c.message);
