@@ -132,8 +132,10 @@ TEST_F(NodeLoadDialogTest, RowsOnOneNodeShowAsStoredAndAreRefused) {
   EXPECT_EQ(KitTest::CellText(154, 1130, 2, 2), "6.096");
   for (int button : {1337, 1338}) {  // Apply, OK
     KitTest::AnswerMessageBox(1);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
     Press(PointLoadDialog(), button);
     EXPECT_TRUE(KitTest::DialogShown(154));
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
     EXPECT_EQ(KitTest::MessageBoxes().back().title, "Create Point Loads");
     EXPECT_EQ(KitTest::MessageBoxes().back().text.rfind(
                   "Rows 1 and 2 stand at the same node, 3.\r\nA node takes one point load", 0),
