@@ -10,6 +10,7 @@
 #include "app/run_analysis_command.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
@@ -147,7 +148,14 @@ DialogContext ProgramDialogContext(int eventKind) {
 
 void ApplyDialogOutcome(const DialogOutcome& outcome) {
   AppState& app = App();
-  if (outcome.Asks(kRefreshMesh)) RemeshKeepingNodeLoads(*app.Store);
+  if (outcome.Asks(kRefreshMesh)) {
+    // The soil layers asked: the loads along the pile keep their depths, and
+    // the rows that cannot are named.
+    const NodeLoadRemeshReport moved = RemeshKeepingNodeLoads(*app.Store);
+    const std::string message = RemeshedNodeLoadsMessage(moved, *app.Store, app.Units);
+    if (!message.empty())
+      WMessageBox(kMessageOk, kMessageExclamation, 1, message, "Define Soil Layers");
+  }
   if (outcome.Asks(kRefreshInputTree)) RebuildInputTree();
   if (outcome.Asks(kRefreshGroundProfile)) {
     DialogContext ctx = ProgramDialogContext();

@@ -2,59 +2,194 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
+#include "kit/base/cp1252.h"
+#include "model/input_value_rules.h"
 #include "model/pile_mesh.h"
 
 namespace quelmar {
 
 namespace {
 
-// The mesh generator merges depths closer than this: a row that close to
-// the tip stands on it.
+// The mesh generator merges depths closer than this: depths (and gaps)
+// that close are the same, so no rounding of the mesh sums picks a node.
 constexpr double kDepthTolerance = 1.0e-8;  // m
 
-// The node (1-based) of the new mesh nearest `depth` that `held` leaves free;
-// of two equally near, the upper.
-int NearestFreeNode(const NodeTable& depths, int nodes, double depth, std::vector<bool>& held) {
-  int best = 0;
-  double bestGap = 0.0;
-  for (int k = 1; k <= nodes; ++k) {
-    if (held[static_cast<std::size_t>(k)]) continue;
-    const double gap = std::fabs(depths(k - 1) - depth);
-    if (best == 0 || gap < bestGap) {
+struct Mesh {
+  const NodeTable& Depths;
+  int Nodes;
+  double Depth(int node) const { return Depths(node - 1); }
+};
+
+// The node (1-based) of `mesh` nearest `depth`; of two equally near, the upper.
+int NearestNode(const Mesh& mesh, double depth) {
+  int best = 1;
+  double bestGap = std::fabs(mesh.Depth(1) - depth);
+  for (int k = 2; k <= mesh.Nodes; ++k) {
+    const double gap = std::fabs(mesh.Depth(k) - depth);
+    if (gap < bestGap - kDepthTolerance) {
       best = k;
       bestGap = gap;
     }
   }
-  if (best != 0) held[static_cast<std::size_t>(best)] = true;
   return best;
 }
 
-template <class Table>
-void MoveRows(Table& table, NodeLoadTableKind kind, const NodeTable& oldDepths, int oldNodes,
-              const NodeTable& newDepths, int newNodes, double tipDepth,
-              NodeLoadRemeshReport& report) {
-  const int n = std::clamp(table.Count, 0, Table::kCapacity);
-  std::vector<bool> held(static_cast<std::size_t>(newNodes) + 1, false);
-  // Rows beyond the nodes of the new mesh cannot all keep a node of their own.
-  const int kept = std::min(n, newNodes);
-  std::vector<DisplacedNodeLoadRow> named;
-  for (int i = 1; i <= n; ++i) {
-    const int old = std::clamp(table(i).Node, 1, oldNodes);
-    const double depth = oldDepths(old - 1);
-    if (i > kept) {
-      named.push_back({kind, i, depth, 0, 0.0});
-      continue;
+// One row on its way: where it stood and where it goes (0: removed).
+template <class Record>
+struct Moving {
+  int Row = 0;  // 1-based, before the move
+  double Depth = 0.0;
+  bool BelowTip = false;
+  int Nearest = 0;
+  int Node = 0;
+  NodeLoadDisplacement Why = NodeLoadDisplacement::kBelowTip;
+  Record Data{};
+};
+
+// Puts `rows` (in depth order) on the nodes lo..hi of `mesh`, one node each
+// and in depth order: first as many rows as those nodes can take, then as
+// many as can on their nearest node, then the least movement. Movement is
+// counted in whole micrometres, so that no rounding of the mesh decides
+// between two equal choices; of equal choices the upper node wins. A row
+// left without a node gets node 0 and `removed`.
+template <class Record>
+void AssignInDepthOrder(const std::vector<Moving<Record>*>& rows, const Mesh& mesh, int lo, int hi,
+                        NodeLoadDisplacement removed) {
+  constexpr long long kDropped = 100000000000000LL;  // above every sum below
+  constexpr long long kOffNearest = 100000000000LL;  // above every sum of movements
+  const int m = static_cast<int>(rows.size());
+  const int k = std::max(hi - lo + 1, 0);
+  const auto at = [k](int i, int j) { return static_cast<std::size_t>(i) * (k + 1) + j; };
+  // cost[i, j]: the first i rows on the first j nodes; how[i, j]: 0 node j
+  // left free, 1 row i on node j, 2 row i removed.
+  std::vector<long long> cost(static_cast<std::size_t>(m + 1) * (k + 1), 0);
+  std::vector<char> how(cost.size(), 0);
+  for (int i = 1; i <= m; ++i) {
+    cost[at(i, 0)] = cost[at(i - 1, 0)] + kDropped;
+    how[at(i, 0)] = 2;
+    const Moving<Record>& r = *rows[static_cast<std::size_t>(i - 1)];
+    for (int j = 1; j <= k; ++j) {
+      const int node = lo + j - 1;
+      long long best = cost[at(i, j - 1)];
+      char choice = 0;
+      const long long moved = std::llround(std::fabs(mesh.Depth(node) - r.Depth) * 1.0e6) +
+                              (node == r.Nearest ? 0 : kOffNearest);
+      if (cost[at(i - 1, j - 1)] + moved < best) {
+        best = cost[at(i - 1, j - 1)] + moved;
+        choice = 1;
+      }
+      if (cost[at(i - 1, j)] + kDropped < best) {
+        best = cost[at(i - 1, j)] + kDropped;
+        choice = 2;
+      }
+      cost[at(i, j)] = best;
+      how[at(i, j)] = choice;
     }
-    table(i).Node = NearestFreeNode(newDepths, newNodes, depth, held);
-    if (depth > tipDepth + kDepthTolerance)
-      named.push_back({kind, i, depth, table(i).Node, newDepths(table(i).Node - 1)});
   }
-  table.Count = kept;
-  // Ascending node order, as the dialogs keep it.
-  std::stable_sort(&table(1), &table(1) + kept,
-                   [](const auto& a, const auto& b) { return a.Node < b.Node; });
+  for (int i = m, j = k; i > 0;) {
+    Moving<Record>& r = *rows[static_cast<std::size_t>(i - 1)];
+    const char choice = how[at(i, j)];
+    if (choice == 0) {
+      --j;
+    } else if (choice == 1) {
+      r.Node = lo + j - 1;
+      --i;
+      --j;
+    } else {
+      r.Node = 0;
+      r.Why = removed;
+      --i;
+    }
+  }
+}
+
+// A line load: its first and last rows mark the range it covers and go to
+// the nodes nearest their depths; the rows between them take the nodes
+// inside that range, and a row left without one is removed rather than
+// moved outside the range.
+template <class Record>
+void AssignLineLoad(std::vector<Moving<Record>>& rows, const Mesh& mesh) {
+  Moving<Record>& first = rows.front();
+  Moving<Record>& last = rows.back();
+  first.Node = first.Nearest;
+  last.Node = last.Nearest;
+  if (last.Node <= first.Node) {  // the range is shorter than the elements
+    if (first.Node < mesh.Nodes) {
+      last.Node = first.Node + 1;
+    } else {
+      first.Node = mesh.Nodes - 1;
+      last.Node = mesh.Nodes;
+    }
+  }
+  std::vector<Moving<Record>*> between;
+  for (std::size_t i = 1; i + 1 < rows.size(); ++i) between.push_back(&rows[i]);
+  AssignInDepthOrder(between, mesh, first.Node + 1, last.Node - 1,
+                     NodeLoadDisplacement::kLineLoadCrowded);
+}
+
+// Whether a row acts on the pile: a row of zeros (the rows of a new
+// project) moves like the others but carries nothing to name.
+bool Carries(const PointLoad& r) { return r.Force != 0.0 || r.Moment != 0.0; }
+bool Carries(const DisplacementLoad& r) { return r.Displacement != 0.0; }
+bool Carries(const LineLoad& r) { return r.Intensity != 0.0; }
+bool Carries(const PileRestraint& r) {
+  return r.StrutStiffness != 0.0 || r.RotationalStiffness != 0.0;
+}
+
+template <class Table>
+void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh& now, double tip,
+              NodeLoadRemeshReport& report) {
+  using Record = std::decay_t<decltype(table(1))>;
+  const int n = std::clamp(table.Count, 0, Table::kCapacity);
+  // A zero row of a line load shapes the load between its neighbours: only
+  // a line load that is zero throughout carries nothing.
+  bool lineLoadCarries = false;
+  for (int i = 1; i <= n; ++i) lineLoadCarries = lineLoadCarries || Carries(table(i));
+  std::vector<Moving<Record>> rows;
+  for (int i = 1; i <= n; ++i) {
+    Moving<Record> r;
+    r.Row = i;
+    r.Data = table(i);
+    r.Depth = old.Depth(std::clamp(table(i).Node, 1, old.Nodes));
+    r.BelowTip = r.Depth > tip + kDepthTolerance;
+    r.Nearest = NearestNode(now, r.Depth);
+    rows.push_back(r);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Moving<Record>& a, const Moving<Record>& b) {
+    return a.Depth < b.Depth;
+  });
+  if (kind == NodeLoadTableKind::kLineLoads && n >= 2 && now.Nodes >= 2) {
+    AssignLineLoad(rows, now);
+  } else {
+    std::vector<Moving<Record>*> all;
+    for (Moving<Record>& r : rows) all.push_back(&r);
+    AssignInDepthOrder(all, now, 1, now.Nodes, NodeLoadDisplacement::kNoNodeLeft);
+  }
+
+  std::vector<DisplacedNodeLoadRow> named;
+  int count = 0;
+  for (Moving<Record>& r : rows) {
+    if (r.Node != 0) {
+      r.Data.Node = r.Node;
+      table(++count) = r.Data;
+      if (r.BelowTip)
+        r.Why = NodeLoadDisplacement::kBelowTip;
+      else if (r.Node != r.Nearest)
+        r.Why = NodeLoadDisplacement::kNodeShared;
+      else
+        continue;
+    }
+    const bool carries = kind == NodeLoadTableKind::kLineLoads ? lineLoadCarries : Carries(r.Data);
+    if (!carries) continue;
+    named.push_back({kind, r.Row, r.Depth, r.Node, r.Node == 0 ? 0.0 : now.Depth(r.Node), r.Why});
+  }
+  table.Count = count;
+  std::sort(
+      named.begin(), named.end(),
+      [](const DisplacedNodeLoadRow& a, const DisplacedNodeLoadRow& b) { return a.Row < b.Row; });
   report.Rows.insert(report.Rows.end(), named.begin(), named.end());
 }
 
@@ -62,20 +197,16 @@ void MoveRows(Table& table, NodeLoadTableKind kind, const NodeTable& oldDepths, 
 
 NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& oldDepths,
                                             int oldElementCount) {
-  const int oldNodes = std::clamp(oldElementCount + 1, 1, kMaxNodes);
-  const int newNodes = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
+  const Mesh old{oldDepths, std::clamp(oldElementCount + 1, 1, kMaxNodes)};
+  const Mesh now{store.NodeDepths, std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes)};
   // The length the mesh is built from, not its last depth: no rounding of
   // the mesh decides whether a row stood below the tip.
   const double tip = SumOfSectionLengths(store.Sections);
   NodeLoadRemeshReport report;
-  MoveRows(store.PointLoads, NodeLoadTableKind::kPointLoads, oldDepths, oldNodes, store.NodeDepths,
-           newNodes, tip, report);
-  MoveRows(store.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, oldDepths, oldNodes,
-           store.NodeDepths, newNodes, tip, report);
-  MoveRows(store.LineLoads, NodeLoadTableKind::kLineLoads, oldDepths, oldNodes, store.NodeDepths,
-           newNodes, tip, report);
-  MoveRows(store.Restraints, NodeLoadTableKind::kRestraints, oldDepths, oldNodes, store.NodeDepths,
-           newNodes, tip, report);
+  MoveRows(store.PointLoads, NodeLoadTableKind::kPointLoads, old, now, tip, report);
+  MoveRows(store.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, old, now, tip, report);
+  MoveRows(store.LineLoads, NodeLoadTableKind::kLineLoads, old, now, tip, report);
+  MoveRows(store.Restraints, NodeLoadTableKind::kRestraints, old, now, tip, report);
   return report;
 }
 
@@ -84,6 +215,52 @@ NodeLoadRemeshReport RemeshKeepingNodeLoads(ModelStore& store) {
   const int oldCount = store.Options.PileElementCount;
   ComputeNodeCoordinates(store);
   return MoveNodeLoadsToNewMesh(store, oldDepths, oldCount);
+}
+
+std::string DisplacedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                      const UnitTable& units, const std::string& opening) {
+  if (moved.Empty()) return {};
+  const std::string unit = Utf8ToCp1252(units.LengthLabel.Trimmed());
+  const auto length = [&](double metres) {
+    return InputLimitText(metres * units.LengthToDisplay) + " " + unit;
+  };
+  const int tipNode = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
+  const std::string crlf = "\r\n";
+  std::string m = opening +
+                  " These rows of the loads along the pile could not keep their depths:" + crlf +
+                  crlf;
+  for (const DisplacedNodeLoadRow& r : moved.Rows) {
+    std::string row;
+    switch (r.Table) {
+      case NodeLoadTableKind::kPointLoads: row = "Point load "; break;
+      case NodeLoadTableKind::kDisplacementLoads: row = "Displacement load "; break;
+      case NodeLoadTableKind::kLineLoads: row = "Line load "; break;
+      case NodeLoadTableKind::kRestraints: row = "Strut and rotational spring "; break;
+    }
+    row += std::to_string(r.Row) + " at " + length(r.OldDepth) + ": ";
+    const std::string node = "node " + std::to_string(r.NewNode) + " at " + length(r.NewDepth);
+    if (r.Why == NodeLoadDisplacement::kNoNodeLeft)
+      row += "removed (the new mesh has fewer nodes than the table has rows)";
+    else if (r.Why == NodeLoadDisplacement::kLineLoadCrowded)
+      row += "removed (no node of its own was left within the range of the line load)";
+    else if (r.Why == NodeLoadDisplacement::kNodeShared)
+      row += "moved to " + node + " (its nearest node holds another row)";
+    else if (r.NewNode == tipNode)
+      row += "moved to the pile tip, " + node;
+    else
+      row += "moved to " + node + ", the free node nearest the tip";
+    m += row + "." + crlf;
+  }
+  m += crlf + "Please check the loads.";
+  return m;
+}
+
+std::string RemeshedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                     const UnitTable& units) {
+  const int n = store.Options.PileElementCount;
+  return DisplacedNodeLoadsMessage(
+      moved, store, units,
+      "The pile's mesh now has " + std::to_string(n) + (n == 1 ? " element." : " elements."));
 }
 
 }  // namespace quelmar

@@ -1,41 +1,73 @@
 #pragma once
 // Node loads name their node by number, so a new mesh would move them to
-// other depths. The input dialogs re-mesh through these routines, which move
-// every row of the four node-load tables to the node nearest the depth it
-// had (or the nearest node no other row of its table holds).
+// other depths. Every re-mesh of the input (pile sections, soil layers, the
+// analysis options) goes through these routines, which put every row of the
+// four node-load tables on the node nearest the depth it had, keep the rows
+// of a table in depth order, and name every row that could not stay there.
+#include <string>
 #include <vector>
 
 #include "model/model_store.h"
+#include "model/unit_table.h"
 
 namespace quelmar {
 
 // The four node-load tables, in the order their dialogs are listed.
 enum class NodeLoadTableKind { kPointLoads, kDisplacementLoads, kLineLoads, kRestraints };
 
-// A row that a new mesh could not keep at its depth: it stood below the new
-// tip (moved to the node nearest the tip that its table left free), or the
-// new mesh has fewer nodes than the table has rows (removed).
+// Why a row could not stay on the node nearest its depth.
+enum class NodeLoadDisplacement {
+  kBelowTip,         // it stood below the new pile tip
+  kNodeShared,       // its nearest node went to another row of its table
+  kNoNodeLeft,       // removed: the new mesh has fewer nodes than the table has rows
+  kLineLoadCrowded,  // removed: no node of the line load's range was left for it
+};
+
+// A row that a new mesh could not keep at its depth.
 struct DisplacedNodeLoadRow {
   NodeLoadTableKind Table = NodeLoadTableKind::kPointLoads;
   int Row = 0;            // 1-based, before the move
   double OldDepth = 0.0;  // m
   int NewNode = 0;        // 0: removed
   double NewDepth = 0.0;  // m, of NewNode
+  NodeLoadDisplacement Why = NodeLoadDisplacement::kBelowTip;
 };
 
 // Rows of every table, in table order and then row order.
 struct NodeLoadRemeshReport {
   std::vector<DisplacedNodeLoadRow> Rows;
   bool Empty() const { return Rows.empty(); }
+  void Add(const NodeLoadRemeshReport& later) {
+    Rows.insert(Rows.end(), later.Rows.begin(), later.Rows.end());
+  }
 };
 
 // Moves the node-load rows from the mesh `oldDepths` (oldElementCount
-// elements) to the store's current mesh, and names the rows that could not
-// stay at their depth.
+// elements) to the store's current mesh. Each row goes to the node nearest
+// its old depth (of two equally near, the upper); the rows of a table keep
+// their depth order and one node each, so a row whose nearest node another
+// row takes goes to the next free one, and rows beyond the node count of
+// the new mesh are removed. A line load keeps the range it covered: its
+// first and last rows go to the nodes nearest their depths, and a row
+// between them that finds no node of its own in that range is removed.
+// Every row that did not land on its nearest node, stood below the new tip
+// or was removed is named in the report.
 NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& oldDepths,
                                             int oldElementCount);
 
 // ComputeNodeCoordinates, keeping every node load at its depth.
 NodeLoadRemeshReport RemeshKeepingNodeLoads(ModelStore& store);
+
+// The one message naming every row of `moved` (table, row, old depth and
+// where it went or that it was removed, in the display unit of length),
+// after `opening`, a sentence saying what changed. Empty when no row is
+// named.
+std::string DisplacedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                      const UnitTable& units, const std::string& opening);
+
+// The message after a new mesh of the same pile (analysis options, soil
+// layers): it opens with the new element count.
+std::string RemeshedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                     const UnitTable& units);
 
 }  // namespace quelmar

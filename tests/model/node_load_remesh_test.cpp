@@ -19,24 +19,31 @@ void Mesh(ModelStore& store, int n) {
   for (int i = 0; i <= n; ++i) store.NodeDepths(i) = 20.0 * i / n;
 }
 
-TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNode) {
+TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNodeInDepthOrder) {
   struct Case {
     int from, to;
     std::vector<int> nodes;
     std::vector<int> moved;
+    std::vector<double> forces;  // of the rows after the move
   };
   const Case cases[] = {
-      {10, 20, {1, 3, 11}, {1, 5, 21}},  // 0, 4, 20 m on a 1 m mesh
-      {20, 10, {5, 21}, {3, 11}},        // 4 m and the tip on a 2 m mesh
-      {20,
-       5,
-       {2, 3, 4},
-       {1, 2, 3}},  // 1, 2, 3 m onto 0, 4, 8 m: crowded rows take the next free node
-      {10, 2, {1, 2, 3, 4}, {1, 2, 3}},  // more rows than nodes: the rows beyond are dropped
+      {10, 20, {1, 3, 11}, {1, 5, 21}, {1, 2, 3}},  // 0, 4, 20 m on a 1 m mesh
+      {20, 10, {5, 21}, {3, 11}, {1, 2}},           // 4 m and the tip on a 2 m mesh
+      // 1, 2, 3 m onto 0, 4, 8 m: 2 m is as near 0 as 4 m, the upper node
+      // is taken, so it takes the next free node.
+      {20, 5, {2, 3, 4}, {1, 2, 3}, {1, 2, 3}},
+      // Rows out of depth order in the table: 5 m and 4 m onto 0, 4, 8 m
+      // keep their order (4 m on 4 m, 5 m on the next node down).
+      {20, 5, {6, 5}, {2, 3}, {2, 1}},
+      // 0, 2, 4, 6 m onto 0, 10, 20 m: three nodes for four rows; 2 m goes,
+      // 4 m takes 10 m, 6 m the tip.
+      {10, 2, {1, 2, 3, 4}, {1, 2, 3}, {1, 3, 4}},
   };
   for (const Case& c : cases) {
     auto store = std::make_unique<ModelStore>();
     ResetModelToProgramStart(*store);
+    store->Sections.Count = 1;
+    store->Sections(1).Length = 20.0;
     Mesh(*store, c.from);
     store->PointLoads.Count = static_cast<int>(c.nodes.size());
     for (int i = 1; i <= store->PointLoads.Count; ++i)
@@ -48,14 +55,16 @@ TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNode) {
     for (int i = 1; i <= store->PointLoads.Count; ++i) {
       EXPECT_EQ(store->PointLoads(i).Node, c.moved[i - 1])
           << c.from << "->" << c.to << " row " << i;
-      EXPECT_EQ(store->PointLoads(i).Force, 1.0 * i);
+      EXPECT_EQ(store->PointLoads(i).Force, c.forces[i - 1])
+          << c.from << "->" << c.to << " row " << i;
     }
   }
 }
 
 // The rows a new mesh cannot keep are named: a row below the tip of a
-// shortened pile with the node it moved to, a row beyond the node count
-// of the new mesh as removed. Rows that keep their depth are not named.
+// shortened pile with the node it moved to, a row whose nearest node
+// another row takes, a row beyond the node count of the new mesh as
+// removed. Rows that stand on their nearest node are not named.
 TEST(NodeLoadRemesh, RowsThatCannotKeepTheirDepthAreNamed) {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
@@ -65,22 +74,41 @@ TEST(NodeLoadRemesh, RowsThatCannotKeepTheirDepthAreNamed) {
   store->DisplacementLoads.Count = 2;
   store->DisplacementLoads(1) = {3, 0.1};   // 4 m
   store->DisplacementLoads(2) = {11, 0.2};  // 20 m
-  store->Restraints.Count = 4;
+  store->Restraints.Count = 4;              // 0, 2, 4, 6 m
   for (int i = 1; i <= 4; ++i) store->Restraints(i) = {i, 10.0 * i, 0.0};
   const NodeTable old = store->NodeDepths;
   store->Sections(1).Length = 10.0;  // two elements of 5 m
   store->Options.PileElementCount = 2;
   for (int i = 0; i <= 2; ++i) store->NodeDepths(i) = 5.0 * i;
   const NodeLoadRemeshReport report = MoveNodeLoadsToNewMesh(*store, old, 10);
-  ASSERT_EQ(report.Rows.size(), 2u);
+  ASSERT_EQ(report.Rows.size(), 3u);
   EXPECT_EQ(report.Rows[0].Table, NodeLoadTableKind::kDisplacementLoads);
   EXPECT_EQ(report.Rows[0].Row, 2);
   EXPECT_EQ(report.Rows[0].OldDepth, 20.0);
   EXPECT_EQ(report.Rows[0].NewNode, 3);
   EXPECT_EQ(report.Rows[0].NewDepth, 10.0);
+  EXPECT_EQ(report.Rows[0].Why, NodeLoadDisplacement::kBelowTip);
+  // Three nodes for four struts: 0 m and 2 m both have 0 m nearest, 4 m and
+  // 6 m both 5 m; the least movement keeps 0, 4 and 6 m (6 m to the tip).
   EXPECT_EQ(report.Rows[1].Table, NodeLoadTableKind::kRestraints);
-  EXPECT_EQ(report.Rows[1].Row, 4);
+  EXPECT_EQ(report.Rows[1].Row, 2);
   EXPECT_EQ(report.Rows[1].NewNode, 0);
+  EXPECT_EQ(report.Rows[1].Why, NodeLoadDisplacement::kNoNodeLeft);
+  EXPECT_EQ(report.Rows[2].Row, 4);
+  EXPECT_EQ(report.Rows[2].NewNode, 3);
+  EXPECT_EQ(report.Rows[2].Why, NodeLoadDisplacement::kNodeShared);
+  ASSERT_EQ(store->Restraints.Count, 3);
+  EXPECT_EQ(store->Restraints(2).StrutStiffness, 30.0);
+  EXPECT_EQ(store->Restraints(3).StrutStiffness, 40.0);
+  // Rows of zeros carry nothing: moved alike, never named.
+  store->Restraints.Count = 4;
+  for (int i = 1; i <= 4; ++i) store->Restraints(i) = {i, 0.0, 0.0};
+  Mesh(*store, 10);
+  const NodeTable ten = store->NodeDepths;
+  store->Options.PileElementCount = 2;
+  for (int i = 0; i <= 2; ++i) store->NodeDepths(i) = 5.0 * i;
+  store->DisplacementLoads.Count = 0;
+  EXPECT_TRUE(MoveNodeLoadsToNewMesh(*store, ten, 10).Empty());
   EXPECT_EQ(store->Restraints.Count, 3);
 }
 

@@ -114,6 +114,12 @@ bool CellsPass(DialogContext& ctx, const NodeLoadFamily& f) {
 bool ApplyGrid(DialogContext& ctx, const NodeLoadFamily& f) {
   if (!CellsPass(ctx, f)) return false;
   std::vector<NodeLoadRow> rows = ReadRows(ctx, f);
+  // Two rows on one node would be stored so, and the run refuses them.
+  const std::string shared = SharedNodeMessage(f.Kind, rows);
+  if (!shared.empty()) {
+    ShowRefusal(shared, f.BoxTitle, kMessageStop);
+    return false;
+  }
   const std::string refusal = CheckNodeLoadRows(f.Kind, rows);
   if (!refusal.empty()) {
     ShowRefusal(refusal, "Define Struts and Rotational Springs", kMessageStop);

@@ -31,8 +31,16 @@ constexpr SwitchRow kSwitches[] = {
     {kDesignApproachBox, kEditDesignApproachButton, &AnalysisOptionsForm::DesignApproach},
 };
 
-void Fill(DialogContext& ctx, bool remesh) {
-  const AnalysisOptionsForm f = FillAnalysisOptionsForm(ctx.Store, ctx.Units, remesh);
+// Names the node-load rows a mesh change could not keep at their depths.
+void ShowMovedRows(const DialogContext& ctx, const NodeLoadRemeshReport& moved) {
+  const std::string message = RemeshedNodeLoadsMessage(moved, ctx.Store, ctx.Units);
+  if (!message.empty())
+    WMessageBox(kMessageOk, kMessageExclamation, 1, message, "Analysis Options");
+}
+
+NodeLoadRemeshReport Fill(DialogContext& ctx, bool remesh) {
+  NodeLoadRemeshReport moved;
+  const AnalysisOptionsForm f = FillAnalysisOptionsForm(ctx.Store, ctx.Units, remesh, &moved);
   WDialogLoad(kAnalysisOptionsDialog);
   WDialogSelect(kAnalysisOptionsDialog);
   WDialogTitle(kIcon);
@@ -64,6 +72,7 @@ void Fill(DialogContext& ctx, bool remesh) {
     WDialogPutCheckBox(s.Box, f.*s.Flag == 1 ? 1 : 0);
     WDialogFieldState(s.Button, f.*s.Flag != 0 ? kFieldEnabled : kFieldDisabled);
   }
+  return moved;
 }
 
 AnalysisOptionsForm Read() {
@@ -76,11 +85,11 @@ AnalysisOptionsForm Read() {
   return f;
 }
 
-void Apply(DialogContext& ctx) {
+NodeLoadRemeshReport Apply(DialogContext& ctx) {
   AnalysisOptionsForm f = Read();
   if (f.Mode != kMeshAutomatic)
     f.ManualCount = f.ManualCount < 5 ? ctx.Store.Options.PileElementCount : f.ManualCount;
-  ApplyAnalysisOptionsForm(f, ctx.Store);
+  return ApplyAnalysisOptionsForm(f, ctx.Store);
 }
 
 // The dialog meshes the model itself: no kRefreshMesh, which would mesh it
@@ -90,23 +99,28 @@ constexpr unsigned kApplied = kRefreshModelChanged | kRefreshInputTree | kRefres
                               kRefreshModelView3D | kRefreshMenuStates;
 
 DialogOutcome Open(DialogContext& ctx, int) {
-  Fill(ctx, true);
+  const NodeLoadRemeshReport moved = Fill(ctx, true);
   WDialogShow(kDialogSemiModeless);
+  ShowMovedRows(ctx, moved);
   return DialogOutcome::Done(kRefreshModelChanged);
 }
 
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
-    case kAnalysisOptionsApplyButton:
-      Apply(ctx);
-      Fill(ctx, true);
+    case kAnalysisOptionsApplyButton: {
+      NodeLoadRemeshReport moved = Apply(ctx);
+      moved.Add(Fill(ctx, true));
+      ShowMovedRows(ctx, moved);
       return DialogOutcome::Done(kApplied);
+    }
     case kCloseBoxButton: return CloseBox(ctx, msg, Button);
-    case kAnalysisOptionsOkButton:
-      Apply(ctx);
+    case kAnalysisOptionsOkButton: {
+      const NodeLoadRemeshReport moved = Apply(ctx);
       WDialogSelect(kAnalysisOptionsDialog);
       WDialogHide();
+      ShowMovedRows(ctx, moved);
       return DialogOutcome::Done(kApplied);
+    }
     case kEditSraButton: return DialogOutcome::Open(kSraOptionDialog);
     case kEditPushoverButton: return DialogOutcome::Open(kPushoverOptionDialog);
     case kEditLengthVariationButton: return DialogOutcome::Open(kLengthVariationOptionDialog);
@@ -123,13 +137,15 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
     case kMeshDensityList: {
       int d = 0;
       WDialogGetMenu(kMeshDensityList, d);
-      if (!ChangeMeshDensity(ctx.Store, d)) return DialogOutcome::Done();
+      NodeLoadRemeshReport moved;
+      if (!ChangeMeshDensity(ctx.Store, d, &moved)) return DialogOutcome::Done();
       WDialogPutInteger(kElementCountField, ctx.Store.Options.PileElementCount);
       WDialogPutInteger(kNodeCountField, ctx.Store.Options.PileElementCount + 1);
       WDialogPutDouble(kMinElementLengthField,
                        ctx.Store.MinElementLength * ctx.Units.LengthToDisplay);
       WDialogPutDouble(kMaxElementLengthField,
                        ctx.Store.MaxElementLength * ctx.Units.LengthToDisplay);
+      ShowMovedRows(ctx, moved);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     case kAutomaticMeshRadio:
@@ -137,16 +153,18 @@ DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
       int mode = 0;
       WDialogGetRadioButton(kAutomaticMeshRadio, mode);
       if (mode < 1) return DialogOutcome::Done();
-      ChangeMeshMode(ctx.Store, mode);
-      Fill(ctx, true);
+      NodeLoadRemeshReport moved = ChangeMeshMode(ctx.Store, mode);
+      moved.Add(Fill(ctx, true));
+      ShowMovedRows(ctx, moved);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     case kManualElementCountField: {
       int n = 0;
       WDialogGetInteger(kManualElementCountField, n);
       if (n < 5 || n > kMaxElements) return DialogOutcome::Done();
-      ChangeManualElementCount(ctx.Store, n);
-      Fill(ctx, true);
+      NodeLoadRemeshReport moved = ChangeManualElementCount(ctx.Store, n);
+      moved.Add(Fill(ctx, true));
+      ShowMovedRows(ctx, moved);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree);
     }
     default:
@@ -171,7 +189,7 @@ DialogOutcome OpenMeshEdit(DialogContext& ctx, int mode) {
     WDialogSelect(kAnalysisOptionsDialog);
     WDialogGetInteger(kManualElementCountField, n);
     if (n >= 5 && n <= kMaxElements && n != ctx.Store.Options.PileElementCount)
-      ChangeManualElementCount(ctx.Store, n);
+      ShowMovedRows(ctx, ChangeManualElementCount(ctx.Store, n));
   }
   const std::vector<double> depths = FillMeshEditDepths(ctx.Store, ctx.Units);
   const int rows = static_cast<int>(depths.size());

@@ -118,6 +118,44 @@ TEST_F(NodeLoadDialogTest, NegativeSpringsAreRefusedAndTheDialogStays) {
   EXPECT_NE(KitTest::MessageBoxes().back().text.find("row 1"), std::string::npos);
 }
 
+// Two stored rows on one node (a file can hold them) show as stored:
+// neither moves to a free node on its own. Apply and OK refuse them, naming
+// both rows and the node, and store nothing; once the user gives one row
+// another node, OK stores both.
+TEST_F(NodeLoadDialogTest, RowsOnOneNodeShowAsStoredAndAreRefused) {
+  store->PointLoads.Count = 2;
+  store->PointLoads(1) = {3, 20.0, 0.0};
+  store->PointLoads(2) = {3, 30.0, 0.0};
+  Open(PointLoadDialog());
+  EXPECT_EQ(KitTest::CellText(154, 1130, 1, 1), "3");
+  EXPECT_EQ(KitTest::CellText(154, 1130, 1, 2), "3");
+  EXPECT_EQ(KitTest::CellText(154, 1130, 2, 2), "6.096");
+  for (int button : {1337, 1338}) {  // Apply, OK
+    KitTest::AnswerMessageBox(1);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    Press(PointLoadDialog(), button);
+    EXPECT_TRUE(KitTest::DialogShown(154));
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, "Create Point Loads");
+    EXPECT_EQ(KitTest::MessageBoxes().back().text.rfind(
+                  "Rows 1 and 2 stand at the same node, 3.\r\nA node takes one point load", 0),
+              0u)
+        << KitTest::MessageBoxes().back().text;
+    ASSERT_EQ(store->PointLoads.Count, 2);
+    EXPECT_EQ(store->PointLoads(2).Node, 3);
+    EXPECT_EQ(store->PointLoads(2).Force, 30.0);
+  }
+  ASSERT_TRUE(KitTest::ChooseCell(154, 1130, 1, 2, 2));
+  Deliver({&PointLoadDialog()});
+  Press(PointLoadDialog(), 1338);
+  EXPECT_FALSE(KitTest::DialogShown(154));
+  ASSERT_EQ(store->PointLoads.Count, 2);
+  EXPECT_EQ(store->PointLoads(1).Node, 2);
+  EXPECT_EQ(store->PointLoads(1).Force, 30.0);
+  EXPECT_EQ(store->PointLoads(2).Node, 3);
+  EXPECT_EQ(store->PointLoads(2).Force, 20.0);
+}
+
 class DesignApproachDialogTest : public InputDialogTest {};
 
 TEST_F(DesignApproachDialogTest, LoadTypeAtOkFactorsAndNameAtApply) {

@@ -97,30 +97,10 @@ int PileNodeCount(const ModelStore& store) {
 
 std::vector<NodeLoadRow> NodeLoadRowsToShow(const ModelStore& store, NodeLoadKind kind) {
   std::vector<NodeLoadRow> rows = ReadNodeLoadRows(store, kind);
+  // Nothing moves to another free node here: a second row on one node would
+  // stand at another depth without a word.
   const int nodes = PileNodeCount(store);
-  if (static_cast<int>(rows.size()) > nodes) rows.resize(static_cast<std::size_t>(nodes));
-  std::vector<bool> held(static_cast<std::size_t>(nodes) + 1, false);
-  std::vector<std::size_t> homeless;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int k = rows[i].Node;
-    if (k >= 1 && k <= nodes && !held[static_cast<std::size_t>(k)])
-      held[static_cast<std::size_t>(k)] = true;
-    else
-      homeless.push_back(i);
-  }
-  // A node beyond the tip (or one held twice) goes to the free node nearest it.
-  for (std::size_t i : homeless) {
-    const int want = std::clamp(rows[i].Node, 1, nodes);
-    int best = 0;
-    for (int d = 0; d < nodes && best == 0; ++d) {
-      if (want - d >= 1 && !held[static_cast<std::size_t>(want - d)])
-        best = want - d;
-      else if (want + d <= nodes && !held[static_cast<std::size_t>(want + d)])
-        best = want + d;
-    }
-    rows[i].Node = best;
-    held[static_cast<std::size_t>(best)] = true;
-  }
+  for (NodeLoadRow& r : rows) r.Node = std::clamp(r.Node, 1, nodes);
   return rows;
 }
 
@@ -206,6 +186,34 @@ std::string NodeTakenMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& 
       return "The selected node " + std::string(TrimBlanks(IntegerToString(node, "(I3)"))) +
              NodeLoadFamilyOf(kind).NodeTaken;
   return {};
+}
+
+std::string SharedNodeMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows) {
+  const char* what = "point load";
+  switch (kind) {
+    case NodeLoadKind::Point: break;
+    case NodeLoadKind::Displacement: what = "displacement load"; break;
+    case NodeLoadKind::Line: what = "line load"; break;
+    case NodeLoadKind::Strut: what = "strut and rotational spring"; break;
+  }
+  std::string text;
+  std::vector<bool> named(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (named[i]) continue;
+    std::vector<std::size_t> same = {i};
+    for (std::size_t j = i + 1; j < rows.size(); ++j)
+      if (rows[j].Node == rows[i].Node) same.push_back(j);
+    if (same.size() < 2) continue;
+    std::string list;
+    for (std::size_t k = 0; k < same.size(); ++k) {
+      named[same[k]] = true;
+      list += (k == 0 ? "" : (k + 1 == same.size() ? " and " : ", ")) + std::to_string(same[k] + 1);
+    }
+    text += "Rows " + list + " stand at the same node, " + std::to_string(rows[i].Node) + ".\r\n";
+  }
+  if (text.empty()) return {};
+  return text + "A node takes one " + what +
+         ": give each of these rows a node of its own, or delete the extra rows.";
 }
 
 std::string CheckNodeLoadRows(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows) {

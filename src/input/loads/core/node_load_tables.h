@@ -42,8 +42,8 @@ void WriteNodeLoadRows(const std::vector<NodeLoadRow>& rows, ModelStore& store, 
 
 int PileNodeCount(const ModelStore& store);  // PileElementCount + 1, held to 1..301
 
-// The rows the dialog shows: as stored, a node beyond the pile tip moved to
-// the nearest node no other row holds, so no two rows share a node.
+// The rows the dialog shows: as stored, a node beyond the pile tip shown as
+// the tip. Rows that share a node are shown so, for Apply to name them.
 std::vector<NodeLoadRow> NodeLoadRowsToShow(const ModelStore& store, NodeLoadKind kind);
 
 // Factor SI -> display and display -> SI of value v (0, 1).
@@ -76,6 +76,10 @@ void SortNodeLoadRows(std::vector<NodeLoadRow>& rows);
 // row than `row` (0-based) holds `node`, else empty.
 std::string NodeTakenMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows, int row,
                              int node);
+
+// Apply's check that no two rows share a node: empty when none do, else
+// the message naming the rows (1-based, as shown) and their node.
+std::string SharedNodeMessage(NodeLoadKind kind, const std::vector<NodeLoadRow>& rows);
 
 // Apply's check: struts and rotational springs must not be negative. Empty
 // when the rows pass, else the message naming the first row (1-based) that

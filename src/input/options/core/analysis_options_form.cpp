@@ -43,11 +43,11 @@ void UniformMesh(ModelStore& store, int count) {
 
 // Runs a mesh change, then moves the node loads from the old mesh.
 template <class Change>
-void Remesh(ModelStore& store, bool keepNodeLoads, Change change) {
+NodeLoadRemeshReport Remesh(ModelStore& store, Change change) {
   const NodeTable oldDepths = store.NodeDepths;
   const int oldCount = store.Options.PileElementCount;
   change();
-  if (keepNodeLoads) MoveNodeLoadsToNewMesh(store, oldDepths, oldCount);
+  return MoveNodeLoadsToNewMesh(store, oldDepths, oldCount);
 }
 
 }  // namespace
@@ -58,17 +58,19 @@ const std::array<std::string, 5>& MeshDensityItems() {
   return items;
 }
 
-AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units,
-                                            bool remesh) {
+AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units, bool remesh,
+                                            NodeLoadRemeshReport* moved) {
   AnalysisOptionsForm f;
   AnalysisOptions& o = store.Options;
   f.SoilSource = o.SoilDataSource == 1 ? 1 : (o.SoilDataSource == 2 ? 2 : 3);
   f.Mode = o.MeshGenerationMode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
   f.Density = std::clamp(o.MeshDensity, 1, 5);
+  NodeLoadRemeshReport report;
   if (remesh && f.Mode == kMeshAutomatic)
-    Remesh(store, true, [&] { AutomaticMesh(store, o.MeshDensity); });
+    report = Remesh(store, [&] { AutomaticMesh(store, o.MeshDensity); });
   else if (remesh)
-    Remesh(store, true, [&] { UniformMesh(store, o.PileElementCount); });
+    report = Remesh(store, [&] { UniformMesh(store, o.PileElementCount); });
+  if (moved != nullptr) *moved = report;
   f.ManualCount = o.PileElementCount;
   f.ElementCount = o.PileElementCount;
   f.MinLength = store.MinElementLength * units.LengthToDisplay;
@@ -85,36 +87,40 @@ AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& 
   return f;
 }
 
-bool ChangeMeshDensity(ModelStore& store, int density) {
+bool ChangeMeshDensity(ModelStore& store, int density, NodeLoadRemeshReport* moved) {
   if (density == store.Options.MeshDensity || density < 1 || density > 5) return false;
-  Remesh(store, true, [&] { AutomaticMesh(store, density); });
+  const NodeLoadRemeshReport report = Remesh(store, [&] { AutomaticMesh(store, density); });
+  if (moved != nullptr) *moved = report;
   store.Options.MeshDensity = density;
   return true;
 }
 
-void ChangeMeshMode(ModelStore& store, int mode) {
+NodeLoadRemeshReport ChangeMeshMode(ModelStore& store, int mode) {
   store.Options.MeshGenerationMode = mode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
   if (mode == kMeshAutomatic) {
+    // Meshed by the fill that follows.
     store.Options.MeshDensity = kMeshMedium;
-  } else {
-    Remesh(store, true, [&] { UniformMesh(store, 100); });
+    return {};
   }
+  return Remesh(store, [&] { UniformMesh(store, 100); });
 }
 
-void ChangeManualElementCount(ModelStore& store, int count) {
-  Remesh(store, true, [&] { UniformMesh(store, std::clamp(count, 5, kMaxElements)); });
+NodeLoadRemeshReport ChangeManualElementCount(ModelStore& store, int count) {
+  return Remesh(store, [&] { UniformMesh(store, std::clamp(count, 5, kMaxElements)); });
 }
 
-void ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store) {
+NodeLoadRemeshReport ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store) {
   AnalysisOptions& o = store.Options;
   o.MeshDensity = std::clamp(form.Density, 1, 5);
   o.MeshGenerationMode = form.Mode == kMeshAutomatic ? kMeshAutomatic : kMeshManual;
+  NodeLoadRemeshReport moved;
   if (o.MeshGenerationMode == kMeshAutomatic) {
-    Remesh(store, true, [&] { AutomaticMesh(store, o.MeshDensity); });
+    moved = Remesh(store, [&] { AutomaticMesh(store, o.MeshDensity); });
   } else if (form.ManualCount != o.PileElementCount) {
     // A count the fill did not show yet: spaced evenly (edited depths stand
     // only for the count they were edited for).
-    Remesh(store, true, [&] { UniformMesh(store, std::clamp(form.ManualCount, 5, kMaxElements)); });
+    moved =
+        Remesh(store, [&] { UniformMesh(store, std::clamp(form.ManualCount, 5, kMaxElements)); });
   }
   SpecialAnalysisSettings& s = store.Special;
   s.RunStrengthReduction = form.RunStrengthReduction;
@@ -122,6 +128,7 @@ void ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store
   s.RunLengthVariation = form.RunLengthVariation;
   s.RunPileHeadStiffness = form.RunStiffnessMatrix;
   store.DesignApproaches.DesignApproachEnabled = form.DesignApproach;
+  return moved;
 }
 
 }  // namespace quelmar

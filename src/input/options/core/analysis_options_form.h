@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/model_store.h"
+#include "model/node_load_remesh.h"
 #include "model/unit_table.h"
 
 namespace quelmar {
@@ -28,18 +29,23 @@ struct AnalysisOptionsForm {
 
 // Meshes the model as the dialog shows it (automatic by the density, or the
 // manual count evenly spaced), writing the element count, node depths and
-// element lengths, and returns the form; the node loads move with the mesh.
-// With remesh false the form shows the mesh as it stands (a project just
-// read keeps the mesh its results were computed on).
+// element lengths, and returns the form; the node loads move with the mesh,
+// and `moved` (when given) receives the rows that could not keep their
+// depths. With remesh false the form shows the mesh as it stands (a project
+// just read keeps the mesh its results were computed on).
 AnalysisOptionsForm FillAnalysisOptionsForm(ModelStore& store, const UnitTable& units,
-                                            bool remesh = true);
+                                            bool remesh = true,
+                                            NodeLoadRemeshReport* moved = nullptr);
 
-// Field changes that write the model at once; each returns whether it did.
-bool ChangeMeshDensity(ModelStore& store, int density);
-void ChangeMeshMode(ModelStore& store, int mode);
-void ChangeManualElementCount(ModelStore& store, int count);
+// Field changes that write the model at once. The density change returns
+// whether it did; each gives the node-load rows that could not keep their
+// depths on the new mesh.
+bool ChangeMeshDensity(ModelStore& store, int density, NodeLoadRemeshReport* moved = nullptr);
+NodeLoadRemeshReport ChangeMeshMode(ModelStore& store, int mode);
+NodeLoadRemeshReport ChangeManualElementCount(ModelStore& store, int count);
 
-// Apply: mode, density, count and mesh, the five switches.
-void ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store);
+// Apply: mode, density, count and mesh, the five switches; the node-load
+// rows that could not keep their depths.
+NodeLoadRemeshReport ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store);
 
 }  // namespace quelmar

@@ -84,37 +84,10 @@ int DeletePileSection(ModelStore& store, int selected, NodeLoadRemeshReport* mov
 
 std::string MovedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
                                   const UnitTable& units) {
-  if (moved.Empty()) return {};
-  const std::string unit = KitUnit(units.LengthLabel);
-  const auto length = [&](double metres) {
-    return InputLimitText(metres * units.LengthToDisplay) + " " + unit;
-  };
-  const int tipNode = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
-  const std::string crlf = "\r\n";
-  std::string m =
-      "The pile is now " + length(store.PileLength) +
-      " long. These rows of the loads along the pile could not keep their depths:" + crlf + crlf;
-  for (const DisplacedNodeLoadRow& r : moved.Rows) {
-    std::string row;
-    switch (r.Table) {
-      case NodeLoadTableKind::kPointLoads: row = "Point load "; break;
-      case NodeLoadTableKind::kDisplacementLoads: row = "Displacement load "; break;
-      case NodeLoadTableKind::kLineLoads: row = "Line load "; break;
-      case NodeLoadTableKind::kRestraints: row = "Strut and rotational spring "; break;
-    }
-    row += std::to_string(r.Row) + " at " + length(r.OldDepth) + ": ";
-    if (r.NewNode == 0)
-      row += "removed (the new mesh has fewer nodes than the table has rows)";
-    else if (r.NewNode == tipNode)
-      row +=
-          "moved to the pile tip, node " + std::to_string(r.NewNode) + " at " + length(r.NewDepth);
-    else
-      row += "moved to node " + std::to_string(r.NewNode) + " at " + length(r.NewDepth) +
-             ", the free node nearest the tip";
-    m += row + "." + crlf;
-  }
-  m += crlf + "Please check the loads.";
-  return m;
+  return DisplacedNodeLoadsMessage(moved, store, units,
+                                   "The pile is now " +
+                                       InputLimitText(store.PileLength * units.LengthToDisplay) +
+                                       " " + KitUnit(units.LengthLabel) + " long.");
 }
 
 }  // namespace quelmar

@@ -48,8 +48,8 @@ int AddPileSection(ModelStore& store);
 // rows the new mesh could not keep at their depths.
 int DeletePileSection(ModelStore& store, int selected, NodeLoadRemeshReport* moved = nullptr);
 
-// The message that tells which node-load rows a new pile length moved to
-// the tip (or removed), with depths in display units; empty when none did.
+// The message that names the node-load rows a new pile length could not
+// keep at their depths, with depths in display units; empty when none.
 std::string MovedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
                                   const UnitTable& units);
 

@@ -112,18 +112,33 @@ TEST(NodeLoadTables, StrutsAndSpringsMustNotBeNegative) {
   EXPECT_EQ(CheckNodeLoadRows(NodeLoadKind::Point, rows), "");
 }
 
-TEST(NodeLoadTables, RowsBeyondTheTipGoToTheNearestFreeNode) {
+// Nothing moves silently: a node beyond the tip shows as the tip, and two
+// rows on one node show so, for Apply to name them.
+TEST(NodeLoadTables, RowsShowAsStoredAndSharedNodesAreNamed) {
   auto store = testing::NewInputModel();
   store->Options.PileElementCount = 10;
-  store->PointLoads.Count = 3;
+  store->PointLoads.Count = 4;
   store->PointLoads(1).Node = 11;
   store->PointLoads(2).Node = 40;
-  store->PointLoads(3).Node = 50;
+  store->PointLoads(3).Node = 3;
+  store->PointLoads(4).Node = 3;
   const auto rows = NodeLoadRowsToShow(*store, NodeLoadKind::Point);
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].Node, 11);
-  EXPECT_EQ(rows[1].Node, 10);
-  EXPECT_EQ(rows[2].Node, 9);
+  EXPECT_EQ(rows[1].Node, 11);
+  EXPECT_EQ(rows[2].Node, 3);
+  EXPECT_EQ(rows[3].Node, 3);
+  EXPECT_EQ(SharedNodeMessage(NodeLoadKind::Point, rows),
+            "Rows 1 and 2 stand at the same node, 11.\r\nRows 3 and 4 stand at the same node, "
+            "3.\r\nA node takes one point load: give each of these rows a node of its own, or "
+            "delete the extra rows.");
+  const std::vector<NodeLoadRow> three = {{5, {}}, {2, {}}, {5, {}}, {5, {}}};
+  EXPECT_NE(SharedNodeMessage(NodeLoadKind::Line, three)
+                .find("Rows 1, 3 and 4 stand at the same "
+                      "node, 5.\r\nA node takes one line "
+                      "load"),
+            std::string::npos);
+  EXPECT_EQ(SharedNodeMessage(NodeLoadKind::Strut, {{1, {}}, {2, {}}}), "");
 }
 
 }  // namespace

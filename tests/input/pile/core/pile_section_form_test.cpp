@@ -138,7 +138,8 @@ TEST(PileSectionFormTest, ApplyWritesTheSectionLengthAndMesh) {
 // A 25 m pile of 50 equal elements with two point loads, a strut and a
 // soil displacement along it, shortened to 15 m: the rows that stood below
 // the new tip are named with the node they went to; the rows above it are
-// not. The second row below the tip of one table cannot share the tip.
+// not. The rows below the tip keep their depth order: the deeper one on the
+// tip, the other on the node above.
 TEST(PileSectionFormTest, ShorteningThePileNamesTheRowsBelowTheNewTip) {
   struct Case {
     int system;
@@ -146,12 +147,12 @@ TEST(PileSectionFormTest, ShorteningThePileNamesTheRowsBelowTheNewTip) {
   } cases[] = {
       {kUnitsSI,
        {"The pile is now 15 m long.",
-        "Point load 2 at 20 m: moved to the pile tip, node 51 at 15 m.",
-        "Point load 3 at 22 m: moved to node 50 at 14.7 m, the free node nearest the tip.",
+        "Point load 2 at 20 m: moved to node 50 at 14.7 m, the free node nearest the tip.",
+        "Point load 3 at 22 m: moved to the pile tip, node 51 at 15 m.",
         "Strut and rotational spring 1 at 24 m: moved to the pile tip, node 51 at 15 m."}},
       {kUnitsEnglish,
        {"The pile is now 49.2126 ft long.",
-        "Point load 2 at 65.6168 ft: moved to the pile tip, node 51 at 49.2126 ft."}},
+        "Point load 3 at 72.1785 ft: moved to the pile tip, node 51 at 49.2126 ft."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
@@ -178,11 +179,12 @@ TEST(PileSectionFormTest, ShorteningThePileNamesTheRowsBelowTheNewTip) {
     EXPECT_EQ(moved.Rows[0].Row, 2);
     EXPECT_EQ(moved.Rows[1].Row, 3);
     EXPECT_EQ(moved.Rows[2].Table, NodeLoadTableKind::kRestraints);
-    // Sorted by node again: 10 m stays near 10 m, the 80 kN row is on the tip.
+    // In depth order: 10 m stays near 10 m, the 80 kN row above the 5 kN row.
     EXPECT_EQ(store->PointLoads(1).Node, 34);
     EXPECT_EQ(store->PointLoads(2).Node, 50);
+    EXPECT_EQ(store->PointLoads(2).Force, 80.0);
     EXPECT_EQ(store->PointLoads(3).Node, 51);
-    EXPECT_EQ(store->PointLoads(3).Force, 80.0);
+    EXPECT_EQ(store->PointLoads(3).Force, 5.0);
     const std::string message = MovedNodeLoadsMessage(moved, *store, units);
     for (const std::string& says : c.says)
       EXPECT_NE(message.find(says), std::string::npos) << says << "\n" << message;
