@@ -165,9 +165,8 @@ void ReportCase(benchmark::State& state, const LoadCaseOutput& out, double itera
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Elastic sections: one load-step iteration on the nonlinear springs.
-void BM_ElasticLoadCase(benchmark::State& state) {
-  BenchPile pile;
+// Times the case of an elastic pile and reports its load steps.
+void TimeElasticCase(benchmark::State& state, BenchPile& pile) {
   const LoadCaseInput in = pile.Input();
   LoadCaseOutput out = pile.Output();
   for (auto _ : state) {
@@ -175,6 +174,12 @@ void BM_ElasticLoadCase(benchmark::State& state) {
     benchmark::DoNotOptimize(pile.u.data());
   }
   ReportCase(state, out, out.StepCount, "load_steps");
+}
+
+// Elastic sections: one load-step iteration on the nonlinear springs.
+void BM_ElasticLoadCase(benchmark::State& state) {
+  BenchPile pile;
+  TimeElasticCase(state, pile);
 }
 BENCHMARK(BM_ElasticLoadCase)->Unit(benchmark::kMicrosecond);
 
@@ -205,13 +210,7 @@ void BM_SoilMovementLoadCase(benchmark::State& state) {
   for (int i = 0; i < kNodes; ++i)
     if (pile.depth[static_cast<std::size_t>(i)] <= 6.0)
       pile.soilMovement[static_cast<std::size_t>(i)] = movement;
-  const LoadCaseInput in = pile.Input();
-  LoadCaseOutput out = pile.Output();
-  for (auto _ : state) {
-    AnalyzeLoadCase(in, out, *pile.work, SilentSolverProgress());
-    benchmark::DoNotOptimize(pile.u.data());
-  }
-  ReportCase(state, out, out.StepCount, "load_steps");
+  TimeElasticCase(state, pile);
 }
 BENCHMARK(BM_SoilMovementLoadCase)
     ->Arg(0)
