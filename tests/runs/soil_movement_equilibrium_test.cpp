@@ -57,7 +57,7 @@ struct LayerOf {
 // through the given layers, water at `water`, free head without loads; the
 // soil of nodes first..last moved by `movement`.
 std::unique_ptr<ModelStore> Pile(const std::vector<LayerOf>& layers, double water, int first,
-                                 int last, double movement) {
+                                 int last, double movement, double headShear = 0.0) {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);
   store->Layers.Count = static_cast<int>(layers.size());
@@ -81,7 +81,7 @@ std::unique_ptr<ModelStore> Pile(const std::vector<LayerOf>& layers, double wate
   store->Options.PileElementCount = kElements;
   ComputeNodeCoordinates(*store);
   store->LoadCases.Count = 1;
-  store->LoadCases(1) = LoadCase{kHeadFree, 0.0, 0.0, 0.0, 0.0, 1, 0, 0, 1};
+  store->LoadCases(1) = LoadCase{kHeadFree, 0.0, headShear, 0.0, 0.0, 1, 0, 0, 1};
   store->DisplacementLoads.Count = last - first + 1;
   for (int i = first; i <= last; ++i)
     store->DisplacementLoads(i - first + 1) = DisplacementLoad{i, movement};
@@ -162,6 +162,7 @@ struct Springs {
   const NodePyCurveSet* negative = nullptr;
   std::vector<char> pushed;
   std::vector<double> pushForce;
+  double headShear = 0.0;
 
   explicit Springs(const Run& run) {
     const SolverModelData& data = *run.data;
@@ -228,6 +229,7 @@ struct Springs {
       const double f = pushed[k] ? pushForce[k] : tributary[k] * -Resistance(i, u[2 * k] - s[k]);
       r[2 * k] -= f;
     }
+    r[0] -= headShear;
     return r;
   }
 
@@ -327,6 +329,7 @@ TEST(SoilMovementEquilibrium, LayeredPileMatchesTheIndependentEquilibrium) {
     const char* name;
     int first, last;
     double movement;
+    double headShear = 0.0;
   };
   const Case cases[] = {
       {"crust 1e-6 m", kCrustFirst, kCrustLast, 1e-6},
@@ -341,13 +344,18 @@ TEST(SoilMovementEquilibrium, LayeredPileMatchesTheIndependentEquilibrium) {
       {"rock 0.1 m", kRockFirst, kRockLast, 0.1},
       {"rock 1 m", kRockFirst, kRockLast, 1.0},
       {"rock 10 m", kRockFirst, kRockLast, 10.0},
+      // Under a service load of 150 kN at the head.
+      {"loaded, crust 0.5 ft", kCrustFirst, kCrustLast, 0.5 * kFoot, 150.0},
+      {"loaded, crust 5 ft", kCrustFirst, kCrustLast, 5.0 * kFoot, 150.0},
+      {"loaded, rock 1 m", kRockFirst, kRockLast, 1.0, 150.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto store = Pile(LayeredSoil(), 6.0 * kFoot, c.first, c.last, c.movement);
+    const auto store = Pile(LayeredSoil(), 6.0 * kFoot, c.first, c.last, c.movement, c.headShear);
     const auto run = RunCase(*store);
     ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
-    const Springs springs(*run);
+    Springs springs(*run);
+    springs.headShear = c.headShear;
     const std::vector<double> u =
         springs.Solve(MovementOf(springs.n + 1, c.first, c.last, c.movement));
     double head = 0.0, moment = 0.0;
