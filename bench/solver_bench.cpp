@@ -2,7 +2,7 @@
 // springs: soft clay over sand over stiff clay, a 30 m pile of 1.2 m
 // diameter under a head shear of 600 kN. Reports the time per load case and
 // per iteration, for an elastic pile and for one whose sections follow a
-// moment-curvature curve.
+// moment-curvature curve, and for the elastic pile with its top soil moved.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -165,9 +165,8 @@ void ReportCase(benchmark::State& state, const LoadCaseOutput& out, double itera
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Elastic sections: one load-step iteration on the nonlinear springs.
-void BM_ElasticLoadCase(benchmark::State& state) {
-  BenchPile pile;
+// Times the case of an elastic pile and reports its load steps.
+void TimeElasticCase(benchmark::State& state, BenchPile& pile) {
   const LoadCaseInput in = pile.Input();
   LoadCaseOutput out = pile.Output();
   for (auto _ : state) {
@@ -175,6 +174,12 @@ void BM_ElasticLoadCase(benchmark::State& state) {
     benchmark::DoNotOptimize(pile.u.data());
   }
   ReportCase(state, out, out.StepCount, "load_steps");
+}
+
+// Elastic sections: one load-step iteration on the nonlinear springs.
+void BM_ElasticLoadCase(benchmark::State& state) {
+  BenchPile pile;
+  TimeElasticCase(state, pile);
 }
 BENCHMARK(BM_ElasticLoadCase)->Unit(benchmark::kMicrosecond);
 
@@ -194,6 +199,26 @@ void BM_MomentCurvatureLoadCase(benchmark::State& state) {
   ReportCase(state, out, count.outer + 1, "outer_iterations");
 }
 BENCHMARK(BM_MomentCurvatureLoadCase)->Unit(benchmark::kMillisecond);
+
+// The elastic case with the soil of the top 6 m (the soft clay) moved by
+// the argument in mm; 0 is the case without movement, for comparison. The
+// movement runs in its stages after the load, and a stage the springs'
+// tangents or chords do not settle is solved for its equilibrium in parts.
+void BM_SoilMovementLoadCase(benchmark::State& state) {
+  BenchPile pile;
+  const double movement = 0.001 * static_cast<double>(state.range(0));
+  for (int i = 0; i < kNodes; ++i)
+    if (pile.depth[static_cast<std::size_t>(i)] <= 6.0)
+      pile.soilMovement[static_cast<std::size_t>(i)] = movement;
+  TimeElasticCase(state, pile);
+}
+BENCHMARK(BM_SoilMovementLoadCase)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelmar

@@ -74,6 +74,8 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
     out.StepCount = stepOut.StepCount;
     out.Status = stepOut.Status;
     out.Solve = stepOut.Solve;
+    out.SoilMovementStage = stepOut.SoilMovementStage;
+    out.SoilMovementCarried = stepOut.SoilMovementCarried;
     return;
   }
 
@@ -99,6 +101,8 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
     if (stepOut.Status != kRunStatusLoadStepConverged) {
       out.Status = stepOut.Status;
       out.Solve = stepOut.Solve;
+      out.SoilMovementStage = stepOut.SoilMovementStage;
+      out.SoilMovementCarried = stepOut.SoilMovementCarried;
       return;
     }
     if (rhoEi <= in.Limits.ConvergenceTolerance || rhoU <= in.Limits.ConvergenceTolerance) {

@@ -62,6 +62,10 @@ struct LoadCaseOutput {
   int StepCount = 1;
   RunStatus Status = kRunStatusNone;
   EquationSolveResult Solve;  // which pivot failed when the status is 112
+  // The soil-movement stage that did not settle and the largest node
+  // movement carried by then (m), when the status is 113.
+  int SoilMovementStage = 0;
+  double SoilMovementCarried = 0.0;
 };
 
 // Fixed-capacity work storage of one load case: allocate it once (on the

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/codes.h"
+#include "solver/arc_length_iteration.h"
 #include "solver/load_vector.h"
 #include "solver/spring_forces.h"
 #include "solver/spring_moduli.h"
@@ -160,6 +161,127 @@ bool TangentStageFollowsTheCurves(const LoadStepInput& in, PyCurveSetSoilCurves&
 
 enum class StageEnd { kSettled, kUnsettled, kUnsolvable };
 
+// Whether a stage solved on the chords `used` leaves the forces in balance:
+// its spring forces T used (y - yStart) differ from the change the curves
+// give, T (p(y) - p(yStart)) = T fresh (y - yStart), by at most
+// kSoilMovementStageAccuracy of that change. The chords' own settling test
+// weighs every node by its chord, so a spring run onto its plateau (chord
+// near 0) beside stiff ones would pass it with its force still wrong.
+bool ChordStageBalances(const LoadStepInput& in, const LoadStepWorkspace& work,
+                        std::span<const double> used, std::span<const double> fresh,
+                        std::span<const double> y) {
+  const int nodes = in.Pile.ElementCount + 1;
+  double error = 0.0, change = 0.0;
+  for (int i = PrescribesHeadDeflection(in.PileHeadCondition) ? 1 : 0; i < nodes; ++i) {
+    const double t = work.Tributary[At(i)];
+    const double e =
+        t * (fresh[At(i)] - used[At(i)]) * (y[At(i)] - work.StageStartDeflection[At(i)]);
+    const double c = t * (work.StageEndResistance[At(i)] - work.StageStartResistance[At(i)]);
+    error += e * e;
+    change += c * c;
+  }
+  return std::sqrt(error) <= kSoilMovementStageAccuracy * std::sqrt(change);
+}
+
+// Newton steps on one part of a stage, and the share of the first
+// out-of-balance force (or of the step against the increment) that counts
+// as equilibrium.
+constexpr int kNewtonStepLimit = 60;
+constexpr double kNewtonTolerance = 1e-11;
+// Below this share of the first out-of-balance force a step that no longer
+// lowers it is rounding, and the part is in equilibrium.
+constexpr double kNewtonRoundingFloor = 1e-8;
+constexpr double kSmallestLineStep = 1.0 / 4096.0;
+// The share of the soil forces acting on the pile below which an
+// out-of-balance force is rounding.
+constexpr double kNewtonForceFloor = 1e-12;
+
+// One part of a stage solved for its equilibrium by Newton steps. The pile
+// starts in equilibrium at the relative deflection yStart with the
+// resistances pStart; the soil moves on by dS (per node). The increment du
+// satisfies K0 du + T (p(yStart + du - dS) - pStart) = 0, with K0 the
+// matrix of the beam without soil springs and T the tributary lengths. The
+// matrix of each step takes the curves' tangents (never below 0); a step
+// is shortened until the out-of-balance force falls. On settling the
+// resistances, tangents and secants at the end are in work.Newton*.
+template <class Assemble>
+StageEnd SolvePartForEquilibrium(const LoadStepInput& in, LoadStepWorkspace& work,
+                                 PyCurveSetSoilCurves& curves, const Assemble& assemble,
+                                 std::span<const double> yStart, std::span<const double> pStart,
+                                 std::span<const double> dS, std::span<double> du) {
+  const int n = in.Pile.ElementCount;
+  const int count = 2 * n + 2;
+  const int nodes = n + 1;
+  const bool fixedHeadDeflection = PrescribesHeadDeflection(in.PileHeadCondition);
+  const std::span<double> y(work.Deflection.data(), At(nodes));
+  const std::span<double> kt(work.NewtonTangent.data(), At(nodes));
+  const std::span<double> ks(work.NewtonSecant.data(), At(nodes));
+  const std::span<double> p(work.NewtonResistance.data(), At(nodes));
+  const std::span<double> springs(work.TrialTangent.data(), At(nodes));
+  std::span<double> r(work.Residual.data(), At(count));
+  std::span<double> trialResidual(work.StageForces.data(), At(count));
+  const std::span<double> step(work.NewtonStep.data(), At(count));
+  const std::span<double> trial(work.TrialIncrement.data(), At(count));
+
+  const auto outOfBalance = [&](std::span<const double> d, std::span<double> res) {
+    for (int i = 0; i < nodes; ++i) y[At(i)] = yStart[At(i)] + d[At(2 * i)] - dS[At(i)];
+    EvaluateSignedResistance(in, curves, y, kt, ks, p);
+    MultiplyStiffnessVector(work.BeamStiffness, d, res, n);
+    // A prescribed head deflection is met by the head row itself.
+    for (int i = fixedHeadDeflection ? 1 : 0; i < nodes; ++i)
+      res[At(2 * i)] += work.Tributary[At(i)] * (p[At(i)] - pStart[At(i)]);
+    return VectorNorm(res, count);
+  };
+
+  for (int r0 = 0; r0 < count; ++r0) du[At(r0)] = 0.0;
+  double size = outOfBalance(du, r);
+  // Against the soil forces that act, an out-of-balance force of rounding
+  // size is balance: a part over the plateaus of the curves starts there.
+  double acting = 0.0;
+  for (int i = 0; i < nodes; ++i) {
+    const double f = work.Tributary[At(i)] * pStart[At(i)];
+    acting += f * f;
+  }
+  acting = std::sqrt(acting) + size;
+  const double first = size;
+  const double target = std::max(kNewtonTolerance * first, kNewtonForceFloor * acting);
+  const double floor = std::max(kNewtonRoundingFloor * first, kNewtonForceFloor * acting);
+  if (size <= target) return StageEnd::kSettled;
+  double movementSize = 0.0;
+  for (int i = 0; i < nodes; ++i) movementSize += dS[At(i)] * dS[At(i)];
+  movementSize = std::sqrt(movementSize);
+
+  for (int k = 1; k <= kNewtonStepLimit; ++k) {
+    if (size <= target) return StageEnd::kSettled;
+    for (int i = 0; i < nodes; ++i) springs[At(i)] = std::max(kt[At(i)], 0.0);
+    assemble(springs);
+    for (int q = 0; q < count; ++q) r[At(q)] = -r[At(q)];
+    if (!SolveSkylineSystem(work.Stiffness, r, step, n, work.Solve).Solved())
+      return StageEnd::kUnsettled;
+    double alpha = 1.0;
+    double trialSize = 0.0;
+    for (;; alpha /= 2.0) {
+      for (int q = 0; q < count; ++q) trial[At(q)] = du[At(q)] + alpha * step[At(q)];
+      trialSize = outOfBalance(trial, trialResidual);
+      if (trialSize < (1.0 - 1e-4 * alpha) * size) break;
+      if (alpha <= kSmallestLineStep) {
+        // Nothing lowers the out-of-balance force: it is rounding when small
+        // enough, and otherwise this part asks for a smaller one. The
+        // curves are taken back to where the part stands.
+        outOfBalance(du, r);
+        return size <= floor ? StageEnd::kSettled : StageEnd::kUnsettled;
+      }
+    }
+    for (int q = 0; q < count; ++q) du[At(q)] = trial[At(q)];
+    std::swap(r, trialResidual);
+    size = trialSize;
+    if (alpha == 1.0 &&
+        VectorNorm(step, count) <= kNewtonTolerance * (VectorNorm(du, count) + movementSize))
+      return StageEnd::kSettled;
+  }
+  return size <= floor ? StageEnd::kSettled : StageEnd::kUnsettled;
+}
+
 // Carries the converged pile through the prescribed soil movement in equal
 // stages. Each stage is solved incrementally on tangent springs at the
 // deflection of the pile relative to the moved soil, until the secant
@@ -246,10 +368,51 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
       ComputeStageChords(in, curves, work, y, trialChord);
       for (int i = 0; i < nodes; ++i) secant[At(i)] = work.StageEndSecant[At(i)];
       const double rho = RelativeChange(trialChord, chord, nodes);
-      if (rho <= kSoilMovementStageTolerance) return StageEnd::kSettled;
+      if (rho <= kSoilMovementStageTolerance && ChordStageBalances(in, work, chord, trialChord, y))
+        return StageEnd::kSettled;
       if (j == kSoilMovementPassLimit) return StageEnd::kUnsettled;
       std::swap(chord, trialChord);
     }
+  };
+
+  // The stage for its equilibrium itself, in parts: a part that does not
+  // converge is halved, one that does lets the next be twice as long. On
+  // settling du holds the stage's increment and work.StageEnd* the curves at
+  // its end; the stage's start arrays then hold its end.
+  const std::span<double> partMovement(work.PartMovement.data(), At(nodes));
+  const std::span<double> increment(work.PartIncrement.data(), At(count));
+  const auto equilibriumParts = [&]() {
+    AssembleGlobalStiffness(in.Pile, in.BendingStiffness,
+                            std::span<const double>(work.NoSprings.data(), At(nodes)),
+                            in.PileHeadCondition, work.BeamStiffness);
+    for (int r = 0; r < count; ++r) du[At(r)] = 0.0;
+    const double smallest = std::ldexp(1.0, -kSoilMovementSplitLimit);
+    double done = 0.0;
+    double part = 1.0;
+    while (done < 1.0) {
+      const double share = std::min(part, 1.0 - done);
+      for (int i = 0; i < nodes; ++i) partMovement[At(i)] = share * dys[At(i)];
+      const StageEnd end = SolvePartForEquilibrium(in, work, curves, assemble, yStart,
+                                                   startResistance, partMovement, increment);
+      if (end != StageEnd::kSettled) {
+        part /= 2.0;
+        if (part < smallest) return StageEnd::kUnsettled;
+        continue;
+      }
+      for (int r = 0; r < count; ++r) du[At(r)] += increment[At(r)];
+      for (int i = 0; i < nodes; ++i) {
+        yStart[At(i)] = work.Deflection[At(i)];
+        startResistance[At(i)] = work.NewtonResistance[At(i)];
+      }
+      done += share;
+      part = std::min(1.0, 2.0 * part);
+    }
+    for (int i = 0; i < nodes; ++i) {
+      work.StageEndResistance[At(i)] = work.NewtonResistance[At(i)];
+      work.StageEndTangent[At(i)] = work.NewtonTangent[At(i)];
+      secant[At(i)] = work.NewtonSecant[At(i)];
+    }
+    return StageEnd::kSettled;
   };
 
   // The start of stage 1: the pile as the load phase left it, the soil at rest.
@@ -275,8 +438,12 @@ void RunSoilMovementPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStep
     if (!followed) {
       end = chordPasses();
       if (end == StageEnd::kUnsolvable) return;
+      if (end == StageEnd::kUnsettled) end = equilibriumParts();
       if (end == StageEnd::kUnsettled) {
-        out.Status = kRunStatusToleranceNotMet;
+        out.Status = kRunStatusSoilMovementNotSettled;
+        out.SoilMovementStage = s;
+        out.SoilMovementCarried =
+            kStageFraction * (s - 1) * LargestDeflection(in.SoilMovement, nodes);
         return;
       }
     }
@@ -356,6 +523,10 @@ void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorks
   if (out.Status != kRunStatusLoadStepConverged) return;
   if (movementSize <= kNegligibleNorm) return;
   RunSoilMovementPhase(in, out, work, curves);
+  // The movement may carry the pile past the bound the load phase was held to.
+  if (out.Status == kRunStatusLoadStepConverged &&
+      LargestDeflection(out.Displacement, n + 1) >= in.Limits.MaxDeflection)
+    out.Status = kRunStatusMaxDeflectionExceeded;
 }
 
 void IterateLoadStepWithoutSoilMovement(const LoadStepInput& in, LoadStepOutput& out,

@@ -75,6 +75,10 @@ struct LoadStepOutput {
   int StepCount = 1;  // iterations of the converged load phase; 1 otherwise
   RunStatus Status = kRunStatusNone;
   EquationSolveResult Solve;  // which pivot failed when the status is 112
+  // When a soil-movement stage did not settle (status 113): its number and
+  // the largest node movement the pile had carried (m); 0 otherwise.
+  int SoilMovementStage = 0;
+  double SoilMovementCarried = 0.0;
 };
 
 // The start of an iteration's output (LoadStepOutput and the outputs built
@@ -85,6 +89,10 @@ void BeginIterationOutput(IterationOutput& out) {
   out.Status = kRunStatusNone;
   out.StepCount = 1;
   out.Solve = EquationSolveResult{};
+  if constexpr (requires { out.SoilMovementStage; }) {
+    out.SoilMovementStage = 0;
+    out.SoilMovementCarried = 0.0;
+  }
 }
 
 // Fixed-capacity work storage of the load-step iteration.
@@ -119,6 +127,19 @@ struct LoadStepWorkspace {
   std::array<double, kMaxNodes> Chord{};
   std::array<double, kMaxNodes> TrialChord{};
   std::array<double, kMaxNodes> Tributary{};
+  // A stage solved for equilibrium by Newton steps: the matrix of the beam
+  // without soil springs, the residual, the step and a trial increment, and
+  // the springs, resistances and movement of the part of the stage under way.
+  GlobalStiffnessMatrix BeamStiffness;
+  std::array<double, kEquationBound> Residual{};
+  std::array<double, kEquationBound> NewtonStep{};
+  std::array<double, kEquationBound> TrialIncrement{};
+  std::array<double, kEquationBound> PartIncrement{};
+  std::array<double, kMaxNodes> NoSprings{};
+  std::array<double, kMaxNodes> NewtonTangent{};
+  std::array<double, kMaxNodes> NewtonSecant{};
+  std::array<double, kMaxNodes> NewtonResistance{};
+  std::array<double, kMaxNodes> PartMovement{};
 };
 
 inline constexpr int kLoadStepIterationCap = 1000;
@@ -130,12 +151,17 @@ inline constexpr double kSoilMovementStageTolerance = 1e-4;
 // this share of their change; otherwise it is solved again on the chords
 // of the curves over the stage.
 inline constexpr double kSoilMovementStageAccuracy = 1e-5;
+// A stage that settles neither on tangents nor on chords is solved for the
+// equilibrium itself by Newton steps, in parts of the stage halved down to
+// 1/2^kSoilMovementSplitLimit of it where a part does not converge.
+inline constexpr int kSoilMovementSplitLimit = 20;
 
 // Status on return: 104 converged (with the step count); 105 the iteration
-// cap (1000) or the MaxLoadSteps limit passed without convergence, or a
-// soil-movement stage did not settle in 100 passes; 106 the largest pile
-// deflection reached MaxDeflection; 112 the matrix could not be factored.
-// The outputs hold the last state reached.
+// cap (1000) or the MaxLoadSteps limit passed without convergence; 113 a
+// soil-movement stage did not settle (with the stage and the movement
+// carried); 106 the largest pile deflection reached MaxDeflection, at the
+// end of the load phase or of the soil movement; 112 the matrix could not
+// be factored. The outputs hold the last state reached.
 //
 // A stage on tangent springs taken at its end cannot follow a curve over a
 // stage that runs past the curve's bend: a spring driven from rest to its
@@ -143,7 +169,11 @@ inline constexpr double kSoilMovementStageAccuracy = 1e-5;
 // almost no force. Such a stage (and one whose tangent passes do not settle)
 // is solved again on the chord of each curve between the stage's start and
 // end, which carries exactly the change of the spring force, so a larger
-// movement never gives a smaller effect.
+// movement never gives a smaller effect. A stage whose chords do not settle
+// either (they swing between a spring past the bend and one before it) is
+// solved by Newton steps on its equilibrium, beam plus the curves' forces,
+// with the step shortened until the out-of-balance force falls, and split
+// into smaller parts where that does not converge.
 void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work);
 
 // The same iteration without the soil-movement phase: the soil movement of

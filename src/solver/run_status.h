@@ -2,6 +2,7 @@
 // Outcome codes of the solver's iterations and of one load case. Every
 // status-reporting routine starts at kRunStatusNone; a load case counts as
 // successful for a run exactly when its code is kRunStatusSuccessful.
+#include <string>
 
 namespace quelmar {
 
@@ -35,6 +36,9 @@ inline constexpr RunStatus kRunStatusLoadAdvanceProblem = 111;
 // The pile model cannot carry the load: a pivot of the equation solution was
 // zero, negative or not finite, or the load factor stopped rising.
 inline constexpr RunStatus kRunStatusStructuralInstability = 112;
+// A stage of the prescribed soil movement did not settle, even split into
+// the smallest parts the load-step iteration tries.
+inline constexpr RunStatus kRunStatusSoilMovementNotSettled = 113;
 
 // The code one load case records for the outcome of its iterations: a
 // converged load-step iteration (104) and a success (107) become 107; every
@@ -47,5 +51,12 @@ bool IsSuccessfulStatus(RunStatus status);
 // The text the run summary prints after " Load Case " and the case number;
 // codes without a text of their own get ": Analysis failed to converge.".
 const char* RunStatusText(RunStatus status);
+
+// What a soil movement that did not settle leaves to say beside its status:
+// the stage (1-based, of `stageCount`) that did not settle and the largest
+// soil movement of a node that the pile had carried when it stopped, against
+// the largest one prescribed (m). "Soil movement: stage 37 of 500 did not
+// settle; the pile carried 0.72 m of the largest movement of 2 m. ..."
+std::string SoilMovementFailureText(int stage, int stageCount, double carried, double prescribed);
 
 }  // namespace quelmar

@@ -18,7 +18,7 @@ TEST(RunStatusTest, LoadCaseMappingNeverTurnsAFailureIntoSuccess) {
   const Case cases[] = {
       {104, 107}, {107, 107},                                      // the two successes
       {105, 105}, {106, 106}, {109, 109}, {111, 111}, {112, 112},  // failures kept
-      {0, 0},                                                      // nothing ran: not a success
+      {113, 113}, {0, 0},                                          // nothing ran: not a success
       {100, 100}, {101, 101}, {102, 102}, {103, 103},              // arc-length codes
       {108, 108}, {110, 110}, {-1, -1},   {999, 999},              // odd codes
   };
@@ -41,6 +41,9 @@ TEST(RunStatusTest, SummaryTextsByCode) {
       {109, ": Analysis failed to converge due to nonlinear bending stiffness."},
       {111, ": Analysis failed to converge due to load advance issue."},
       {112, ": Analysis failed to converge due to structural instability."},
+      {113,
+       ": Analysis failed to converge: a stage of the soil movement did not settle. Reduce the "
+       "soil movement, spread it over more nodes or refine the mesh."},
       {0, general},
       {100, general},
       {101, general},
@@ -55,6 +58,19 @@ TEST(RunStatusTest, SummaryTextsByCode) {
   for (const Case& c : cases) {
     EXPECT_EQ(std::string(RunStatusText(c.code)), c.text) << "code " << c.code;
   }
+}
+
+// The account of a soil movement that did not settle names the stage, the
+// movement carried against the one prescribed, and what the user can change.
+TEST(RunStatusTest, SoilMovementFailureNamesStageAndMovement) {
+  EXPECT_EQ(SoilMovementFailureText(37, 500, 0.72, 2.0),
+            "Soil movement: stage 37 of 500 did not settle; the pile carried 0.72 m of the "
+            "largest movement of 2 m. Reduce the soil movement, spread it over more nodes or "
+            "refine the mesh.");
+  EXPECT_EQ(SoilMovementFailureText(1, 500, 0.0, 1.524),
+            "Soil movement: stage 1 of 500 did not settle; the pile carried 0 m of the largest "
+            "movement of 1.524 m. Reduce the soil movement, spread it over more nodes or refine "
+            "the mesh.");
 }
 
 }  // namespace

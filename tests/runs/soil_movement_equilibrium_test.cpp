@@ -1,0 +1,463 @@
+// A prescribed soil movement, run from the model store as the runs do,
+// checked against an equilibrium of the same springs solved here: the beam
+// stiffness of Euler-Bernoulli elements plus, at every node, the p-y curve
+// (as the p-y routines give it) times the node's tributary length, acting
+// on the deflection of the pile relative to the moved soil; solved by
+// Newton steps on numerical tangents to 1e-10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/model_store.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
+#include "model/section_properties.h"
+#include "pycurves/py_curve_evaluation.h"
+#include "runs/load_case_runs.h"
+#include "solver/design_factors.h"
+#include "solver/load_case_analysis.h"
+#include "solver/solver_model.h"
+#include "elastic_subgrade_pile.h"
+
+namespace quelmar {
+namespace {
+
+constexpr double kFoot = 0.3048;
+constexpr double kPileLength = 70.0 * kFoot;
+constexpr int kElements = 70;
+
+// Loose API sand, soft clay on user p-y curves, weak rock (Reese).
+constexpr PyMaterialParameters kLooseSand{18.0, 30.0, 0.0, 0.0, 6800.0, 8.0, 0.0, 0.0};
+constexpr PyMaterialParameters kUserClay{16.0, 0.0, 0.0, 0.0, 0.0, 22.0, 0.0, 0.0};
+constexpr PyMaterialParameters kWeakRock{21.0, 2000.0, 0.0005, 200000.0, 50.0, 14.0, 0.0, 0.0};
+
+void SetUserCurve(PyMaterialSet& set) {
+  const double y[] = {0.0, 0.002, 0.01, 0.05, 0.2};
+  const double p[] = {0.0, 0.3, 0.6, 0.9, 1.0};
+  set.UserPointCount = 5;
+  for (int k = 1; k <= 5; ++k) {
+    set.UserDeflection(k) = y[k - 1];
+    set.UserResistance(k) = p[k - 1];
+  }
+  set.UserUltimateResistanceTop = 40.0;
+  set.UserUltimateResistanceRate = 8.0;
+}
+
+struct LayerOf {
+  PyMaterialParameters parameters;
+  double thickness;
+};
+
+// A 70 ft, 24 in steel pipe (0.5 in wall, elastic) in 70 equal elements
+// through the given layers, water at `water`, free head without loads; the
+// soil of nodes first..last moved by `movement`.
+std::unique_ptr<ModelStore> Pile(const std::vector<LayerOf>& layers, double water, int first,
+                                 int last, double movement, double headShear = 0.0) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  store->Layers.Count = static_cast<int>(layers.size());
+  for (int l = 1; l <= store->Layers.Count; ++l) {
+    store->MaterialSets(l).Parameters = layers[static_cast<std::size_t>(l - 1)].parameters;
+    if (PyModelIdOf(layers[static_cast<std::size_t>(l - 1)].parameters) == 22)
+      SetUserCurve(store->MaterialSets(l));
+    store->Layers(l).Thickness = layers[static_cast<std::size_t>(l - 1)].thickness;
+    store->Layers(l).MaterialSet = l;
+  }
+  store->Site.WaterTableDepth = water;
+  store->Sections.Count = 1;
+  PileSection& s = store->Sections(1);
+  s.Kind = kSectionPipe;
+  s.ElasticModulus = 2.0e8;
+  s.Dimensions(1) = 24.0 * 0.0254;
+  s.Dimensions(2) = 0.5 * 0.0254;
+  s.Length = kPileLength;
+  s.BendingStiffnessOption = kBendingElastic;
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = kElements;
+  ComputeNodeCoordinates(*store);
+  store->LoadCases.Count = 1;
+  store->LoadCases(1) = LoadCase{kHeadFree, 0.0, headShear, 0.0, 0.0, 1, 0, 0, 1};
+  store->DisplacementLoads.Count = last - first + 1;
+  for (int i = first; i <= last; ++i)
+    store->DisplacementLoads(i - first + 1) = DisplacementLoad{i, movement};
+  return store;
+}
+
+// What a run gives for the one case, with the node sets it used.
+struct RunOutcome {
+  RunStatus status = kRunStatusNone;
+  std::vector<double> deflection, moment;
+  double headDeflection = 0.0;
+  double largestMoment = 0.0;
+};
+
+struct Run {
+  std::unique_ptr<SolverModelData> data = std::make_unique<SolverModelData>();
+  LoadCaseRunWorkspace work;
+  RunOutcome outcome;
+};
+
+std::unique_ptr<Run> RunCase(const ModelStore& store) {
+  auto run = std::make_unique<Run>();
+  const int layers = store.Layers.Count;
+  BuildSolverModelData(store, kElements, layers, 1, *run->data);
+  CaseLayerParameters unfactored;
+  EXPECT_TRUE(ApplyDesignApproachFactors(layers, 1, run->data->LayerParameters,
+                                         store.DesignApproaches, unfactored));
+  const RunNumericalOptions options = NumericalOptionsOf(store);
+  LoadCaseRunResults results;
+  results.Allocate(kElements, layers, 1, options.MaxLoadSteps);
+  RunObserver silent;
+  RunLoadCases(*run->data, unfactored, options, results, silent, run->work);
+  RunOutcome& o = run->outcome;
+  o.status = results.Status[0];
+  const auto d = results.NodeRow(results.Deflection, 1);
+  const auto m = results.NodeRow(results.BendingMoment, 1);
+  o.deflection.assign(d.begin(), d.end());
+  o.moment.assign(m.begin(), m.end());
+  o.headDeflection = d[0];
+  for (const double v : m) o.largestMoment = std::max(o.largestMoment, std::fabs(v));
+  return run;
+}
+
+// ---------------------------------------------------------------- the independent equilibrium
+
+// Dense symmetric system solved by Gaussian elimination with partial pivoting.
+std::vector<double> SolveDense(std::vector<double> a, std::vector<double> b) {
+  const std::size_t n = b.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    for (std::size_t r = c + 1; r < n; ++r)
+      if (std::fabs(a[r * n + c]) > std::fabs(a[pivot * n + c])) pivot = r;
+    for (std::size_t k = 0; k < n; ++k) std::swap(a[c * n + k], a[pivot * n + k]);
+    std::swap(b[c], b[pivot]);
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const double f = a[r * n + c] / a[c * n + c];
+      if (f == 0.0) continue;
+      for (std::size_t k = c; k < n; ++k) a[r * n + k] -= f * a[c * n + k];
+      b[r] -= f * b[c];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t c = n; c-- > 0;) {
+    double s = b[c];
+    for (std::size_t k = c + 1; k < n; ++k) s -= a[c * n + k] * x[k];
+    x[c] = s / a[c * n + c];
+  }
+  return x;
+}
+
+// The beam and springs of a run's pile: node i (0-based) takes D and EI of
+// element i, the last node those of the last element. Nodes marked in
+// `pushed` carry the constant force `pushForce` instead of a spring.
+struct Springs {
+  int n = 0;
+  std::vector<double> z, ei, diameter, tributary, multiplier;
+  const NodePyCurveSet* positive = nullptr;
+  const NodePyCurveSet* negative = nullptr;
+  std::vector<char> pushed;
+  std::vector<double> pushForce;
+  double headShear = 0.0;
+
+  explicit Springs(const Run& run) {
+    const SolverModelData& data = *run.data;
+    n = data.ElementCount;
+    for (int i = 1; i <= n + 1; ++i) {
+      z.push_back(data.Nodes.NodeDepth(i));
+      multiplier.push_back(data.Nodes.NodePMultiplier(i));
+    }
+    for (int e = 1; e <= n; ++e) {
+      ei.push_back(data.Elements.ElementEI(e));
+      diameter.push_back(data.Elements.ElementDiameter(e));
+    }
+    for (int i = 0; i <= n; ++i) {
+      const double below =
+          i < n ? z[static_cast<std::size_t>(i + 1)] - z[static_cast<std::size_t>(i)] : 0.0;
+      const double above =
+          i > 0 ? z[static_cast<std::size_t>(i)] - z[static_cast<std::size_t>(i - 1)] : 0.0;
+      tributary.push_back((below + above) / 2.0);
+    }
+    positive = run.work.Positive.data();
+    negative = run.work.Negative.data();
+    pushed.assign(static_cast<std::size_t>(n + 1), 0);
+    pushForce.assign(static_cast<std::size_t>(n + 1), 0.0);
+  }
+
+  // Signed soil resistance per unit length at relative deflection y: it
+  // opposes y (a positive y gives a negative force on the pile).
+  double Resistance(int i, double y) const {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const std::size_t e = static_cast<std::size_t>(std::min(i, n - 1));
+    const NodePyCurveSet& set = y >= 0.0 ? positive[k] : negative[k];
+    // The springs are linear up to a reference deflection of the model,
+    // the chord of the curve there (weak rock: 1.25e-5 D, at most 1.25e-5 m;
+    // the three models here take no other value than these).
+    const int model = PyModelIdOf(set.Parameters);
+    const double reference = model == 14 ? std::min(0.0000125 * diameter[e], 0.0000125) : 0.001;
+    const double a = std::fabs(y);
+    const double p = a >= reference
+                         ? EvaluateNodePyCurve(1, diameter[e], ei[e], set, multiplier[k], y)
+                         : EvaluateNodePyCurve(1, diameter[e], ei[e], set, multiplier[k],
+                                               y >= 0.0 ? reference : -reference) *
+                               a / reference;
+    return y >= 0.0 ? p : -p;
+  }
+
+  // The out-of-balance force K u + T p(u - s) - pushes.
+  std::vector<double> Residual(const std::vector<double>& u, const std::vector<double>& s) const {
+    const std::size_t count = static_cast<std::size_t>(2 * n + 2);
+    std::vector<double> r(count, 0.0);
+    for (int e = 0; e < n; ++e) {
+      const double l = z[static_cast<std::size_t>(e + 1)] - z[static_cast<std::size_t>(e)];
+      const double c = ei[static_cast<std::size_t>(e)] / (l * l * l);
+      const double k[4][4] = {{12 * c, 6 * l * c, -12 * c, 6 * l * c},
+                              {6 * l * c, 4 * l * l * c, -6 * l * c, 2 * l * l * c},
+                              {-12 * c, -6 * l * c, 12 * c, -6 * l * c},
+                              {6 * l * c, 2 * l * l * c, -6 * l * c, 4 * l * l * c}};
+      for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b)
+          r[static_cast<std::size_t>(2 * e + a)] +=
+              k[a][b] * u[static_cast<std::size_t>(2 * e + b)];
+    }
+    for (int i = 0; i <= n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double f = pushed[k] ? pushForce[k] : tributary[k] * -Resistance(i, u[2 * k] - s[k]);
+      r[2 * k] -= f;
+    }
+    r[0] -= headShear;
+    return r;
+  }
+
+  static double Norm(const std::vector<double>& v) {
+    double s = 0.0;
+    for (const double x : v) s += x * x;
+    return std::sqrt(s);
+  }
+
+  // Newton steps with numerical tangents of the curves and a halved step
+  // where the out-of-balance force does not fall, until the step is below
+  // 1e-10 of the displacement.
+  std::vector<double> Solve(const std::vector<double>& s) const {
+    const std::size_t count = static_cast<std::size_t>(2 * n + 2);
+    std::vector<double> u(count, 0.0);
+    std::vector<double> r = Residual(u, s);
+    for (int iteration = 0; iteration < 400; ++iteration) {
+      std::vector<double> a(count * count, 0.0);
+      // The beam part from unit vectors of the linear residual without soil.
+      Springs beam = *this;
+      beam.pushed.assign(pushed.size(), 1);
+      beam.pushForce.assign(pushForce.size(), 0.0);
+      for (std::size_t j = 0; j < count; ++j) {
+        std::vector<double> unit(count, 0.0);
+        unit[j] = 1.0;
+        const std::vector<double> column = beam.Residual(unit, std::vector<double>(s.size(), 0.0));
+        for (std::size_t i = 0; i < count; ++i) a[i * count + j] = column[i];
+      }
+      for (int i = 0; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (pushed[k]) continue;
+        const double y = u[2 * k] - s[k];
+        const double h = std::max(1e-9, 1e-6 * std::fabs(y));
+        const double slope = (Resistance(i, y + h) - Resistance(i, y - h)) / (2.0 * h);
+        a[2 * k * count + 2 * k] += tributary[k] * std::max(slope, 0.0);
+      }
+      std::vector<double> minus(r);
+      for (double& v : minus) v = -v;
+      const std::vector<double> step = SolveDense(a, minus);
+      double alpha = 1.0;
+      std::vector<double> trial(count);
+      std::vector<double> rt;
+      for (; alpha > 1e-12; alpha /= 2.0) {
+        for (std::size_t q = 0; q < count; ++q) trial[q] = u[q] + alpha * step[q];
+        rt = Residual(trial, s);
+        if (Norm(rt) < Norm(r)) break;
+      }
+      if (alpha <= 1e-12) break;
+      u = trial;
+      r = rt;
+      if (alpha * Norm(step) <= 1e-10 * std::max(Norm(u), 1e-12)) break;
+    }
+    return u;
+  }
+
+  // Head deflection and the largest bending moment of a solution, the
+  // moments from the element end forces.
+  void Measure(const std::vector<double>& u, double& head, double& largestMoment) const {
+    head = u[0];
+    largestMoment = 0.0;
+    for (int e = 0; e < n; ++e) {
+      const double l = z[static_cast<std::size_t>(e + 1)] - z[static_cast<std::size_t>(e)];
+      const double c = ei[static_cast<std::size_t>(e)] / (l * l * l);
+      const double* d = &u[static_cast<std::size_t>(2 * e)];
+      const double m1 =
+          6 * l * c * d[0] + 4 * l * l * c * d[1] - 6 * l * c * d[2] + 2 * l * l * c * d[3];
+      const double m2 =
+          6 * l * c * d[0] + 2 * l * l * c * d[1] - 6 * l * c * d[2] + 4 * l * l * c * d[3];
+      largestMoment = std::max({largestMoment, std::fabs(m1), std::fabs(m2)});
+    }
+  }
+};
+
+std::vector<double> MovementOf(int nodes, int first, int last, double movement) {
+  std::vector<double> s(static_cast<std::size_t>(nodes), 0.0);
+  for (int i = first; i <= last; ++i) s[static_cast<std::size_t>(i - 1)] = movement;
+  return s;
+}
+
+void ExpectClose(double actual, double expected, double relative, const char* what) {
+  EXPECT_NEAR(actual, expected, relative * std::fabs(expected) + 1e-12) << what;
+}
+
+// The layered pile: 6 ft of loose sand above the water, soft clay on user
+// curves to 40 ft, weak rock below.
+std::vector<LayerOf> LayeredSoil() {
+  return {{kLooseSand, 6.0 * kFoot}, {kUserClay, 34.0 * kFoot}, {kWeakRock, 40.0 * kFoot}};
+}
+
+// Nodes of the sand crust (0 to 6 ft) and of a 6 ft band of the weak rock
+// (40 to 46 ft) on the 1 ft elements.
+constexpr int kCrustFirst = 1, kCrustLast = 7;
+constexpr int kRockFirst = 41, kRockLast = 47;
+
+TEST(SoilMovementEquilibrium, LayeredPileMatchesTheIndependentEquilibrium) {
+  struct Case {
+    const char* name;
+    int first, last;
+    double movement;
+    double headShear = 0.0;
+  };
+  const Case cases[] = {
+      {"crust 1e-6 m", kCrustFirst, kCrustLast, 1e-6},
+      {"crust 0.3 ft", kCrustFirst, kCrustLast, 0.3 * kFoot},
+      {"crust 0.5 ft", kCrustFirst, kCrustLast, 0.5 * kFoot},
+      {"crust 1 ft", kCrustFirst, kCrustLast, 1.0 * kFoot},
+      {"crust 2 ft", kCrustFirst, kCrustLast, 2.0 * kFoot},
+      {"crust 5 ft", kCrustFirst, kCrustLast, 5.0 * kFoot},
+      {"crust 10 m", kCrustFirst, kCrustLast, 10.0},
+      {"rock 1e-6 m", kRockFirst, kRockLast, 1e-6},
+      {"rock 0.01 m", kRockFirst, kRockLast, 0.01},
+      {"rock 0.1 m", kRockFirst, kRockLast, 0.1},
+      {"rock 1 m", kRockFirst, kRockLast, 1.0},
+      {"rock 10 m", kRockFirst, kRockLast, 10.0},
+      // Under a service load of 150 kN at the head.
+      {"loaded, crust 0.5 ft", kCrustFirst, kCrustLast, 0.5 * kFoot, 150.0},
+      {"loaded, crust 5 ft", kCrustFirst, kCrustLast, 5.0 * kFoot, 150.0},
+      {"loaded, rock 1 m", kRockFirst, kRockLast, 1.0, 150.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = Pile(LayeredSoil(), 6.0 * kFoot, c.first, c.last, c.movement, c.headShear);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    Springs springs(*run);
+    springs.headShear = c.headShear;
+    const std::vector<double> u =
+        springs.Solve(MovementOf(springs.n + 1, c.first, c.last, c.movement));
+    double head = 0.0, moment = 0.0;
+    springs.Measure(u, head, moment);
+    std::printf("%-14s head %.6g (independent %.6g), largest moment %.6g (independent %.6g)\n",
+                c.name, run->outcome.headDeflection, head, run->outcome.largestMoment, moment);
+    ExpectClose(run->outcome.headDeflection, head, 1e-3, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 1e-3, "largest moment");
+  }
+}
+
+// Each of the layered pile's curves alone, its top 6 ft moved: every size
+// of movement settles on the independent equilibrium.
+TEST(SoilMovementEquilibrium, EachCurveAloneMatchesTheIndependentEquilibrium) {
+  struct Soil {
+    const char* name;
+    PyMaterialParameters parameters;
+  };
+  const Soil soils[] = {
+      {"API sand", kLooseSand}, {"user curves", kUserClay}, {"weak rock", kWeakRock}};
+  for (const Soil& soil : soils) {
+    for (const double movement : {1e-6, 1e-3, 0.01, 0.1, 1.0, 10.0}) {
+      SCOPED_TRACE(std::string(soil.name) + " moved " + std::to_string(movement));
+      const auto store =
+          Pile({{soil.parameters, 25.0}}, 6.0 * kFoot, kCrustFirst, kCrustLast, movement);
+      const auto run = RunCase(*store);
+      ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+      const Springs springs(*run);
+      const std::vector<double> u =
+          springs.Solve(MovementOf(springs.n + 1, kCrustFirst, kCrustLast, movement));
+      double head = 0.0, moment = 0.0;
+      springs.Measure(u, head, moment);
+      ExpectClose(run->outcome.headDeflection, head, 1e-3, "head deflection");
+      ExpectClose(run->outcome.largestMoment, moment, 1e-3, "largest moment");
+    }
+  }
+}
+
+// Moved far beyond the ultimate resistance of every moved node, the soil
+// there pushes the pile with its ultimate resistance over the node's
+// tributary length, whatever the pile does: the pile under those forces.
+TEST(SoilMovementEquilibrium, FarMovementPushesWithTheUltimateResistance) {
+  struct Case {
+    const char* name;
+    int first, last;
+  };
+  for (const Case& c :
+       {Case{"crust", kCrustFirst, kCrustLast}, Case{"rock", kRockFirst, kRockLast}}) {
+    SCOPED_TRACE(c.name);
+    const double movement = 10.0;
+    const auto store = Pile(LayeredSoil(), 6.0 * kFoot, c.first, c.last, movement);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    Springs pushedPile(*run);
+    for (int i = c.first; i <= c.last; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i - 1);
+      pushedPile.pushed[k] = 1;
+      // The curve's plateau, read far out on the side the soil pushes from.
+      pushedPile.pushForce[k] = -pushedPile.tributary[k] * pushedPile.Resistance(i - 1, -1e6);
+      EXPECT_GE(pushedPile.pushForce[k], 0.0);
+    }
+    const std::vector<double> u =
+        pushedPile.Solve(std::vector<double>(static_cast<std::size_t>(pushedPile.n + 1), 0.0));
+    double head = 0.0, moment = 0.0;
+    pushedPile.Measure(u, head, moment);
+    std::printf("%-6s pushed by pu: head %.6g (run %.6g), moment %.6g (run %.6g)\n", c.name, head,
+                run->outcome.headDeflection, moment, run->outcome.largestMoment);
+    ExpectClose(run->outcome.headDeflection, head, 1e-3, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 1e-3, "largest moment");
+  }
+}
+
+// A movement that carries the pile past the maximum deflection is no
+// success, though the load alone stays within it.
+TEST(SoilMovementEquilibrium, MovementPastTheMaximumDeflectionIsNoSuccess) {
+  for (const double movement : {1.0, 10.0, 1e6}) {
+    SCOPED_TRACE(movement);
+    auto store = runs_test::ElasticSubgradePile(20000.0, 3.0e7, 40);
+    store->LoadCases.Count = 1;
+    store->LoadCases(1) = LoadCase{kHeadFree, 0.0, 10.0, 0.0, 0.0, 1, 0, 0, 1};
+    store->DisplacementLoads.Count = 5;
+    for (int i = 1; i <= 5; ++i) store->DisplacementLoads(i) = DisplacementLoad{i, movement};
+    auto data = std::make_unique<SolverModelData>();
+    BuildSolverModelData(*store, 40, 1, 1, *data);
+    CaseLayerParameters unfactored;
+    ASSERT_TRUE(ApplyDesignApproachFactors(1, 1, data->LayerParameters, store->DesignApproaches,
+                                           unfactored));
+    const RunNumericalOptions options = NumericalOptionsOf(*store);
+    LoadCaseRunResults results;
+    results.Allocate(40, 1, 1, options.MaxLoadSteps);
+    RunObserver silent;
+    LoadCaseRunWorkspace work;
+    RunLoadCases(*data, unfactored, options, results, silent, work);
+    const double head = results.NodeRow(results.Deflection, 1)[0];
+    if (movement < options.MaxDeflection) {
+      EXPECT_EQ(results.Status[0], kRunStatusSuccessful);
+      EXPECT_LT(head, options.MaxDeflection);
+    } else {
+      EXPECT_EQ(results.Status[0], kRunStatusMaxDeflectionExceeded);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
