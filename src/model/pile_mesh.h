@@ -15,8 +15,11 @@ double MeshTargetFraction(int meshDensity);
 // between them is divided into equal elements no shorter than the length
 // scale h (the larger of the density's fraction of the pile length and a
 // tenth of the head section's first dimension), unless the interval itself
-// is shorter. Writes the element count and all 301 node depths (those
-// beyond the count are 0). Zero elements when fewer than two boundaries lie
+// is shorter. Boundaries within a thousandth of h of each other are one
+// boundary (an element shorter than that would leave the stiffness matrix
+// unsolvable): the group stands on the pile head or tip where it holds one,
+// else on its first section bottom, else on its first boundary. Writes the element count and all
+// 301 node depths (those beyond the count are 0). Zero elements when fewer than two boundaries lie
 // within the pile or the density is outside 1..5. Section and layer counts
 // beyond their tables' bounds are held to the bounds.
 void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
@@ -29,6 +32,18 @@ void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTabl
 // and MaxElementLength (the largest finite double and its negative when
 // there is no element).
 void ComputeNodeCoordinates(ModelStore& store);
+
+// The layer thicknesses a run builds its soil from: those of the stored
+// layers, except that a layer boundary the mesh merged with another
+// boundary (with the automatic mesh's tolerance, or in manual meshing a
+// thousandth of the element length) lies where the mesh keeps the group, so
+// a node on a merged boundary is on the layer boundary too and the soil
+// ends where the pile does. The stored thicknesses are not changed.
+// Layers 1..layers.Count.
+void ComputeMeshLayerThicknesses(const ModelStore& store, Table1<double, kMaxLayers>& thickness);
+// The same for the trial pile of ComputeTrialLengthNodes.
+void ComputeTrialMeshLayerThicknesses(const ModelStore& store, double trialLength,
+                                      Table1<double, kMaxLayers>& thickness);
 
 // The pile length the mesh is built from: the section lengths summed from
 // the head down.
