@@ -212,6 +212,28 @@ TEST(ProjectRulesTest, TheRunsOwnSoilDataSourceIsWhatItChecks) {
   }
 }
 
+// The run sets the soil data source from the sounding selected before it
+// reads it, and the dialogs read any value other than 1 as the sounding
+// chosen: a file holding any value opens, keeps it, and runs on the layers
+// (no sounding selected), the run setting it to 1.
+TEST(ProjectRulesTest, ASoilDataSourceOfAnyValueOpensAndRuns) {
+  TempFolder folder("any_source");
+  Opened met = OpenAsFile(*LayeredModel(), folder.path);
+  ASSERT_EQ(RunIt(*met.store, folder.path), "");
+  for (const int source : {2, -1, 7}) {
+    SCOPED_TRACE(source);
+    auto model = LayeredModel();
+    model->Options.SoilDataSource = source;
+    Opened o = OpenAsFile(*model, folder.path);
+    ASSERT_EQ(o.refusal, "");
+    EXPECT_EQ(o.store->Options.SoilDataSource, source);
+    ASSERT_EQ(RunIt(*o.store, folder.path), "");
+    EXPECT_EQ(o.store->Options.SoilDataSource, kSoilDataFromLayers);
+    for (int i = 0; i <= o.store->Options.PileElementCount; ++i)
+      EXPECT_EQ(o.store->Results.Deflection(1)(i), met.store->Results.Deflection(1)(i)) << i;
+  }
+}
+
 // The design approach's partial factors from a file, by the rule of its
 // dialog (0.1 to 100): refused naming the load case and the factor; the
 // limits themselves run.
@@ -387,6 +409,22 @@ TEST(ProjectRulesTest, RefusalsSpeakTheUsersUnitsAndNameTheCause) {
          ComputeNodeCoordinates(s);
        },
        {"The pile length is 1e-300 m; it must be greater than 1e-08 m"}},
+      // Limits above zero converted once: 1e-8 m is 3.28084e-8 ft, and 1e-8
+      // kPa is 1e-8 x 20.8854 lbf/ft2.
+      {"a pile of 1e-300 m in feet",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Sections(1).Length = 1e-300;
+         s.Options.MeshGenerationMode = kMeshAutomatic;
+         ComputeNodeCoordinates(s);
+       },
+       {"The pile length is 3.28084e-300 ft; it must be greater than 3.28084e-08 ft"}},
+      {"an undrained strength of 0 in lbf/ft2",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.MaterialSets(1).Parameters[1] = 0.0;
+       },
+       {"it must lie between 0.000000208854 lbf/ft\xc2\xb2 and"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -627,8 +665,6 @@ TEST(ProjectRulesTest, EveryRuleAndCodeTableOfTheItemTableIsAppliedOnTheFilePath
 
   // Codes one past the largest of their tables: refused at opening.
   const ItemCase codes[] = {
-      {"soil data source", [](S& s, double v) { s.Options.SoilDataSource = static_cast<int>(v); },
-       "the soil data source"},
       {"mesh generation mode",
        [](S& s, double v) { s.Options.MeshGenerationMode = static_cast<int>(v); },
        "the mesh generation mode"},
