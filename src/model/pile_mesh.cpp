@@ -120,7 +120,8 @@ double AutomaticLengthScale(double pileLength, int meshDensity, double headSecti
 // thicknesses from the top down.
 void GenerateMesh(const double* sectionLengths, int sectionCount, double headSectionWidth,
                   const double* layerThicknesses, int layerCount, int meshDensity,
-                  int& elementCount, NodeTable& nodeDepths) {
+                  int& elementCount, NodeTable& nodeDepths,
+                  BoundaryMerging merging = BoundaryMerging::kNearBoundaries) {
   elementCount = 0;
   nodeDepths.Fill(0.0);
 
@@ -129,8 +130,10 @@ void GenerateMesh(const double* sectionLengths, int sectionCount, double headSec
 
   const double fraction = MeshTargetFraction(meshDensity);
   const double h = AutomaticLengthScale(pileLength, meshDensity, headSectionWidth);
-  const MeshBoundaries merged = MergeBoundaries(sectionLengths, sectionCount, layerThicknesses,
-                                                layerCount, MergeTolerance(h));
+  const double tolerance =
+      merging == BoundaryMerging::kNearBoundaries ? MergeTolerance(h) : kBoundaryTolerance;
+  const MeshBoundaries merged =
+      MergeBoundaries(sectionLengths, sectionCount, layerThicknesses, layerCount, tolerance);
 
   // One boundary of each group, within the pile.
   std::array<double, kMaxBoundaries> kept{};
@@ -286,10 +289,11 @@ double MeshTargetFraction(int meshDensity) {
 }
 
 void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
-                           int meshDensity, int& elementCount, NodeTable& nodeDepths) {
+                           int meshDensity, int& elementCount, NodeTable& nodeDepths,
+                           BoundaryMerging merging) {
   const PileAndLayers p = ListsOf(sections, layers);
   GenerateMesh(p.Lengths.data(), p.SectionCount, p.HeadWidth, p.Thicknesses.data(), p.LayerCount,
-               meshDensity, elementCount, nodeDepths);
+               meshDensity, elementCount, nodeDepths, merging);
 }
 
 void ComputeNodeCoordinates(ModelStore& store) {
@@ -378,7 +382,17 @@ void RefreshMeshAfterOpen(ModelStore& store) {
       store.ResultsAvailable == 1 && n >= 1 && n <= kMaxElements && store.NodeDepths(0) == 0.0;
   for (int i = 1; meshed && i <= n; ++i)
     meshed = std::isfinite(store.NodeDepths(i)) && store.NodeDepths(i) > store.NodeDepths(i - 1);
-  if (store.Options.MeshGenerationMode == 1 || !meshed) ComputeNodeCoordinates(store);
+  const bool automatic = store.Options.MeshGenerationMode == kMeshAutomatic;
+  if (!automatic && meshed) return;
+  const NodeTable stored = store.NodeDepths;
+  ComputeNodeCoordinates(store);
+  if (!automatic || store.ResultsAvailable != 1) return;
+  // The reader let through results made on the mesh of an earlier version;
+  // where the mesh made now differs, they belong to none of its nodes.
+  bool same = store.Options.PileElementCount == n;
+  for (int i = 0; same && store.LoadCases.Count >= 1 && i <= n; ++i)
+    same = IsOnBoundary(stored(i), store.NodeDepths(i));
+  if (!same) store.ResultsAvailable = 0;
 }
 
 }  // namespace quelmar

@@ -22,8 +22,14 @@ double MeshTargetFraction(int meshDensity);
 // 301 node depths (those beyond the count are 0). Zero elements when fewer than two boundaries lie
 // within the pile or the density is outside 1..5. Section and layer counts
 // beyond their tables' bounds are held to the bounds.
+//
+// kCoincidentOnly merges only boundaries within kBoundaryTolerance, as
+// earlier versions of the program did: the mesh that results stored by them
+// were made on.
+enum class BoundaryMerging { kNearBoundaries, kCoincidentOnly };
 void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
-                           int meshDensity, int& elementCount, NodeTable& nodeDepths);
+                           int meshDensity, int& elementCount, NodeTable& nodeDepths,
+                           BoundaryMerging merging = BoundaryMerging::kNearBoundaries);
 
 // Refreshes the store's mesh after the sections or layers changed. With
 // MeshGenerationMode 1 the automatic mesh sets PileElementCount and
@@ -53,7 +59,10 @@ double SumOfSectionLengths(const PileSectionTable& sections);
 // only with results, so the mesh is made again as the analysis options do
 // when they are filled: always with automatic meshing, and with manual
 // meshing when the file held no depths (no results) or the stored depths do
-// not make a mesh (nodes spaced evenly).
+// not make a mesh (nodes spaced evenly). Results an earlier version made on
+// an automatic mesh that did not merge near boundaries lie on no node of the
+// mesh made now: they are no longer available (ResultsAvailable 0), and the
+// next run makes them again; the project itself opens whole.
 void RefreshMeshAfterOpen(ModelStore& store);
 
 // The mesh of a trial pile of length trialLength (one section, the model's

@@ -207,6 +207,26 @@ TEST_F(PileMesh, TheRunsLayersMeetTheBoundariesTheMeshMerged) {
   EXPECT_EQ(t(2), 18.0 - 9e-4);
 }
 
+// Results an earlier version stored on a mesh with a node 0.2 mm above the
+// section bottom (merged now) lie on no node of the mesh made at opening:
+// they are put away and the project opens; results on the mesh made now stay.
+TEST_F(PileMesh, ResultsOfAnEarlierMeshAreNotKeptWhenTheMeshIsMadeAgain) {
+  Sections({12.0, 12.0}, 1.2);
+  Layers({12.0 - 2e-4, 30.0});
+  store->LoadCases.Count = 1;
+  for (const BoundaryMerging merging :
+       {BoundaryMerging::kCoincidentOnly, BoundaryMerging::kNearBoundaries}) {
+    store->ResultsAvailable = 1;
+    GenerateAutomaticMesh(store->Sections, store->Layers, store->Options.MeshDensity,
+                          store->Options.PileElementCount, store->NodeDepths, merging);
+    const int stored = store->Options.PileElementCount;
+    RefreshMeshAfterOpen(*store);
+    EXPECT_EQ(store->Options.PileElementCount, 66);
+    EXPECT_EQ(stored, merging == BoundaryMerging::kCoincidentOnly ? 67 : 66);
+    EXPECT_EQ(store->ResultsAvailable, merging == BoundaryMerging::kCoincidentOnly ? 0 : 1);
+  }
+}
+
 TEST_F(PileMesh, EveryBoundaryOfFullTablesIsMeshed) {
   // 100 sections of 0.3 m (P = 30) and 50 layers of 0.5 m give 100 section
   // bottoms and 51 layer boundaries, 16 of them shared (the multiples of
