@@ -8,17 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/codes.h"
 #include "model/pile_mesh.h"
-#include "model/program_start.h"
-#include "model/project_file.h"
 #include "model/unit_table.h"
 #include "runs/layered_pile_model.h"
+#include "runs/opened_project.h"
 #include "runs/recording_observer.h"
 #include "runs/standard_run.h"
 #include "runs/temp_folder.h"
@@ -60,24 +59,11 @@ struct Outcome {
 
 // `model` written to a project file, opened over a new project and run.
 Outcome OpenAndRun(const ModelStore& model, const fs::path& folder) {
-  const fs::path path = folder / "case.kvx";
-  const std::vector<unsigned char> bytes = EncodeProjectFile(model);
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  Outcome o;
-  o.store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*o.store);
-  const ProjectReadResult read = ReadProjectFile(path, *o.store);
-  if (read.Status != ProjectReadStatus::kDone) {
-    o.failure = "reader: " + read.Reason;
-    return o;
-  }
-  RefreshMeshAfterOpen(*o.store);
+  runs_test::OpenedProject opened = runs_test::OpenAsFile(model, folder);
+  Outcome o{opened.refusal.empty() ? "" : "reader: " + opened.refusal, std::move(opened.store)};
+  if (!o.failure.empty()) return o;
   RunState state;
-  state.Project = {path, path};
+  state.Project = {folder / "case.kvx", folder / "case.kvx"};
   runs_test::RecordingObserver observer;
   if (RunStandardAnalysis(*o.store, state, observer) == StandardRunOutcome::AllSucceeded) return o;
   o.failure = "the run did not succeed:";

@@ -22,6 +22,7 @@
 #include "model/project_file_layout.h"
 #include "model/project_item_rules.h"
 #include "runs/layered_pile_model.h"
+#include "runs/opened_project.h"
 #include "runs/recording_observer.h"
 #include "runs/run_checks.h"
 #include "runs/standard_run.h"
@@ -43,31 +44,8 @@ std::unique_ptr<ModelStore> LayeredModel() {
   return s;
 }
 
-struct Opened {
-  std::string refusal;  // the reader's, "" when the file opened
-  std::unique_ptr<ModelStore> store;
-};
-
-// `model` written to a project file and opened over a new project.
-Opened OpenAsFile(const ModelStore& model, const fs::path& folder) {
-  const std::vector<unsigned char> bytes = EncodeProjectFile(model);
-  const fs::path path = folder / "case.kvx";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  Opened o;
-  o.store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*o.store);
-  const ProjectReadResult read = ReadProjectFile(path, *o.store);
-  if (read.Status != ProjectReadStatus::kDone) {
-    o.refusal = read.Reason.empty() ? "refused" : read.Reason;
-    return o;
-  }
-  RefreshMeshAfterOpen(*o.store);
-  return o;
-}
+using Opened = runs_test::OpenedProject;
+using runs_test::OpenAsFile;
 
 // The standard run of `store`: "" when every case succeeded, else the
 // message it showed (or what became of the cases).
