@@ -194,9 +194,8 @@ void PlaceEvenNodesOnBoundaries(const MeshBoundaries& boundaries, int elementCou
   for (int i = 0; i < boundaries.Count; ++i) place(boundaries.MeshDepth[i]);
 }
 
-// The boundaries of the model's pile and layers as its mesh merges them:
-// with the automatic mesh's length scale, or with the even spacing of
-// `elementCount` elements.
+// The section lengths and layer thicknesses a mesh is made from, as plain
+// lists.
 struct PileAndLayers {
   std::array<double, kMaxSections> Lengths{};
   int SectionCount = 0;
@@ -206,6 +205,11 @@ struct PileAndLayers {
   double PileLength = 0.0;
 };
 
+void ListLayers(const SoilLayerTable& layers, PileAndLayers& p) {
+  p.LayerCount = BoundedCount(layers.Count, kMaxLayers);
+  for (int l = 1; l <= p.LayerCount; ++l) p.Thicknesses[l - 1] = layers(l).Thickness;
+}
+
 PileAndLayers ListsOf(const PileSectionTable& sections, const SoilLayerTable& layers) {
   PileAndLayers p;
   p.SectionCount = BoundedCount(sections.Count, kMaxSections);
@@ -214,21 +218,23 @@ PileAndLayers ListsOf(const PileSectionTable& sections, const SoilLayerTable& la
     p.PileLength += sections(s).Length;
   }
   p.HeadWidth = p.SectionCount >= 1 ? sections(1).Dimensions(1) : 0.0;
-  p.LayerCount = BoundedCount(layers.Count, kMaxLayers);
-  for (int l = 1; l <= p.LayerCount; ++l) p.Thicknesses[l - 1] = layers(l).Thickness;
+  ListLayers(layers, p);
   return p;
 }
 
 // A trial pile: one section of the trial length with no dimensions.
 PileAndLayers TrialListsOf(const SoilLayerTable& layers, double trialLength) {
-  PileSectionTable none;
-  PileAndLayers p = ListsOf(none, layers);
+  PileAndLayers p;
+  ListLayers(layers, p);
   p.SectionCount = 1;
   p.Lengths[0] = trialLength;
   p.PileLength = trialLength;
   return p;
 }
 
+// The boundaries of a pile and its layers as its mesh merges them: with the
+// automatic mesh's length scale, or with the even spacing of the options'
+// element count.
 MeshBoundaries MergedBoundariesOf(const PileAndLayers& p, const AnalysisOptions& options) {
   double h = 0.0;
   if (options.MeshGenerationMode == kMeshAutomatic) {
