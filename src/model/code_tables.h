@@ -15,7 +15,6 @@ namespace quelmar {
 namespace code_tables {
 
 inline constexpr int kSwitch[] = {0, 1};                  // off, on
-inline constexpr int kSoilDataSources[] = {0, 1};         // CPT sounding, soil layers
 inline constexpr int kMeshGenerationModes[] = {1, 2};     // automatic, element count
 inline constexpr int kMeshDensities[] = {1, 2, 3, 4, 5};  // very coarse .. very fine
 inline constexpr int kUnitSystems[] = {1, 2};             // SI, English

@@ -142,12 +142,37 @@ ModelValueProblem CptSourceProblem(const ModelStore& store) {
           " (the \"CPT Manager\" selects one)"};
 }
 
+// The stored results against the automatic mesh made with `merging`: as
+// many nodes, at its depths (where the file holds them).
+ModelValueProblem StoredMeshProblem(const ModelStore& store, BoundaryMerging merging) {
+  const int elements = store.Options.PileElementCount;
+  const bool depthsStored = store.LoadCases.Count >= 1;
+  int meshElements = 0;
+  NodeTable mesh;
+  GenerateAutomaticMesh(store.Sections, store.Layers, store.Options.MeshDensity, meshElements, mesh,
+                        merging);
+  if (meshElements != elements) {
+    return {"the number of nodes of the stored results", std::to_string(elements + 1),
+            "be the number of nodes of the pile's mesh, " + std::to_string(meshElements + 1)};
+  }
+  for (int i = 0; depthsStored && i <= elements; ++i) {
+    const double z = store.NodeDepths(i);
+    if (IsOnBoundary(z, mesh(i))) continue;
+    return {"the depth of node " + std::to_string(i + 1) + " of the stored results",
+            LengthTextBeside(z, mesh(i), store.Options.UnitSystem),
+            "be the depth of that node of the pile's mesh, " + Metres(mesh(i), store)};
+  }
+  return {};
+}
+
 // Stored results hold one row per node of the mesh they were made on. With
 // the automatic mesh the mesh is made again after opening, so the results
 // must have been made on that very mesh: as many nodes, at its depths. Files
 // of earlier versions accumulated the element lengths, so their depths may
 // differ from the generator's by rounding; the mesh's own merging tolerance
-// bounds that, and the depths made again replace them.
+// bounds that, and the depths made again replace them. Earlier versions
+// merged only coincident boundaries: results made on such a mesh are results
+// of this pile too (the opening puts them away, RefreshMeshAfterOpen).
 ModelValueProblem ResultMeshProblem(const ModelStore& store) {
   if (store.ResultsAvailable != 1) return {};
   const int elements = store.Options.PileElementCount;
@@ -161,21 +186,8 @@ ModelValueProblem ResultMeshProblem(const ModelStore& store) {
     if (p.Found()) p.What += " of the stored results";
     return p;
   }
-  int meshElements = 0;
-  NodeTable mesh;
-  GenerateAutomaticMesh(store.Sections, store.Layers, store.Options.MeshDensity, meshElements,
-                        mesh);
-  if (meshElements != elements) {
-    return {"the number of nodes of the stored results", std::to_string(elements + 1),
-            "be the number of nodes of the pile's mesh, " + std::to_string(meshElements + 1)};
-  }
-  for (int i = 0; depthsStored && i <= elements; ++i) {
-    const double z = store.NodeDepths(i);
-    if (IsOnBoundary(z, mesh(i))) continue;
-    return {"the depth of node " + std::to_string(i + 1) + " of the stored results",
-            LengthTextBeside(z, mesh(i), store.Options.UnitSystem),
-            "be the depth of that node of the pile's mesh, " + Metres(mesh(i), store)};
-  }
+  const ModelValueProblem p = StoredMeshProblem(store, BoundaryMerging::kNearBoundaries);
+  if (!p.Found() || StoredMeshProblem(store, BoundaryMerging::kCoincidentOnly).Found()) return p;
   return {};
 }
 

@@ -16,12 +16,103 @@ namespace {
 // (at most 100) can be a boundary of the mesh.
 constexpr int kMaxBoundaries = (kMaxLayers + 1) + kMaxSections;
 
-// Boundaries closer than this are one boundary.
-constexpr double kMergeTolerance = kBoundaryTolerance;
+// Boundaries closer together than this fraction of the mesh's length scale
+// are one boundary. Elements are never shorter than the length scale h
+// unless the interval between two boundaries is; a gap left between two
+// boundaries becomes an element of its own, and its bending stiffness
+// (EI / L^3) outgrows its neighbours' by the cube of their length ratio. A
+// thousandth of h (1e9 times the stiffness) still solves; gaps of 1e-5 m
+// beside the 0.36 m elements of a 24 m pile (1/36000 of h) leave the pile
+// "structurally unstable", while 1e-4 m (1/3600) still solves. A thousandth
+// of h is a fraction of a millimetre on a pile of some metres: no layer a
+// user means, yet far more than the rounding that parts boundaries typed in
+// feet under a pile in metres (4.8e-5 m over 24 m).
+constexpr double kMergeFraction = 1.0e-3;
 
 int BoundedCount(int count, int bound) {
   if (count < 0) return 0;
   return count > bound ? bound : count;
+}
+
+// The boundaries of a mesh, sorted: depth 0 and every layer boundary (the
+// running sums of the thicknesses) and every section bottom (of the
+// lengths), each with the depth the mesh keeps for it. Boundaries are merged
+// in chains: one that lies within the tolerance of the one sorted before it
+// joins its group, and the whole group stands on one depth, the pile head or
+// tip where the group holds one, else its first section bottom, else its
+// first boundary. So the pile keeps its length and its sections, and the
+// soil's boundaries move onto them.
+struct MeshBoundaries {
+  int Count = 0;
+  std::array<double, kMaxBoundaries> Depth{};
+  std::array<double, kMaxBoundaries> MeshDepth{};
+
+  // The depth the mesh keeps for boundary `depth` (one of Depth); the depth
+  // itself when it is none of them.
+  double Kept(double depth) const {
+    for (int i = 0; i < Count; ++i)
+      if (Depth[i] == depth) return MeshDepth[i];
+    return depth;
+  }
+};
+
+MeshBoundaries MergeBoundaries(const double* sectionLengths, int sectionCount,
+                               const double* layerThicknesses, int layerCount, double tolerance) {
+  double pileLength = 0.0;
+  for (int s = 0; s < sectionCount; ++s) pileLength += sectionLengths[s];
+
+  // Rank of a boundary when a group chooses where it stands: the pile's
+  // ends first, then section bottoms, then the soil's boundaries.
+  struct Entry {
+    double depth;
+    int rank;
+  };
+  std::array<Entry, kMaxBoundaries> entry{};
+  int count = 0;
+  const auto rankOf = [&](double depth, int own) {
+    return depth == 0.0 || depth == pileLength ? 0 : own;
+  };
+  double depth = 0.0;
+  entry[count++] = {depth, 0};
+  for (int l = 0; l < layerCount; ++l) {
+    depth += layerThicknesses[l];
+    entry[count++] = {depth, rankOf(depth, 2)};
+  }
+  depth = 0.0;
+  for (int s = 0; s < sectionCount; ++s) {
+    depth += sectionLengths[s];
+    entry[count++] = {depth, rankOf(depth, 1)};
+  }
+  std::stable_sort(entry.begin(), entry.begin() + count,
+                   [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+
+  MeshBoundaries b;
+  b.Count = count;
+  for (int first = 0; first < count;) {
+    int end = first + 1;
+    while (end < count && entry[end].depth - entry[end - 1].depth <= tolerance) ++end;
+    int keep = first;
+    for (int i = first + 1; i < end; ++i)
+      if (entry[i].rank < entry[keep].rank) keep = i;
+    for (int i = first; i < end; ++i) {
+      b.Depth[i] = entry[i].depth;
+      b.MeshDepth[i] = entry[keep].depth;
+    }
+    first = end;
+  }
+  return b;
+}
+
+// The merging tolerance of a mesh of length scale h; never below the
+// tolerance every depth comparison allows.
+double MergeTolerance(double lengthScale) {
+  return TakeLarger(kMergeFraction * lengthScale, kBoundaryTolerance);
+}
+
+// The length scale of the automatic mesh: the larger of the density's
+// fraction of the pile length and a tenth of the head section's width.
+double AutomaticLengthScale(double pileLength, int meshDensity, double headSectionWidth) {
+  return TakeLarger(MeshTargetFraction(meshDensity) * pileLength, 0.1 * headSectionWidth);
 }
 
 // The mesh generator proper, on plain lists: the section lengths from the
@@ -29,50 +120,31 @@ int BoundedCount(int count, int bound) {
 // thicknesses from the top down.
 void GenerateMesh(const double* sectionLengths, int sectionCount, double headSectionWidth,
                   const double* layerThicknesses, int layerCount, int meshDensity,
-                  int& elementCount, NodeTable& nodeDepths) {
+                  int& elementCount, NodeTable& nodeDepths,
+                  BoundaryMerging merging = BoundaryMerging::kNearBoundaries) {
   elementCount = 0;
   nodeDepths.Fill(0.0);
 
   double pileLength = 0.0;
   for (int s = 0; s < sectionCount; ++s) pileLength += sectionLengths[s];
 
-  std::array<double, kMaxBoundaries> boundary{};
-  int count = 0;
-  double depth = 0.0;
-  boundary[count++] = depth;
-  for (int l = 0; l < layerCount; ++l) {
-    depth += layerThicknesses[l];
-    boundary[count++] = depth;
-  }
-  depth = 0.0;
-  for (int s = 0; s < sectionCount; ++s) {
-    depth += sectionLengths[s];
-    boundary[count++] = depth;
-  }
-  std::sort(boundary.begin(), boundary.begin() + count);
+  const double fraction = MeshTargetFraction(meshDensity);
+  const double h = AutomaticLengthScale(pileLength, meshDensity, headSectionWidth);
+  const double tolerance =
+      merging == BoundaryMerging::kNearBoundaries ? MergeTolerance(h) : kBoundaryTolerance;
+  const MeshBoundaries merged =
+      MergeBoundaries(sectionLengths, sectionCount, layerThicknesses, layerCount, tolerance);
 
-  // Of a cluster of (nearly) equal positive depths the one sorted first
-  // survives; depth 0 removes nothing, but a positive depth next to it
-  // removes the 0.
-  std::array<bool, kMaxBoundaries> removed{};
-  for (int i = 0; i < count; ++i) {
-    if (removed[i] || !(boundary[i] > 0.0)) continue;
-    for (int j = 0; j < count; ++j) {
-      if (j != i && std::fabs(boundary[i] - boundary[j]) <= kMergeTolerance) removed[j] = true;
-    }
-  }
-
+  // One boundary of each group, within the pile.
   std::array<double, kMaxBoundaries> kept{};
   int keptCount = 0;
-  for (int i = 0; i < count; ++i) {
-    if (!removed[i] && boundary[i] >= 0.0 && boundary[i] <= pileLength)
-      kept[keptCount++] = boundary[i];
+  for (int i = 0; i < merged.Count; ++i) {
+    const double b = merged.MeshDepth[i];
+    if (keptCount > 0 && kept[keptCount - 1] == b) continue;
+    if (b >= 0.0 && b <= pileLength) kept[keptCount++] = b;
   }
   if (keptCount < 2) return;
-
-  const double fraction = MeshTargetFraction(meshDensity);
   if (fraction == 0.0) return;
-  const double h = TakeLarger(fraction * pileLength, 0.1 * headSectionWidth);
 
   // Elements per interval; an interval of zero length (two boundaries at
   // depth 0) gets none, so no element has zero length.
@@ -106,9 +178,9 @@ void GenerateMesh(const double* sectionLengths, int sectionCount, double headSec
 
 // An evenly spaced node lies at i x spacing, which can miss a layer boundary
 // or a section bottom it is meant to stand on by an ulp; such a node is put
-// on the boundary itself, and the last node on the tip.
-void PlaceEvenNodesOnBoundaries(const double* sectionLengths, int sectionCount,
-                                const SoilLayerTable& layers, int elementCount,
+// on the boundary itself (where the mesh keeps it), and the last node on the
+// tip.
+void PlaceEvenNodesOnBoundaries(const MeshBoundaries& boundaries, int elementCount,
                                 NodeTable& nodeDepths) {
   auto place = [&](double boundary) {
     for (int i = 1; i <= elementCount; ++i) {
@@ -119,15 +191,73 @@ void PlaceEvenNodesOnBoundaries(const double* sectionLengths, int sectionCount,
       return;
     }
   };
-  double depth = 0.0;
-  for (int l = 1; l <= BoundedCount(layers.Count, kMaxLayers); ++l) {
-    depth += layers(l).Thickness;
-    place(depth);
+  for (int i = 0; i < boundaries.Count; ++i) place(boundaries.MeshDepth[i]);
+}
+
+// The section lengths and layer thicknesses a mesh is made from, as plain
+// lists.
+struct PileAndLayers {
+  std::array<double, kMaxSections> Lengths{};
+  int SectionCount = 0;
+  double HeadWidth = 0.0;
+  std::array<double, kMaxLayers> Thicknesses{};
+  int LayerCount = 0;
+  double PileLength = 0.0;
+};
+
+void ListLayers(const SoilLayerTable& layers, PileAndLayers& p) {
+  p.LayerCount = BoundedCount(layers.Count, kMaxLayers);
+  for (int l = 1; l <= p.LayerCount; ++l) p.Thicknesses[l - 1] = layers(l).Thickness;
+}
+
+PileAndLayers ListsOf(const PileSectionTable& sections, const SoilLayerTable& layers) {
+  PileAndLayers p;
+  p.SectionCount = BoundedCount(sections.Count, kMaxSections);
+  for (int s = 1; s <= p.SectionCount; ++s) {
+    p.Lengths[s - 1] = sections(s).Length;
+    p.PileLength += sections(s).Length;
   }
-  depth = 0.0;
-  for (int s = 0; s < sectionCount; ++s) {
-    depth += sectionLengths[s];
-    place(depth);
+  p.HeadWidth = p.SectionCount >= 1 ? sections(1).Dimensions(1) : 0.0;
+  ListLayers(layers, p);
+  return p;
+}
+
+// A trial pile: one section of the trial length with no dimensions.
+PileAndLayers TrialListsOf(const SoilLayerTable& layers, double trialLength) {
+  PileAndLayers p;
+  ListLayers(layers, p);
+  p.SectionCount = 1;
+  p.Lengths[0] = trialLength;
+  p.PileLength = trialLength;
+  return p;
+}
+
+// The boundaries of a pile and its layers as its mesh merges them: with the
+// automatic mesh's length scale, or with the even spacing of the options'
+// element count.
+MeshBoundaries MergedBoundariesOf(const PileAndLayers& p, const AnalysisOptions& options) {
+  double h = 0.0;
+  if (options.MeshGenerationMode == kMeshAutomatic) {
+    h = AutomaticLengthScale(p.PileLength, options.MeshDensity, p.HeadWidth);
+  } else if (options.PileElementCount >= 1 && options.PileElementCount <= kMaxElements) {
+    h = p.PileLength / options.PileElementCount;
+  }
+  return MergeBoundaries(p.Lengths.data(), p.SectionCount, p.Thicknesses.data(), p.LayerCount,
+                         MergeTolerance(h));
+}
+
+// Thicknesses whose boundaries are where the mesh keeps them; a layer
+// neither of whose boundaries moved keeps its own thickness exactly.
+void KeptThicknesses(const PileAndLayers& p, const MeshBoundaries& merged,
+                     Table1<double, kMaxLayers>& thickness) {
+  double top = 0.0;
+  for (int l = 1; l <= p.LayerCount; ++l) {
+    const double bottom = top + p.Thicknesses[l - 1];
+    const double keptTop = merged.Kept(top);
+    const double keptBottom = merged.Kept(bottom);
+    thickness(l) =
+        (keptTop == top && keptBottom == bottom) ? p.Thicknesses[l - 1] : keptBottom - keptTop;
+    top = bottom;
   }
 }
 
@@ -165,16 +295,11 @@ double MeshTargetFraction(int meshDensity) {
 }
 
 void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
-                           int meshDensity, int& elementCount, NodeTable& nodeDepths) {
-  const int sectionCount = BoundedCount(sections.Count, kMaxSections);
-  const int layerCount = BoundedCount(layers.Count, kMaxLayers);
-  std::array<double, kMaxSections> lengths{};
-  for (int s = 1; s <= sectionCount; ++s) lengths[s - 1] = sections(s).Length;
-  std::array<double, kMaxLayers> thicknesses{};
-  for (int l = 1; l <= layerCount; ++l) thicknesses[l - 1] = layers(l).Thickness;
-  const double headWidth = sectionCount >= 1 ? sections(1).Dimensions(1) : 0.0;
-  GenerateMesh(lengths.data(), sectionCount, headWidth, thicknesses.data(), layerCount, meshDensity,
-               elementCount, nodeDepths);
+                           int meshDensity, int& elementCount, NodeTable& nodeDepths,
+                           BoundaryMerging merging) {
+  const PileAndLayers p = ListsOf(sections, layers);
+  GenerateMesh(p.Lengths.data(), p.SectionCount, p.HeadWidth, p.Thicknesses.data(), p.LayerCount,
+               meshDensity, elementCount, nodeDepths, merging);
 }
 
 void ComputeNodeCoordinates(ModelStore& store) {
@@ -195,10 +320,8 @@ void ComputeNodeCoordinates(ModelStore& store) {
   }
   const double spacing = store.PileLength * (1.0 / n);
   for (int i = 0; i <= n; ++i) store.NodeDepths(i) = i * spacing;
-  const int sectionCount = BoundedCount(store.Sections.Count, kMaxSections);
-  std::array<double, kMaxSections> lengths{};
-  for (int s = 1; s <= sectionCount; ++s) lengths[s - 1] = store.Sections(s).Length;
-  PlaceEvenNodesOnBoundaries(lengths.data(), sectionCount, store.Layers, n, store.NodeDepths);
+  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(ListsOf(store.Sections, store.Layers), options), n,
+                             store.NodeDepths);
   store.MinElementLength = store.PileLength / n;
   store.MaxElementLength = store.PileLength / n;
 }
@@ -206,22 +329,31 @@ void ComputeNodeCoordinates(ModelStore& store) {
 int ComputeTrialLengthNodes(ModelStore& store, double trialLength) {
   NodeTable& depths = store.LengthVariationNodeDepths;
   depths.Fill(0.0);
+  const PileAndLayers trial = TrialListsOf(store.Layers, trialLength);
   int elementCount = 1;
   if (store.Options.MeshGenerationMode == kMeshAutomatic) {
     // One section of the trial length with no dimensions, so the length
     // scale comes from the density's fraction alone.
-    const int layerCount = BoundedCount(store.Layers.Count, kMaxLayers);
-    std::array<double, kMaxLayers> thicknesses{};
-    for (int l = 1; l <= layerCount; ++l) thicknesses[l - 1] = store.Layers(l).Thickness;
-    GenerateMesh(&trialLength, 1, 0.0, thicknesses.data(), layerCount, store.Options.MeshDensity,
-                 elementCount, depths);
+    GenerateMesh(trial.Lengths.data(), 1, 0.0, trial.Thicknesses.data(), trial.LayerCount,
+                 store.Options.MeshDensity, elementCount, depths);
     return elementCount;
   }
   const int n = store.Options.PileElementCount;
   if (n < 1 || n > kMaxElements) return 0;
   for (int i = 0; i <= n; ++i) depths(i) = i * trialLength * (1.0 / n);
-  PlaceEvenNodesOnBoundaries(&trialLength, 1, store.Layers, n, depths);
+  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(trial, store.Options), n, depths);
   return n;
+}
+
+void ComputeMeshLayerThicknesses(const ModelStore& store, Table1<double, kMaxLayers>& thickness) {
+  const PileAndLayers p = ListsOf(store.Sections, store.Layers);
+  KeptThicknesses(p, MergedBoundariesOf(p, store.Options), thickness);
+}
+
+void ComputeTrialMeshLayerThicknesses(const ModelStore& store, double trialLength,
+                                      Table1<double, kMaxLayers>& thickness) {
+  const PileAndLayers p = TrialListsOf(store.Layers, trialLength);
+  KeptThicknesses(p, MergedBoundariesOf(p, store.Options), thickness);
 }
 
 int FindSectionAtDepth(const PileSectionTable& sections, double z) {
@@ -256,7 +388,17 @@ void RefreshMeshAfterOpen(ModelStore& store) {
       store.ResultsAvailable == 1 && n >= 1 && n <= kMaxElements && store.NodeDepths(0) == 0.0;
   for (int i = 1; meshed && i <= n; ++i)
     meshed = std::isfinite(store.NodeDepths(i)) && store.NodeDepths(i) > store.NodeDepths(i - 1);
-  if (store.Options.MeshGenerationMode == 1 || !meshed) ComputeNodeCoordinates(store);
+  const bool automatic = store.Options.MeshGenerationMode == kMeshAutomatic;
+  if (!automatic && meshed) return;
+  const NodeTable stored = store.NodeDepths;
+  ComputeNodeCoordinates(store);
+  if (!automatic || store.ResultsAvailable != 1) return;
+  // The reader let through results made on the mesh of an earlier version;
+  // where the mesh made now differs, they belong to none of its nodes.
+  bool same = store.Options.PileElementCount == n;
+  for (int i = 0; same && store.LoadCases.Count >= 1 && i <= n; ++i)
+    same = IsOnBoundary(stored(i), store.NodeDepths(i));
+  if (!same) store.ResultsAvailable = 0;
 }
 
 }  // namespace quelmar

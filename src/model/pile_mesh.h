@@ -15,12 +15,21 @@ double MeshTargetFraction(int meshDensity);
 // between them is divided into equal elements no shorter than the length
 // scale h (the larger of the density's fraction of the pile length and a
 // tenth of the head section's first dimension), unless the interval itself
-// is shorter. Writes the element count and all 301 node depths (those
-// beyond the count are 0). Zero elements when fewer than two boundaries lie
+// is shorter. Boundaries within a thousandth of h of each other are one
+// boundary (an element shorter than that would leave the stiffness matrix
+// unsolvable): the group stands on the pile head or tip where it holds one,
+// else on its first section bottom, else on its first boundary. Writes the element count and all
+// 301 node depths (those beyond the count are 0). Zero elements when fewer than two boundaries lie
 // within the pile or the density is outside 1..5. Section and layer counts
 // beyond their tables' bounds are held to the bounds.
+//
+// kCoincidentOnly merges only boundaries within kBoundaryTolerance, as
+// earlier versions of the program did: the mesh that results stored by them
+// were made on.
+enum class BoundaryMerging { kNearBoundaries, kCoincidentOnly };
 void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
-                           int meshDensity, int& elementCount, NodeTable& nodeDepths);
+                           int meshDensity, int& elementCount, NodeTable& nodeDepths,
+                           BoundaryMerging merging = BoundaryMerging::kNearBoundaries);
 
 // Refreshes the store's mesh after the sections or layers changed. With
 // MeshGenerationMode 1 the automatic mesh sets PileElementCount and
@@ -30,6 +39,18 @@ void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTabl
 // there is no element).
 void ComputeNodeCoordinates(ModelStore& store);
 
+// The layer thicknesses a run builds its soil from: those of the stored
+// layers, except that a layer boundary the mesh merged with another
+// boundary (with the automatic mesh's tolerance, or in manual meshing a
+// thousandth of the element length) lies where the mesh keeps the group, so
+// a node on a merged boundary is on the layer boundary too and the soil
+// ends where the pile does. The stored thicknesses are not changed.
+// Layers 1..layers.Count.
+void ComputeMeshLayerThicknesses(const ModelStore& store, Table1<double, kMaxLayers>& thickness);
+// The same for the trial pile of ComputeTrialLengthNodes.
+void ComputeTrialMeshLayerThicknesses(const ModelStore& store, double trialLength,
+                                      Table1<double, kMaxLayers>& thickness);
+
 // The pile length the mesh is built from: the section lengths summed from
 // the head down.
 double SumOfSectionLengths(const PileSectionTable& sections);
@@ -38,7 +59,10 @@ double SumOfSectionLengths(const PileSectionTable& sections);
 // only with results, so the mesh is made again as the analysis options do
 // when they are filled: always with automatic meshing, and with manual
 // meshing when the file held no depths (no results) or the stored depths do
-// not make a mesh (nodes spaced evenly).
+// not make a mesh (nodes spaced evenly). Results an earlier version made on
+// an automatic mesh that did not merge near boundaries lie on no node of the
+// mesh made now: they are no longer available (ResultsAvailable 0), and the
+// next run makes them again; the project itself opens whole.
 void RefreshMeshAfterOpen(ModelStore& store);
 
 // The mesh of a trial pile of length trialLength (one section, the model's

@@ -32,7 +32,9 @@ void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
 
 void ReadOptions(ProjectByteReader& r, AnalysisOptions& o) {
   r.Tag(tags::kOption);
-  o.SoilDataSource = r.Code(codes::kSoilDataSources, "soil data source");
+  // Any value opens: every run sets the source from the CPT sounding
+  // selected before it reads it.
+  o.SoilDataSource = r.Int("soil data source");
   // Any value is kept as a setting; the load-step history is read for at
   // most 1500 steps whatever it holds.
   o.MaxLoadSteps = r.Int("maximum number of load steps");

@@ -43,7 +43,9 @@ constexpr ProjectItemRule kItems[] = {
     Because("description", kFreeText),
 
     // Analysis options.
-    Code("soil data source", codes::kSoilDataSources),
+    Because("soil data source",
+            "any value is kept: every run sets it from the CPT sounding selected before it is "
+            "read, and the dialogs read any value other than 1 as the sounding chosen"),
     Because("maximum number of load steps",
             "any value is kept as a setting: the dialog shows it within 100..2147483647, the "
             "step history is read for at most 1500 steps, and a run stops at the limit unsolved"),

@@ -9,6 +9,7 @@
 #include "model/section_properties.h"
 #include "pycurves/py_model_catalogue.h"
 #include "pycurves/py_parameter_rules.h"
+#include "solver/design_factors.h"
 
 namespace quelmar {
 
@@ -49,6 +50,31 @@ InputValueRule WithRowUnit(const InputValueRule& rule, const PyModelParameter& p
   return r;
 }
 
+// The rule row `p` is checked by, and whether its model's own test asks
+// the value to be above zero besides (the unit weight's rule holds both).
+InputValueRule RowRule(const PyModelParameter& p) {
+  const InputValueRule& shared = SharedMaterialRule(p);
+  if (&shared == &input_rules::kSoilUnitWeight) return kUnitWeightAboveZero;
+  return WithRowUnit(shared, p);
+}
+bool RowMustBeAboveZero(const PyModelParameter& p) {
+  return MaterialValueMustBePositive(p) && &SharedMaterialRule(p) != &input_rules::kSoilUnitWeight;
+}
+
+// The rows of `model` the soil material dialog shows: the unit weight and
+// the model's own.
+std::vector<const PyModelParameter*> ShownRows(const PyModelDescriptor& model) {
+  std::vector<const PyModelParameter*> rows;
+  if (kPyUnitWeightParameter.Row != PyDialogRow::None) rows.push_back(&kPyUnitWeightParameter);
+  for (const PyModelParameter& p : model.Parameters)
+    if (p.Row != PyDialogRow::None) rows.push_back(&p);
+  return rows;
+}
+
+std::string SetAndLayer(int set, int layer) {
+  return " of material set " + std::to_string(set) + " (soil layer " + std::to_string(layer) + ")";
+}
+
 // The parameters of set `set` (used by layer `layer`) that its model shows
 // in the soil material dialog, each by its rules.
 ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
@@ -58,8 +84,7 @@ ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
   const int units = store.Options.UnitSystem;
   // With a sounding chosen, qc comes from it and the qc rows are not read.
   const bool cpt = model->UsesConeResistance && store.CptProfile.Selection > 0;
-  const std::string of =
-      " of material set " + std::to_string(set) + " (soil layer " + std::to_string(layer) + ")";
+  const std::string of = SetAndLayer(set, layer);
   // Where the value comes from and where it is mended.
   const auto mend = [&](ModelValueProblem problem, const PyModelParameter& p) {
     if (!problem.Found()) return problem;
@@ -78,21 +103,13 @@ ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
     }
     return problem;
   };
-  std::vector<const PyModelParameter*> rows = {&kPyUnitWeightParameter};
-  for (const PyModelParameter& p : model->Parameters) rows.push_back(&p);
-  for (const PyModelParameter* p : rows) {
-    if (p->Row == PyDialogRow::None) continue;
+  for (const PyModelParameter* p : ShownRows(*model)) {
     if (cpt && (p->Row == PyDialogRow::B1 || p->Row == PyDialogRow::B2)) continue;
     const double value = SlotValue(m, p->Slot);
     const std::string what = std::string("the ") + p->RowLabel + of;
-    const InputValueRule& shared = SharedMaterialRule(*p);
-    const bool unitWeight = &shared == &input_rules::kSoilUnitWeight;
-    ModelValueProblem problem =
-        mend(RuleProblem(value, unitWeight ? kUnitWeightAboveZero : WithRowUnit(shared, *p), what,
-                         units),
-             *p);
+    ModelValueProblem problem = mend(RuleProblem(value, RowRule(*p), what, units), *p);
     if (problem.Found()) return problem;
-    if (!MaterialValueMustBePositive(*p) || unitWeight) continue;
+    if (!RowMustBeAboveZero(*p)) continue;
     const InputValueRule above = WithRowUnit(input_rules::kMaterialValueAboveZero, *p);
     // c' and the friction angle may not both be zero: the angle's test is
     // of their sum.
@@ -107,6 +124,50 @@ ModelValueProblem SetProblem(const ModelStore& store, int set, int layer) {
       problem = mend(RuleProblem(value, above, what, units), *p);
     }
     if (problem.Found()) return problem;
+  }
+  return {};
+}
+
+// The values of set `set` (used by layer `layer`) that the partial factors
+// of load case `loadCase` divide, as the run will use them: each by the
+// rule of the value it stands for.
+ModelValueProblem FactoredSetProblem(const ModelStore& store, int set, int layer, int loadCase) {
+  const PyMaterialSet& m = store.MaterialSets(set);
+  const PyModelDescriptor* model = FindPyModel(PyModelIdOf(m.Parameters));
+  if (model == nullptr || model->Id == 1) return {};
+  const DesignApproach& approach = store.DesignApproaches(loadCase);
+  const PyMaterialParameters factored = FactorMaterialParameters(m.Parameters, approach);
+  const int units = store.Options.UnitSystem;
+  for (const PyModelParameter* p : ShownRows(*model)) {
+    const int factor =
+        p->Slot < 8 ? MaterialFactorOfSlot(model->Id, p->Slot) : 0;  // user rows: never
+    if (factor == 0) continue;
+    const double value = factored[static_cast<std::size_t>(p->Slot)];
+    const std::string what = std::string("the ") + p->RowLabel + SetAndLayer(set, layer) +
+                             " divided by the material partial factor for " +
+                             MaterialFactorName(factor) + " of load case " +
+                             std::to_string(loadCase) + " (" +
+                             ModelValueText(approach.MaterialFactors(factor)) + ")";
+    ModelValueProblem problem = RuleProblem(value, RowRule(*p), what, units);
+    // c' and the friction angle may not both be zero: the angle's test is
+    // of their sum, each divided by its own factor.
+    const PyModelParameter* cohesion = RowParameter(*model, PyDialogRow::B1);
+    const bool sum = model->FrictionCohesionSum && p->Row == PyDialogRow::B2 && cohesion != nullptr;
+    if (!problem.Found() && RowMustBeAboveZero(*p)) {
+      problem = sum ? RuleProblem(factored[static_cast<std::size_t>(cohesion->Slot)] + value,
+                                  input_rules::kMaterialValueAboveZero,
+                                  std::string("the sum of ") + cohesion->RowLabel + " and " +
+                                      p->RowLabel + SetAndLayer(set, layer) +
+                                      " divided by their material partial factors of load case " +
+                                      std::to_string(loadCase),
+                                  units)
+                    : RuleProblem(value, WithRowUnit(input_rules::kMaterialValueAboveZero, *p),
+                                  what, units);
+    }
+    if (problem.Found()) {
+      problem.Requirement += " (\"Edit Design Approach\" mends it)";
+      return problem;
+    }
   }
   return {};
 }
@@ -129,6 +190,22 @@ std::array<const char*, 4> DimensionNames(int kind) {
 std::string DimensionText(double value, int units) { return PileDimensionText(value, units); }
 
 }  // namespace
+
+ModelValueProblem FindRefusedFactoredValue(const ModelStore& store) {
+  if (store.DesignApproaches.DesignApproachEnabled == 0) return {};  // no value is factored
+  const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
+  const int layers = std::clamp(store.Layers.Count, 0, kMaxLayers);
+  const int sets = std::clamp(store.MaterialSets.Count, 0, kMaxMaterialSets);
+  for (int c = 1; c <= cases; ++c) {
+    for (int i = 1; i <= layers; ++i) {
+      const int set = store.Layers(i).MaterialSet;
+      if (set < 1 || set > sets) continue;  // the model value check names it
+      const ModelValueProblem problem = FactoredSetProblem(store, set, i, c);
+      if (problem.Found()) return problem;
+    }
+  }
+  return {};
+}
 
 ModelValueProblem FindRefusedMaterialValue(const ModelStore& store) {
   const int layers = std::clamp(store.Layers.Count, 0, kMaxLayers);

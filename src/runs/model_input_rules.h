@@ -13,6 +13,15 @@ namespace quelmar {
 // modulus the model needs above zero, ... None found when What is empty.
 ModelValueProblem FindRefusedMaterialValue(const ModelStore& store);
 
+// The first value the run would use factored by a partial factor of the
+// design approach that the rule of the value it factors refuses: a friction
+// angle made 90 degrees or more by a factor below phi'/90, a unit weight
+// made more than 1000 kN/m3, ... Named with the layer, the load case and
+// the factor, mended in "Edit Design Approach". None found while the design
+// approach is off (every factor counts as 1). The factors themselves must
+// have passed their own rule first.
+ModelValueProblem FindRefusedFactoredValue(const ModelStore& store);
+
 // The first pile section whose dimensions no section of its kind can have:
 // a dimension not above zero (a pipe's inside diameter may be 0), a pipe
 // whose inside diameter is not below the outside one, an H section whose

@@ -113,15 +113,12 @@ RunInputCheck CheckModelValues(const ModelStore& store) {
 
 // The partial factors of every load case by the rule of the design approach
 // dialog: a file can hold any, and a factor of 0 or -1 would run to
-// "successful" results of no or reversed loads.
+// "successful" results of no or reversed loads. Then the factored values.
 RunInputCheck CheckPartialFactors(const ModelStore& store) {
   const DesignApproachTable& table = store.DesignApproaches;
   if (table.DesignApproachEnabled == 0) return {};  // every factor counts as 1
   static constexpr const char* kLoads[] = {"permanent unfavourable", "permanent favourable",
                                            "variable unfavourable", "variable favourable"};
-  static constexpr const char* kMaterials[] = {
-      "unit weight (gamma)", "effective cohesion (c')", "effective friction angle (phi')",
-      "undrained shear strength (Su)", "unconfined compressive strength (UCS)"};
   const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
   const auto refuse = [](double value, const std::string& what) {
     ModelValueProblem p = RuleProblem(value, input_rules::kPartialFactor, what);
@@ -139,11 +136,13 @@ RunInputCheck CheckPartialFactors(const ModelStore& store) {
     for (int k = 1; k <= 5; ++k) {
       const RunInputCheck check =
           refuse(table(c).MaterialFactors(k),
-                 std::string("the material partial factor for ") + kMaterials[k - 1] + of);
+                 std::string("the material partial factor for ") + MaterialFactorName(k) + of);
       if (!check.Valid) return check;
     }
   }
-  return {};
+  // The values the factors make must still be what they stand for: a
+  // friction angle of 350 degrees is no soil.
+  return RefuseProblem(FindRefusedFactoredValue(store));
 }
 
 // A pile so short that the mesh merges its head and tip has no element: the

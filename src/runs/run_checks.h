@@ -26,7 +26,9 @@ inline constexpr int kMaxLengthVariationSteps = kMaxSpecialSteps - 1;
 // holds 1500 steps), an element formulation the solver has, no value that
 // no model can hold (model_value_check.h: every layer's material set one of
 // the sets, finite numbers, levels and lengths within any real site), a
-// pile-head condition 1..5 in every load case and a pile mesh.
+// pile-head condition 1..5 in every load case, with the design approach on
+// its partial factors within their rule and every value they factor within
+// the rule of that value, and a pile mesh.
 RunInputCheck CheckRunInputs(const ModelStore& store);
 
 // CheckRunInputs and the material partial factors of load cases 1..C, which

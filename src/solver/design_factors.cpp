@@ -21,12 +21,56 @@ const char* FactorName(int factor) {
   }
 }
 
+// The values a factor divides: the unit weight (value 0) and the model's
+// strength, by the model's kind.
+bool IsClay(int model) { return (model >= 2 && model <= 7) || model == 23; }
+bool IsSand(int model) { return model >= 8 && model <= 11; }
+bool IsRock(int model) { return model >= 14 && model <= 19; }
+constexpr int kCPhiSoil = 20;
+
 int Bounded(int count, int bound) {
   if (count < 0) return 0;
   return count > bound ? bound : count;
 }
 
 }  // namespace
+
+const char* MaterialFactorName(int factor) {
+  switch (factor) {
+    case kFactorUnitWeight: return "unit weight (gamma)";
+    case kFactorCohesion: return "effective cohesion (c')";
+    case kFactorFrictionAngle: return "effective friction angle (phi')";
+    case kFactorUndrainedStrength: return "undrained shear strength (Su)";
+    case kFactorCompressiveStrength: return "unconfined compressive strength (UCS)";
+    default: return "";
+  }
+}
+
+int MaterialFactorOfSlot(int modelId, int slot) {
+  const int m = modelId;
+  if (!IsClay(m) && !IsSand(m) && !IsRock(m) && m != kCPhiSoil) return 0;
+  if (slot == 0) return kFactorUnitWeight;
+  if (slot == 1) {
+    if (IsClay(m)) return kFactorUndrainedStrength;
+    if (IsSand(m)) return kFactorFrictionAngle;  // the angle itself, in degrees
+    if (IsRock(m)) return kFactorCompressiveStrength;
+    return kFactorCohesion;
+  }
+  if (slot == 2 && m == kCPhiSoil) return kFactorFrictionAngle;
+  return 0;
+}
+
+PyMaterialParameters FactorMaterialParameters(const PyMaterialParameters& parameters,
+                                              const DesignApproach& approach) {
+  PyMaterialParameters p = parameters;
+  const int model = PyModelIdOf(p);
+  for (int slot = 0; slot <= 2; ++slot) {
+    const int factor = MaterialFactorOfSlot(model, slot);
+    // Multiplied by the reciprocal, as the design approaches' arithmetic does.
+    if (factor != 0) p[slot] = p[slot] * (1.0 / approach.MaterialFactors(factor));
+  }
+  return p;
+}
 
 MaterialFactorCheck CheckMaterialFactors(const DesignApproachTable& approaches, int loadCaseCount) {
   MaterialFactorCheck check;
@@ -81,30 +125,8 @@ bool ApplyDesignApproachFactors(int layerCount, int loadCaseCount,
   unit.MaterialFactors.Fill(1.0);
   for (int c = 1; c <= cases; ++c) {
     const DesignApproach& a = approaches.DesignApproachEnabled != 0 ? approaches(c) : unit;
-    const double rGamma = 1.0 / a.MaterialFactors(kFactorUnitWeight);
-    const double rC = 1.0 / a.MaterialFactors(kFactorCohesion);
-    const double rPhi = 1.0 / a.MaterialFactors(kFactorFrictionAngle);
-    const double rSu = 1.0 / a.MaterialFactors(kFactorUndrainedStrength);
-    const double rUcs = 1.0 / a.MaterialFactors(kFactorCompressiveStrength);
-    for (int l = 1; l <= layers; ++l) {
-      PyMaterialParameters p = layerParameters(l);
-      const int model = PyModelIdOf(p);
-      if ((model >= 2 && model <= 7) || model == 23) {  // clays: Su
-        p[0] = p[0] * rGamma;
-        p[1] = p[1] * rSu;
-      } else if (model >= 8 && model <= 11) {  // sands: phi'
-        p[0] = p[0] * rGamma;
-        p[1] = p[1] * rPhi;                     // the angle itself, in degrees, not its tangent
-      } else if (model >= 14 && model <= 19) {  // rocks: UCS
-        p[0] = p[0] * rGamma;
-        p[1] = p[1] * rUcs;
-      } else if (model == 20) {  // c-phi soil
-        p[0] = p[0] * rGamma;
-        p[1] = p[1] * rC;
-        p[2] = p[2] * rPhi;
-      }
-      result(c, l) = p;
-    }
+    for (int l = 1; l <= layers; ++l)
+      result(c, l) = FactorMaterialParameters(layerParameters(l), a);
   }
   return true;
 }

@@ -2,10 +2,9 @@
 // Design-approach material factors: for every load case its own copy of
 // every layer's p-y material record, with the strength values of the
 // layer's p-y model divided by that case's partial factors (unit weight, c',
-// phi', Su, UCS in the DesignApproachTable). The friction angle is factored
-// through its tangent, tan phi'd = tan phi'k / gamma_phi', as the design
-// approaches define it; the other values are divided by their factors. The
-// rates of increase with depth are never factored.
+// phi', Su, UCS in the DesignApproachTable). The friction angle itself, in
+// degrees, is divided by its factor (not its tangent), as are the other
+// values. The rates of increase with depth are never factored.
 //
 // A factor must be positive and finite: CheckMaterialFactors names the first
 // that is not, and ApplyDesignApproachFactors refuses such a table, so a run
@@ -30,6 +29,20 @@ struct MaterialFactorCheck {
   int Factor = 0;    // its position 1..5
   double Value = 0.0;
 };
+
+// The factor's name as the run's refusals write it: "effective friction
+// angle (phi')"; empty for a position outside 1..5.
+const char* MaterialFactorName(int factor);
+
+// The material factor (1..5) that divides value `slot` (0..7) of a record
+// of p-y model `modelId`; 0 when no factor touches that value.
+int MaterialFactorOfSlot(int modelId, int slot);
+
+// The record `parameters` with the values of its model divided by the
+// factors of `approach` (the factors must be usable: see
+// CheckMaterialFactors).
+PyMaterialParameters FactorMaterialParameters(const PyMaterialParameters& parameters,
+                                              const DesignApproach& approach);
 
 MaterialFactorCheck CheckMaterialFactors(const DesignApproachTable& approaches, int loadCaseCount);
 

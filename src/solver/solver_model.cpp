@@ -167,7 +167,7 @@ void FillNodeSoilData(const ModelStore& store, SolverModelData& data) {
   // takes the upper layer, a node below the last layer 1.
   for (int i = 1; i <= nodes; ++i) {
     const int l = FindLayerHoldingDepthFromAbove(
-        data.LayerCount, [&](int k) { return store.Layers(k).Thickness; }, data.Nodes.NodeDepth(i));
+        data.LayerCount, [&](int k) { return data.LayerThickness(k); }, data.Nodes.NodeDepth(i));
     data.Nodes.NodePMultiplier(i) = l != 0 ? store.Layers(l).PMultiplier : 1.0;
   }
   // Equivalent cone resistance of the CPT profile chosen for the analysis,
@@ -232,6 +232,10 @@ void BuildSolverModelData(const ModelStore& store, int elementCount, int layerCo
   }
 
   FillLayersAndSite(store, data);
+  // The soil's boundaries where the mesh merged them with the pile's.
+  Table1<double, kMaxLayers> thickness;
+  ComputeMeshLayerThicknesses(store, thickness);
+  for (int l = 1; l <= data.LayerCount; ++l) data.LayerThickness(l) = thickness(l);
   FillNodeSoilData(store, data);
 
   std::array<double, kMaxNodes> lineLoad{};

@@ -1,5 +1,7 @@
 #include "solver/trial_length_model.h"
 
+#include "model/pile_mesh.h"
+
 namespace quelmar {
 
 void BuildSolverModelDataForLength(const ModelStore& store, int elementCount, int layerCount,
@@ -17,6 +19,10 @@ void BuildSolverModelDataForLength(const ModelStore& store, int elementCount, in
     for (int e = 1; e <= n; ++e) FillElementFromSection(store.Sections(1), e, data.Elements);
 
   FillLayersAndSite(store, data);
+  // The soil's boundaries where the trial mesh merged them with its tip.
+  Table1<double, kMaxLayers> thickness;
+  ComputeTrialMeshLayerThicknesses(store, store.LengthVariationNodeDepths(n), thickness);
+  for (int l = 1; l <= data.LayerCount; ++l) data.LayerThickness(l) = thickness(l);
   FillNodeSoilData(store, data);
 
   // Head loads at their model values (the moment sign reversed); flags, node

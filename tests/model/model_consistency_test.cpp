@@ -240,6 +240,19 @@ TEST(ModelConsistencyTest, StoredResultsBelongToThePilesMesh) {
              s.NodeDepths(5) += 1e-6;
            },
            "the depth of node 6 of the stored results"},
+          // Earlier versions merged only coincident boundaries: a layer
+          // ending 0.1 mm above the 23.7 m tip (within a thousandth of h =
+          // 0.015 x 23.7 m) had a node of its own, and their results open.
+          {"automatic mesh, results on an earlier version's mesh",
+           [&](ModelStore& s) {
+             s.Layers(1).Thickness = kPile - 1e-4;
+             s.ResultsAvailable = 1;
+             s.Options.MeshGenerationMode = kMeshAutomatic;
+             GenerateAutomaticMesh(s.Sections, s.Layers, s.Options.MeshDensity,
+                                   s.Options.PileElementCount, s.NodeDepths,
+                                   BoundaryMerging::kCoincidentOnly);
+           },
+           ""},
           {"automatic mesh, results of another density",
            [&](ModelStore& s) {
              automatic(s);

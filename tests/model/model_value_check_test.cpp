@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/codes.h"
 #include "model/kvx_bytes.h"
 #include "model/model_value_check.h"
 #include "model/program_start.h"
@@ -98,6 +99,38 @@ TEST(ModelValueCheck, ALimitReadsAsItselfAndARefusalNeverStatesTwoEqualNumbers) 
     SCOPED_TRACE(c.value);
     const ModelValueProblem p = RuleProblem(c.value, *c.rule, "the pile batter");
     EXPECT_EQ(p.Found() ? p.Sentence() : "", c.refusal);
+  }
+}
+
+// A limit above zero is written in the user's units once converted: 0.1 kPa
+// is 0.1 x 1000 / (4.4482216152605 N / 0.3048^2 m2) = 2.08854 lbf/ft2, and
+// 0.00001 m is 0.00001 / 0.3048 = 0.0000328084 ft (a limit converted twice
+// would read 43.6 lbf/ft2 and 0.000107639 ft).
+TEST(ModelValueCheck, ALimitAboveZeroIsWrittenInTheUsersUnits) {
+  const double psfPerKpa = 1000.0 / (4.4482216152605 / (0.3048 * 0.3048));
+  ASSERT_NEAR(0.1 * psfPerKpa, 2.08854, 5e-6);
+  ASSERT_NEAR(0.05 * psfPerKpa, 1.04427, 5e-6);
+  ASSERT_NEAR(0.00001 / 0.3048, 0.0000328084, 5e-11);
+  const struct {
+    const char* what;
+    void (*change)(ModelStore&);
+    const char* refusal;
+  } cases[] = {
+      {"Eb below 0.1 kPa", [](ModelStore& s) { s.Settlement.BaseStiffnessEb = 0.05; },
+       "the soil stiffness at the pile base Eb is 1.04427 lbf/ft\xc2\xb2; it must lie between "
+       "2.08854 lbf/ft\xc2\xb2 and 2.08854e+31 lbf/ft\xc2\xb2 (\"Pile Settlement Analysis "
+       "Option\" mends it)"},
+      {"a maximum deflection of 0", [](ModelStore& s) { s.Options.MaxDeflection = 0.0; },
+       "the maximum deflection of the analysis options is 0 ft; it must lie between 0.0000328084 "
+       "ft and 32808.4 ft (\"Analysis Setting\" mends it)"},
+  };
+  auto store = std::make_unique<ModelStore>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelToProgramStart(*store);
+    store->Options.UnitSystem = kUnitsEnglish;
+    c.change(*store);
+    EXPECT_EQ(FindImpossibleModelValue(*store, ModelValueScope::kRun).Sentence(), c.refusal);
   }
 }
 

@@ -136,6 +136,97 @@ TEST_F(PileMesh, NearlyCoincidentBoundariesMergeIntoOneNode) {
             2);
 }
 
+// Boundaries closer than a thousandth of the length scale are one node: a
+// gap that small would be an element too stiff to solve beside the others.
+// Two 12 m sections of 1.2 m: h = max(0.015 x 24, 0.12) = 0.36 m, so the
+// tolerance is 0.36 mm; 12 / 0.36 = 33.3 -> 33 elements a section. The group
+// stands on the pile's head or tip, else on the section bottom.
+TEST_F(PileMesh, BoundariesWithinAThousandthOfTheScaleAreOneNode) {
+  struct Case {
+    const char* what;
+    std::vector<double> layers;
+    int elements;
+    double node;  // a depth the mesh must hold exactly
+  };
+  const Case cases[] = {
+      {"a layer bottom 0.35 mm below the section bottom", {12.0 + 3.5e-4, 30.0}, 66, 12.0},
+      {"a layer bottom 0.35 mm above the section bottom", {12.0 - 3.5e-4, 30.0}, 66, 12.0},
+      // 11.99963 / 0.36 = 33.3 -> 33, and the 0.37 mm between.
+      {"a layer bottom 0.37 mm below: an element of its own",
+       {12.0 + 3.7e-4, 30.0},
+       67,
+       12.0 + 3.7e-4},
+      {"soil ending 0.35 mm above the tip", {12.0, 12.0 - 3.5e-4}, 66, 24.0},
+      {"soil ending 0.35 mm below the tip", {12.0, 12.0 + 3.5e-4}, 66, 24.0},
+      {"a top layer 0.35 mm thick", {3.5e-4, 40.0}, 66, 12.0 / 33.0},
+      {"a layer 0.2 mm thick at the section bottom", {12.0 - 1e-4, 2e-4, 40.0}, 66, 12.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sections({12.0, 12.0}, 1.2);
+    store->Layers.Count = 0;
+    for (double t : c.layers) store->Layers(++store->Layers.Count).Thickness = t;
+    const int n = Mesh();
+    ASSERT_EQ(n, c.elements);
+    EXPECT_EQ(Depth(0), 0.0);
+    EXPECT_EQ(Depth(n), 24.0);
+    bool held = false;
+    for (int i = 0; i <= n; ++i) held = held || std::fabs(Depth(i) - c.node) < 1e-12;
+    EXPECT_TRUE(held);
+    for (int i = 1; i <= n; ++i) EXPECT_GT(Depth(i) - Depth(i - 1), 3.6e-4) << i;
+  }
+}
+
+// The run builds its soil from thicknesses whose merged boundaries stand
+// where the mesh put them; the stored thicknesses stay as typed, and a layer
+// no merge touched keeps its own thickness to the bit.
+TEST_F(PileMesh, TheRunsLayersMeetTheBoundariesTheMeshMerged) {
+  Sections({12.0, 12.0}, 1.2);
+  const double second = 6.0 + 1e-7, third = 12.0 - 1e-7 - 4.8e-5;
+  Layers({6.1, second - 0.1, third, 30.0, 5.0});
+  store->Options.MeshGenerationMode = kMeshAutomatic;
+  Table1<double, kMaxLayers> t;
+  ComputeMeshLayerThicknesses(*store, t);
+  EXPECT_EQ(t(1), 6.1);
+  EXPECT_EQ(6.1 + t(2), 12.0);
+  EXPECT_EQ(12.0 + t(3), 24.0);
+  // Layer 4's top is the merged tip; its bottom stays where it was.
+  EXPECT_NEAR(24.0 + t(4), ((6.1 + (second - 0.1)) + third) + 30.0, 1e-12);
+  EXPECT_EQ(t(5), 5.0);
+  EXPECT_EQ(store->Layers(3).Thickness, third);
+
+  // Even spacing: 30 elements of 0.8 m, a tolerance of 0.8 mm.
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 30;
+  Layers({6.0, 18.0 - 7e-4, 30.0});
+  ComputeMeshLayerThicknesses(*store, t);
+  EXPECT_EQ(t(1), 6.0);
+  EXPECT_EQ(6.0 + t(2), 24.0);
+  Layers({6.0, 18.0 - 9e-4, 30.0});
+  ComputeMeshLayerThicknesses(*store, t);
+  EXPECT_EQ(t(2), 18.0 - 9e-4);
+}
+
+// Results an earlier version stored on a mesh with a node 0.2 mm above the
+// section bottom (merged now) lie on no node of the mesh made at opening:
+// they are put away and the project opens; results on the mesh made now stay.
+TEST_F(PileMesh, ResultsOfAnEarlierMeshAreNotKeptWhenTheMeshIsMadeAgain) {
+  Sections({12.0, 12.0}, 1.2);
+  Layers({12.0 - 2e-4, 30.0});
+  store->LoadCases.Count = 1;
+  for (const BoundaryMerging merging :
+       {BoundaryMerging::kCoincidentOnly, BoundaryMerging::kNearBoundaries}) {
+    store->ResultsAvailable = 1;
+    GenerateAutomaticMesh(store->Sections, store->Layers, store->Options.MeshDensity,
+                          store->Options.PileElementCount, store->NodeDepths, merging);
+    const int stored = store->Options.PileElementCount;
+    RefreshMeshAfterOpen(*store);
+    EXPECT_EQ(store->Options.PileElementCount, 66);
+    EXPECT_EQ(stored, merging == BoundaryMerging::kCoincidentOnly ? 67 : 66);
+    EXPECT_EQ(store->ResultsAvailable, merging == BoundaryMerging::kCoincidentOnly ? 0 : 1);
+  }
+}
+
 TEST_F(PileMesh, EveryBoundaryOfFullTablesIsMeshed) {
   // 100 sections of 0.3 m (P = 30) and 50 layers of 0.5 m give 100 section
   // bottoms and 51 layer boundaries, 16 of them shared (the multiples of

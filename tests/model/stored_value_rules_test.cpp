@@ -134,8 +134,6 @@ TEST_F(StoredValueRulesTest, ACodeOutsideItsTableIsRefusedAtOpeningNamingItAndIt
       {"unit system", [](ModelStore& s) { s.Options.UnitSystem = 9; },
        "reader: ", "the unit system is 9 at byte"},
       {"pile type", [](ModelStore& s) { s.PileType = 9; }, "reader: ", "the pile type is 9"},
-      {"soil data source", [](ModelStore& s) { s.Options.SoilDataSource = 7; },
-       "reader: ", "the soil data source is 7"},
       {"mesh mode", [](ModelStore& s) { s.Options.MeshGenerationMode = 7; },
        "reader: ", "the mesh generation mode is 7 at byte 2095; it must be 1 or 2"},
       {"mesh density", [](ModelStore& s) { s.Options.MeshDensity = 6; },

@@ -22,6 +22,7 @@
 #include "model/project_file_layout.h"
 #include "model/project_item_rules.h"
 #include "runs/layered_pile_model.h"
+#include "runs/opened_project.h"
 #include "runs/recording_observer.h"
 #include "runs/run_checks.h"
 #include "runs/standard_run.h"
@@ -43,31 +44,8 @@ std::unique_ptr<ModelStore> LayeredModel() {
   return s;
 }
 
-struct Opened {
-  std::string refusal;  // the reader's, "" when the file opened
-  std::unique_ptr<ModelStore> store;
-};
-
-// `model` written to a project file and opened over a new project.
-Opened OpenAsFile(const ModelStore& model, const fs::path& folder) {
-  const std::vector<unsigned char> bytes = EncodeProjectFile(model);
-  const fs::path path = folder / "case.kvx";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  Opened o;
-  o.store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*o.store);
-  const ProjectReadResult read = ReadProjectFile(path, *o.store);
-  if (read.Status != ProjectReadStatus::kDone) {
-    o.refusal = read.Reason.empty() ? "refused" : read.Reason;
-    return o;
-  }
-  RefreshMeshAfterOpen(*o.store);
-  return o;
-}
+using Opened = runs_test::OpenedProject;
+using runs_test::OpenAsFile;
 
 // The standard run of `store`: "" when every case succeeded, else the
 // message it showed (or what became of the cases).
@@ -209,6 +187,28 @@ TEST(ProjectRulesTest, TheRunsOwnSoilDataSourceIsWhatItChecks) {
     model->Options.SoilDataSource = kSoilDataFromCpt;
     model->CptProfile.Selection = selection;
     EXPECT_EQ(OpenAndRun(*model, folder.path), "");
+  }
+}
+
+// The run sets the soil data source from the sounding selected before it
+// reads it, and the dialogs read any value other than 1 as the sounding
+// chosen: a file holding any value opens, keeps it, and runs on the layers
+// (no sounding selected), the run setting it to 1.
+TEST(ProjectRulesTest, ASoilDataSourceOfAnyValueOpensAndRuns) {
+  TempFolder folder("any_source");
+  Opened met = OpenAsFile(*LayeredModel(), folder.path);
+  ASSERT_EQ(RunIt(*met.store, folder.path), "");
+  for (const int source : {2, -1, 7}) {
+    SCOPED_TRACE(source);
+    auto model = LayeredModel();
+    model->Options.SoilDataSource = source;
+    Opened o = OpenAsFile(*model, folder.path);
+    ASSERT_EQ(o.refusal, "");
+    EXPECT_EQ(o.store->Options.SoilDataSource, source);
+    ASSERT_EQ(RunIt(*o.store, folder.path), "");
+    EXPECT_EQ(o.store->Options.SoilDataSource, kSoilDataFromLayers);
+    for (int i = 0; i <= o.store->Options.PileElementCount; ++i)
+      EXPECT_EQ(o.store->Results.Deflection(1)(i), met.store->Results.Deflection(1)(i)) << i;
   }
 }
 
@@ -387,6 +387,22 @@ TEST(ProjectRulesTest, RefusalsSpeakTheUsersUnitsAndNameTheCause) {
          ComputeNodeCoordinates(s);
        },
        {"The pile length is 1e-300 m; it must be greater than 1e-08 m"}},
+      // Limits above zero converted once: 1e-8 m is 3.28084e-8 ft, and 1e-8
+      // kPa is 1e-8 x 20.8854 lbf/ft2.
+      {"a pile of 1e-300 m in feet",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Sections(1).Length = 1e-300;
+         s.Options.MeshGenerationMode = kMeshAutomatic;
+         ComputeNodeCoordinates(s);
+       },
+       {"The pile length is 3.28084e-300 ft; it must be greater than 3.28084e-08 ft"}},
+      {"an undrained strength of 0 in lbf/ft2",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.MaterialSets(1).Parameters[1] = 0.0;
+       },
+       {"it must lie between 0.000000208854 lbf/ft\xc2\xb2 and"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -627,8 +643,6 @@ TEST(ProjectRulesTest, EveryRuleAndCodeTableOfTheItemTableIsAppliedOnTheFilePath
 
   // Codes one past the largest of their tables: refused at opening.
   const ItemCase codes[] = {
-      {"soil data source", [](S& s, double v) { s.Options.SoilDataSource = static_cast<int>(v); },
-       "the soil data source"},
       {"mesh generation mode",
        [](S& s, double v) { s.Options.MeshGenerationMode = static_cast<int>(v); },
        "the mesh generation mode"},

@@ -1,0 +1,174 @@
+// Boundaries closer than the mesh can hold are one boundary: a soil bottom
+// a hair above the pile tip, a layer boundary a hair from a section
+// boundary, layers typed in feet under a pile typed in metres. Each project
+// is written to a file, opened and run, and its results equal those of the
+// same project with the boundaries met exactly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/pile_mesh.h"
+#include "model/unit_table.h"
+#include "runs/layered_pile_model.h"
+#include "runs/opened_project.h"
+#include "runs/recording_observer.h"
+#include "runs/standard_run.h"
+#include "runs/temp_folder.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 24 m pile of two 12 m sections (1.2 m over 1.0 m diameter), meshed
+// automatically at medium density, through soft clay, API sand and stiff
+// clay of the given thicknesses; free head, 300 kN of shear.
+std::unique_ptr<ModelStore> TwoSectionPile(const std::vector<double>& thicknesses,
+                                           int unitSystem = kUnitsSI) {
+  auto s = runs_test::LayeredPileModel(30, 100.0);
+  s->Options.UnitSystem = unitSystem;
+  s->Sections.Count = 2;
+  s->Sections(2) = s->Sections(1);
+  s->Sections(1).Length = 12.0;
+  s->Sections(2).Length = 12.0;
+  s->Sections(2).Dimensions(1) = 1.0;
+  s->Layers.Count = static_cast<int>(thicknesses.size());
+  for (int l = 1; l <= s->Layers.Count; ++l) {
+    s->Layers(l).Thickness = thicknesses[static_cast<std::size_t>(l - 1)];
+    s->Layers(l).MaterialSet = l;
+  }
+  s->Options.MeshGenerationMode = kMeshAutomatic;
+  s->Options.MeshDensity = kMeshMedium;
+  ComputeNodeCoordinates(*s);
+  s->LoadCases.Count = 1;
+  s->LoadCases(1) = {kHeadFree, 0.0, 300.0, 0.0, 0.0, 1, 0, 0, 0};
+  return s;
+}
+
+struct Outcome {
+  std::string failure;  // "" when every case succeeded
+  std::unique_ptr<ModelStore> store;
+};
+
+// `model` written to a project file, opened over a new project and run.
+Outcome OpenAndRun(const ModelStore& model, const fs::path& folder) {
+  runs_test::OpenedProject opened = runs_test::OpenAsFile(model, folder);
+  Outcome o{opened.refusal.empty() ? "" : "reader: " + opened.refusal, std::move(opened.store)};
+  if (!o.failure.empty()) return o;
+  RunState state;
+  state.Project = {folder / "case.kvx", folder / "case.kvx"};
+  runs_test::RecordingObserver observer;
+  if (RunStandardAnalysis(*o.store, state, observer) == StandardRunOutcome::AllSucceeded) return o;
+  o.failure = "the run did not succeed:";
+  for (const std::string& call : observer.calls)
+    if (call.rfind("ShowMessage", 0) == 0 || call.rfind("ShowRunSummary", 0) == 0)
+      o.failure += " " + call;
+  return o;
+}
+
+double Largest(const NodeTable& row, int nodes) {
+  double m = 0.0;
+  for (int i = 0; i < nodes; ++i) m = std::max(m, std::fabs(row(i)));
+  return m;
+}
+
+// The mesh and every result of `got` equal those of `met` within 1e-9 of
+// the largest value.
+void ExpectSameResults(const ModelStore& got, const ModelStore& met) {
+  const int n = met.Options.PileElementCount;
+  ASSERT_EQ(got.Options.PileElementCount, n);
+  for (int i = 0; i <= n; ++i) EXPECT_NEAR(got.NodeDepths(i), met.NodeDepths(i), 1e-12) << i;
+  const ResultStore& a = got.Results;
+  const ResultStore& b = met.Results;
+  for (const CaseNodeTable ResultStore::*q :
+       {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
+        &ResultStore::ShearForce, &ResultStore::SoilReaction, &ResultStore::UltimateResistance,
+        &ResultStore::SpringStiffness}) {
+    const double scale = Largest((b.*q)(1), n + 1);
+    ASSERT_GT(scale, 0.0);
+    for (int i = 0; i <= n; ++i) EXPECT_NEAR((a.*q)(1)(i), (b.*q)(1)(i), 1e-9 * scale) << i;
+  }
+}
+
+TEST(BoundaryMerging, BoundariesAHairApartRunAsIfTheyMet) {
+  runs_test::TempFolder folder("merging");
+  struct Case {
+    const char* what;
+    std::vector<double> typed;  // the layer thicknesses as stored
+    std::vector<double> met;    // the same layers with the boundaries met
+  };
+  const Case cases[] = {
+      {"soil ending 1e-8 m above the tip", {6.0, 6.0, 12.0 - 1e-8}, {6.0, 6.0, 12.0}},
+      {"soil ending 1e-6 m above the tip", {6.0, 6.0, 12.0 - 1e-6}, {6.0, 6.0, 12.0}},
+      {"soil ending 1e-5 m above the tip", {6.0, 6.0, 12.0 - 1e-5}, {6.0, 6.0, 12.0}},
+      {"soil ending 1e-6 m below the tip", {6.0, 6.0, 12.0 + 1e-6}, {6.0, 6.0, 12.0}},
+      {"a layer boundary 1e-7 m below the section boundary",
+       {6.0, 6.0 + 1e-7, 12.0 - 1e-7},
+       {6.0, 6.0, 12.0}},
+      {"a layer boundary 1e-7 m above the section boundary",
+       {6.0, 6.0 - 1e-7, 12.0 + 1e-7},
+       {6.0, 6.0, 12.0}},
+      {"a layer overlapping the section boundary by 1e-6 m",
+       {6.0, 6.0 + 1e-6, 12.0 - 1e-6},
+       {6.0, 6.0, 12.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome met = OpenAndRun(*TwoSectionPile(c.met), folder.path);
+    ASSERT_EQ(met.failure, "");
+    const Outcome got = OpenAndRun(*TwoSectionPile(c.typed), folder.path);
+    ASSERT_EQ(got.failure, "");
+    ExpectSameResults(*got.store, *met.store);
+    // The user's values are kept as typed.
+    for (int l = 1; l <= 3; ++l)
+      EXPECT_EQ(got.store->Layers(l).Thickness, c.typed[static_cast<std::size_t>(l - 1)]) << l;
+  }
+}
+
+// Layers typed in feet under a pile typed in metres: 19.685 ft and 59.055 ft
+// are 5.999988 m and 17.999964 m, whose sum ends 4.8e-5 m above the 24 m
+// tip; with a third layer the sand ends 2.4e-5 m above the section
+// boundary at 12 m. The foot is the unit table's.
+TEST(BoundaryMerging, LayersTypedInFeetUnderAPileInMetresRunAsIfTheyMet) {
+  runs_test::TempFolder folder("feet");
+  UnitTable english;
+  SetUnitTable(kUnitsEnglish, english);
+  const double foot = english.LengthFromDisplay;
+  ASSERT_NEAR(foot, 0.3048, 1e-15);
+  const double first = 19.685 * foot;
+  struct Case {
+    const char* what;
+    std::vector<double> typed;
+    std::vector<double> met;
+  };
+  const Case cases[] = {
+      {"19.685 + 59.055 ft", {first, 59.055 * foot}, {first, 24.0 - first}},
+      {"19.685 + 19.685 + 39.37 ft",
+       {first, 19.685 * foot, 39.37 * foot},
+       {first, 12.0 - first, 12.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double sum = 0.0;
+    for (double t : c.typed) sum += t;
+    EXPECT_NEAR(24.0 - sum, 4.8e-5, 1e-9);
+    for (const int units : {kUnitsEnglish, kUnitsSI}) {
+      SCOPED_TRACE(units);
+      const Outcome met = OpenAndRun(*TwoSectionPile(c.met, units), folder.path);
+      ASSERT_EQ(met.failure, "");
+      const Outcome got = OpenAndRun(*TwoSectionPile(c.typed, units), folder.path);
+      ASSERT_EQ(got.failure, "");
+      ExpectSameResults(*got.store, *met.store);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
