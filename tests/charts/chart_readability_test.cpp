@@ -552,6 +552,9 @@ const std::vector<Chart>& Charts() {
          chart.LengthLabel = si ? "m" : "ft";
          chart.ForceLabel = si ? "kN/m" : "lbf/in";
          chart.ForClipboard = IGrInfo(4) >= kClipboardWidth;
+         // A custom data overlay that runs from on the chart to far beyond it.
+         chart.OverlayX = {0.0f, 0.02f, 0.05f, 0.5f};
+         chart.OverlayY = {0.0f, 300.0f, 700.0f, 5000.0f};
          DrawPyCurvesOutputChart(chart);
        }},
       {"p-y chart",

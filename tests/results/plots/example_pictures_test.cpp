@@ -145,5 +145,47 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   EXPECT_GT(Ink("pushover-chart.png"), 0.01);
 }
 
+// Six load cases of the example whose head loads differ in sign and size,
+// so that their moment curves cross, run in SI and charted in English after
+// the unit switch (which recomputes the preset levels), extremes marked.
+TEST_F(ExamplePicturesTest, SixCrossingCasesInEnglishAfterAUnitSwitch) {
+  const double shear[] = {200.0, -150.0, 100.0, 300.0, -250.0, 50.0};
+  const double moment[] = {0.0, 400.0, -600.0, -300.0, -100.0, 700.0};
+  store->LoadCases.Count = 6;
+  for (int c = 1; c <= 6; ++c) {
+    if (c > 1) store->LoadCases(c) = store->LoadCases(1);
+    store->LoadCases(c).Condition = 1;
+    store->LoadCases(c).ShearOrDeflection = shear[c - 1];
+    store->LoadCases(c).MomentOrRotation = moment[c - 1];
+  }
+  store->Special = SpecialAnalysisSettings{};
+  RunState state;
+  state.Project = {folder / "example.kvx", "example.kvx"};
+  RunObserver quiet;
+  RunAllAnalyses(*store, state, quiet);
+  ASSERT_EQ(store->ResultsAvailable, 1);
+  ASSERT_EQ(store->Options.UnitSystem, kUnitsSI);
+  SetUnitTable(kUnitsSI, units);
+  ComputeResultAxisLevels(*store, units);
+  store->Options.UnitSystem = kUnitsEnglish;
+  SetUnitTable(kUnitsEnglish, units);
+  ComputeResultAxisLevels(*store, units);
+
+  WDialogLoad(kMultipleLoadCaseDialog);
+  std::vector<std::string> quantities;
+  for (int q = 1; q <= 11; ++q) quantities.emplace_back(ResultQuantityListText(q));
+  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 3);
+  WGridRows(kMultipleLoadCaseGrid, 6);
+  for (int r = 1; r <= 6; ++r) {
+    WGridPutCellString(kMultipleLoadCaseGrid, 1, r, LoadCaseLabel(r));
+    WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
+  }
+  UserDataSeries user;
+  MultipleLoadCaseSources multiple{*store, units, user, 1};
+  NewBitmap(1800, 1250);
+  ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
+  EXPECT_GT(Ink("multiple-load-case-plot-six-cases-english.png"), 0.01);
+}
+
 }  // namespace
 }  // namespace quelmar::testing
