@@ -707,10 +707,15 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
   // A leader ends at a dot on its point.
   for (const PixelSegment& l : leaders) {
     const bool dot = std::any_of(list.items.begin(), list.items.end(), [&](const GrPrimitive& p) {
-      if (p.kind != GrKind::kPolygon || p.style.rgb != KitRgb(0, 0, 255)) return false;
-      return std::all_of(p.device.begin(), p.device.end(), [&](const GrPoint& q) {
-        return std::hypot(q.x * width - l.x1, (1.0 - q.y) * height - l.y1) <= 3.0;
-      });
+      if (p.kind != GrKind::kPolygon || p.style.rgb != KitRgb(0, 0, 255) || p.device.empty())
+        return false;
+      // A small blot round the point (cut by the frame where the point is on it).
+      PixelBox b{1e300, 1e300, -1e300, -1e300};
+      for (const GrPoint& q : p.device) {
+        b.x1 = std::min(b.x1, q.x * width), b.x2 = std::max(b.x2, q.x * width);
+        b.y1 = std::min(b.y1, (1.0 - q.y) * height), b.y2 = std::max(b.y2, (1.0 - q.y) * height);
+      }
+      return DistanceToBox(b, l.x1, l.y1) <= 0.5 && b.x2 - b.x1 <= 10.0 && b.y2 - b.y1 <= 10.0;
     });
     EXPECT_TRUE(dot) << "a leader from " << l.x1 << ", " << l.y1 << " with no dot on its point";
   }

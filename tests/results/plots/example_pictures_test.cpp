@@ -80,6 +80,20 @@ class ExamplePicturesTest : public PlotsTest {
     return static_cast<double>(ink) / static_cast<double>(image.pixels.size());
   }
 
+  // The multiple-load-case dialog with `quantity` chosen and load cases
+  // 1 .. cases ticked.
+  static void ShowMultipleLoadCaseDialog(int quantity, int cases) {
+    WDialogLoad(kMultipleLoadCaseDialog);
+    std::vector<std::string> quantities;
+    for (int q = 1; q <= 11; ++q) quantities.emplace_back(ResultQuantityListText(q));
+    WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, quantity);
+    WGridRows(kMultipleLoadCaseGrid, cases);
+    for (int r = 1; r <= cases; ++r) {
+      WGridPutCellString(kMultipleLoadCaseGrid, 1, r, LoadCaseLabel(r));
+      WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
+    }
+  }
+
   std::unique_ptr<ModelStore> store = std::make_unique<ModelStore>();
   UnitTable units;
   fs::path folder;
@@ -102,15 +116,7 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   EXPECT_GT(Ink("results-plot.png"), 0.02);
 
   // The multiple-load-case chart of the soil reaction.
-  WDialogLoad(kMultipleLoadCaseDialog);
-  std::vector<std::string> quantities;
-  for (int q = 1; q <= 11; ++q) quantities.emplace_back(ResultQuantityListText(q));
-  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 5);
-  WGridRows(kMultipleLoadCaseGrid, cases);
-  for (int r = 1; r <= cases; ++r) {
-    WGridPutCellString(kMultipleLoadCaseGrid, 1, r, LoadCaseLabel(r));
-    WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
-  }
+  ShowMultipleLoadCaseDialog(5, cases);
   UserDataSeries user;
   MultipleLoadCaseSources multiple{*store, units, user, 0};
   NewBitmap(1800, 2575);
@@ -118,7 +124,7 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   EXPECT_GT(Ink("multiple-load-case-plot.png"), 0.01);
 
   // The bending moment of both cases with their min and max marked.
-  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 3);
+  ShowMultipleLoadCaseDialog(3, cases);
   multiple.ShowMinMaxLocation = 1;
   NewBitmap(1800, 2575);
   ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
@@ -171,15 +177,7 @@ TEST_F(ExamplePicturesTest, SixCrossingCasesInEnglishAfterAUnitSwitch) {
   SetUnitTable(kUnitsEnglish, units);
   ComputeResultAxisLevels(*store, units);
 
-  WDialogLoad(kMultipleLoadCaseDialog);
-  std::vector<std::string> quantities;
-  for (int q = 1; q <= 11; ++q) quantities.emplace_back(ResultQuantityListText(q));
-  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 3);
-  WGridRows(kMultipleLoadCaseGrid, 6);
-  for (int r = 1; r <= 6; ++r) {
-    WGridPutCellString(kMultipleLoadCaseGrid, 1, r, LoadCaseLabel(r));
-    WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
-  }
+  ShowMultipleLoadCaseDialog(3, 6);
   UserDataSeries user;
   MultipleLoadCaseSources multiple{*store, units, user, 1};
   NewBitmap(1800, 1250);
