@@ -106,7 +106,9 @@ std::vector<KeyMark> WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
              std::fabs(c.py - y) <= 0.5 * pixelY;
     });
     if (again != placed.end()) {
-      again->curves.push_back(m.Curve);
+      // A constant curve's largest and smallest value are one mark.
+      if (std::find(again->curves.begin(), again->curves.end(), m.Curve) == again->curves.end())
+        again->curves.push_back(m.Curve);
       continue;
     }
     CurveMark c;
