@@ -67,6 +67,9 @@ class MainWindowHooks final : public ProjectWindowHooks {
     quelmar::CloseOutputWindow(ctx);
     CloseResults3dWindow(ctx);
   }
+  void RetitleOutputWindow(const std::filesystem::path& path) override {
+    quelmar::RetitleOutputWindow(App().Settings, path);
+  }
   void EndProgram() override {
     CloseAllWindows();
     App().ProgramEnding = true;

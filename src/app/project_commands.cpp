@@ -18,6 +18,7 @@
 #include "kit/gui/os_services.h"
 #include "kit/gui/windows.h"
 #include "model/unit_table.h"
+#include "results/plots/core/result_quantity.h"
 #include "runs/run_observer.h"
 
 namespace quelmar {
@@ -90,6 +91,7 @@ bool SaveAsCommand() {
   // The name shown in headers is the file's name: the chooser moved the
   // current folder to the chosen file's folder.
   App().Paths = {chosen, chosen.filename()};
+  if (Hooks() != nullptr) Hooks()->RetitleOutputWindow(chosen);
   ShowSavedProject(chosen);
   MenuState(kCmdSave, kMenuEnable, 1);
   MenuState(kCmdSaveTool, kMenuEnable, 1);
@@ -185,6 +187,9 @@ void UnitCommand(int system) {
   if (app.Store->Options.UnitSystem == system) return;
   app.Store->Options.UnitSystem = system;
   SetUnitTable(system, app.Units);
+  // The charts' preset levels are in display units: the run's no longer
+  // hold its values in the new ones.
+  if (app.Store->ResultsAvailable == 1) ComputeResultAxisLevels(*app.Store, app.Units);
   app.ModelChanged = true;  // the unit system is saved with the project
   if (Hooks() != nullptr) {
     Hooks()->RebuildInputTree();

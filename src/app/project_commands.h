@@ -45,6 +45,9 @@ class ProjectWindowHooks {
   // A new or opened project: the output window closes unsaved first, so it
   // never shows another project's results.
   virtual void CloseOutputWindow() {}
+  // The project was saved under a new name: the open output window's
+  // title names that file.
+  virtual void RetitleOutputWindow(const std::filesystem::path&) {}
   // The program is to end (Exit, or the close box after the question):
   // close every window and leave the event loop.
   virtual void EndProgram() = 0;

@@ -61,12 +61,14 @@ inline bool WriteTwoLayerProject(const std::string& path) {
 struct RecordingHooks : ProjectWindowHooks {
   int editing = 0, trees = 0, ends = 0, outputWindows = 0;
   int resultsEnabled = -1;
+  std::filesystem::path outputTitle;  // the file the output window was last retitled for
   void SetInputEditingEnabled(int mode) override { editing = mode; }
   void RebuildInputTree() override { ++trees; }
   void DrawGroundProfile(int) override {}
   void RefreshModelViews() override {}
   void SetResultCommandsEnabled(bool on) override { resultsEnabled = on ? 1 : 0; }
   void OpenOutputWindow() override { ++outputWindows; }
+  void RetitleOutputWindow(const std::filesystem::path& path) override { outputTitle = path; }
   void EndProgram() override { ++ends; }
 };
 

@@ -169,6 +169,9 @@ TEST_F(ProjectCommandsTest, RefusedFileLeavesAnUntitledProjectAndNoRecentEntry) 
 
 TEST_F(ProjectCommandsTest, CancelledChoosersChangeNothing) {
   const std::string path = SaveAs("kept.kvx");
+  // The output window's title follows the file saved to, as the main
+  // window's does; a cancelled Save As leaves both.
+  EXPECT_EQ(hooks_.outputTitle, path);
   const std::string title = Title();
   for (int command : {kOpen, kSaveAs}) {
     SCOPED_TRACE(command);
@@ -176,6 +179,7 @@ TEST_F(ProjectCommandsTest, CancelledChoosersChangeNothing) {
     RunCommand(command);
     EXPECT_EQ(ProjectFilePath(), path);
     EXPECT_EQ(Title(), title);
+    EXPECT_EQ(hooks_.outputTitle, path);
     EXPECT_EQ(Recent1(), path);
     EXPECT_EQ(ProgramRecentProjects().RecentFileCount, 1);
   }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
+#include "app/event_routers.h"
 #include "chart_text_check.h"
 #include "cpt/cpt_analysis_profile.h"
 #include "cpt/cpt_plot_ranges.h"
@@ -41,6 +43,7 @@
 #include "results/plots/single_curve_charts.h"
 #include "results/plots/text_and_curve_charts.h"
 #include "results/windows/more_results_dialogs.h"
+#include "ui/command_ids.h"
 #include "ui/dialog_context.h"
 #include "views/dialog_sketches.h"
 #include "views/ground_profile.h"
@@ -123,14 +126,24 @@ struct Chart {
 // units and where they stand in the plot's area units.
 struct DrawnCurve {
   std::vector<std::vector<GrPoint>> plot, area;  // a piece a vector
+  double keyY = 0.0;                             // its entry in the key, in area units (none: -1)
 };
 std::vector<DrawnCurve>& DrawnCurves() {
   static std::vector<DrawnCurve> curves;
   return curves;
 }
+// The right edge of the plot's frame, in area units: a mark beyond it is
+// written in the key.
+double& FrameRight() {
+  static double right = 0.0;
+  return right;
+}
 
 void NoteDrawnCurves() {
   DrawnCurves().clear();
+  double x = 0.0, y = 0.0;
+  PgCorner(3, x, y);
+  FrameRight() = x;
   for (const PgSetRecord& set : CurrentPgRecord().sets) {
     DrawnCurve c;
     for (const std::vector<GrPoint>& piece : set.pieces) {
@@ -142,6 +155,9 @@ void NoteDrawnCurves() {
         c.area.back().push_back(a);
       }
     }
+    c.keyY = -1.0;
+    for (const PgLegendRecord& l : CurrentPgRecord().legends)
+      if (l.set == set.set) c.keyY = l.y;
     DrawnCurves().push_back(std::move(c));
   }
 }
@@ -183,6 +199,59 @@ void ThreeCrossingCases(ModelStore& store) {
     r.EffectiveVerticalStress(i) = 8.0 * d;
     r.PorePressure(i) = 10.0 * d;
   }
+}
+
+// Six load cases whose curves cross one another several times down a 30 m
+// pile for every quantity, each a wave of its own size and phase, in
+// colours of their own (none the marks' blue).
+void SixCrossingCases(ModelStore& store) {
+  store.LoadCases.Count = 6;
+  for (int c = 2; c <= 6; ++c) store.LoadCases(c) = store.LoadCases(1);
+  const int n = store.Options.PileElementCount + 1;
+  const double size[] = {0.55, 1.0, 0.75, 0.9, 0.65, 0.85};
+  const int colour[] = {KitRgb(0, 0, 0),     KitRgb(200, 0, 0),   KitRgb(0, 140, 0),
+                        KitRgb(230, 120, 0), KitRgb(140, 0, 160), KitRgb(0, 150, 170)};
+  ResultStore& r = store.Results;
+  for (int c = 1; c <= 6; ++c) {
+    store.LineStyles.Colour(c) = colour[c - 1];
+    store.LineStyles.LineType(c) = 0;
+    store.LineStyles.Thickness(c) = 1;
+    const double a = size[c - 1], phase = 0.7 * (c - 1);
+    for (int i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / (n - 1);
+      r.Deflection(c)(i) = 0.018 * a * std::sin(6.0 * t + phase) * (1.0 - 0.7 * t);
+      r.Rotation(c)(i) = 0.003 * a * std::cos(5.0 * t + phase);
+      r.BendingMoment(c)(i) = 1900.0 * a * std::sin(6.0 * t + phase) * (1.0 - 0.6 * t);
+      r.ShearForce(c)(i) = 750.0 * a * std::cos(7.0 * t + phase);
+      r.SoilReaction(c)(i) = -140.0 * a * std::sin(9.0 * t + phase);
+      r.UltimateResistance(c)(i) = 100.0 + 250.0 * a * t;
+      r.SpringStiffness(c)(i) = 20000.0 * (1.0 + 0.5 * a * std::sin(4.0 * t + phase));
+      r.BendingStiffness(c)(i) = 4.0e6 * (1.0 + 0.2 * std::sin(8.0 * t + phase));
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    const double d = store.NodeDepths(i);
+    r.TotalVerticalStress(i) = 18.0 * d;
+    r.EffectiveVerticalStress(i) = 8.0 * d;
+    r.PorePressure(i) = 10.0 * d;
+  }
+}
+
+// A user series over the chart's values: twelve points down 80 % of the
+// pile, swinging across 70 % of the curves' range, in green.
+UserDataSeries UserSeriesAcross(const MultipleLoadCaseCurveSet& set, double pileLength) {
+  UserDataSeries user;
+  UserDataSet& u = user.Sets[0];
+  u.Name = "Inclinometer I-3";
+  u.Include = 1;
+  u.Colour = KitRgb(0, 110, 40);
+  u.PointCount = 12;
+  const double mid = 0.5 * (set.Minimum + set.Maximum), half = 0.35 * (set.Maximum - set.Minimum);
+  for (int k = 0; k < 12; ++k) {
+    u.Depth[k] = 0.8 * pileLength * k / 11.0;
+    u.Value[k] = mid + half * std::sin(2.1 * k / 11.0 * 3.14159265358979 + 0.4);
+  }
+  return user;
 }
 
 // Every text of the chart.
@@ -267,6 +336,25 @@ const std::vector<Chart>& Charts() {
              {"Load Case 1", 1}, {"Load Case 2", 1}, {"Load Case 3", 1}};
          const int quantity = variant + 1;
          const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
+                                   1);
+         NoteDrawnCurves();
+       },
+       11, false, AnyText, false, false, true},
+      // Six load cases whose curves cross and a user series, every
+      // quantity, min and max on: every extreme written, by its point or
+      // in the key under its case.
+      {"six crossing load cases with a user series",
+       [](Scene& s, int variant) {
+         SixCrossingCases(s.store);
+         ComputeResultAxisLevels(s.store, s.units);
+         std::vector<MultipleLoadCaseRow> rows;
+         for (int c = 1; c <= 6; ++c) rows.push_back({LoadCaseLabel(c), 1});
+         const int quantity = variant + 1;
+         const auto bare = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         const UserDataSeries user =
+             UserSeriesAcross(bare, s.store.PileLength * s.units.LengthToDisplay);
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, user);
          DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
                                    1);
          NoteDrawnCurves();
@@ -464,6 +552,9 @@ const std::vector<Chart>& Charts() {
          chart.LengthLabel = si ? "m" : "ft";
          chart.ForceLabel = si ? "kN/m" : "lbf/in";
          chart.ForClipboard = IGrInfo(4) >= kClipboardWidth;
+         // A custom data overlay that runs from on the chart to far beyond it.
+         chart.OverlayX = {0.0f, 0.02f, 0.05f, 0.5f};
+         chart.OverlayY = {0.0f, 300.0f, 700.0f, 5000.0f};
          DrawPyCurvesOutputChart(chart);
        }},
       {"p-y chart",
@@ -490,9 +581,11 @@ std::string CaseName(const std::tuple<int, int, Target>& param, int variant = -1
 
 // The check of one picture; with QUELMAR_CHART_PICTURES set to a folder the
 // picture is also written there as NAME.png, to be looked at.
-// The marks of the curves noted last: none (its backing included) on any
-// curve, each the largest or the smallest value of a curve and by its own
-// curve.
+// The marks of the curves noted last: every largest and smallest value of
+// every curve written, each mark the extreme of a curve; on the chart, none
+// (its backing included) on any curve, each within its reach of its point
+// (a text height and a half) and by its own curve, or tied to its point by
+// a leader; else in the key, under its own curve's entry.
 void CheckCurveMarks(const DisplayList& list, int width, int height) {
   // Area units to pixels, as the chart's texts were placed.
   double ux0 = 1e300, ux1 = -1e300, uy0 = 1e300, uy1 = -1e300;
@@ -543,35 +636,89 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
       if (best[e] >= 0)
         extremes[c][e] = {drawn[c].plot[bp[e]][bk[e]].x, pixel(drawn[c].area[bp[e]][bk[e]]), true};
   }
-  // The marks: the blue texts.
+  // Five significant digits, or a zero where the tables write one.
+  const auto names = [](double shown, const Extreme& x) {
+    return x.found && std::fabs(shown - x.value) <= 1e-4 * std::fabs(x.value) + 1e-3;
+  };
+  // The marks' leaders: thin blue lines from a point to a mark.
+  std::vector<PixelSegment> leaders;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind == GrKind::kPolyline && p.style.rgb == KitRgb(0, 0, 255) && p.device.size() == 2)
+      for (const PixelSegment& s : PixelSegmentsOf(p, width, height)) leaders.push_back(s);
+  const auto tiedFrom = [&](const PixelBox& box, const std::pair<double, double>& point) {
+    return std::any_of(leaders.begin(), leaders.end(), [&](const PixelSegment& l) {
+      return std::hypot(l.x1 - point.first, l.y1 - point.second) <= 1.5 &&
+             DistanceToBox(box, l.x2, l.y2) <= 1.5;
+    });
+  };
+  // The marks: the blue texts; those right of the frame stand in the key.
   std::vector<std::pair<std::string, PixelBox>> boxes;
   std::vector<OwnedMark> owned;
+  std::vector<std::array<bool, 2>> written(drawn.size(), {false, false});
   for (const GrPrimitive& p : list.items) {
     if (p.kind != GrKind::kText || p.device.empty() || p.style.rgb != KitRgb(0, 0, 255)) continue;
-    OwnedMark m{p.text, MarkWithBacking(list, p, width, height), {}};
-    boxes.push_back({p.text, m.box});
     char* end = nullptr;
     const double shown = std::strtod(p.text.c_str(), &end);
     EXPECT_EQ(*end, '\0') << "mark \"" << p.text << "\" is no number";
+    if (p.user[0].x > FrameRight()) {
+      // In the key: under the entry of the curve it is an extreme of, above
+      // the next entry.
+      std::size_t entry = drawn.size();
+      for (std::size_t c = 0; c < drawn.size(); ++c)
+        if (drawn[c].keyY > p.user[0].y &&
+            (entry == drawn.size() || drawn[c].keyY < drawn[entry].keyY))
+          entry = c;
+      ASSERT_LT(entry, drawn.size()) << "mark \"" << p.text << "\" in the key under no entry";
+      bool named = false;
+      for (int e = 0; e < 2; ++e)
+        if (names(shown, extremes[entry][e])) written[entry][e] = named = true;
+      EXPECT_TRUE(named) << "mark \"" << p.text << "\" in the key under curve " << entry + 1
+                         << ", not its extreme";
+      continue;
+    }
+    OwnedMark m{p.text, MarkWithBacking(list, p, width, height), {}};
+    boxes.push_back({p.text, m.box});
+    // Its reach: a text height and a half of its own font from its point.
+    const double reach = 1.5 * p.font.cellHeight * height + 1.0;
     for (std::size_t c = 0; c < drawn.size(); ++c)
       for (int e = 0; e < 2; ++e) {
         const Extreme& x = extremes[c][e];
-        // Five significant digits, or a zero where the tables write one.
-        if (!x.found || std::fabs(shown - x.value) > 1e-4 * std::fabs(x.value) + 1e-3) continue;
+        if (!names(shown, x)) continue;
         m.owners.push_back({c, x.at});
+        if (DistanceToBox(m.box, x.at.first, x.at.second) <= reach || tiedFrom(m.box, x.at))
+          written[c][e] = true;
       }
     EXPECT_FALSE(m.owners.empty()) << "mark \"" << p.text << "\" names no curve's extreme";
+    const bool inReach = std::any_of(m.owners.begin(), m.owners.end(), [&](const auto& o) {
+      return DistanceToBox(m.box, o.second.first, o.second.second) <= reach ||
+             tiedFrom(m.box, o.second);
+    });
+    EXPECT_TRUE(m.owners.empty() || inReach)
+        << "mark \"" << p.text << "\" beyond its reach of " << reach << " px, with no leader";
     owned.push_back(std::move(m));
   }
-  // A mark with no place by its own point is left out (the title and the
-  // dialog's fields still give the extremes), but a chart with marks on
-  // shows some.
-  EXPECT_FALSE(owned.empty()) << "no mark written";
-  // The marks' leaders: thin blue lines.
-  std::vector<PixelSegment> leaders;
-  for (const GrPrimitive& p : list.items)
-    if (p.kind == GrKind::kPolyline && p.style.rgb == KitRgb(0, 0, 255))
-      for (const PixelSegment& s : PixelSegmentsOf(p, width, height)) leaders.push_back(s);
+  // No mark left out: each extreme of each curve written by its point or
+  // under its entry.
+  for (std::size_t c = 0; c < drawn.size(); ++c)
+    for (int e = 0; e < 2; ++e)
+      EXPECT_TRUE(!extremes[c][e].found || written[c][e])
+          << "the " << (e == 0 ? "largest" : "smallest") << " value " << extremes[c][e].value
+          << " of curve " << c + 1 << " is not written";
+  // A leader ends at a dot on its point.
+  for (const PixelSegment& l : leaders) {
+    const bool dot = std::any_of(list.items.begin(), list.items.end(), [&](const GrPrimitive& p) {
+      if (p.kind != GrKind::kPolygon || p.style.rgb != KitRgb(0, 0, 255) || p.device.empty())
+        return false;
+      // A small blot round the point (cut by the frame where the point is on it).
+      PixelBox b{1e300, 1e300, -1e300, -1e300};
+      for (const GrPoint& q : p.device) {
+        b.x1 = std::min(b.x1, q.x * width), b.x2 = std::max(b.x2, q.x * width);
+        b.y1 = std::min(b.y1, (1.0 - q.y) * height), b.y2 = std::max(b.y2, (1.0 - q.y) * height);
+      }
+      return DistanceToBox(b, l.x1, l.y1) <= 0.5 && b.x2 - b.x1 <= 10.0 && b.y2 - b.y1 <= 10.0;
+    });
+    EXPECT_TRUE(dot) << "a leader from " << l.x1 << ", " << l.y1 << " with no dot on its point";
+  }
   ExpectMarksOffCurves(boxes, curves);
   ExpectMarksNearerToOwnCurve(owned, curves, leaders);
 }
@@ -656,6 +803,70 @@ std::string CaseName(const std::tuple<int, int, Target>& param, int variant) {
                                          : "_page";
   if (variant >= 0) name += "_" + std::to_string(variant + 1);
   return name;
+}
+
+// Run in one system, then switched by the menu to the other: the
+// multiple-load-case plot of every quantity is drawn in the units in
+// force, its value axis holding every plotted value (none cut off) and
+// no wider than its levels need, its marks the extremes it shows.
+class UnitSwitchChartTest : public PlotsTest {};
+
+TEST_F(UnitSwitchChartTest, MultipleLoadCasePlotIsDrawnInTheUnitsInForce) {
+  for (const auto [ranIn, switchedTo] :
+       {std::pair{kUnitsSI, kUnitsEnglish}, std::pair{kUnitsEnglish, kUnitsSI}}) {
+    for (int quantity = 1; quantity <= kResultQuantityCount; ++quantity) {
+      SCOPED_TRACE(::testing::Message() << "run in " << ranIn << ", quantity " << quantity);
+      App().Store = Project(kUnitsSI);
+      ModelStore& store = *App().Store;
+      SixCrossingCases(store);
+      store.Options.UnitSystem = ranIn;
+      SetUnitTable(ranIn, App().Units);
+      store.ResultsAvailable = 1;
+      ComputeResultAxisLevels(store, App().Units);  // as the run leaves them
+      WindowMessage menu;
+      menu.value1 = switchedTo == kUnitsSI ? kCmdSiUnits : kCmdEnglishUnits;
+      ASSERT_TRUE(HandleMenuCommand(menu));
+      ASSERT_EQ(store.Options.UnitSystem, switchedTo);
+      std::vector<MultipleLoadCaseRow> rows;
+      for (int c = 1; c <= 6; ++c) rows.push_back({LoadCaseLabel(c), 1});
+      const auto set = BuildMultipleLoadCaseCurves(store, App().Units, rows, quantity, {});
+      int bitmap = 0;
+      WBitmapCreate(bitmap, kWindowWidth, kWindowHeight);
+      IGrSelect(kTargetBitmap, bitmap);
+      IGrArea(0.0, 0.0, 1.0, 1.0);
+      IGrAreaClear();
+      ClearPgAxisLog();
+      DrawMultipleLoadCaseChart(set, quantity, store.AxisLevels, store.Options.UnitSystem, 1);
+      NoteDrawnCurves();
+      const PgRecord& drawn = CurrentPgRecord();
+      ASSERT_EQ(drawn.sets.size(), set.Curves.size());
+      const PgAxisRecord* values = nullptr;
+      for (const PgAxisRecord& a : PgAxisLog())
+        if (a.axis == 1) values = &a;
+      ASSERT_NE(values, nullptr);
+      float lo = set.Minimum, hi = set.Maximum;
+      for (std::size_t c = 0; c < set.Curves.size(); ++c) {
+        const MultipleLoadCaseCurve& curve = set.Curves[c];
+        std::size_t points = 0;
+        for (const auto& piece : drawn.sets[c].pieces) points += piece.size();
+        EXPECT_EQ(points, static_cast<std::size_t>(curve.PointCount))
+            << "curve " << c + 1 << " leaves the chart";
+        for (int k = 0; k < curve.PointCount; ++k) {
+          lo = std::min(lo, curve.Values[k]);
+          hi = std::max(hi, curve.Values[k]);
+        }
+      }
+      const double span = std::max(static_cast<double>(hi - lo), 1e-6 * std::fabs(hi));
+      EXPECT_LE(values->lo, lo);
+      EXPECT_GE(values->hi, hi);
+      EXPECT_LE(values->hi - values->lo, 4.0 * span)
+          << "axis " << values->lo << " .. " << values->hi << " for " << lo << " .. " << hi;
+      CheckCurveMarks(CurrentDisplayList(), kWindowWidth, kWindowHeight);
+      ExpectNumbersNameTheirTicks(PgAxisLog());
+      WBitmapDestroy(bitmap);
+    }
+  }
+  App().Store = std::make_unique<ModelStore>();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChart, ChartReadabilityTest,

@@ -177,7 +177,7 @@ inline bool NamedAsException(const std::string& chart, const std::string& a, con
 }
 
 // A number written on an axis names its tick's value (to a millionth of the
-// tick spacing, so that single-precision ticks count).
+// tick spacing, so that single-precision ticks count), a zero without a sign.
 inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
   for (const PgAxisRecord& a : axes) {
     ASSERT_EQ(a.shown.size(), a.ticks.size());
@@ -193,6 +193,9 @@ inline void ExpectNumbersNameTheirTicks(const std::vector<PgAxisRecord>& axes) {
       char* end = nullptr;
       const double v = std::strtod(a.labels[i].c_str(), &end);
       EXPECT_EQ(*end, '\0') << "axis " << a.axis << " label " << a.labels[i];
+      // A zero has no sign: "-0.0" reads as a real negative value.
+      EXPECT_FALSE(v == 0.0 && !a.labels[i].empty() && a.labels[i].front() == '-')
+          << "axis " << a.axis << " label " << a.labels[i];
       EXPECT_LE(std::fabs(v - a.ticks[i]), 1e-6 * std::max(spacing, std::fabs(a.ticks[i])))
           << "axis " << a.axis << " label " << a.labels[i] << " at tick " << a.ticks[i];
     }

@@ -129,7 +129,10 @@ std::string TickLabel(double v, int decimals) {
   std::string field = FormatRealField(v, "F60." + std::to_string(decimals));
   std::string s(TrimBlanks(field));
   if (decimals == 0 && !s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0" || s == "-") s = "0";
+  // A tick a rounding residue below zero is written "0", "0.0" ..., never
+  // "-0.0": no digit but zeros carries no sign.
+  if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
+    s.erase(0, 1);
   if (s.empty()) s = "0";
   return s;
 }

@@ -1,12 +1,14 @@
 #include "results/plots/multiple_load_case_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
@@ -33,10 +35,17 @@ struct ExtremeMark {
 
 // The marks' font, as the chart's regular texts; where a mark finds no
 // place beside its point it is written smaller, down to 70 % (the digits
-// stay about 9 px high on the dialog's 1366 x 768 picture), and below that
-// it is left out: the title and the fields still give the extremes.
+// stay about 9 px high on the dialog's 1366 x 768 picture), then tied to
+// its point by a leader, and last written in the key under its curve's
+// entry: never left out.
 constexpr double kMarkFontWidth = 0.018333, kMarkFontHeight = 0.050417;
 constexpr double kMarkScales[] = {1.0, 0.85, 0.7};
+
+// A mark written in the key, under the entry of each curve it marks.
+struct KeyMark {
+  std::string Text;
+  std::vector<int> Curves;  // 0-based
+};
 
 // The pieces of a drawn curve (points left out break it), in the plot's
 // area units.
@@ -63,8 +72,9 @@ std::vector<LineSegment> CurveSegments(std::span<const float> xs, std::span<cons
 // one point are written once, for every curve that has them there. Each
 // mark stands on a white backing, so that no grid line runs through its
 // digits.
-void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
-                       const std::vector<std::vector<LineSegment>>& curves) {
+// Returns the marks that found no place by their points, for the key.
+std::vector<KeyMark> WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
+                                       const std::vector<std::vector<LineSegment>>& curves) {
   double left, bottom, right, top;
   PgCorner(1, left, bottom);
   PgCorner(3, right, top);
@@ -74,7 +84,11 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
   room.w = static_cast<int>(std::lround((room.xr - room.xl) * IGrInfo(4)));
   room.h = static_cast<int>(std::lround((room.yt - room.yb) * IGrInfo(5)));
   room.marginPixels = 2.0;
-  if (room.w <= 0 || room.h <= 0) return;
+  if (room.w <= 0 || room.h <= 0) {
+    std::vector<KeyMark> all;
+    for (const ExtremeMark& m : marks) all.push_back({m.Text, {m.Curve}});
+    return all;
+  }
   // A leader, the last resort, stays short: its mark within five text
   // heights of the point.
   const double ux = (room.xr - room.xl) / room.w;
@@ -92,7 +106,9 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
              std::fabs(c.py - y) <= 0.5 * pixelY;
     });
     if (again != placed.end()) {
-      again->curves.push_back(m.Curve);
+      // A constant curve's largest and smallest value are one mark.
+      if (std::find(again->curves.begin(), again->curves.end(), m.Curve) == again->curves.end())
+        again->curves.push_back(m.Curve);
       continue;
     }
     CurveMark c;
@@ -114,6 +130,17 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
     if (found[i] && placed[i].tied) {
       const LineSegment& l = placed[i].leader;
       IGrJoin(l.x1, l.y1, l.x2, l.y2);
+      // A dot on the point the leader ties the mark to, kept inside the
+      // frame (a point on its edge is the head's or the tip's).
+      std::array<double, 8> dx{}, dy{};
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * 3.14159265358979 / 4.0;
+        dx[k] = std::clamp(l.x1 + 2.0 * pixelX * std::cos(a), room.xl, room.xr);
+        dy[k] = std::clamp(l.y1 + 2.0 * pixelY * std::sin(a), room.yb, room.yt);
+      }
+      IGrFillPattern(kFillSolid);
+      IGrPolygonSimple(dx, dy, 8);
+      IGrFillPattern(kFillOutline);
     }
   UseRgb(kWhite);
   IGrFillPattern(kFillSolid);
@@ -137,6 +164,76 @@ void WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
     if (s != 1.0) WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
   }
   UseRgb(kBlack);
+  std::vector<KeyMark> unplaced;
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (!found[i]) unplaced.push_back({texts[i], placed[i].curves});
+  return unplaced;
+}
+
+// The key: one entry per curve down the key area, and under the entry of a
+// curve whose marks found no place by their points a line of those marks,
+// in blue as on the chart. Rows a measured label height apart where they
+// fit, the first a line below the title's band.
+void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& keyMarks) {
+  const int count = static_cast<int>(set.Curves.size());
+  std::vector<std::vector<std::string>> under(static_cast<std::size_t>(count));
+  for (const KeyMark& k : keyMarks)
+    for (int c : k.Curves)
+      if (c >= 0 && c < count) under[static_cast<std::size_t>(c)].push_back(k.Text);
+  int lines = count;
+  for (const auto& u : under) lines += u.empty() ? 0 : 1;
+  // The marks' line starts under the entry's label; a label too long for
+  // the key area writes the key smaller.
+  constexpr double kLabelStart = 0.67 + 0.05, kKeyRight = 0.995;
+  double widest = 0.0, unused = 0.0;
+  for (const MultipleLoadCaseCurve& c : set.Curves) {
+    double w = 0.0;
+    IGrTextExtent(TrimTrailingBlanks(c.Label), w, unused);
+    widest = std::max(widest, w);
+  }
+  const double fit =
+      kLabelStart + widest > kKeyRight && widest > 0.0 ? (kKeyRight - kLabelStart) / widest : 1.0;
+  WGrTextFont(kFontArial, 0, kMarkFontWidth * fit, kMarkFontHeight * fit);
+  double length = 0.0, height = 0.0;
+  IGrTextExtent("Load Case 0", length, height);
+  const double room = (0.975 - 0.075) / std::max(lines, 1);
+  const double step = std::min(std::max(0.04, 1.1 * height), room);
+  const double first = std::max(0.95 - height, 0.075 + (lines - 1) * step);
+  double y = std::min(0.95, first);
+  double blank = 0.0;
+  IGrTextExtent(" ", blank, unused);
+  for (int i = 1; i <= count; ++i) {
+    PgLegendEntry(i, 0.67, y, set.Curves[i - 1].Label);
+    y -= step;
+    const std::vector<std::string>& marks = under[static_cast<std::size_t>(i - 1)];
+    if (marks.empty()) continue;
+    std::string line;
+    for (const std::string& t : marks) line += (line.empty() ? "" : "  ") + t;
+    double run = 0.0;  // in the key's font
+    IGrTextExtent(line, run, unused);
+    // Smaller where the line would run past the key's edge.
+    double shrink = 1.0;
+    for (const double s : kMarkScales) {
+      shrink = s;
+      if (kLabelStart + run * s <= kKeyRight) break;
+    }
+    if (kLabelStart + run * shrink > kKeyRight && run > 0.0)
+      shrink = (kKeyRight - kLabelStart) / run;
+    const double scale = fit * shrink;
+    WGrTextFont(kFontArial, 0, kMarkFontWidth * scale, kMarkFontHeight * scale);
+    UseRgb(kPureBlue);
+    double x = kLabelStart;
+    for (const std::string& t : marks) {
+      IGrText(x, y, t);
+      double w = 0.0;
+      IGrTextExtent(t, w, unused);
+      x += w + 2.0 * blank * shrink;
+    }
+    UseRgb(kBlack);
+    WGrTextFont(kFontArial, 0, kMarkFontWidth * fit, kMarkFontHeight * fit);
+    y -= step;
+  }
+  WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
 }
 
 }  // namespace
@@ -204,17 +301,9 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
                                 : ExtremeMarkText(c.Values[k]),
                          c.Values[k], c.Depths[k], i - 1});
   }
-  if (!marks.empty()) WriteExtremeMarks(marks, curves);
-
-  // The key: one row per set down the key area, rows a measured label
-  // height apart where they fit, the first a line below the title's band.
-  double length = 0.0, height = 0.0;
-  IGrTextExtent("Load Case 0", length, height);
-  const double room = (0.975 - 0.075) / std::max(count, 1);
-  const double step = std::min(std::max(0.04, 1.1 * height), room);
-  const double first = std::max(0.95 - height, 0.075 + (count - 1) * step);
-  for (int i = 1; i <= count; ++i)
-    PgLegendEntry(i, 0.67, std::min(0.95, first) - (i - 1) * step, set.Curves[i - 1].Label);
+  const std::vector<KeyMark> keyMarks =
+      marks.empty() ? std::vector<KeyMark>{} : WriteExtremeMarks(marks, curves);
+  DrawKey(set, keyMarks);
   PgMissingValue(kMissing, 0);
 }
 

@@ -85,6 +85,13 @@ void DrawFirstPlot(DialogContext& ctx) {
 
 }  // namespace
 
+void RetitleOutputWindow(ProgramSettings& settings, const std::filesystem::path& projectFile) {
+  const OutputWindowState& state = OutputWindow(settings);
+  if (state.Open == 0) return;
+  SelectWindow(state.Handle);
+  WindowTitle(OutputWindowTitle(projectFile.string()));
+}
+
 void OpenOutputWindow(DialogContext& ctx) {
   OutputWindowState& state = OutputWindow(ctx.Settings);
   int width = 1366;

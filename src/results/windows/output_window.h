@@ -50,6 +50,10 @@ void OpenOutputWindow(DialogContext& ctx);
 // "View Analysis Results": refuses while the window is open, else opens it.
 DialogOutcome ViewAnalysisResultsCommand(DialogContext& ctx, int);
 
+// An open window's title names `projectFile` (after Save As); nothing
+// happens while it is closed.
+void RetitleOutputWindow(ProgramSettings& settings, const std::filesystem::path& projectFile);
+
 // Closes the window without saving and leaves the arrow cursor (File "Exit"
 // of the window, its close box, and a new or opened project). Nothing
 // happens while it is closed.

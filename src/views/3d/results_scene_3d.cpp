@@ -131,9 +131,9 @@ std::string Results3dSummaryText(const ModelStore& store, const UnitTable& units
   };
   return std::string(TrimBlanks(info.Title)) + " for Load Combination " +
          Trimmed(IntegerToString(c, "(I3)")) + kCrLf + kCrLf +
-         "Max = " + WrittenNumber(e.Max, "(F15.3)") + " " + unit + kCrLf +
+         "Max = " + WrittenNumberOrSmall(e.Max, "(F15.3)", "(ES15.2)") + " " + unit + kCrLf +
          where(e.MaxNode, e.DepthAtMax) + "    " + kCrLf + kCrLf +
-         "Min = " + WrittenNumber(e.Min, "(F15.3)") + " " + unit + kCrLf +
+         "Min = " + WrittenNumberOrSmall(e.Min, "(F15.3)", "(ES15.2)") + " " + unit + kCrLf +
          where(e.MinNode, e.DepthAtMin);
 }
 

@@ -252,51 +252,55 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     }
   }
   // Last: a short leader to a clear spot a little further off, for the
-  // marks that found none, each at its full size.
+  // marks that found none, at the largest size that finds one.
   std::vector<LineSegment> leaders;
+  const double edge = std::max(margin, textGapPixels);
   for (std::size_t i = 0; i < marks.size() && room.leaderPixels > 0.0; ++i) {
     if (placed[i]) continue;
     CurveMark& m = marks[i];
     const double pxp = px(m.px), pyp = py(m.py);
-    const double w = std::fabs(m.text.length / ux), h = std::fabs(m.text.height / uy);
-    const double reach = room.leaderPixels;
-    const auto spots = SpotsRoundPoint(pxp, pyp, w, h, reach, step);
-    const double edge = std::max(margin, textGapPixels);
-    for (const auto& [d, corner] : spots) {
-      const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
-      if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
-      const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
-      if (std::any_of(kept.begin(), kept.end(),
-                      [&](const TextBox& k) { return !BoxesApart(b, k); }))
-        continue;
-      bool crossed = false;
-      for (const auto& line : lines)
-        for (const LineSegment& s : line) crossed = crossed || SegmentMeetsBox(wide, s);
-      for (const LineSegment& s : leaders) crossed = crossed || SegmentMeetsBox(wide, s);
-      if (crossed) continue;
-      // From the point towards the box's middle, ended at its edge.
-      const double dx = 0.5 * (b.x1 + b.x2) - pxp, dy = 0.5 * (b.y1 + b.y2) - pyp;
-      double t0 = 1.0, t1 = 1.0;
-      if (!SegmentInsideBox(pxp, pyp, dx, dy, GapBox{b.x1, b.y1, b.x2, b.y2}, t0, t1)) continue;
-      const LineSegment leader{pxp, pyp, pxp + t0 * dx, pyp + t0 * dy};
-      if (std::any_of(kept.begin(), kept.end(),
-                      [&](const TextBox& k) { return SegmentMeetsBox(k, leader); }))
-        continue;
-      if (std::any_of(leaders.begin(), leaders.end(),
-                      [&](const LineSegment& s) { return SegmentsCross(s, leader); }))
-        continue;
-      leaders.push_back(leader);
-      const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
-      m.text.x = left + m.text.length * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);
-      m.text.y = (0.5 * (b.y1 + b.y2)) * uy + room.yb;
-      m.scale = 1.0;
-      m.tied = true;
-      m.leader = {leader.x1 * ux + room.xl, leader.y1 * uy + room.yb, leader.x2 * ux + room.xl,
-                  leader.y2 * uy + room.yb};
-      placed[i] = true;
-      kept.push_back(
-          {b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels, b.y2 + textGapPixels});
-      break;
+    for (const double scale : scales) {
+      const double w = std::fabs(m.text.length / ux) * scale,
+                   h = std::fabs(m.text.height / uy) * scale;
+      const auto spots = SpotsRoundPoint(pxp, pyp, w, h, room.leaderPixels, step);
+      for (const auto& [d, corner] : spots) {
+        const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
+        if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
+        const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const TextBox& k) { return !BoxesApart(b, k); }))
+          continue;
+        bool crossed = false;
+        for (const auto& line : lines)
+          for (const LineSegment& s : line) crossed = crossed || SegmentMeetsBox(wide, s);
+        for (const LineSegment& s : leaders) crossed = crossed || SegmentMeetsBox(wide, s);
+        if (crossed) continue;
+        // From the point towards the box's middle, ended at its edge.
+        const double dx = 0.5 * (b.x1 + b.x2) - pxp, dy = 0.5 * (b.y1 + b.y2) - pyp;
+        double t0 = 1.0, t1 = 1.0;
+        if (!SegmentInsideBox(pxp, pyp, dx, dy, GapBox{b.x1, b.y1, b.x2, b.y2}, t0, t1)) continue;
+        const LineSegment leader{pxp, pyp, pxp + t0 * dx, pyp + t0 * dy};
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const TextBox& k) { return SegmentMeetsBox(k, leader); }))
+          continue;
+        if (std::any_of(leaders.begin(), leaders.end(),
+                        [&](const LineSegment& s) { return SegmentsCross(s, leader); }))
+          continue;
+        leaders.push_back(leader);
+        const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
+        const double run = m.text.length * scale;
+        m.text.x = left + run * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);
+        m.text.y = (0.5 * (b.y1 + b.y2)) * uy + room.yb;
+        m.scale = scale;
+        m.tied = true;
+        m.leader = {leader.x1 * ux + room.xl, leader.y1 * uy + room.yb, leader.x2 * ux + room.xl,
+                    leader.y2 * uy + room.yb};
+        placed[i] = true;
+        kept.push_back({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
+                        b.y2 + textGapPixels});
+        break;
+      }
+      if (placed[i]) break;
     }
   }
   return placed;

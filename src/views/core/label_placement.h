@@ -77,10 +77,11 @@ struct CurveMark {
 // own point than to any curve that is not its own (a curve through the
 // point is its own). Where no such spot exists at full size the mark is
 // tried at each smaller size of `scales` in turn; with `room.leaderPixels`
-// set, a mark that still has no spot may stand further off, its box within
-// that many pixels of its point, tied to it by a leader that meets no other
-// mark or leader. Returns whether each found a spot; one that found none
-// is best left out.
+// set, a mark that still has no spot may stand further off (at the largest
+// size of `scales` that finds one), its box within that many pixels of its
+// point, tied to it by a leader that meets no other mark or leader. Returns
+// whether each found a spot; the caller writes one that found none where
+// it is tied to its curve otherwise (a chart's key), never leaves it out.
 std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                                   const std::vector<std::vector<LineSegment>>& curves,
                                   const PlacementRoom& room, double textGapPixels,

@@ -30,4 +30,10 @@ std::string WrittenNumber(double value, std::string_view format) {
   return std::string(TrimBlanks(IDoubleToString(UnsignedIfWrittenZero(value, format), format)));
 }
 
+std::string WrittenNumberOrSmall(double value, std::string_view format, std::string_view small) {
+  if (value != 0.0 && WritesZero(IDoubleToString(value, format)))
+    return WrittenNumber(value, small);
+  return WrittenNumber(value, format);
+}
+
 }  // namespace quelmar

@@ -14,4 +14,9 @@ double UnsignedIfWrittenZero(double value, std::string_view format);
 // `value` written with `format` and trimmed of blanks, a zero unsigned.
 std::string WrittenNumber(double value, std::string_view format);
 
+// `value` written with `format`, or with `small` (an exponent form) where
+// `format` would show a value that is not zero as a zero: a result of
+// -1.5E-04 m is no "0.000".
+std::string WrittenNumberOrSmall(double value, std::string_view format, std::string_view small);
+
 }  // namespace quelmar

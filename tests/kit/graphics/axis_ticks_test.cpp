@@ -114,6 +114,16 @@ TEST(TickLabels, SinglePrecisionNoiseIsNotWritten) {
   EXPECT_EQ(d, 1);
   EXPECT_EQ(TickLabel(ticks[2], d), "0.0");
   EXPECT_EQ(TickLabel(ticks[0], d), "-3.2");
+  // The same levels a residue below zero: the zero has no sign, at any
+  // number of decimals; a real small negative keeps it.
+  const struct {
+    double v;
+    int decimals;
+    const char* written;
+  } belowZero[] = {{-2.3e-7, 1, "0.0"}, {-0.04, 1, "0.0"},  {-4e-4, 3, "0.000"},
+                   {-0.4, 0, "0"},      {-0.05, 1, "-0.1"}, {-6e-4, 3, "-0.001"}};
+  for (const auto& row : belowZero)
+    EXPECT_EQ(TickLabel(row.v, row.decimals), row.written) << row.v << " at " << row.decimals;
   // A real step of a millionth is still written.
   EXPECT_EQ(ShortestTickDecimals({1.000001, 1.000002, 1.000003}), 6);
 }

@@ -80,6 +80,20 @@ class ExamplePicturesTest : public PlotsTest {
     return static_cast<double>(ink) / static_cast<double>(image.pixels.size());
   }
 
+  // The multiple-load-case dialog with `quantity` chosen and load cases
+  // 1 .. cases ticked.
+  static void ShowMultipleLoadCaseDialog(int quantity, int cases) {
+    WDialogLoad(kMultipleLoadCaseDialog);
+    std::vector<std::string> quantities;
+    for (int q = 1; q <= 11; ++q) quantities.emplace_back(ResultQuantityListText(q));
+    WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, quantity);
+    WGridRows(kMultipleLoadCaseGrid, cases);
+    for (int r = 1; r <= cases; ++r) {
+      WGridPutCellString(kMultipleLoadCaseGrid, 1, r, LoadCaseLabel(r));
+      WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
+    }
+  }
+
   std::unique_ptr<ModelStore> store = std::make_unique<ModelStore>();
   UnitTable units;
   fs::path folder;
@@ -102,15 +116,7 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   EXPECT_GT(Ink("results-plot.png"), 0.02);
 
   // The multiple-load-case chart of the soil reaction.
-  WDialogLoad(kMultipleLoadCaseDialog);
-  std::vector<std::string> quantities;
-  for (int q = 1; q <= 11; ++q) quantities.emplace_back(ResultQuantityListText(q));
-  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 5);
-  WGridRows(kMultipleLoadCaseGrid, cases);
-  for (int r = 1; r <= cases; ++r) {
-    WGridPutCellString(kMultipleLoadCaseGrid, 1, r, LoadCaseLabel(r));
-    WGridPutCellCheckBox(kMultipleLoadCaseGrid, 2, r, 1);
-  }
+  ShowMultipleLoadCaseDialog(5, cases);
   UserDataSeries user;
   MultipleLoadCaseSources multiple{*store, units, user, 0};
   NewBitmap(1800, 2575);
@@ -118,7 +124,7 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   EXPECT_GT(Ink("multiple-load-case-plot.png"), 0.01);
 
   // The bending moment of both cases with their min and max marked.
-  WDialogPutMenu(kMultipleQuantityCombo, quantities, 11, 3);
+  ShowMultipleLoadCaseDialog(3, cases);
   multiple.ShowMinMaxLocation = 1;
   NewBitmap(1800, 2575);
   ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
@@ -143,6 +149,40 @@ TEST_F(ExamplePicturesTest, EveryChartPutsInkOnItsBitmap) {
   NewBitmap(1800, 1250);
   DrawPushoverChart(x, y, static_cast<int>(x.size()), 1, store->Options.UnitSystem);
   EXPECT_GT(Ink("pushover-chart.png"), 0.01);
+}
+
+// Six load cases of the example whose head loads differ in sign and size,
+// so that their moment curves cross, run in SI and charted in English after
+// the unit switch (which recomputes the preset levels), extremes marked.
+TEST_F(ExamplePicturesTest, SixCrossingCasesInEnglishAfterAUnitSwitch) {
+  const double shear[] = {200.0, -150.0, 100.0, 300.0, -250.0, 50.0};
+  const double moment[] = {0.0, 400.0, -600.0, -300.0, -100.0, 700.0};
+  store->LoadCases.Count = 6;
+  for (int c = 1; c <= 6; ++c) {
+    if (c > 1) store->LoadCases(c) = store->LoadCases(1);
+    store->LoadCases(c).Condition = 1;
+    store->LoadCases(c).ShearOrDeflection = shear[c - 1];
+    store->LoadCases(c).MomentOrRotation = moment[c - 1];
+  }
+  store->Special = SpecialAnalysisSettings{};
+  RunState state;
+  state.Project = {folder / "example.kvx", "example.kvx"};
+  RunObserver quiet;
+  RunAllAnalyses(*store, state, quiet);
+  ASSERT_EQ(store->ResultsAvailable, 1);
+  ASSERT_EQ(store->Options.UnitSystem, kUnitsSI);
+  SetUnitTable(kUnitsSI, units);
+  ComputeResultAxisLevels(*store, units);
+  store->Options.UnitSystem = kUnitsEnglish;
+  SetUnitTable(kUnitsEnglish, units);
+  ComputeResultAxisLevels(*store, units);
+
+  ShowMultipleLoadCaseDialog(3, 6);
+  UserDataSeries user;
+  MultipleLoadCaseSources multiple{*store, units, user, 1};
+  NewBitmap(1800, 1250);
+  ASSERT_TRUE(CopyMultipleLoadCasePlot(multiple));
+  EXPECT_GT(Ink("multiple-load-case-plot-six-cases-english.png"), 0.01);
 }
 
 }  // namespace

@@ -112,11 +112,10 @@ TEST_F(MultiplePlotTest, MinMaxMarksInBlue) {
   // where values are equal at one point: the constant soil reactions of
   // the three load cases have one mark each, the bounds two each, and the
   // two equal user series two together (their 3.0 once).
-  // Marks that find no clear place by their own point are left out: the
-  // lines of the three load cases stand a few pixels apart, too close for
-  // any of their marks.
-  EXPECT_LE(blue, 9);
-  EXPECT_GE(blue, 4);
+  // The lines of the three load cases stand a few pixels apart, too close
+  // for their marks: those are written in the key, under their entries,
+  // each once. None is left out.
+  EXPECT_EQ(blue, 9);
   EXPECT_EQ(CountTexts(list, "3.0000"), 1);
   EXPECT_NE(TextNamed(list, "-75.000"), nullptr);
   EXPECT_NE(TextNamed(list, "75.000"), nullptr);

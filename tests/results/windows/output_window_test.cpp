@@ -63,6 +63,9 @@ TEST_F(OutputWindowTest, OpensWithTitleStatusTreeListAndGrid) {
   ASSERT_EQ(OutputWindow(settings).Open, 1);
   const int w = Handle();
   EXPECT_EQ(KitTest::Title(w), "Quelmar Output  -  [C:\\jobs\\pier.kvx]");
+  // Saved under another name, the window names the new file.
+  RetitleOutputWindow(settings, "C:\\jobs\\pier-b.kvx");
+  EXPECT_EQ(KitTest::Title(w), "Quelmar Output  -  [C:\\jobs\\pier-b.kvx]");
   EXPECT_EQ(KitTest::StatusText(w, 1), "Job Number: J-7");
   EXPECT_EQ(KitTest::StatusText(w, 2), "Designed by: Sturt");
   EXPECT_EQ(KitTest::StatusText(w, 3), "Project Name: Bridge pier");

@@ -91,6 +91,21 @@ TEST(Results3dSummary, ReadsAsTheWindowShowsIt) {
   EXPECT_NE(Results3dSummaryText(*store, Units(2), 8, 2).find("(kip.ft\xB2)"), std::string::npos);
 }
 
+// A deflection whose extremes three decimals would write as zeros: each is
+// written with its value; a true zero stays "0.000".
+TEST(Results3dSummary, WritesSmallExtremesWithTheirValues) {
+  auto store = MomentModel();
+  for (int i = 0; i <= 60; ++i) store->Results.Deflection(2)(i) = 0.0;
+  store->Results.Deflection(2)(0) = 4.2e-4;
+  store->Results.Deflection(2)(30) = -1.5e-4;
+  const std::string summary = Results3dSummaryText(*store, Units(1), 1, 2);
+  EXPECT_NE(summary.find("Max = 4.20E-04 (m)"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Min = -1.50E-04 (m)"), std::string::npos) << summary;
+  for (int i = 0; i <= 60; ++i) store->Results.Deflection(2)(i) = 0.0;
+  EXPECT_NE(Results3dSummaryText(*store, Units(1), 1, 2).find("Min = 0.000 (m)"),
+            std::string::npos);
+}
+
 TEST(Results3dScene, DiagramIsNormalisedToTheScalingFactor) {
   struct Case {
     int quantity;

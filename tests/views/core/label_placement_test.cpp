@@ -184,5 +184,50 @@ TEST(LabelPlacement, CurveMarkStandsNearerToItsOwnPointThanToAnyOtherCurve) {
   EXPECT_LT(marks[0].text.x + 0.4 * 20.0, 116.0);
 }
 
+// A long mark (8 heights wide) on a flat curve through its point, with a
+// band of other texts a given height either side of the curve but for a
+// column round the point too narrow for the mark: the mark
+// stands unled only within a text height and a half of its point (its
+// reach counts in heights, however long the mark), else tied by a leader
+// from its point, else not at all.
+TEST(LabelPlacement, LongMarkStandsWithinItsReachOrIsTiedToItsPoint) {
+  const std::vector<std::vector<LineSegment>> flat = {{{0.0, 50.0, 200.0, 50.0}}};
+  const struct {
+    double band;    // the taken band's half height round the point
+    double leader;  // leaderPixels
+    bool placed, tied;
+  } rows[] = {
+      {6.0, 0.0, true, false},    // room beyond the band, within reach
+      {18.0, 0.0, false, false},  // room only beyond its reach
+      {18.0, 60.0, true, true},   // the same, with leaders allowed
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "band " << row.band << ", leader " << row.leader);
+    PlacementRoom room = Room(1.0);
+    room.leaderPixels = row.leader;
+    room.taken = {{0.0, 50.0 - row.band, 90.0, 50.0 + row.band},
+                  {110.0, 50.0 - row.band, 200.0, 50.0 + row.band}};
+    std::vector<CurveMark> marks(1);
+    marks[0].text = Text(100.0, 50.0);
+    marks[0].text.length = 80.0;
+    marks[0].px = 100.0, marks[0].py = 50.0;
+    marks[0].curves = {0};
+    const std::vector<bool> placed = PlaceCurveMarks(marks, flat, room, 0.0);
+    ASSERT_EQ(placed[0], row.placed);
+    if (!row.placed) continue;
+    EXPECT_EQ(marks[0].tied, row.tied);
+    const TextBox b = marks[0].text.At(marks[0].text.x, marks[0].text.y);
+    const double toPoint = std::hypot(std::max({b.x1 - 100.0, 0.0, 100.0 - b.x2}),
+                                      std::max({b.y1 - 50.0, 0.0, 50.0 - b.y2}));
+    if (row.tied) {
+      EXPECT_DOUBLE_EQ(marks[0].leader.x1, 100.0);
+      EXPECT_DOUBLE_EQ(marks[0].leader.y1, 50.0);
+      EXPECT_LE(toPoint, row.leader);
+    } else {
+      EXPECT_LE(toPoint, 1.5 * 10.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
