@@ -102,10 +102,9 @@ inline const std::vector<FieldUnit>& EnglishUnitFields() {
       {201, 1527, 3, Q::kStress, ""},
       // Group effect: each layer's p-multiplier.
       {123, 1117, 2, Q::kNone, ""},
-      // Analysis setting: largest deflection, tolerance, first load step.
+      // Analysis setting: largest deflection, tolerance.
       {235, 1158, 0, Q::kLength, ""},
       {235, 1159, 0, Q::kNone, ""},
-      {235, 1160, 0, Q::kNone, ""},
       // The special analyses' ranges.
       {232, 1591, 0, Q::kNone, ""},
       {232, 1592, 0, Q::kNone, ""},
@@ -143,6 +142,7 @@ inline const std::vector<FieldExemption>& EnglishUnitExemptions() {
       {101, 0, -1, "text fields: the project's title block"},
       {170, 1416, -1, "text field: the material's name"},
       {173, 1434, -1, "read-only: the pile head's elevation"},
+      {235, 1160, -1, "hidden: the first load step is not offered"},
       {173, 1425, 3, "read-only: a layer's top is the bottom of the layer above"},
       {165, 1353, 1, "the point's number"},
       {181, 1204, 1, "the point's number"},

@@ -131,6 +131,8 @@ class EnglishUnitsTest : public ExampleDialogTest {
     }
     ASSERT_TRUE(KitTest::DialogShown(c.dialog));
   }
+  bool reopened_ = false;  // the dialog opens again to show what was stored
+
   // After the dialog opened the first time: a choice that makes the field
   // hold the case's quantity.
   virtual void Prepare(const TypedCase&) {}
@@ -157,10 +159,12 @@ class EnglishUnitsTest : public ExampleDialogTest {
     HideDialogs();
     UseUnits(kUnitsEnglish);
     if (c.before) c.before(*App().Store);
+    // A failed assertion ends this case only: whether the dialog came up
+    // says whether to go on.
+    reopened_ = false;
     OpenDialog(c);
-    if (HasFatalFailure()) return;
+    if (!KitTest::DialogShown(c.dialog)) return;
     Prepare(c);
-    if (HasFatalFailure()) return;
     const double si = std::strtod(c.typed, nullptr) * FromDisplay(c.quantity, App().Units);
     // The value shown must differ from the typed one, or nothing is read.
     ASSERT_NE(Shown(c), c.typed);
@@ -179,8 +183,9 @@ class EnglishUnitsTest : public ExampleDialogTest {
       ADD_FAILURE() << "message: " << KitTest::MessageBoxes()[i].text;
     EXPECT_DOUBLE_EQ(c.stored(*App().Store), si);
     HideDialogs();
+    reopened_ = true;
     OpenDialog(c);
-    if (HasFatalFailure()) return;
+    if (!KitTest::DialogShown(c.dialog)) return;
     const std::string shown = Shown(c);
     const double back = std::strtod(shown.c_str(), nullptr);
     EXPECT_NEAR(back, std::strtod(c.typed, nullptr), 1e-9 * std::fabs(back))
