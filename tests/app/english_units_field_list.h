@@ -118,16 +118,12 @@ inline const std::vector<FieldUnit>& EnglishUnitFields() {
       // CPT Manager: the depth of the sounding's top below the pile head.
       {256, 1640, 0, Q::kLength, ""},
       // CPT options of a sounding.
-      {264, 1042, 0, Q::kLength, ""},
-      {264, 1433, 0, Q::kLength, ""},
       {264, 1046, 0, Q::kUnitWeight, ""},
       {264, 1049, 0, Q::kUnitWeight, ""},
       {264, 1051, 0, Q::kNone, ""},
       {264, 1053, 0, Q::kStress, ""},
       {264, 1156, 0, Q::kNone, ""},
-      {264, 1194, 0, Q::kLength, ""},
-      // Edit CPT Data: depth, qc, fs, u2 of each reading.
-      {213, 1038, 2, Q::kLength, ""},
+      // Edit CPT Data: qc, fs, u2 of each reading.
       {213, 1038, 3, Q::kConeResistance, ""},
       {213, 1038, 4, Q::kSleeveFriction, ""},
       {213, 1038, 5, Q::kPorePressure, ""},
@@ -143,6 +139,10 @@ inline const std::vector<FieldExemption>& EnglishUnitExemptions() {
       {170, 1416, -1, "text field: the material's name"},
       {173, 1434, -1, "read-only: the pile head's elevation"},
       {235, 1160, -1, "hidden: the first load step is not offered"},
+      {213, 1038, 2, "read-only: a reading's depth"},
+      {264, 1042, -1, "disabled: the ground level is the site's"},
+      {264, 1433, -1, "disabled: the groundwater depth is the site's"},
+      {264, 1194, -1, "disabled: the drill-out depth is not offered"},
       {173, 1425, 3, "read-only: a layer's top is the bottom of the layer above"},
       {165, 1353, 1, "the point's number"},
       {181, 1204, 1, "the point's number"},
