@@ -33,8 +33,8 @@ std::string ReadAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A template's controls in template order: id, whether it is an edit field
-// a user can type into.
+// A template's controls in template order: id, whether it is a field a user
+// types a number or a text into.
 std::vector<std::pair<int, bool>> Controls(int dialog) {
   const std::string text = ReadAll(Folder() / ("dlg" + std::to_string(dialog) + ".ui"));
   // Innermost widgets only: the template's own widget holds all the others.
@@ -46,8 +46,9 @@ std::vector<std::pair<int, bool>> Controls(int dialog) {
     const std::string body = (*it)[2];
     std::smatch id;
     if (!std::regex_search(body, id, kitId)) continue;
-    const bool edit =
-        (*it)[1] == "QLineEdit" && body.find(R"(name="readOnly"><bool>true)") == std::string::npos;
+    // Edit fields and real spins; an integer spin holds a count.
+    const bool edit = ((*it)[1] == "QLineEdit" || (*it)[1] == "QDoubleSpinBox") &&
+                      body.find(R"(name="readOnly"><bool>true)") == std::string::npos;
     controls.emplace_back(std::stoi(id[1]), edit);
   }
   return controls;

@@ -64,6 +64,8 @@ inline const std::vector<FieldUnit>& EnglishUnitFields() {
       {165, 1352, 0, Q::kSpringModulus, ""},
       {165, 1353, 2, Q::kNone, ""},
       {165, 1353, 3, Q::kNone, ""},
+      // P-y curve tool: the depth of a curve.
+      {151, 1317, 0, Q::kLength, ""},
       // P-y curve compare: deflection and resistance of the curve to compare.
       {181, 1204, 2, Q::kLength, ""},
       {181, 1204, 3, Q::kLineLoad, ""},
@@ -100,6 +102,9 @@ inline const std::vector<FieldUnit>& EnglishUnitFields() {
       {201, 1526, 0, Q::kStress, ""},
       {201, 1527, 2, Q::kStress, ""},
       {201, 1527, 3, Q::kStress, ""},
+      // Pile batter and ground slope, in degrees.
+      {133, 1075, 0, Q::kNone, ""},
+      {133, 1078, 0, Q::kNone, ""},
       // Group effect: each layer's p-multiplier.
       {123, 1117, 2, Q::kNone, ""},
       // Analysis setting: largest deflection, tolerance.

@@ -1,6 +1,7 @@
 // Soil input typed in English units: the soil layers, the soil material rows
 // of models whose rows hold every kind of quantity, the intact rock modulus,
-// the user-defined p-y curve and the p-y curve to compare.
+// the user-defined p-y curve, the p-y curve tool's depth and the p-y curve
+// to compare.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "input/soil/typical_values_dialog.h"
 #include "model/code_tables.h"
 #include "pytools/py_compare_dialog.h"
+#include "pytools/py_tool_dialog.h"
 #include "pytools/user_py_curves_dialog.h"
 
 namespace quelmar {
@@ -61,6 +63,12 @@ void UserCurve(ModelStore& s) {
     set.UserDeflection(i) = y[i - 1];
     set.UserResistance(i) = p[i - 1];
   }
+}
+
+// One depth in the p-y curve tool's list.
+void ToolDepth(ModelStore& s) {
+  s.PyToolDepths.Count = 1;
+  s.PyToolDepths.Depths(1) = 3.0;
 }
 
 void ComparePoints(ModelStore& s) {
@@ -141,6 +149,8 @@ std::vector<TypedCase> Cases() {
        [](const ModelStore& s) { return s.MaterialSets(kSet).UserDeflection(2); }, UserCurve},
       {kUserPyCurvesDialog, 0, kUserPyCurvesGrid, 3, 2, Q::kNone, "", "0.75",
        [](const ModelStore& s) { return s.MaterialSets(kSet).UserResistance(2); }, UserCurve},
+      {kPyToolDialog, 0, kPyToolDepth, 0, 0, Q::kLength, "", "12.5",
+       [](const ModelStore& s) { return s.PyToolDepths.Depths(1); }, ToolDepth, kPyToolApply},
       {kPyCompareDialogId, 0, kPyCompareGrid, 2, 1, Q::kLength, "", "0.125",
        [](const ModelStore& s) { return s.PyCompare.Deflection(1); }, ComparePoints, kPyCompareOk},
       {kPyCompareDialogId, 0, kPyCompareGrid, 3, 1, Q::kLineLoad, "", "2.5",
@@ -151,7 +161,7 @@ std::vector<TypedCase> Cases() {
 TEST_F(EnglishSoilFieldsTest, EveryListedSoilFieldIsTyped) {
   ExpectListedAndTyped(Cases(), app_test::EnglishUnitFields(),
                        {kSoilLayersDialogId, kSoilMaterialDialogId, kIntactRockDialogId,
-                        kUserPyCurvesDialog, kPyCompareDialogId});
+                        kUserPyCurvesDialog, kPyToolDialog, kPyCompareDialogId});
 }
 
 TEST_F(EnglishSoilFieldsTest, ATypedValueIsStoredByTheUnitTableAndShownAgain) {
