@@ -133,10 +133,6 @@ class EnglishUnitsTest : public ExampleDialogTest {
   }
   bool reopened_ = false;  // the dialog opens again to show what was stored
 
-  // After the dialog opened the first time: a choice that makes the field
-  // hold the case's quantity.
-  virtual void Prepare(const TypedCase&) {}
-
   // The button that stores what the dialog shows (OK, or the close box
   // where that is the dialog's only way).
   static int StoreButton(int dialog) {
@@ -164,7 +160,6 @@ class EnglishUnitsTest : public ExampleDialogTest {
     reopened_ = false;
     OpenDialog(c);
     if (!KitTest::DialogShown(c.dialog)) return;
-    Prepare(c);
     const double si = std::strtod(c.typed, nullptr) * FromDisplay(c.quantity, App().Units);
     // The value shown must differ from the typed one, or nothing is read.
     ASSERT_NE(Shown(c), c.typed);
