@@ -1,6 +1,7 @@
 #include "runs/load_case_runs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -217,6 +218,11 @@ void AnalyzeCase(const SolverModelData& data, int c, const RunNumericalOptions& 
 
   r.Status[Size(c - 1)] = out.Status;
   r.StepCount[Size(c - 1)] = out.StepCount;
+  if (out.Status == kRunStatusSoilMovementNotSettled) {
+    double largest = 0.0;
+    for (const double m : in.SoilMovement) largest = std::max(largest, std::fabs(m));
+    r.SoilMovementStops[Size(c - 1)] = {out.SoilMovementStage, out.SoilMovementCarried, largest};
+  }
   if (out.Status != kRunStatusSuccessful) {
     // Nothing of a case that did not converge is kept as a result.
     for (std::vector<double>* q : {&r.Deflection, &r.Rotation, &r.BendingMoment, &r.ShearForce,
@@ -291,6 +297,7 @@ void LoadCaseRunResults::Allocate(int elementCount, int layerCount, int loadCase
   for (std::vector<double>* q : {&Step1, &Step2, &Step3}) q->assign(c * Size(StepCapacity), 0.0);
   StepCount.assign(c, 0);
   Status.assign(c, kRunStatusNone);
+  SoilMovementStops.assign(c, SoilMovementStop{});
   EquivalentDepths.assign(c * Size(LayerCount), EquivalentDepthEntry{});
 }
 
@@ -301,6 +308,7 @@ void LoadCaseRunResults::Clear() {
     std::fill(q->begin(), q->end(), 0.0);
   std::fill(StepCount.begin(), StepCount.end(), 0);
   std::fill(Status.begin(), Status.end(), kRunStatusNone);
+  std::fill(SoilMovementStops.begin(), SoilMovementStops.end(), SoilMovementStop{});
   std::fill(EquivalentDepths.begin(), EquivalentDepths.end(), EquivalentDepthEntry{});
 }
 

@@ -53,6 +53,14 @@ struct LoadCaseRunResults {
   std::vector<double> Step1, Step2, Step3;
   std::vector<int> StepCount;
   std::vector<RunStatus> Status;
+  // Per case: where a soil movement stopped when a stage did not settle
+  // (status 113); all zero for every other case.
+  struct SoilMovementStop {
+    int Stage = 0;
+    double Carried = 0.0;  // largest node movement the pile had carried (m)
+    double Largest = 0.0;  // largest node movement prescribed (m)
+  };
+  std::vector<SoilMovementStop> SoilMovementStops;
   // Per case and layer (L per row); filled by RunLoadCases only.
   std::vector<EquivalentDepthEntry> EquivalentDepths;
 

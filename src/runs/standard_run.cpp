@@ -20,6 +20,8 @@
 #include "runs/special_analysis.h"
 #include "runs/strength_reduction.h"
 #include "solver/design_factors.h"
+#include "solver/load_step_iteration.h"
+#include "solver/run_status.h"
 #include "solver/solver_model.h"
 
 namespace quelmar {
@@ -191,6 +193,17 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   }
   observer.ShowRunSummary(results.Status);
   std::vector<std::string> failures(earlierFailures.begin(), earlierFailures.end());
+  // A soil movement that did not settle says where it stopped, so the user
+  // sees how much of it the pile carried and what to change.
+  for (int c = 1; c <= C; ++c) {
+    if (results.Status[static_cast<std::size_t>(c - 1)] != kRunStatusSoilMovementNotSettled)
+      continue;
+    const LoadCaseRunResults::SoilMovementStop& stop =
+        results.SoilMovementStops[static_cast<std::size_t>(c - 1)];
+    failures.push_back("Load Case " + std::to_string(c) + ": " +
+                       SoilMovementFailureText(stop.Stage, kSoilMovementStageCount, stop.Carried,
+                                               stop.Largest, store.Options.UnitSystem));
+  }
   if (store.SettlementCurve.PointCount < 1) failures.push_back(kNoSettlementCurve);
   if (!failures.empty()) observer.ShowRunFailures(failures);
   return allSucceeded ? StandardRunOutcome::AllSucceeded : StandardRunOutcome::CasesFailed;

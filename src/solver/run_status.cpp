@@ -1,6 +1,8 @@
 #include "solver/run_status.h"
 
-#include <cstdio>
+#include <string>
+
+#include "model/input_value_rules.h"
 
 namespace quelmar {
 
@@ -33,14 +35,12 @@ const char* RunStatusText(RunStatus status) {
   }
 }
 
-std::string SoilMovementFailureText(int stage, int stageCount, double carried, double prescribed) {
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "Soil movement: stage %d of %d did not settle; the pile carried %.4g m of the "
-                "largest movement of %.4g m. Reduce the soil movement, spread it over more nodes "
-                "or refine the mesh.",
-                stage, stageCount, carried, prescribed);
-  return text;
+std::string SoilMovementFailureText(int stage, int stageCount, double carried, double prescribed,
+                                    int unitSystem) {
+  return "Soil movement: stage " + std::to_string(stage) + " of " + std::to_string(stageCount) +
+         " did not settle; the pile carried " + LengthText(carried, unitSystem) +
+         " of the largest movement of " + LengthText(prescribed, unitSystem) +
+         ". Reduce the soil movement, spread it over more nodes or refine the mesh.";
 }
 
 }  // namespace quelmar

@@ -55,8 +55,10 @@ const char* RunStatusText(RunStatus status);
 // What a soil movement that did not settle leaves to say beside its status:
 // the stage (1-based, of `stageCount`) that did not settle and the largest
 // soil movement of a node that the pile had carried when it stopped, against
-// the largest one prescribed (m). "Soil movement: stage 37 of 500 did not
-// settle; the pile carried 0.72 m of the largest movement of 2 m. ..."
-std::string SoilMovementFailureText(int stage, int stageCount, double carried, double prescribed);
+// the largest one prescribed (m), written in the units of `unitSystem`.
+// "Soil movement: stage 37 of 500 did not settle; the pile carried 0.72 m of
+// the largest movement of 2 m. ..."
+std::string SoilMovementFailureText(int stage, int stageCount, double carried, double prescribed,
+                                    int unitSystem);
 
 }  // namespace quelmar

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/codes.h"
+
 namespace quelmar {
 namespace {
 
@@ -61,16 +63,27 @@ TEST(RunStatusTest, SummaryTextsByCode) {
 }
 
 // The account of a soil movement that did not settle names the stage, the
-// movement carried against the one prescribed, and what the user can change.
+// movement carried against the one prescribed, in the user's units, and what
+// the user can change.
 TEST(RunStatusTest, SoilMovementFailureNamesStageAndMovement) {
-  EXPECT_EQ(SoilMovementFailureText(37, 500, 0.72, 2.0),
-            "Soil movement: stage 37 of 500 did not settle; the pile carried 0.72 m of the "
-            "largest movement of 2 m. Reduce the soil movement, spread it over more nodes or "
-            "refine the mesh.");
-  EXPECT_EQ(SoilMovementFailureText(1, 500, 0.0, 1.524),
-            "Soil movement: stage 1 of 500 did not settle; the pile carried 0 m of the largest "
-            "movement of 1.524 m. Reduce the soil movement, spread it over more nodes or refine "
-            "the mesh.");
+  struct Case {
+    int Stage;
+    double Carried, Prescribed;
+    int Units;
+    const char* Carries;
+    const char* Of;
+  };
+  // 0.3048 m is one foot exactly, 1.524 m five.
+  const Case cases[] = {{37, 0.72, 2.0, kUnitsSI, "0.72 m", "2 m"},
+                        {1, 0.0, 1.524, kUnitsSI, "0 m", "1.524 m"},
+                        {250, 0.3048, 1.524, kUnitsEnglish, "1 ft", "5 ft"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SoilMovementFailureText(c.Stage, 500, c.Carried, c.Prescribed, c.Units),
+              "Soil movement: stage " + std::to_string(c.Stage) +
+                  " of 500 did not settle; the pile carried " + c.Carries +
+                  " of the largest movement of " + c.Of +
+                  ". Reduce the soil movement, spread it over more nodes or refine the mesh.");
+  }
 }
 
 }  // namespace
