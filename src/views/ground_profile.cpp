@@ -88,6 +88,11 @@ void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFac
   if (i == LayerCount(s)) bottom = f.TopLevel - f.DepthExtent;
 }
 
+// The bands as drawn: a layer too thin to be seen is drawn a few pixels
+// high (the pixels of the current target).
+std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
+                                 float lengthFactor);
+
 // A line with gaps where it would run through any of the boxes.
 void LineAround(double x1, double y1, double x2, double y2, const std::vector<GapBox>& boxes) {
   for (const VisibleSegment& v : SegmentOutsideBoxes(x1, y1, x2, y2, boxes))
@@ -253,13 +258,21 @@ std::vector<double> LinesAcrossTheColumn(const ModelViewContext& v, const Ground
                                          float lengthFactor) {
   const ModelStore& s = v.Store;
   std::vector<double> lines;
-  for (int i = 2; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
-    lines.push_back(top);
-  }
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
+  for (std::size_t i = 1; i < bands.size(); ++i) lines.push_back(bands[i].top);
   if (FlagOn(v.Options.ShowWaterTable)) lines.push_back(WaterTableMarkOf(s, f, lengthFactor).level);
   return lines;
+}
+
+std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
+                                 float lengthFactor) {
+  std::vector<BandSpan> bands;
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    bands.push_back({top, bottom});
+  }
+  return VisibleBands(bands, kProfileBandFloorPixels * KitGauge(f).PixelHeight());
 }
 
 // One line of a block, its runs at their columns, its top edge at `top`.
@@ -291,6 +304,40 @@ void WriteBandText(const ProfileTextGauge& g, double left, double right, const B
 // `blockCeiling`, `numberCeiling`: where the texts above the ground that
 // reach over the layer blocks and the layer numbers end, less a clearance;
 // a block or a number starts no higher.
+// The numbers of bands too thin to hold them, right of the column, each
+// tied to the middle of its band by a leader: one under the other in the
+// order of the layers, at the standard size or smaller down to the floor;
+// left out where they would run past the column's foot.
+void WriteNumbersBesideTheColumn(const GroundProfileFrame& f, const std::vector<int>& layers,
+                                 const std::vector<double>& middles) {
+  if (layers.empty()) return;
+  const KitGauge g(f);
+  const float H = f.HalfWidth;
+  const double foot = f.TopLevel - f.DepthExtent;
+  std::vector<StackedNumber> places;
+  ProfileFont font = StandardProfileFont(f);
+  for (double scale : LegibleScales(g, StandardProfileFont(f))) {
+    font = StandardProfileFont(f).Scaled(scale);
+    double w = 0.0, h = 0.0;
+    g.Extent(font, "0", w, h);
+    places = StackNumbersDown(middles, h, ClearanceY(g, font), foot);
+    if (std::all_of(places.begin(), places.end(), [](const StackedNumber& n) { return n.shown; }))
+      break;
+  }
+  const double blank = BlankWidth(g, font);
+  const double x = 0.9f * H + 2.0 * blank;
+  IGrTextAngle(0.0);
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    if (!places[k].shown) continue;
+    UseColour(kDarkGrey);
+    Line(0.9f * H, middles[k], x - 0.5 * blank, places[k].centre);
+    UseColour(kBlack);
+    UseFont(font);
+    IGrTextAlign(0);
+    IGrText(x, places[k].centre, FormatTrimmedInteger(layers[k], "(I10)"));
+  }
+}
+
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
                     int highlightedLayer, double blockCeiling, double numberCeiling) {
   const ModelStore& s = v.Store;
@@ -298,13 +345,14 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   const float H = f.HalfWidth, W = f.BandUnit;
   const KitGauge g(f);
   const ProfileFont standard = StandardProfileFont(f);
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
   // Every band is filled before any text is written, so that no fill
   // covers a text.
   for (int i = 1; i <= LayerCount(s); ++i) {
     const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
     if (set == nullptr || PyModelIdOf(set->Parameters) == 1) continue;
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const double top = bands[static_cast<std::size_t>(i - 1)].top;
+    const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
     UseColour(set->Colour);
     if (i == highlightedLayer)
       IGrFillPattern(kFillCrossHatch, 4, 1);
@@ -321,9 +369,12 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
+  // The bands whose number finds no room inside them, and their middles.
+  std::vector<int> besideLayers;
+  std::vector<double> besideMiddles;
   for (int i = 1; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const double top = bands[static_cast<std::size_t>(i - 1)].top;
+    const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
     const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
     const int model = set != nullptr ? PyModelIdOf(set->Parameters) : 0;
     const bool banded = set != nullptr && model != 1;
@@ -358,19 +409,29 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     version(name, strength, material);
     version(name, false, material);
     version(name, false, !name && material);
-    const float boxTop = top - 0.005f * f.Span;
+    const double boxTop = top - 0.005f * f.Span;
     UseColour(kBlack);
     IGrTextAlign(0);
     if (!versions.empty())
       WriteBandText(g, 0.75f * -H, 0.15f * -H,
                     FitBandText(g, standard, 0.75f * -H, 0.15f * -H,
                                 std::min<double>(boxTop, blockCeiling), bottom, versions, water));
-    if (name)
-      WriteBandText(
-          g, 0.675f * H, 0.9f * H,
-          FitBandText(g, standard, 0.675f * H, 0.9f * H, std::min<double>(boxTop, numberCeiling),
-                      bottom, {{"Layer No " + IntegerToString(i, "(I3)") + " #"}}, water));
+    if (name) {
+      // The number alone where "Layer No" does not fit; beside the column
+      // where the band holds neither.
+      const BandText number =
+          FitBandText(g, standard, 0.675f * H, 0.9f * H, std::min(boxTop, numberCeiling), bottom,
+                      {{"Layer No " + IntegerToString(i, "(I3)") + " #"},
+                       {FormatTrimmedInteger(i, "(I10)") + " #"}},
+                      water);
+      WriteBandText(g, 0.675f * H, 0.9f * H, number);
+      if (!number.shown) {
+        besideLayers.push_back(i);
+        besideMiddles.push_back(0.5 * (top + bottom));
+      }
+    }
   }
+  WriteNumbersBesideTheColumn(f, besideLayers, besideMiddles);
   StandardFont(f);
 }
 
@@ -389,7 +450,7 @@ double ElevationTitleLevel(const ModelViewContext& v, const GroundProfileFrame& 
 }
 
 void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
-                    const RulerNumbers& numbers, const std::vector<GapBox>& textBoxes) {
+                    const RulerNumbers& numbers) {
   const float H = f.HalfWidth, W = f.BandUnit;
   const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
   UseColour(kDarkGrey);
@@ -418,8 +479,7 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
   if (s.CptProfile.Selection > 0 && FlagOn(v.Options.ShowCptProfile)) {
     UseColour(kLightGrey);
     IGrLineType(4);
-    for (std::size_t k = 1; k + 1 < major.size(); ++k)
-      LineAround(0.0, major[k], 0.5f * H, major[k], textBoxes);
+    for (std::size_t k = 1; k + 1 < major.size(); ++k) Line(0.0, major[k], 0.5f * H, major[k]);
     IGrLineType(0);
   }
   UseColour(kDarkGrey);
@@ -444,15 +504,45 @@ void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFact
   }
 }
 
+// The levels of the overlay's grid lines across the column (every major
+// tick of the ruler but the first and the last); none without the overlay.
+std::vector<double> CptGridLevels(const ModelViewContext& v, const GroundProfileFrame& f) {
+  std::vector<double> levels;
+  if (v.Store.CptProfile.Selection <= 0 || !FlagOn(v.Options.ShowCptProfile)) return levels;
+  const std::vector<float> major =
+      RulerTicks(f.TopLevel, f.DepthExtent, 10.0f * MinorRulerStep(0.01f * f.DepthExtent));
+  for (std::size_t k = 1; k + 1 < major.size(); ++k) levels.push_back(major[k]);
+  return levels;
+}
+
+// The room the overlay's qc curve takes: a box round each of its pieces.
+std::vector<GapBox> CptCurveBoxes(const ModelViewContext& v, const GroundProfileFrame& f) {
+  std::vector<GapBox> boxes;
+  if (v.Store.CptProfile.Selection <= 0 || !FlagOn(v.Options.ShowCptProfile)) return boxes;
+  std::vector<double> xs, ys;
+  CptProfilePoints(f, v.Store, v.Units, xs, ys);
+  for (std::size_t k = 1; k < xs.size(); ++k) boxes.push_back({xs[k - 1], ys[k - 1], xs[k], ys[k]});
+  return boxes;
+}
+
+// The section texts, clear of the lines across the column, of `others` and
+// of the overlay's curve and grid lines across (its upright grid lines may
+// run through them: they are drawn whole, no text's room cut out of them).
+constexpr float kSectionTextRight = 0.58f;
+
 std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
                                                  const GroundProfileFrame& f, float lengthFactor,
-                                                 const std::vector<GapBox>& others) {
+                                                 std::vector<GapBox> others) {
   std::vector<SectionTextPlace> places;
   if (!FlagOn(v.Options.ShowPileLength)) return places;
   const ModelStore& s = v.Store;
   const KitGauge g(f);
-  const float left = 0.05f * f.HalfWidth, right = 0.55f * f.HalfWidth;
-  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  // The design's box reaches 0.55 H; the text may run on to 0.58 H, short
+  // of the thickness numbers, so that a dimension's line is not broken.
+  const float left = 0.05f * f.HalfWidth, right = kSectionTextRight * f.HalfWidth;
+  std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  for (double y : CptGridLevels(v, f)) lines.push_back(y);
+  for (const GapBox& b : CptCurveBoxes(v, f)) others.push_back(b);
   float sectionTop = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
@@ -469,7 +559,7 @@ std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
 std::vector<GapBox> BoxesOf(const std::vector<SectionTextPlace>& places) {
   std::vector<GapBox> boxes;
   for (const SectionTextPlace& p : places)
-    if (p.shown) boxes.push_back(p.box);
+    if (p.shown) boxes.insert(boxes.end(), p.boxes.begin(), p.boxes.end());
   return boxes;
 }
 
@@ -532,7 +622,13 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     if (k < texts.size() && texts[k].shown) {
       UseColour(section.Colour);
       IGrTextAlign(0);
-      WriteRuns(g, texts[k].font, 0.05f * H, 0.55f * H, texts[k].top, texts[k].runs);
+      const SectionTextPlace& t = texts[k];
+      UseFont(t.font);
+      const double pitch = LinePitch(g, t.font);
+      UseFont(t.font);
+      for (std::size_t line = 0; line < t.runs.size(); ++line)
+        WriteLine(g, t.font, t.left, std::max<double>(kSectionTextRight * H, t.left),
+                  t.lineTops[line], pitch, t.runs[line]);
       StandardFont(f);
     }
     top = bottom;
@@ -827,9 +923,26 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const RulerNumbers numbers = ruler ? LayOutRulerNumbers(f) : RulerNumbers{};
   const KitGauge g(f);
   const ProfileFont standard = StandardProfileFont(f);
+  // The toe's level under the pile's end; with the overlay, left of the
+  // pile, clear of the qc curve and of the overlay's grid.
+  const bool overlay = s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile);
+  const std::string toeLevel = FormatTrimmed(toe, "(F8.2)");
+  std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
+  double underX = -0.065f * f.HalfWidth, overX = 0.0;
+  {
+    double digit = 0.0, length = 0.0, h = 0.0;
+    g.Extent(standard, "0", digit, h);
+    overX = 2.0 * digit;
+    if (overlay) {
+      g.Extent(standard, toeLevel, length, h);
+      const int sections = SectionCount(s);
+      const double w = sections >= 1 ? 0.1 * s.Sections(sections).LineThickness : 0.0;
+      underX = overX = -w - BlankWidth(g, standard) - length;
+      for (double y : CptGridLevels(v, f)) toeLines.push_back(y);
+    }
+  }
   const ToePlace toeText =
-      PlaceToeText(g, standard, FormatTrimmed(toe, "(F8.2)"), toe, f.TopLevel - f.DepthExtent,
-                   -0.065f * f.HalfWidth, 0.0, LinesAcrossTheColumn(v, f, lengthFactor));
+      PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines);
   std::vector<GapBox> toeBox;
   if (FlagOn(o.ShowToeLevel)) toeBox.push_back(toeText.box);
   const std::vector<SectionTextPlace> sectionTexts = LayOutSectionTexts(v, f, lengthFactor, toeBox);
@@ -862,7 +975,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
                  numberCeiling);
   // 7. Ruler ticks and labels.
-  if (ruler) DrawRulerTicks(v, f, numbers, sectionBoxes);
+  if (ruler) DrawRulerTicks(v, f, numbers);
   // 8. CPT profile.
   if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile)) {
     const std::string name = AnalysisSoundingName(s);
@@ -870,7 +983,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);

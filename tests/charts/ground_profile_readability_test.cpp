@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "chart_text_check.h"
+#include "ground_profile_pictures.h"
 #include "cpt/cpt_analysis_profile.h"
 #include "cpt/cpt_sounding_table.h"
 #include "kit/base/number_text.h"
@@ -186,6 +187,8 @@ void ExpectLayerTextsInTheirBands(const DisplayList& list, const ModelStore& s, 
   for (const GrPrimitive& p : list.items) {
     if (p.kind != GrKind::kText || p.device.empty()) continue;
     if (p.style.rgb != kBlack) break;
+    // The numbers of bands too thin for them stand beside the column.
+    if (p.text.find_first_not_of("0123456789") == std::string::npos) continue;
     for (int k = layer; k <= n; ++k) {
       if (p.text == "Name: Stratum " + std::to_string(k) ||
           p.text == "Layer No " + IntegerToString(k, "(I3)") + " #") {
@@ -352,7 +355,7 @@ TEST_P(GroundProfileReadabilityTest, TextsInTheirPlacesApartAndInside) {
     WBitmapDestroy(bitmap);
   }
   ExpectTextsApartAndInside(list, width, height);
-  ExpectTextsOnPlainGround(list, width, height, [](const GrPrimitive&) { return true; });
+  ExpectProfileTextsOnPlainGround(list, width, height, *store);
   RowMap map;
   double ax = 0.0, bx = 0.0;
   ASSERT_TRUE(MapOf(list, height, map, ax, bx));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "views/core/dimension_text_stack.h"
@@ -17,6 +18,10 @@ bool Legible(const ProfileTextGauge& g, const ProfileFont& font, double scale) {
 }
 
 std::vector<double> LegibleScales(const ProfileTextGauge& g, const ProfileFont& font) {
+  // A font made below the floor (a small text on a small window) is
+  // written at the floor.
+  const double pixels = font.height * g.AreaPixelsHigh();
+  if (pixels > 0.0 && pixels < kProfileTextFloorPixels) return {kProfileTextFloorPixels / pixels};
   std::vector<double> scales;
   for (double s : kProfileTextScales) {
     if (!Legible(g, font, s)) break;
@@ -180,6 +185,44 @@ std::vector<std::vector<std::string>> SummaryVersions(const std::vector<std::str
   return versions;
 }
 
+// --- Bands and the numbers of thin ones -------------------------------------------------------
+
+std::vector<BandSpan> VisibleBands(const std::vector<BandSpan>& bands, double least) {
+  std::vector<BandSpan> drawn;
+  for (const BandSpan& b : bands) {
+    BandSpan d = b;
+    if (!drawn.empty()) d.top = std::min(b.top, drawn.back().bottom);
+    d.bottom = std::min(b.bottom, d.top - least);
+    drawn.push_back(d);
+  }
+  return drawn;
+}
+
+std::vector<StackedNumber> StackNumbersDown(const std::vector<double>& wanted, double height,
+                                            double gap, double foot) {
+  const double step = height + gap;
+  std::vector<StackedNumber> placed(wanted.size());
+  // Each as high as its band and the one above allow; then, from the
+  // foot up, those pushed past the foot drawn back up as far as the ones
+  // above leave room.
+  for (std::size_t k = 0; k < wanted.size(); ++k)
+    placed[k].centre = k == 0 ? wanted[k] : std::min(wanted[k], placed[k - 1].centre - step);
+  double below = foot + 0.5 * height - step;  // as if a number stood just under the foot
+  for (std::size_t k = wanted.size(); k-- > 0;) {
+    placed[k].centre = std::max(placed[k].centre, below + step);
+    below = placed[k].centre;
+  }
+  // Whatever still meets the one above (no room for all) is left out, the
+  // lowest first kept.
+  double above = std::numeric_limits<double>::infinity();
+  for (StackedNumber& n : placed) {
+    n.shown = n.centre + 0.5 * height <= above - gap + 1e-9 * step &&
+              n.centre - 0.5 * height >= foot - 1e-9 * step;
+    if (n.shown) above = n.centre - 0.5 * height;
+  }
+  return placed;
+}
+
 // --- Layer blocks -----------------------------------------------------------------------------
 
 namespace {
@@ -273,6 +316,67 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
 
 // --- Section texts ----------------------------------------------------------------------------
 
+namespace {
+
+// The lines of a block laid from `start` down, each line a pitch under the
+// one before, or lower where a line across the column or another text is
+// in the way: the line then starts just below it. False when the lines
+// run past `floor`.
+bool FlowLines(double start, std::size_t count, double pitch, double margin, double x1, double x2,
+               const std::vector<double>& crossings, const std::vector<GapBox>& others,
+               double blank, double floor, std::vector<double>& tops) {
+  tops.clear();
+  double top = start;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (double y : crossings)
+        if (y < top + margin && y > top - pitch - margin) {
+          top = y - margin - 0.01 * margin;
+          moved = true;
+        }
+      const GapBox box{x1, top, x2, top - pitch};
+      for (const GapBox& other : others)
+        if (BoxesMeet(box, other, blank, margin)) {
+          top = std::min(other.y1, other.y2) - margin - 0.01 * margin;
+          moved = true;
+        }
+    }
+    if (top - pitch < floor) return false;
+    tops.push_back(top);
+    top -= pitch;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions;
+  const auto add = [&](const std::vector<std::string>& v) {
+    if (!v.empty() && std::find(versions.begin(), versions.end(), v) == versions.end())
+      versions.push_back(v);
+  };
+  const auto paired = [](const std::vector<std::string>& v) {
+    std::vector<std::string> two;
+    for (std::size_t i = 0; i < v.size(); i += 2)
+      two.push_back(i + 1 < v.size() ? v[i] + "   " + v[i + 1] : v[i]);
+    return two;
+  };
+  if (lines.empty()) return versions;
+  const std::vector<std::string> dimensions(lines.begin() + 1, lines.end());
+  add(lines);
+  std::vector<std::string> two = {lines.front()};
+  for (const std::string& line : paired(dimensions)) two.push_back(line);
+  add(two);
+  // The dimensions say what the section is; its kind's name goes first.
+  add(dimensions);
+  add(paired(dimensions));
+  for (auto& shorter : Shortened(dimensions)) add(shorter);
+  add({lines.front()});
+  return versions;
+}
+
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
                                   double right, double sectionTop, double sectionBottom,
                                   const std::string& text, const std::vector<double>& lines,
@@ -281,47 +385,100 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
   const double middle = 0.5 * (sectionTop + sectionBottom);
   const std::vector<std::string> parts = SplitLines(text);
   const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
-  for (const auto& version :
-       parts.empty() ? std::vector<std::vector<std::string>>{} : Shortened(parts)) {
-    for (double scale : LegibleScales(g, font)) {
-      const ProfileFont scaled = font.Scaled(scale);
-      const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
-                   blank = BlankWidth(g, scaled);
-      double digit = 0.0, h = 0.0;
-      g.Extent(scaled, "0", digit, h);
-      TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
-      const double height = static_cast<double>(runs.size()) * pitch;
-      const double widest = WidestLine(g, scaled, runs);
-      std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
-      // Just below or just above a line that is in the way.
-      const double nudge = 0.01 * margin;
-      for (double y : crossings) {
-        tops.push_back(y - margin - nudge);
-        tops.push_back(y + height + margin + nudge);
-      }
-      std::sort(tops.begin(), tops.end(),
-                [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
-      for (double top : tops) {
-        if (top > sectionTop - margin + 1e-9 || top - height < sectionBottom + margin - 1e-9)
-          continue;
-        bool clear = true;
-        for (double y : crossings)
-          if (y < top + margin && y > top - height - margin) clear = false;
-        const GapBox box{left - 0.5 * digit, top, left + widest + 0.5 * digit, top - height};
-        for (const GapBox& other : others)
-          if (BoxesMeet(box, other, blank, margin)) clear = false;
-        if (!clear) continue;
-        place.shown = true;
-        place.scale = scale;
-        place.font = scaled;
-        place.top = top;
-        place.runs = std::move(runs);
-        place.box = {left - digit, top + 0.3 * pitch, left + widest + digit,
-                     top - height - 0.3 * pitch};
-        return place;
-      }
-    }
-  }
+  // Whole at any size before its lines are parted; all its lines before
+  // fewer.
+  for (const auto& version : SectionTextVersions(parts))
+    for (const bool wrapped : {false, true})
+      for (const bool parted : {false, true})
+        for (double scale : LegibleScales(g, font)) {
+          const ProfileFont scaled = font.Scaled(scale);
+          const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
+                       blank = BlankWidth(g, scaled);
+          double digit = 0.0, h = 0.0;
+          g.Extent(scaled, "0", digit, h);
+          TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
+          // Lines kept whole before any is broken.
+          if (!wrapped && runs.size() != version.size()) continue;
+          const double height = static_cast<double>(runs.size()) * pitch;
+          const double widest = WidestLine(g, scaled, runs);
+          // Where the block may start along x: at its place, or just right of
+          // a text or curve in the way, inside its room.
+          std::vector<double> lefts = {left};
+          for (const GapBox& other : others) {
+            const double x = std::max(other.x1, other.x2) + blank;
+            if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
+          }
+          std::sort(lefts.begin(), lefts.end());
+          std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
+          // Just below or just above a line that is in the way.
+          const double nudge = 0.01 * margin;
+          for (double y : crossings) {
+            tops.push_back(y - margin - nudge);
+            tops.push_back(y + height + margin + nudge);
+          }
+          std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+            return std::fabs(a - middle) < std::fabs(b - middle);
+          });
+          const auto take = [&](double x, const std::vector<double>& lineTops) {
+            place.shown = true;
+            place.scale = scale;
+            place.font = scaled;
+            place.left = x;
+            place.top = lineTops.front();
+            place.lineTops = lineTops;
+            place.runs = std::move(runs);
+            // The room of each run of lines one pitch apart.
+            for (std::size_t i = 0; i < lineTops.size(); ++i) {
+              const bool joined =
+                  i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) < 1e-9 * (1.0 + pitch);
+              if (joined)
+                place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
+              else
+                place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch, x + widest + digit,
+                                       lineTops[i] - pitch - 0.3 * pitch});
+            }
+          };
+          // Whole, clear of every line across the column and every other text.
+          if (!parted)
+            for (double x : lefts)
+              for (double top : tops) {
+                if (top > sectionTop - margin + 1e-9 ||
+                    top - height < sectionBottom + margin - 1e-9)
+                  continue;
+                bool clear = true;
+                for (double y : crossings)
+                  if (y < top + margin && y > top - height - margin) clear = false;
+                const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
+                for (const GapBox& other : others)
+                  if (BoxesMeet(box, other, blank, margin)) clear = false;
+                if (!clear) continue;
+                std::vector<double> lineTops;
+                for (std::size_t i = 0; i < runs.size(); ++i)
+                  lineTops.push_back(top - static_cast<double>(i) * pitch);
+                take(x, lineTops);
+                return place;
+              }
+          // Else its lines in order down the section, each stepping over the
+          // lines across the column that it meets (a section of many thin
+          // layers holds no block whole).
+          if (!parted) continue;
+          std::vector<double> starts = {sectionTop - margin};
+          for (double y : crossings) starts.push_back(y - margin - nudge);
+          std::sort(starts.begin(), starts.end(), [&](double a, double b) {
+            return std::fabs(a - middle) < std::fabs(b - middle);
+          });
+          for (double x : lefts)
+            for (double start : starts) {
+              if (start > sectionTop - margin + 1e-9) continue;
+              std::vector<double> lineTops;
+              if (FlowLines(start, runs.size(), pitch, margin, x - 0.5 * digit,
+                            x + widest + 0.5 * digit, crossings, others, blank,
+                            sectionBottom + margin, lineTops)) {
+                take(x, lineTops);
+                return place;
+              }
+            }
+        }
   return place;
 }
 
@@ -415,7 +572,7 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   // Under the pile's end; or under the line just below the toe; or above
   // the toe right of the pile, or above the line just above it.
   const double under = toe - half - 5.0 * py, over = toe + half + 5.0 * py;
-  const double right = overX + 2.0 * digit;
+  const double right = overX;
   std::vector<std::pair<double, double>> spots = {{underX, under}};
   for (double line : lines)
     if (line < toe) spots.push_back({underX, line - half - margin - 0.01 * margin});

@@ -24,6 +24,10 @@ namespace quelmar {
 // sketch label was, digits stop being told apart at a glance.
 inline constexpr double kProfileTextFloorPixels = 7.0;
 
+// The least height a layer's band is drawn with, in device pixels (points
+// on a page): a thinner layer would vanish under its boundary lines.
+inline constexpr double kProfileBandFloorPixels = 3.0;
+
 // The steps by which a text is made smaller to fit its place, from its
 // design size down; a step below the legible floor is not taken.
 inline constexpr std::array<double, 5> kProfileTextScales = {1.0, 0.9, 0.8, 0.7, 0.6};
@@ -58,7 +62,8 @@ class ProfileTextGauge {
 
 // Whether `font` made `scale` times its size stays at or above the floor.
 bool Legible(const ProfileTextGauge& g, const ProfileFont& font, double scale);
-// The scales of kProfileTextScales that `font` may take, largest first.
+// The scales of kProfileTextScales that `font` may take, largest first; a
+// font made below the floor takes the one scale that brings it to it.
 std::vector<double> LegibleScales(const ProfileTextGauge& g, const ProfileFont& font);
 
 // A blank's width in `font`, along x and carried over to y.
@@ -105,6 +110,32 @@ std::vector<std::vector<std::string>> Shortened(const std::vector<std::string>& 
 // slope and batter given up before the load lines and the design approach.
 std::vector<std::vector<std::string>> SummaryVersions(const std::vector<std::string>& lines);
 
+// --- Bands and the numbers of thin ones -------------------------------------------------------
+
+// A band from its top down to its bottom (top >= bottom).
+struct BandSpan {
+  double top = 0.0, bottom = 0.0;
+};
+
+// The bands as drawn: none lower than `least`. A thinner band reaches
+// `least` below its top, and the band under it starts where it ends (a run
+// of thin bands steps down together until a band with room takes up the
+// difference; the last band keeps its own bottom or `least`, whichever is
+// lower).
+std::vector<BandSpan> VisibleBands(const std::vector<BandSpan>& bands, double least);
+
+// Numbers written one under the other beside the column, in order: each
+// at `wanted` (the middle of its band) or as far below as keeps it `gap`
+// under the one above, and drawn back up where that would take it below
+// `foot`; one left without room is left out. `height` is a number's
+// height.
+struct StackedNumber {
+  bool shown = false;
+  double centre = 0.0;
+};
+std::vector<StackedNumber> StackNumbersDown(const std::vector<double>& wanted, double height,
+                                            double gap, double foot);
+
 // --- Layer blocks -----------------------------------------------------------------------------
 
 // The water table's dashed line and its symbol's box.
@@ -135,17 +166,29 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
 // --- Section texts ----------------------------------------------------------------------------
 
 // Where a section's text stands: its top edge at the middle of the section,
-// or, where a line of the column or another text is in the way, the
-// nearest place inside the section clear of them; smaller, then with fewer
-// lines, where the section is too short. `box` is the room it takes.
+// or, where a line of the column or another text (or a curve, given as the
+// boxes of its pieces) is in the way, the nearest place inside the section
+// clear of them, moved right past a text or curve where that clears it;
+// where no place holds the block whole, its lines in order down the
+// section, each stepping over the lines it meets; smaller, then with
+// fewer lines, where the section is too short. `boxes` is the room it takes
+// (one box for each run of lines that stand together).
 struct SectionTextPlace {
   bool shown = false;
   double scale = 1.0;
   ProfileFont font;
-  double top = 0.0;
+  double left = 0.0, top = 0.0;
+  std::vector<double> lineTops;
   TextLines runs;
-  GapBox box;
+  std::vector<GapBox> boxes;
 };
+
+// The versions of a section's text, from all its lines down: its
+// dimensions two to a line (a section of many thin layers holds fewer
+// lines), then the dimensions without the kind's name (they tell the kind
+// too), alone and two to a line, then the last dimensions given up in
+// turn, the kind's name alone last.
+std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std::string>& lines);
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
                                   double right, double sectionTop, double sectionBottom,
@@ -200,8 +243,9 @@ SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, do
 
 // Where the toe's elevation is written (its anchor's start and middle):
 // under the pile's end, clear of it; or, where the soil column ends there,
-// just above the toe right of the pile (two digits right of `overX`).
-// `foot` is the soil column's foot. The box is the room it takes.
+// just above the toe right of the pile. The text starts at `underX` below
+// the toe and at `overX` above it; `foot` is the soil column's foot. The
+// box is the room it takes.
 struct ToePlace {
   double x = 0.0, y = 0.0;
   GapBox box;

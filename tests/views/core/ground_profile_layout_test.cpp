@@ -148,3 +148,62 @@ TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
 
 }  // namespace
 }  // namespace quelmar
+
+namespace quelmar {
+namespace {
+
+TEST(GroundProfileLayout, ThinBandsAreDrawnAtTheLeastHeightInOrder) {
+  // 10 m, then 1 and 0.5 m under a 3-unit least height: the two thin ones
+  // take 3 each, the next band starts under them and keeps its bottom.
+  const std::vector<BandSpan> drawn = VisibleBands(
+      {{0.0, -10.0}, {-10.0, -11.0}, {-11.0, -11.5}, {-11.5, -30.0}, {-30.0, -31.0}}, 3.0);
+  const std::vector<BandSpan> expected = {
+      {0.0, -10.0}, {-10.0, -13.0}, {-13.0, -16.0}, {-16.0, -30.0}, {-30.0, -33.0}};
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_DOUBLE_EQ(drawn[k].top, expected[k].top) << k;
+    EXPECT_DOUBLE_EQ(drawn[k].bottom, expected[k].bottom) << k;
+  }
+}
+
+TEST(GroundProfileLayout, NumbersBesideTheColumnStackInOrderAboveTheFoot) {
+  struct Case {
+    const char* what;
+    std::vector<double> wanted;
+    std::vector<double> centres;  // NaN: left out
+    double foot;
+  };
+  // Numbers 2 high, 1 apart: a step of 3.
+  const Case cases[] = {
+      {"room for each at its band", {10.0, 5.0, 1.5}, {10.0, 5.0, 1.5}, 0.0},
+      {"the second pushed down", {10.0, 9.0, 1.5}, {10.0, 7.0, 1.5}, 0.0},
+      // Pushed down past the foot (2, -1, -4), drawn back up from it.
+      {"crowded at the foot", {2.0, 1.5, 1.0}, {7.0, 4.0, 1.0}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<StackedNumber> placed = StackNumbersDown(c.wanted, 2.0, 1.0, c.foot);
+    ASSERT_EQ(placed.size(), c.centres.size());
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      EXPECT_TRUE(placed[k].shown) << k;
+      EXPECT_DOUBLE_EQ(placed[k].centre, c.centres[k]) << k;
+    }
+  }
+}
+
+TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
+  const std::vector<std::string> h = {"Section: H", "W: 1", "H: 2", "Web: 3", "Flange: 4"};
+  const auto versions = SectionTextVersions(h);
+  ASSERT_GE(versions.size(), 5u);
+  EXPECT_EQ(versions[0], h);
+  EXPECT_EQ(versions[1],
+            (std::vector<std::string>{"Section: H", "W: 1   H: 2", "Web: 3   Flange: 4"}));
+  EXPECT_EQ(versions[2], (std::vector<std::string>{"W: 1", "H: 2", "Web: 3", "Flange: 4"}));
+  EXPECT_EQ(versions[3], (std::vector<std::string>{"W: 1   H: 2", "Web: 3   Flange: 4"}));
+  // The kind's name alone comes last, after every shorter list of
+  // dimensions.
+  EXPECT_EQ(versions.back(), (std::vector<std::string>{"Section: H"}));
+}
+
+}  // namespace
+}  // namespace quelmar
