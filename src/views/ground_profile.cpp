@@ -547,9 +547,9 @@ std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
     const float sectionBottom = sectionTop - static_cast<float>(section.Length) * lengthFactor;
-    places.push_back(PlaceSectionText(g, StandardProfileFont(f), left, right, sectionTop,
-                                      sectionBottom, PileSectionText(section, v.Units), lines,
-                                      others));
+    places.push_back(PlaceSectionText(g, StandardProfileFont(f), left, 0.55f * f.HalfWidth, right,
+                                      sectionTop, sectionBottom, PileSectionText(section, v.Units),
+                                      lines, others));
     sectionTop = sectionBottom;
   }
   StandardFont(f);

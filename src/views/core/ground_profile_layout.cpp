@@ -46,6 +46,10 @@ double ClearanceY(const ProfileTextGauge& g, const ProfileFont& font) {
   return std::max(BlankHeight(g, font) + g.PixelHeight(), 2.0 * g.PixelHeight());
 }
 
+double NearClearanceY(const ProfileTextGauge& g, const ProfileFont& font) {
+  return std::max(2.0 * g.PixelHeight(), 0.5 * ClearanceY(g, font));
+}
+
 double LinePitch(const ProfileTextGauge& g, const ProfileFont& font) {
   double length = 0.0, height = 0.0;
   g.Extent(font, "Mg", length, height);
@@ -378,107 +382,126 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
 }
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
-                                  double right, double sectionTop, double sectionBottom,
-                                  const std::string& text, const std::vector<double>& lines,
+                                  double designRight, double wideRight, double sectionTop,
+                                  double sectionBottom, const std::string& text,
+                                  const std::vector<double>& lines,
                                   const std::vector<GapBox>& others) {
   SectionTextPlace place;
   const double middle = 0.5 * (sectionTop + sectionBottom);
   const std::vector<std::string> parts = SplitLines(text);
   const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
-  // Whole at any size before its lines are parted; all its lines before
-  // fewer.
-  for (const auto& version : SectionTextVersions(parts))
+  // Lines unbroken before a line is broken; the design's box before the
+  // wider one; whole at any size before its lines are parted.
+  // A version that keeps every dimension, its lines broken if need be,
+  // before one that gives a dimension up.
+  const auto complete = [&](const std::vector<std::string>& version) {
+    const std::string all = JoinLines(version);
+    for (std::size_t i = 1; i < parts.size(); ++i)
+      if (all.find(parts[i]) == std::string::npos) return false;
+    return true;
+  };
+  for (const bool whole : {true, false})
     for (const bool wrapped : {false, true})
-      for (const bool parted : {false, true})
-        for (double scale : LegibleScales(g, font)) {
-          const ProfileFont scaled = font.Scaled(scale);
-          const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
-                       blank = BlankWidth(g, scaled);
-          double digit = 0.0, h = 0.0;
-          g.Extent(scaled, "0", digit, h);
-          TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
-          // Lines kept whole before any is broken.
-          if (!wrapped && runs.size() != version.size()) continue;
-          const double height = static_cast<double>(runs.size()) * pitch;
-          const double widest = WidestLine(g, scaled, runs);
-          // Where the block may start along x: at its place, or just right of
-          // a text or curve in the way, inside its room.
-          std::vector<double> lefts = {left};
-          for (const GapBox& other : others) {
-            const double x = std::max(other.x1, other.x2) + blank;
-            if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
-          }
-          std::sort(lefts.begin(), lefts.end());
-          std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
-          // Just below or just above a line that is in the way.
-          const double nudge = 0.01 * margin;
-          for (double y : crossings) {
-            tops.push_back(y - margin - nudge);
-            tops.push_back(y + height + margin + nudge);
-          }
-          std::sort(tops.begin(), tops.end(), [&](double a, double b) {
-            return std::fabs(a - middle) < std::fabs(b - middle);
-          });
-          const auto take = [&](double x, const std::vector<double>& lineTops) {
-            place.shown = true;
-            place.scale = scale;
-            place.font = scaled;
-            place.left = x;
-            place.top = lineTops.front();
-            place.lineTops = lineTops;
-            place.runs = std::move(runs);
-            // The room of each run of lines one pitch apart.
-            for (std::size_t i = 0; i < lineTops.size(); ++i) {
-              const bool joined =
-                  i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) < 1e-9 * (1.0 + pitch);
-              if (joined)
-                place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
-              else
-                place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch, x + widest + digit,
-                                       lineTops[i] - pitch - 0.3 * pitch});
-            }
-          };
-          // Whole, clear of every line across the column and every other text.
-          if (!parted)
-            for (double x : lefts)
-              for (double top : tops) {
-                if (top > sectionTop - margin + 1e-9 ||
-                    top - height < sectionBottom + margin - 1e-9)
-                  continue;
-                bool clear = true;
-                for (double y : crossings)
-                  if (y < top + margin && y > top - height - margin) clear = false;
-                const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
-                for (const GapBox& other : others)
-                  if (BoxesMeet(box, other, blank, margin)) clear = false;
-                if (!clear) continue;
-                std::vector<double> lineTops;
-                for (std::size_t i = 0; i < runs.size(); ++i)
-                  lineTops.push_back(top - static_cast<double>(i) * pitch);
-                take(x, lineTops);
-                return place;
+      for (const auto& version : SectionTextVersions(parts))
+        if (complete(version) == whole)
+          for (const double right : {designRight, wideRight})
+            for (const bool parted : {false, true})
+              for (double scale : LegibleScales(g, font)) {
+                const ProfileFont scaled = font.Scaled(scale);
+                const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
+                             blank = BlankWidth(g, scaled);
+                double digit = 0.0, h = 0.0;
+                g.Extent(scaled, "0", digit, h);
+                TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
+                // Lines kept whole before any is broken.
+                if (!wrapped && runs.size() != version.size()) continue;
+                const double height = static_cast<double>(runs.size()) * pitch;
+                const double widest = WidestLine(g, scaled, runs);
+                // Where the block may start along x: at its place, or just right of
+                // a text or curve in the way, inside its room.
+                std::vector<double> lefts = {left};
+                for (const GapBox& other : others) {
+                  const double x =
+                      std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
+                  if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
+                }
+                std::sort(lefts.begin(), lefts.end());
+                std::vector<double> tops = {middle, sectionTop - margin,
+                                            sectionBottom + height + margin};
+                // Just below or just above a line that is in the way.
+                const double nudge = 0.01 * margin;
+                for (double y : crossings) {
+                  tops.push_back(y - margin - nudge);
+                  tops.push_back(y + height + margin + nudge);
+                }
+                std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+                  return std::fabs(a - middle) < std::fabs(b - middle);
+                });
+                const auto take = [&](double x, const std::vector<double>& lineTops) {
+                  place.shown = true;
+                  place.scale = scale;
+                  place.font = scaled;
+                  place.left = x;
+                  place.top = lineTops.front();
+                  place.lineTops = lineTops;
+                  place.runs = std::move(runs);
+                  // The room of each run of lines one pitch apart.
+                  for (std::size_t i = 0; i < lineTops.size(); ++i) {
+                    const bool joined = i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) <
+                                                     1e-9 * (1.0 + pitch);
+                    if (joined)
+                      place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
+                    else
+                      place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch,
+                                             x + widest + digit,
+                                             lineTops[i] - pitch - 0.3 * pitch});
+                  }
+                };
+                // Whole, clear of every line across the column and every other text.
+                if (!parted)
+                  for (double x : lefts)
+                    for (double top : tops) {
+                      if (top > sectionTop - margin + 1e-9 ||
+                          top - height < sectionBottom + margin - 1e-9)
+                        continue;
+                      bool clear = true;
+                      for (double y : crossings)
+                        if (y < top + margin && y > top - height - margin) clear = false;
+                      const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit,
+                                       top - height};
+                      for (const GapBox& other : others)
+                        if (BoxesMeet(box, other, blank, margin)) clear = false;
+                      if (!clear) continue;
+                      std::vector<double> lineTops;
+                      for (std::size_t i = 0; i < runs.size(); ++i)
+                        lineTops.push_back(top - static_cast<double>(i) * pitch);
+                      take(x, lineTops);
+                      return place;
+                    }
+                // Else its lines in order down the section, each stepping over the
+                // lines across the column that it meets (a section of many thin
+                // layers holds no block whole).
+                // A line alone between two lines of the column needs less room
+                // than a block: its cell's own leading keeps its ink off them,
+                // and two pixels more.
+                if (!parted) continue;
+                const double near = NearClearanceY(g, scaled);
+                std::vector<double> starts = {sectionTop - near};
+                for (double y : crossings) starts.push_back(y - near - 0.01 * near);
+                // From the top first: the lines then find the most room below.
+                std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
+                for (double x : lefts)
+                  for (double start : starts) {
+                    if (start > sectionTop - near + 1e-9) continue;
+                    std::vector<double> lineTops;
+                    if (FlowLines(start, runs.size(), pitch, near, x - 0.5 * digit,
+                                  x + widest + 0.5 * digit, crossings, others, blank,
+                                  sectionBottom + near, lineTops)) {
+                      take(x, lineTops);
+                      return place;
+                    }
+                  }
               }
-          // Else its lines in order down the section, each stepping over the
-          // lines across the column that it meets (a section of many thin
-          // layers holds no block whole).
-          if (!parted) continue;
-          std::vector<double> starts = {sectionTop - margin};
-          for (double y : crossings) starts.push_back(y - margin - nudge);
-          std::sort(starts.begin(), starts.end(), [&](double a, double b) {
-            return std::fabs(a - middle) < std::fabs(b - middle);
-          });
-          for (double x : lefts)
-            for (double start : starts) {
-              if (start > sectionTop - margin + 1e-9) continue;
-              std::vector<double> lineTops;
-              if (FlowLines(start, runs.size(), pitch, margin, x - 0.5 * digit,
-                            x + widest + 0.5 * digit, crossings, others, blank,
-                            sectionBottom + margin, lineTops)) {
-                take(x, lineTops);
-                return place;
-              }
-            }
-        }
   return place;
 }
 
@@ -491,7 +514,7 @@ TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, cons
   for (double s : LegibleScales(g, font)) {
     const ProfileFont scaled = font.Scaled(s);
     const double length = TurnedLength(g, scaled, text);
-    if (FindClearSpotAlong(lo, hi, wanted, length, crossings, ClearanceY(g, scaled),
+    if (FindClearSpotAlong(lo, hi, wanted, length, crossings, NearClearanceY(g, scaled),
                            place.centre)) {
       place.shown = true;
       place.scale = s;
@@ -512,7 +535,7 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
     const ProfileFont scaled = font.Scaled(s);
     double w = 0.0, h = 0.0;
     g.Extent(scaled, text, w, h);
-    const double blank = BlankWidth(g, scaled), margin = ClearanceY(g, scaled);
+    const double blank = BlankWidth(g, scaled), margin = NearClearanceY(g, scaled);
     double at = middle;
     if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
     const double from = side < 0 ? lineX - blank - w : lineX + blank;

@@ -72,6 +72,11 @@ double BlankHeight(const ProfileTextGauge& g, const ProfileFont& font);
 // The room kept along y between a text and a line or another text: a
 // blank's width, and never less than two pixels.
 double ClearanceY(const ProfileTextGauge& g, const ProfileFont& font);
+// The room kept along y between a single line of text (a number, a line of
+// a section's text standing alone) and a line across it: half the
+// clearance, and never less than two pixels; the cell's own leading keeps
+// its ink further off.
+double NearClearanceY(const ProfileTextGauge& g, const ProfileFont& font);
 // The distance between the lines of a block: the font's cell, or its
 // measured line height and a little more where that is taller.
 double LinePitch(const ProfileTextGauge& g, const ProfileFont& font);
@@ -169,6 +174,8 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
 // or, where a line of the column or another text (or a curve, given as the
 // boxes of its pieces) is in the way, the nearest place inside the section
 // clear of them, moved right past a text or curve where that clears it;
+// in the design's box (left to `designRight`), or where a line would have
+// to be broken there, in the wider box to `wideRight`;
 // where no place holds the block whole, its lines in order down the
 // section, each stepping over the lines it meets; smaller, then with
 // fewer lines, where the section is too short. `boxes` is the room it takes
@@ -191,7 +198,8 @@ struct SectionTextPlace {
 std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std::string>& lines);
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
-                                  double right, double sectionTop, double sectionBottom,
+                                  double designRight, double wideRight, double sectionTop,
+                                  double sectionBottom,
                                   const std::string& text, const std::vector<double>& lines,
                                   const std::vector<GapBox>& others);
 

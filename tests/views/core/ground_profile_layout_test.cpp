@@ -106,16 +106,16 @@ TEST(GroundProfileLayout, TurnedNumbersStayInsideTheirStretchClearOfLines) {
     bool shown;
     double scale;
   };
-  // "7.40" turned reaches 4 x 1.2 = 4.8 along y at full size, plus a
-  // clearance of 1.3 at each end: 7.4 of stretch.
+  // "7.40" turned reaches 4 x 1.2 = 4.8 along y at full size, plus half a
+  // clearance (0.65) at each end: 6.1 of stretch.
   const Case cases[] = {
       {"fits", 0.0, 7.5, {}, true, 1.0},
-      // 4 x 1.08 + 2 x 1.18 = 6.68 <= 7.0.
-      {"a little short: smaller", 0.0, 7.0, {}, true, 0.9},
+      // 4 x 1.08 + 2 x 0.59 = 5.5 <= 5.8.
+      {"a little short: smaller", 0.0, 5.8, {}, true, 0.9},
       // A line at 5 leaves 0..5 and 5..13: the 8 above it holds it whole.
       {"a line across: beside it", 0.0, 13.0, {5.0}, true, 1.0},
-      // 0.6: 2.88 + 2 x 0.82 = 4.52 > 4.
-      {"too short even at the floor", 0.0, 4.0, {}, false, 1.0},
+      // 0.6: 2.88 + 2 x 0.41 = 3.7 > 3.5.
+      {"too short even at the floor", 0.0, 3.5, {}, false, 1.0},
   };
   const RuleGauge g;
   for (const Case& c : cases) {
@@ -137,7 +137,8 @@ TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
   // below or above the boundary, never across it.
   const RuleGauge g;
   const std::string text = "Section: Pipe\rOuter Diameter: 1.2 m";
-  const SectionTextPlace p = PlaceSectionText(g, kFont, 0.0, 60.0, 0.0, -20.0, text, {-10.0}, {});
+  const SectionTextPlace p =
+      PlaceSectionText(g, kFont, 0.0, 60.0, 60.0, 0.0, -20.0, text, {-10.0}, {});
   ASSERT_TRUE(p.shown);
   EXPECT_EQ(p.runs.size(), 2u);
   const double bottom = p.top - 2.0 * 2.2;
