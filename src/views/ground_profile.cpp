@@ -93,6 +93,53 @@ void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFac
 std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
                                  float lengthFactor);
 
+// The graphics kit as the layout sees it: texts measured in the font they
+// are written in, pixels of the current target, the frame's user units.
+class KitGauge final : public ProfileTextGauge {
+ public:
+  explicit KitGauge(const GroundProfileFrame& f) : across_(2.0f * f.HalfWidth), up_(f.Span) {}
+  void Extent(const ProfileFont& font, const std::string& text, double& width,
+              double& height) const override {
+    ArialFont(font.width, font.height);
+    IGrTextExtent(text, width, height);
+  }
+  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
+    return LayoutTextBlock(text, columns);
+  }
+  double PixelWidth() const override {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    IGrUnitsInfo(xl, yb, xr, yt);
+    const double wide = (ax2 - ax1) * IGrInfo(4);
+    return wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0;
+  }
+  double PixelHeight() const override {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    IGrUnitsInfo(xl, yb, xr, yt);
+    const double high = (ay2 - ay1) * IGrInfo(5);
+    return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
+  }
+  double AreaPixelsHigh() const override {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    return (ay2 - ay1) * IGrInfo(5);
+  }
+  double UnitsAcross() const override { return across_; }
+  double UnitsUp() const override { return up_; }
+
+ private:
+  double across_, up_;
+};
+
+ProfileFont StandardProfileFont(const GroundProfileFrame& f) {
+  return {kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
+}
+ProfileFont SmallProfileFont(const GroundProfileFrame& f) {
+  return {kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor};
+}
+void UseFont(const ProfileFont& font) { ArialFont(font.width, font.height); }
+
 // A line with gaps where it would run through any of the boxes.
 void LineAround(double x1, double y1, double x2, double y2, const std::vector<GapBox>& boxes) {
   for (const VisibleSegment& v : SegmentOutsideBoxes(x1, y1, x2, y2, boxes))
@@ -159,8 +206,20 @@ RulerNumbers LayOutRulerNumbers(const GroundProfileFrame& f) {
   IGrUnitsInfo(xl, yb, xr, yt);
   const double edge = ax2 > ax1 ? xl - ax1 * (xr - xl) / (ax2 - ax1) : xl;
   const double room = r.right - edge - 0.5 * digit;
-  if (widest > room && widest > 0.0) r.scale = std::max(0.6, room / widest);
+  // Smaller, down to the legible floor; a number still too wide for the
+  // room there is left out.
+  const KitGauge g(f);
+  const std::vector<double> scales = LegibleScales(g, StandardProfileFont(f));
+  const double floorScale = std::min(1.0, scales.back());
+  if (widest > room && widest > 0.0) r.scale = std::max(floorScale, room / widest);
   RulerNumberFont(f, r.scale);
+  std::vector<float> fitting;
+  for (float y : r.levels) {
+    double w = 0.0, h = 0.0;
+    IGrTextExtent(FormatTrimmed(y, "(F8.2)"), w, h);
+    if (w <= room + 1e-9) fitting.push_back(y);
+  }
+  r.levels = fitting;
   IGrTextExtent("0", digit, height);
   // Two minor steps above the tick, or more when the number is taller.
   r.raise = std::max<double>(2.0f * s1, 0.75 * height);
@@ -202,53 +261,6 @@ WaterMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f, flo
   m.symbolTop = level + 0.015f * f.Span;
   return m;
 }
-
-// The graphics kit as the layout sees it: texts measured in the font they
-// are written in, pixels of the current target, the frame's user units.
-class KitGauge final : public ProfileTextGauge {
- public:
-  explicit KitGauge(const GroundProfileFrame& f) : across_(2.0f * f.HalfWidth), up_(f.Span) {}
-  void Extent(const ProfileFont& font, const std::string& text, double& width,
-              double& height) const override {
-    ArialFont(font.width, font.height);
-    IGrTextExtent(text, width, height);
-  }
-  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
-    return LayoutTextBlock(text, columns);
-  }
-  double PixelWidth() const override {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    IGrUnitsInfo(xl, yb, xr, yt);
-    const double wide = (ax2 - ax1) * IGrInfo(4);
-    return wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0;
-  }
-  double PixelHeight() const override {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    IGrUnitsInfo(xl, yb, xr, yt);
-    const double high = (ay2 - ay1) * IGrInfo(5);
-    return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
-  }
-  double AreaPixelsHigh() const override {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    return (ay2 - ay1) * IGrInfo(5);
-  }
-  double UnitsAcross() const override { return across_; }
-  double UnitsUp() const override { return up_; }
-
- private:
-  double across_, up_;
-};
-
-ProfileFont StandardProfileFont(const GroundProfileFrame& f) {
-  return {kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
-}
-ProfileFont SmallProfileFont(const GroundProfileFrame& f) {
-  return {kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor};
-}
-void UseFont(const ProfileFont& font) { ArialFont(font.width, font.height); }
 
 double PixelHeight(const GroundProfileFrame& f) { return KitGauge(f).PixelHeight(); }
 

@@ -273,6 +273,11 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
+    // No text below the legible floor.
+    for (const GrPrimitive& item : picture.list.items)
+      if (item.kind == GrKind::kText)
+        EXPECT_GE(item.font.cellHeight * picture.height, kProfileTextFloorPixels - 1e-6)
+            << "\"" << item.text << "\"";
     if (project.cpt) ExpectOverlayWhole(picture.list, options.CptProfileColour);
     SaveProfilePicture(picture, std::string(project.name) + "_" + target.name + "_" +
                                     (unitSystem == kUnitsSI ? "SI" : "English"));
