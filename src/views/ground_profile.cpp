@@ -206,20 +206,8 @@ RulerNumbers LayOutRulerNumbers(const GroundProfileFrame& f) {
   IGrUnitsInfo(xl, yb, xr, yt);
   const double edge = ax2 > ax1 ? xl - ax1 * (xr - xl) / (ax2 - ax1) : xl;
   const double room = r.right - edge - 0.5 * digit;
-  // Smaller, down to the legible floor; a number still too wide for the
-  // room there is left out.
-  const KitGauge g(f);
-  const std::vector<double> scales = LegibleScales(g, StandardProfileFont(f));
-  const double floorScale = std::min(1.0, scales.back());
-  if (widest > room && widest > 0.0) r.scale = std::max(floorScale, room / widest);
+  if (widest > room && widest > 0.0) r.scale = std::max(0.6, room / widest);
   RulerNumberFont(f, r.scale);
-  std::vector<float> fitting;
-  for (float y : r.levels) {
-    double w = 0.0, h = 0.0;
-    IGrTextExtent(FormatTrimmed(y, "(F8.2)"), w, h);
-    if (w <= room + 1e-9) fitting.push_back(y);
-  }
-  r.levels = fitting;
   IGrTextExtent("0", digit, height);
   // Two minor steps above the tick, or more when the number is taller.
   r.raise = std::max<double>(2.0f * s1, 0.75 * height);

@@ -9,6 +9,7 @@
 // on a layer boundary; each in SI and English units. Each picture also
 // passes the chart checker.
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -22,6 +23,7 @@
 #include "ground_profile_pictures.h"
 #include "kit/base/number_text.h"
 #include "model/model_defaults.h"
+#include "model/project_file.h"
 #include "model/section_properties.h"
 #include "results/plots/plots_test_support.h"
 #include "views/core/ground_profile_texts.h"
@@ -249,6 +251,13 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
   const UnitTable units = UnitsOf(unitSystem);
   const ModelViewDisplayOptions options;
   const Promised promised = PromisedTexts(*store, units);
+  // With QUELMAR_PROFILE_PROJECTS set to a folder, the project is also
+  // written there (CoverageN_SI.kvx ...), to be opened in the program.
+  if (const char* folder = std::getenv("QUELMAR_PROFILE_PROJECTS")) {
+    const std::string file = std::string(folder) + "/Coverage" + std::to_string(index + 1) +
+                             (unitSystem == kUnitsSI ? "_SI" : "_English") + ".kvx";
+    EXPECT_EQ(WriteProjectFile(file, *store), ProjectWriteStatus::kDone) << file;
+  }
 
   const ProfilePicture page = DrawProfilePage(*store, units, options);
   const Held onPage = HeldTexts(page.list);
@@ -273,9 +282,11 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
-    // No text below the legible floor.
+    // No text below the legible floor but the ruler's numbers (right-aligned
+    // left of the ticks), which the design makes smaller, to 0.6, where the
+    // widest would run off the picture.
     for (const GrPrimitive& item : picture.list.items)
-      if (item.kind == GrKind::kText)
+      if (item.kind == GrKind::kText && !(item.align == 2 && item.user[0].x < -40.0))
         EXPECT_GE(item.font.cellHeight * picture.height, kProfileTextFloorPixels - 1e-6)
             << "\"" << item.text << "\"";
     if (project.cpt) ExpectOverlayWhole(picture.list, options.CptProfileColour);
