@@ -400,108 +400,118 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
       if (all.find(parts[i]) == std::string::npos) return false;
     return true;
   };
-  for (const bool whole : {true, false})
-    for (const bool wrapped : {false, true})
-      for (const auto& version : SectionTextVersions(parts))
-        if (complete(version) == whole)
-          for (const double right : {designRight, wideRight})
-            for (const bool parted : {false, true})
-              for (double scale : LegibleScales(g, font)) {
-                const ProfileFont scaled = font.Scaled(scale);
-                const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
-                             blank = BlankWidth(g, scaled);
-                double digit = 0.0, h = 0.0;
-                g.Extent(scaled, "0", digit, h);
-                TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
-                // Lines kept whole before any is broken.
-                if (!wrapped && runs.size() != version.size()) continue;
-                const double height = static_cast<double>(runs.size()) * pitch;
-                const double widest = WidestLine(g, scaled, runs);
-                // Where the block may start along x: at its place, or just right of
-                // a text or curve in the way, inside its room.
-                std::vector<double> lefts = {left};
-                for (const GapBox& other : others) {
-                  const double x =
-                      std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
-                  if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
-                }
-                std::sort(lefts.begin(), lefts.end());
-                std::vector<double> tops = {middle, sectionTop - margin,
-                                            sectionBottom + height + margin};
-                // Just below or just above a line that is in the way.
-                const double nudge = 0.01 * margin;
-                for (double y : crossings) {
-                  tops.push_back(y - margin - nudge);
-                  tops.push_back(y + height + margin + nudge);
-                }
-                std::sort(tops.begin(), tops.end(), [&](double a, double b) {
-                  return std::fabs(a - middle) < std::fabs(b - middle);
-                });
-                const auto take = [&](double x, const std::vector<double>& lineTops) {
-                  place.shown = true;
-                  place.scale = scale;
-                  place.font = scaled;
-                  place.left = x;
-                  place.top = lineTops.front();
-                  place.lineTops = lineTops;
-                  place.runs = std::move(runs);
-                  // The room of each run of lines one pitch apart.
-                  for (std::size_t i = 0; i < lineTops.size(); ++i) {
-                    const bool joined = i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) <
-                                                     1e-9 * (1.0 + pitch);
-                    if (joined)
-                      place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
-                    else
-                      place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch,
-                                             x + widest + digit,
-                                             lineTops[i] - pitch - 0.3 * pitch});
-                  }
-                };
-                // Whole, clear of every line across the column and every other text.
-                if (!parted)
-                  for (double x : lefts)
-                    for (double top : tops) {
-                      if (top > sectionTop - margin + 1e-9 ||
-                          top - height < sectionBottom + margin - 1e-9)
-                        continue;
-                      bool clear = true;
-                      for (double y : crossings)
-                        if (y < top + margin && y > top - height - margin) clear = false;
-                      const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit,
-                                       top - height};
-                      for (const GapBox& other : others)
-                        if (BoxesMeet(box, other, blank, margin)) clear = false;
-                      if (!clear) continue;
-                      std::vector<double> lineTops;
-                      for (std::size_t i = 0; i < runs.size(); ++i)
-                        lineTops.push_back(top - static_cast<double>(i) * pitch);
-                      take(x, lineTops);
-                      return place;
-                    }
-                // Else its lines in order down the section, each stepping over the
-                // lines across the column that it meets (a section of many thin
-                // layers holds no block whole).
-                // A line alone between two lines of the column needs less room
-                // than a block: its cell's own leading keeps its ink off them,
-                // and two pixels more.
-                if (!parted) continue;
-                const double near = NearClearanceY(g, scaled);
-                std::vector<double> starts = {sectionTop - near};
-                for (double y : crossings) starts.push_back(y - near - 0.01 * near);
-                // From the top first: the lines then find the most room below.
-                std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
-                for (double x : lefts)
-                  for (double start : starts) {
-                    if (start > sectionTop - near + 1e-9) continue;
-                    std::vector<double> lineTops;
-                    if (FlowLines(start, runs.size(), pitch, near, x - 0.5 * digit,
-                                  x + widest + 0.5 * digit, crossings, others, blank,
-                                  sectionBottom + near, lineTops)) {
-                      take(x, lineTops);
-                      return place;
-                    }
-                  }
+  // The order of the tries: every complete version unbroken, then broken;
+  // then each shorter version unbroken and broken in turn.
+  const std::vector<std::vector<std::string>> versions = SectionTextVersions(parts);
+  std::vector<std::pair<std::size_t, bool>> tries;
+  for (const bool wrapped : {false, true})
+    for (std::size_t k = 0; k < versions.size(); ++k)
+      if (complete(versions[k])) tries.push_back({k, wrapped});
+  for (std::size_t k = 0; k < versions.size(); ++k)
+    if (!complete(versions[k]))
+      for (const bool wrapped : {false, true}) tries.push_back({k, wrapped});
+  for (const auto& [index, wrapped] : tries)
+    if (const auto& version = versions[index]; true)
+      for (const double right : {designRight, wideRight})
+        for (const bool parted : {false, true})
+          for (double scale : LegibleScales(g, font)) {
+            const ProfileFont scaled = font.Scaled(scale);
+            const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
+                         blank = BlankWidth(g, scaled);
+            double digit = 0.0, h = 0.0;
+            g.Extent(scaled, "0", digit, h);
+            TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
+            // Lines kept whole before any is broken.
+            if (!wrapped && runs.size() != version.size()) continue;
+            // Two dimensions to a line only where that line stays whole.
+            if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
+                  return l.find("   ") != std::string::npos;
+                }))
+              continue;
+            const double height = static_cast<double>(runs.size()) * pitch;
+            const double widest = WidestLine(g, scaled, runs);
+            // Where the block may start along x: at its place, or just right of
+            // a text or curve in the way, inside its room.
+            std::vector<double> lefts = {left};
+            for (const GapBox& other : others) {
+              const double x = std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
+              if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
+            }
+            std::sort(lefts.begin(), lefts.end());
+            std::vector<double> tops = {middle, sectionTop - margin,
+                                        sectionBottom + height + margin};
+            // Just below or just above a line that is in the way.
+            const double nudge = 0.01 * margin;
+            for (double y : crossings) {
+              tops.push_back(y - margin - nudge);
+              tops.push_back(y + height + margin + nudge);
+            }
+            std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+              return std::fabs(a - middle) < std::fabs(b - middle);
+            });
+            const auto take = [&](double x, const std::vector<double>& lineTops) {
+              place.shown = true;
+              place.scale = scale;
+              place.font = scaled;
+              place.left = x;
+              place.top = lineTops.front();
+              place.lineTops = lineTops;
+              place.runs = std::move(runs);
+              // The room of each run of lines one pitch apart.
+              for (std::size_t i = 0; i < lineTops.size(); ++i) {
+                const bool joined = i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) <
+                                                 1e-9 * (1.0 + pitch);
+                if (joined)
+                  place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
+                else
+                  place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch, x + widest + digit,
+                                         lineTops[i] - pitch - 0.3 * pitch});
               }
+            };
+            // Whole, clear of every line across the column and every other text.
+            if (!parted)
+              for (double x : lefts)
+                for (double top : tops) {
+                  if (top > sectionTop - margin + 1e-9 ||
+                      top - height < sectionBottom + margin - 1e-9)
+                    continue;
+                  bool clear = true;
+                  for (double y : crossings)
+                    if (y < top + margin && y > top - height - margin) clear = false;
+                  const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
+                  for (const GapBox& other : others)
+                    if (BoxesMeet(box, other, blank, margin)) clear = false;
+                  if (!clear) continue;
+                  std::vector<double> lineTops;
+                  for (std::size_t i = 0; i < runs.size(); ++i)
+                    lineTops.push_back(top - static_cast<double>(i) * pitch);
+                  take(x, lineTops);
+                  return place;
+                }
+            // Else its lines in order down the section, each stepping over the
+            // lines across the column that it meets (a section of many thin
+            // layers holds no block whole).
+            // A line alone between two lines of the column needs less room
+            // than a block: its cell's own leading keeps its ink off them,
+            // and two pixels more.
+            if (!parted) continue;
+            const double near = NearClearanceY(g, scaled);
+            std::vector<double> starts = {sectionTop - near};
+            for (double y : crossings) starts.push_back(y - near - 0.01 * near);
+            // From the top first: the lines then find the most room below.
+            std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
+            for (double x : lefts)
+              for (double start : starts) {
+                if (start > sectionTop - near + 1e-9) continue;
+                std::vector<double> lineTops;
+                if (FlowLines(start, runs.size(), pitch, near, x - 0.5 * digit,
+                              x + widest + 0.5 * digit, crossings, others, blank,
+                              sectionBottom + near, lineTops)) {
+                  take(x, lineTops);
+                  return place;
+                }
+              }
+          }
   return place;
 }
 
