@@ -52,41 +52,14 @@ struct Layering {
 };
 
 // Layers of their own material sets, named "Stratum k" after their
-// number, of a few p-y models in turn (clays, sands, c-phi soil).
+// number, under one section.
 void SetLayers(ModelStore& s, const Layering& l) {
-  const int models[] = {2, 8, 20, 4, 9, 6, 11, 3};
-  std::vector<PyMaterialSet> library;
-  for (int m : models) library.push_back(s.MaterialSets(m));
-  const SoilLayer base = s.Layers(1);
-  const int n = static_cast<int>(l.thickness.size());
-  s.Layers.Count = n;
-  s.MaterialSets.Count = std::max(s.MaterialSets.Count, n);
-  for (int k = 1; k <= n; ++k) {
-    s.Layers(k) = base;
-    s.Layers(k).Thickness = l.thickness[static_cast<std::size_t>(k - 1)];
-    s.Layers(k).MaterialSet = k;
-    s.MaterialSets(k) = library[static_cast<std::size_t>(k - 1) % library.size()];
-    s.MaterialSets(k).Name = "Stratum " + std::to_string(k);
-  }
+  SetProfileLayers(s, l.thickness, l.water, [](int k) { return "Stratum " + std::to_string(k); });
   s.Sections.Count = 1;
   s.Sections(1).Length = l.pile;
-  s.Site.WaterTableDepth = l.water;
 }
 
-void AddSounding(ModelStore& s) {
-  std::vector<double> depth, qc;
-  for (int k = 0; k <= 300; ++k) {
-    const double d = 0.1 * k;
-    depth.push_back(d);
-    qc.push_back(d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0);
-  }
-  const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
-  for (int k = 1; k <= kMaxCptSoundings; ++k) s.CptSettings(k) = DefaultCptSoundingSetting(2.0);
-  ASSERT_TRUE(AppendCptSounding(s, "CPT-07 harbour", "",
-                                {static_cast<int>(depth.size()), depth, qc, fs, u2})
-                  .Ok());
-  ASSERT_TRUE(SelectCptForAnalysis(s, 1, 0.0).Ok());
-}
+void AddSounding(ModelStore& s) { AddHarbourSounding(s); }
 
 struct Case {
   const char* name;
