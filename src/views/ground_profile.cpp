@@ -450,7 +450,7 @@ double ElevationTitleLevel(const ModelViewContext& v, const GroundProfileFrame& 
 }
 
 void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
-                    const RulerNumbers& numbers) {
+                    const RulerNumbers& numbers, const std::vector<GapBox>& textBoxes) {
   const float H = f.HalfWidth, W = f.BandUnit;
   const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
   UseColour(kDarkGrey);
@@ -479,7 +479,8 @@ void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
   if (s.CptProfile.Selection > 0 && FlagOn(v.Options.ShowCptProfile)) {
     UseColour(kLightGrey);
     IGrLineType(4);
-    for (std::size_t k = 1; k + 1 < major.size(); ++k) Line(0.0, major[k], 0.5f * H, major[k]);
+    for (std::size_t k = 1; k + 1 < major.size(); ++k)
+      LineAround(0.0, major[k], 0.5f * H, major[k], textBoxes);
     IGrLineType(0);
   }
   UseColour(kDarkGrey);
@@ -923,23 +924,13 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const RulerNumbers numbers = ruler ? LayOutRulerNumbers(f) : RulerNumbers{};
   const KitGauge g(f);
   const ProfileFont standard = StandardProfileFont(f);
-  // The toe's level under the pile's end; with the overlay, left of the
-  // pile, clear of the qc curve and of the overlay's grid.
-  const bool overlay = s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile);
   const std::string toeLevel = FormatTrimmed(toe, "(F8.2)");
-  std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
+  const std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
   double underX = -0.065f * f.HalfWidth, overX = 0.0;
   {
-    double digit = 0.0, length = 0.0, h = 0.0;
+    double digit = 0.0, h = 0.0;
     g.Extent(standard, "0", digit, h);
     overX = 2.0 * digit;
-    if (overlay) {
-      g.Extent(standard, toeLevel, length, h);
-      const int sections = SectionCount(s);
-      const double w = sections >= 1 ? 0.1 * s.Sections(sections).LineThickness : 0.0;
-      underX = overX = -w - BlankWidth(g, standard) - length;
-      for (double y : CptGridLevels(v, f)) toeLines.push_back(y);
-    }
   }
   const ToePlace toeText =
       PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines);
@@ -975,7 +966,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
                  numberCeiling);
   // 7. Ruler ticks and labels.
-  if (ruler) DrawRulerTicks(v, f, numbers);
+  if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.
   if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile)) {
     const std::string name = AnalysisSoundingName(s);
@@ -983,7 +974,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes, toeBox);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);

@@ -226,7 +226,8 @@ void CptProfilePoints(const GroundProfileFrame& f, const ModelStore& store, cons
 
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText) {
+                          std::string_view headMomentText, const std::vector<GapBox>& gridBoxes,
+                          const std::vector<GapBox>& curveBoxes) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -255,7 +256,8 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
     Line(x, yb, x, yb - 0.015f * D);
     UseColour(kLightGrey);
     IGrLineType(k == 0 || k == 5 ? 0 : 4);
-    Line(x, yb, x, yb + D);
+    for (const VisibleSegment& piece : SegmentOutsideBoxes(x, yb, x, yb + D, gridBoxes))
+      Line(piece.x1, piece.y1, piece.x2, piece.y2);
   }
   IGrLineType(0);
   UseColour(kBlack);
@@ -266,7 +268,27 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   CptProfilePoints(f, store, units, xs, ys);
   const int n = static_cast<int>(xs.size());
   UseColour(profileColour);
-  if (n >= 2) IGrPolyLine(xs, ys, n);
+  // The profile in runs that stop at the edges of `curveBoxes`.
+  std::vector<double> runX, runY;
+  const auto flush = [&] {
+    if (runX.size() >= 2) IGrPolyLine(runX, runY, static_cast<int>(runX.size()));
+    runX.clear();
+    runY.clear();
+  };
+  for (int i = 1; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    for (const VisibleSegment& piece :
+         SegmentOutsideBoxes(xs[k - 1], ys[k - 1], xs[k], ys[k], curveBoxes)) {
+      if (runX.empty() || runX.back() != piece.x1 || runY.back() != piece.y1) {
+        flush();
+        runX.push_back(piece.x1);
+        runY.push_back(piece.y1);
+      }
+      runX.push_back(piece.x2);
+      runY.push_back(piece.y2);
+    }
+  }
+  flush();
 
   float yl = f.TopLevel + 0.05f * f.Span;
   if (!headMomentText.empty()) {

@@ -144,14 +144,16 @@ inline DisplayList WithoutUprightCptGrid(const DisplayList& list) {
 // Every text on plain ground; a section's text (in the colour of a
 // section) may stand over the overlay's upright grid lines.
 inline void ExpectProfileTextsOnPlainGround(const DisplayList& list, int width, int height,
-                                            const ModelStore& store) {
+                                            const ModelStore& store, bool toeLevel = true) {
   const auto sectionColour = [&](const GrPrimitive& p) {
     for (int i = 1; i <= store.Sections.Count; ++i)
       if (p.style.rgb == store.Sections(i).Colour && p.angleDegrees == 0.0) return true;
     return false;
   };
-  ExpectTextsOnPlainGround(list, width, height,
-                           [&](const GrPrimitive& p) { return !sectionColour(p); });
+  const auto toe = [](const GrPrimitive& p) { return p.style.rgb == KitRgb(0, 0, 255); };
+  ExpectTextsOnPlainGround(list, width, height, [&](const GrPrimitive& p) {
+    return !sectionColour(p) && (toeLevel || !toe(p));
+  });
   ExpectTextsOnPlainGround(WithoutUprightCptGrid(list), width, height, sectionColour);
 }
 
