@@ -199,8 +199,8 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
                                   double designRight, double wideRight, double sectionTop,
-                                  double sectionBottom,
-                                  const std::string& text, const std::vector<double>& lines,
+                                  double sectionBottom, const std::string& text,
+                                  const std::vector<double>& lines,
                                   const std::vector<GapBox>& others);
 
 // --- Numbers along a dimension line -----------------------------------------------------------
