@@ -219,14 +219,18 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     numbers.push_back(
         {FormatTrimmedInteger(i, "(I10)"), -35.0 * u, middle, 1, kBlack, 0.0408, 0.06801, true});
     const std::string name = set >= 1 ? store.MaterialSets(set).Name.Trimmed() : std::string();
-    // A name longer than the room right of the column is written narrower, so
-    // that it ends inside the picture instead of being cut at its edge.
+    // A name longer than the room right of the column is written smaller,
+    // so that it ends inside the picture instead of being cut at its edge;
+    // one that would go below the floor so is left out (the layer's number
+    // still tells it).
     ArialFont(nameW, nameH, false);
     double length = 0.0, height = 0.0;
     IGrTextExtent(name, length, height);
     const double nameRoom = kNameRoom * u;
-    const double width = length > nameRoom ? nameW * nameRoom / length : nameW;
-    names.push_back({name, -13.0 * u, middle, 0, kNavy, width, nameH});
+    const double fit = length > nameRoom ? nameRoom / length : 1.0;
+    const bool legible = nameH * fit * ph >= kSketchTextFloorPixels - 1e-9 || fit >= 1.0;
+    names.push_back(
+        {legible ? name : std::string(), -13.0 * u, middle, 0, kNavy, nameW * fit, nameH * fit});
     above += t;
   }
   const double yb = y0 - T;
@@ -294,15 +298,43 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
     return t.y - 0.5 * t.height >= boundary[i + 1] + half &&
            t.y + 0.5 * t.height <= boundary[i] - half;
   };
+  // Numbers left of the column, at the middle of their band; a band too
+  // thin to hold its number has it beside the band, as near its middle as
+  // the numbers above and below leave room, so that no layer goes without
+  // its number and the numbers stay in order. The bands that hold theirs
+  // are placed first.
   std::vector<ColumnText*> numberOrder;
-  for (ColumnText& t : numbers) numberOrder.push_back(&t);
-  // Numbers left of the column, at the middle of their band.
+  std::vector<ColumnText*> thinNumbers;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    ColumnText& t = numbers[i];
+    Measure(t, SmallestScale(t, room), room.px);
+    const double band = boundary[i] - boundary[i + 1];
+    (band >= t.height ? numberOrder : thinNumbers).push_back(&t);
+  }
+  numberOrder.insert(numberOrder.end(), thinNumbers.begin(), thinNumbers.end());
   PlaceKind(numberOrder, room, [&](ColumnText& t) {
     const std::size_t i = static_cast<std::size_t>(&t - numbers.data());
-    t.y = 0.5 * (boundary[i] + boundary[i + 1]);
+    const double middle = 0.5 * (boundary[i] + boundary[i + 1]);
+    t.y = middle;
     t.x = std::min(-35.0 * u, -30.0 * u - 3.0 * room.px - 0.5 * t.length);
     t.x = std::max(t.x, room.left + 0.5 * t.length);
-    return inBand(t, i) && Clear(t, room);
+    if (inBand(t, i)) return Clear(t, room);
+    // A band that holds its number at the smallest size keeps it inside.
+    if (boundary[i] - boundary[i + 1] >= t.height * SmallestScale(t, room) / t.scale) return false;
+    // Beside a thin band: its middle within its own height of the band,
+    // between the numbers of the bands above and below.
+    for (double step = 0.0; step <= t.height; step += room.py)
+      for (double sign : {-1.0, 1.0}) {
+        t.y = middle + sign * step;
+        bool ordered = true;
+        for (const ColumnText* p : room.placed) {
+          if (p < numbers.data() || p >= numbers.data() + numbers.size()) continue;
+          const std::size_t j = static_cast<std::size_t>(p - numbers.data());
+          if ((j < i && p->y <= t.y) || (j > i && p->y >= t.y)) ordered = false;
+        }
+        if (ordered && Clear(t, room)) return true;
+      }
+    return false;
   });
   // The water depth beside its dimension, at a height that still reaches
   // the dimension's span: right of the column, else left of it, else a

@@ -15,6 +15,7 @@
 #include "views/drawing_helpers.h"
 #include "views/ground_profile_symbols.h"
 #include "views/core/dimension_text_stack.h"
+#include "views/core/ground_profile_layout.h"
 #include "views/core/ground_profile_texts.h"
 #include "views/core/line_gaps.h"
 
@@ -86,6 +87,58 @@ void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFac
   bottom = top - static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
   if (i == LayerCount(s)) bottom = f.TopLevel - f.DepthExtent;
 }
+
+// The bands as drawn: a layer too thin to be seen is drawn a few pixels
+// high (the pixels of the current target).
+std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
+                                 float lengthFactor);
+
+// The graphics kit as the layout sees it: texts measured in the font they
+// are written in, pixels of the current target, the frame's user units.
+class KitGauge final : public ProfileTextGauge {
+ public:
+  explicit KitGauge(const GroundProfileFrame& f) : across_(2.0f * f.HalfWidth), up_(f.Span) {}
+  void Extent(const ProfileFont& font, const std::string& text, double& width,
+              double& height) const override {
+    ArialFont(font.width, font.height);
+    IGrTextExtent(text, width, height);
+  }
+  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
+    return LayoutTextBlock(text, columns);
+  }
+  double PixelWidth() const override {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    IGrUnitsInfo(xl, yb, xr, yt);
+    const double wide = (ax2 - ax1) * IGrInfo(4);
+    return wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0;
+  }
+  double PixelHeight() const override {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    IGrUnitsInfo(xl, yb, xr, yt);
+    const double high = (ay2 - ay1) * IGrInfo(5);
+    return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
+  }
+  double AreaPixelsHigh() const override {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    return (ay2 - ay1) * IGrInfo(5);
+  }
+  double UnitsAcross() const override { return across_; }
+  double UnitsUp() const override { return up_; }
+
+ private:
+  double across_, up_;
+};
+
+ProfileFont StandardProfileFont(const GroundProfileFrame& f) {
+  return {kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
+}
+ProfileFont SmallProfileFont(const GroundProfileFrame& f) {
+  return {kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor};
+}
+void UseFont(const ProfileFont& font) { ArialFont(font.width, font.height); }
 
 // A line with gaps where it would run through any of the boxes.
 void LineAround(double x1, double y1, double x2, double y2, const std::vector<GapBox>& boxes) {
@@ -185,64 +238,19 @@ void DrawRulerBar(const GroundProfileFrame& f, const RulerNumbers& numbers) {
 
 // The water table as DrawWaterTable draws it: the dashed line across the
 // bands at `level` and the symbol's box.
-struct WaterTableMark {
-  float level = 0.0f;
-  float symbolLeft = 0.0f, symbolRight = 0.0f, symbolBottom = 0.0f, symbolTop = 0.0f;
-};
-
-WaterTableMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f,
-                                float lengthFactor) {
-  WaterTableMark m;
-  m.level = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
+WaterMark WaterTableMarkOf(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
+  WaterMark m;
+  const float level = f.TopLevel - static_cast<float>(s.Site.WaterTableDepth) * lengthFactor;
   const float W = f.BandUnit, xc = -25.0f;
+  m.level = level;
   m.symbolLeft = xc + 0.805f * W;
   m.symbolRight = xc + 1.195f * W;
-  m.symbolBottom = m.level - 0.01f * f.Span;
-  m.symbolTop = m.level + 0.015f * f.Span;
+  m.symbolBottom = level - 0.01f * f.Span;
+  m.symbolTop = level + 0.015f * f.Span;
   return m;
 }
 
-// How far a text turned by 90 degrees reaches along y, in user units: its
-// length measured flat, carried over from x to y by the target's pixels.
-double TurnedTextHeight(const std::string& text) {
-  double length = 0.0, height = 0.0;
-  IGrTextExtent(text, length, height);
-  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-  IGrAreaInfo(ax1, ay1, ax2, ay2);
-  IGrUnitsInfo(xl, yb, xr, yt);
-  const double wide = (ax2 - ax1) * IGrInfo(4), high = (ay2 - ay1) * IGrInfo(5);
-  if (!(wide > 0.0) || !(high > 0.0) || xr == xl) return 0.0;
-  const double pixels = length / std::fabs(xr - xl) * wide;
-  return pixels / high * std::fabs(yt - yb);
-}
-
-// How many user units along y one pixel of the current target is.
-double PixelHeight() {
-  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-  IGrAreaInfo(ax1, ay1, ax2, ay2);
-  IGrUnitsInfo(xl, yb, xr, yt);
-  const double high = (ay2 - ay1) * IGrInfo(5);
-  return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
-}
-
-// How many user units along x one pixel of the current target is.
-double PixelWidth() {
-  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-  IGrAreaInfo(ax1, ay1, ax2, ay2);
-  IGrUnitsInfo(xl, yb, xr, yt);
-  const double wide = (ax2 - ax1) * IGrInfo(4);
-  return wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0;
-}
-
-// How far from its dimension line a turned text's anchor stands: `usual`,
-// or more where half the text's height and two pixels need more room.
-double TurnedTextOffset(double usual) {
-  double length = 0.0, height = 0.0;
-  IGrTextExtent("0", length, height);
-  const double py = PixelHeight(), px = PixelWidth();
-  if (!(py > 0.0)) return usual;
-  return std::max(usual, (0.5 * height / py + 2.0) * px);
-}
+double PixelHeight(const GroundProfileFrame& f) { return KitGauge(f).PixelHeight(); }
 
 // The elevations of the lines drawn across the whole soil column: the
 // boundaries between layers and the water table.
@@ -250,133 +258,27 @@ std::vector<double> LinesAcrossTheColumn(const ModelViewContext& v, const Ground
                                          float lengthFactor) {
   const ModelStore& s = v.Store;
   std::vector<double> lines;
-  for (int i = 2; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
-    lines.push_back(top);
-  }
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
+  for (std::size_t i = 1; i < bands.size(); ++i) lines.push_back(bands[i].top);
   if (FlagOn(v.Options.ShowWaterTable)) lines.push_back(WaterTableMarkOf(s, f, lengthFactor).level);
   return lines;
 }
 
-// The steps by which a text is made smaller to fit its place, from its
-// design size down; a step below the legible floor is not taken.
-constexpr std::array<double, 5> kTextScales = {1.0, 0.9, 0.8, 0.7, 0.6};
-
-void ScaledFont(const GroundProfileFrame& f, double scale) {
-  ArialFont(kProfileTextWidth * f.TextFactor * scale, kProfileTextHeight * f.TextFactor * scale);
-}
-
-// Whether a text of design cell height `cell` (a fraction of the area)
-// made `scale` times that size stays at or above the legible floor.
-bool Legible(double cell, double scale) {
-  if (scale >= 1.0) return true;
-  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
-  IGrAreaInfo(ax1, ay1, ax2, ay2);
-  return cell * scale * (ay2 - ay1) * IGrInfo(5) >= kProfileTextFloorPixels - 1e-9;
-}
-
-// The width of a blank in the current font, along x and carried over to y:
-// the least room kept between two texts.
-double BlankWidth() {
-  double spaced = 0.0, tight = 0.0, h = 0.0;
-  IGrTextExtent("n n", spaced, h);
-  IGrTextExtent("nn", tight, h);
-  return std::max(0.0, spaced - tight);
-}
-double BlankHeight() {
-  const double px = PixelWidth();
-  return px > 0.0 ? BlankWidth() / px * PixelHeight() : 0.0;
-}
-
-// The room kept along y between a text and a line or another text: a
-// blank's width, and never less than two pixels.
-double ClearanceY() { return std::max(BlankHeight() + PixelHeight(), 2.0 * PixelHeight()); }
-
-bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
-  const double ax1 = std::min(a.x1, a.x2), ax2 = std::max(a.x1, a.x2);
-  const double ay1 = std::min(a.y1, a.y2), ay2 = std::max(a.y1, a.y2);
-  const double bx1 = std::min(b.x1, b.x2), bx2 = std::max(b.x1, b.x2);
-  const double by1 = std::min(b.y1, b.y2), by2 = std::max(b.y1, b.y2);
-  return ax1 < bx2 + dx && bx1 < ax2 + dx && ay1 < by2 + dy && by1 < ay2 + dy;
-}
-
-// The distance between the lines of a text block: the font's cell, or its
-// measured line height and a little more where that is taller, so that the
-// lines of a block never touch (they read as one block, as lines of a page
-// do; between blocks a blank is kept). The current font is the block's.
-double LinePitch(const GroundProfileFrame& f, double scale = 1.0) {
-  double length = 0.0, height = 0.0;
-  IGrTextExtent("Mg", length, height);
-  return std::max({kProfileTextHeight * f.TextFactor * scale * f.Span, 1.1 * height,
-                   height + 2.0 * PixelHeight()});
-}
-
-// The cell width of the font in user units along x.
-double CellWidth(const GroundProfileFrame& f, double scale = 1.0) {
-  return kProfileTextWidth * f.TextFactor * scale * 2.0 * f.HalfWidth;
-}
-
-// The lines of a text block as IGrTextBlock lays them in a box from `left`
-// to `right`: tabs and wrapping resolved into runs at cell columns.
-std::vector<std::vector<TextRun>> BlockRuns(const GroundProfileFrame& f, float left, float right,
-                                            const std::string& text, double scale = 1.0) {
-  const double cellWidth = CellWidth(f, scale);
-  const int columns = cellWidth > 0.0
-                          ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
-                          : 1;
-  return LayoutTextBlock(text, columns);
-}
-
-// A line's runs as one text, blanks in place of the room between them.
-std::string LineText(const std::vector<TextRun>& runs) {
-  std::string line;
-  for (const TextRun& run : runs) {
-    if (static_cast<int>(line.size()) < run.column)
-      line.append(static_cast<std::size_t>(run.column) - line.size(), ' ');
-    line += run.text;
+std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
+                                 float lengthFactor) {
+  std::vector<BandSpan> bands;
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    bands.push_back({top, bottom});
   }
-  return line;
-}
-
-// The lines of a block wrapped so that each, as measured on the target,
-// ends a blank and a few pixels inside the box's right edge.
-std::vector<std::vector<TextRun>> FittedBlockRuns(const GroundProfileFrame& f, float left,
-                                                  float right, const std::string& text,
-                                                  double scale = 1.0) {
-  const double cellWidth = CellWidth(f, scale);
-  const double room = std::fabs(right - left) - BlankWidth() - 3.0 * PixelWidth();
-  int columns = cellWidth > 0.0
-                    ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
-                    : 1;
-  for (;;) {
-    auto lines = LayoutTextBlock(text, columns);
-    bool fits = true;
-    for (const auto& runs : lines) {
-      double w = 0.0, h = 0.0;
-      IGrTextExtent(LineText(runs), w, h);
-      if (w > room) fits = false;
-    }
-    if (fits || columns <= 8) return lines;
-    --columns;
-  }
-}
-
-// The widest of the lines as measured on the target.
-double WidestLine(const std::vector<std::vector<TextRun>>& lines) {
-  double widest = 0.0;
-  for (const auto& runs : lines) {
-    double w = 0.0, h = 0.0;
-    IGrTextExtent(LineText(runs), w, h);
-    widest = std::max(widest, w);
-  }
-  return widest;
+  return VisibleBands(bands, kProfileBandFloorPixels * KitGauge(f).PixelHeight());
 }
 
 // One line of a block, its runs at their columns, its top edge at `top`.
-void WriteLine(const GroundProfileFrame& f, float left, float right, double top, double pitch,
-               const std::vector<TextRun>& runs, double scale = 1.0) {
-  const double cell = CellWidth(f, scale);
+void WriteLine(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+               double top, double pitch, const std::vector<TextRun>& runs) {
+  const double cell = CellWidth(g, font);
   for (const TextRun& run : runs) {
     const double x = left + run.column * cell;
     IGrTextBlock(x, top, std::max<double>(right, x + cell * run.text.size()), top - pitch, run.text,
@@ -384,169 +286,73 @@ void WriteLine(const GroundProfileFrame& f, float left, float right, double top,
   }
 }
 
-void WriteRuns(const GroundProfileFrame& f, float left, float right, double top,
-               const std::vector<std::vector<TextRun>>& lines, double scale) {
-  const double pitch = LinePitch(f, scale);
+void WriteRuns(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+               double top, const TextLines& lines) {
+  const double pitch = LinePitch(g, font);
+  UseFont(font);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    WriteLine(f, left, right, top - static_cast<double>(i) * pitch, pitch, lines[i], scale);
+    WriteLine(g, font, left, right, top - static_cast<double>(i) * pitch, pitch, lines[i]);
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += kTextLineBreak;
-    text += line;
-  }
-  return text;
-}
-
-// The versions of a block from all its lines to its first alone: the lines
-// given up from the last.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> parts;
-  for (std::size_t from = 0; !text.empty();) {
-    const std::size_t at = text.find(kTextLineBreak, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return parts;
-}
-
-std::vector<std::vector<std::string>> Shortened(const std::vector<std::string>& lines) {
-  std::vector<std::vector<std::string>> versions;
-  for (std::size_t n = lines.size(); n >= 1; --n)
-    versions.emplace_back(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
-  return versions;
-}
-
-// The versions of the model summary from all its lines down: the site's
-// slope and batter given up before the load lines and the design approach.
-std::vector<std::vector<std::string>> SummaryVersions(const std::vector<std::string>& lines) {
-  std::vector<std::vector<std::string>> versions = {lines};
-  std::vector<std::string> kept = lines;
-  for (const char* label : {"Surface slope", "Pile Batter"}) {
-    const auto it = std::find_if(kept.begin(), kept.end(), [&](const std::string& line) {
-      return line.rfind(label, 0) == 0;
-    });
-    if (it == kept.end()) continue;
-    kept.erase(it);
-    versions.push_back(kept);
-  }
-  while (kept.size() > 1) {
-    kept.pop_back();
-    versions.push_back(kept);
-  }
-  return versions;
-}
-
-// Where the lines of a layer's text block go when written from (left, top)
-// to the box's right edge as IGrTextBlock lays them: one pitch apart,
-// except that when the water table's line or symbol would run through a
-// line, that line and those below it move down just clear of the mark.
-// `clear` tells whether the block then stands whole above the layer's
-// bottom, a clearance off its line, with nothing through it. Sizes are
-// measured in the current font (the block's, `scale` times the standard)
-// on the current target.
-struct BlockPlan {
-  std::vector<std::vector<TextRun>> runs;
-  std::vector<double> lineTops;
-  double end = 0.0;  // the lower edge of the last line
-  bool clear = true;
-};
-
-BlockPlan PlanLayerBlock(const GroundProfileFrame& f, float left, float right, double top,
-                         double bottom, const std::string& text, const WaterTableMark* water,
-                         double scale) {
-  const double pitch = LinePitch(f, scale);
-  const double floorLine = bottom + ClearanceY();
-  BlockPlan plan;
-  plan.runs = FittedBlockRuns(f, left, right, text, scale);
-  for (std::size_t i = 0; i < plan.runs.size(); ++i)
-    plan.lineTops.push_back(top - static_cast<double>(i) * pitch);
-  plan.end = top - static_cast<double>(plan.runs.size()) * pitch;
-  plan.clear = plan.end >= floorLine;
-  if (water == nullptr || !plan.clear) return plan;
-  std::vector<double> widths(plan.runs.size(), 0.0);
-  double inkHeight = pitch;
-  for (std::size_t i = 0; i < plan.runs.size(); ++i) {
-    double height = 0.0;
-    IGrTextExtent(LineText(plan.runs[i]), widths[i], height);
-    if (height > inkHeight) inkHeight = height;
-  }
-  const auto reachesSymbol = [&](std::size_t i) {
-    return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
-  };
-  // The first line that the mark runs through.
-  const std::size_t count = plan.runs.size();
-  std::size_t first = count;
-  const double margin = ClearanceY();
-  for (std::size_t i = 0; i < count && first == count; ++i) {
-    const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
-    const double high = middle + 0.5 * inkHeight + margin, low = middle - 0.5 * inkHeight - margin;
-    const bool onLine = water->level >= low && water->level <= high;
-    const bool onSymbol =
-        reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
-    if (onLine || onSymbol) first = i;
-  }
-  if (first == count) return plan;
-  double clear = water->level;
-  for (std::size_t i = first; i < count; ++i)
-    if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
-  // The moved lines' first ink edge a clearance below the mark.
-  const double movedTop = clear - margin - 0.5 * inkHeight + 0.5 * pitch;
-  const double movedCount = static_cast<double>(count - first);
-  const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
-  if (lowest < floorLine) {
-    plan.clear = false;
-    return plan;
-  }
-  for (std::size_t i = first; i < count; ++i)
-    plan.lineTops[i] = movedTop - static_cast<double>(i - first) * pitch;
-  plan.end = movedTop - movedCount * pitch;
-  return plan;
-}
-
-// Writes a text into its layer's band from `at` down: the first version of
-// it (all its lines, then fewer) that fits, at the design size or made
-// smaller down to the legible floor; nothing when none fits. The band's
-// texts never spill into another band.
-bool WriteInBand(const GroundProfileFrame& f, float left, float right, double at, double bottom,
-                 const std::vector<std::vector<std::string>>& versions,
-                 const WaterTableMark* water) {
-  for (const auto& lines : versions) {
-    const std::string text = JoinLines(lines);
-    for (double scale : kTextScales) {
-      if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
-      ScaledFont(f, scale);
-      const BlockPlan plan = PlanLayerBlock(f, left, right, at, bottom, text, water, scale);
-      if (!plan.clear || plan.runs.empty()) continue;
-      const double pitch = LinePitch(f, scale);
-      for (std::size_t i = 0; i < plan.runs.size(); ++i)
-        WriteLine(f, left, right, plan.lineTops[i], pitch, plan.runs[i], scale);
-      StandardFont(f);
-      return true;
-    }
-  }
-  StandardFont(f);
-  return false;
+void WriteBandText(const ProfileTextGauge& g, double left, double right, const BandText& t) {
+  if (!t.shown) return;
+  UseFont(t.font);
+  for (std::size_t i = 0; i < t.runs.size(); ++i)
+    WriteLine(g, t.font, left, right, t.lineTops[i], t.pitch, t.runs[i]);
 }
 
 // `blockCeiling`, `numberCeiling`: where the texts above the ground that
 // reach over the layer blocks and the layer numbers end, less a clearance;
 // a block or a number starts no higher.
+// The numbers of bands too thin to hold them, right of the column, each
+// tied to the middle of its band by a leader: one under the other in the
+// order of the layers, at the standard size or smaller down to the floor;
+// left out where they would run past the column's foot.
+void WriteNumbersBesideTheColumn(const GroundProfileFrame& f, const std::vector<int>& layers,
+                                 const std::vector<double>& middles) {
+  if (layers.empty()) return;
+  const KitGauge g(f);
+  const float H = f.HalfWidth;
+  const double foot = f.TopLevel - f.DepthExtent;
+  std::vector<StackedNumber> places;
+  ProfileFont font = StandardProfileFont(f);
+  for (double scale : LegibleScales(g, StandardProfileFont(f))) {
+    font = StandardProfileFont(f).Scaled(scale);
+    double w = 0.0, h = 0.0;
+    g.Extent(font, "0", w, h);
+    places = StackNumbersDown(middles, h, ClearanceY(g, font), foot);
+    if (std::all_of(places.begin(), places.end(), [](const StackedNumber& n) { return n.shown; }))
+      break;
+  }
+  const double blank = BlankWidth(g, font);
+  const double x = 0.9f * H + 2.0 * blank;
+  IGrTextAngle(0.0);
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    if (!places[k].shown) continue;
+    UseColour(kDarkGrey);
+    Line(0.9f * H, middles[k], x - 0.5 * blank, places[k].centre);
+    UseColour(kBlack);
+    UseFont(font);
+    IGrTextAlign(0);
+    IGrText(x, places[k].centre, FormatTrimmedInteger(layers[k], "(I10)"));
+  }
+}
+
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
                     int highlightedLayer, double blockCeiling, double numberCeiling) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
+  const KitGauge g(f);
+  const ProfileFont standard = StandardProfileFont(f);
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
   // Every band is filled before any text is written, so that no fill
   // covers a text.
   for (int i = 1; i <= LayerCount(s); ++i) {
     const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
     if (set == nullptr || PyModelIdOf(set->Parameters) == 1) continue;
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const double top = bands[static_cast<std::size_t>(i - 1)].top;
+    const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
     UseColour(set->Colour);
     if (i == highlightedLayer)
       IGrFillPattern(kFillCrossHatch, 4, 1);
@@ -555,17 +361,20 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     IGrRectangle(-H + W, bottom, H - 0.1f * H, top);
   }
   // The water table is drawn later, over the texts; they make way for it.
-  const WaterTableMark mark = WaterTableMarkOf(s, f, lengthFactor);
-  const WaterTableMark* water = FlagOn(o.ShowWaterTable) ? &mark : nullptr;
+  const WaterMark mark = WaterTableMarkOf(s, f, lengthFactor);
+  const WaterMark* water = FlagOn(o.ShowWaterTable) ? &mark : nullptr;
   // Models that read the cone resistance take it from the sounding chosen
   // for the analysis, when there is one.
   const std::string sounding = AnalysisSoundingName(s);
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
+  // The bands whose number finds no room inside them, and their middles.
+  std::vector<int> besideLayers;
+  std::vector<double> besideMiddles;
   for (int i = 1; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const double top = bands[static_cast<std::size_t>(i - 1)].top;
+    const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
     const PyMaterialSet* set = LayerMaterial(s, s.Layers(i));
     const int model = set != nullptr ? PyModelIdOf(set->Parameters) : 0;
     const bool banded = set != nullptr && model != 1;
@@ -600,16 +409,29 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     version(name, strength, material);
     version(name, false, material);
     version(name, false, !name && material);
-    const float boxTop = top - 0.005f * f.Span;
+    const double boxTop = top - 0.005f * f.Span;
     UseColour(kBlack);
     IGrTextAlign(0);
     if (!versions.empty())
-      WriteInBand(f, 0.75f * -H, 0.15f * -H, std::min<double>(boxTop, blockCeiling), bottom,
-                  versions, water);
-    if (name)
-      WriteInBand(f, 0.675f * H, 0.9f * H, std::min<double>(boxTop, numberCeiling), bottom,
-                  {{"Layer No " + IntegerToString(i, "(I3)") + " #"}}, water);
+      WriteBandText(g, 0.75f * -H, 0.15f * -H,
+                    FitBandText(g, standard, 0.75f * -H, 0.15f * -H,
+                                std::min<double>(boxTop, blockCeiling), bottom, versions, water));
+    if (name) {
+      // The number alone where "Layer No" does not fit; beside the column
+      // where the band holds neither.
+      const BandText number =
+          FitBandText(g, standard, 0.675f * H, 0.9f * H, std::min(boxTop, numberCeiling), bottom,
+                      {{"Layer No " + IntegerToString(i, "(I3)") + " #"},
+                       {FormatTrimmedInteger(i, "(I10)") + " #"}},
+                      water);
+      WriteBandText(g, 0.675f * H, 0.9f * H, number);
+      if (!number.shown) {
+        besideLayers.push_back(i);
+        besideMiddles.push_back(0.5 * (top + bottom));
+      }
+    }
   }
+  WriteNumbersBesideTheColumn(f, besideLayers, besideMiddles);
   StandardFont(f);
 }
 
@@ -624,7 +446,7 @@ double ElevationTitleLevel(const ModelViewContext& v, const GroundProfileFrame& 
   const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
   double length = 0.0, height = 0.0;
   IGrTextExtent(ElevationTitle(v), length, height);
-  return std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight());
+  return std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight(f));
 }
 
 void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
@@ -683,152 +505,71 @@ void DrawPile(const ModelStore& s, const GroundProfileFrame& f, float lengthFact
   }
 }
 
-// Lines of the column strictly inside the stretch from lo up to hi.
-std::vector<double> CrossingsWithin(const std::vector<double>& lines, double lo, double hi) {
-  std::vector<double> inside;
-  for (double y : lines)
-    if (y > lo && y < hi) inside.push_back(y);
-  return inside;
+// The levels of the overlay's grid lines across the column (every major
+// tick of the ruler but the first and the last); none without the overlay.
+std::vector<double> CptGridLevels(const ModelViewContext& v, const GroundProfileFrame& f) {
+  std::vector<double> levels;
+  if (v.Store.CptProfile.Selection <= 0 || !FlagOn(v.Options.ShowCptProfile)) return levels;
+  const std::vector<float> major =
+      RulerTicks(f.TopLevel, f.DepthExtent, 10.0f * MinorRulerStep(0.01f * f.DepthExtent));
+  for (std::size_t k = 1; k + 1 < major.size(); ++k) levels.push_back(major[k]);
+  return levels;
 }
 
-// Where a section's text stands: its top edge at the middle of the
-// section as the design puts it, or, where a line of the column or another
-// text is in the way, the nearest place inside the section clear of them;
-// smaller, then with fewer lines, where the section is too short; not at
-// all where nothing fits. `box` is the room it takes.
-struct SectionTextPlace {
-  bool shown = false;
-  double scale = 1.0;
-  double top = 0.0;
-  std::vector<std::vector<TextRun>> runs;
-  GapBox box;
-};
+// The room the overlay's qc curve takes: a box round each of its pieces.
+std::vector<GapBox> CptCurveBoxes(const ModelViewContext& v, const GroundProfileFrame& f) {
+  std::vector<GapBox> boxes;
+  if (v.Store.CptProfile.Selection <= 0 || !FlagOn(v.Options.ShowCptProfile)) return boxes;
+  std::vector<double> xs, ys;
+  CptProfilePoints(f, v.Store, v.Units, xs, ys);
+  for (std::size_t k = 1; k < xs.size(); ++k) boxes.push_back({xs[k - 1], ys[k - 1], xs[k], ys[k]});
+  return boxes;
+}
+
+// The section texts, clear of the lines across the column, of `others` and
+// of the overlay's curve and grid lines across (its upright grid lines may
+// run through them: they are drawn whole, no text's room cut out of them).
+constexpr float kSectionTextRight = 0.58f;
 
 std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
                                                  const GroundProfileFrame& f, float lengthFactor,
-                                                 const std::vector<GapBox>& others) {
+                                                 std::vector<GapBox> others) {
   std::vector<SectionTextPlace> places;
   if (!FlagOn(v.Options.ShowPileLength)) return places;
   const ModelStore& s = v.Store;
-  const float left = 0.05f * f.HalfWidth, right = 0.55f * f.HalfWidth;
-  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  const KitGauge g(f);
+  // The design's box reaches 0.55 H; the text may run on to 0.58 H, short
+  // of the thickness numbers, so that a dimension's line is not broken.
+  const float left = 0.05f * f.HalfWidth, right = kSectionTextRight * f.HalfWidth;
+  std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  for (double y : CptGridLevels(v, f)) lines.push_back(y);
+  for (const GapBox& b : CptCurveBoxes(v, f)) others.push_back(b);
   float sectionTop = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
     const float sectionBottom = sectionTop - static_cast<float>(section.Length) * lengthFactor;
-    const double middle = 0.5 * (sectionTop + sectionBottom);
-    SectionTextPlace place;
-    const std::string text = PileSectionText(section, v.Units);
-    const std::vector<std::string> parts = SplitLines(text);
-    const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
-    for (const auto& version :
-         parts.empty() ? std::vector<std::vector<std::string>>{} : Shortened(parts)) {
-      for (double scale : kTextScales) {
-        if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
-        ScaledFont(f, scale);
-        const double pitch = LinePitch(f, scale), margin = ClearanceY(), blank = BlankWidth();
-        double digit = 0.0, h = 0.0;
-        IGrTextExtent("0", digit, h);
-        auto runs = FittedBlockRuns(f, left, right, JoinLines(version), scale);
-        const double height = static_cast<double>(runs.size()) * pitch;
-        const double widest = WidestLine(runs);
-        std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
-        // Just below or just above a line that is in the way.
-        const double nudge = 0.01 * margin;
-        for (double y : crossings) {
-          tops.push_back(y - margin - nudge);
-          tops.push_back(y + height + margin + nudge);
-        }
-        std::sort(tops.begin(), tops.end(), [&](double a, double b) {
-          return std::fabs(a - middle) < std::fabs(b - middle);
-        });
-        for (double top : tops) {
-          if (top > sectionTop - margin + 1e-9 || top - height < sectionBottom + margin - 1e-9)
-            continue;
-          bool clear = true;
-          for (double y : crossings)
-            if (y < top + margin && y > top - height - margin) clear = false;
-          const GapBox box{left - 0.5 * digit, top, left + widest + 0.5 * digit, top - height};
-          for (const GapBox& other : others)
-            if (BoxesMeet(box, other, blank, margin)) clear = false;
-          if (!clear) continue;
-          place.shown = true;
-          place.scale = scale;
-          place.top = top;
-          place.runs = std::move(runs);
-          place.box = {left - digit, top + 0.3 * pitch, left + widest + digit,
-                       top - height - 0.3 * pitch};
-          break;
-        }
-        if (place.shown) break;
-      }
-      if (place.shown) break;
-    }
-    StandardFont(f);
-    places.push_back(std::move(place));
+    places.push_back(PlaceSectionText(g, StandardProfileFont(f), left, 0.55f * f.HalfWidth, right,
+                                      sectionTop, sectionBottom, PileSectionText(section, v.Units),
+                                      lines, others));
     sectionTop = sectionBottom;
   }
+  StandardFont(f);
   return places;
 }
 
 std::vector<GapBox> BoxesOf(const std::vector<SectionTextPlace>& places) {
   std::vector<GapBox> boxes;
   for (const SectionTextPlace& p : places)
-    if (p.shown) boxes.push_back(p.box);
+    if (p.shown) boxes.insert(boxes.end(), p.boxes.begin(), p.boxes.end());
   return boxes;
 }
 
-// A number or text turned by 90 degrees along a stretch from lo up to hi:
-// where it stands clear of the ends and of the lines crossing, at the
-// design size or smaller down to the floor (`cell` the design cell
-// height). False when it fits nowhere.
-bool PlaceAlong(double cell, const std::string& text, double lo, double hi, double wanted,
-                const std::vector<double>& lines, double& scale, double& centre) {
-  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
-  for (double s : kTextScales) {
-    if (!Legible(cell, s)) break;
-    ArialFont(kProfileTextWidth / kProfileTextHeight * cell * s, cell * s);
-    const double length = TurnedTextHeight(text);
-    if (FindClearSpotAlong(lo, hi, wanted, length, crossings, ClearanceY(), centre)) {
-      scale = s;
-      return true;
-    }
-  }
-  return false;
-}
-
-// A text written flat beside a vertical dimension line at `lineX`, on the
-// side `side` (-1 left, +1 right) a blank off it, inside the stretch lo..hi
-// it measures: at the design size (`cell`, `cellWidth`) or smaller, clear
-// of the lines across the column and of the boxes of other texts. False,
-// with nothing written, where there is no such place.
-bool WriteFlatBeside(const GroundProfileFrame& f, double cell, double cellWidth,
-                     const std::string& text, double lineX, int side, double lo, double hi,
-                     const std::vector<double>& lines, const std::vector<GapBox>& others) {
-  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
-  const double middle = 0.5 * (lo + hi);
-  for (double s : kTextScales) {
-    if (!Legible(cell, s)) break;
-    ArialFont(cellWidth * s, cell * s);
-    double w = 0.0, h = 0.0;
-    IGrTextExtent(text, w, h);
-    const double blank = BlankWidth(), margin = ClearanceY();
-    double at = middle;
-    if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
-    const double from = side < 0 ? lineX - blank - w : lineX + blank;
-    const GapBox box{from, at + 0.5 * h, from + w, at - 0.5 * h};
-    bool clear = true;
-    for (const GapBox& other : others)
-      if (BoxesMeet(box, other, blank, margin)) clear = false;
-    if (!clear) continue;
-    IGrTextAngle(0.0);
-    IGrTextAlign(0);
-    IGrText(from, at, text);
-    StandardFont(f);
-    return true;
-  }
-  StandardFont(f);
-  return false;
+void WriteFlat(const FlatPlace& place, const std::string& text) {
+  if (!place.shown) return;
+  UseFont(place.font);
+  IGrTextAngle(0.0);
+  IGrTextAlign(0);
+  IGrText(place.x, place.y, text);
 }
 
 void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& f,
@@ -836,6 +577,7 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
                            const std::vector<GapBox>& others) {
   const ModelStore& s = v.Store;
   const float H = f.HalfWidth;
+  const KitGauge g(f);
   const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
   float top = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
@@ -854,24 +596,26 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
 
     UseColour(kDarkGrey);
     // Along its own section where no layer boundary or water line runs
-    // through it; smaller where the section is short; left out where it
-    // cannot stand inside its section.
+    // through it; smaller where the section is short; else flat between
+    // its line and the pile; left out where it cannot stand inside its
+    // section.
     const std::string length =
         FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel);
-    double scale = 1.0, along = middle;
-    if (PlaceAlong(kProfileTextHeight * f.TextFactor, length, bottom, top, middle, lines, scale,
-                   along)) {
-      ScaledFont(f, scale);
+    const TurnedPlace along =
+        PlaceTurned(g, StandardProfileFont(f), length, bottom, top, middle, lines);
+    if (along.shown) {
+      const double offset = TurnedTextOffset(g, along.font, 0.023f * H);
+      UseFont(along.font);
       IGrTextAngle(90.0);
-      TextAt(-0.15f * H + TurnedTextOffset(0.023f * H), along, length, 1);
+      TextAt(-0.15f * H + offset, along.centre, length, 1);
       IGrTextAngle(0.0);
     } else {
-      // Flat between its line and the pile.
       std::vector<GapBox> keepClear = others;
       const double w = 0.1 * section.LineThickness;
       keepClear.push_back({-w, top, w, bottom});
-      WriteFlatBeside(f, kProfileTextHeight * f.TextFactor, kProfileTextWidth * f.TextFactor,
-                      length, -0.15f * H, 1, bottom, top, lines, keepClear);
+      WriteFlat(PlaceFlatBeside(g, StandardProfileFont(f), length, -0.15f * H, 1, bottom, top,
+                                lines, keepClear),
+                length);
     }
     StandardFont(f);
 
@@ -879,8 +623,13 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     if (k < texts.size() && texts[k].shown) {
       UseColour(section.Colour);
       IGrTextAlign(0);
-      ScaledFont(f, texts[k].scale);
-      WriteRuns(f, 0.05f * H, 0.55f * H, texts[k].top, texts[k].runs, texts[k].scale);
+      const SectionTextPlace& t = texts[k];
+      UseFont(t.font);
+      const double pitch = LinePitch(g, t.font);
+      UseFont(t.font);
+      for (std::size_t line = 0; line < t.runs.size(); ++line)
+        WriteLine(g, t.font, t.left, std::max<double>(kSectionTextRight * H, t.left),
+                  t.lineTops[line], pitch, t.runs[line]);
       StandardFont(f);
     }
     top = bottom;
@@ -897,6 +646,7 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
   const float H = f.HalfWidth;
   const float x = 0.65f * H;
   const float pileLength = f.TopLevel - toe;
+  const KitGauge g(f);
   UseColour(kDarkRed);
   IGrLineType(0);
   IGrLineWidth(1);
@@ -930,21 +680,21 @@ void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, 
   }
   const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
   for (const Number& n : numbers) {
-    const double cell = (n.small ? kProfileSmallTextHeight : kProfileTextHeight) * f.TextFactor;
-    const double width = (n.small ? kProfileSmallTextWidth : kProfileTextWidth) * f.TextFactor;
+    const ProfileFont font = n.small ? SmallProfileFont(f) : StandardProfileFont(f);
     const std::string text = FormatTrimmed(n.value, "(F15.2)");
     const double middle = 0.5 * (n.top + n.bottom);
-    double scale = 1.0, centre = middle;
-    if (PlaceAlong(cell, text, n.bottom, n.top, middle, lines, scale, centre)) {
-      ArialFont(width * scale, cell * scale);
+    const TurnedPlace along = PlaceTurned(g, font, text, n.bottom, n.top, middle, lines);
+    if (along.shown) {
+      const double offset = TurnedTextOffset(g, along.font, 0.015f * H);
+      UseFont(along.font);
       IGrTextAngle(90.0);
       IGrTextAlign(1);
-      IGrNumber(x - TurnedTextOffset(0.015f * H), centre, n.value, "(F15.2)");
+      IGrNumber(x - offset, along.centre, n.value, "(F15.2)");
       IGrTextAngle(0.0);
       continue;
     }
     // Flat, a blank left of the line, inside the stretch.
-    WriteFlatBeside(f, cell, width, text, x, -1, n.bottom, n.top, lines, others);
+    WriteFlat(PlaceFlatBeside(g, font, text, x, -1, n.bottom, n.top, lines, others), text);
   }
   IGrTextAngle(0.0);
   StandardFont(f);
@@ -988,7 +738,9 @@ double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
   double w = 0.0, h = 0.0;
   IGrTextExtent(text, w, h);
   const bool descends = text.find_first_of("gjpqy(),") != std::string::npos;
-  const double below = descends ? 0.5 * h + ClearanceY() : 0.3 * h + 2.0 * PixelHeight();
+  const KitGauge g(f);
+  const double below =
+      descends ? 0.5 * h + ClearanceY(g, StandardProfileFont(f)) : 0.3 * h + 2.0 * PixelHeight(f);
   return std::max<double>(f.TopLevel + 0.015f * f.Span, f.TopLevel + below);
 }
 
@@ -1034,8 +786,8 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
 }
 
 void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
-  const WaterTableMark m = WaterTableMarkOf(s, f, lengthFactor);
-  const float yw = m.level;
+  const WaterMark m = WaterTableMarkOf(s, f, lengthFactor);
+  const float yw = static_cast<float>(m.level);
   const float W = f.BandUnit, H = f.HalfWidth;
   const float xc = -25.0f;
   UseColour(kWaterBlue);
@@ -1130,56 +882,6 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
   }
 }
 
-// Where the toe's elevation is written: under the pile's end, clear of it;
-// or, where the soil column ends there, just above the toe right of the
-// pile. The box is the room the grid lines of the qc profile leave it.
-struct ToeText {
-  double x = 0.0, y = 0.0;
-  GapBox box;
-};
-
-ToeText PlaceToeText(const GroundProfileFrame& f, float toe, const std::vector<double>& lines) {
-  StandardFont(f);
-  IGrTextAlign(0);
-  double digit = 0.0, height = 0.0, length = 0.0;
-  IGrTextExtent("0", digit, height);
-  IGrTextExtent(FormatTrimmed(toe, "(F8.2)"), length, height);
-  const double py = PixelHeight(), margin = ClearanceY(), half = 0.5 * height;
-  const double foot = f.TopLevel - f.DepthExtent;
-  // Clear of the lines across the column and inside it, within two lines
-  // of the toe.
-  const auto fits = [&](double y) {
-    if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * LinePitch(f) + half) return false;
-    for (double line : lines)
-      if (line > y - half - margin && line < y + half + margin) return false;
-    return true;
-  };
-  // Under the pile's end; or under the line just below the toe; or above
-  // the toe right of the pile, or above the line just above it.
-  const double under = toe - half - 5.0 * py, over = toe + half + 5.0 * py;
-  std::vector<std::pair<double, double>> spots = {{-0.065f * f.HalfWidth, under}};
-  for (double line : lines)
-    if (line < toe) spots.push_back({-0.065f * f.HalfWidth, line - half - margin - 0.01 * margin});
-  spots.push_back({2.0 * digit, over});
-  for (double line : lines)
-    if (line > toe) spots.push_back({2.0 * digit, line + half + margin + 0.01 * margin});
-  ToeText t;
-  t.x = spots.front().first;
-  t.y = spots.front().second;
-  if (!fits(t.y) && under - half - 2.0 * py < foot) {
-    t.x = 2.0 * digit;
-    t.y = over;
-  }
-  for (const auto& [x, y] : spots)
-    if (fits(y)) {
-      t.x = x;
-      t.y = y;
-      break;
-    }
-  t.box = {t.x - 0.5 * digit, t.y + 0.6 * height, t.x + length + 0.5 * digit, t.y - 0.6 * height};
-  return t;
-}
-
 void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
@@ -1220,7 +922,18 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // and the section texts.
   const bool ruler = FlagOn(o.ShowLevelAndDepth);
   const RulerNumbers numbers = ruler ? LayOutRulerNumbers(f) : RulerNumbers{};
-  const ToeText toeText = PlaceToeText(f, toe, LinesAcrossTheColumn(v, f, lengthFactor));
+  const KitGauge g(f);
+  const ProfileFont standard = StandardProfileFont(f);
+  const std::string toeLevel = FormatTrimmed(toe, "(F8.2)");
+  const std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
+  double underX = -0.065f * f.HalfWidth, overX = 0.0;
+  {
+    double digit = 0.0, h = 0.0;
+    g.Extent(standard, "0", digit, h);
+    overX = 2.0 * digit;
+  }
+  const ToePlace toeText =
+      PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines);
   std::vector<GapBox> toeBox;
   if (FlagOn(o.ShowToeLevel)) toeBox.push_back(toeText.box);
   const std::vector<SectionTextPlace> sectionTexts = LayOutSectionTexts(v, f, lengthFactor, toeBox);
@@ -1238,8 +951,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     StandardFont(f);
     double w = 0.0, h = 0.0;
     IGrTextExtent(shear, w, h);
-    if (!shear.empty() && 0.75f * f.BandUnit + w > 0.675f * f.HalfWidth - BlankWidth())
-      numberCeiling = ShearTextLevel(f, shear) - 0.5 * h - ClearanceY();
+    if (!shear.empty() && 0.75f * f.BandUnit + w > 0.675f * f.HalfWidth - BlankWidth(g, standard))
+      numberCeiling = ShearTextLevel(f, shear) - 0.5 * h - ClearanceY(g, standard);
   }
   // The ruler's title, just above the ground, keeps the first layer's
   // block below it.
@@ -1248,12 +961,12 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     StandardFont(f);
     double w = 0.0, h = 0.0;
     IGrTextExtent(ElevationTitle(v), w, h);
-    blockCeiling = ElevationTitleLevel(v, f) - 0.5 * h - ClearanceY();
+    blockCeiling = ElevationTitleLevel(v, f) - 0.5 * h - ClearanceY(g, standard);
   }
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
                  numberCeiling);
   // 7. Ruler ticks and labels.
-  if (ruler) DrawRulerTicks(v, f, numbers, sectionBoxes);
+  if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.
   if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile)) {
     const std::string name = AnalysisSoundingName(s);
@@ -1261,7 +974,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes, toeBox);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);
@@ -1292,28 +1005,13 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     if (ruler) {
       double length = 0.0, height = 0.0;
       IGrTextExtent(ElevationTitle(v), length, height);
-      above = ElevationTitleLevel(v, f) + 0.5 * height + ClearanceY();
+      above = ElevationTitleLevel(v, f) + 0.5 * height + ClearanceY(g, standard);
     }
     const float left = -f.HalfWidth + f.BandUnit;
-    const double highest = f.WindowTop - ClearanceY();
-    bool written = false;
-    for (const auto& lines : SummaryVersions(SplitLines(ModelSummaryText(s, out.loadCase)))) {
-      for (const bool raised : {false, true}) {
-        for (double scale : kTextScales) {
-          if (!Legible(kProfileTextHeight * f.TextFactor, scale)) break;
-          ScaledFont(f, scale);
-          const auto runs = BlockRuns(f, left, 0.0f, JoinLines(lines), scale);
-          const double height = static_cast<double>(runs.size()) * LinePitch(f, scale);
-          const double at = raised ? std::max<double>(top, highest) : top;
-          if (at - height < above) continue;
-          WriteRuns(f, left, 0.0f, at, runs, scale);
-          written = true;
-          break;
-        }
-        if (written) break;
-      }
-      if (written) break;
-    }
+    const double highest = f.WindowTop - ClearanceY(g, standard);
+    const SummaryPlace summary = PlaceSummary(g, standard, left, 0.0f, top, highest, above,
+                                              SplitLines(ModelSummaryText(s, out.loadCase)));
+    if (summary.shown) WriteRuns(g, summary.font, left, 0.0f, summary.top, summary.runs);
     StandardFont(f);
   }
   // 15. Water table.

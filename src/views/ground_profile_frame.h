@@ -24,10 +24,7 @@ inline constexpr float kProfileSmallTextHeight = 0.0170025f;
 inline constexpr float kProfileMeshTextWidth = 0.00816f;
 inline constexpr float kProfileMeshTextHeight = 0.013602f;
 
-// The smallest a text of the view is made to fit its place: a character
-// cell of 7 device pixels (points on a page). The standard text is about
-// 10 pixels high in the pane at its opening size; at 5, as a squeezed
-// sketch label was, digits stop being told apart at a glance.
-inline constexpr double kProfileTextFloorPixels = 7.0;
+// The smallest a text is made, and the steps down to it: see
+// views/core/ground_profile_layout.h.
 
 }  // namespace quelmar

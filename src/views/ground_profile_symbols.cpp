@@ -202,9 +202,32 @@ double BlankAlongY() {
 
 }  // namespace
 
+void CptProfilePoints(const GroundProfileFrame& f, const ModelStore& store, const UnitTable& units,
+                      std::vector<double>& xs, std::vector<double>& ys) {
+  const CptAnalysisProfile& cpt = store.CptProfile;
+  const float factor = static_cast<float>(units.ConeResistanceToDisplay);
+  const float qmax = static_cast<float>(cpt.MaxQc) * factor;
+  const float step = CptAxisLabelStep(qmax);
+  int n = cpt.PointCount;
+  if (n > kMaxCptReadings) n = kMaxCptReadings;
+  if (n < 0) n = 0;
+  xs.assign(static_cast<std::size_t>(n), 0.0);
+  ys.assign(static_cast<std::size_t>(n), 0.0);
+  const float length = static_cast<float>(units.LengthToDisplay);
+  for (int i = 1; i <= n; ++i) {
+    float q = static_cast<float>(cpt.Qc(i)) * factor;
+    if (!(q > 0.0f)) q = 0.0f;
+    if (q > qmax) q = qmax;
+    xs[static_cast<std::size_t>(i - 1)] = 0.1f * f.HalfWidth * q / step;
+    ys[static_cast<std::size_t>(i - 1)] =
+        f.TopLevel - static_cast<float>(cpt.Depth(i) + cpt.TopDepth) * length;
+  }
+}
+
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText, const std::vector<GapBox>& textBoxes) {
+                          std::string_view headMomentText, const std::vector<GapBox>& gridBoxes,
+                          const std::vector<GapBox>& curveBoxes) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -233,7 +256,7 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
     Line(x, yb, x, yb - 0.015f * D);
     UseColour(kLightGrey);
     IGrLineType(k == 0 || k == 5 ? 0 : 4);
-    for (const VisibleSegment& piece : SegmentOutsideBoxes(x, yb, x, yb + D, textBoxes))
+    for (const VisibleSegment& piece : SegmentOutsideBoxes(x, yb, x, yb + D, gridBoxes))
       Line(piece.x1, piece.y1, piece.x2, piece.y2);
   }
   IGrLineType(0);
@@ -241,22 +264,11 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   TextAt(-0.05f * f.HalfWidth, yb - 0.025f * D,
          "Cone tip resistance, qc (" + KitUnitLabel(units.ConeResistanceLabel) + ")", 2);
 
-  int n = cpt.PointCount;
-  if (n > kMaxCptReadings) n = kMaxCptReadings;
-  if (n < 0) n = 0;
-  std::vector<double> xs(static_cast<std::size_t>(n));
-  std::vector<double> ys(static_cast<std::size_t>(n));
-  const float length = static_cast<float>(units.LengthToDisplay);
-  for (int i = 1; i <= n; ++i) {
-    float q = static_cast<float>(cpt.Qc(i)) * factor;
-    if (!(q > 0.0f)) q = 0.0f;
-    if (q > qmax) q = qmax;
-    xs[static_cast<std::size_t>(i - 1)] = 0.1f * f.HalfWidth * q / step;
-    ys[static_cast<std::size_t>(i - 1)] =
-        f.TopLevel - static_cast<float>(cpt.Depth(i) + cpt.TopDepth) * length;
-  }
+  std::vector<double> xs, ys;
+  CptProfilePoints(f, store, units, xs, ys);
+  const int n = static_cast<int>(xs.size());
   UseColour(profileColour);
-  // The profile in runs that stop at the texts' edges.
+  // The profile in runs that stop at the edges of `curveBoxes`.
   std::vector<double> runX, runY;
   const auto flush = [&] {
     if (runX.size() >= 2) IGrPolyLine(runX, runY, static_cast<int>(runX.size()));
@@ -266,7 +278,7 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   for (int i = 1; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     for (const VisibleSegment& piece :
-         SegmentOutsideBoxes(xs[k - 1], ys[k - 1], xs[k], ys[k], textBoxes)) {
+         SegmentOutsideBoxes(xs[k - 1], ys[k - 1], xs[k], ys[k], curveBoxes)) {
       if (runX.empty() || runX.back() != piece.x1 || runY.back() != piece.y1) {
         flush();
         runX.push_back(piece.x1);

@@ -37,16 +37,23 @@ void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float up
                          float lowerDepth, float lowerIntensity, float largest,
                          ArrowHeads heads = ArrowHeads::kSolid);
 
+// The points of the qc profile as DrawCptProfileInView draws them.
+void CptProfilePoints(const GroundProfileFrame& f, const ModelStore& store, const UnitTable& units,
+                      std::vector<double>& xs, std::vector<double>& ys);
+
 // The qc profile of the CPT chosen for the analysis, its axis along the
 // bottom of the soil column, its title and its legend with the sounding's
 // name. `headMomentText` is the pile-head moment's text the view writes at
 // its row above the ground (empty when none): the legend steps above it
-// where the two would cross. The profile and its grid lines leave a gap
-// where they would run through one of `textBoxes` (texts written later).
+// where the two would cross. The upright grid lines leave a gap where they
+// would run through one of `gridBoxes`, the profile where it would run
+// through one of `curveBoxes` (texts written later; the section texts keep
+// clear of the profile themselves).
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
                           std::string_view headMomentText = {},
-                          const std::vector<GapBox>& textBoxes = {});
+                          const std::vector<GapBox>& gridBoxes = {},
+                          const std::vector<GapBox>& curveBoxes = {});
 
 // The numbers of an axis at stations `spacing` apart (user units along x)
 // that are written: every station where neighbours do not touch, else every

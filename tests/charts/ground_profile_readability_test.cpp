@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "chart_text_check.h"
+#include "ground_profile_pictures.h"
 #include "cpt/cpt_analysis_profile.h"
 #include "cpt/cpt_sounding_table.h"
 #include "kit/base/number_text.h"
@@ -51,41 +52,14 @@ struct Layering {
 };
 
 // Layers of their own material sets, named "Stratum k" after their
-// number, of a few p-y models in turn (clays, sands, c-phi soil).
+// number, under one section.
 void SetLayers(ModelStore& s, const Layering& l) {
-  const int models[] = {2, 8, 20, 4, 9, 6, 11, 3};
-  std::vector<PyMaterialSet> library;
-  for (int m : models) library.push_back(s.MaterialSets(m));
-  const SoilLayer base = s.Layers(1);
-  const int n = static_cast<int>(l.thickness.size());
-  s.Layers.Count = n;
-  s.MaterialSets.Count = std::max(s.MaterialSets.Count, n);
-  for (int k = 1; k <= n; ++k) {
-    s.Layers(k) = base;
-    s.Layers(k).Thickness = l.thickness[static_cast<std::size_t>(k - 1)];
-    s.Layers(k).MaterialSet = k;
-    s.MaterialSets(k) = library[static_cast<std::size_t>(k - 1) % library.size()];
-    s.MaterialSets(k).Name = "Stratum " + std::to_string(k);
-  }
+  SetProfileLayers(s, l.thickness, l.water, [](int k) { return "Stratum " + std::to_string(k); });
   s.Sections.Count = 1;
   s.Sections(1).Length = l.pile;
-  s.Site.WaterTableDepth = l.water;
 }
 
-void AddSounding(ModelStore& s) {
-  std::vector<double> depth, qc;
-  for (int k = 0; k <= 300; ++k) {
-    const double d = 0.1 * k;
-    depth.push_back(d);
-    qc.push_back(d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0);
-  }
-  const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
-  for (int k = 1; k <= kMaxCptSoundings; ++k) s.CptSettings(k) = DefaultCptSoundingSetting(2.0);
-  ASSERT_TRUE(AppendCptSounding(s, "CPT-07 harbour", "",
-                                {static_cast<int>(depth.size()), depth, qc, fs, u2})
-                  .Ok());
-  ASSERT_TRUE(SelectCptForAnalysis(s, 1, 0.0).Ok());
-}
+void AddSounding(ModelStore& s) { AddHarbourSounding(s); }
 
 struct Case {
   const char* name;
@@ -186,6 +160,8 @@ void ExpectLayerTextsInTheirBands(const DisplayList& list, const ModelStore& s, 
   for (const GrPrimitive& p : list.items) {
     if (p.kind != GrKind::kText || p.device.empty()) continue;
     if (p.style.rgb != kBlack) break;
+    // The numbers of bands too thin for them stand beside the column.
+    if (p.text.find_first_not_of("0123456789") == std::string::npos) continue;
     for (int k = layer; k <= n; ++k) {
       if (p.text == "Name: Stratum " + std::to_string(k) ||
           p.text == "Layer No " + IntegerToString(k, "(I3)") + " #") {
@@ -352,7 +328,7 @@ TEST_P(GroundProfileReadabilityTest, TextsInTheirPlacesApartAndInside) {
     WBitmapDestroy(bitmap);
   }
   ExpectTextsApartAndInside(list, width, height);
-  ExpectTextsOnPlainGround(list, width, height, [](const GrPrimitive&) { return true; });
+  ExpectProfileTextsOnPlainGround(list, width, height, *store);
   RowMap map;
   double ax = 0.0, bx = 0.0;
   ASSERT_TRUE(MapOf(list, height, map, ax, bx));

@@ -45,6 +45,7 @@ struct SoilScene {
   std::vector<double> thickness;  // m, from the top
   double water;                   // m below the pile head
   double elevation;               // of the pile head, m
+  bool longNames = false;         // names as a site investigation gives them
 };
 
 // Thin top layers with the water table inside or just under them, sixteen
@@ -61,6 +62,14 @@ const std::vector<SoilScene>& SoilScenes() {
        {2.0, 1.0, 5.0, 8.0, 4.0, 6.0, 5.0, 5.0, 7.0, 3.0, 6.0, 5.0, 4.0, 7.0, 0.7, 11.3},
        12.0,
        4.0},
+      // The tip's layer 0.2 m thick, deep in a 125 m profile.
+      {"a 0.2 m layer at 120 m of 125 m", {20.0, 35.0, 40.0, 25.0, 0.2, 4.8}, 6.0, 0.0},
+      {"23 uneven layers with long names",
+       {1.3, 0.2, 2.6, 4.5, 0.9, 7.6, 0.4, 3.0, 1.1, 7.4, 0.6, 2.2,
+        0.3, 5.1, 1.7, 0.8, 3.8, 0.5, 6.2, 1.4, 2.9, 0.7, 7.0},
+       8.6,
+       0.0,
+       true},
   };
   return scenes;
 }
@@ -76,7 +85,9 @@ std::unique_ptr<ModelStore> SoilModel(const SoilScene& scene) {
   store->MaterialSets.Count = n;
   for (int i = 1; i <= n; ++i) {
     store->MaterialSets(i) = store->MaterialSets(1);
-    store->MaterialSets(i).Name = "Clay " + std::string(1, static_cast<char>('A' + i - 1));
+    store->MaterialSets(i).Name =
+        (scene.longNames ? "Medium dense fine to coarse sand " : "Clay ") +
+        std::string(1, static_cast<char>('A' + i - 1));
     store->MaterialSets(i).Colour = KitRgb(200 + i, 230, 180 + i);
     store->Layers(i).Thickness = scene.thickness[static_cast<std::size_t>(i - 1)];
     store->Layers(i).MaterialSet = i;
@@ -135,6 +146,7 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
   const double columnLeft = 10.0 / 80.0 * w, columnRight = 25.0 / 80.0 * w;
 
   int levelsShown = 0, numbersShown = 0, namesShown = 0, depthsShown = 0;
+  std::vector<std::pair<int, double>> numberRows;  // layer, middle row
   bool topShown = false;
   for (const Ink& t : texts) {
     const std::string& text = t.item->text;
@@ -163,12 +175,18 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
       continue;
     }
     if (t.box.x2 < columnLeft) {
-      // A layer's number inside its own band.
+      // A layer's number inside its own band; the number of a band too
+      // thin for it beside the band, within its own height of it.
       ++numbersShown;
       const int i = std::atoi(text.c_str());
       ASSERT_TRUE(i >= 1 && i <= n) << text;
-      EXPECT_GE(t.box.y1, rows[static_cast<std::size_t>(i - 1)]) << "number " << text;
-      EXPECT_LE(t.box.y2, rows[static_cast<std::size_t>(i)]) << "number " << text;
+      const double top = rows[static_cast<std::size_t>(i - 1)],
+                   bottom = rows[static_cast<std::size_t>(i)];
+      const double em = t.item->font.cellHeight * h;
+      const double reach = bottom - top < em ? 1.5 * em : 0.0;
+      EXPECT_GE(t.box.y1, top - reach) << "number " << text;
+      EXPECT_LE(t.box.y2, bottom + reach) << "number " << text;
+      numberRows.push_back({i, t.Middle()});
       continue;
     }
     // A level beside its own line: the line runs through the level's
@@ -187,6 +205,19 @@ TEST_P(SketchReadabilityTest, SoilColumnTextsInTheirOwnPlaces) {
     }
   }
   EXPECT_TRUE(topShown) << "the top level " << levels[0];
+  // The numbers in the order of the layers, down the picture.
+  std::sort(numberRows.begin(), numberRows.end());
+  for (std::size_t k = 1; k < numberRows.size(); ++k)
+    EXPECT_GT(numberRows[k].second, numberRows[k - 1].second)
+        << "number " << numberRows[k].first << " above " << numberRows[k - 1].first;
+  // In the deep profile the thin layer keeps its number (beside its band)
+  // and the level of its top.
+  if (scene.thickness.size() == 6) {
+    EXPECT_EQ(numbersShown, n) << "every layer of the deep profile has its number";
+    bool thinTop = false;  // -120.00 m, the thin layer's top
+    for (const Ink& t : texts) thinTop = thinTop || t.item->text == levels[4];
+    EXPECT_TRUE(thinTop) << "the level of the thin layer's top, " << levels[4];
+  }
   // Where every band is 20 pixels high or more (16 even layers: 22), every
   // text is written; elsewhere none of the thick layers loses its own.
   const double thinnest = *std::min_element(scene.thickness.begin(), scene.thickness.end());

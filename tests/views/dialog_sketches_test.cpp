@@ -8,6 +8,7 @@
 #include "views/dialog_sketches.h"
 
 #include "kit/graphics/graphics_queries.h"
+#include "views/sketch_labels.h"
 #include "views/smooth_curve.h"
 #include "views/views_test_support.h"
 
@@ -70,18 +71,28 @@ TEST_F(SoilLayerSketchTest, OneLayerFillsTheColumn) {
 }
 
 // A material-set name longer than the room beside the column is written
-// narrower, at its own height, and ends inside the picture; a short one keeps
-// the design's character cell.
+// smaller, its characters' shape kept, and ends inside the picture; one
+// that would need to go below the legible floor for that is left out; a
+// short one keeps the design's character cell.
 TEST_F(SoilLayerSketchTest, ALongNameEndsInsideThePicture) {
   const int set = store->Layers(1).MaterialSet;
   const std::string shortName = store->MaterialSets(set).Name.Trimmed();
-  const std::string longName(90, 'W');
-  for (const std::string& name : {shortName, longName}) {
+  const std::string longName = "Medium dense fine to coarse sand, grey";
+  const std::string tooLong(90, 'W');
+  WDialogSelect(kSoilLayersDialog);
+  IGrSelect(kTargetPicture, kSoilLayersPicture);
+  const int pictureHeight = IGrInfo(5);
+  for (const std::string& name : {shortName, longName, tooLong}) {
     store->MaterialSets(set).Name = name;
     DrawSoilLayerSketch(*store, UnitsOf(kUnitsSI));
     const GrPrimitive* text = TextNamed(List(), name);
+    if (name == tooLong) {
+      EXPECT_EQ(text, nullptr) << "a name squeezed below the floor";
+      continue;
+    }
     ASSERT_NE(text, nullptr) << name;
-    EXPECT_NEAR(text->font.cellHeight, 0.056675, 1e-9) << name;
+    EXPECT_NEAR(text->font.cellWidth / text->font.cellHeight, 0.034 / 0.056675, 1e-9) << name;
+    EXPECT_GE(text->font.cellHeight * pictureHeight, views::kSketchTextFloorPixels - 1e-9);
     if (name == shortName) {
       EXPECT_NEAR(text->font.cellWidth, 0.034, 1e-9);
       continue;
@@ -123,10 +134,9 @@ TEST_F(SoilLayerSketchTest, ManyLayersWaterDepthAndEnglishLabels) {
   const auto last = OfKindAndColour(list, GrKind::kRectangle, store->MaterialSets(5).Colour);
   ASSERT_EQ(last.size(), 1u);
   EXPECT_NEAR(last[0]->user[0].y, y0 - 22.0, kTol);
-  // Its name, whole or in two lines where that finds it room.
-  std::string texts;
-  for (const GrPrimitive* t : OfKind(list, GrKind::kText)) texts += t->text + " ";
-  EXPECT_NE(texts.find(store->MaterialSets(5).Name.Trimmed()), std::string::npos);
+  // No name written below the legible floor.
+  for (const GrPrimitive* t : OfKindAndColour(list, GrKind::kText, KitRgb(0, 0, 128)))
+    EXPECT_GE(t->font.cellHeight * IGrInfo(5), views::kSketchTextFloorPixels - 1e-9) << t->text;
   // The depth dimension: dashed (type 5) from y0 to y0 - 5, its text
   // 5 / 0.3048 = 16.40 ft centred at (-15u, y0 - 2.5).
   const auto dim = OfKindAndColour(list, GrKind::kPolyline, KitRgb(191, 0, 191));

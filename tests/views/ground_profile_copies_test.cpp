@@ -168,28 +168,23 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   const GrPrimitive* title = TextNamed(list, "Cone tip resistance, qc (MPa)");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->align, 2);
-  // The profile: x = 5 q / 3 with q held to 0..qmax; y = -(depth + 2).
-  // It stops at the section text (from x = 2.5 at the pile's middle, -12.5)
-  // and goes on below it: its pieces lie on that line, from its first point
-  // to its last.
+  // The profile: x = 5 q / 3 with q held to 0..qmax; y = -(depth + 2),
+  // drawn whole from its first point to its last (the section text keeps
+  // clear of it instead of cutting a gap out of it).
   const auto profile = OfKindAndColour(list, GrKind::kPolyline, KitRgb(128, 0, 255));
-  ASSERT_EQ(profile.size(), 3u);  // the line in two pieces and the legend sample
+  ASSERT_EQ(profile.size(), 2u);  // the line and the legend sample
   const auto onLine = [](const GrPoint& p) {
     if (p.y >= -12.0) return std::fabs(p.x - (-(p.y + 2.0))) < kTol;  // x = 10 per 10 m
     if (p.y >= -22.0) return std::fabs(p.x - (10.0 - (p.y + 12.0))) < kTol;
     return std::fabs(p.x - 20.0) < kTol;
   };
-  for (int piece = 0; piece < 2; ++piece)
-    for (const GrPoint& p : profile[static_cast<std::size_t>(piece)]->user)
-      EXPECT_TRUE(onLine(p)) << p.x << ", " << p.y;
+  for (const GrPoint& p : profile[0]->user) EXPECT_TRUE(onLine(p)) << p.x << ", " << p.y;
   EXPECT_NEAR(profile[0]->user.front().x, 0.0, kTol);
   EXPECT_NEAR(profile[0]->user.front().y, -2.0, kTol);
-  EXPECT_NEAR(profile[1]->user.back().x, 20.0, kTol);
-  EXPECT_NEAR(profile[1]->user.back().y, -42.0, kTol);
-  EXPECT_LT(profile[0]->user.back().y, -8.0);  // the gap: only where the text stands
-  EXPECT_GT(profile[1]->user.front().y, -20.0);
-  EXPECT_NEAR(profile[2]->user[0].x, 22.5, kTol);
-  EXPECT_NEAR(profile[2]->user[1].x, 30.0, kTol);
+  EXPECT_NEAR(profile[0]->user.back().x, 20.0, kTol);
+  EXPECT_NEAR(profile[0]->user.back().y, -42.0, kTol);
+  EXPECT_NEAR(profile[1]->user[0].x, 22.5, kTol);
+  EXPECT_NEAR(profile[1]->user[1].x, 30.0, kTol);
   const GrPrimitive* legend = TextNamed(list, "CPT-01");
   ASSERT_NE(legend, nullptr);
   EXPECT_NEAR(legend->user[0].x, 31.25, kTol);
@@ -200,12 +195,12 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   ASSERT_NE(moment, nullptr);
   EXPECT_NEAR(moment->user[0].y, 0.06 * 1.25 * D, kTol);
   EXPECT_GT(legend->user[0].y, moment->user[0].y + 0.01 * 1.25 * D);
-  EXPECT_NEAR(profile[2]->user[0].y, legend->user[0].y, kTol);
+  EXPECT_NEAR(profile[1]->user[0].y, legend->user[0].y, kTol);
   // The CPT grid of the ruler: 0.01 D = 0.42 -> s1 = 0.2, labels every 2
   // from 0 to -42 (22 ticks); all but the first and last get a light grey
-  // line from 0 to 25, dash-dot-dot (type 4); those at the section text's
-  // levels stop at its edge (they start at 0 and stop short of 25).
-  // The one at the toe's elevation starts beyond the toe's number.
+  // line from 0 to 25, dash-dot-dot (type 4), drawn whole but the one at
+  // the toe's elevation, which starts beyond the toe's number: the section
+  // text keeps clear of them.
   int grid = 0, cut = 0, besideToe = 0;
   for (const GrPrimitive* p : OfKindAndColour(list, GrKind::kPolyline, KitRgb(192, 192, 192))) {
     if (std::fabs(p->user[0].y - p->user[1].y) > kTol) continue;
@@ -218,9 +213,9 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
     else if (p->user[1].x < 2.5)
       ++cut;
   }
-  EXPECT_GE(cut, 1);
+  EXPECT_EQ(cut, 0);
   EXPECT_EQ(besideToe, 1);
-  EXPECT_EQ(grid + cut + besideToe, 20);
+  EXPECT_EQ(grid + besideToe, 20);
 }
 
 TEST_F(GroundProfileCopiesTest, RulerBelowZeroStartsOneStepDown) {

@@ -1,0 +1,632 @@
+#include "views/core/ground_profile_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "views/core/dimension_text_stack.h"
+#include "views/core/ground_profile_texts.h"
+
+namespace quelmar {
+
+// --- Measures ---------------------------------------------------------------------------------
+
+bool Legible(const ProfileTextGauge& g, const ProfileFont& font, double scale) {
+  if (scale >= 1.0) return true;
+  return font.height * scale * g.AreaPixelsHigh() >= kProfileTextFloorPixels - 1e-9;
+}
+
+std::vector<double> LegibleScales(const ProfileTextGauge& g, const ProfileFont& font) {
+  // A font made below the floor (a small text on a small window) is
+  // written at the floor.
+  const double pixels = font.height * g.AreaPixelsHigh();
+  if (pixels > 0.0 && pixels < kProfileTextFloorPixels) return {kProfileTextFloorPixels / pixels};
+  std::vector<double> scales;
+  for (double s : kProfileTextScales) {
+    if (!Legible(g, font, s)) break;
+    scales.push_back(s);
+  }
+  return scales;
+}
+
+double BlankWidth(const ProfileTextGauge& g, const ProfileFont& font) {
+  double spaced = 0.0, tight = 0.0, h = 0.0;
+  g.Extent(font, "n n", spaced, h);
+  g.Extent(font, "nn", tight, h);
+  return std::max(0.0, spaced - tight);
+}
+
+double BlankHeight(const ProfileTextGauge& g, const ProfileFont& font) {
+  const double px = g.PixelWidth();
+  return px > 0.0 ? BlankWidth(g, font) / px * g.PixelHeight() : 0.0;
+}
+
+double ClearanceY(const ProfileTextGauge& g, const ProfileFont& font) {
+  return std::max(BlankHeight(g, font) + g.PixelHeight(), 2.0 * g.PixelHeight());
+}
+
+double NearClearanceY(const ProfileTextGauge& g, const ProfileFont& font) {
+  return std::max(2.0 * g.PixelHeight(), 0.5 * ClearanceY(g, font));
+}
+
+double LinePitch(const ProfileTextGauge& g, const ProfileFont& font) {
+  double length = 0.0, height = 0.0;
+  g.Extent(font, "Mg", length, height);
+  return std::max({font.height * g.UnitsUp(), 1.1 * height, height + 2.0 * g.PixelHeight()});
+}
+
+double CellWidth(const ProfileTextGauge& g, const ProfileFont& font) {
+  return font.width * g.UnitsAcross();
+}
+
+double TurnedLength(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text) {
+  double length = 0.0, height = 0.0;
+  g.Extent(font, text, length, height);
+  const double px = g.PixelWidth();
+  return px > 0.0 ? length / px * g.PixelHeight() : 0.0;
+}
+
+double TurnedTextOffset(const ProfileTextGauge& g, const ProfileFont& font, double usual) {
+  double length = 0.0, height = 0.0;
+  g.Extent(font, "0", length, height);
+  const double py = g.PixelHeight(), px = g.PixelWidth();
+  if (!(py > 0.0)) return usual;
+  return std::max(usual, (0.5 * height / py + 2.0) * px);
+}
+
+bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
+  const double ax1 = std::min(a.x1, a.x2), ax2 = std::max(a.x1, a.x2);
+  const double ay1 = std::min(a.y1, a.y2), ay2 = std::max(a.y1, a.y2);
+  const double bx1 = std::min(b.x1, b.x2), bx2 = std::max(b.x1, b.x2);
+  const double by1 = std::min(b.y1, b.y2), by2 = std::max(b.y1, b.y2);
+  return ax1 < bx2 + dx && bx1 < ax2 + dx && ay1 < by2 + dy && by1 < ay2 + dy;
+}
+
+std::vector<double> CrossingsWithin(const std::vector<double>& lines, double lo, double hi) {
+  std::vector<double> inside;
+  for (double y : lines)
+    if (y > lo && y < hi) inside.push_back(y);
+  return inside;
+}
+
+// --- Blocks of lines --------------------------------------------------------------------------
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += kTextLineBreak;
+    text += line;
+  }
+  return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> parts;
+  for (std::size_t from = 0; !text.empty();) {
+    const std::size_t at = text.find(kTextLineBreak, from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return parts;
+}
+
+std::string LineText(const std::vector<TextRun>& runs) {
+  std::string line;
+  for (const TextRun& run : runs) {
+    if (static_cast<int>(line.size()) < run.column)
+      line.append(static_cast<std::size_t>(run.column) - line.size(), ' ');
+    line += run.text;
+  }
+  return line;
+}
+
+namespace {
+
+int Columns(const ProfileTextGauge& g, const ProfileFont& font, double left, double right) {
+  const double cellWidth = CellWidth(g, font);
+  return cellWidth > 0.0 ? static_cast<int>(std::floor(std::fabs(right - left) / cellWidth + 1e-9))
+                         : 1;
+}
+
+}  // namespace
+
+TextLines BlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+                    const std::string& text) {
+  return g.Wrap(text, Columns(g, font, left, right));
+}
+
+TextLines FittedBlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left,
+                          double right, const std::string& text) {
+  const double room = std::fabs(right - left) - BlankWidth(g, font) - 3.0 * g.PixelWidth();
+  int columns = Columns(g, font, left, right);
+  for (;;) {
+    TextLines lines = g.Wrap(text, columns);
+    bool fits = true;
+    for (const auto& runs : lines) {
+      double w = 0.0, h = 0.0;
+      g.Extent(font, LineText(runs), w, h);
+      if (w > room) fits = false;
+    }
+    if (fits || columns <= 8) return lines;
+    --columns;
+  }
+}
+
+double WidestLine(const ProfileTextGauge& g, const ProfileFont& font, const TextLines& lines) {
+  double widest = 0.0;
+  for (const auto& runs : lines) {
+    double w = 0.0, h = 0.0;
+    g.Extent(font, LineText(runs), w, h);
+    widest = std::max(widest, w);
+  }
+  return widest;
+}
+
+std::vector<std::vector<std::string>> Shortened(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions;
+  for (std::size_t n = lines.size(); n >= 1; --n)
+    versions.emplace_back(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+  return versions;
+}
+
+std::vector<std::vector<std::string>> SummaryVersions(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions = {lines};
+  std::vector<std::string> kept = lines;
+  for (const char* label : {"Surface slope", "Pile Batter"}) {
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const std::string& line) {
+      return line.rfind(label, 0) == 0;
+    });
+    if (it == kept.end()) continue;
+    kept.erase(it);
+    versions.push_back(kept);
+  }
+  while (kept.size() > 1) {
+    kept.pop_back();
+    versions.push_back(kept);
+  }
+  return versions;
+}
+
+// --- Bands and the numbers of thin ones -------------------------------------------------------
+
+std::vector<BandSpan> VisibleBands(const std::vector<BandSpan>& bands, double least) {
+  std::vector<BandSpan> drawn;
+  for (const BandSpan& b : bands) {
+    BandSpan d = b;
+    if (!drawn.empty()) d.top = std::min(b.top, drawn.back().bottom);
+    d.bottom = std::min(b.bottom, d.top - least);
+    drawn.push_back(d);
+  }
+  return drawn;
+}
+
+std::vector<StackedNumber> StackNumbersDown(const std::vector<double>& wanted, double height,
+                                            double gap, double foot) {
+  const double step = height + gap;
+  std::vector<StackedNumber> placed(wanted.size());
+  // Each as high as its band and the one above allow; then, from the
+  // foot up, those pushed past the foot drawn back up as far as the ones
+  // above leave room.
+  for (std::size_t k = 0; k < wanted.size(); ++k)
+    placed[k].centre = k == 0 ? wanted[k] : std::min(wanted[k], placed[k - 1].centre - step);
+  double below = foot + 0.5 * height - step;  // as if a number stood just under the foot
+  for (std::size_t k = wanted.size(); k-- > 0;) {
+    placed[k].centre = std::max(placed[k].centre, below + step);
+    below = placed[k].centre;
+  }
+  // Whatever still meets the one above (no room for all) is left out, the
+  // lowest first kept.
+  double above = std::numeric_limits<double>::infinity();
+  for (StackedNumber& n : placed) {
+    n.shown = n.centre + 0.5 * height <= above - gap + 1e-9 * step &&
+              n.centre - 0.5 * height >= foot - 1e-9 * step;
+    if (n.shown) above = n.centre - 0.5 * height;
+  }
+  return placed;
+}
+
+// --- Layer blocks -----------------------------------------------------------------------------
+
+namespace {
+
+// Where the lines of a layer's block go when written from (left, top): one
+// pitch apart, except that when the water table's line or symbol would run
+// through a line, that line and those below it move down just clear of the
+// mark. `clear` tells whether the block then stands whole above the
+// layer's bottom, a clearance off its line, with nothing through it.
+struct BlockPlan {
+  TextLines runs;
+  std::vector<double> lineTops;
+  bool clear = true;
+};
+
+BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, double left,
+                        double right, double top, double bottom, const std::string& text,
+                        const WaterMark* water) {
+  const double pitch = LinePitch(g, font);
+  const double margin = ClearanceY(g, font);
+  const double floorLine = bottom + margin;
+  BlockPlan plan;
+  plan.runs = FittedBlockRuns(g, font, left, right, text);
+  for (std::size_t i = 0; i < plan.runs.size(); ++i)
+    plan.lineTops.push_back(top - static_cast<double>(i) * pitch);
+  const double end = top - static_cast<double>(plan.runs.size()) * pitch;
+  plan.clear = end >= floorLine;
+  if (water == nullptr || !plan.clear) return plan;
+  std::vector<double> widths(plan.runs.size(), 0.0);
+  double inkHeight = pitch;
+  for (std::size_t i = 0; i < plan.runs.size(); ++i) {
+    double height = 0.0;
+    g.Extent(font, LineText(plan.runs[i]), widths[i], height);
+    if (height > inkHeight) inkHeight = height;
+  }
+  const auto reachesSymbol = [&](std::size_t i) {
+    return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
+  };
+  // The first line that the mark runs through.
+  const std::size_t count = plan.runs.size();
+  std::size_t first = count;
+  for (std::size_t i = 0; i < count && first == count; ++i) {
+    const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
+    const double high = middle + 0.5 * inkHeight + margin, low = middle - 0.5 * inkHeight - margin;
+    const bool onLine = water->level >= low && water->level <= high;
+    const bool onSymbol =
+        reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
+    if (onLine || onSymbol) first = i;
+  }
+  if (first == count) return plan;
+  double clear = water->level;
+  for (std::size_t i = first; i < count; ++i)
+    if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
+  // The moved lines' first ink edge a clearance below the mark.
+  const double movedTop = clear - margin - 0.5 * inkHeight + 0.5 * pitch;
+  const double movedCount = static_cast<double>(count - first);
+  const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
+  if (lowest < floorLine) {
+    plan.clear = false;
+    return plan;
+  }
+  for (std::size_t i = first; i < count; ++i)
+    plan.lineTops[i] = movedTop - static_cast<double>(i - first) * pitch;
+  return plan;
+}
+
+}  // namespace
+
+BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+                     double top, double bottom,
+                     const std::vector<std::vector<std::string>>& versions,
+                     const WaterMark* water) {
+  for (const auto& lines : versions) {
+    const std::string text = JoinLines(lines);
+    for (double scale : LegibleScales(g, font)) {
+      const ProfileFont scaled = font.Scaled(scale);
+      BlockPlan plan = PlanBandBlock(g, scaled, left, right, top, bottom, text, water);
+      if (!plan.clear || plan.runs.empty()) continue;
+      BandText t;
+      t.shown = true;
+      t.scale = scale;
+      t.font = scaled;
+      t.pitch = LinePitch(g, scaled);
+      t.runs = std::move(plan.runs);
+      t.lineTops = std::move(plan.lineTops);
+      return t;
+    }
+  }
+  return {};
+}
+
+// --- Section texts ----------------------------------------------------------------------------
+
+namespace {
+
+// The lines of a block laid from `start` down, each line a pitch under the
+// one before, or lower where a line across the column or another text is
+// in the way: the line then starts just below it. False when the lines
+// run past `floor`.
+bool FlowLines(double start, std::size_t count, double pitch, double margin, double x1, double x2,
+               const std::vector<double>& crossings, const std::vector<GapBox>& others,
+               double blank, double floor, std::vector<double>& tops) {
+  tops.clear();
+  double top = start;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (double y : crossings)
+        if (y < top + margin && y > top - pitch - margin) {
+          top = y - margin - 0.01 * margin;
+          moved = true;
+        }
+      const GapBox box{x1, top, x2, top - pitch};
+      for (const GapBox& other : others)
+        if (BoxesMeet(box, other, blank, margin)) {
+          top = std::min(other.y1, other.y2) - margin - 0.01 * margin;
+          moved = true;
+        }
+    }
+    if (top - pitch < floor) return false;
+    tops.push_back(top);
+    top -= pitch;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> versions;
+  const auto add = [&](const std::vector<std::string>& v) {
+    if (!v.empty() && std::find(versions.begin(), versions.end(), v) == versions.end())
+      versions.push_back(v);
+  };
+  const auto paired = [](const std::vector<std::string>& v) {
+    std::vector<std::string> two;
+    for (std::size_t i = 0; i < v.size(); i += 2)
+      two.push_back(i + 1 < v.size() ? v[i] + "   " + v[i + 1] : v[i]);
+    return two;
+  };
+  if (lines.empty()) return versions;
+  const std::vector<std::string> dimensions(lines.begin() + 1, lines.end());
+  add(lines);
+  std::vector<std::string> two = {lines.front()};
+  for (const std::string& line : paired(dimensions)) two.push_back(line);
+  add(two);
+  // The dimensions say what the section is; its kind's name goes first.
+  add(dimensions);
+  add(paired(dimensions));
+  for (auto& shorter : Shortened(dimensions)) add(shorter);
+  add({lines.front()});
+  return versions;
+}
+
+SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
+                                  double designRight, double wideRight, double sectionTop,
+                                  double sectionBottom, const std::string& text,
+                                  const std::vector<double>& lines,
+                                  const std::vector<GapBox>& others) {
+  SectionTextPlace place;
+  const double middle = 0.5 * (sectionTop + sectionBottom);
+  const std::vector<std::string> parts = SplitLines(text);
+  const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
+  // Lines unbroken before a line is broken; the design's box before the
+  // wider one; whole at any size before its lines are parted.
+  // A version that keeps every dimension, its lines broken if need be,
+  // before one that gives a dimension up.
+  const auto complete = [&](const std::vector<std::string>& version) {
+    const std::string all = JoinLines(version);
+    for (std::size_t i = 1; i < parts.size(); ++i)
+      if (all.find(parts[i]) == std::string::npos) return false;
+    return true;
+  };
+  // The order of the tries: every complete version unbroken, then broken;
+  // then each shorter version unbroken and broken in turn.
+  const std::vector<std::vector<std::string>> versions = SectionTextVersions(parts);
+  std::vector<std::pair<std::size_t, bool>> tries;
+  for (const bool wrapped : {false, true})
+    for (std::size_t k = 0; k < versions.size(); ++k)
+      if (complete(versions[k])) tries.push_back({k, wrapped});
+  for (std::size_t k = 0; k < versions.size(); ++k)
+    if (!complete(versions[k]))
+      for (const bool wrapped : {false, true}) tries.push_back({k, wrapped});
+  for (const auto& [index, wrapped] : tries)
+    if (const auto& version = versions[index]; true)
+      for (const double right : {designRight, wideRight})
+        for (const bool parted : {false, true})
+          for (double scale : LegibleScales(g, font)) {
+            const ProfileFont scaled = font.Scaled(scale);
+            const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
+                         blank = BlankWidth(g, scaled);
+            double digit = 0.0, h = 0.0;
+            g.Extent(scaled, "0", digit, h);
+            TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
+            // Lines kept whole before any is broken.
+            if (!wrapped && runs.size() != version.size()) continue;
+            // Two dimensions to a line only where that line stays whole.
+            if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
+                  return l.find("   ") != std::string::npos;
+                }))
+              continue;
+            const double height = static_cast<double>(runs.size()) * pitch;
+            const double widest = WidestLine(g, scaled, runs);
+            // Where the block may start along x: at its place, or just right of
+            // a text or curve in the way, inside its room.
+            std::vector<double> lefts = {left};
+            for (const GapBox& other : others) {
+              const double x = std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
+              if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
+            }
+            std::sort(lefts.begin(), lefts.end());
+            std::vector<double> tops = {middle, sectionTop - margin,
+                                        sectionBottom + height + margin};
+            // Just below or just above a line that is in the way.
+            const double nudge = 0.01 * margin;
+            for (double y : crossings) {
+              tops.push_back(y - margin - nudge);
+              tops.push_back(y + height + margin + nudge);
+            }
+            std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+              return std::fabs(a - middle) < std::fabs(b - middle);
+            });
+            const auto take = [&](double x, const std::vector<double>& lineTops) {
+              place.shown = true;
+              place.scale = scale;
+              place.font = scaled;
+              place.left = x;
+              place.top = lineTops.front();
+              place.lineTops = lineTops;
+              place.runs = std::move(runs);
+              // The room of each run of lines one pitch apart.
+              for (std::size_t i = 0; i < lineTops.size(); ++i) {
+                const bool joined = i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) <
+                                                 1e-9 * (1.0 + pitch);
+                if (joined)
+                  place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
+                else
+                  place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch, x + widest + digit,
+                                         lineTops[i] - pitch - 0.3 * pitch});
+              }
+            };
+            // Whole, clear of every line across the column and every other text.
+            if (!parted)
+              for (double x : lefts)
+                for (double top : tops) {
+                  if (top > sectionTop - margin + 1e-9 ||
+                      top - height < sectionBottom + margin - 1e-9)
+                    continue;
+                  bool clear = true;
+                  for (double y : crossings)
+                    if (y < top + margin && y > top - height - margin) clear = false;
+                  const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
+                  for (const GapBox& other : others)
+                    if (BoxesMeet(box, other, blank, margin)) clear = false;
+                  if (!clear) continue;
+                  std::vector<double> lineTops;
+                  for (std::size_t i = 0; i < runs.size(); ++i)
+                    lineTops.push_back(top - static_cast<double>(i) * pitch);
+                  take(x, lineTops);
+                  return place;
+                }
+            // Else its lines in order down the section, each stepping over the
+            // lines across the column that it meets (a section of many thin
+            // layers holds no block whole).
+            // A line alone between two lines of the column needs less room
+            // than a block: its cell's own leading keeps its ink off them,
+            // and two pixels more.
+            if (!parted) continue;
+            const double near = NearClearanceY(g, scaled);
+            std::vector<double> starts = {sectionTop - near};
+            for (double y : crossings) starts.push_back(y - near - 0.01 * near);
+            // From the top first: the lines then find the most room below.
+            std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
+            for (double x : lefts)
+              for (double start : starts) {
+                if (start > sectionTop - near + 1e-9) continue;
+                std::vector<double> lineTops;
+                if (FlowLines(start, runs.size(), pitch, near, x - 0.5 * digit,
+                              x + widest + 0.5 * digit, crossings, others, blank,
+                              sectionBottom + near, lineTops)) {
+                  take(x, lineTops);
+                  return place;
+                }
+              }
+          }
+  return place;
+}
+
+// --- Numbers along a dimension line -----------------------------------------------------------
+
+TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
+                        double lo, double hi, double wanted, const std::vector<double>& lines) {
+  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
+  TurnedPlace place;
+  for (double s : LegibleScales(g, font)) {
+    const ProfileFont scaled = font.Scaled(s);
+    const double length = TurnedLength(g, scaled, text);
+    if (FindClearSpotAlong(lo, hi, wanted, length, crossings, NearClearanceY(g, scaled),
+                           place.centre)) {
+      place.shown = true;
+      place.scale = s;
+      place.font = scaled;
+      return place;
+    }
+  }
+  return place;
+}
+
+FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
+                          const std::string& text, double lineX, int side, double lo, double hi,
+                          const std::vector<double>& lines, const std::vector<GapBox>& others) {
+  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
+  const double middle = 0.5 * (lo + hi);
+  FlatPlace place;
+  for (double s : LegibleScales(g, font)) {
+    const ProfileFont scaled = font.Scaled(s);
+    double w = 0.0, h = 0.0;
+    g.Extent(scaled, text, w, h);
+    const double blank = BlankWidth(g, scaled), margin = NearClearanceY(g, scaled);
+    double at = middle;
+    if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
+    const double from = side < 0 ? lineX - blank - w : lineX + blank;
+    const GapBox box{from, at + 0.5 * h, from + w, at - 0.5 * h};
+    bool clear = true;
+    for (const GapBox& other : others)
+      if (BoxesMeet(box, other, blank, margin)) clear = false;
+    if (!clear) continue;
+    place.shown = true;
+    place.scale = s;
+    place.font = scaled;
+    place.x = from;
+    place.y = at;
+    return place;
+  }
+  return place;
+}
+
+// --- Model summary ----------------------------------------------------------------------------
+
+SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, double left,
+                          double right, double top, double highest, double floor,
+                          const std::vector<std::string>& lines) {
+  for (const auto& version : SummaryVersions(lines)) {
+    for (const bool raised : {false, true}) {
+      for (double scale : LegibleScales(g, font)) {
+        const ProfileFont scaled = font.Scaled(scale);
+        TextLines runs = BlockRuns(g, scaled, left, right, JoinLines(version));
+        const double height = static_cast<double>(runs.size()) * LinePitch(g, scaled);
+        const double at = raised ? std::max(top, highest) : top;
+        if (at - height < floor) continue;
+        return {true, scale, scaled, at, std::move(runs)};
+      }
+    }
+  }
+  return {};
+}
+
+// --- Toe level --------------------------------------------------------------------------------
+
+ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
+                      double toe, double foot, double underX, double overX,
+                      const std::vector<double>& lines) {
+  double digit = 0.0, height = 0.0, length = 0.0;
+  g.Extent(font, "0", digit, height);
+  g.Extent(font, text, length, height);
+  const double py = g.PixelHeight(), margin = ClearanceY(g, font), half = 0.5 * height;
+  const double pitch = LinePitch(g, font);
+  // Clear of the lines across the column and inside it, within two lines
+  // of the toe.
+  const auto fits = [&](double y) {
+    if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * pitch + half) return false;
+    for (double line : lines)
+      if (line > y - half - margin && line < y + half + margin) return false;
+    return true;
+  };
+  // Under the pile's end; or under the line just below the toe; or above
+  // the toe right of the pile, or above the line just above it.
+  const double under = toe - half - 5.0 * py, over = toe + half + 5.0 * py;
+  const double right = overX;
+  std::vector<std::pair<double, double>> spots = {{underX, under}};
+  for (double line : lines)
+    if (line < toe) spots.push_back({underX, line - half - margin - 0.01 * margin});
+  spots.push_back({right, over});
+  for (double line : lines)
+    if (line > toe) spots.push_back({right, line + half + margin + 0.01 * margin});
+  ToePlace t;
+  t.x = spots.front().first;
+  t.y = spots.front().second;
+  if (!fits(t.y) && under - half - 2.0 * py < foot) {
+    t.x = right;
+    t.y = over;
+  }
+  for (const auto& [x, y] : spots)
+    if (fits(y)) {
+      t.x = x;
+      t.y = y;
+      break;
+    }
+  t.box = {t.x - 0.5 * digit, t.y + 0.6 * height, t.x + length + 0.5 * digit, t.y - 0.6 * height};
+  return t;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,171 @@
+#pragma once
+// Projects and pictures of the ground profile for the chart checks: layers
+// of their own material sets, a CPT sounding, and the picture as the main
+// window's pane draws it at the sizes a user has and as the report prints
+// it under its title box.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart_text_check.h"
+#include "cpt/cpt_analysis_profile.h"
+#include "cpt/cpt_sounding_table.h"
+#include "kit/graphics/bitmaps.h"
+#include "kit/graphics/graphics_queries.h"
+#include "kit/graphics/hardcopy.h"
+#include "model/model_defaults.h"
+#include "reports/print/print_report.h"
+#include "results/plots/plots_test_support.h"
+#include "views/core/area_text_scale.h"
+#include "views/core/ground_profile_layout.h"
+#include "views/ground_profile.h"
+
+namespace quelmar::testing {
+
+// Layers of their own material sets, of a few p-y models in turn (clays,
+// sands, c-phi soil), named by `name`; the water table at `water` m.
+inline void SetProfileLayers(ModelStore& s, const std::vector<double>& thickness, double water,
+                             const std::function<std::string(int)>& name) {
+  const int models[] = {2, 8, 20, 4, 9, 6, 11, 3};
+  std::vector<PyMaterialSet> library;
+  for (int m : models) library.push_back(s.MaterialSets(m));
+  const SoilLayer base = s.Layers(1);
+  const int n = static_cast<int>(thickness.size());
+  s.Layers.Count = n;
+  s.MaterialSets.Count = std::max(s.MaterialSets.Count, n);
+  for (int k = 1; k <= n; ++k) {
+    s.Layers(k) = base;
+    s.Layers(k).Thickness = thickness[static_cast<std::size_t>(k - 1)];
+    s.Layers(k).MaterialSet = k;
+    s.MaterialSets(k) = library[static_cast<std::size_t>(k - 1) % library.size()];
+    s.MaterialSets(k).Name = name(k);
+  }
+  s.Site.WaterTableDepth = water;
+}
+
+// A 30 m sounding of four steps of qc, chosen for the analysis.
+inline void AddHarbourSounding(ModelStore& s) {
+  std::vector<double> depth, qc;
+  for (int k = 0; k <= 300; ++k) {
+    const double d = 0.1 * k;
+    depth.push_back(d);
+    qc.push_back(d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0);
+  }
+  const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
+  for (int k = 1; k <= kMaxCptSoundings; ++k) s.CptSettings(k) = DefaultCptSoundingSetting(2.0);
+  ASSERT_TRUE(AppendCptSounding(s, "CPT-07 harbour", "",
+                                {static_cast<int>(depth.size()), depth, qc, fs, u2})
+                  .Ok());
+  ASSERT_TRUE(SelectCptForAnalysis(s, 1, 0.0).Ok());
+}
+
+struct ProfilePicture {
+  DisplayList list;
+  int width = 0, height = 0;
+};
+
+// The pane's size on a screen, and the texts' scale there: the window
+// opened at 1366 x 768 (its pane 1078 x 591), then maximised on a
+// 1920 x 1080 screen; or opened on a 1024 x 640 screen.
+struct ProfileTarget {
+  const char* name;
+  int width, height;
+  int openWidth, openHeight;  // the pane's size when the window opened
+};
+
+inline const std::vector<ProfileTarget>& ScreenTargets() {
+  static const std::vector<ProfileTarget> targets = {
+      {"pane_1366x768", 1078, 591, 1078, 591},
+      {"maximised", 1520, 908, 1078, 591},
+      {"pane_1024x640", 736, 463, 736, 463},
+  };
+  return targets;
+}
+
+inline ProfilePicture DrawProfilePane(const ModelStore& store, const UnitTable& units,
+                                      const ModelViewDisplayOptions& options,
+                                      const ProfileTarget& t) {
+  ProfilePicture p;
+  p.width = t.width;
+  p.height = t.height;
+  const int scale =
+      AreaTextScale(t.openWidth, t.openHeight, t.width, t.height, kProfileTextGrowth, 10);
+  int bitmap = 0;
+  WBitmapCreate(bitmap, t.width, t.height);
+  IGrSelect(kTargetBitmap, bitmap);
+  DrawGroundProfileForClipboard(ModelViewContext{store, units, options, scale}, 0);
+  p.list = CurrentDisplayList();
+  WBitmapDestroy(bitmap);
+  return p;
+}
+
+// The report's page at two pixels to a point, its title box drawn after
+// the picture.
+inline ProfilePicture DrawProfilePage(const ModelStore& store, const UnitTable& units,
+                                      const ModelViewDisplayOptions& options) {
+  constexpr int kPagePixelsPerPoint = 2, kPrintMarginPt = 20;
+  ProfilePicture p;
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / "quelmar_ground_profile_page.pdf").string();
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, pdf);
+  if (WHardcopyOptions() != 1) return p;
+  IGrInit("HP");
+  for (int margin : {34, 35, 36, 37}) IGrHardcopyOption(margin, kPrintMarginPt);
+  IGrHardcopy("Ground profile");
+  DrawGroundProfileForPrint(ModelViewContext{store, units, options}, 1);
+  DrawReportPageTitleBox(store, "/tmp/pier.kvx", "Quelmar");
+  IGrEndPage();
+  IGrHardcopy("S");
+  IGrInit("P");
+  const HardcopyRecord& hc = LastHardcopy();
+  if (hc.pages.size() != 1u) return p;
+  p.width = static_cast<int>(std::lround(hc.page.PrintableWidth())) * kPagePixelsPerPoint;
+  p.height = static_cast<int>(std::lround(hc.page.PrintableHeight())) * kPagePixelsPerPoint;
+  p.list = hc.pages[0];
+  return p;
+}
+
+// The picture without the upright grid lines of the CPT overlay (light
+// grey, drawn whole down the column): a section's text may stand over them,
+// as no place in the overlay is free of them, but over nothing else.
+inline DisplayList WithoutUprightCptGrid(const DisplayList& list) {
+  DisplayList kept;
+  for (const GrPrimitive& p : list.items) {
+    const bool upright = p.kind == GrKind::kPolyline && p.style.rgb == KitRgb(192, 192, 192) &&
+                         p.user.size() == 2 && std::fabs(p.user[0].x - p.user[1].x) < 1e-9;
+    if (!upright) kept.items.push_back(p);
+  }
+  return kept;
+}
+
+// Every text on plain ground; a section's text (in the colour of a
+// section) may stand over the overlay's upright grid lines.
+inline void ExpectProfileTextsOnPlainGround(const DisplayList& list, int width, int height,
+                                            const ModelStore& store, bool toeLevel = true) {
+  const auto sectionColour = [&](const GrPrimitive& p) {
+    for (int i = 1; i <= store.Sections.Count; ++i)
+      if (p.style.rgb == store.Sections(i).Colour && p.angleDegrees == 0.0) return true;
+    return false;
+  };
+  const auto toe = [](const GrPrimitive& p) { return p.style.rgb == KitRgb(0, 0, 255); };
+  ExpectTextsOnPlainGround(list, width, height, [&](const GrPrimitive& p) {
+    return !sectionColour(p) && (toeLevel || !toe(p));
+  });
+  ExpectTextsOnPlainGround(WithoutUprightCptGrid(list), width, height, sectionColour);
+}
+
+// With QUELMAR_CHART_PICTURES set to a folder, the picture is written
+// there as <name>.png.
+inline void SaveProfilePicture(const ProfilePicture& p, std::string name) {
+  const char* folder = std::getenv("QUELMAR_CHART_PICTURES");
+  if (folder == nullptr) return;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  RenderDisplayList(p.list, p.width, p.height)
+      .save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+}  // namespace quelmar::testing

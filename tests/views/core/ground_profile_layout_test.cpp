@@ -1,0 +1,210 @@
+// The ground profile's text layout on a made-up target whose texts are
+// measured by rule: every character 0.6 of its cell wide, every line its
+// cell high, 10 pixels to a user unit both ways. With the standard test
+// font (a 2-unit, 20-pixel cell) a blank is 1.2 wide, a line pitch is
+// the larger of 2.2 s and 2 s + 0.2 at scale s and the clearance kept off lines 1.2 s + 0.1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "views/core/ground_profile_layout.h"
+#include "views/core/ground_profile_texts.h"
+
+namespace quelmar {
+namespace {
+
+class RuleGauge final : public ProfileTextGauge {
+ public:
+  void Extent(const ProfileFont& font, const std::string& text, double& width,
+              double& height) const override {
+    width = 0.6 * font.width * UnitsAcross() * static_cast<double>(text.size());
+    height = font.height * UnitsUp();
+  }
+  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int) const override {
+    std::vector<std::vector<TextRun>> lines;
+    for (const std::string& line : SplitLines(text)) lines.push_back({{0, line}});
+    return lines;
+  }
+  double PixelWidth() const override { return 0.1; }
+  double PixelHeight() const override { return 0.1; }
+  double AreaPixelsHigh() const override { return 1000.0; }
+  double UnitsAcross() const override { return 100.0; }
+  double UnitsUp() const override { return 100.0; }
+};
+
+const ProfileFont kFont{0.02, 0.02};
+
+std::vector<std::vector<std::string>> Versions(int lines) {
+  std::vector<std::string> all;
+  for (int k = 1; k <= lines; ++k) all.push_back("Line " + std::to_string(k));
+  return Shortened(all);
+}
+
+TEST(GroundProfileLayout, BandTextShrinksToTheFloorBeforeGivingUpLines) {
+  struct Case {
+    const char* what;
+    double band;  // from 0 down to -band
+    int lines;
+    ProfileFont font;
+    bool shown;
+    double scale;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      // 3 x 2.2 = 6.6 <= 10 - 1.3.
+      {"room for all at full size", 10.0, 3, kFont, true, 1.0, 3},
+      // 6.6 > 7 - 1.3; 3 x 2.0 = 6.0 > 7 - 1.18; 3 x 1.8 = 5.4 <= 7 - 1.06.
+      {"made smaller", 7.0, 3, kFont, true, 0.8, 3},
+      // Three lines need 4.2 even at 0.6; two at 0.6 take 2.8 <= 4 - 0.82.
+      {"smallest size, then a line fewer", 4.0, 3, kFont, true, 0.6, 2},
+      // Even one line at 0.6 needs 1.4 > 2 - 0.82.
+      {"nothing fits", 2.0, 3, kFont, false, 1.0, 0},
+      // An 8.5-pixel cell may go to 0.9 (7.65 px) but not to 0.8 (6.8 px).
+      // Its pitch is 0.85 s + 0.2, its clearance 0.51 s + 0.1: three lines
+      // would fit at 0.8 (2.64 + 0.508 <= 3.3) but not at 0.9 (2.895 +
+      // 0.559), so two lines are written at full size (2.1 + 0.61).
+      {"the floor holds", 3.3, 3, {0.0085, 0.0085}, true, 1.0, 2},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BandText t = FitBandText(g, c.font, 0.0, 80.0, 0.0, -c.band, Versions(c.lines), nullptr);
+    EXPECT_EQ(t.shown, c.shown);
+    if (!c.shown) continue;
+    EXPECT_DOUBLE_EQ(t.scale, c.scale);
+    EXPECT_EQ(t.runs.size(), c.kept);
+    EXPECT_GE(c.font.height * t.scale * g.AreaPixelsHigh(), kProfileTextFloorPixels - 1e-9);
+  }
+}
+
+TEST(GroundProfileLayout, TheWaterLineMovesLinesBelowIt) {
+  // Three lines from 0 down in a 20-unit band; the water at -4.5 runs
+  // through the second line (-2.2 .. -4.4, with a clearance of 1.3 round
+  // it): it and the third move down, the moved line's cell (a pitch high)
+  // starting a clearance under the water; the first stays.
+  const RuleGauge g;
+  WaterMark water;
+  water.level = -4.5;
+  water.symbolLeft = 50.0;  // right of the texts
+  water.symbolRight = 52.0;
+  water.symbolBottom = -5.0;
+  water.symbolTop = -3.5;
+  const BandText t = FitBandText(g, kFont, 0.0, 40.0, 0.0, -20.0, Versions(3), &water);
+  ASSERT_TRUE(t.shown);
+  ASSERT_EQ(t.lineTops.size(), 3u);
+  EXPECT_DOUBLE_EQ(t.lineTops[0], 0.0);
+  EXPECT_NEAR(t.lineTops[1], -5.8, 1e-9);
+  EXPECT_NEAR(t.lineTops[2], -8.0, 1e-9);
+}
+
+TEST(GroundProfileLayout, TurnedNumbersStayInsideTheirStretchClearOfLines) {
+  struct Case {
+    const char* what;
+    double lo, hi;
+    std::vector<double> lines;
+    bool shown;
+    double scale;
+  };
+  // "7.40" turned reaches 4 x 1.2 = 4.8 along y at full size, plus half a
+  // clearance (0.65) at each end: 6.1 of stretch.
+  const Case cases[] = {
+      {"fits", 0.0, 7.5, {}, true, 1.0},
+      // 4 x 1.08 + 2 x 0.59 = 5.5 <= 5.8.
+      {"a little short: smaller", 0.0, 5.8, {}, true, 0.9},
+      // A line at 5 leaves 0..5 and 5..13: the 8 above it holds it whole.
+      {"a line across: beside it", 0.0, 13.0, {5.0}, true, 1.0},
+      // 0.6: 2.88 + 2 x 0.41 = 3.7 > 3.5.
+      {"too short even at the floor", 0.0, 3.5, {}, false, 1.0},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TurnedPlace p = PlaceTurned(g, kFont, "7.40", c.lo, c.hi, 0.5 * (c.lo + c.hi), c.lines);
+    EXPECT_EQ(p.shown, c.shown);
+    if (!c.shown) continue;
+    EXPECT_DOUBLE_EQ(p.scale, c.scale);
+    const double half = 0.5 * TurnedLength(g, p.font, "7.40");
+    EXPECT_GE(p.centre - half, c.lo);
+    EXPECT_LE(p.centre + half, c.hi);
+    for (double y : c.lines) EXPECT_TRUE(y < p.centre - half || y > p.centre + half);
+  }
+}
+
+TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
+  // Two lines (4.4 high with the 2.2 pitch) in a section from 0 to -20
+  // with a layer boundary at -10, the middle: the block moves to just
+  // below or above the boundary, never across it.
+  const RuleGauge g;
+  const std::string text = "Section: Pipe\rOuter Diameter: 1.2 m";
+  const SectionTextPlace p =
+      PlaceSectionText(g, kFont, 0.0, 60.0, 60.0, 0.0, -20.0, text, {-10.0}, {});
+  ASSERT_TRUE(p.shown);
+  EXPECT_EQ(p.runs.size(), 2u);
+  const double bottom = p.top - 2.0 * 2.2;
+  EXPECT_TRUE(bottom > -10.0 || p.top < -10.0) << p.top;
+  EXPECT_LE(p.top, 0.0);
+  EXPECT_GE(bottom, -20.0);
+}
+
+}  // namespace
+}  // namespace quelmar
+
+namespace quelmar {
+namespace {
+
+TEST(GroundProfileLayout, ThinBandsAreDrawnAtTheLeastHeightInOrder) {
+  // 10 m, then 1 and 0.5 m under a 3-unit least height: the two thin ones
+  // take 3 each, the next band starts under them and keeps its bottom.
+  const std::vector<BandSpan> drawn = VisibleBands(
+      {{0.0, -10.0}, {-10.0, -11.0}, {-11.0, -11.5}, {-11.5, -30.0}, {-30.0, -31.0}}, 3.0);
+  const std::vector<BandSpan> expected = {
+      {0.0, -10.0}, {-10.0, -13.0}, {-13.0, -16.0}, {-16.0, -30.0}, {-30.0, -33.0}};
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_DOUBLE_EQ(drawn[k].top, expected[k].top) << k;
+    EXPECT_DOUBLE_EQ(drawn[k].bottom, expected[k].bottom) << k;
+  }
+}
+
+TEST(GroundProfileLayout, NumbersBesideTheColumnStackInOrderAboveTheFoot) {
+  struct Case {
+    const char* what;
+    std::vector<double> wanted;
+    std::vector<double> centres;  // NaN: left out
+    double foot;
+  };
+  // Numbers 2 high, 1 apart: a step of 3.
+  const Case cases[] = {
+      {"room for each at its band", {10.0, 5.0, 1.5}, {10.0, 5.0, 1.5}, 0.0},
+      {"the second pushed down", {10.0, 9.0, 1.5}, {10.0, 7.0, 1.5}, 0.0},
+      // Pushed down past the foot (2, -1, -4), drawn back up from it.
+      {"crowded at the foot", {2.0, 1.5, 1.0}, {7.0, 4.0, 1.0}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<StackedNumber> placed = StackNumbersDown(c.wanted, 2.0, 1.0, c.foot);
+    ASSERT_EQ(placed.size(), c.centres.size());
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      EXPECT_TRUE(placed[k].shown) << k;
+      EXPECT_DOUBLE_EQ(placed[k].centre, c.centres[k]) << k;
+    }
+  }
+}
+
+TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
+  const std::vector<std::string> h = {"Section: H", "W: 1", "H: 2", "Web: 3", "Flange: 4"};
+  const auto versions = SectionTextVersions(h);
+  ASSERT_GE(versions.size(), 5u);
+  EXPECT_EQ(versions[0], h);
+  EXPECT_EQ(versions[1],
+            (std::vector<std::string>{"Section: H", "W: 1   H: 2", "Web: 3   Flange: 4"}));
+  EXPECT_EQ(versions[2], (std::vector<std::string>{"W: 1", "H: 2", "Web: 3", "Flange: 4"}));
+  EXPECT_EQ(versions[3], (std::vector<std::string>{"W: 1   H: 2", "Web: 3   Flange: 4"}));
+  // The kind's name alone comes last, after every shorter list of
+  // dimensions.
+  EXPECT_EQ(versions.back(), (std::vector<std::string>{"Section: H"}));
+}
+
+}  // namespace
+}  // namespace quelmar
