@@ -194,7 +194,17 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
     if (read) {
       // The analysis options dialog is filled while a project opens, and
       // with it the mesh is made again (the file holds it only with results).
+      const bool hadResults = store.ResultsAvailable == 1;
       RefreshMeshAfterOpen(store);
+      // Results made on a mesh this version makes otherwise belong to none of
+      // its nodes: they are put away, and the user is told so.
+      if (hadResults && store.ResultsAvailable != 1) {
+        WMessageBox(kMessageOk, kMessageInformation, 1,
+                    "The results stored in the project were made on a mesh of the pile that "
+                    "differs from the one made now, so they are not shown.\r\n \r\nRun the "
+                    "analysis again to see the results of this pile.",
+                    TrimBlanks(kProgramName));
+      }
       app.Paths = {project, project};
       StampProjectFile(project, stamp);
       SetBracketedProjectTitle(project);

@@ -295,5 +295,35 @@ TEST_F(ConsistencyRefusalsTest, AnItemThatDoesNotFitIsRefusedByNameAndTheFileKee
   }
 }
 
+// Results an earlier version made on a mesh with a node of its own 0.2 mm
+// above a section's bottom (a layer's bottom, which this version merges with
+// the section's) lie on no node of the mesh made at opening: the project
+// opens, the results are not shown, and a message says so and how to have
+// them again.
+TEST_F(ConsistencyRefusalsTest, ResultsOfAMeshMadeOtherwiseAreNotShownAndTheUserIsTold) {
+  auto store = Example(Mesh::kAutomatic, true, dir_);
+  ASSERT_EQ(store->Sections.Count, 1);
+  const double half = store->Sections(1).Length / 2.0;
+  store->Sections.Count = 2;
+  store->Sections(2) = store->Sections(1);
+  store->Sections(1).Length = half;
+  store->Sections(2).Length = half;
+  store->Layers(1).Thickness = half - 2e-4;
+  GenerateAutomaticMesh(store->Sections, store->Layers, store->Options.MeshDensity,
+                        store->Options.PileElementCount, store->NodeDepths,
+                        BoundaryMerging::kCoincidentOnly);
+  ASSERT_EQ(store->Options.PileElementCount, kExampleElements + 1);
+  const fs::path path = dir_ / "earlier.kvx";
+  Put(path, EncodeProjectFile(*store));
+  const Bytes before = FileBytes(path);
+  const std::string shown =
+      MessageOf([&] { EXPECT_TRUE(LoadProject(kLoadProjectFile, path)); }, true);
+  EXPECT_NE(shown.find("not shown"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Run the analysis again"), std::string::npos) << shown;
+  EXPECT_EQ(App().Store->ResultsAvailable, 0);
+  EXPECT_EQ(App().Store->Options.PileElementCount, kExampleElements);
+  EXPECT_EQ(FileBytes(path), before);
+}
+
 }  // namespace
 }  // namespace quelmar
