@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/event_routers.h"
 #include "app/kit_preferences.h"
 #include "app/project_commands.h"
@@ -25,13 +27,15 @@ inline bool RunCommand(int command) {
   return HandleMenuCommand(msg);
 }
 
-// A fresh folder named for the running test, whose "appdata" holds the
-// kit's preferences while it runs.
+// A fresh folder named for the running test and process (two runs of the
+// suite at once keep apart), whose "appdata" holds the kit's preferences
+// while it runs.
 inline std::filesystem::path MakeTestFolder(const std::string& prefix) {
   namespace fs = std::filesystem;
   const fs::path folder =
       fs::path(::testing::TempDir()) /
-      (prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+      (prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+       std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "appdata");
   setenv("KIT_APPDATA", (folder / "appdata").c_str(), 1);
