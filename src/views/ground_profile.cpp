@@ -106,29 +106,27 @@ class KitGauge final : public ProfileTextGauge {
   std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
     return LayoutTextBlock(text, columns);
   }
-  double PixelWidth() const override {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    IGrUnitsInfo(xl, yb, xr, yt);
-    const double wide = (ax2 - ax1) * IGrInfo(4);
-    return wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0;
-  }
-  double PixelHeight() const override {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    IGrUnitsInfo(xl, yb, xr, yt);
-    const double high = (ay2 - ay1) * IGrInfo(5);
-    return high > 0.0 ? std::fabs(yt - yb) / high : 0.0;
-  }
-  double AreaPixelsHigh() const override {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    return (ay2 - ay1) * IGrInfo(5);
-  }
+  double PixelWidth() const override { return Target().UnitsPerPixelAcross; }
+  double PixelHeight() const override { return Target().UnitsPerPixelUp; }
+  double AreaPixelsHigh() const override { return Target().PixelsHigh; }
   double UnitsAcross() const override { return across_; }
   double UnitsUp() const override { return up_; }
 
  private:
+  // The current target's area in pixels and its user units per pixel (0
+  // where the area has no pixels).
+  struct TargetPixels {
+    double UnitsPerPixelAcross = 0.0, UnitsPerPixelUp = 0.0, PixelsHigh = 0.0;
+  };
+  static TargetPixels Target() {
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    IGrUnitsInfo(xl, yb, xr, yt);
+    const double wide = (ax2 - ax1) * IGrInfo(4);
+    const double high = (ay2 - ay1) * IGrInfo(5);
+    return {wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0,
+            high > 0.0 ? std::fabs(yt - yb) / high : 0.0, high};
+  }
   double across_, up_;
 };
 
