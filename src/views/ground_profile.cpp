@@ -273,6 +273,67 @@ std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& 
   return VisibleBands(bands, kProfileBandFloorPixels * KitGauge(f).PixelHeight());
 }
 
+// A layer's thickness number and where it stands on the dimension line
+// right of the pile: turned along the layer's stretch, smaller where the
+// stretch is short; else flat beside the line inside the stretch, clear of
+// every other text; else (a stretch too short even so) beside the column
+// with the layer's number. Layers below the toe have none; the toe's layer
+// measures its part above the toe.
+struct ThicknessNumber {
+  int layer = 0;
+  float value = 0.0f;
+  std::string text;
+  double top = 0.0, bottom = 0.0;
+  TurnedPlace along;
+  FlatPlace flat;
+  bool OnItsLine() const { return along.shown || flat.shown; }
+};
+
+constexpr float kThicknessLineX = 0.65f;
+
+std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
+                                                  const GroundProfileFrame& f, float lengthFactor,
+                                                  float toe, const std::vector<GapBox>& others) {
+  std::vector<ThicknessNumber> numbers;
+  if (!FlagOn(v.Options.ShowLayerThickness)) return numbers;
+  const ModelStore& s = v.Store;
+  const float pileLength = f.TopLevel - toe;
+  const KitGauge g(f);
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
+  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  const double x = kThicknessLineX * f.HalfWidth;
+  float above = 0.0f;
+  bool smallSize = false;  // the size last set, which the toe's layer keeps
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    float top = 0.0f, bottom = 0.0f;
+    LayerBand(s, f, lengthFactor, i, top, bottom);
+    const float thickness = static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
+    const BandSpan& drawn = bands[static_cast<std::size_t>(i - 1)];
+    ThicknessNumber n;
+    n.layer = i;
+    if (bottom >= toe) {
+      smallSize = !(thickness > 1.0f);
+      n.value = thickness;
+      n.top = drawn.top;
+      n.bottom = drawn.bottom;
+    } else if (top >= toe) {
+      n.value = pileLength - above;
+      n.top = drawn.top;
+      n.bottom = std::min<double>(drawn.top, toe);
+    } else {
+      break;
+    }
+    above += thickness;
+    n.text = FormatTrimmed(n.value, "(F15.2)");
+    const ProfileFont font = smallSize ? SmallProfileFont(f) : StandardProfileFont(f);
+    n.along = PlaceTurned(g, font, n.text, n.bottom, n.top, 0.5 * (n.top + n.bottom), lines);
+    if (!n.along.shown)
+      n.flat = PlaceFlatBeside(g, font, n.text, x, -1, n.bottom, n.top, lines, others);
+    numbers.push_back(std::move(n));
+  }
+  return numbers;
+}
+
 // One line of a block, its runs at their columns, its top edge at `top`.
 void WriteLine(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                double top, double pitch, const std::vector<TextRun>& runs) {
@@ -302,42 +363,48 @@ void WriteBandText(const ProfileTextGauge& g, double left, double right, const B
 // `blockCeiling`, `numberCeiling`: where the texts above the ground that
 // reach over the layer blocks and the layer numbers end, less a clearance;
 // a block or a number starts no higher.
-// The numbers of bands too thin to hold them, right of the column, each
-// tied to the middle of its band by a leader: one under the other in the
-// order of the layers, at the standard size or smaller down to the floor;
-// left out where they would run past the column's foot.
-void WriteNumbersBesideTheColumn(const GroundProfileFrame& f, const std::vector<int>& layers,
-                                 const std::vector<double>& middles) {
-  if (layers.empty()) return;
+// The numbers of bands too thin to hold them, and the thicknesses whose
+// stretch holds none, right of the column, each tied to the middle of its
+// band by a leader (PlaceBesideColumn); left out where they would run past
+// the column's foot.
+void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideEntry>& entries) {
+  if (entries.empty()) return;
   const KitGauge g(f);
   const float H = f.HalfWidth;
   const double foot = f.TopLevel - f.DepthExtent;
-  std::vector<StackedNumber> places;
-  ProfileFont font = StandardProfileFont(f);
-  for (double scale : LegibleScales(g, StandardProfileFont(f))) {
-    font = StandardProfileFont(f).Scaled(scale);
-    double w = 0.0, h = 0.0;
-    g.Extent(font, "0", w, h);
-    places = StackNumbersDown(middles, h, ClearanceY(g, font), foot);
-    if (std::all_of(places.begin(), places.end(), [](const StackedNumber& n) { return n.shown; }))
-      break;
-  }
-  const double blank = BlankWidth(g, font);
-  const double x = 0.9f * H + 2.0 * blank;
+  const double blank = BlankWidth(g, StandardProfileFont(f));
+  // The picture's right edge, a pixel in: the area's units carried over the
+  // margin outside it.
+  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(ax1, ay1, ax2, ay2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  const double edge = xr + (1.0 - ax2) / (ax2 - ax1) * (xr - xl) - g.PixelWidth();
+  const BesideColumn column =
+      PlaceBesideColumn(g, StandardProfileFont(f), 0.9f * H + 2.0 * blank, edge, foot,
+                        f.WindowTop - ClearanceY(g, StandardProfileFont(f)), entries);
+  const double leaderEnd = column.numberX - 0.5 * BlankWidth(g, column.font);
   IGrTextAngle(0.0);
-  for (std::size_t k = 0; k < layers.size(); ++k) {
-    if (!places[k].shown) continue;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (!column.places[k].shown) continue;
     UseColour(kDarkGrey);
-    Line(0.9f * H, middles[k], x - 0.5 * blank, places[k].centre);
-    UseColour(kBlack);
-    UseFont(font);
+    Line(0.9f * H, entries[k].wanted, leaderEnd, column.places[k].centre);
+    UseFont(column.font);
     IGrTextAlign(0);
-    IGrText(x, places[k].centre, FormatTrimmedInteger(layers[k], "(I10)"));
+    // A thickness under its number: the entry's middle between the two.
+    const bool two = column.under && column.withThickness[k] && !entries[k].number.empty();
+    const double y = column.places[k].centre + (two ? 0.5 * column.pitch : 0.0);
+    UseColour(kBlack);
+    if (!entries[k].number.empty()) IGrText(column.numberX, y, entries[k].number);
+    if (column.withThickness[k]) {
+      UseColour(kDarkRed);
+      IGrText(column.thicknessX, two ? y - column.pitch : y, entries[k].thickness);
+    }
   }
 }
 
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                    int highlightedLayer, double blockCeiling, double numberCeiling) {
+                    int highlightedLayer, double blockCeiling, double numberCeiling,
+                    const std::vector<ThicknessNumber>& thickness) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
@@ -367,9 +434,8 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
-  // The bands whose number finds no room inside them, and their middles.
-  std::vector<int> besideLayers;
-  std::vector<double> besideMiddles;
+  // The bands whose number or thickness finds no room on them.
+  std::vector<BesideEntry> beside;
   for (int i = 1; i <= LayerCount(s); ++i) {
     const double top = bands[static_cast<std::size_t>(i - 1)].top;
     const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
@@ -414,6 +480,7 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
       WriteBandText(g, 0.75f * -H, 0.15f * -H,
                     FitBandText(g, standard, 0.75f * -H, 0.15f * -H,
                                 std::min<double>(boxTop, blockCeiling), bottom, versions, water));
+    BesideEntry besideEntry;
     if (name) {
       // The number alone where "Layer No" does not fit; beside the column
       // where the band holds neither.
@@ -423,13 +490,18 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
                        {FormatTrimmedInteger(i, "(I10)") + " #"}},
                       water);
       WriteBandText(g, 0.675f * H, 0.9f * H, number);
-      if (!number.shown) {
-        besideLayers.push_back(i);
-        besideMiddles.push_back(0.5 * (top + bottom));
-      }
+      if (!number.shown) besideEntry.number = FormatTrimmedInteger(i, "(I10)");
+    }
+    for (const ThicknessNumber& t : thickness)
+      if (t.layer == i && !t.OnItsLine()) besideEntry.thickness = t.text;
+    if (!besideEntry.number.empty() || !besideEntry.thickness.empty()) {
+      // A thickness beside the column goes with its layer's number.
+      if (name && besideEntry.number.empty()) besideEntry.number = FormatTrimmedInteger(i, "(I10)");
+      besideEntry.wanted = 0.5 * (top + bottom);
+      beside.push_back(besideEntry);
     }
   }
-  WriteNumbersBesideTheColumn(f, besideLayers, besideMiddles);
+  WriteBesideTheColumn(f, beside);
   StandardFont(f);
 }
 
@@ -634,65 +706,36 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
   }
 }
 
-// The layer thicknesses along their dimension line: each number turned
-// along its own stretch, smaller where the stretch is short; where it is
-// too short even so, written flat beside the line inside its stretch,
-// clear of every other text; left out where there is no such place.
+// The layer thicknesses along their dimension line, where
+// LayOutLayerThickness put them; the dots mark the boundaries as drawn.
 void DrawLayerThickness(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                        float toe, const std::vector<GapBox>& others) {
+                        float toe, const std::vector<ThicknessNumber>& numbers) {
   const ModelStore& s = v.Store;
   const float H = f.HalfWidth;
-  const float x = 0.65f * H;
-  const float pileLength = f.TopLevel - toe;
+  const float x = kThicknessLineX * H;
   const KitGauge g(f);
   UseColour(kDarkRed);
   IGrLineType(0);
   IGrLineWidth(1);
-  struct Number {
-    float value = 0.0f;
-    bool small = false;
-    double top = 0.0, bottom = 0.0;
-  };
-  std::vector<Number> numbers;
-  float above = 0.0f;
-  bool smallSize = false;  // the size last set, which the toe's layer keeps
-  for (int i = 1; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
-    const float thickness = static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
-    if (bottom >= toe) {
-      smallSize = !(thickness > 1.0f);
-      numbers.push_back({thickness, smallSize, top, bottom});
-    } else if (top >= toe) {
-      numbers.push_back({pileLength - above, smallSize, top, toe});
-    }
-    above += thickness;
-  }
-  for (int i = 1; i <= LayerCount(s); ++i) {
-    float top = 0.0f, bottom = 0.0f;
-    LayerBand(s, f, lengthFactor, i, top, bottom);
-    if (bottom >= toe) SolidCircle(x, bottom, 0.0025f * H);
-    Line(x, toe, x, f.TopLevel);
-    SolidCircle(x, toe, 0.0025f * H);
-    SolidCircle(x, f.TopLevel, 0.0025f * H);
-  }
-  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
-  for (const Number& n : numbers) {
-    const ProfileFont font = n.small ? SmallProfileFont(f) : StandardProfileFont(f);
-    const std::string text = FormatTrimmed(n.value, "(F15.2)");
-    const double middle = 0.5 * (n.top + n.bottom);
-    const TurnedPlace along = PlaceTurned(g, font, text, n.bottom, n.top, middle, lines);
-    if (along.shown) {
-      const double offset = TurnedTextOffset(g, along.font, 0.015f * H);
-      UseFont(along.font);
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
+  if (bands.empty()) return;
+  Line(x, toe, x, f.TopLevel);
+  for (const BandSpan& band : bands)
+    if (band.bottom >= toe) SolidCircle(x, band.bottom, 0.0025f * H);
+  SolidCircle(x, toe, 0.0025f * H);
+  SolidCircle(x, f.TopLevel, 0.0025f * H);
+  for (const ThicknessNumber& n : numbers) {
+    if (n.along.shown) {
+      const double offset = TurnedTextOffset(g, n.along.font, 0.015f * H);
+      UseFont(n.along.font);
       IGrTextAngle(90.0);
       IGrTextAlign(1);
-      IGrNumber(x - offset, along.centre, n.value, "(F15.2)");
+      IGrNumber(x - offset, n.along.centre, n.value, "(F15.2)");
       IGrTextAngle(0.0);
-      continue;
+    } else {
+      // Flat, a blank left of the line, inside the stretch.
+      WriteFlat(n.flat, n.text);
     }
-    // Flat, a blank left of the line, inside the stretch.
-    WriteFlat(PlaceFlatBeside(g, font, text, x, -1, n.bottom, n.top, lines, others), text);
   }
   IGrTextAngle(0.0);
   StandardFont(f);
@@ -961,8 +1004,10 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     IGrTextExtent(ElevationTitle(v), w, h);
     blockCeiling = ElevationTitleLevel(v, f) - 0.5 * h - ClearanceY(g, standard);
   }
+  const std::vector<ThicknessNumber> thickness =
+      LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes);
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
-                 numberCeiling);
+                 numberCeiling, thickness);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.
@@ -985,7 +1030,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // 11. Section dimensions and texts.
   if (FlagOn(o.ShowPileLength)) DrawSectionDimensions(v, f, lengthFactor, sectionTexts, toeBox);
   // 12. Layer thickness.
-  if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe, sectionBoxes);
+  if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe, thickness);
   // 13. Pile-head loads.
   if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
     DrawPileHeadLoads(v, f, out.loadCase, out.printed);

@@ -255,7 +255,9 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
 
   const ProfilePicture page = DrawProfilePage(*store, units, options);
   const Held onPage = HeldTexts(page.list);
-  ExpectPromisedHeld(promised, onPage, nullptr, "page", {});
+  // Every layer's thickness too: on its line, or beside the column where
+  // its stretch is too short.
+  ExpectPromisedHeld(promised, onPage, nullptr, "page", {true, false, 0.0});
   for (const ProfileTarget& target : ScreenTargets()) {
     SCOPED_TRACE(target.name);
     const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
@@ -264,18 +266,15 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     // the overlay's upright grid line at the pile (its gap is cut short).
     ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store,
                                     !project.cpt);
-    // On the pane at 1366 x 768 and maximised: everything the page has,
-    // but the thickness of a layer under 2 m where its stretch and the
-    // texts beside it leave no room. At 1024 x 640 every layer's number,
-    // and the sections' texts (broken into lines where need be) in the
-    // projects that give them room; the 23 layers and the 2 m pile do not
-    // hold them all there.
+    // On the pane at 1366 x 768 and maximised: everything the page has.
+    // At 1024 x 640 every layer's number and thickness, and the sections'
+    // texts (broken into lines where need be) in the projects that give
+    // them room; the 23 layers and the 2 m pile do not hold them all there.
     Demand demand;
+    demand.thickness = 0.0;
     if (std::string(target.name) == "pane_1024x640") {
       demand.sections = project.layers.size() <= 6 && !project.cpt;
       demand.wrapped = true;
-    } else {
-      demand.thickness = 2.0;
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
@@ -291,6 +290,8 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     SaveProfilePicture(picture, std::string(project.name) + "_" + target.name + "_" +
                                     (unitSystem == kUnitsSI ? "SI" : "English"));
   }
+  SaveProfilePicture(
+      page, std::string(project.name) + "_page_" + (unitSystem == kUnitsSI ? "SI" : "English"));
   ExpectTextsApartAndInside(page.list, page.width, page.height);
   ExpectProfileTextsOnPlainGround(page.list, page.width, page.height, *store);
   if (project.cpt) ExpectOverlayWhole(page.list, options.CptProfileColour);

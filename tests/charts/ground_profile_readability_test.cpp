@@ -193,7 +193,7 @@ void ExpectLayerTextsInTheirBands(const DisplayList& list, const ModelStore& s, 
 }
 
 // Each thickness number (dark red) along its own stretch: inside it, just
-// left of the dimension line.
+// left of the dimension line; or beside the column, right of it.
 void ExpectThicknessesBesideTheirStretches(const DisplayList& list, const ModelStore& s,
                                            const UnitTable& u, int width, int height,
                                            const RowMap& map, double ax, double bx) {
@@ -220,6 +220,16 @@ void ExpectThicknessesBesideTheirStretches(const DisplayList& list, const ModelS
   for (const GrPrimitive& p : list.items) {
     if (p.kind != GrKind::kText || p.style.rgb != kDarkRed) continue;
     const double value = std::atof(p.text.c_str());
+    // Written beside the column with its layer's number where the stretch
+    // is too short to hold it (drawn with the layers, before the others).
+    if (TextInk(p, width, height).x1 > map.Column(0.9 * 50.0, ax, bx, width)) {
+      EXPECT_TRUE(
+          std::any_of(stretches.begin(), stretches.end(),
+                      [&](const Stretch& st) { return std::fabs(st.value - value) <= 0.006; }))
+          << "\"" << p.text << "\" measures no layer";
+      ++written;
+      continue;
+    }
     while (next < stretches.size() && std::fabs(stretches[next].value - value) > 0.006) ++next;
     ASSERT_LT(next, stretches.size()) << "\"" << p.text << "\" measures no layer";
     const Stretch& st = stretches[next++];

@@ -204,27 +204,99 @@ std::vector<BandSpan> VisibleBands(const std::vector<BandSpan>& bands, double le
 
 std::vector<StackedNumber> StackNumbersDown(const std::vector<double>& wanted, double height,
                                             double gap, double foot) {
-  const double step = height + gap;
+  return StackDown(wanted, std::vector<double>(wanted.size(), height), gap, foot);
+}
+
+std::vector<StackedNumber> StackDown(const std::vector<double>& wanted,
+                                     const std::vector<double>& heights, double gap, double foot) {
   std::vector<StackedNumber> placed(wanted.size());
+  const double scale =
+      1.0 + (heights.empty() ? 0.0 : *std::max_element(heights.begin(), heights.end())) + gap;
+  // The least distance between the middles of entries k - 1 and k.
+  const auto step = [&](std::size_t k) { return 0.5 * (heights[k - 1] + heights[k]) + gap; };
   // Each as high as its band and the one above allow; then, from the
   // foot up, those pushed past the foot drawn back up as far as the ones
   // above leave room.
   for (std::size_t k = 0; k < wanted.size(); ++k)
-    placed[k].centre = k == 0 ? wanted[k] : std::min(wanted[k], placed[k - 1].centre - step);
-  double below = foot + 0.5 * height - step;  // as if a number stood just under the foot
+    placed[k].centre = k == 0 ? wanted[k] : std::min(wanted[k], placed[k - 1].centre - step(k));
   for (std::size_t k = wanted.size(); k-- > 0;) {
-    placed[k].centre = std::max(placed[k].centre, below + step);
-    below = placed[k].centre;
+    const double lowest =
+        k + 1 == wanted.size() ? foot + 0.5 * heights[k] : placed[k + 1].centre + step(k + 1);
+    placed[k].centre = std::max(placed[k].centre, lowest);
   }
   // Whatever still meets the one above (no room for all) is left out, the
   // lowest first kept.
   double above = std::numeric_limits<double>::infinity();
-  for (StackedNumber& n : placed) {
-    n.shown = n.centre + 0.5 * height <= above - gap + 1e-9 * step &&
-              n.centre - 0.5 * height >= foot - 1e-9 * step;
-    if (n.shown) above = n.centre - 0.5 * height;
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    StackedNumber& n = placed[k];
+    const double half = 0.5 * heights[k];
+    n.shown =
+        n.centre + half <= above - gap + 1e-9 * scale && n.centre - half >= foot - 1e-9 * scale;
+    if (n.shown) above = n.centre - half;
   }
   return placed;
+}
+
+BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& font, double numberX,
+                               double rightEdge, double foot, double ceiling,
+                               const std::vector<BesideEntry>& entries) {
+  BesideColumn column;
+  column.numberX = numberX;
+  std::vector<double> wanted;
+  for (const BesideEntry& e : entries) wanted.push_back(e.wanted);
+  // Each thickness on its number's line, else under it; at the floor, where
+  // even that leaves entries without room, the thicknesses are given up.
+  enum class Thickness { kBeside, kUnder, kNone };
+  const std::vector<double> scales = LegibleScales(g, font);
+  for (const Thickness way : {Thickness::kBeside, Thickness::kUnder, Thickness::kNone}) {
+    for (double scale : scales) {
+      const ProfileFont scaled = font.Scaled(scale);
+      double w = 0.0, h = 0.0;
+      g.Extent(scaled, "0", w, h);
+      const double blank = BlankWidth(g, scaled), pitch = h + 0.5 * NearClearanceY(g, scaled);
+      double widest = 0.0;
+      for (const BesideEntry& e : entries) {
+        double nw = 0.0, nh = 0.0;
+        g.Extent(scaled, e.number, nw, nh);
+        widest = std::max(widest, nw);
+      }
+      column.font = scaled;
+      // Under its number, a thickness stands a blank in where that fits,
+      // which ties it to the number above rather than to the one below.
+      double widestThickness = 0.0;
+      for (const BesideEntry& e : entries) {
+        double tw = 0.0, th = 0.0;
+        g.Extent(scaled, e.thickness, tw, th);
+        widestThickness = std::max(widestThickness, tw);
+      }
+      column.thicknessX = way == Thickness::kBeside ? numberX + widest + blank
+                          : numberX + blank + widestThickness <= rightEdge ? numberX + blank
+                                                                           : numberX;
+      column.pitch = pitch;
+      column.withThickness.assign(entries.size(), false);
+      column.under = way == Thickness::kUnder;
+      std::vector<double> heights;
+      bool fits = true;
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool thick = way != Thickness::kNone && !entries[i].thickness.empty();
+        const bool two = thick && column.under && !entries[i].number.empty();
+        heights.push_back(two ? h + pitch : h);
+        if (!thick) continue;
+        double tw = 0.0, th = 0.0;
+        g.Extent(scaled, entries[i].thickness, tw, th);
+        column.withThickness[i] = column.thicknessX + tw <= rightEdge;
+        if (!column.withThickness[i]) fits = false;
+      }
+      column.places = StackDown(wanted, heights, ClearanceY(g, scaled), foot);
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        StackedNumber& p = column.places[i];
+        if (p.centre + 0.5 * heights[i] > ceiling) p.shown = false;
+        if (!p.shown) fits = false;
+      }
+      if (fits) return column;
+    }
+  }
+  return column;
 }
 
 // --- Layer blocks -----------------------------------------------------------------------------

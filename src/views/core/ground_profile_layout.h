@@ -140,6 +140,33 @@ struct StackedNumber {
 };
 std::vector<StackedNumber> StackNumbersDown(const std::vector<double>& wanted, double height,
                                             double gap, double foot);
+// The same for entries of their own heights; `centre` is an entry's middle.
+std::vector<StackedNumber> StackDown(const std::vector<double>& wanted,
+                                     const std::vector<double>& heights, double gap, double foot);
+
+// The numbers written beside the column, right of it: each layer's number
+// and, where its stretch of the thickness dimension holds no thickness,
+// that thickness: on the number's line (a blank past the widest number),
+// else on a line under it, each entry tied to its band by a leader. One
+// under the other (StackDown) at the standard size or smaller down to the
+// floor: the first way and size at which every entry stands between the
+// foot and `ceiling` and every thickness ends inside `rightEdge`; where
+// none does, the numbers alone.
+struct BesideEntry {
+  std::string number, thickness;  // thickness empty where it stands on its line
+  double wanted = 0.0;            // the middle of its band
+};
+struct BesideColumn {
+  ProfileFont font;
+  double numberX = 0.0, thicknessX = 0.0;
+  bool under = false;  // each thickness a line under its number
+  double pitch = 0.0;  // from a number's line to the thickness's under it
+  std::vector<StackedNumber> places;
+  std::vector<bool> withThickness;
+};
+BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& font, double numberX,
+                               double rightEdge, double foot, double ceiling,
+                               const std::vector<BesideEntry>& entries);
 
 // --- Layer blocks -----------------------------------------------------------------------------
 

@@ -192,6 +192,63 @@ TEST(GroundProfileLayout, NumbersBesideTheColumnStackInOrderAboveTheFoot) {
   }
 }
 
+TEST(GroundProfileLayout, StackOfEntriesOfTheirOwnHeights) {
+  // Heights 2, 4, 2 and a gap of 1: middles at least 4 apart each time.
+  const std::vector<StackedNumber> placed = StackDown({10.0, 9.5, 9.0}, {2.0, 4.0, 2.0}, 1.0, 0.0);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_DOUBLE_EQ(placed[0].centre, 10.0);
+  EXPECT_DOUBLE_EQ(placed[1].centre, 6.0);
+  EXPECT_DOUBLE_EQ(placed[2].centre, 2.0);
+  for (const StackedNumber& n : placed) EXPECT_TRUE(n.shown);
+  // Crowded at the foot: drawn back up from it, a step apart.
+  const std::vector<StackedNumber> crowded = StackDown({2.0, 1.5}, {4.0, 4.0}, 1.0, 0.0);
+  EXPECT_DOUBLE_EQ(crowded[1].centre, 2.0);
+  EXPECT_DOUBLE_EQ(crowded[0].centre, 7.0);
+}
+
+// A thin layer's number and thickness beside the column: the thickness on
+// the number's line, smaller where the room to the picture's edge is
+// short; under the number where even the floor size does not fit beside
+// it; the number alone where neither fits. With the rule gauge "5" is
+// 1.2 s wide, "0.10" 4.8 s, a blank 1.2 s; a line 2 s high.
+TEST(GroundProfileLayout, ThicknessBesideTheColumnGoesWithItsNumber) {
+  enum Way { kBeside, kUnder, kNone };
+  struct Case {
+    const char* what;
+    double edge, ceiling;
+    Way way;
+    double scale;
+  };
+  const Case cases[] = {
+      {"on the number's line", 20.0, 100.0, kBeside, 1.0},
+      // 2.4 s + 4.8 s: 7.2 > 6.5 at full size, 6.48 at 0.9.
+      {"made smaller on the line", 6.5, 100.0, kBeside, 0.9},
+      // 7.2 x 0.6 = 4.32 > 4; under the number 4.8 s: 3.84 at 0.8.
+      {"under the number", 4.0, 100.0, kUnder, 0.8},
+      {"no room to the edge", 2.0, 100.0, kNone, 1.0},
+      // Two lines would rise past the ceiling; one line fits beside.
+      {"no room above", 20.0, 4.0, kBeside, 1.0},
+      // Under the number at 0.6 the entry reaches 2.8 > 2.5.
+      {"no room above for two lines", 4.0, 2.5, kNone, 1.0},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BesideColumn column =
+        PlaceBesideColumn(g, kFont, 0.0, c.edge, 0.0, c.ceiling, {{"5", "0.10", 1.5}});
+    ASSERT_EQ(column.places.size(), 1u);
+    EXPECT_TRUE(column.places[0].shown);
+    EXPECT_NEAR(column.font.height / kFont.height, c.scale, 1e-12);
+    EXPECT_EQ(column.withThickness[0], c.way != kNone);
+    EXPECT_EQ(column.under, c.way == kUnder);
+    if (c.way == kNone) continue;
+    EXPECT_LE(column.thicknessX + 4.8 * c.scale, c.edge + 1e-9);
+    const double half = c.way == kUnder ? 0.5 * (2.0 * c.scale + column.pitch) : c.scale;
+    EXPECT_LE(column.places[0].centre + half, c.ceiling + 1e-9);
+    EXPECT_GE(column.places[0].centre - half, -1e-9);
+  }
+}
+
 TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
   const std::vector<std::string> h = {"Section: H", "W: 1", "H: 2", "Web: 3", "Flange: 4"};
   const auto versions = SectionTextVersions(h);
