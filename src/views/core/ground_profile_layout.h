@@ -231,6 +231,25 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
                           const std::string& text, double lineX, int side, double lo, double hi,
                           const std::vector<double>& lines, const std::vector<GapBox>& others);
 
+// Lines written flat one under the other beside a vertical dimension line
+// (a length too wide for the room beside its line on one line, as its
+// number over its unit), each centred under the widest, a blank off the
+// line on the side `side`, inside the stretch lo..hi: at the clear spot
+// nearest the stretch's middle, clear of the lines across the column (by
+// the near clearance) and of other texts, at the size of `font` or
+// smaller down to the floor. `xs` are where the lines start, `ys` their
+// middles.
+struct FlatLinesPlace {
+  bool shown = false;
+  double scale = 1.0;
+  ProfileFont font;
+  std::vector<double> xs, ys;
+};
+FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& font,
+                                const std::vector<std::string>& texts, double lineX, int side,
+                                double lo, double hi, const std::vector<double>& lines,
+                                const std::vector<GapBox>& others);
+
 // --- Model summary ----------------------------------------------------------------------------
 
 // The summary's block from `top` down, between left and right, ending no
