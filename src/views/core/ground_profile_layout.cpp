@@ -590,8 +590,8 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
     const double half = 0.5 * (static_cast<double>(texts.size() - 1) * pitch + cell);
     const double from = side < 0 ? lineX - blank - widest : lineX + blank;
     const double nudge = 0.01 * margin;
-    // The middle, else just clear of an end, a line or a text in the way.
-    std::vector<double> spots = {middle, lo + half + margin, hi - half - margin};
+    // The middle, else just clear of a line or a text in the way.
+    std::vector<double> spots = {middle};
     for (double y : crossings) {
       spots.push_back(y + half + margin + nudge);
       spots.push_back(y - half - margin - nudge);
