@@ -83,6 +83,16 @@ bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
   return ax1 < bx2 + dx && bx1 < ax2 + dx && ay1 < by2 + dy && by1 < ay2 + dy;
 }
 
+namespace {
+
+// Whether `box` comes within dx across and dy up or down of any of `others`.
+bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, double dy) {
+  return std::any_of(others.begin(), others.end(),
+                     [&](const GapBox& other) { return BoxesMeet(box, other, dx, dy); });
+}
+
+}  // namespace
+
 std::vector<double> CrossingsWithin(const std::vector<double>& lines, double lo, double hi) {
   std::vector<double> inside;
   for (double y : lines)
@@ -550,11 +560,7 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
     double at = middle;
     if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
     const double from = side < 0 ? lineX - blank - w : lineX + blank;
-    const GapBox box{from, at + 0.5 * h, from + w, at - 0.5 * h};
-    bool clear = true;
-    for (const GapBox& other : others)
-      if (BoxesMeet(box, other, blank, margin)) clear = false;
-    if (!clear) continue;
+    if (MeetsAny({from, at + 0.5 * h, from + w, at - 0.5 * h}, others, blank, margin)) continue;
     place.shown = true;
     place.scale = s;
     place.font = scaled;
@@ -604,13 +610,9 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
               [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
     for (double c : spots) {
       if (c - half - margin < lo - 1e-9 || c + half + margin > hi + 1e-9) continue;
-      bool clear = true;
-      for (double y : crossings)
-        if (y > c - half - margin && y < c + half + margin) clear = false;
-      const GapBox box{from, c + half, from + widest, c - half};
-      for (const GapBox& other : others)
-        if (BoxesMeet(box, other, blank, margin)) clear = false;
-      if (!clear) continue;
+      if (!CrossingsWithin(crossings, c - half - margin, c + half + margin).empty() ||
+          MeetsAny({from, c + half, from + widest, c - half}, others, blank, margin))
+        continue;
       place.shown = true;
       place.scale = s;
       place.font = scaled;
