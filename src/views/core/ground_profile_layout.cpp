@@ -85,6 +85,17 @@ bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
 
 namespace {
 
+// The legible steps and then the floor itself where the steps stop above
+// it: a section's lines flow and its length stands at the floor before
+// any is given up.
+std::vector<double> ScalesToTheFloor(const ProfileTextGauge& g, const ProfileFont& font) {
+  std::vector<double> scales = LegibleScales(g, font);
+  const double pixels = font.height * g.AreaPixelsHigh();
+  if (!scales.empty() && pixels > 0.0 && scales.back() * pixels > kProfileTextFloorPixels + 0.5)
+    scales.push_back(kProfileTextFloorPixels / pixels);
+  return scales;
+}
+
 // Whether `box` comes within dx across and dy up or down of any of `others`.
 bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, double dy) {
   return std::any_of(others.begin(), others.end(),
@@ -425,7 +436,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
     if (const auto& version = versions[index]; true)
       for (const double right : {designRight, wideRight})
         for (const bool parted : {false, true})
-          for (double scale : LegibleScales(g, font)) {
+          for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
             const ProfileFont scaled = font.Scaled(scale);
             const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
                          blank = BlankWidth(g, scaled);
@@ -579,7 +590,7 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
   const double middle = 0.5 * (lo + hi);
   FlatLinesPlace place;
   if (texts.empty()) return place;
-  for (double s : LegibleScales(g, font)) {
+  for (double s : ScalesToTheFloor(g, font)) {
     const ProfileFont scaled = font.Scaled(s);
     const double pitch = LinePitch(g, scaled), blank = BlankWidth(g, scaled),
                  margin = NearClearanceY(g, scaled);

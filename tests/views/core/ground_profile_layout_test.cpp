@@ -164,6 +164,9 @@ TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) 
       {"a line to each half, at full size", -6.8, {-3.4}, true, 1.0},
       // 0.9: a 1.8 cell and 0.59 each side, 2.98 <= 3.2.
       {"halves too short for full size: smaller", -6.4, {-3.2}, true, 0.9},
+      // 0.6: 1.2 + 2 x 0.41 = 2.02 > 1.5; at the floor (7 of the cell's 20
+      // pixels, 0.35): 0.7 + 2 x 0.26 = 1.22.
+      {"halves too short even at 0.6: at the floor", -3.0, {-1.5}, true, 0.35},
   };
   const RuleGauge g;
   const std::string text = "Section: Circular\rPile Diameter: 1.0 m";
@@ -239,8 +242,19 @@ TEST(GroundProfileLayout, LinesBesideADimensionLineStandInTheClearSpotNearestThe
        {-6.2435 + 1.1, -6.2435 - 1.1}},
       // 3 < 2 + 2 x 0.65 at full size; 1.8 + 2 x 0.59 = 2.98 at 0.9.
       {"a short stretch: smaller", {"13.00 m"}, 1, -3.0, {}, {}, true, 0.9, {1.08}, {-1.5}},
-      // Two lines at 0.6: 1.4 + 1.2 + 2 x 0.41 = 3.42 > 3.
-      {"too short even at the floor", stacked, 1, -3.0, {}, {}, false, 1.0, {}, {}},
+      // Two lines at 0.6: 1.4 + 1.2 + 2 x 0.41 = 3.42 > 3; at the floor
+      // (7 of the cell's 20 pixels, 0.35): 0.9 + 0.7 + 2 x 0.26 = 2.12.
+      {"two lines in a short stretch: at the floor",
+       stacked,
+       1,
+       -3.0,
+       {},
+       {},
+       true,
+       0.35,
+       {0.42, 1.26},
+       {-1.05, -1.95}},
+      {"too short even at the floor", stacked, 1, -2.0, {}, {}, false, 1.0, {}, {}},
   };
   const RuleGauge g;
   for (const Case& c : cases) {
