@@ -172,10 +172,10 @@ Held HeldTexts(const DisplayList& list) {
 // What a picture must hold of the promised texts.
 struct Demand {
   bool sections = true;  // every section's lines and length
-  bool kinds = true;     // and its kind's name ("Section: ..."), which goes first
   bool wrapped = false;  // a section's line may be broken into lines of its own
   // A layer at least this thick (m) keeps the thickness the page writes.
   double thickness = std::numeric_limits<double>::infinity();
+  bool kinds = true;  // each section's kind's name ("Section: ..."), which goes first
 };
 
 void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page, const char* where,
