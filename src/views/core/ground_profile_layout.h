@@ -177,7 +177,8 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
 // in the design's box (left to `designRight`), or where a line would have
 // to be broken there, in the wider box to `wideRight`;
 // where no place holds the block whole, its lines in order down the
-// section, each stepping over the lines it meets; smaller, then with
+// section, each stepping over the lines it meets (a line needs only its
+// cell between them); smaller, down to the floor size itself, then with
 // fewer lines, where the section is too short. `boxes` is the room it takes
 // (one box for each run of lines that stand together).
 struct SectionTextPlace {
