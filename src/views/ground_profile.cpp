@@ -669,8 +669,8 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     // through it; smaller where the section is short; else flat between
     // its line and the pile; left out where it cannot stand inside its
     // section.
-    const std::string length =
-        FormatTrimmed(top - bottom, "(F6.2)") + " " + KitUnitLabel(v.Units.LengthLabel);
+    const std::string number = FormatTrimmed(top - bottom, "(F6.2)"),
+                      unit = KitUnitLabel(v.Units.LengthLabel), length = number + " " + unit;
     const TurnedPlace along =
         PlaceTurned(g, StandardProfileFont(f), length, bottom, top, middle, lines);
     if (along.shown) {
@@ -683,9 +683,18 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
       std::vector<GapBox> keepClear = others;
       const double w = 0.1 * section.LineThickness;
       keepClear.push_back({-w, top, w, bottom});
-      WriteFlat(PlaceFlatBeside(g, StandardProfileFont(f), length, -0.15f * H, 1, bottom, top,
-                                lines, keepClear),
-                length);
+      const FlatPlace flat = PlaceFlatBeside(g, StandardProfileFont(f), length, -0.15f * H, 1,
+                                             bottom, top, lines, keepClear);
+      WriteFlat(flat, length);
+      // Where the room beside the line is too narrow for it, its number
+      // over its unit.
+      const FlatLinesPlace stacked =
+          flat.shown ? FlatLinesPlace{}
+                     : PlaceLinesBeside(g, StandardProfileFont(f), {number, unit}, -0.15f * H, 1,
+                                        bottom, top, lines, keepClear);
+      const std::string parts[] = {number, unit};
+      for (std::size_t k = 0; k < stacked.xs.size(); ++k)
+        WriteFlat({true, stacked.scale, stacked.font, stacked.xs[k], stacked.ys[k]}, parts[k]);
     }
     StandardFont(f);
 

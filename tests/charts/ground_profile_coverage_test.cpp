@@ -175,6 +175,7 @@ struct Demand {
   bool wrapped = false;  // a section's line may be broken into lines of its own
   // A layer at least this thick (m) keeps the thickness the page writes.
   double thickness = std::numeric_limits<double>::infinity();
+  bool kinds = true;  // each section's kind's name ("Section: ..."), which goes first
 };
 
 void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page, const char* where,
@@ -194,9 +195,22 @@ void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page, c
   // layer's number; a thickness the page writes the screen writes too.
   std::string missing;
   for (const std::string& line : p.sectionLines)
-    if (demand.sections && !has(line)) missing += " \"" + line + "\"";
+    if (demand.sections && (demand.kinds || line.rfind("Section: ", 0) != 0) && !has(line))
+      missing += " \"" + line + "\"";
+  // A length two sections share is written for each, whole or as its
+  // number over its unit.
+  const auto written = [&](const std::string& t) {
+    std::size_t n = 0;
+    for (std::size_t at = held.flowing.find(t + " "); at != std::string::npos;
+         at = held.flowing.find(t + " ", at + 1))
+      if (at == 0 || held.flowing[at - 1] == ' ') ++n;
+    return n;
+  };
   for (const std::string& length : p.lengths)
-    if (demand.sections && !has(length)) missing += " \"" + length + "\"";
+    if (demand.sections &&
+        (!has(length) || written(length) < static_cast<std::size_t>(std::count(
+                                               p.lengths.begin(), p.lengths.end(), length))))
+      missing += " \"" + length + "\"";
   for (int k : p.layers)
     if (!held.layers.count(k)) missing += " layer " + std::to_string(k);
   for (std::size_t k = 0; k < p.thicknesses.size(); ++k) {
@@ -267,13 +281,13 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store,
                                     !project.cpt);
     // On the pane at 1366 x 768 and maximised: everything the page has.
-    // At 1024 x 640 every layer's number and thickness, and the sections'
-    // texts (broken into lines where need be) in the projects that give
-    // them room; the 23 layers and the 2 m pile do not hold them all there.
+    // At 1024 x 640 every layer's number and thickness, and every section's
+    // dimensions and length (broken into lines where need be); a section
+    // among the 23 thin layers has no room for its kind's name as well.
     Demand demand;
     demand.thickness = 0.0;
     if (std::string(target.name) == "pane_1024x640") {
-      demand.sections = project.layers.size() <= 6 && !project.cpt;
+      demand.kinds = false;
       demand.wrapped = true;
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);

@@ -83,6 +83,27 @@ bool BoxesMeet(const GapBox& a, const GapBox& b, double dx, double dy) {
   return ax1 < bx2 + dx && bx1 < ax2 + dx && ay1 < by2 + dy && by1 < ay2 + dy;
 }
 
+namespace {
+
+// The legible steps and then the floor itself where the steps stop above
+// it: a section's lines flow and its length stands at the floor before
+// any is given up.
+std::vector<double> ScalesToTheFloor(const ProfileTextGauge& g, const ProfileFont& font) {
+  std::vector<double> scales = LegibleScales(g, font);
+  const double pixels = font.height * g.AreaPixelsHigh();
+  if (!scales.empty() && pixels > 0.0 && scales.back() * pixels > kProfileTextFloorPixels + 0.5)
+    scales.push_back(kProfileTextFloorPixels / pixels);
+  return scales;
+}
+
+// Whether `box` comes within dx across and dy up or down of any of `others`.
+bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, double dy) {
+  return std::any_of(others.begin(), others.end(),
+                     [&](const GapBox& other) { return BoxesMeet(box, other, dx, dy); });
+}
+
+}  // namespace
+
 std::vector<double> CrossingsWithin(const std::vector<double>& lines, double lo, double hi) {
   std::vector<double> inside;
   for (double y : lines)
@@ -396,10 +417,11 @@ namespace {
 
 // The lines of a block laid from `start` down, each line a pitch under the
 // one before, or lower where a line across the column or another text is
-// in the way: the line then starts just below it. False when the lines
-// run past `floor`.
-bool FlowLines(double start, std::size_t count, double pitch, double margin, double x1, double x2,
-               const std::vector<double>& crossings, const std::vector<GapBox>& others,
+// in the way: the line then starts just below it. A line's text takes
+// `cell` from its top (the pitch's leading below it needs no room of its
+// own). False when the lines run past `floor`.
+bool FlowLines(double start, std::size_t count, double pitch, double cell, double margin, double x1,
+               double x2, const std::vector<double>& crossings, const std::vector<GapBox>& others,
                double blank, double floor, std::vector<double>& tops) {
   tops.clear();
   double top = start;
@@ -407,18 +429,18 @@ bool FlowLines(double start, std::size_t count, double pitch, double margin, dou
     for (bool moved = true; moved;) {
       moved = false;
       for (double y : crossings)
-        if (y < top + margin && y > top - pitch - margin) {
+        if (y < top + margin && y > top - cell - margin) {
           top = y - margin - 0.01 * margin;
           moved = true;
         }
-      const GapBox box{x1, top, x2, top - pitch};
+      const GapBox box{x1, top, x2, top - cell};
       for (const GapBox& other : others)
         if (BoxesMeet(box, other, blank, margin)) {
           top = std::min(other.y1, other.y2) - margin - 0.01 * margin;
           moved = true;
         }
     }
-    if (top - pitch < floor) return false;
+    if (top - cell < floor) return false;
     tops.push_back(top);
     top -= pitch;
   }
@@ -486,7 +508,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
     if (const auto& version = versions[index]; true)
       for (const double right : {designRight, wideRight})
         for (const bool parted : {false, true})
-          for (double scale : LegibleScales(g, font)) {
+          for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
             const ProfileFont scaled = font.Scaled(scale);
             const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
                          blank = BlankWidth(g, scaled);
@@ -576,7 +598,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
               for (double start : starts) {
                 if (start > sectionTop - near + 1e-9) continue;
                 std::vector<double> lineTops;
-                if (FlowLines(start, runs.size(), pitch, near, x - 0.5 * digit,
+                if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
                               x + widest + 0.5 * digit, crossings, others, blank,
                               sectionBottom + near, lineTops)) {
                   take(x, lineTops);
@@ -621,17 +643,68 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
     double at = middle;
     if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
     const double from = side < 0 ? lineX - blank - w : lineX + blank;
-    const GapBox box{from, at + 0.5 * h, from + w, at - 0.5 * h};
-    bool clear = true;
-    for (const GapBox& other : others)
-      if (BoxesMeet(box, other, blank, margin)) clear = false;
-    if (!clear) continue;
+    if (MeetsAny({from, at + 0.5 * h, from + w, at - 0.5 * h}, others, blank, margin)) continue;
     place.shown = true;
     place.scale = s;
     place.font = scaled;
     place.x = from;
     place.y = at;
     return place;
+  }
+  return place;
+}
+
+FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& font,
+                                const std::vector<std::string>& texts, double lineX, int side,
+                                double lo, double hi, const std::vector<double>& lines,
+                                const std::vector<GapBox>& others) {
+  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
+  const double middle = 0.5 * (lo + hi);
+  FlatLinesPlace place;
+  if (texts.empty()) return place;
+  for (double s : ScalesToTheFloor(g, font)) {
+    const ProfileFont scaled = font.Scaled(s);
+    const double pitch = LinePitch(g, scaled), blank = BlankWidth(g, scaled),
+                 margin = NearClearanceY(g, scaled);
+    double cell = 0.0, widest = 0.0;
+    std::vector<double> widths;
+    for (const std::string& text : texts) {
+      double w = 0.0;
+      g.Extent(scaled, text, w, cell);
+      widths.push_back(w);
+      widest = std::max(widest, w);
+    }
+    // The lines' text from the first's cell top down to the last's cell
+    // bottom, the pitch apart.
+    const double half = 0.5 * (static_cast<double>(texts.size() - 1) * pitch + cell);
+    const double from = side < 0 ? lineX - blank - widest : lineX + blank;
+    const double nudge = 0.01 * margin;
+    // The middle, else just clear of a line or a text in the way.
+    std::vector<double> spots = {middle};
+    for (double y : crossings) {
+      spots.push_back(y + half + margin + nudge);
+      spots.push_back(y - half - margin - nudge);
+    }
+    for (const GapBox& other : others) {
+      spots.push_back(std::max(other.y1, other.y2) + half + margin + nudge);
+      spots.push_back(std::min(other.y1, other.y2) - half - margin - nudge);
+    }
+    std::sort(spots.begin(), spots.end(),
+              [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
+    for (double c : spots) {
+      if (c - half - margin < lo - 1e-9 || c + half + margin > hi + 1e-9) continue;
+      if (!CrossingsWithin(crossings, c - half - margin, c + half + margin).empty() ||
+          MeetsAny({from, c + half, from + widest, c - half}, others, blank, margin))
+        continue;
+      place.shown = true;
+      place.scale = s;
+      place.font = scaled;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        place.xs.push_back(from + 0.5 * (widest - widths[i]));
+        place.ys.push_back(c + half - 0.5 * cell - static_cast<double>(i) * pitch);
+      }
+      return place;
+    }
   }
   return place;
 }

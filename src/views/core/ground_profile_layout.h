@@ -204,7 +204,8 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
 // in the design's box (left to `designRight`), or where a line would have
 // to be broken there, in the wider box to `wideRight`;
 // where no place holds the block whole, its lines in order down the
-// section, each stepping over the lines it meets; smaller, then with
+// section, each stepping over the lines it meets (a line needs only its
+// cell between them); smaller, down to the floor size itself, then with
 // fewer lines, where the section is too short. `boxes` is the room it takes
 // (one box for each run of lines that stand together).
 struct SectionTextPlace {
@@ -257,6 +258,25 @@ struct FlatPlace {
 FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
                           const std::string& text, double lineX, int side, double lo, double hi,
                           const std::vector<double>& lines, const std::vector<GapBox>& others);
+
+// Lines written flat one under the other beside a vertical dimension line
+// (a length too wide for the room beside its line on one line, as its
+// number over its unit), each centred under the widest, a blank off the
+// line on the side `side`, inside the stretch lo..hi: at the clear spot
+// nearest the stretch's middle, clear of the lines across the column (by
+// the near clearance) and of other texts, at the size of `font` or
+// smaller down to the floor. `xs` are where the lines start, `ys` their
+// middles.
+struct FlatLinesPlace {
+  bool shown = false;
+  double scale = 1.0;
+  ProfileFont font;
+  std::vector<double> xs, ys;
+};
+FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& font,
+                                const std::vector<std::string>& texts, double lineX, int side,
+                                double lo, double hi, const std::vector<double>& lines,
+                                const std::vector<GapBox>& others);
 
 // --- Model summary ----------------------------------------------------------------------------
 

@@ -147,6 +147,132 @@ TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
   EXPECT_GE(bottom, -20.0);
 }
 
+TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) {
+  // A section from 0 to -6.8 that a layer boundary at -3.4 cuts in two:
+  // no block of two lines fits whole in either half even at 0.6 (2 x 1.4
+  // + 2 x 0.82 = 4.44 > 3.4), so the lines flow one to a half. A line
+  // takes its cell (2) and the near clearance (0.65) each side: 3.3 <= 3.4
+  // at full size (its pitch, 2.2, would need 3.5 and a smaller size).
+  struct Case {
+    const char* what;
+    double bottom;
+    std::vector<double> lines;
+    bool shown;
+    double scale;
+  };
+  const Case cases[] = {
+      {"a line to each half, at full size", -6.8, {-3.4}, true, 1.0},
+      // 0.9: a 1.8 cell and 0.59 each side, 2.98 <= 3.2.
+      {"halves too short for full size: smaller", -6.4, {-3.2}, true, 0.9},
+      // 0.6: 1.2 + 2 x 0.41 = 2.02 > 1.5; at the floor (7 of the cell's 20
+      // pixels, 0.35): 0.7 + 2 x 0.26 = 1.22.
+      {"halves too short even at 0.6: at the floor", -3.0, {-1.5}, true, 0.35},
+  };
+  const RuleGauge g;
+  const std::string text = "Section: Circular\rPile Diameter: 1.0 m";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SectionTextPlace p =
+        PlaceSectionText(g, kFont, 0.0, 60.0, 60.0, 0.0, c.bottom, text, c.lines, {});
+    ASSERT_EQ(p.shown, c.shown);
+    EXPECT_DOUBLE_EQ(p.scale, c.scale);
+    ASSERT_EQ(p.lineTops.size(), 2u);
+    const double cell = kFont.height * 100.0 * p.scale;
+    const double near = NearClearanceY(g, p.font);
+    for (double top : p.lineTops) {
+      EXPECT_LE(top, -near + 1e-9);
+      EXPECT_GE(top - cell, c.bottom + near - 1e-9);
+      for (double y : c.lines) EXPECT_TRUE(y > top + near - 1e-9 || y < top - cell - near + 1e-9);
+    }
+  }
+}
+
+TEST(GroundProfileLayout, LinesBesideADimensionLineStandInTheClearSpotNearestTheMiddle) {
+  // Beside a line at x = 0 measuring 0 .. -20. A blank is 1.2, a
+  // character 1.2 wide, a cell 2 high and the lines 2.2 apart at full
+  // size; the near clearance 0.65. Number over unit: 4.2 high, the unit
+  // centred under the number ("13.00" 6 wide, "m" 1.2).
+  struct Case {
+    const char* what;
+    std::vector<std::string> texts;
+    int side;
+    double lo;
+    std::vector<double> lines;
+    std::vector<GapBox> others;
+    bool shown;
+    double scale;
+    std::vector<double> xs, ys;
+  };
+  const std::vector<std::string> stacked = {"13.00", "m"};
+  const Case cases[] = {
+      {"one line at the middle", {"13.00 m"}, 1, -20.0, {}, {}, true, 1.0, {1.2}, {-10.0}},
+      {"number over unit at the middle",
+       stacked,
+       1,
+       -20.0,
+       {},
+       {},
+       true,
+       1.0,
+       {1.2, 3.6},
+       {-8.9, -11.1}},
+      {"left of the line", stacked, -1, -20.0, {}, {}, true, 1.0, {-7.2, -4.8}, {-8.9, -11.1}},
+      // Just below the line at -9.5, the nearer way: the middle at -9.5 -
+      // 2.1 - 0.65 (and a hundredth of the clearance).
+      {"a line through the middle",
+       stacked,
+       1,
+       -20.0,
+       {-9.5},
+       {},
+       true,
+       1.0,
+       {1.2, 3.6},
+       {-12.2565 + 1.1, -12.2565 - 1.1}},
+      // A text from -9 to -12 across the room: just above it.
+      {"a text in the way",
+       stacked,
+       1,
+       -20.0,
+       {},
+       {{0.0, -9.0, 20.0, -12.0}},
+       true,
+       1.0,
+       {1.2, 3.6},
+       {-6.2435 + 1.1, -6.2435 - 1.1}},
+      // 3 < 2 + 2 x 0.65 at full size; 1.8 + 2 x 0.59 = 2.98 at 0.9.
+      {"a short stretch: smaller", {"13.00 m"}, 1, -3.0, {}, {}, true, 0.9, {1.08}, {-1.5}},
+      // Two lines at 0.6: 1.4 + 1.2 + 2 x 0.41 = 3.42 > 3; at the floor
+      // (7 of the cell's 20 pixels, 0.35): 0.9 + 0.7 + 2 x 0.26 = 2.12.
+      {"two lines in a short stretch: at the floor",
+       stacked,
+       1,
+       -3.0,
+       {},
+       {},
+       true,
+       0.35,
+       {0.42, 1.26},
+       {-1.05, -1.95}},
+      {"too short even at the floor", stacked, 1, -2.0, {}, {}, false, 1.0, {}, {}},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FlatLinesPlace p =
+        PlaceLinesBeside(g, kFont, c.texts, 0.0, c.side, c.lo, 0.0, c.lines, c.others);
+    ASSERT_EQ(p.shown, c.shown);
+    if (!c.shown) continue;
+    EXPECT_DOUBLE_EQ(p.scale, c.scale);
+    ASSERT_EQ(p.xs.size(), c.xs.size());
+    ASSERT_EQ(p.ys.size(), c.ys.size());
+    for (std::size_t k = 0; k < c.xs.size(); ++k) {
+      EXPECT_NEAR(p.xs[k], c.xs[k], 1e-9) << k;
+      EXPECT_NEAR(p.ys[k], c.ys[k], 1e-9) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
 
