@@ -923,7 +923,12 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const KitGauge g(f);
   const ProfileFont standard = StandardProfileFont(f);
   const std::string toeLevel = FormatTrimmed(toe, "(F8.2)");
+  // The toe's level keeps clear of the overlay's lines and curve too.
   const std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
+  std::vector<GapBox> toeOthers = CptCurveBoxes(v, f);
+  for (double y : CptGridLevels(v, f)) toeOthers.push_back({0.0, y, 0.5f * f.HalfWidth, y});
+  if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile))
+    for (const GapBox& upright : CptGridUprights(f)) toeOthers.push_back(upright);
   double underX = -0.065f * f.HalfWidth, overX = 0.0;
   {
     double digit = 0.0, h = 0.0;
@@ -931,7 +936,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     overX = 2.0 * digit;
   }
   const ToePlace toeText =
-      PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines);
+      PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines,
+                   toeOthers, kSectionTextRight * f.HalfWidth);
   std::vector<GapBox> toeBox;
   if (FlagOn(o.ShowToeLevel)) toeBox.push_back(toeText.box);
   const std::vector<SectionTextPlace> sectionTexts = LayOutSectionTexts(v, f, lengthFactor, toeBox);
@@ -972,7 +978,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes, toeBox);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);

@@ -260,10 +260,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     SCOPED_TRACE(target.name);
     const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
     ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
-    // KNOWN FAULT left: under the CPT overlay the toe's level can stand on
-    // the overlay's upright grid line at the pile (its gap is cut short).
-    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store,
-                                    !project.cpt);
+    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
     // On the pane at 1366 x 768 and maximised: everything the page has,
     // but the thickness of a layer under 2 m where its stretch and the
     // texts beside it leave no room. At 1024 x 640 every layer's number,

@@ -588,22 +588,31 @@ SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, do
 
 ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                       double toe, double foot, double underX, double overX,
-                      const std::vector<double>& lines) {
+                      const std::vector<double>& lines, const std::vector<GapBox>& others,
+                      double rightmost) {
   double digit = 0.0, height = 0.0, length = 0.0;
   g.Extent(font, "0", digit, height);
   g.Extent(font, text, length, height);
   const double py = g.PixelHeight(), margin = ClearanceY(g, font), half = 0.5 * height;
-  const double pitch = LinePitch(g, font);
-  // Clear of the lines across the column and inside it, within two lines
-  // of the toe.
-  const auto fits = [&](double y) {
+  const double pitch = LinePitch(g, font), blank = BlankWidth(g, font);
+  const auto boxAt = [&](double x, double y) {
+    return GapBox{x - 0.5 * digit, y + 0.6 * height, x + length + 0.5 * digit, y - 0.6 * height};
+  };
+  // Clear of the lines across the column, of the other lines and texts and
+  // inside the column, within two lines of the toe.
+  const auto fits = [&](double x, double y) {
+    if (x + length > rightmost) return false;
     if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * pitch + half) return false;
     for (double line : lines)
       if (line > y - half - margin && line < y + half + margin) return false;
+    for (const GapBox& other : others)
+      if (BoxesMeet(boxAt(x, y), other, blank, margin)) return false;
     return true;
   };
   // Under the pile's end; or under the line just below the toe; or above
-  // the toe right of the pile, or above the line just above it.
+  // the toe right of the pile, or above the line just above it. At each,
+  // where a line or text stands in the way, the nearest place just beside
+  // one.
   const double under = toe - half - 5.0 * py, over = toe + half + 5.0 * py;
   const double right = overX;
   std::vector<std::pair<double, double>> spots = {{underX, under}};
@@ -612,20 +621,36 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   spots.push_back({right, over});
   for (double line : lines)
     if (line > toe) spots.push_back({right, line + half + margin + 0.01 * margin});
+  // Just right or just left of each line or text in the way.
+  std::vector<double> beside;
+  const double apart = blank + 0.5 * digit + 0.01 * blank;
+  for (const GapBox& other : others) {
+    beside.push_back(std::max(other.x1, other.x2) + apart);
+    beside.push_back(std::min(other.x1, other.x2) - apart - length);
+  }
   ToePlace t;
   t.x = spots.front().first;
   t.y = spots.front().second;
-  if (!fits(t.y) && under - half - 2.0 * py < foot) {
+  if (!fits(t.x, t.y) && under - half - 2.0 * py < foot) {
     t.x = right;
     t.y = over;
   }
-  for (const auto& [x, y] : spots)
-    if (fits(y)) {
-      t.x = x;
-      t.y = y;
-      break;
+  const auto take = [&]() {
+    for (const auto& [x, y] : spots) {
+      std::vector<double> xs = beside;
+      std::stable_sort(xs.begin(), xs.end(),
+                       [x = x](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
+      xs.insert(xs.begin(), x);
+      for (double at : xs)
+        if (fits(at, y)) {
+          t.x = at;
+          t.y = y;
+          return;
+        }
     }
-  t.box = {t.x - 0.5 * digit, t.y + 0.6 * height, t.x + length + 0.5 * digit, t.y - 0.6 * height};
+  };
+  take();
+  t.box = boxAt(t.x, t.y);
   return t;
 }
 

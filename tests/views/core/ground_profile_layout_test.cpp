@@ -147,6 +147,45 @@ TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
   EXPECT_GE(bottom, -20.0);
 }
 
+TEST(GroundProfileLayout, ToeLevelStandsClearOfTheOverlaysLines) {
+  // "-2.00" is 6 long and 2 high; a digit and a blank are 1.2, the
+  // clearance 1.3. Under the toe at -10 its middle is at -10 - 1 - 0.5
+  // (five pixels); from -3 it would cross the pile's grid line at 0. Just
+  // beside a line it starts (or ends) a blank and half a digit off it:
+  // 0 + 1.812, or 0 - 1.812 - 6.
+  struct Case {
+    const char* what;
+    double foot;
+    std::vector<double> lines;
+    std::vector<GapBox> others;
+    double x, y;
+  };
+  const GapBox upright{0.0, -100.0, 0.0, 0.0};
+  const Case cases[] = {
+      {"nothing in the way: under the pile", -100.0, {}, {}, -3.0, -11.5},
+      {"the grid line at the pile: just right of it", -100.0, {}, {upright}, 1.812, -11.5},
+      {"the curve right of it too: just left of the line",
+       -100.0,
+       {},
+       {upright, {3.0, -5.0, 3.0, -20.0}},
+       -7.812,
+       -11.5},
+      // The water at -12 leaves no room under the toe: under the water,
+      // -12 - 1 - 1.3 - 0.013.
+      {"the water just under the toe", -100.0, {-12.0}, {upright}, 1.812, -14.313},
+      // The column ends just under the toe: above it right of the pile,
+      // clear of the line already.
+      {"the foot at the toe", -11.0, {}, {upright}, 2.4, -8.5},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToePlace t = PlaceToeText(g, kFont, "-2.00", -10.0, c.foot, -3.0, 2.4, c.lines, c.others);
+    EXPECT_NEAR(t.x, c.x, 1e-9);
+    EXPECT_NEAR(t.y, c.y, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
 
