@@ -235,7 +235,11 @@ namespace {
 // pitch apart, except that when the water table's line or symbol would run
 // through a line, that line and those below it move down just clear of the
 // mark. `clear` tells whether the block then stands whole above the
-// layer's bottom, a clearance off its line, with nothing through it.
+// layer's bottom, a clearance off its line, with nothing through it. Lines
+// beside the water's line, above or below it, keep the room of a line
+// between two lines of the column (the near clearance), as a section's
+// lines do: a full clearance on both sides leaves no line below the water
+// in a band a few lines high.
 struct BlockPlan {
   TextLines runs;
   std::vector<double> lineTops;
@@ -246,7 +250,7 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
                         double right, double top, double bottom, const std::string& text,
                         const WaterMark* water) {
   const double pitch = LinePitch(g, font);
-  const double margin = ClearanceY(g, font);
+  const double margin = ClearanceY(g, font), near = NearClearanceY(g, font);
   const double floorLine = bottom + margin;
   BlockPlan plan;
   plan.runs = FittedBlockRuns(g, font, left, right, text);
@@ -270,7 +274,7 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   std::size_t first = count;
   for (std::size_t i = 0; i < count && first == count; ++i) {
     const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
-    const double high = middle + 0.5 * inkHeight + margin, low = middle - 0.5 * inkHeight - margin;
+    const double high = middle + 0.5 * inkHeight + near, low = middle - 0.5 * inkHeight - near;
     const bool onLine = water->level >= low && water->level <= high;
     const bool onSymbol =
         reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
@@ -280,11 +284,11 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   double clear = water->level;
   for (std::size_t i = first; i < count; ++i)
     if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
-  // The moved lines' first ink edge a clearance below the mark.
-  const double movedTop = clear - margin - 0.5 * inkHeight + 0.5 * pitch;
+  // The moved lines' first ink edge the near clearance below the mark.
+  const double movedTop = clear - near - 0.5 * inkHeight + 0.5 * pitch;
   const double movedCount = static_cast<double>(count - first);
   const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
-  if (lowest < floorLine) {
+  if (lowest < bottom + near) {
     plan.clear = false;
     return plan;
   }
