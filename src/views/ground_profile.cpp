@@ -147,7 +147,8 @@ void LineAround(double x1, double y1, double x2, double y2, const std::vector<Ga
 // The elevation numbers of the ruler: each written right-aligned just left
 // of the ticks (the short ticks of every step reach to -H + 0.6 W), far
 // enough above its tick to clear it, and made smaller where the widest
-// would run off the picture's left edge.
+// would run off the picture's left edge, down to the legible floor; the
+// picture's left margin widens where that is not enough.
 struct RulerNumbers {
   std::vector<float> levels;  // the labelled ticks
   double right = 0.0;         // where the numbers end
@@ -204,7 +205,19 @@ RulerNumbers LayOutRulerNumbers(const GroundProfileFrame& f) {
   IGrUnitsInfo(xl, yb, xr, yt);
   const double edge = ax2 > ax1 ? xl - ax1 * (xr - xl) / (ax2 - ax1) : xl;
   const double room = r.right - edge - 0.5 * digit;
+  // Smaller to 0.6, but not below the legible floor (a standard size below
+  // it is written at it); where the widest does not fit even so, the
+  // picture's left margin widens to take it.
+  const double pixels = kProfileTextHeight * f.TextFactor * KitGauge(f).AreaPixelsHigh();
+  const double least = std::max(0.6, pixels > 0.0 ? kProfileTextFloorPixels / pixels : 0.0);
   if (widest > room && widest > 0.0) r.scale = std::max(0.6, room / widest);
+  r.scale = std::max(r.scale, least);
+  const double wanting = widest * r.scale - room;
+  if (wanting > 0.0 && ax2 > ax1 && xr > xl) {
+    // The area starts where the edge lies `wanting` further left in units.
+    const double beyond = (xl - edge) + wanting;
+    IGrArea(beyond * ax2 / (xr - xl + beyond), ay1, ax2, ay2);
+  }
   RulerNumberFont(f, r.scale);
   IGrTextExtent("0", digit, height);
   // Two minor steps above the tick, or more when the number is taller.
@@ -934,6 +947,13 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     double digit = 0.0, h = 0.0;
     g.Extent(standard, "0", digit, h);
     overX = 2.0 * digit;
+    // The sections' dimension line down to the toe, its end ticks and the
+    // length turned beside it.
+    const float H = f.HalfWidth;
+    if (FlagOn(o.ShowPileLength))
+      toeOthers.push_back({-0.135f * H - 1.5f, toe,
+                           -0.15f * H + TurnedTextOffset(g, standard, 0.023f * H) + 0.5 * h,
+                           f.TopLevel});
   }
   const ToePlace toeText =
       PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines,

@@ -276,11 +276,9 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
-    // No text below the legible floor but the ruler's numbers (right-aligned
-    // left of the ticks), which the design makes smaller, to 0.6, where the
-    // widest would run off the picture.
+    // No text below the legible floor, the ruler's numbers neither.
     for (const GrPrimitive& item : picture.list.items)
-      if (item.kind == GrKind::kText && !(item.align == 2 && item.user[0].x < -40.0)) {
+      if (item.kind == GrKind::kText) {
         EXPECT_GE(item.font.cellHeight * picture.height, kProfileTextFloorPixels - 1e-6)
             << "\"" << item.text << "\"";
       }

@@ -639,21 +639,24 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
     t.x = right;
     t.y = over;
   }
-  const auto take = [&]() {
+  // Every spot moved a little (up to twice the text's length) before any
+  // is moved further.
+  const auto take = [&](double reach) {
     for (const auto& [x, y] : spots) {
       std::vector<double> xs = beside;
       std::stable_sort(xs.begin(), xs.end(),
                        [x = x](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
       xs.insert(xs.begin(), x);
       for (double at : xs)
-        if (fits(at, y)) {
+        if (std::fabs(at - x) <= reach && fits(at, y)) {
           t.x = at;
           t.y = y;
-          return;
+          return true;
         }
     }
+    return false;
   };
-  take();
+  if (!take(2.0 * length)) take(std::numeric_limits<double>::infinity());
   t.box = boxAt(t.x, t.y);
   return t;
 }
