@@ -215,6 +215,15 @@ TEST(GroundProfileLayout, ToeLevelStandsClearOfTheOverlaysLines) {
       // The column ends just under the toe: above it right of the pile,
       // clear of the line already.
       {"the foot at the toe", -11.0, {}, {upright}, 2.4, -8.5},
+      // A text under the toe, 28 wide: beside it (15.812 or -21.812) is
+      // further than twice the length (12) from -3; above the toe is
+      // near.
+      {"the room under the toe taken wide: above the toe",
+       -100.0,
+       {},
+       {{-14.0, -11.2, 14.0, -12.5}},
+       2.4,
+       -8.5},
   };
   const RuleGauge g;
   for (const Case& c : cases) {
