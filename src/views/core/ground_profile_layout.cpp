@@ -632,6 +632,9 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
     beside.push_back(std::max(other.x1, other.x2) + apart);
     beside.push_back(std::min(other.x1, other.x2) - apart - length);
   }
+  // A curve's many pieces stand at few places across.
+  std::sort(beside.begin(), beside.end());
+  beside.erase(std::unique(beside.begin(), beside.end()), beside.end());
   ToePlace t;
   t.x = spots.front().first;
   t.y = spots.front().second;
@@ -644,8 +647,11 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   const auto take = [&](double reach) {
     for (const auto& [x, y] : spots) {
       std::vector<double> xs = beside;
-      std::stable_sort(xs.begin(), xs.end(),
-                       [x = x](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
+      // The nearest first; of two as near, the one on the right.
+      std::sort(xs.begin(), xs.end(), [x = x](double a, double b) {
+        const double da = std::fabs(a - x), db = std::fabs(b - x);
+        return da < db || (da == db && a > b);
+      });
       xs.insert(xs.begin(), x);
       for (double at : xs)
         if (std::fabs(at - x) <= reach && fits(at, y)) {
