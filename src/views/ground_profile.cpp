@@ -147,7 +147,8 @@ void LineAround(double x1, double y1, double x2, double y2, const std::vector<Ga
 // The elevation numbers of the ruler: each written right-aligned just left
 // of the ticks (the short ticks of every step reach to -H + 0.6 W), far
 // enough above its tick to clear it, and made smaller where the widest
-// would run off the picture's left edge.
+// would run off the picture's left edge, down to the legible floor; the
+// picture's left margin widens where that is not enough.
 struct RulerNumbers {
   std::vector<float> levels;  // the labelled ticks
   double right = 0.0;         // where the numbers end
@@ -204,7 +205,19 @@ RulerNumbers LayOutRulerNumbers(const GroundProfileFrame& f) {
   IGrUnitsInfo(xl, yb, xr, yt);
   const double edge = ax2 > ax1 ? xl - ax1 * (xr - xl) / (ax2 - ax1) : xl;
   const double room = r.right - edge - 0.5 * digit;
+  // Smaller to 0.6, but not below the legible floor (a standard size below
+  // it is written at it); where the widest does not fit even so, the
+  // picture's left margin widens to take it.
+  const double pixels = kProfileTextHeight * f.TextFactor * KitGauge(f).AreaPixelsHigh();
+  const double least = std::max(0.6, pixels > 0.0 ? kProfileTextFloorPixels / pixels : 0.0);
   if (widest > room && widest > 0.0) r.scale = std::max(0.6, room / widest);
+  r.scale = std::max(r.scale, least);
+  const double wanting = widest * r.scale - room;
+  if (wanting > 0.0 && ax2 > ax1 && xr > xl) {
+    // The area starts where the edge lies `wanting` further left in units.
+    const double beyond = (xl - edge) + wanting;
+    IGrArea(beyond * ax2 / (xr - xl + beyond), ay1, ax2, ay2);
+  }
   RulerNumberFont(f, r.scale);
   IGrTextExtent("0", digit, height);
   // Two minor steps above the tick, or more when the number is taller.
@@ -975,15 +988,28 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const KitGauge g(f);
   const ProfileFont standard = StandardProfileFont(f);
   const std::string toeLevel = FormatTrimmed(toe, "(F8.2)");
+  // The toe's level keeps clear of the overlay's lines and curve too.
   const std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
+  std::vector<GapBox> toeOthers = CptCurveBoxes(v, f);
+  for (double y : CptGridLevels(v, f)) toeOthers.push_back({0.0, y, 0.5f * f.HalfWidth, y});
+  if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile))
+    for (const GapBox& upright : CptGridUprights(f)) toeOthers.push_back(upright);
   double underX = -0.065f * f.HalfWidth, overX = 0.0;
   {
     double digit = 0.0, h = 0.0;
     g.Extent(standard, "0", digit, h);
     overX = 2.0 * digit;
+    // The sections' dimension line down to the toe, its end ticks and the
+    // length turned beside it.
+    const float H = f.HalfWidth;
+    if (FlagOn(o.ShowPileLength))
+      toeOthers.push_back({-0.135f * H - 1.5f, toe,
+                           -0.15f * H + TurnedTextOffset(g, standard, 0.023f * H) + 0.5 * h,
+                           f.TopLevel});
   }
   const ToePlace toeText =
-      PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines);
+      PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines,
+                   toeOthers, kSectionTextRight * f.HalfWidth);
   std::vector<GapBox> toeBox;
   if (FlagOn(o.ShowToeLevel)) toeBox.push_back(toeText.box);
   const std::vector<SectionTextPlace> sectionTexts = LayOutSectionTexts(v, f, lengthFactor, toeBox);
@@ -1026,7 +1052,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, sectionBoxes, toeBox);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);

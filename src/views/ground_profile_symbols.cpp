@@ -224,10 +224,19 @@ void CptProfilePoints(const GroundProfileFrame& f, const ModelStore& store, cons
   }
 }
 
+std::vector<GapBox> CptGridUprights(const GroundProfileFrame& f) {
+  const float yb = f.TopLevel - f.DepthExtent;
+  std::vector<GapBox> lines;
+  for (int k = 0; k <= 5; ++k) {
+    const float x = 0.1f * static_cast<float>(k) * f.HalfWidth;
+    lines.push_back({x, yb, x, yb + f.DepthExtent});
+  }
+  return lines;
+}
+
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText, const std::vector<GapBox>& gridBoxes,
-                          const std::vector<GapBox>& curveBoxes) {
+                          std::string_view headMomentText) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -246,8 +255,10 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   IGrTextExtent("0", digit, height);
   const float numbersAt =
       std::min(yb - 0.0275f * D, static_cast<float>(yb - 0.015f * D - 0.9 * height));
+  const std::vector<GapBox> uprights = CptGridUprights(f);
   for (int k = 0; k <= 5; ++k) {
-    const float x = 0.1f * static_cast<float>(k) * f.HalfWidth;
+    const GapBox& upright = uprights[static_cast<std::size_t>(k)];
+    const double x = upright.x1;
     UseColour(kBlack);
     IGrLineType(0);
     IGrTextAlign(1);
@@ -256,8 +267,7 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
     Line(x, yb, x, yb - 0.015f * D);
     UseColour(kLightGrey);
     IGrLineType(k == 0 || k == 5 ? 0 : 4);
-    for (const VisibleSegment& piece : SegmentOutsideBoxes(x, yb, x, yb + D, gridBoxes))
-      Line(piece.x1, piece.y1, piece.x2, piece.y2);
+    Line(x, upright.y1, x, upright.y2);
   }
   IGrLineType(0);
   UseColour(kBlack);
@@ -268,27 +278,7 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   CptProfilePoints(f, store, units, xs, ys);
   const int n = static_cast<int>(xs.size());
   UseColour(profileColour);
-  // The profile in runs that stop at the edges of `curveBoxes`.
-  std::vector<double> runX, runY;
-  const auto flush = [&] {
-    if (runX.size() >= 2) IGrPolyLine(runX, runY, static_cast<int>(runX.size()));
-    runX.clear();
-    runY.clear();
-  };
-  for (int i = 1; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    for (const VisibleSegment& piece :
-         SegmentOutsideBoxes(xs[k - 1], ys[k - 1], xs[k], ys[k], curveBoxes)) {
-      if (runX.empty() || runX.back() != piece.x1 || runY.back() != piece.y1) {
-        flush();
-        runX.push_back(piece.x1);
-        runY.push_back(piece.y1);
-      }
-      runX.push_back(piece.x2);
-      runY.push_back(piece.y2);
-    }
-  }
-  flush();
+  if (n >= 2) IGrPolyLine(xs, ys, n);
 
   float yl = f.TopLevel + 0.05f * f.Span;
   if (!headMomentText.empty()) {

@@ -41,19 +41,19 @@ void DrawLineLoadSymbols(const GroundProfileFrame& f, float upperDepth, float up
 void CptProfilePoints(const GroundProfileFrame& f, const ModelStore& store, const UnitTable& units,
                       std::vector<double>& xs, std::vector<double>& ys);
 
+// The upright grid lines of the qc profile's axis, drawn whole down the
+// soil column: each as a box of no width, for texts to keep clear of.
+std::vector<GapBox> CptGridUprights(const GroundProfileFrame& f);
+
 // The qc profile of the CPT chosen for the analysis, its axis along the
 // bottom of the soil column, its title and its legend with the sounding's
 // name. `headMomentText` is the pile-head moment's text the view writes at
 // its row above the ground (empty when none): the legend steps above it
-// where the two would cross. The upright grid lines leave a gap where they
-// would run through one of `gridBoxes`, the profile where it would run
-// through one of `curveBoxes` (texts written later; the section texts keep
-// clear of the profile themselves).
+// where the two would cross. Its lines are drawn whole: the texts written
+// later keep clear of them.
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText = {},
-                          const std::vector<GapBox>& gridBoxes = {},
-                          const std::vector<GapBox>& curveBoxes = {});
+                          std::string_view headMomentText = {});
 
 // The numbers of an axis at stations `spacing` apart (user units along x)
 // that are written: every station where neighbours do not touch, else every

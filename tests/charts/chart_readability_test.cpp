@@ -18,6 +18,7 @@
 #include "app/app_state.h"
 #include "app/event_routers.h"
 #include "chart_text_check.h"
+#include "ground_profile_pictures.h"
 #include "cpt/cpt_analysis_profile.h"
 #include "cpt/cpt_plot_ranges.h"
 #include "cpt/cpt_sounding_table.h"
@@ -120,6 +121,9 @@ struct Chart {
   // Marks the extremes of its curves (the multiple-load-case plot with min
   // and max on): each draw notes its curves (NoteDrawnCurves).
   bool curveMarks = false;
+  // Its texts may stand over the CPT overlay's upright grid lines, which
+  // run whole down the soil column (the ground profile).
+  bool overUprightCptGrid = false;
 };
 
 // The curves of the chart drawn last, set by set: the drawn points in plot
@@ -435,7 +439,7 @@ const std::vector<Chart>& Charts() {
          else
            DrawGroundProfileForClipboard(view, 0);
        },
-       4, false, AnyText},
+       4, false, AnyText, false, false, false, true},
       {"moment-curvature charts",
        [](Scene& s, int variant) {
          PileSection section = s.store.Sections(1);
@@ -726,7 +730,9 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
 void CheckPicture(const Chart& chart, const DisplayList& list, int width, int height,
                   const std::string& name) {
   ExpectTextsApartAndInside(list, width, height, chart.name);
-  if (chart.plainGround) ExpectTextsOnPlainGround(list, width, height, chart.plainGround);
+  if (chart.plainGround)
+    ExpectTextsOnPlainGround(chart.overUprightCptGrid ? WithoutUprightCptGrid(list) : list, width,
+                             height, chart.plainGround);
   if (chart.curveMarks) CheckCurveMarks(list, width, height);
   if (const char* folder = std::getenv("QUELMAR_CHART_PICTURES"))
     RenderDisplayList(list, width, height)

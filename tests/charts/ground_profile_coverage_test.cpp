@@ -276,10 +276,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     SCOPED_TRACE(target.name);
     const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
     ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
-    // KNOWN FAULT left: under the CPT overlay the toe's level can stand on
-    // the overlay's upright grid line at the pile (its gap is cut short).
-    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store,
-                                    !project.cpt);
+    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
     // On the pane at 1366 x 768 and maximised: everything the page has.
     // At 1024 x 640 every layer's number and thickness, and every section's
     // dimensions and length (broken into lines where need be); a section
@@ -292,11 +289,9 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
-    // No text below the legible floor but the ruler's numbers (right-aligned
-    // left of the ticks), which the design makes smaller, to 0.6, where the
-    // widest would run off the picture.
+    // No text below the legible floor, the ruler's numbers neither.
     for (const GrPrimitive& item : picture.list.items)
-      if (item.kind == GrKind::kText && !(item.align == 2 && item.user[0].x < -40.0)) {
+      if (item.kind == GrKind::kText) {
         EXPECT_GE(item.font.cellHeight * picture.height, kProfileTextFloorPixels - 1e-6)
             << "\"" << item.text << "\"";
       }

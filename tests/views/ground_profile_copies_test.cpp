@@ -198,9 +198,8 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
   EXPECT_NEAR(profile[1]->user[0].y, legend->user[0].y, kTol);
   // The CPT grid of the ruler: 0.01 D = 0.42 -> s1 = 0.2, labels every 2
   // from 0 to -42 (22 ticks); all but the first and last get a light grey
-  // line from 0 to 25, dash-dot-dot (type 4), drawn whole but the one at
-  // the toe's elevation, which starts beyond the toe's number: the section
-  // text keeps clear of them.
+  // line from 0 to 25, dash-dot-dot (type 4), drawn whole: the toe's number
+  // and the section text keep clear of them.
   int grid = 0, cut = 0, besideToe = 0;
   for (const GrPrimitive* p : OfKindAndColour(list, GrKind::kPolyline, KitRgb(192, 192, 192))) {
     if (std::fabs(p->user[0].y - p->user[1].y) > kTol) continue;
@@ -214,8 +213,8 @@ TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {
       ++cut;
   }
   EXPECT_EQ(cut, 0);
-  EXPECT_EQ(besideToe, 1);
-  EXPECT_EQ(grid + besideToe, 20);
+  EXPECT_EQ(besideToe, 0);
+  EXPECT_EQ(grid, 20);
 }
 
 TEST_F(GroundProfileCopiesTest, RulerBelowZeroStartsOneStepDown) {

@@ -328,7 +328,11 @@ namespace {
 // pitch apart, except that when the water table's line or symbol would run
 // through a line, that line and those below it move down just clear of the
 // mark. `clear` tells whether the block then stands whole above the
-// layer's bottom, a clearance off its line, with nothing through it.
+// layer's bottom, a clearance off its line, with nothing through it. Lines
+// beside the water's line, above or below it, keep the room of a line
+// between two lines of the column (the near clearance), as a section's
+// lines do: a full clearance on both sides leaves no line below the water
+// in a band a few lines high.
 struct BlockPlan {
   TextLines runs;
   std::vector<double> lineTops;
@@ -339,7 +343,7 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
                         double right, double top, double bottom, const std::string& text,
                         const WaterMark* water) {
   const double pitch = LinePitch(g, font);
-  const double margin = ClearanceY(g, font);
+  const double margin = ClearanceY(g, font), near = NearClearanceY(g, font);
   const double floorLine = bottom + margin;
   BlockPlan plan;
   plan.runs = FittedBlockRuns(g, font, left, right, text);
@@ -363,7 +367,7 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   std::size_t first = count;
   for (std::size_t i = 0; i < count && first == count; ++i) {
     const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
-    const double high = middle + 0.5 * inkHeight + margin, low = middle - 0.5 * inkHeight - margin;
+    const double high = middle + 0.5 * inkHeight + near, low = middle - 0.5 * inkHeight - near;
     const bool onLine = water->level >= low && water->level <= high;
     const bool onSymbol =
         reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
@@ -373,11 +377,11 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   double clear = water->level;
   for (std::size_t i = first; i < count; ++i)
     if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
-  // The moved lines' first ink edge a clearance below the mark.
-  const double movedTop = clear - margin - 0.5 * inkHeight + 0.5 * pitch;
+  // The moved lines' first ink edge the near clearance below the mark.
+  const double movedTop = clear - near - 0.5 * inkHeight + 0.5 * pitch;
   const double movedCount = static_cast<double>(count - first);
   const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
-  if (lowest < floorLine) {
+  if (lowest < bottom + near) {
     plan.clear = false;
     return plan;
   }
@@ -733,22 +737,31 @@ SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, do
 
 ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                       double toe, double foot, double underX, double overX,
-                      const std::vector<double>& lines) {
+                      const std::vector<double>& lines, const std::vector<GapBox>& others,
+                      double rightmost) {
   double digit = 0.0, height = 0.0, length = 0.0;
   g.Extent(font, "0", digit, height);
   g.Extent(font, text, length, height);
   const double py = g.PixelHeight(), margin = ClearanceY(g, font), half = 0.5 * height;
-  const double pitch = LinePitch(g, font);
-  // Clear of the lines across the column and inside it, within two lines
-  // of the toe.
-  const auto fits = [&](double y) {
+  const double pitch = LinePitch(g, font), blank = BlankWidth(g, font);
+  const auto boxAt = [&](double x, double y) {
+    return GapBox{x - 0.5 * digit, y + 0.6 * height, x + length + 0.5 * digit, y - 0.6 * height};
+  };
+  // Clear of the lines across the column, of the other lines and texts and
+  // inside the column, within two lines of the toe.
+  const auto fits = [&](double x, double y) {
+    if (x + length > rightmost) return false;
     if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * pitch + half) return false;
     for (double line : lines)
       if (line > y - half - margin && line < y + half + margin) return false;
+    for (const GapBox& other : others)
+      if (BoxesMeet(boxAt(x, y), other, blank, margin)) return false;
     return true;
   };
   // Under the pile's end; or under the line just below the toe; or above
-  // the toe right of the pile, or above the line just above it.
+  // the toe right of the pile, or above the line just above it. At each,
+  // where a line or text stands in the way, the nearest place just beside
+  // one.
   const double under = toe - half - 5.0 * py, over = toe + half + 5.0 * py;
   const double right = overX;
   std::vector<std::pair<double, double>> spots = {{underX, under}};
@@ -757,20 +770,45 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   spots.push_back({right, over});
   for (double line : lines)
     if (line > toe) spots.push_back({right, line + half + margin + 0.01 * margin});
+  // Just right or just left of each line or text in the way.
+  std::vector<double> beside;
+  const double apart = blank + 0.5 * digit + 0.01 * blank;
+  for (const GapBox& other : others) {
+    beside.push_back(std::max(other.x1, other.x2) + apart);
+    beside.push_back(std::min(other.x1, other.x2) - apart - length);
+  }
+  // A curve's many pieces stand at few places across.
+  std::sort(beside.begin(), beside.end());
+  beside.erase(std::unique(beside.begin(), beside.end()), beside.end());
   ToePlace t;
   t.x = spots.front().first;
   t.y = spots.front().second;
-  if (!fits(t.y) && under - half - 2.0 * py < foot) {
+  if (!fits(t.x, t.y) && under - half - 2.0 * py < foot) {
     t.x = right;
     t.y = over;
   }
-  for (const auto& [x, y] : spots)
-    if (fits(y)) {
-      t.x = x;
-      t.y = y;
-      break;
+  // Every spot moved a little (up to twice the text's length) before any
+  // is moved further.
+  const auto take = [&](double reach) {
+    for (const auto& [x, y] : spots) {
+      std::vector<double> xs = beside;
+      // The nearest first; of two as near, the one on the right.
+      std::sort(xs.begin(), xs.end(), [x = x](double a, double b) {
+        const double da = std::fabs(a - x), db = std::fabs(b - x);
+        return da < db || (da == db && a > b);
+      });
+      xs.insert(xs.begin(), x);
+      for (double at : xs)
+        if (std::fabs(at - x) <= reach && fits(at, y)) {
+          t.x = at;
+          t.y = y;
+          return true;
+        }
     }
-  t.box = {t.x - 0.5 * digit, t.y + 0.6 * height, t.x + length + 0.5 * digit, t.y - 0.6 * height};
+    return false;
+  };
+  if (!take(2.0 * length)) take(std::numeric_limits<double>::infinity());
+  t.box = boxAt(t.x, t.y);
   return t;
 }
 

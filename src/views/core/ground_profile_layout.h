@@ -10,6 +10,7 @@
 // seen only through a gauge that measures texts and tells the size of a
 // pixel.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -299,14 +300,17 @@ SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, do
 // Where the toe's elevation is written (its anchor's start and middle):
 // under the pile's end, clear of it; or, where the soil column ends there,
 // just above the toe right of the pile. The text starts at `underX` below
-// the toe and at `overX` above it; `foot` is the soil column's foot. The
-// box is the room it takes.
+// the toe and at `overX` above it, or just right of whichever of `others`
+// (lines along the column, a curve's pieces, texts) is in its way there;
+// it ends no further right than `rightmost`; `foot` is the soil column's
+// foot. The box is the room it takes.
 struct ToePlace {
   double x = 0.0, y = 0.0;
   GapBox box;
 };
 ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                       double toe, double foot, double underX, double overX,
-                      const std::vector<double>& lines);
+                      const std::vector<double>& lines, const std::vector<GapBox>& others = {},
+                      double rightmost = std::numeric_limits<double>::infinity());
 
 }  // namespace quelmar

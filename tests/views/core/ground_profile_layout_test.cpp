@@ -80,9 +80,9 @@ TEST(GroundProfileLayout, BandTextShrinksToTheFloorBeforeGivingUpLines) {
 
 TEST(GroundProfileLayout, TheWaterLineMovesLinesBelowIt) {
   // Three lines from 0 down in a 20-unit band; the water at -4.5 runs
-  // through the second line (-2.2 .. -4.4, with a clearance of 1.3 round
-  // it): it and the third move down, the moved line's cell (a pitch high)
-  // starting a clearance under the water; the first stays.
+  // through the second line (-2.2 .. -4.4, with the near clearance of 0.65
+  // round it): it and the third move down, the moved line's cell (a pitch
+  // high) starting the near clearance under the water; the first stays.
   const RuleGauge g;
   WaterMark water;
   water.level = -4.5;
@@ -94,8 +94,47 @@ TEST(GroundProfileLayout, TheWaterLineMovesLinesBelowIt) {
   ASSERT_TRUE(t.shown);
   ASSERT_EQ(t.lineTops.size(), 3u);
   EXPECT_DOUBLE_EQ(t.lineTops[0], 0.0);
-  EXPECT_NEAR(t.lineTops[1], -5.8, 1e-9);
-  EXPECT_NEAR(t.lineTops[2], -8.0, 1e-9);
+  EXPECT_NEAR(t.lineTops[1], -5.15, 1e-9);
+  EXPECT_NEAR(t.lineTops[2], -7.35, 1e-9);
+}
+
+TEST(GroundProfileLayout, AWaterLineInAShortBandSplitsTheBlockBeforeLinesAreGivenUp) {
+  // Two lines in an 8.5-pixel font that may go to 0.9 and no smaller: a
+  // pitch of 1.05 (ink as high), a clearance of 0.61 and a near clearance
+  // of 0.305. With the water at -1.5 the first line (ink to -1.05, and
+  // 0.305 more) stays above it and the second moves just under it: its top
+  // at -1.5 - 0.305, its ink down to -2.855, above the band's bottom and
+  // the near clearance. A full clearance each side of the water would
+  // leave no room for either line in a band of 3.2.
+  struct Case {
+    const char* what;
+    double band;  // from 0 down to -band
+    double water;
+    std::vector<double> tops;  // the lines shown, their top edges
+  };
+  const Case cases[] = {
+      {"a line above the water and one below", 3.2, -1.5, {0.0, -1.805}},
+      {"the water below the block: nothing moves", 3.2, -2.8, {0.0, -1.05}},
+      // Below the water the second line would end at -2.855 (-2.745 at
+      // 0.9), past -2.6 + 0.305: the first line alone stands above it.
+      {"no room under the water: a line fewer", 2.6, -1.5, {0.0}},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WaterMark water;
+    water.level = c.water;
+    water.symbolLeft = 50.0;  // right of the texts
+    water.symbolRight = 52.0;
+    water.symbolBottom = c.water - 0.4;
+    water.symbolTop = c.water + 0.6;
+    const BandText t =
+        FitBandText(g, {0.0085, 0.0085}, 0.0, 40.0, 0.0, -c.band, Versions(2), &water);
+    ASSERT_TRUE(t.shown);
+    EXPECT_DOUBLE_EQ(t.scale, 1.0);
+    ASSERT_EQ(t.lineTops.size(), c.tops.size());
+    for (std::size_t k = 0; k < c.tops.size(); ++k) EXPECT_NEAR(t.lineTops[k], c.tops[k], 1e-9);
+  }
 }
 
 TEST(GroundProfileLayout, TurnedNumbersStayInsideTheirStretchClearOfLines) {
@@ -273,11 +312,53 @@ TEST(GroundProfileLayout, LinesBesideADimensionLineStandInTheClearSpotNearestThe
   }
 }
 
-}  // namespace
-}  // namespace quelmar
-
-namespace quelmar {
-namespace {
+TEST(GroundProfileLayout, ToeLevelStandsClearOfTheOverlaysLines) {
+  // "-2.00" is 6 long and 2 high; a digit and a blank are 1.2, the
+  // clearance 1.3. Under the toe at -10 its middle is at -10 - 1 - 0.5
+  // (five pixels); from -3 it would cross the pile's grid line at 0. Just
+  // beside a line it starts (or ends) a blank and half a digit off it:
+  // 0 + 1.812, or 0 - 1.812 - 6.
+  struct Case {
+    const char* what;
+    double foot;
+    std::vector<double> lines;
+    std::vector<GapBox> others;
+    double x, y;
+  };
+  const GapBox upright{0.0, -100.0, 0.0, 0.0};
+  const Case cases[] = {
+      {"nothing in the way: under the pile", -100.0, {}, {}, -3.0, -11.5},
+      {"the grid line at the pile: just right of it", -100.0, {}, {upright}, 1.812, -11.5},
+      {"the curve right of it too: just left of the line",
+       -100.0,
+       {},
+       {upright, {3.0, -5.0, 3.0, -20.0}},
+       -7.812,
+       -11.5},
+      // The water at -12 leaves no room under the toe: under the water,
+      // -12 - 1 - 1.3 - 0.013.
+      {"the water just under the toe", -100.0, {-12.0}, {upright}, 1.812, -14.313},
+      // The column ends just under the toe: above it right of the pile,
+      // clear of the line already.
+      {"the foot at the toe", -11.0, {}, {upright}, 2.4, -8.5},
+      // A text under the toe, 28 wide: beside it (15.812 or -21.812) is
+      // further than twice the length (12) from -3; above the toe is
+      // near.
+      {"the room under the toe taken wide: above the toe",
+       -100.0,
+       {},
+       {{-14.0, -11.2, 14.0, -12.5}},
+       2.4,
+       -8.5},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToePlace t = PlaceToeText(g, kFont, "-2.00", -10.0, c.foot, -3.0, 2.4, c.lines, c.others);
+    EXPECT_NEAR(t.x, c.x, 1e-9);
+    EXPECT_NEAR(t.y, c.y, 1e-9);
+  }
+}
 
 TEST(GroundProfileLayout, ThinBandsAreDrawnAtTheLeastHeightInOrder) {
   // 10 m, then 1 and 0.5 m under a 3-unit least height: the two thin ones
