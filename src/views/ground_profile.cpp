@@ -486,7 +486,8 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     version(name, strength, material);
     version(name, false, material);
     version(name, false, !name && material);
-    const double boxTop = top - 0.005f * f.Span;
+    // A clearance under the band's top line, however tall the profile.
+    const double boxTop = top - std::max<double>(0.005f * f.Span, ClearanceY(g, standard));
     UseColour(kBlack);
     IGrTextAlign(0);
     if (!versions.empty())

@@ -283,7 +283,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     // among the 23 thin layers has no room for its kind's name as well.
     Demand demand;
     demand.thickness = 0.0;
-    if (std::string(target.name) == "pane_1024x640") {
+    if (std::string(target.name).find("1024x640") != std::string::npos) {
       demand.kinds = false;
       demand.wrapped = true;
     }

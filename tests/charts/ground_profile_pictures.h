@@ -69,7 +69,8 @@ struct ProfilePicture {
 
 // The pane's size on a screen, and the texts' scale there: the window
 // opened at 1366 x 768 (its pane 1078 x 591), then maximised on a
-// 1920 x 1080 screen; or opened on a 1024 x 640 screen.
+// 1920 x 1080 screen; a 1024 x 640 window (its pane 736 x 463); the window
+// opened on a 1024 x 640 screen (its pane 645 x 360) and maximised there.
 struct ProfileTarget {
   const char* name;
   int width, height;
@@ -81,6 +82,7 @@ inline const std::vector<ProfileTarget>& ScreenTargets() {
       {"pane_1366x768", 1078, 591, 1078, 591},
       {"maximised", 1520, 908, 1078, 591},
       {"pane_1024x640", 736, 463, 736, 463},
+      {"maximised_1024x640", 810, 490, 645, 360},
   };
   return targets;
 }
