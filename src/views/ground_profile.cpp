@@ -487,7 +487,7 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     version(name, false, material);
     version(name, false, !name && material);
     // A clearance under the band's top line, however tall the profile.
-    const double boxTop = top - std::max<double>(0.005f * f.Span, ClearanceY(g, standard));
+    const double boxTop = top - std::max<double>(0.005f * f.Span, NearClearanceY(g, standard));
     UseColour(kBlack);
     IGrTextAlign(0);
     if (!versions.empty())
