@@ -296,7 +296,6 @@ struct ThicknessNumber {
   int layer = 0;
   float value = 0.0f;
   std::string text;
-  double top = 0.0, bottom = 0.0;
   TurnedPlace along;
   FlatPlace flat;
   bool OnItsLine() const { return along.shown || flat.shown; }
@@ -324,24 +323,24 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
     const BandSpan& drawn = bands[static_cast<std::size_t>(i - 1)];
     ThicknessNumber n;
     n.layer = i;
+    // The stretch it measures, as drawn: the band, or its part above the toe.
+    double stretchBottom = drawn.bottom;
     if (bottom >= toe) {
       smallSize = !(thickness > 1.0f);
       n.value = thickness;
-      n.top = drawn.top;
-      n.bottom = drawn.bottom;
     } else if (top >= toe) {
       n.value = pileLength - above;
-      n.top = drawn.top;
-      n.bottom = std::min<double>(drawn.top, toe);
+      stretchBottom = std::min<double>(drawn.top, toe);
     } else {
       break;
     }
     above += thickness;
     n.text = FormatTrimmed(n.value, "(F15.2)");
     const ProfileFont font = smallSize ? SmallProfileFont(f) : StandardProfileFont(f);
-    n.along = PlaceTurned(g, font, n.text, n.bottom, n.top, 0.5 * (n.top + n.bottom), lines);
+    const double middle = 0.5 * (drawn.top + stretchBottom);
+    n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines);
     if (!n.along.shown)
-      n.flat = PlaceFlatBeside(g, font, n.text, x, -1, n.bottom, n.top, lines, others);
+      n.flat = PlaceFlatBeside(g, font, n.text, x, -1, stretchBottom, drawn.top, lines, others);
     numbers.push_back(std::move(n));
   }
   return numbers;
