@@ -83,19 +83,9 @@ std::unique_ptr<ModelStore> Project(int unitSystem) {
       // which single precision does not write exactly.
       store->Results.Rotation(c)(i) = c == 1 ? -0.002 * (1.0 - t) : -2.7444e-3 + 3.08226e-3 * t;
     }
-  std::vector<double> depth, qc;
-  for (int k = 0; k <= 120; ++k) {
-    const double d = 0.1 * k;
-    depth.push_back(d);
-    qc.push_back(d < 3.0 ? 1.0 : d < 7.0 ? 8.0 : d < 9.0 ? 1.5 : 14.0);
-  }
-  const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
-  for (int s = 1; s <= kMaxCptSoundings; ++s)
-    store->CptSettings(s) = DefaultCptSoundingSetting(2.0);
-  EXPECT_TRUE(AppendCptSounding(*store, "CPT-07 harbour", "",
-                                {static_cast<int>(depth.size()), depth, qc, fs, u2})
-                  .Ok());
-  EXPECT_TRUE(SelectCptForAnalysis(*store, 1, 0.0).Ok());
+  AddSteppedSounding(*store, 121, [](double d) {
+    return d < 3.0 ? 1.0 : d < 7.0 ? 8.0 : d < 9.0 ? 1.5 : 14.0;
+  });
   return store;
 }
 

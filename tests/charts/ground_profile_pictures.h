@@ -46,13 +46,15 @@ inline void SetProfileLayers(ModelStore& s, const std::vector<double>& thickness
   s.Site.WaterTableDepth = water;
 }
 
-// A 30 m sounding of four steps of qc, chosen for the analysis.
-inline void AddHarbourSounding(ModelStore& s) {
+// A sounding of `points` readings 0.1 m apart, qc (MPa) by depth (m),
+// chosen for the analysis.
+inline void AddSteppedSounding(ModelStore& s, int points,
+                               const std::function<double(double)>& qcAt) {
   std::vector<double> depth, qc;
-  for (int k = 0; k <= 300; ++k) {
+  for (int k = 0; k < points; ++k) {
     const double d = 0.1 * k;
     depth.push_back(d);
-    qc.push_back(d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0);
+    qc.push_back(qcAt(d));
   }
   const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
   for (int k = 1; k <= kMaxCptSoundings; ++k) s.CptSettings(k) = DefaultCptSoundingSetting(2.0);
@@ -60,6 +62,13 @@ inline void AddHarbourSounding(ModelStore& s) {
                                 {static_cast<int>(depth.size()), depth, qc, fs, u2})
                   .Ok());
   ASSERT_TRUE(SelectCptForAnalysis(s, 1, 0.0).Ok());
+}
+
+// A 30 m sounding of four steps of qc.
+inline void AddHarbourSounding(ModelStore& s) {
+  AddSteppedSounding(s, 301, [](double d) {
+    return d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0;
+  });
 }
 
 struct ProfilePicture {
