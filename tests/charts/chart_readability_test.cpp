@@ -48,6 +48,7 @@
 #include "ui/dialog_context.h"
 #include "views/dialog_sketches.h"
 #include "views/ground_profile.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -733,7 +734,7 @@ class ChartReadabilityTest : public PlotsTest,
                              public ::testing::WithParamInterface<std::tuple<int, int, Target>> {};
 
 std::string PdfFile() {
-  return (std::filesystem::temp_directory_path() / "quelmar_chart_readability.pdf").string();
+  return quelmar::ProcessTempPath("quelmar_chart_readability", ".pdf").string();
 }
 
 TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
@@ -781,10 +782,11 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
       WBitmapDestroy(bitmap);
     }
     ExpectNumbersNameTheirTicks(PgAxisLog());
-    if (chart.everyTickNumbered)
+    if (chart.everyTickNumbered) {
       for (const PgAxisRecord& a : PgAxisLog())
         for (std::size_t i = 0; i < a.ticks.size(); ++i)
           EXPECT_TRUE(a.shown[i]) << "axis " << a.axis << " tick " << a.ticks[i] << " unnumbered";
+    }
   }
 }
 
@@ -808,7 +810,7 @@ std::string CaseName(const std::tuple<int, int, Target>& param, int variant) {
 class UnitSwitchChartTest : public PlotsTest {};
 
 TEST_F(UnitSwitchChartTest, MultipleLoadCasePlotIsDrawnInTheUnitsInForce) {
-  for (const auto [ranIn, switchedTo] :
+  for (const auto& [ranIn, switchedTo] :
        {std::pair{kUnitsSI, kUnitsEnglish}, std::pair{kUnitsEnglish, kUnitsSI}}) {
     for (int quantity = 1; quantity <= kResultQuantityCount; ++quantity) {
       SCOPED_TRACE(::testing::Message() << "run in " << ranIn << ", quantity " << quantity);

@@ -22,6 +22,7 @@
 #include "views/core/area_text_scale.h"
 #include "views/core/ground_profile_layout.h"
 #include "views/ground_profile.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 
@@ -119,8 +120,7 @@ inline ProfilePicture DrawProfilePage(const ModelStore& store, const UnitTable& 
                                       const ModelViewDisplayOptions& options) {
   constexpr int kPagePixelsPerPoint = 2, kPrintMarginPt = 20;
   ProfilePicture p;
-  const std::string pdf =
-      (std::filesystem::temp_directory_path() / "quelmar_ground_profile_page.pdf").string();
+  const std::string pdf = quelmar::ProcessTempPath("quelmar_ground_profile_page", ".pdf").string();
   KitTest::AnswerHardcopyOptions(kDriverPrinter, pdf);
   if (WHardcopyOptions() != 1) return p;
   IGrInit("HP");

@@ -32,6 +32,7 @@
 #include "views/core/area_text_scale.h"
 #include "views/core/ground_profile_texts.h"
 #include "views/ground_profile.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -277,8 +278,7 @@ void ExpectSectionTextsInTheSection(const DisplayList& list, const ModelStore& s
 }
 
 std::string PdfFile() {
-  return (std::filesystem::temp_directory_path() / "quelmar_ground_profile_readability.pdf")
-      .string();
+  return quelmar::ProcessTempPath("quelmar_ground_profile_readability", ".pdf").string();
 }
 
 class GroundProfileReadabilityTest

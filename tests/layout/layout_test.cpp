@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "process_temp_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,7 +75,7 @@ TEST(Layout, NoSubsystemIncludesTheProgramTop) {
 }
 
 TEST(Layout, IncludeOfTheProgramTopIsCaught) {
-  fs::path root = fs::temp_directory_path() / "quelmar_layout_app_probe";
+  fs::path root = quelmar::ProcessTempPath("quelmar_layout_app_probe");
   fs::remove_all(root);
   fs::create_directories(root / "src/app/core");
   fs::create_directories(root / "src/results/windows");
@@ -94,7 +96,7 @@ TEST(Layout, CoreFilesIncludeNoQtOrGuiKitHeader) {
 }
 
 TEST(Layout, CheckCatchesAForbiddenInclude) {
-  fs::path root = fs::temp_directory_path() / "quelmar_layout_probe";
+  fs::path root = quelmar::ProcessTempPath("quelmar_layout_probe");
   fs::remove_all(root);
   fs::create_directories(root / "src/solver");
   fs::create_directories(root / "src/runs/ui");

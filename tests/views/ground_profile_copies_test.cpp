@@ -10,6 +10,7 @@
 #include "kit/graphics/hardcopy.h"
 #include "views/ground_profile.h"
 #include "views/views_test_support.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -21,7 +22,7 @@ class GroundProfileCopiesTest : public DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / "quelmar_views_print";
+    folder = quelmar::ProcessTempPath("quelmar_views_print");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

@@ -17,6 +17,7 @@
 #include "kit/gui/kit_test_environment.h"
 #include "views/page_utilities.h"
 #include "views/views_test_support.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(PageUtilitiesDrawing, PageSetUpOnTheHardCopysOwnPaper) {
   UsePicture(990);
   IGrSelect(kTargetPicture, 1001);
   IGrHardcopyOption(kHardcopyOrientation, 0);
-  const auto file = std::filesystem::temp_directory_path() / "quelmar_page_setup.svg";
+  const auto file = quelmar::ProcessTempPath("quelmar_page_setup", ".svg");
   KitTest::AnswerHardcopyOptions(kDriverSvg, file.string());
   ASSERT_EQ(WHardcopyOptions(), 1);
   IGrInit("HP");

@@ -8,6 +8,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/graphics_hosts.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -101,8 +102,7 @@ TEST_F(MomentCurvatureDialogTest, EnglishUnitsAndTheCsvExport) {
   PressAndRoute(kMomentCurvatureDialog, kApplyPairsButton);
   EXPECT_NEAR(Section1().MomentCurvatureCurvature(2), 0.032808399, 1e-9);
   EXPECT_NEAR(Section1().MomentCurvatureMoment(2), 1355.8179, 1e-4);
-  const std::filesystem::path out =
-      std::filesystem::temp_directory_path() / "quelmar_mc_export.csv";
+  const std::filesystem::path out = quelmar::ProcessTempPath("quelmar_mc_export", ".csv");
   KitTest::AnswerFile(out.string());
   PressAndRoute(kMomentCurvatureDialog, kExportCsvButton);
   EXPECT_EQ(FileText(out), FileText(kData / "export_english.csv"));

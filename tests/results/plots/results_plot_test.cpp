@@ -11,6 +11,7 @@
 #include "kit/graphics/hardcopy.h"
 #include "kit/gui/grids.h"
 #include "plots_test_support.h"
+#include "process_temp_path.h"
 #include "text_ink.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/plots/results_plot.h"
@@ -267,7 +268,8 @@ TEST_F(ResultsPlotTest, CopyMatchesTheScreenAndDrawsNothingWithoutAChoice) {
 }
 
 std::string TempFile(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / name).string();
+  const std::filesystem::path p(name);
+  return quelmar::ProcessTempPath(p.stem().string(), p.extension().string()).string();
 }
 
 bool InsidePageBox(const GrPrimitive& p) {

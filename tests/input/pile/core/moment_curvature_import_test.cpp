@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "input/pile/core/moment_curvature_import.h"
+#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -81,8 +82,7 @@ TEST(MomentCurvatureImportTest, CountsOutsideTwoTo150AreRefused) {
 }
 
 TEST(MomentCurvatureImportTest, FilesPast10000LinesAreRefusedAndLongLinesReadWhole) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "quelmar_mc_import_test";
+  const std::filesystem::path dir = quelmar::ProcessTempPath("quelmar_mc_import_test");
   std::filesystem::create_directories(dir);
   {
     std::ofstream out(dir / "long.txt", std::ios::binary);
