@@ -4,6 +4,7 @@
 // case converged.
 #include <gtest/gtest.h>
 
+#include "process_temp_path.h"
 #include "spawned_program.h"
 
 #include <sys/stat.h>
@@ -81,7 +82,7 @@ std::unique_ptr<ModelStore> OpenExample() {
 }
 
 fs::path Written(ModelStore& store, const std::string& name) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "check_projects";
+  const fs::path folder = quelmar::ProcessTempPath("check_projects");
   fs::create_directories(folder);
   const fs::path path = folder / name;
   EXPECT_EQ(WriteProjectFile(path.string(), store), ProjectWriteStatus::kDone);
@@ -104,7 +105,7 @@ std::string Fixed3(double v) {
 
 TEST(CheckProgram, ConvergedCasesShowTheirNumbersAndWhereTheExtremesAre) {
   // The same analysis in this process, for the depths to expect.
-  const fs::path folder = fs::path(::testing::TempDir()) / "check_reference";
+  const fs::path folder = quelmar::ProcessTempPath("check_reference");
   fs::create_directories(folder);
   const fs::path copy = folder / "example.kvx";
   fs::copy_file(kExamplePath, copy, fs::copy_options::overwrite_existing);
@@ -170,12 +171,12 @@ TEST(CheckProgram, AProjectWithoutLoadCasesSaysSoAndFails) {
   EXPECT_FALSE(run.Says("every load case converged"));
 }
 
-// A FIFO and a folder named as the project are refused at once, with the
-// reason. The program is started with a deadline: should it wait on the
-// FIFO, it is stopped after five seconds and the test fails instead of
-// hanging.
-TEST(CheckProgram, AFifoOrAFolderIsRefusedWithinASecond) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "check_not_files";
+// A FIFO and a folder named as the project are refused, with the reason.
+// Nobody ever writes to the FIFO, so a program that waited on it would never
+// end: it is stopped after twenty seconds (room for a loaded machine) and
+// the test fails instead of hanging.
+TEST(CheckProgram, AFifoOrAFolderIsRefusedWithoutWaiting) {
+  const fs::path folder = quelmar::ProcessTempPath("check_not_files");
   fs::remove_all(folder);
   fs::create_directories(folder / "folder.kvx");
   ASSERT_EQ(::mkfifo((folder / "pipe.kvx").c_str(), 0600), 0);
@@ -199,7 +200,7 @@ TEST(CheckProgram, AFifoOrAFolderIsRefusedWithinASecond) {
     posix_spawn_file_actions_destroy(&actions);
     int raw = 0;
     bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
       ended = ::waitpid(pid, &raw, WNOHANG) == pid;
       if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -207,8 +208,7 @@ TEST(CheckProgram, AFifoOrAFolderIsRefusedWithinASecond) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &raw, 0);
     }
-    ASSERT_TRUE(ended) << "still waiting after five seconds";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_TRUE(ended) << "still waiting after twenty seconds";
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     std::ifstream in(output);

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "process_temp_path.h"
 #include "../kit/gui/kit_test_environment.h"
 #include "app/app_state.h"
 #include "app/app_test_support.h"
@@ -99,7 +100,7 @@ int TagIndex(std::string_view tag) {
 
 // The example after a standard run, as the run saves it.
 Bytes ExampleWithResults() {
-  const fs::path folder = fs::path(::testing::TempDir()) / "damaged_example_run";
+  const fs::path folder = quelmar::ProcessTempPath("damaged_example_run");
   fs::create_directories(folder);
   const fs::path copy = folder / "example.kvx";
   fs::copy_file(kExample, copy, fs::copy_options::overwrite_existing);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "process_temp_path.h"
 #include "runs/run_observer.h"
 #include "runs/standard_run.h"
 #include "model/pile_mesh.h"
@@ -84,7 +85,7 @@ TEST(ExampleProject, BundledFileIsTheWritersOutputAndOpens) {
     ASSERT_EQ(WriteProjectFile(kExamplePath, *model, saved), ProjectWriteStatus::kDone);
   }
 
-  const std::string fresh = ::testing::TempDir() + "example_fresh.kvx";
+  const std::string fresh = quelmar::ProcessTempPath("example_fresh", ".kvx").string();
   ASSERT_EQ(WriteProjectFile(fresh, *BuildExampleModel(), saved), ProjectWriteStatus::kDone);
   EXPECT_EQ(ReadAll(kExamplePath), ReadAll(fresh));
 
@@ -101,7 +102,7 @@ TEST(ExampleProject, BundledFileIsTheWritersOutputAndOpens) {
 // larger load moves the head further.
 TEST(ExampleProject, EveryLoadCaseConverges) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::path(::testing::TempDir()) / "example_run";
+  const fs::path folder = quelmar::ProcessTempPath("example_run");
   fs::create_directories(folder);
   const fs::path copy = folder / "example.kvx";
   fs::copy_file(kExamplePath, copy, fs::copy_options::overwrite_existing);

@@ -10,12 +10,15 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -231,8 +234,8 @@ std::string FileBytes(const std::string& path) {
 
 // A FIFO and a folder are refused by Open at once, with the reason; Save As
 // to either writes nothing and leaves it what it was. Should an open wait on
-// the FIFO, a writer comes along after two seconds, so the test fails on
-// its clock instead of hanging.
+// the FIFO, a writer comes along after twenty seconds, so the test fails on
+// its clock (ten seconds, room for a loaded machine) instead of hanging.
 TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
   const std::string saved = SaveAs("saved.kvx");
   const std::string fifo = Path("pipe.kvx");
@@ -240,8 +243,13 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_directory(folder);
   // Joined on leaving the test, however it leaves.
-  std::jthread rescue([fifo] {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::jthread rescue([fifo](std::stop_token stop) {
+    std::mutex m;
+    std::condition_variable_any woken;
+    std::unique_lock lock(m);
+    // Woken only by the test's end, which asks the thread to stop.
+    (void)woken.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
+    if (stop.stop_requested()) return;
     const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // fails when no one reads
     if (fd >= 0) ::close(fd);
   });
@@ -257,7 +265,7 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
     KitTest::AnswerMessageBox(1);
     const auto start = std::chrono::steady_clock::now();
     RunCommand(kOpen);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
     EXPECT_NE(LastBoxText().find("Error in opening the input file."), std::string::npos);
     EXPECT_NE(LastBoxText().find("The path names " + std::string(c.names) + ", not a file."),

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "process_temp_path.h"
 #include "kit/base/kit_error.h"
 #include "kit/gl/gl3d.h"
 #include "kit/gl/gl_picture.h"
@@ -213,7 +214,7 @@ TEST_F(GlRender, TheGlPictureReportsMouseWheelAndKeysAsAPicture) {
 }
 
 TEST_F(GlRender, W3dShowPutsTheSceneOnAnOpenHardCopyPage) {
-  const std::string file = ::testing::TempDir() + "scene_page.png";
+  const std::string file = quelmar::ProcessTempPath("scene_page", ".png").string();
   KitTest::AnswerHardcopyOptions(kDriverPng, file);
   ASSERT_EQ(WHardcopyOptions(), 1);
   IGrInit("HP");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "process_temp_path.h"
 #include "kit/base/kit_error.h"
 #include "kit/gl/gl3d.h"
 #include "kit/gl/gl_picture.h"
@@ -171,7 +172,7 @@ TEST_F(SoftwareFallback, BadTargetsRecordAnErrorAndDrawNothing) {
 }
 
 TEST_F(SoftwareFallback, W3dShowPutsTheSceneOnAnOpenHardCopyPage) {
-  const std::string file = ::testing::TempDir() + "scene_fallback_page.png";
+  const std::string file = quelmar::ProcessTempPath("scene_fallback_page", ".png").string();
   KitTest::AnswerHardcopyOptions(kDriverPng, file);
   ASSERT_EQ(WHardcopyOptions(), 1);
   IGrInit("HP");

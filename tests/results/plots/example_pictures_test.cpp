@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "process_temp_path.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/gui/grids.h"
 #include "model/pile_mesh.h"
@@ -32,7 +33,7 @@ class ExamplePicturesTest : public PlotsTest {
  protected:
   void SetUp() override {
     PlotsTest::SetUp();
-    folder = fs::path(::testing::TempDir()) / "plots_example";
+    folder = quelmar::ProcessTempPath("plots_example");
     fs::create_directories(folder);
     const fs::path copy = folder / "example.kvx";
     fs::copy_file(QUELMAR_SOURCE_DIR "/examples/example.kvx", copy,

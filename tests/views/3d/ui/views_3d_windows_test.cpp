@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "process_temp_path.h"
 #include "../../../kit/gui/kit_test_environment.h"
 #include "kit/gl/gl3d.h"
 #include "kit/graphics/bitmaps.h"
@@ -266,7 +267,7 @@ TEST_F(Views3dWindows, PrintPutsTheViewTheFrameAndTheHeaderOnOnePage) {
   KitTest::CancelHardcopyOptions();
   Print3DResults(ctx);
   EXPECT_TRUE(LastHardcopy().pages.empty());
-  const std::string file = ::testing::TempDir() + "print3d.png";
+  const std::string file = quelmar::ProcessTempPath("print3d", ".png").string();
   KitTest::AnswerHardcopyOptions(kDriverPng, file);
   Print3DResults(ctx);
   const HardcopyRecord& h = LastHardcopy();
@@ -292,7 +293,7 @@ TEST_F(Views3dWindows, PrintToAFileThatCannotBeWrittenSaysWhy) {
   store->ResultsAvailable = 1;
   DialogContext ctx = Context();
   ViewResults3dCommand(ctx, 0);
-  const std::string file = ::testing::TempDir() + "no such folder/print3d.png";
+  const std::string file = (quelmar::ProcessTempPath("no such folder") / "print3d.png").string();
   KitTest::AnswerHardcopyOptions(kDriverPng, file);
   KitTest::AnswerMessageBox(1);
   Print3DResults(ctx);
