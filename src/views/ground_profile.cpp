@@ -14,6 +14,7 @@
 #include "solver/solver_model.h"
 #include "views/drawing_helpers.h"
 #include "views/ground_profile_symbols.h"
+#include "views/profile_kit_gauge.h"
 #include "views/core/dimension_text_stack.h"
 #include "views/core/ground_profile_layout.h"
 #include "views/core/ground_profile_texts.h"
@@ -92,43 +93,6 @@ void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFac
 // high (the pixels of the current target).
 std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
                                  float lengthFactor);
-
-// The graphics kit as the layout sees it: texts measured in the font they
-// are written in, pixels of the current target, the frame's user units.
-class KitGauge final : public ProfileTextGauge {
- public:
-  explicit KitGauge(const GroundProfileFrame& f) : across_(2.0f * f.HalfWidth), up_(f.Span) {}
-  void Extent(const ProfileFont& font, const std::string& text, double& width,
-              double& height) const override {
-    ArialFont(font.width, font.height);
-    IGrTextExtent(text, width, height);
-  }
-  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
-    return LayoutTextBlock(text, columns);
-  }
-  double PixelWidth() const override { return Target().UnitsPerPixelAcross; }
-  double PixelHeight() const override { return Target().UnitsPerPixelUp; }
-  double AreaPixelsHigh() const override { return Target().PixelsHigh; }
-  double UnitsAcross() const override { return across_; }
-  double UnitsUp() const override { return up_; }
-
- private:
-  // The current target's area in pixels and its user units per pixel (0
-  // where the area has no pixels).
-  struct TargetPixels {
-    double UnitsPerPixelAcross = 0.0, UnitsPerPixelUp = 0.0, PixelsHigh = 0.0;
-  };
-  static TargetPixels Target() {
-    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-    IGrAreaInfo(ax1, ay1, ax2, ay2);
-    IGrUnitsInfo(xl, yb, xr, yt);
-    const double wide = (ax2 - ax1) * IGrInfo(4);
-    const double high = (ay2 - ay1) * IGrInfo(5);
-    return {wide > 0.0 ? std::fabs(xr - xl) / wide : 0.0,
-            high > 0.0 ? std::fabs(yt - yb) / high : 0.0, high};
-  }
-  double across_, up_;
-};
 
 ProfileFont StandardProfileFont(const GroundProfileFrame& f) {
   return {kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
@@ -385,16 +349,13 @@ void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideE
   const float H = f.HalfWidth;
   const double foot = f.TopLevel - f.DepthExtent;
   const double blank = BlankWidth(g, StandardProfileFont(f));
-  // The picture's right edge, a pixel in: the area's units carried over the
-  // margin outside it.
-  double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
-  IGrAreaInfo(ax1, ay1, ax2, ay2);
-  IGrUnitsInfo(xl, yb, xr, yt);
-  const double edge = xr + (1.0 - ax2) / (ax2 - ax1) * (xr - xl) - g.PixelWidth();
+  const double edge = PictureRightEdge(g);
   const BesideColumn column =
       PlaceBesideColumn(g, StandardProfileFont(f), 0.9f * H + 2.0 * blank, edge, foot,
                         f.WindowTop - ClearanceY(g, StandardProfileFont(f)), entries);
-  const double leaderEnd = column.numberX - 0.5 * BlankWidth(g, column.font);
+  // The leader stops clear of its number, however small the font.
+  const double leaderEnd =
+      column.numberX - std::max(0.5 * BlankWidth(g, column.font), 2.0 * g.PixelWidth());
   IGrTextAngle(0.0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!column.places[k].shown) continue;
@@ -416,7 +377,8 @@ void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideE
 
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
                     int highlightedLayer, double blockCeiling, double numberCeiling,
-                    const std::vector<ThicknessNumber>& thickness) {
+                    const std::vector<ThicknessNumber>& thickness,
+                    const std::vector<GapBox>& toeBox) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
@@ -489,19 +451,30 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     const double boxTop = top - std::max<double>(0.005f * f.Span, NearClearanceY(g, standard));
     UseColour(kBlack);
     IGrTextAlign(0);
-    if (!versions.empty())
-      WriteBandText(g, 0.75f * -H, 0.15f * -H,
-                    FitBandText(g, standard, 0.75f * -H, 0.15f * -H,
-                                std::min<double>(boxTop, blockCeiling), bottom, versions, water));
+    if (!versions.empty()) {
+      const double left = 0.75f * -H, blockTop = std::min<double>(boxTop, blockCeiling);
+      double right = 0.15f * -H;
+      BandText block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
+      // A block that would meet the toe's level, written left of the pile,
+      // ends a blank short of it.
+      for (const GapBox& box : toeBox)
+        if (block.shown &&
+            MeetsAny(box, BandTextBoxes(g, left, block), BlankWidth(g, standard), 0.0)) {
+          right = std::min(box.x1, box.x2) - BlankWidth(g, standard);
+          block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
+        }
+      WriteBandText(g, left, right, block);
+    }
     BesideEntry besideEntry;
     if (name) {
-      // The number alone where "Layer No" does not fit; beside the column
+      // The number alone where "Layer No" does not fit, on one line or over
+      // the number (never broken between its words); beside the column
       // where the band holds neither.
       const BandText number =
           FitBandText(g, standard, 0.675f * H, 0.9f * H, std::min(boxTop, numberCeiling), bottom,
                       {{"Layer No " + IntegerToString(i, "(I3)") + " #"},
                        {FormatTrimmedInteger(i, "(I10)") + " #"}},
-                      water);
+                      water, 2);
       WriteBandText(g, 0.675f * H, 0.9f * H, number);
       if (!number.shown) besideEntry.number = FormatTrimmedInteger(i, "(I10)");
     }
@@ -807,6 +780,23 @@ double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
   return std::max<double>(f.TopLevel + 0.015f * f.Span, f.TopLevel + below);
 }
 
+// A pile-head load's text from x, in the standard font or smaller down to
+// the legible floor where it would run past the column's right edge (right
+// of it, thin layers' numbers may stack up past the ground); at the floor
+// it moves left as far as it must, so that its value is never cut off.
+// Leaves the standard font in use.
+void WriteLoadText(const GroundProfileFrame& f, double x, double y, const std::string& text) {
+  const KitGauge g(f);
+  const ProfileFont standard = StandardProfileFont(f);
+  const double edge = std::min(PictureRightEdge(g), 0.9 * f.HalfWidth);
+  const ProfileFont font = standard.Scaled(ScaleToFitWidth(g, standard, text, edge - x));
+  double w = 0.0, h = 0.0;
+  g.Extent(font, text, w, h);
+  UseFont(font);
+  TextAt(std::min(x, edge - w), y, text);
+  StandardFont(f);
+}
+
 void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
                        bool printed) {
   const ModelStore& s = v.Store;
@@ -827,9 +817,9 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     if (printed) IGrLineWidth(1, 3);
     SolidTriangle(0.0, y0 + 0.01f * span, -0.045f * W, y0 + 0.03f * span, 0.045f * W,
                   y0 + 0.03f * span, printed);
-    TextAt(0.0, y0 + 0.135f * span,
-           "Axial Force = " + FormatTrimmed(V * u.ForceToDisplay, "(F11.2)") + " " +
-               KitUnitLabel(u.ForceLabel));
+    WriteLoadText(f, 0.0, y0 + 0.135f * span,
+                  "Axial Force = " + FormatTrimmed(V * u.ForceToDisplay, "(F11.2)") + " " +
+                      KitUnitLabel(u.ForceLabel));
   }
   if (Hl != 0.0f) {
     const float yl = y0 + 0.01f * span;
@@ -837,14 +827,14 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
                   printed);
     const std::string text = PileHeadShearText(v, loadCase);
-    TextAt(0.75f * W, ShearTextLevel(f, text), text);
+    WriteLoadText(f, 0.75f * W, ShearTextLevel(f, text), text);
   }
   if (M != 0.0f && condition != kHeadRotationFixed) {
     const float yc = y0 + 0.035f * span;
     OutlineArc(0.0, yc, 0.4f * W, 0.0, 180.0);
     SolidTriangle(0.4f * W + 0.045f * W, yc, 0.4f * W - 0.045f * W, yc, 0.4f * W, y0 + 0.02f * span,
                   printed);
-    TextAt(0.065f * H, y0 + 0.06f * span, PileHeadMomentText(v, loadCase));
+    WriteLoadText(f, 0.065f * H, y0 + 0.06f * span, PileHeadMomentText(v, loadCase));
   }
 }
 
@@ -1042,7 +1032,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const std::vector<ThicknessNumber> thickness =
       LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes);
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
-                 numberCeiling, thickness);
+                 numberCeiling, thickness, toeBox);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.

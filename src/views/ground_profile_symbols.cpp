@@ -9,7 +9,9 @@
 #include "kit/base/trim_text.h"
 #include "kit/graphics/graphics_queries.h"
 #include "views/drawing_helpers.h"
+#include "views/core/ground_profile_layout.h"
 #include "views/core/ground_profile_texts.h"
+#include "views/profile_kit_gauge.h"
 
 namespace quelmar {
 
@@ -271,8 +273,21 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   }
   IGrLineType(0);
   UseColour(kBlack);
-  TextAt(-0.05f * f.HalfWidth, yb - 0.025f * D,
-         "Cone tip resistance, qc (" + KitUnitLabel(units.ConeResistanceLabel) + ")", 2);
+  // The axis title ends left of the axis's first number; on a narrow
+  // picture it is made smaller, to the legible floor, to stay inside.
+  const KitGauge g(f);
+  const ProfileFont standard{kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
+  const std::string title =
+      "Cone tip resistance, qc (" + KitUnitLabel(units.ConeResistanceLabel) + ")";
+  double first = 0.0;
+  g.Extent(standard, numbers[0], first, height);
+  const double titleRight =
+      std::min<double>(-0.05f * f.HalfWidth, -0.5 * first - BlankWidth(g, standard));
+  const ProfileFont titleFont =
+      standard.Scaled(ScaleToFitWidth(g, standard, title, titleRight - PictureLeftEdge(g)));
+  ArialFont(titleFont.width, titleFont.height);
+  TextAt(titleRight, yb - 0.025f * D, title, 2);
+  ArialFont(standard.width, standard.height);
 
   std::vector<double> xs, ys;
   CptProfilePoints(f, store, units, xs, ys);
@@ -291,9 +306,19 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
     if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth && std::fabs(yl - row) < apart)
       yl = row + static_cast<float>(apart);
   }
-  Line(0.45f * f.HalfWidth, yl, 0.6f * f.HalfWidth, yl);
+  // The sounding's name made smaller, to the legible floor, where it would
+  // run past the picture's edge; at the floor the legend moves left.
+  const std::string name(TrimBlanks(soundingName));
+  const double edge = PictureRightEdge(g), textLeft = 0.625 * f.HalfWidth;
+  const ProfileFont nameFont = standard.Scaled(ScaleToFitWidth(g, standard, name, edge - textLeft));
+  double nameWidth = 0.0;
+  g.Extent(nameFont, name, nameWidth, height);
+  const double shift = std::max(0.0, textLeft + nameWidth - edge);
+  Line(0.45f * f.HalfWidth - shift, yl, 0.6f * f.HalfWidth - shift, yl);
   UseColour(kBlack);
-  TextAt(0.625f * f.HalfWidth, yl, TrimBlanks(soundingName), 0);
+  ArialFont(nameFont.width, nameFont.height);
+  TextAt(textLeft - shift, yl, name, 0);
+  ArialFont(standard.width, standard.height);
 }
 
 }  // namespace quelmar

@@ -278,12 +278,13 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
     ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
     // On the pane at 1366 x 768 and maximised: everything the page has.
-    // At 1024 x 640 every layer's number and thickness, and every section's
-    // dimensions and length (broken into lines where need be); a section
-    // among the 23 thin layers has no room for its kind's name as well.
+    // On a narrower pane (a 1024 x 640 screen, a window on half a screen)
+    // every layer's number and thickness, and every section's dimensions
+    // and length (broken into lines where need be); a section among the 23
+    // thin layers has no room for its kind's name as well.
     Demand demand;
     demand.thickness = 0.0;
-    if (std::string(target.name).find("1024x640") != std::string::npos) {
+    if (target.width < 1000) {
       demand.kinds = false;
       demand.wrapped = true;
     }

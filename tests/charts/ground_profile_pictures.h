@@ -93,6 +93,10 @@ inline const std::vector<ProfileTarget>& ScreenTargets() {
       {"maximised", 1520, 908, 1078, 591},
       {"pane_1024x640", 736, 463, 736, 463},
       {"maximised_1024x640", 810, 490, 645, 360},
+      // The window made narrower beside another: its side panel keeps its
+      // width, so the profile's pane loses most of what the window loses.
+      {"narrow_1366x768", 540, 591, 1078, 591},
+      {"half_1920x1080", 560, 908, 1520, 908},
   };
   return targets;
 }

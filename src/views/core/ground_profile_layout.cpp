@@ -30,6 +30,18 @@ std::vector<double> LegibleScales(const ProfileTextGauge& g, const ProfileFont& 
   return scales;
 }
 
+double ScaleToFitWidth(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
+                       double room) {
+  double chosen = 1.0;
+  for (double scale : LegibleScales(g, font)) {
+    chosen = scale;
+    double w = 0.0, h = 0.0;
+    g.Extent(font.Scaled(scale), text, w, h);
+    if (w <= room) break;
+  }
+  return chosen;
+}
+
 double BlankWidth(const ProfileTextGauge& g, const ProfileFont& font) {
   double spaced = 0.0, tight = 0.0, h = 0.0;
   g.Extent(font, "n n", spaced, h);
@@ -96,13 +108,12 @@ std::vector<double> ScalesToTheFloor(const ProfileTextGauge& g, const ProfileFon
   return scales;
 }
 
-// Whether `box` comes within dx across and dy up or down of any of `others`.
+}  // namespace
+
 bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, double dy) {
   return std::any_of(others.begin(), others.end(),
                      [&](const GapBox& other) { return BoxesMeet(box, other, dx, dy); });
 }
-
-}  // namespace
 
 std::vector<double> CrossingsWithin(const std::vector<double>& lines, double lo, double hi) {
   std::vector<double> inside;
@@ -158,9 +169,15 @@ TextLines BlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double l
   return g.Wrap(text, Columns(g, font, left, right));
 }
 
+// The width a block's line may take: a blank and a few pixels inside the
+// box, so that no line touches the line at the box's edge.
+double LineRoom(const ProfileTextGauge& g, const ProfileFont& font, double left, double right) {
+  return std::fabs(right - left) - BlankWidth(g, font) - 3.0 * g.PixelWidth();
+}
+
 TextLines FittedBlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left,
                           double right, const std::string& text) {
-  const double room = std::fabs(right - left) - BlankWidth(g, font) - 3.0 * g.PixelWidth();
+  const double room = LineRoom(g, font, left, right);
   int columns = Columns(g, font, left, right);
   for (;;) {
     TextLines lines = g.Wrap(text, columns);
@@ -350,7 +367,8 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   for (std::size_t i = 0; i < plan.runs.size(); ++i)
     plan.lineTops.push_back(top - static_cast<double>(i) * pitch);
   const double end = top - static_cast<double>(plan.runs.size()) * pitch;
-  plan.clear = end >= floorLine;
+  // A word wider than the box would run over the band's edge or the pile.
+  plan.clear = end >= floorLine && WidestLine(g, font, plan.runs) <= LineRoom(g, font, left, right);
   if (water == nullptr || !plan.clear) return plan;
   std::vector<double> widths(plan.runs.size(), 0.0);
   double inkHeight = pitch;
@@ -394,14 +412,15 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
 
 BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                      double top, double bottom,
-                     const std::vector<std::vector<std::string>>& versions,
-                     const WaterMark* water) {
+                     const std::vector<std::vector<std::string>>& versions, const WaterMark* water,
+                     std::size_t mostLines) {
   for (const auto& lines : versions) {
     const std::string text = JoinLines(lines);
     for (double scale : LegibleScales(g, font)) {
       const ProfileFont scaled = font.Scaled(scale);
       BlockPlan plan = PlanBandBlock(g, scaled, left, right, top, bottom, text, water);
       if (!plan.clear || plan.runs.empty()) continue;
+      if (mostLines != 0 && plan.runs.size() > mostLines) continue;
       BandText t;
       t.shown = true;
       t.scale = scale;
@@ -413,6 +432,17 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
     }
   }
   return {};
+}
+
+std::vector<GapBox> BandTextBoxes(const ProfileTextGauge& g, double left, const BandText& t) {
+  std::vector<GapBox> boxes;
+  if (!t.shown) return boxes;
+  for (std::size_t i = 0; i < t.runs.size(); ++i) {
+    double w = 0.0, h = 0.0;
+    g.Extent(t.font, LineText(t.runs[i]), w, h);
+    boxes.push_back({left, t.lineTops[i], left + w, t.lineTops[i] - t.pitch});
+  }
+  return boxes;
 }
 
 // --- Section texts ----------------------------------------------------------------------------
@@ -681,7 +711,9 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
     // The lines' text from the first's cell top down to the last's cell
     // bottom, the pitch apart.
     const double half = 0.5 * (static_cast<double>(texts.size() - 1) * pitch + cell);
-    const double from = side < 0 ? lineX - blank - widest : lineX + blank;
+    // A blank off the line, and a few pixels however small the font.
+    const double gap = std::max(blank, 3.0 * g.PixelWidth());
+    const double from = side < 0 ? lineX - gap - widest : lineX + gap;
     const double nudge = 0.01 * margin;
     // The middle, else just clear of a line or a text in the way.
     std::vector<double> spots = {middle};

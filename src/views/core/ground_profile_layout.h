@@ -10,6 +10,7 @@
 // seen only through a gauge that measures texts and tells the size of a
 // pixel.
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ bool Legible(const ProfileTextGauge& g, const ProfileFont& font, double scale);
 // The scales of kProfileTextScales that `font` may take, largest first; a
 // font made below the floor takes the one scale that brings it to it.
 std::vector<double> LegibleScales(const ProfileTextGauge& g, const ProfileFont& font);
+// The first of those scales at which `text` is no wider than `room`; the
+// smallest where none is (the text then has to move).
+double ScaleToFitWidth(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
+                       double room);
 
 // A blank's width in `font`, along x and carried over to y.
 double BlankWidth(const ProfileTextGauge& g, const ProfileFont& font);
@@ -104,8 +109,12 @@ std::string LineText(const std::vector<TextRun>& runs);
 // The lines of a block laid in a box from left to right in cells.
 TextLines BlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                     const std::string& text);
+// The width a line of a block in the box may take: a blank and a few
+// pixels less than the box.
+double LineRoom(const ProfileTextGauge& g, const ProfileFont& font, double left, double right);
 // The same, wrapped so that each line, as measured, ends a blank and a few
-// pixels inside the box's right edge.
+// pixels inside the box's right edge (a word wider than that still stands
+// on a line of its own).
 TextLines FittedBlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left,
                           double right, const std::string& text);
 double WidestLine(const ProfileTextGauge& g, const ProfileFont& font, const TextLines& lines);
@@ -192,9 +201,16 @@ struct BandText {
 // that fits at the design size or smaller down to the floor; lines the
 // water table's mark would run through move down just clear of it. Not
 // shown when none fits: a band's texts never spill into another band.
+// `mostLines`, when not 0, is the most lines a version may be wrapped into.
 BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                      double top, double bottom,
-                     const std::vector<std::vector<std::string>>& versions, const WaterMark* water);
+                     const std::vector<std::vector<std::string>>& versions, const WaterMark* water,
+                     std::size_t mostLines = 0);
+
+// The boxes of a band text's lines written from `left`.
+std::vector<GapBox> BandTextBoxes(const ProfileTextGauge& g, double left, const BandText& t);
+// Whether `box` comes within dx across and dy up or down of any of `others`.
+bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, double dy);
 
 // --- Section texts ----------------------------------------------------------------------------
 

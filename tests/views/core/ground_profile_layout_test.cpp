@@ -78,6 +78,44 @@ TEST(GroundProfileLayout, BandTextShrinksToTheFloorBeforeGivingUpLines) {
   }
 }
 
+// A line may not run past its box (onto the band's edge or the pile), and
+// a version wrapped into more lines than allowed gives way to the next.
+TEST(GroundProfileLayout, BandTextKeepsInsideItsBoxAndToItsLines) {
+  const RuleGauge g;
+  // A 30-character line needs 36 s across; the box of 20 leaves 20 - 1.2 s
+  // - 0.3, which no scale down to 0.6 holds.
+  const std::string wide(30, 'w');
+  EXPECT_FALSE(FitBandText(g, kFont, 0.0, 20.0, 0.0, -20.0, {{wide}}, nullptr).shown);
+  const BandText next = FitBandText(g, kFont, 0.0, 20.0, 0.0, -20.0, {{wide}, {"7 #"}}, nullptr);
+  ASSERT_TRUE(next.shown);
+  ASSERT_EQ(next.runs.size(), 1u);
+  EXPECT_EQ(LineText(next.runs[0]), "7 #");
+  // "Layer No" over "7 #" is two lines: held to one, the number stands alone.
+  const std::vector<std::vector<std::string>> number = {{"Layer No", "7 #"}, {"7 #"}};
+  EXPECT_EQ(FitBandText(g, kFont, 0.0, 20.0, 0.0, -20.0, number, nullptr, 2).runs.size(), 2u);
+  const BandText one = FitBandText(g, kFont, 0.0, 20.0, 0.0, -20.0, number, nullptr, 1);
+  ASSERT_EQ(one.runs.size(), 1u);
+  EXPECT_EQ(LineText(one.runs[0]), "7 #");
+  // The lines' boxes, from the block's left edge, a pitch high each.
+  const std::vector<GapBox> boxes = BandTextBoxes(g, 5.0, next);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_DOUBLE_EQ(boxes[0].x1, 5.0);
+  EXPECT_DOUBLE_EQ(boxes[0].x2, 5.0 + 3 * 1.2 * next.scale);
+  EXPECT_DOUBLE_EQ(boxes[0].y1 - boxes[0].y2, next.pitch);
+}
+
+TEST(GroundProfileLayout, ATextTooWideForItsRoomIsMadeSmallerToTheFloor) {
+  const RuleGauge g;
+  // Ten characters: 12 s across.
+  struct Case {
+    double room, scale;
+  };
+  for (const Case& c : {Case{12.0, 1.0}, Case{11.0, 0.9}, Case{10.0, 0.8}, Case{5.0, 0.6}}) {
+    SCOPED_TRACE(c.room);
+    EXPECT_DOUBLE_EQ(ScaleToFitWidth(g, kFont, "abcdefghij", c.room), c.scale);
+  }
+}
+
 TEST(GroundProfileLayout, TheWaterLineMovesLinesBelowIt) {
   // Three lines from 0 down in a 20-unit band; the water at -4.5 runs
   // through the second line (-2.2 .. -4.4, with the near clearance of 0.65
