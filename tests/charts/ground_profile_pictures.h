@@ -93,8 +93,8 @@ inline const std::vector<ProfileTarget>& ScreenTargets() {
       {"maximised", 1520, 908, 1078, 591},
       {"pane_1024x640", 736, 463, 736, 463},
       {"maximised_1024x640", 810, 490, 645, 360},
-      // The window made narrower beside another: its side panel keeps its
-      // width, so the profile's pane loses most of what the window loses.
+      // The window made narrower beside another, at the screen's height:
+      // panes narrower than the program gives on half of either screen.
       {"narrow_1366x768", 540, 591, 1078, 591},
       {"half_1920x1080", 560, 908, 1520, 908},
   };
