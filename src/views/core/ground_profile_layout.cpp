@@ -434,6 +434,27 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
   return {};
 }
 
+namespace {
+
+// Whether every piece of a broken line that ends in a dimension's name
+// ("Outer Diameter:") has its value on the next line, one pitch below: a
+// value stepped over a layer line would leave the name to be read with
+// whatever stands beside it, a layer's thickness say.
+bool ValuesUnderTheirNames(const TextLines& runs, const std::vector<double>& lineTops,
+                           double pitch) {
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::string text = LineText(runs[i]);
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos || text[end] != ':') continue;
+    if (i + 1 >= runs.size() || i + 1 >= lineTops.size() ||
+        std::fabs(lineTops[i] - pitch - lineTops[i + 1]) > 1e-9 * (1.0 + std::fabs(pitch)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<GapBox> BandTextBoxes(const ProfileTextGauge& g, double left, const BandText& t) {
   std::vector<GapBox> boxes;
   if (!t.shown) return boxes;
@@ -634,7 +655,8 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
                 std::vector<double> lineTops;
                 if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
                               x + widest + 0.5 * digit, crossings, others, blank,
-                              sectionBottom + near, lineTops)) {
+                              sectionBottom + near, lineTops) &&
+                    ValuesUnderTheirNames(runs, lineTops, pitch)) {
                   take(x, lineTops);
                   return place;
                 }

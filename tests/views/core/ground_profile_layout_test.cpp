@@ -5,6 +5,7 @@
 // the larger of 2.2 s and 2 s + 0.2 at scale s and the clearance kept off lines 1.2 s + 0.1.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,66 @@ TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) 
       for (double y : c.lines) EXPECT_TRUE(y > top + near - 1e-9 || y < top - cell - near + 1e-9);
     }
   }
+}
+
+// The rule gauge, its texts broken into lines of at most `columns`
+// characters at the blanks.
+class WrappingGauge final : public ProfileTextGauge {
+ public:
+  void Extent(const ProfileFont& font, const std::string& text, double& width,
+              double& height) const override {
+    rule_.Extent(font, text, width, height);
+  }
+  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
+    std::vector<std::vector<TextRun>> lines;
+    for (const std::string& line : SplitLines(text)) {
+      std::string current, word;
+      std::istringstream words(line);
+      while (words >> word) {
+        if (!current.empty() && static_cast<int>(current.size() + 1 + word.size()) > columns) {
+          lines.push_back({{0, current}});
+          current.clear();
+        }
+        current += (current.empty() ? "" : " ") + word;
+      }
+      if (!current.empty()) lines.push_back({{0, current}});
+    }
+    return lines;
+  }
+  double PixelWidth() const override { return rule_.PixelWidth(); }
+  double PixelHeight() const override { return rule_.PixelHeight(); }
+  double AreaPixelsHigh() const override { return rule_.AreaPixelsHigh(); }
+  double UnitsAcross() const override { return rule_.UnitsAcross(); }
+  double UnitsUp() const override { return rule_.UnitsUp(); }
+
+ private:
+  RuleGauge rule_;
+};
+
+TEST(GroundProfileLayout, ABrokenDimensionKeepsItsValueUnderItsName) {
+  // "Pile Diameter: 1.000 m" in a room of 8 breaks after "Diameter:"; layer
+  // lines cut the section so that the lines have to step over them. The
+  // value may not be stepped away from its name: it would be read with
+  // whatever stands beside the name.
+  const WrappingGauge g;
+  int broken = 0;
+  for (double cut = -1.0; cut > -8.0; cut -= 0.25)
+    for (double bottom : {-6.0, -8.0, -10.0}) {
+      if (cut <= bottom) continue;
+      SCOPED_TRACE(::testing::Message() << "cut " << cut << ", bottom " << bottom);
+      const SectionTextPlace p = PlaceSectionText(g, kFont, 0.0, 8.0, 8.0, 0.0, bottom,
+                                                  "Pile Diameter: 1.000 m", {cut}, {});
+      if (!p.shown) continue;
+      const double pitch = LinePitch(g, p.font);
+      for (std::size_t i = 0; i < p.runs.size(); ++i) {
+        const std::string line = LineText(p.runs[i]);
+        if (line.empty() || line.back() != ':') continue;
+        ++broken;
+        ASSERT_LT(i + 1, p.lineTops.size()) << line;
+        EXPECT_NEAR(p.lineTops[i + 1], p.lineTops[i] - pitch, 1e-9) << line;
+      }
+    }
+  EXPECT_GT(broken, 0);  // the table does break the line somewhere
 }
 
 TEST(GroundProfileLayout, LinesBesideADimensionLineStandInTheClearSpotNearestTheMiddle) {
