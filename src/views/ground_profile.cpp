@@ -94,9 +94,6 @@ void LayerBand(const ModelStore& s, const GroundProfileFrame& f, float lengthFac
 std::vector<BandSpan> DrawnBands(const ModelStore& s, const GroundProfileFrame& f,
                                  float lengthFactor);
 
-ProfileFont StandardProfileFont(const GroundProfileFrame& f) {
-  return {kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
-}
 ProfileFont SmallProfileFont(const GroundProfileFrame& f) {
   return {kProfileSmallTextWidth * f.TextFactor, kProfileSmallTextHeight * f.TextFactor};
 }

@@ -276,7 +276,7 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   // The axis title ends left of the axis's first number; on a narrow
   // picture it is made smaller, to the legible floor, to stay inside.
   const KitGauge g(f);
-  const ProfileFont standard{kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
+  const ProfileFont standard = StandardProfileFont(f);
   const std::string title =
       "Cone tip resistance, qc (" + KitUnitLabel(units.ConeResistanceLabel) + ")";
   double first = 0.0;

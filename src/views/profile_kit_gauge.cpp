@@ -27,6 +27,10 @@ KitGauge::TargetPixels KitGauge::Target() {
           high > 0.0 ? std::fabs(yt - yb) / high : 0.0, high};
 }
 
+ProfileFont StandardProfileFont(const GroundProfileFrame& f) {
+  return {kProfileTextWidth * f.TextFactor, kProfileTextHeight * f.TextFactor};
+}
+
 namespace {
 
 // The area's units per unit of the whole picture's width, and the units at

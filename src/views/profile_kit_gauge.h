@@ -1,6 +1,6 @@
 #pragma once
-// The graphics kit as the ground profile's layout sees it, for the profile
-// and the overlays drawn on it.
+// The graphics kit as the ground profile's layout sees it, and the
+// profile's standard font, for the profile and the overlays drawn on it.
 #include <string>
 #include <vector>
 
@@ -33,6 +33,9 @@ class KitGauge final : public ProfileTextGauge {
   static TargetPixels Target();
   double across_, up_;
 };
+
+// The profile's standard text size, as the layout measures it.
+ProfileFont StandardProfileFont(const GroundProfileFrame& f);
 
 // The picture's right and left edges, a pixel in: the area's units carried
 // over the margins outside it.
