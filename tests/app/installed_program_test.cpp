@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../kit/gui/kit_test_environment.h"
@@ -62,10 +63,54 @@ std::map<std::string, std::string> DesktopEntry(const fs::path& p) {
   return keys;
 }
 
+// The words of a desktop entry's Exec value: the key's own escapes undone
+// (a doubled backslash is one), then a word in double quotes read with its
+// backslash escapes.
+std::vector<std::string> ExecWords(const std::string& value) {
+  std::string text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == '\\') ++i;
+    text.push_back(value[i]);
+  }
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (text[i] == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        word.push_back(text[i]);
+      }
+      ++i;
+    } else {
+      while (i < text.size() && text[i] != ' ') word.push_back(text[i++]);
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+// The width and height a PNG file's header gives; (0, 0) for no PNG.
+std::pair<int, int> PngSize(const fs::path& p) {
+  const std::string b = Bytes(p);
+  if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto number = [&](std::size_t at) {
+    int v = 0;
+    for (std::size_t k = at; k < at + 4; ++k) v = v * 256 + static_cast<unsigned char>(b[k]);
+    return v;
+  };
+  return {number(16), number(20)};
+}
+
 class InstalledProgramTest : public KitGuiTest {
  protected:
   static void SetUpTestSuite() {
-    prefix_ = fs::temp_directory_path() / ("quelmar_install_" + std::to_string(::getpid()));
+    prefix_ = fs::temp_directory_path() / ("quelmar install " + std::to_string(::getpid()));
     fs::remove_all(prefix_);
     status_ = RunProgram(
         {QUELMAR_CMAKE, "--install", QUELMAR_BUILD_DIR, "--prefix", prefix_.string()},
@@ -148,13 +193,23 @@ TEST_F(InstalledProgramTest, DesktopEntryNamesTheProgramItsIconAndTheProjectType
   const auto entry = DesktopEntry(share / "applications" / "quelmar.desktop");
   ASSERT_FALSE(entry.empty());
   EXPECT_EQ(entry.at("Type"), "Application");
-  EXPECT_EQ(entry.at("Exec").substr(0, entry.at("Exec").find(' ')), "quelmar");
-  EXPECT_TRUE(Executable(prefix_ / "bin" / "quelmar"));
+  // The installed program by its full path, so that the desktop starts it
+  // whether or not the prefix's bin is on the PATH (the prefix holds a blank).
+  const std::vector<std::string> exec = ExecWords(entry.at("Exec"));
+  ASSERT_EQ(exec.size(), 2u) << entry.at("Exec");
+  EXPECT_EQ(exec[0], (prefix_ / "bin" / "quelmar").string()) << entry.at("Exec");
+  EXPECT_EQ(exec[1], "%f");
+  EXPECT_TRUE(Executable(exec[0]));
   ASSERT_TRUE(entry.count("Icon"));
-  const fs::path icon =
-      share / "icons" / "hicolor" / "16x16" / "apps" / (entry.at("Icon") + ".png");
-  EXPECT_EQ(Bytes(icon),
+  const fs::path icons = share / "icons" / "hicolor";
+  EXPECT_EQ(Bytes(icons / "16x16" / "apps" / (entry.at("Icon") + ".png")),
             Bytes(fs::path(QUELMAR_SOURCE_DIR) / "src" / "resources" / "icons" / "2002.png"));
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    EXPECT_EQ(PngSize(icons / folder / "apps" / (entry.at("Icon") + ".png")),
+              std::make_pair(size, size))
+        << folder;
+  }
   ASSERT_TRUE(entry.count("MimeType"));
   const std::string type = entry.at("MimeType").substr(0, entry.at("MimeType").find(';'));
   const std::string mime = Bytes(share / "mime" / "packages" / "quelmar.xml");

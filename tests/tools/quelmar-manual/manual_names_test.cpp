@@ -241,6 +241,8 @@ const RuntimeText kHiddenTexts[] = {
     {"Inspect P-Y Curves", "src/app/main_window.cpp", "kCmdInspectPyCurves"},
     {"Bending Moment and Curvature Tool", "src/app/main_window.cpp", "kCmdMomentCurvatureTool"},
     {"Plot Style", "src/app/unrouted_controls.cpp", "\\\"Plot Style\\\" is never shown"},
+    {"View Log", "src/runs/ui/analyze_dialog_observer.cpp",
+     "WDialogFieldState(kAnalyzeViewLogButton, kFieldHidden)"},
 };
 
 std::string LiteralOf(const RuntimeText& t) {

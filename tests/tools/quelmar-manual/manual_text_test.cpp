@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "input/pile/core/section_list.h"
 #include "model/code_tables.h"
 #include "model/codes.h"
 #include "model/model_store.h"
@@ -117,7 +118,8 @@ TEST(ManualText, PyModelTableNumbersEveryModelAsTheDialogListsDo) {
 TEST(ManualText, LimitsAreTheModelsTableBounds) {
   const std::map<std::string, int> bounds = {
       {"Pile elements", kMaxElements},
-      {"Pile sections", kMaxSections},
+      // The store holds more, but the Pile page adds no more than these.
+      {"Pile sections", kMaxListedSections},
       {"Moment-curvature pairs per section", kMaxMomentCurvaturePairs},
       {"Load cases", kMaxLoadCases},
       {"Soil layers", kMaxLayers},
