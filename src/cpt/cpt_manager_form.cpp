@@ -80,6 +80,13 @@ int CptListEntryAfterDelete(int k, int count) {
   return std::min(k, count);
 }
 
+int CptAnalysisEntryAfterDelete(int shown, int k) {
+  const int sounding = shown - 1;
+  if (sounding < 1) return 1;
+  if (sounding == k) return 1;
+  return sounding > k ? shown - 1 : shown;
+}
+
 CptOptionForm FillCptOptionForm(const ModelStore& store, int s) {
   CptOptionForm f;
   f.Sounding = s;

@@ -44,6 +44,11 @@ CptStatus ApplyCptManager(ModelStore& store, const UnitTable& units, int comboEn
 // The list entry to select after deleting entry k of `count` soundings.
 int CptListEntryAfterDelete(int k, int count);
 
+// The analysis combo's entry after deleting sounding k, for the entry
+// `shown` the user left it on (1 = "None"): the same sounding, renumbered,
+// and "None" when it was sounding k itself.
+int CptAnalysisEntryAfterDelete(int shown, int k);
+
 // The option dialog's form, SI units, for the sounding it was filled for.
 struct CptOptionForm {
   int Sounding = 0;

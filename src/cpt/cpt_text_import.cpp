@@ -69,9 +69,11 @@ std::string BlankedLine(std::string_view line) {
   return std::string(TrimBlanks(out));
 }
 
+// A line of nothing but separators is blank: a spreadsheet's empty row
+// (",,,", ";;;", tabs) holds no reading.
 bool IsBlankLine(std::string_view line) {
   for (char c : line)
-    if (c != ' ' && c != '\t') return false;
+    if (!IsSeparator(c)) return false;
   return true;
 }
 
@@ -122,30 +124,59 @@ bool WrittenNonZero(std::string_view token) {
   return false;
 }
 
+// The character that starts at byte i of a text: its code (a UTF-8
+// sequence read whole, any other byte by its value) and its length in bytes.
+int CharacterCodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  length = 1;
+  const std::size_t n = lead > 0xF4    ? 1
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC2 ? 2
+                                       : 1;
+  if (lead < 0x80 || n == 1 || i + n > text.size()) return lead;
+  int code = lead & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+  for (std::size_t k = 1; k < n; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return lead;
+    code = (code << 6) | (next & 0x3F);
+  }
+  length = n;
+  return code;
+}
+
+bool IsNumberCharacter(char ch) {
+  return (ch >= '0' && ch <= '9') || ch == '.' || ch == '+' || ch == '-' || ch == 'e' ||
+         ch == 'E' || ch == 'd' || ch == 'D';
+}
+
+// A character a message names by its code: a control character or one
+// outside ASCII (a NUL byte, a no-break space), which would not show.
+bool NamedByCode(int code) { return code < 32 || code == 127 || code >= 128; }
+
 // "Column 3 (fs) holds <token>: ", the token shown by its start when long
-// and with control characters as "?".
+// and with every character named by its code as one "?".
 std::string ColumnHolds(const ImportColumn& c, std::string_view token) {
   constexpr std::size_t kShownDigits = 40;
-  std::string shown = token.size() <= kShownDigits
-                          ? std::string(token)
-                          : std::string(token.substr(0, kShownDigits - 3)) + "...";
-  for (char& ch : shown)
-    if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+  std::string shown;
+  for (std::size_t i = 0, length = 1; i < token.size() && shown.size() <= kShownDigits; i += length)
+    shown += NamedByCode(CharacterCodeAt(token, i, length)) ? '?' : token[i];
+  if (shown.size() > kShownDigits) shown = shown.substr(0, kShownDigits - 3) + "...";
   return "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + shown + ": ";
+}
+
+std::string CharacterName(int code, char ch) {
+  return NamedByCode(code) ? "the character of code " + std::to_string(code)
+                           : "the character \"" + std::string(1, ch) + "\"";
 }
 
 // Why a token of a chosen column is not a number: the first character that
 // cannot be part of one, or that it is malformed or out of range.
 std::string NotANumberReason(const ImportColumn& c, std::string_view token) {
-  for (char ch : token) {
-    if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '+' || ch == '-' || ch == 'e' || ch == 'E' ||
-        ch == 'd' || ch == 'D')
-      continue;
-    const unsigned char code = static_cast<unsigned char>(ch);
-    const std::string what = code < 32 || code == 127
-                                 ? "the character of code " + std::to_string(code)
-                                 : "the character \"" + std::string(1, ch) + "\"";
-    return ColumnHolds(c, token) + what + " is not part of a number.";
+  for (std::size_t i = 0, length = 1; i < token.size(); i += length) {
+    const int code = CharacterCodeAt(token, i, length);
+    if (IsNumberCharacter(token[i])) continue;
+    return ColumnHolds(c, token) + CharacterName(code, token[i]) + " is not part of a number.";
   }
   return ColumnHolds(c, token) + "it cannot be read as a number.";
 }
@@ -323,6 +354,158 @@ std::string EmptyFieldReason(int column) {
          "a number.";
 }
 
+std::string EmptyPlaceReason(int column) {
+  return "Column " + std::to_string(column) +
+         " is empty: nothing stands where the file's other lines hold it, and every number after "
+         "it would be read one column too far left. Every column up to the last number of a line "
+         "must hold a number.";
+}
+
+// Whether an empty column moves a chosen one: it stands at or before the
+// last chosen column.
+bool ShiftsAChosenColumn(int emptyColumn, int lastColumn) {
+  return emptyColumn > 0 && emptyColumn <= lastColumn;
+}
+
+// Where a value stands on a line: the cell between tabs and, within that
+// cell, its first character and the one after its last.
+struct Place {
+  int Cell = 0;
+  int Start = 0;
+  int End = 0;
+};
+
+// The places of the line's values, in the order Tokens gives them.
+std::vector<Place> TokenPlaces(std::string_view line) {
+  std::vector<Place> places;
+  int cell = 0;
+  std::size_t cellStart = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == '\t') {
+      ++cell;
+      cellStart = ++i;
+      continue;
+    }
+    if (IsSeparator(line[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+    places.push_back({cell, static_cast<int>(start - cellStart), static_cast<int>(i - cellStart)});
+  }
+  return places;
+}
+
+bool Overlap(const Place& a, const Place& b) {
+  return a.Cell == b.Cell && a.Start < b.End && b.Start < a.End;
+}
+
+// Where each column of a tab- or blank-separated file stands. An empty field
+// between tabs and a blank column of a fixed-width file both leave a line
+// with fewer values than the file's fullest lines, and what follows the gap
+// stands in a later column's place. Two tabs are padding, not an empty
+// field, on a line holding every value: such a line is read in order,
+// however its columns are padded. A line with fewer values has its values
+// matched to the places that the fullest lines agree on (the same cell
+// between tabs, overlapping characters within it): a value standing in a
+// later column's place leaves the columns it skips empty. Where the fullest
+// lines do not agree (numbers of a free layout, of varying widths), or a
+// value matches no single place, nothing tells a gap from padding and the
+// values are read in order; missing ones then are missing at the end.
+// Lines separated by commas or semicolons mark their empty fields
+// themselves and take no part.
+struct ColumnPlaces {
+  bool Agreed = false;
+  std::vector<Place> Columns;  // one per value of the fullest lines
+};
+
+// Whether a line is a reading that the places are taken from or matched to.
+bool PlacedLine(std::string_view line, const std::vector<std::string_view>& tokens) {
+  return !tokens.empty() && line.find_first_of(",;") == std::string_view::npos &&
+         IsNumberToken(tokens.front());
+}
+
+ColumnPlaces AgreedColumnPlaces(const std::vector<std::string>& lines, long first) {
+  ColumnPlaces places;
+  std::size_t fullest = 0;
+  std::vector<std::vector<Place>> full;
+  for (long index = first; index < static_cast<long>(lines.size()); ++index) {
+    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
+    const std::vector<std::string_view> tokens = Tokens(line);
+    if (!PlacedLine(line, tokens) || tokens.size() < fullest) continue;
+    if (tokens.size() > fullest) {
+      fullest = tokens.size();
+      full.clear();
+    }
+    full.push_back(TokenPlaces(line));
+  }
+  if (full.empty()) return places;
+  places.Columns = full.front();
+  for (const std::vector<Place>& line : full) {
+    for (std::size_t c = 0; c < fullest; ++c) {
+      Place& column = places.Columns[c];
+      if (line[c].Cell != column.Cell) return places;  // not agreed
+      column.Start = std::min(column.Start, line[c].Start);
+      column.End = std::max(column.End, line[c].End);
+    }
+  }
+  for (std::size_t c = 1; c < fullest; ++c) {
+    const Place& before = places.Columns[c - 1];
+    const Place& after = places.Columns[c];
+    if (before.Cell > after.Cell || (before.Cell == after.Cell && before.End > after.Start))
+      return places;  // columns overlap: a free layout
+  }
+  places.Agreed = true;
+  return places;
+}
+
+// The first column a line leaves empty by its values' places, 0 when none
+// is told (see ColumnPlaces).
+int EmptyPlaceColumn(std::string_view line, const ColumnPlaces& places) {
+  if (!places.Agreed) return 0;
+  const std::vector<Place> values = TokenPlaces(line);
+  if (values.size() >= places.Columns.size()) return 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::size_t matched = places.Columns.size();
+    for (std::size_t c = 0; c < places.Columns.size(); ++c) {
+      if (!Overlap(values[i], places.Columns[c])) continue;
+      if (matched != places.Columns.size()) return 0;  // two places: not told
+      matched = c;
+    }
+    if (matched == places.Columns.size() || matched < i) return 0;
+    if (matched > i) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// The code of a character that splits a token into numbers without being a
+// separator (a NUL byte, a no-break space), -1 when no token holds one.
+int ForeignSeparatorCode(std::string_view line) {
+  for (std::string_view token : Tokens(line)) {
+    int numbers = 0;
+    int firstCode = -1;
+    std::size_t pieceStart = 0;
+    for (std::size_t i = 0, length = 1; i <= token.size(); i += length) {
+      length = 1;
+      const int code = i < token.size() ? CharacterCodeAt(token, i, length) : 0;
+      if (i < token.size() && !NamedByCode(code)) continue;
+      if (i > pieceStart && IsNumberToken(token.substr(pieceStart, i - pieceStart))) ++numbers;
+      if (i < token.size() && firstCode < 0 && numbers > 0) firstCode = code;
+      pieceStart = i + length;
+    }
+    if (numbers >= 2 && firstCode >= 0) return firstCode;
+  }
+  return -1;
+}
+
+std::string ForeignSeparatorReason(int code) {
+  return "The line holds no number that can be read: the character of code " +
+         std::to_string(code) +
+         " stands between its numbers, and it is neither part of a number nor a separator. "
+         "Numbers must be separated by blanks, tabs, commas or semicolons.";
+}
+
 constexpr const char* kNoNumberReason =
     "The line holds no number: it is a title or a heading, not a reading. Set \"Read the CPT "
     "data from the line number:\" to the first line of readings.";
@@ -447,15 +630,21 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
   };
   int lastColumn = 0;  // an empty field at or before it shifts a chosen column
   for (const ImportColumn& c : columns) lastColumn = std::max(lastColumn, c.Column);
+  const long first = std::max(choices.FirstLine, 1) - 1;
+  const ColumnPlaces places = AgreedColumnPlaces(lines, first);
   bool haveDepth = false;
   double lastDepth = 0.0;
   int firstLineNumbers = 0;
-  for (long index = std::max(choices.FirstLine, 1) - 1; index < total; ++index) {
+  for (long index = first; index < total; ++index) {
     const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
     const int lineNumber = static_cast<int>(index + 1);
     if (IsBlankLine(line)) continue;
     // A title read as data is told as such, whatever separates its words.
-    if (!HoldsNumber(line)) return RefusedAt(lineNumber, line, kNoNumberReason);
+    if (!HoldsNumber(line)) {
+      const int code = ForeignSeparatorCode(line);
+      return RefusedAt(lineNumber, line,
+                       code >= 0 ? ForeignSeparatorReason(code) : std::string(kNoNumberReason));
+    }
     if (IsHeading(line, choices.DepthColumn)) return RefusedAt(lineNumber, line, kHeadingReason);
     if (const std::string_view field = SplitQuotedField(line); !field.empty())
       return RefusedAt(lineNumber, line, SplitQuotedFieldReason(field));
@@ -463,9 +652,13 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
       return RefusedAt(lineNumber, line);
     if (SeparatorsAmbiguous(line, firstLineNumbers))
       return RefusedAt(lineNumber, line, kAmbiguousSeparatorsReason);
-    if (const int empty = EmptyFieldColumn(line); empty > 0 && empty <= lastColumn)
+    if (const int empty = EmptyFieldColumn(line); ShiftsAChosenColumn(empty, lastColumn))
       return RefusedAt(lineNumber, line, EmptyFieldReason(empty));
     const std::vector<std::string_view> tokens = Tokens(line);
+    if (PlacedLine(line, tokens)) {
+      if (const int empty = EmptyPlaceColumn(line, places); ShiftsAChosenColumn(empty, lastColumn))
+        return RefusedAt(lineNumber, line, EmptyPlaceReason(empty));
+    }
     if (firstLineNumbers == 0) firstLineNumbers = static_cast<int>(tokens.size());
     double value[4] = {0.0, 0.0, 0.0, 0.0};
     for (int k = 0; k < 4; ++k) {

@@ -86,14 +86,20 @@ struct CptImportResult {
   CptImportedReadings Readings;
 };
 
-// Parses every non-blank line from the first data line on. Numbers are
+// Parses every non-blank line from the first data line on (a line of
+// separators only, a spreadsheet's empty row ",,,", is blank). Numbers are
 // separated by blanks, tabs, commas, semicolons and double quotes (NUL bytes
 // that pad); only the chosen columns are read. Refused at a line: a title or
 // heading read as data, one holding no number at all or one whose depth
 // column holds a word among as many words as numbers (the message says to
-// set the first data line), a quoted field holding a separator ("0,10"), an
-// empty field between two commas or semicolons at or before a chosen column
-// ("4.1;1.8;;0.08", naming the column), a missing depth or qc, a token of a
+// set the first data line), one whose numbers are split by a character that
+// is no separator (a NUL byte, a no-break space: named by its code), a
+// quoted field holding a separator ("0,10"), an empty field at or before the
+// last chosen column, naming the column: between two commas or semicolons
+// ("4.1;1.8;;0.08"), or a value missing inside a tab- or blank-separated line
+// where the file's fullest lines agree on each column's place (an empty
+// field between tabs, a blank column of a fixed-width file; padding tabs on
+// a line holding every value are read), a missing depth or qc, a token of a
 // chosen column that is not a number (naming the column and the first
 // character that cannot be part of a number, a NUL byte included), a line holding
 // both commas and semicolons, a line whose numbers are not all separated

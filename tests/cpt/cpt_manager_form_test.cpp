@@ -104,6 +104,25 @@ TEST_F(CptManagerFormTest, DeleteMovesSettingsAndSelectionWithTheirSoundings) {
   EXPECT_EQ(CptListEntryAfterDelete(3, 2), 2);
 }
 
+// A sounding chosen in the analysis combo and not yet applied names the
+// same sounding after another one is deleted; deleting it leaves "None".
+TEST_F(CptManagerFormTest, TheComboKeepsItsChosenSoundingThroughADelete) {
+  struct Case {
+    int shown;    // combo entry before (1 = "None", s + 1 = sounding s)
+    int deleted;  // sounding
+    int after;    // combo entry after
+  } cases[] = {
+      {1, 2, 1},               // "None" stays
+      {2, 3, 2},               // sounding 1, a later one deleted
+      {4, 1, 3},               // sounding 3 becomes sounding 2
+      {4, 2, 3},   {3, 2, 1},  // the chosen sounding itself
+      {11, 10, 1}, {11, 1, 10},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CptAnalysisEntryAfterDelete(c.shown, c.deleted), c.after)
+        << c.shown << " after deleting " << c.deleted;
+}
+
 TEST_F(CptManagerFormTest, ApplySetsSelectionOffsetSourceAndProfile) {
   Add(1);
   Add(2);

@@ -2,6 +2,7 @@
 // data lines with its refusals, the unit conversion and the name.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,12 @@ UnitTable Units(int system) {
   UnitTable u;
   SetUnitTable(system, u);
   return u;
+}
+
+// Whether a line starts with a number (a data line, not a heading).
+bool IsNumberLine(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  return start != std::string::npos && std::isdigit(static_cast<unsigned char>(line[start]));
 }
 
 CptImportResult Parse(const std::vector<std::string>& lines, int firstLine, int system = kUnitsSI) {
@@ -282,6 +289,21 @@ TEST(CptTextImportTest, EmptyFieldsStrayCharactersAndTitlesAreRefusedNamingTheCo
       {"Depth 1 qc 2 fs 3 u2 4", 1, "title or a heading", 0, 0},
       {"Sounding 7, 12 Mar 2026, depth in m", 1, "title or a heading", 0, 0},
       {"O.5\t12.5\t3.1\t45", 1, "Column 1 (depth) holds O.5: the character \"O\"", 0, 0},
+      {"4.100" + nul + "1.820" + nul + "0.05" + nul + "0.082", 2,
+       "the character of code 0 stands between its numbers", 0, 0},
+      {"4.100\xC2\xA0"
+       "1.820\xC2\xA0"
+       "0.05\xC2\xA0"
+       "0.082",
+       2, "the character of code 160 stands between its numbers", 0, 0},
+      {"4.100\xA0"
+       "1.820\xA0"
+       "0.05\xA0"
+       "0.082",
+       2, "the character of code 160 stands between its numbers", 0, 0},
+      {"4.100 1.8\xC2\xA0"
+       "20 0.05 0.082",
+       2, "Column 2 (qc) holds 1.8?20: the character of code 160 is not part of a number.", 0, 0},
       {"4.100;1.820;0.082;", 2, "", 82, 0},
       {"4.100;1.820;;", 2, "", 0, 0},
       {"4.100;1.820;0.082;0.01;;remark", 2, "", 82, 10},
@@ -317,6 +339,127 @@ TEST(CptTextImportTest, EmptyFieldsStrayCharactersAndTitlesAreRefusedNamingTheCo
                                       "first line of readings."),
                 std::string::npos);
     EXPECT_EQ(r.Status.Message.find('\0'), std::string::npos);
+  }
+}
+
+// Files of tab-, blank- and comma-separated readings: a value missing inside
+// a line (an empty field between tabs, a blank column of a fixed-width file)
+// would move every later value one column left; it is refused naming the
+// line and the column, also in the last chosen column (u2) before an unused
+// one. Columns padded with two tabs and every value present, values missing
+// only at a line's end, spreadsheet rows of separators only and numbers of
+// a free layout are read, every reading right.
+TEST(CptTextImportTest, ValuesMissingInsideALineAreRefusedAndPaddingIsRead) {
+  struct Reading {
+    double depth, qc, fs, u2;  // m, MPa, kPa, kPa
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;          // refused at; 0 when read
+    const char* says;  // the refusal's reason
+    std::vector<Reading> readings;
+  } cases[] = {
+      {"tab, fs empty",
+       "Depth\tqc\tfs\tu2\n3\t1.7\t0.018\t0.01\n4\t1.8\t\t0.02\n5\t1.9\t0.019\t0.03\n",
+       3,
+       "Column 3 is empty",
+       {}},
+      {"tab, qc empty on the first data line",
+       "Depth\tqc\tfs\tu2\n2\t\t0.014\t0\n3\t1.7\t0.018\t0.01\n",
+       2,
+       "Column 2 is empty",
+       {}},
+      {"tab, u2 empty before an unused column",
+       "Depth\tqc\tfs\tu2\tRf\n1.0\t12.5\t0.031\t0.045\t2.5\n2.0\t13.0\t0.032\t\t2.4\n",
+       3,
+       "Column 4 is empty",
+       {}},
+      {"two tabs padding, qc empty",
+       "Depth\t\tqc\t\tfs\t\tu2\n0.5\t\t12.5\t\t0.031\t\t0.045\n1.0\t\t\t\t0.032\t\t0.046\n",
+       3,
+       "Column 2 is empty",
+       {}},
+      {"fixed width, fs column blank",
+       "  Depth     qc     fs     u2\n"
+       "   1.00  12.50  0.031  0.045\n"
+       "   2.00  13.00         0.046\n",
+       3,
+       "Column 3 is empty",
+       {}},
+      {"fixed width, u2 column blank before an unused column",
+       "   1.00  12.50  0.031  0.045  2.5\n"
+       "   2.00  13.00  0.032         2.4\n",
+       2,
+       "Column 4 is empty",
+       {}},
+      {"comma, u2 empty before an unused column",
+       "Depth,qc,fs,u2,Rf\n1.0,12.5,0.031,0.045,2.5\n2.0,13.0,0.032,,2.4\n",
+       3,
+       "Column 4 is empty",
+       {}},
+      {"two tabs padding, every value present",
+       "Depth\t\tqc\t\tfs\t\tu2\n0.5\t\t12.5\t\t0.031\t\t0.045\n1.0\t\t13.0\t\t0.032\t\t0.046\n"
+       "1.5\t\t14.0\t\t0.033\n",
+       0,
+       "",
+       {{0.5, 12.5, 31, 45}, {1.0, 13.0, 32, 46}, {1.5, 14.0, 33, 0}}},
+      {"tab stops, a wide value with one tab",
+       "Depth\t\tqc\t\tfs\t\tu2\n0.5\t\t12.5\t\t0.031\t\t0.045\n"
+       "10.123456\t13.0\t\t0.032\t\t-0.00125\n",
+       0,
+       "",
+       {{0.5, 12.5, 31, 45}, {10.123456, 13.0, 32, -1.25}}},
+      {"tab, fs and u2 missing at the end",
+       "Depth\tqc\tfs\tu2\n3\t1.7\t0.018\t0.01\n4\t1.8\t\t\n",
+       0,
+       "",
+       {{3, 1.7, 18, 10}, {4, 1.8, 0, 0}}},
+      {"fixed width, u2 missing at the end",
+       "   1.00  12.50  0.031  0.045\n   2.00  13.00  0.032\n",
+       0,
+       "",
+       {{1, 12.5, 31, 45}, {2, 13, 32, 0}}},
+      {"free layout, u2 missing at the end",
+       "0.5 1.2 0.031 0.045\n10.125 13.875 0.032\n",
+       0,
+       "",
+       {{0.5, 1.2, 31, 45}, {10.125, 13.875, 32, 0}}},
+      {"spreadsheet rows of commas between readings and at the end",
+       "Depth,qc,fs,u2\r\n0.5,12.5,0.031,0.045\r\n,,,\r\n1.0,13.0,0.032,0.046\r\n,,,\r\n,,,\r\n",
+       0,
+       "",
+       {{0.5, 12.5, 31, 45}, {1.0, 13.0, 32, 46}}},
+      {"rows of semicolons, tabs and blanks",
+       "Depth;qc;fs;u2\n0.5;12.5;0.031;0.045\n;;;\n\t\t\t\n1.0;13.0;0.032;0.046\n  ;  ; \n",
+       0,
+       "",
+       {{0.5, 12.5, 31, 45}, {1.0, 13.0, 32, 46}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = SplitCptFileLines(c.text);
+    const int first = IsNumberLine(lines.front()) ? 1 : 2;
+    const CptImportResult r = Parse(lines, first);
+    if (c.line != 0) {
+      EXPECT_FALSE(r.Status.Ok());
+      EXPECT_EQ(r.FailingLine, c.line);
+      EXPECT_EQ(r.Readings.Count(), 0);
+      EXPECT_NE(r.Status.Message.find("at the line of " + std::to_string(c.line) + " "),
+                std::string::npos)
+          << r.Status.Message;
+      EXPECT_NE(r.Status.Message.find(c.says), std::string::npos) << r.Status.Message;
+      continue;
+    }
+    ASSERT_TRUE(r.Status.Ok()) << r.Status.Message;
+    ASSERT_EQ(r.Readings.Count(), static_cast<int>(c.readings.size()));
+    for (std::size_t i = 0; i < c.readings.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      EXPECT_DOUBLE_EQ(r.Readings.Depth[i], c.readings[i].depth);
+      EXPECT_DOUBLE_EQ(r.Readings.Qc[i], c.readings[i].qc);
+      EXPECT_DOUBLE_EQ(r.Readings.Fs[i], c.readings[i].fs);  // MPa read, kPa stored
+      EXPECT_DOUBLE_EQ(r.Readings.U2[i], c.readings[i].u2);
+    }
   }
 }
 

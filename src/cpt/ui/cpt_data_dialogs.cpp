@@ -71,8 +71,8 @@ DialogOutcome StoreReadings(DialogContext& ctx, const WindowMessage&) {
   ApplyCptEditForm(ctx.Store, ctx.Units, state.EditFilled, shown);
   WDialogSelect(kCptEditDialog);
   WDialogHide();
-  // The edited sounding is offered for the analysis, for the Manager's OK.
-  RefreshCptManagerLists(ctx, state.EditFilled.Sounding, state.EditFilled.Sounding);
+  // The Manager shows the new name; its analysis choice stays as the user left it.
+  RefreshCptManagerLists(ctx, state.EditFilled.Sounding);
   return DialogOutcome::Done(kRefreshModelChanged);
 }
 

@@ -109,9 +109,10 @@ bool CptViewOnly(const DialogContext& ctx);
 void ShowCptPlots(DialogContext& ctx);    // title, size at first opening, show, redraw
 void RedrawCptPlots(DialogContext& ctx);  // ranges from the data, then the panels
 void DrawCptPanels(DialogContext& ctx);   // the panels with the ranges as they stand
-// The Manager's lists (while it is loaded) with entry `listSelected` chosen;
-// `analysisSounding` (when not 0) chosen in the analysis combo, for the
-// Manager's OK to take.
+// The Manager's lists (while it is loaded) with entry `listSelected` chosen.
+// The analysis combo keeps the sounding the user left it on, and the
+// offset field what was typed, until Apply, OK or leaving; `analysisSounding`
+// (when not 0) is chosen instead, for the Manager's OK to take.
 void RefreshCptManagerLists(DialogContext& ctx, int listSelected, int analysisSounding = 0);
 void OpenCptEditor(DialogContext& ctx, int s);
 void OpenCptOptions(DialogContext& ctx, int s);

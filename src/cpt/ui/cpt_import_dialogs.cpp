@@ -133,10 +133,13 @@ DialogOutcome Import(DialogContext& ctx) {
   }
   WDialogSelect(kCptLoadDialog);
   WDialogHide();
+  const bool firstSounding = ctx.Store.CptSoundings.Count == 0;
   const CptStatus added = AddImportedCptSounding(ctx.Store, state.Working(), ctx.Units,
                                                  state.SourcePath, parsed.Readings);
-  // The analysis combo offers the first sounding, for the Manager's OK.
-  RefreshCptManagerLists(ctx, ctx.Store.CptSoundings.Count, 1);
+  // The first sounding is offered for the analysis, for the Manager's OK
+  // (its combo held "None" alone and was off); after that the combo keeps
+  // the user's choice.
+  RefreshCptManagerLists(ctx, ctx.Store.CptSoundings.Count, firstSounding ? 1 : 0);
   if (!added.Ok()) {
     ShowCptStatus(kCptImportTitle, added.Message);
     return DialogOutcome::Done(kRefreshModelChanged);

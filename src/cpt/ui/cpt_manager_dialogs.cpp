@@ -80,6 +80,14 @@ int HeldSoundings(const ModelStore& store) {
   return std::clamp(store.CptSoundings.Count, 0, kMaxCptSoundings);
 }
 
+// The analysis combo's entry as the user left it (1 = "None").
+int ShownAnalysisEntry() {
+  WDialogSelect(kCptManagerDialog);
+  int entry = 1;
+  WDialogGetMenu(kCptManagerAnalysisCombo, entry);
+  return std::max(entry, 1);
+}
+
 int ListedSounding(const ModelStore& store) {
   WDialogSelect(kCptManagerDialog);
   int k = 0;
@@ -168,10 +176,12 @@ DialogOutcome ManagerButton(DialogContext& ctx, const WindowMessage& msg) {
     case kCptManagerDelete: {
       const int k = ListedSounding(ctx.Store);
       if (k == 0) return DialogOutcome::Done();
+      const int shown = ShownAnalysisEntry();
       DeleteCptSounding(ctx.Store, k);
       const int left = ctx.Store.CptSoundings.Count;
-      PutManager(ctx, FillCptManagerView(ctx.Store, ctx.Units, CptListEntryAfterDelete(k, left)),
-                 OffsetFill::kKeepTyped);
+      CptManagerView v = FillCptManagerView(ctx.Store, ctx.Units, CptListEntryAfterDelete(k, left));
+      if (left > 0) v.ComboSelected = CptAnalysisEntryAfterDelete(shown, k);
+      PutManager(ctx, v, OffsetFill::kKeepTyped);
       return DialogOutcome::Done(kRefreshModelChanged | kRefreshGroundProfile);
     }
     case kCptManagerEdit: {
@@ -390,9 +400,15 @@ bool CptViewOnly(const DialogContext& ctx) {
 
 void RefreshCptManagerLists(DialogContext& ctx, int listSelected, int analysisSounding) {
   if (!WDialogLoaded(kCptManagerDialog)) return;
+  // The soundings only grow or are renamed here: the entry shown still
+  // names the sounding the user chose.
+  const int shown = ShownAnalysisEntry();
   CptManagerView v = FillCptManagerView(ctx.Store, ctx.Units, listSelected);
-  if (analysisSounding >= 1 && analysisSounding <= HeldSoundings(ctx.Store))
+  const int held = HeldSoundings(ctx.Store);
+  if (analysisSounding >= 1 && analysisSounding <= held)
     v.ComboSelected = analysisSounding + 1;  // entry 1 is "None"
+  else if (shown <= held + 1)
+    v.ComboSelected = shown;
   PutManager(ctx, v, OffsetFill::kKeepTyped);
 }
 

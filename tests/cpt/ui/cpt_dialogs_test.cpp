@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -288,10 +289,11 @@ TEST_F(CptDialogsTest, ManagerDeleteEditAndApply) {
   EXPECT_FALSE(KitTest::DialogShown(kCptManagerDialog));
 }
 
-// The distance typed into the Manager stays through what refreshes its
-// list and combo (the data editor closed, an import, a delete) and through a
-// refused Apply, until OK stores it.
-TEST_F(CptDialogsTest, ATypedDistanceOutlivesEditImportAndDelete) {
+// The distance typed into the Manager and the sounding chosen in its
+// analysis combo stay through what refreshes its list and combo (the data
+// editor's close box, an import, a delete of another sounding) and through
+// a refused Apply, with nothing stored, until OK stores both.
+TEST_F(CptDialogsTest, ATypedDistanceAndChosenSoundingOutliveEditImportAndDelete) {
   for (const char* f : {"blanks.txt", "tabs.txt"}) {
     Preview(Fixture(f));
     FirstLine(2);
@@ -299,46 +301,79 @@ TEST_F(CptDialogsTest, ATypedDistanceOutlivesEditImportAndDelete) {
   }
   ASSERT_EQ(store->CptSoundings.Count, 2);
   const double stored = store->CptProfile.TopDepth;
+  ASSERT_EQ(store->CptProfile.Selection, 0);
   ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "3.75"));
   Deliver({&CptManagerDialog()});
+  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerAnalysisCombo, 3));  // "tabs"
   const auto typed = [] { return KitTest::FieldText(kCptManagerDialog, kCptManagerOffset); };
+  const auto chosen = [] {
+    return KitTest::FieldText(kCptManagerDialog, kCptManagerAnalysisCombo);
+  };
+  const auto importThroughAdd = [&](const char* file) {
+    ASSERT_EQ(Press(CptManagerDialog(), kCptManagerAdd).OpenDialog, kCptFileTypeDialog);
+    Open(CptFileTypeDialog());
+    KitTest::AnswerFile(Fixture(file));
+    Press(CptFileTypeDialog(), kCptFileTypeNext);
+    FirstLine(2);
+    Press(CptLoadDialog(), kCptImportButton);
+  };
+  const auto deleteEntry = [&](int entry) {
+    ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, entry));
+    Press(CptManagerDialog(), kCptManagerDelete);
+  };
 
-  // The data editor, opened and closed.
-  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
-  Press(CptManagerDialog(), kCptManagerEdit);
-  ASSERT_TRUE(KitTest::DialogShown(kCptEditDialog));
-  Press(CptEditDialog(), 2);
-  EXPECT_FALSE(KitTest::DialogShown(kCptEditDialog));
-  EXPECT_EQ(typed(), "3.75") << "after the data editor";
-
-  // An import through Add.
-  ASSERT_EQ(Press(CptManagerDialog(), kCptManagerAdd).OpenDialog, kCptFileTypeDialog);
-  Open(CptFileTypeDialog());
-  KitTest::AnswerFile(Fixture("commas.csv"));
-  Press(CptFileTypeDialog(), kCptFileTypeNext);
-  FirstLine(2);
-  Press(CptLoadDialog(), kCptImportButton);
-  ASSERT_EQ(store->CptSoundings.Count, 3);
-  EXPECT_EQ(typed(), "3.75") << "after an import";
-
-  // A delete.
-  ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
-  Press(CptManagerDialog(), kCptManagerDelete);
-  ASSERT_EQ(store->CptSoundings.Count, 2);
-  EXPECT_EQ(typed(), "3.75") << "after a delete";
-  EXPECT_EQ(store->CptProfile.TopDepth, stored);
-
-  // A refused Apply keeps the entry for its correction.
-  ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "-1"));
-  KitTest::AnswerMessageBox(1);
-  Press(CptManagerDialog(), kCptManagerApply);
-  EXPECT_EQ(typed(), "-1");
-  EXPECT_EQ(store->CptProfile.TopDepth, stored);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int count;           // soundings after the step
+    const char* offset;  // the distance field after the step
+  } steps[] = {
+      {"the data editor of another sounding, closed by its close box",
+       [&] {
+         ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 1));
+         Press(CptManagerDialog(), kCptManagerEdit);
+         ASSERT_TRUE(KitTest::DialogShown(kCptEditDialog));
+         Press(CptEditDialog(), 2);
+         EXPECT_FALSE(KitTest::DialogShown(kCptEditDialog));
+       },
+       2, "3.75"},
+      {"the data editor of the chosen sounding, a name changed",
+       [&] {
+         ASSERT_TRUE(KitTest::Choose(kCptManagerDialog, kCptManagerList, 2));
+         Press(CptManagerDialog(), kCptManagerEdit);
+         ASSERT_TRUE(KitTest::Type(kCptEditDialog, kCptEditName, "tabs"));
+         Press(CptEditDialog(), 2);
+       },
+       2, "3.75"},
+      {"an import through Add", [&] { importThroughAdd("commas.csv"); }, 3, "3.75"},
+      {"a delete of the sounding before it", [&] { deleteEntry(1); }, 2, "3.75"},
+      {"a delete of the sounding after it", [&] { deleteEntry(2); }, 1, "3.75"},
+      {"a refused Apply",
+       [&] {
+         ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "-1"));
+         KitTest::AnswerMessageBox(1);
+         Press(CptManagerDialog(), kCptManagerApply);
+         EXPECT_TRUE(KitTest::DialogShown(kCptManagerDialog));
+       },
+       1, "-1"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ASSERT_EQ(store->CptSoundings.Count, step.count);
+    EXPECT_EQ(typed(), step.offset);
+    EXPECT_EQ(chosen(), "tabs");
+    EXPECT_EQ(store->CptProfile.TopDepth, stored);  // nothing stored before OK
+    EXPECT_EQ(store->CptProfile.Selection, 0);
+  }
 
   ASSERT_TRUE(KitTest::Type(kCptManagerDialog, kCptManagerOffset, "3.75"));
   Press(CptManagerDialog(), kCptManagerOk);
   EXPECT_FALSE(KitTest::DialogShown(kCptManagerDialog));
   EXPECT_EQ(store->CptProfile.TopDepth, 3.75);
+  ASSERT_EQ(store->CptProfile.Selection, 1);
+  EXPECT_EQ(store->CptSoundings(1).FileName.Trimmed(), "tabs");
+  EXPECT_EQ(store->Options.SoilDataSource, 0);
 }
 
 TEST_F(CptDialogsTest, OptionDrillOutDepthKeepsItsMetresInEnglishUnits) {
