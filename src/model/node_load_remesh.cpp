@@ -199,8 +199,8 @@ void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh&
 void MoveTables(NodeLoadTables& t, const Mesh& old, const Mesh& now, double tip,
                 double tipTolerance, NodeLoadRemeshReport& report) {
   MoveRows(t.PointLoads, NodeLoadTableKind::kPointLoads, old, now, tip, tipTolerance, report);
-  MoveRows(t.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, old, now, tip,
-           tipTolerance, report);
+  MoveRows(t.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, old, now, tip, tipTolerance,
+           report);
   MoveRows(t.LineLoads, NodeLoadTableKind::kLineLoads, old, now, tip, tipTolerance, report);
   MoveRows(t.Restraints, NodeLoadTableKind::kRestraints, old, now, tip, tipTolerance, report);
 }
@@ -290,8 +290,8 @@ NodeLoadRemeshReport NumberFileRowsOnMesh(ModelStore& store) {
   const Mesh from{earlier, n + 1};
   const Mesh to{store.NodeDepths, store.Options.PileElementCount + 1};
   NodeLoadTables t = TablesOf(store);
-  const NodeLoadRemeshReport report = Renumber(t, from, to, SumOfSectionLengths(store.Sections),
-                                               MeshBoundaryTolerance(store));
+  const NodeLoadRemeshReport report =
+      Renumber(t, from, to, SumOfSectionLengths(store.Sections), MeshBoundaryTolerance(store));
   PutTables(t, store);
   return report;
 }

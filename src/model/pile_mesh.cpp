@@ -364,8 +364,8 @@ void ComputeNodeCoordinates(ModelStore& store) {
   const double spacing = store.PileLength * (1.0 / n);
   for (int i = 0; i <= n; ++i) store.NodeDepths(i) = i * spacing;
   const PileAndLayers p = ListsOf(store.Sections, store.Layers);
-  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(p, options), MergeTolerance(LengthScaleOf(p, options)),
-                             n, store.NodeDepths);
+  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(p, options),
+                             MergeTolerance(LengthScaleOf(p, options)), n, store.NodeDepths);
   store.MinElementLength = store.PileLength / n;
   store.MaxElementLength = store.PileLength / n;
 }
