@@ -21,6 +21,7 @@
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "model/unit_table.h"
 #include "runs/run_observer.h"
 #include "runs/standard_run.h"
 #include "solver/run_status.h"
@@ -106,8 +107,12 @@ int RunProject(const std::filesystem::path& source, std::unique_ptr<ModelStore>&
     std::printf("%s: refused (%s)\n", source.string().c_str(), read.Reason.c_str());
     return 1;
   }
-  RefreshMeshAfterOpen(store);
+  const NodeLoadRemeshReport moved = RefreshMeshAfterOpen(store);
   std::printf("%s\n", source.string().c_str());
+  UnitTable units;
+  SetUnitTable(store.Options.UnitSystem, units);
+  const std::string movedMessage = OpenedFileNodeLoadsMessage(moved, store, units);
+  if (!movedMessage.empty()) std::printf("%s\n", movedMessage.c_str());
   PrintModel(store);
   if (store.LoadCases.Count < 1) {
     std::printf("  the project has no load cases: nothing to analyse\n");

@@ -195,7 +195,14 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
       // The analysis options dialog is filled while a project opens, and
       // with it the mesh is made again (the file holds it only with results).
       const bool hadResults = store.ResultsAvailable == 1;
-      RefreshMeshAfterOpen(store);
+      const NodeLoadRemeshReport moved = RefreshMeshAfterOpen(store);
+      // The file's loads along the pile are put on the nodes at their
+      // depths; the rows that could not keep them are named.
+      UnitTable units;
+      SetUnitTable(store.Options.UnitSystem, units);
+      const std::string movedMessage = OpenedFileNodeLoadsMessage(moved, store, units);
+      if (!movedMessage.empty())
+        WMessageBox(kMessageOk, kMessageExclamation, 1, movedMessage, TrimBlanks(kProgramName));
       // Results made on a mesh this version makes otherwise belong to none of
       // its nodes: they are put away, and the user is told so.
       if (hadResults && store.ResultsAvailable != 1) {

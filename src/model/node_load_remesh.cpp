@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "model/boundary_lookup.h"
 #include "model/input_value_rules.h"
 #include "model/pile_mesh.h"
 
@@ -141,7 +142,7 @@ bool Carries(const PileRestraint& r) {
 
 template <class Table>
 void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh& now, double tip,
-              NodeLoadRemeshReport& report) {
+              double tipTolerance, NodeLoadRemeshReport& report) {
   using Record = std::decay_t<decltype(table(1))>;
   const int n = std::clamp(table.Count, 0, Table::kCapacity);
   // A zero row of a line load shapes the load between its neighbours: only
@@ -154,7 +155,7 @@ void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh&
     r.Row = i;
     r.Data = table(i);
     r.Depth = old.Depth(std::clamp(table(i).Node, 1, old.Nodes));
-    r.BelowTip = r.Depth > tip + kDepthTolerance;
+    r.BelowTip = r.Depth > tip && !IsOnMeshBoundary(r.Depth, tip, tipTolerance);
     r.Nearest = NearestNode(now, r.Depth);
     rows.push_back(r);
   }
@@ -193,6 +194,79 @@ void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh&
   report.Rows.insert(report.Rows.end(), named.begin(), named.end());
 }
 
+// Every table from the mesh `old` to the mesh `now`, of a pile of length
+// `tip` whose mesh takes depths within `tipTolerance` of the tip for the tip.
+void MoveTables(NodeLoadTables& t, const Mesh& old, const Mesh& now, double tip,
+                double tipTolerance, NodeLoadRemeshReport& report) {
+  MoveRows(t.PointLoads, NodeLoadTableKind::kPointLoads, old, now, tip, tipTolerance, report);
+  MoveRows(t.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, old, now, tip, tipTolerance,
+           report);
+  MoveRows(t.LineLoads, NodeLoadTableKind::kLineLoads, old, now, tip, tipTolerance, report);
+  MoveRows(t.Restraints, NodeLoadTableKind::kRestraints, old, now, tip, tipTolerance, report);
+}
+
+NodeLoadTables TablesOf(const ModelStore& store) {
+  return {store.PointLoads, store.DisplacementLoads, store.LineLoads, store.Restraints};
+}
+
+void PutTables(const NodeLoadTables& t, ModelStore& store) {
+  store.PointLoads = t.PointLoads;
+  store.DisplacementLoads = t.DisplacementLoads;
+  store.LineLoads = t.LineLoads;
+  store.Restraints = t.Restraints;
+}
+
+// Whether every row of `table` names its own node of a mesh of `nodes`
+// nodes. A table that does not is refused by the run whatever its mesh, and
+// is carried between meshes as it stands so that it stays refused.
+template <class Table>
+bool NamesDistinctNodes(const Table& table, int nodes) {
+  const int n = std::clamp(table.Count, 0, Table::kCapacity);
+  std::vector<bool> taken(static_cast<std::size_t>(nodes) + 1, false);
+  for (int i = 1; i <= n; ++i) {
+    const int node = table(i).Node;
+    if (node < 1 || node > nodes || taken[static_cast<std::size_t>(node)]) return false;
+    taken[static_cast<std::size_t>(node)] = true;
+  }
+  return true;
+}
+
+// The earlier mesh of the store's pile: the automatic mesh with only
+// coincident boundaries merged. Its element count, -1 when the store's mesh
+// is not automatic or is that very mesh (same count, same depths).
+int EarlierMesh(const ModelStore& store, NodeTable& depths) {
+  if (store.Options.MeshGenerationMode != kMeshAutomatic) return -1;
+  int n = 0;
+  GenerateAutomaticMesh(store.Sections, store.Layers, store.Options.MeshDensity, n, depths,
+                        BoundaryMerging::kCoincidentOnly);
+  const int now = store.Options.PileElementCount;
+  if (n < 1 || now < 1 || now > kMaxElements) return -1;
+  bool same = n == now;
+  for (int i = 0; same && i <= n; ++i) same = IsOnBoundary(depths(i), store.NodeDepths(i));
+  return same ? -1 : n;
+}
+
+// The rows of `t`, numbered on `from`, numbered on `to`: each table whose
+// rows name distinct nodes of `from`; any other as it stands.
+NodeLoadRemeshReport Renumber(NodeLoadTables& t, const Mesh& from, const Mesh& to, double tip,
+                              double tipTolerance) {
+  NodeLoadTables moved = t;
+  NodeLoadRemeshReport all;
+  MoveTables(moved, from, to, tip, tipTolerance, all);
+  NodeLoadRemeshReport report;
+  const auto keep = [&](auto& table, const auto& movedTable, NodeLoadTableKind kind) {
+    if (!NamesDistinctNodes(table, from.Nodes)) return;
+    table = movedTable;
+    for (const DisplacedNodeLoadRow& r : all.Rows)
+      if (r.Table == kind) report.Rows.push_back(r);
+  };
+  keep(t.PointLoads, moved.PointLoads, NodeLoadTableKind::kPointLoads);
+  keep(t.DisplacementLoads, moved.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads);
+  keep(t.LineLoads, moved.LineLoads, NodeLoadTableKind::kLineLoads);
+  keep(t.Restraints, moved.Restraints, NodeLoadTableKind::kRestraints);
+  return report;
+}
+
 }  // namespace
 
 NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& oldDepths,
@@ -203,11 +277,34 @@ NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& 
   // the mesh decides whether a row stood below the tip.
   const double tip = SumOfSectionLengths(store.Sections);
   NodeLoadRemeshReport report;
-  MoveRows(store.PointLoads, NodeLoadTableKind::kPointLoads, old, now, tip, report);
-  MoveRows(store.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, old, now, tip, report);
-  MoveRows(store.LineLoads, NodeLoadTableKind::kLineLoads, old, now, tip, report);
-  MoveRows(store.Restraints, NodeLoadTableKind::kRestraints, old, now, tip, report);
+  NodeLoadTables t = TablesOf(store);
+  MoveTables(t, old, now, tip, MeshBoundaryTolerance(store), report);
+  PutTables(t, store);
   return report;
+}
+
+NodeLoadRemeshReport NumberFileRowsOnMesh(ModelStore& store) {
+  NodeTable earlier;
+  const int n = EarlierMesh(store, earlier);
+  if (n < 0) return {};
+  const Mesh from{earlier, n + 1};
+  const Mesh to{store.NodeDepths, store.Options.PileElementCount + 1};
+  NodeLoadTables t = TablesOf(store);
+  const NodeLoadRemeshReport report =
+      Renumber(t, from, to, SumOfSectionLengths(store.Sections), MeshBoundaryTolerance(store));
+  PutTables(t, store);
+  return report;
+}
+
+NodeLoadTables FileRowsOfMesh(const ModelStore& store) {
+  NodeLoadTables t = TablesOf(store);
+  NodeTable earlier;
+  const int n = EarlierMesh(store, earlier);
+  if (n < 0) return t;
+  const Mesh from{store.NodeDepths, store.Options.PileElementCount + 1};
+  const Mesh to{earlier, n + 1};
+  Renumber(t, from, to, SumOfSectionLengths(store.Sections), MeshBoundaryTolerance(store));
+  return t;
 }
 
 NodeLoadRemeshReport RemeshKeepingNodeLoads(ModelStore& store) {
@@ -253,6 +350,17 @@ std::string DisplacedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const M
   }
   m += crlf + "Please check the loads.";
   return m;
+}
+
+std::string OpenedFileNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                       const UnitTable& units) {
+  const int n = store.Options.PileElementCount;
+  return DisplacedNodeLoadsMessage(
+      moved, store, units,
+      "The pile's mesh takes boundaries of the project that lie closer together than a "
+      "thousandth of its element length for one boundary, so it has " +
+          std::to_string(n) + (n == 1 ? " element" : " elements") +
+          " where the project file numbers its nodes on a mesh with a node on each of them.");
 }
 
 std::string RemeshedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,

@@ -42,6 +42,14 @@ struct NodeLoadRemeshReport {
   }
 };
 
+// The four node-load tables.
+struct NodeLoadTables {
+  PointLoadTable PointLoads;
+  DisplacementLoadTable DisplacementLoads;
+  LineLoadTable LineLoads;
+  PileRestraintTable Restraints;
+};
+
 // Moves the node-load rows from the mesh `oldDepths` (oldElementCount
 // elements) to the store's current mesh. Each row goes to the node nearest
 // its old depth (of two equally near, the upper); the rows of a table keep
@@ -55,6 +63,21 @@ struct NodeLoadRemeshReport {
 NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& oldDepths,
                                             int oldElementCount);
 
+// A project file numbers the rows of its node-load tables on the automatic
+// mesh that merges only coincident boundaries (BoundaryMerging::
+// kCoincidentOnly), as every earlier version meshed the pile, whatever mesh
+// the program makes now. NumberFileRowsOnMesh renumbers the rows of a file
+// just read onto the store's mesh (made already), each on the node at its
+// depth, and names every row that could not keep it (two rows of a table on
+// nodes the mesh made one). FileRowsOfMesh gives the tables as a file
+// holds them: each row on the node of that earlier mesh at its depth. With
+// a manual mesh, or where the two meshes are one, the rows are the store's.
+// A table whose rows do not name distinct nodes of the mesh they are
+// numbered on is refused by the run whatever the mesh; it is carried as it
+// stands.
+NodeLoadRemeshReport NumberFileRowsOnMesh(ModelStore& store);
+NodeLoadTables FileRowsOfMesh(const ModelStore& store);
+
 // ComputeNodeCoordinates, keeping every node load at its depth.
 NodeLoadRemeshReport RemeshKeepingNodeLoads(ModelStore& store);
 
@@ -64,6 +87,11 @@ NodeLoadRemeshReport RemeshKeepingNodeLoads(ModelStore& store);
 // named.
 std::string DisplacedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
                                       const UnitTable& units, const std::string& opening);
+
+// The message after opening a file whose node rows could not all keep
+// their depths on the mesh made now (NumberFileRowsOnMesh).
+std::string OpenedFileNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
+                                       const UnitTable& units);
 
 // The message after a new mesh of the same pile (analysis options, soil
 // layers): it opens with the new element count.

@@ -90,7 +90,8 @@ MeshBoundaries MergeBoundaries(const double* sectionLengths, int sectionCount,
   b.Count = count;
   for (int first = 0; first < count;) {
     int end = first + 1;
-    while (end < count && entry[end].depth - entry[end - 1].depth <= tolerance) ++end;
+    while (end < count && IsOnMeshBoundary(entry[end].depth, entry[end - 1].depth, tolerance))
+      ++end;
     int keep = first;
     for (int i = first + 1; i < end; ++i)
       if (entry[i].rank < entry[keep].rank) keep = i;
@@ -118,6 +119,15 @@ double AutomaticLengthScale(double pileLength, int meshDensity, double headSecti
 // The mesh generator proper, on plain lists: the section lengths from the
 // head down, the first dimension of the head section and the layer
 // thicknesses from the top down.
+//
+// The mesh is that of the boundaries merged only where they coincide, as
+// every earlier version made it, with each element shorter than the merging
+// tolerance taken out: its two nodes become one, on the depth the merged
+// group keeps, and the intervals beside it keep their element counts, their
+// nodes spread evenly between the moved ends. So every node of the mesh is a
+// node of the earlier mesh moved by no more than the tolerance, and the node
+// rows of a project file, numbered on the earlier mesh, keep their depths on
+// this one.
 void GenerateMesh(const double* sectionLengths, int sectionCount, double headSectionWidth,
                   const double* layerThicknesses, int layerCount, int meshDensity,
                   int& elementCount, NodeTable& nodeDepths,
@@ -130,30 +140,42 @@ void GenerateMesh(const double* sectionLengths, int sectionCount, double headSec
 
   const double fraction = MeshTargetFraction(meshDensity);
   const double h = AutomaticLengthScale(pileLength, meshDensity, headSectionWidth);
-  const double tolerance =
-      merging == BoundaryMerging::kNearBoundaries ? MergeTolerance(h) : kBoundaryTolerance;
+  const MeshBoundaries coincident = MergeBoundaries(sectionLengths, sectionCount, layerThicknesses,
+                                                    layerCount, kBoundaryTolerance);
   const MeshBoundaries merged =
-      MergeBoundaries(sectionLengths, sectionCount, layerThicknesses, layerCount, tolerance);
+      merging == BoundaryMerging::kNearBoundaries
+          ? MergeBoundaries(sectionLengths, sectionCount, layerThicknesses, layerCount,
+                            MergeTolerance(h))
+          : coincident;
 
-  // One boundary of each group, within the pile.
+  // One boundary of each coincident group, within the pile, with the depth
+  // its merged group keeps. Both lists hold the same boundaries in the same
+  // order, and a coincident group lies within one merged group.
   std::array<double, kMaxBoundaries> kept{};
+  std::array<double, kMaxBoundaries> keptMerged{};
   int keptCount = 0;
-  for (int i = 0; i < merged.Count; ++i) {
-    const double b = merged.MeshDepth[i];
+  for (int i = 0; i < coincident.Count; ++i) {
+    const double b = coincident.MeshDepth[i];
     if (keptCount > 0 && kept[keptCount - 1] == b) continue;
-    if (b >= 0.0 && b <= pileLength) kept[keptCount++] = b;
+    if (b >= 0.0 && b <= pileLength) {
+      kept[keptCount] = b;
+      keptMerged[keptCount] = merged.MeshDepth[i];
+      ++keptCount;
+    }
   }
   if (keptCount < 2) return;
   if (fraction == 0.0) return;
 
-  // Elements per interval; an interval of zero length (two boundaries at
-  // depth 0) gets none, so no element has zero length.
+  // Elements per interval, counted on the coincident boundaries; an interval
+  // of zero length (two boundaries at depth 0) or one inside a merged group
+  // gets none, so no element has zero length.
   std::array<int, kMaxBoundaries> perInterval{};
   int total = 0;
   for (int k = 1; k < keptCount; ++k) {
     const double d = kept[k] - kept[k - 1];
     int m = 0;
     if (d > 0.0) m = (d <= h) ? 1 : static_cast<int>(d * (1.0 / h));
+    if (keptMerged[k] == keptMerged[k - 1]) m = 0;
     perInterval[k] = m;
     total += m;
   }
@@ -168,23 +190,23 @@ void GenerateMesh(const double* sectionLengths, int sectionCount, double headSec
   for (int k = 1; k < keptCount; ++k) {
     const int m = perInterval[k];
     if (m == 0) continue;
-    const double start = kept[k - 1];
-    const double elementLength = (kept[k] - start) / m;
+    const double start = keptMerged[k - 1];
+    const double elementLength = (keptMerged[k] - start) / m;
     for (int e = 1; e < m; ++e) nodeDepths(++node) = start + e * elementLength;
-    nodeDepths(++node) = kept[k];
+    nodeDepths(++node) = keptMerged[k];
   }
   elementCount = total;
 }
 
 // An evenly spaced node lies at i x spacing, which can miss a layer boundary
-// or a section bottom it is meant to stand on by an ulp; such a node is put
-// on the boundary itself (where the mesh keeps it), and the last node on the
-// tip.
-void PlaceEvenNodesOnBoundaries(const MeshBoundaries& boundaries, int elementCount,
-                                NodeTable& nodeDepths) {
+// or a section bottom it is meant to stand on; a node on a boundary by the
+// mesh's rule is put on the boundary itself (where the mesh keeps it), so
+// it takes the soil below the boundary however little it missed it by.
+void PlaceEvenNodesOnBoundaries(const MeshBoundaries& boundaries, double tolerance,
+                                int elementCount, NodeTable& nodeDepths) {
   auto place = [&](double boundary) {
     for (int i = 1; i <= elementCount; ++i) {
-      if (!IsOnBoundary(nodeDepths(i), boundary)) continue;
+      if (!IsOnMeshBoundary(nodeDepths(i), boundary, tolerance)) continue;
       const bool last = i == elementCount;
       if (boundary > nodeDepths(i - 1) && (last || boundary < nodeDepths(i + 1)))
         nodeDepths(i) = boundary;
@@ -232,18 +254,22 @@ PileAndLayers TrialListsOf(const SoilLayerTable& layers, double trialLength) {
   return p;
 }
 
+// The length scale of a pile's mesh: the automatic mesh's, or the element
+// length of the options' even mesh; 0 when there is no mesh.
+double LengthScaleOf(const PileAndLayers& p, const AnalysisOptions& options) {
+  if (options.MeshGenerationMode == kMeshAutomatic)
+    return AutomaticLengthScale(p.PileLength, options.MeshDensity, p.HeadWidth);
+  if (options.PileElementCount >= 1 && options.PileElementCount <= kMaxElements)
+    return p.PileLength / options.PileElementCount;
+  return 0.0;
+}
+
 // The boundaries of a pile and its layers as its mesh merges them: with the
 // automatic mesh's length scale, or with the even spacing of the options'
 // element count.
 MeshBoundaries MergedBoundariesOf(const PileAndLayers& p, const AnalysisOptions& options) {
-  double h = 0.0;
-  if (options.MeshGenerationMode == kMeshAutomatic) {
-    h = AutomaticLengthScale(p.PileLength, options.MeshDensity, p.HeadWidth);
-  } else if (options.PileElementCount >= 1 && options.PileElementCount <= kMaxElements) {
-    h = p.PileLength / options.PileElementCount;
-  }
   return MergeBoundaries(p.Lengths.data(), p.SectionCount, p.Thicknesses.data(), p.LayerCount,
-                         MergeTolerance(h));
+                         MergeTolerance(LengthScaleOf(p, options)));
 }
 
 // Thicknesses whose boundaries are where the mesh keeps them; a layer
@@ -275,6 +301,23 @@ void SetElementLengthRange(ModelStore& store, int n) {
 }
 
 }  // namespace
+
+bool IsOnMeshBoundary(double z, double boundary, double tolerance) {
+  return std::fabs(z - boundary) <= tolerance;
+}
+
+double MeshBoundaryTolerance(const ModelStore& store) {
+  return MergeTolerance(LengthScaleOf(ListsOf(store.Sections, store.Layers), store.Options));
+}
+
+double NodeDepthOnMeshBoundary(const ModelStore& store, double z) {
+  const PileAndLayers p = ListsOf(store.Sections, store.Layers);
+  const double tolerance = MergeTolerance(LengthScaleOf(p, store.Options));
+  const MeshBoundaries b = MergedBoundariesOf(p, store.Options);
+  for (int i = 0; i < b.Count; ++i)
+    if (IsOnMeshBoundary(z, b.MeshDepth[i], tolerance)) return b.MeshDepth[i];
+  return z;
+}
 
 double SumOfSectionLengths(const PileSectionTable& sections) {
   const int count = BoundedCount(sections.Count, kMaxSections);
@@ -320,8 +363,9 @@ void ComputeNodeCoordinates(ModelStore& store) {
   }
   const double spacing = store.PileLength * (1.0 / n);
   for (int i = 0; i <= n; ++i) store.NodeDepths(i) = i * spacing;
-  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(ListsOf(store.Sections, store.Layers), options), n,
-                             store.NodeDepths);
+  const PileAndLayers p = ListsOf(store.Sections, store.Layers);
+  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(p, options),
+                             MergeTolerance(LengthScaleOf(p, options)), n, store.NodeDepths);
   store.MinElementLength = store.PileLength / n;
   store.MaxElementLength = store.PileLength / n;
 }
@@ -341,7 +385,8 @@ int ComputeTrialLengthNodes(ModelStore& store, double trialLength) {
   const int n = store.Options.PileElementCount;
   if (n < 1 || n > kMaxElements) return 0;
   for (int i = 0; i <= n; ++i) depths(i) = i * trialLength * (1.0 / n);
-  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(trial, store.Options), n, depths);
+  PlaceEvenNodesOnBoundaries(MergedBoundariesOf(trial, store.Options),
+                             MergeTolerance(LengthScaleOf(trial, store.Options)), n, depths);
   return n;
 }
 
@@ -379,7 +424,7 @@ bool AssignElementSections(const PileSectionTable& sections, const NodeTable& no
   return true;
 }
 
-void RefreshMeshAfterOpen(ModelStore& store) {
+NodeLoadRemeshReport RefreshMeshAfterOpen(ModelStore& store) {
   const int n = store.Options.PileElementCount;
   // Without results the file holds no node depths: whatever the store held
   // before (a new project's mesh, the last project's) is no mesh of this
@@ -389,16 +434,19 @@ void RefreshMeshAfterOpen(ModelStore& store) {
   for (int i = 1; meshed && i <= n; ++i)
     meshed = std::isfinite(store.NodeDepths(i)) && store.NodeDepths(i) > store.NodeDepths(i - 1);
   const bool automatic = store.Options.MeshGenerationMode == kMeshAutomatic;
-  if (!automatic && meshed) return;
+  if (!automatic && meshed) return {};
   const NodeTable stored = store.NodeDepths;
   ComputeNodeCoordinates(store);
-  if (!automatic || store.ResultsAvailable != 1) return;
+  if (!automatic) return {};
+  const NodeLoadRemeshReport moved = NumberFileRowsOnMesh(store);
+  if (store.ResultsAvailable != 1) return moved;
   // The reader let through results made on the mesh of an earlier version;
   // where the mesh made now differs, they belong to none of its nodes.
   bool same = store.Options.PileElementCount == n;
   for (int i = 0; same && store.LoadCases.Count >= 1 && i <= n; ++i)
     same = IsOnBoundary(stored(i), store.NodeDepths(i));
   if (!same) store.ResultsAvailable = 0;
+  return moved;
 }
 
 }  // namespace quelmar

@@ -3,6 +3,7 @@
 // the section and layer boundaries or evenly spaced, and which pile section
 // each element belongs to.
 #include "model/model_store.h"
+#include "model/node_load_remesh.h"
 
 namespace quelmar {
 
@@ -18,8 +19,12 @@ double MeshTargetFraction(int meshDensity);
 // is shorter. Boundaries within a thousandth of h of each other are one
 // boundary (an element shorter than that would leave the stiffness matrix
 // unsolvable): the group stands on the pile head or tip where it holds one,
-// else on its first section bottom, else on its first boundary. Writes the element count and all
-// 301 node depths (those beyond the count are 0). Zero elements when fewer than two boundaries lie
+// else on its first section bottom, else on its first boundary. The
+// intervals keep the element counts they have between the boundaries merged
+// only where they coincide, so the mesh is that of kCoincidentOnly with the
+// elements inside a group taken out and no node moved by more than the
+// tolerance. Writes the element count and all 301 node depths (those beyond
+// the count are 0). Zero elements when fewer than two boundaries lie
 // within the pile or the density is outside 1..5. Section and layer counts
 // beyond their tables' bounds are held to the bounds.
 //
@@ -30,6 +35,21 @@ enum class BoundaryMerging { kNearBoundaries, kCoincidentOnly };
 void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTable& layers,
                            int meshDensity, int& elementCount, NodeTable& nodeDepths,
                            BoundaryMerging merging = BoundaryMerging::kNearBoundaries);
+
+// Whether depth z lies on the mesh boundary `boundary`, for a mesh whose
+// boundaries merge within `tolerance`: the one rule by which the automatic
+// and the manual mesh, the mesh editor and the node loads decide that a
+// node stands on a boundary.
+bool IsOnMeshBoundary(double z, double boundary, double tolerance);
+
+// The merging tolerance of the store's mesh: a thousandth of its length
+// scale (the automatic mesh's h, or the element length of a manual mesh),
+// never below kBoundaryTolerance.
+double MeshBoundaryTolerance(const ModelStore& store);
+
+// The depth of a node placed at z in the store's mesh: the boundary the mesh
+// keeps when z lies on one, else z itself.
+double NodeDepthOnMeshBoundary(const ModelStore& store, double z);
 
 // Refreshes the store's mesh after the sections or layers changed. With
 // MeshGenerationMode 1 the automatic mesh sets PileElementCount and
@@ -62,8 +82,11 @@ double SumOfSectionLengths(const PileSectionTable& sections);
 // not make a mesh (nodes spaced evenly). Results an earlier version made on
 // an automatic mesh that did not merge near boundaries lie on no node of the
 // mesh made now: they are no longer available (ResultsAvailable 0), and the
-// next run makes them again; the project itself opens whole.
-void RefreshMeshAfterOpen(ModelStore& store);
+// next run makes them again; the project itself opens whole. The file's node
+// rows are numbered on the earlier mesh: they are put on the nodes at their
+// depths (NumberFileRowsOnMesh), and the rows that could not keep their
+// depths are returned, to be named.
+NodeLoadRemeshReport RefreshMeshAfterOpen(ModelStore& store);
 
 // The mesh of a trial pile of length trialLength (one section, the model's
 // layers, mode and density) for the pile length variation run, into

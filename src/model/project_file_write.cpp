@@ -13,6 +13,7 @@
 #include "model/project_file.h"
 #include "model/project_file_bytes.h"
 #include "model/model_value_check.h"
+#include "model/node_load_remesh.h"
 #include "model/project_file_layout.h"
 
 namespace quelmar {
@@ -228,12 +229,15 @@ void WriteCpt(ProjectItemWriter& w, const ModelStore& s) {
   w.Real(s.CptProfile.TopDepth);
 }
 
+// The node rows are written numbered on the mesh every version of the file
+// numbers them on (FileRowsOfMesh).
 void WriteNodeLoads(ProjectItemWriter& w, const ModelStore& s) {
+  const NodeLoadTables rows = FileRowsOfMesh(s);
   w.Tag(tags::kPileRestraints);
-  const int restraints = RowsToWrite(s.Restraints.Count, kMaxNodeLoadRows);
+  const int restraints = RowsToWrite(rows.Restraints.Count, kMaxNodeLoadRows);
   w.Int(restraints);
   for (int i = 1; i <= restraints; ++i) {
-    const PileRestraint& row = s.Restraints(i);
+    const PileRestraint& row = rows.Restraints(i);
     w.Item("restraint", i);
     w.Int(row.Node);
     w.Real(row.StrutStiffness);
@@ -274,31 +278,31 @@ void WriteNodeLoads(ProjectItemWriter& w, const ModelStore& s) {
   }
 
   w.Tag(tags::kPilePointLoad);
-  const int points = RowsToWrite(s.PointLoads.Count, kMaxNodeLoadRows);
+  const int points = RowsToWrite(rows.PointLoads.Count, kMaxNodeLoadRows);
   w.Int(points);
   for (int i = 1; i <= points; ++i) {
     w.Item("point load", i);
-    w.Int(s.PointLoads(i).Node);
-    w.Real(s.PointLoads(i).Force);
-    w.Real(s.PointLoads(i).Moment);
+    w.Int(rows.PointLoads(i).Node);
+    w.Real(rows.PointLoads(i).Force);
+    w.Real(rows.PointLoads(i).Moment);
   }
 
   w.Tag(tags::kPileDisplacementLoad);
-  const int displacements = RowsToWrite(s.DisplacementLoads.Count, kMaxNodeLoadRows);
+  const int displacements = RowsToWrite(rows.DisplacementLoads.Count, kMaxNodeLoadRows);
   w.Int(displacements);
   for (int i = 1; i <= displacements; ++i) {
     w.Item("displacement load", i);
-    w.Int(s.DisplacementLoads(i).Node);
-    w.Real(s.DisplacementLoads(i).Displacement);
+    w.Int(rows.DisplacementLoads(i).Node);
+    w.Real(rows.DisplacementLoads(i).Displacement);
   }
 
   w.Tag(tags::kPileLineLoad);
-  const int lines = RowsToWrite(s.LineLoads.Count, kMaxNodeLoadRows);
+  const int lines = RowsToWrite(rows.LineLoads.Count, kMaxNodeLoadRows);
   w.Int(lines);
   for (int i = 1; i <= lines; ++i) {
     w.Item("line load", i);
-    w.Int(s.LineLoads(i).Node);
-    w.Real(s.LineLoads(i).Intensity);
+    w.Int(rows.LineLoads(i).Node);
+    w.Real(rows.LineLoads(i).Intensity);
   }
 }
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "model/pile_mesh.h"
 #include "model/program_start.h"
+#include "model/unit_table.h"
 
 namespace quelmar {
 namespace {
@@ -110,6 +113,107 @@ TEST(NodeLoadRemesh, RowsThatCannotKeepTheirDepthAreNamed) {
   store->DisplacementLoads.Count = 0;
   EXPECT_TRUE(MoveNodeLoadsToNewMesh(*store, ten, 10).Empty());
   EXPECT_EQ(store->Restraints.Count, 3);
+}
+
+// A zero row of a line load that carries a load elsewhere shapes the load
+// between its neighbours: it is named when a new mesh cannot keep it, as
+// the rows beside it are. Only a line load of zeros throughout carries
+// nothing to name.
+TEST(NodeLoadRemesh, ZeroRowsOfALoadedLineLoadAreNamed) {
+  struct Case {
+    std::vector<double> intensities;  // at 4, 6 and 8 m
+    std::vector<int> named;
+  };
+  const Case cases[] = {
+      {{10.0, 0.0, 10.0}, {2}},
+      {{0.0, 10.0, 0.0}, {2}},
+      {{0.0, 0.0, 10.0}, {2}},
+      {{0.0, 0.0, 0.0}, {}},
+  };
+  for (const Case& c : cases) {
+    auto store = std::make_unique<ModelStore>();
+    ResetModelToProgramStart(*store);
+    store->Sections.Count = 1;
+    store->Sections(1).Length = 20.0;
+    Mesh(*store, 10);
+    store->LineLoads.Count = 3;
+    for (int i = 1; i <= 3; ++i) store->LineLoads(i) = {2 + i, c.intensities[i - 1]};
+    const NodeTable old = store->NodeDepths;
+    // Nodes at 0, 10 and 20 m: the line load spans 0 to 10 m and its middle
+    // row finds no node of its own in that range.
+    Mesh(*store, 2);
+    const NodeLoadRemeshReport report = MoveNodeLoadsToNewMesh(*store, old, 10);
+    std::vector<int> named;
+    for (const DisplacedNodeLoadRow& r : report.Rows) {
+      EXPECT_EQ(r.Table, NodeLoadTableKind::kLineLoads);
+      EXPECT_EQ(r.Why, NodeLoadDisplacement::kLineLoadCrowded);
+      named.push_back(r.Row);
+    }
+    EXPECT_EQ(named, c.named) << c.intensities[0] << ", " << c.intensities[1] << ", "
+                              << c.intensities[2];
+    EXPECT_EQ(store->LineLoads.Count, 2);
+  }
+}
+
+// A file numbers its rows on the automatic mesh with a node on every
+// boundary. A 24 m pile of two 12 m sections, 1.2 m wide, at medium density
+// (h = 0.36 m) with a layer boundary 0.2 mm under the section bottom: that
+// mesh has nodes at 12 m (node 34) and 12.0002 m (node 35), the mesh made
+// now one node at 12 m. Rows on either node stand at 12 m; two rows of one
+// table on them cannot both, and the second is named. Written back, each row
+// is numbered on the node of the file's mesh at its depth.
+TEST(NodeLoadRemesh, FileRowsNumberedOnTheMeshWithANodeOnEveryBoundary) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  store->Sections.Count = 2;
+  for (int s = 1; s <= 2; ++s) {
+    store->Sections(s).Length = 12.0;
+    store->Sections(s).Dimensions(1) = 1.2;
+  }
+  store->Layers.Count = 2;
+  store->Layers(1).Thickness = 12.0 + 2e-4;
+  store->Layers(2).Thickness = 20.0;
+  store->Options.MeshGenerationMode = kMeshAutomatic;
+  store->Options.MeshDensity = kMeshMedium;
+  ComputeNodeCoordinates(*store);
+  ASSERT_EQ(store->Options.PileElementCount, 66);  // 33 + 33
+  // As the file holds them: nodes 34 and 35 of 68, and the tip.
+  store->PointLoads.Count = 3;
+  store->PointLoads(1) = {34, 10.0, 0.0};
+  store->PointLoads(2) = {35, 20.0, 0.0};
+  store->PointLoads(3) = {68, 30.0, 0.0};
+  store->Restraints.Count = 2;
+  store->Restraints(1) = {35, 100.0, 0.0};
+  store->Restraints(2) = {68, 200.0, 0.0};
+  const NodeLoadRemeshReport report = NumberFileRowsOnMesh(*store);
+  ASSERT_EQ(report.Rows.size(), 1u);
+  EXPECT_EQ(report.Rows[0].Table, NodeLoadTableKind::kPointLoads);
+  EXPECT_EQ(report.Rows[0].Row, 2);
+  EXPECT_NEAR(report.Rows[0].OldDepth, 12.0002, 1e-12);
+  EXPECT_EQ(report.Rows[0].Why, NodeLoadDisplacement::kNodeShared);
+  EXPECT_EQ(store->NodeDepths(33), 12.0);
+  EXPECT_EQ(store->PointLoads(1).Node, 34);
+  EXPECT_EQ(store->PointLoads(2).Node, 35);  // the next free node, named
+  EXPECT_EQ(store->PointLoads(3).Node, 67);
+  EXPECT_EQ(store->Restraints(1).Node, 34);
+  EXPECT_EQ(store->Restraints(2).Node, 67);
+  UnitTable units;
+  SetUnitTable(kUnitsSI, units);
+  const std::string message = OpenedFileNodeLoadsMessage(report, *store, units);
+  EXPECT_NE(message.find("Point load 2 at 12.0002 m: moved to node 35"), std::string::npos)
+      << message;
+
+  const NodeLoadTables file = FileRowsOfMesh(*store);
+  EXPECT_EQ(file.PointLoads(1).Node, 34);
+  EXPECT_EQ(file.PointLoads(2).Node, 36);  // 12.36 m
+  EXPECT_EQ(file.PointLoads(3).Node, 68);
+  EXPECT_EQ(file.Restraints(1).Node, 34);
+  EXPECT_EQ(file.Restraints(2).Node, 68);
+  EXPECT_EQ(file.PointLoads(2).Force, 20.0);
+  // A manual mesh numbers the file's rows as its own.
+  store->Options.MeshGenerationMode = kMeshManual;
+  EXPECT_TRUE(NumberFileRowsOnMesh(*store).Empty());
+  EXPECT_EQ(FileRowsOfMesh(*store).PointLoads(2).Node, 35);
 }
 
 TEST(NodeLoadRemesh, EveryTableMovesAndStaysSorted) {

@@ -160,6 +160,10 @@ TEST_F(PileMesh, BoundariesWithinAThousandthOfTheScaleAreOneNode) {
       {"soil ending 0.35 mm below the tip", {12.0, 12.0 + 3.5e-4}, 66, 24.0},
       {"a top layer 0.35 mm thick", {3.5e-4, 40.0}, 66, 12.0 / 33.0},
       {"a layer 0.2 mm thick at the section bottom", {12.0 - 1e-4, 2e-4, 40.0}, 66, 12.0},
+      // Two layer boundaries and no section bottom: the group stands on the
+      // first. 6 / 0.36 = 16.7 -> 16 and 5.9998 / 0.36 = 16.7 -> 16, 33.
+      {"a layer 0.2 mm thick at 6 m", {6.0, 2e-4, 40.0}, 65, 6.0},
+      {"layers 0.1 and 0.2 mm thick at 6 m", {6.0, 1e-4, 2e-4, 40.0}, 65, 6.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/boundary_lookup.h"
 #include "model/codes.h"
 #include "model/pile_mesh.h"
 #include "model/unit_table.h"
@@ -166,6 +167,66 @@ TEST(BoundaryMerging, LayersTypedInFeetUnderAPileInMetresRunAsIfTheyMet) {
       const Outcome got = OpenAndRun(*TwoSectionPile(c.typed, units), folder.path);
       ASSERT_EQ(got.failure, "");
       ExpectSameResults(*got.store, *met.store);
+    }
+  }
+}
+
+// A layer boundary a hair below a node of the mesh: whichever mesh, the node
+// stands on the boundary and takes the layer below it, as it does when the
+// boundary meets it exactly; the results are those of the boundary met.
+// Sand over soft clay under a 30 m pile; the manual mesh of 100 elements
+// has node 21 at 6 m, and the automatic mesh puts its node on the boundary.
+TEST(BoundaryMerging, ANodeAHairAboveALayerBoundaryStandsOnItInEveryMesh) {
+  runs_test::TempFolder folder("hair_node");
+  const auto pile = [](int mode, double boundary) {
+    auto s = runs_test::LayeredPileModel(100, 100.0);
+    s->Layers.Count = 2;
+    s->Layers(1).Thickness = boundary;
+    s->Layers(1).MaterialSet = 2;
+    s->Layers(2).Thickness = 40.0 - boundary;
+    s->Layers(2).MaterialSet = 1;
+    s->Options.MeshGenerationMode = mode;
+    s->Options.MeshDensity = kMeshMedium;
+    ComputeNodeCoordinates(*s);
+    s->LoadCases.Count = 1;
+    s->LoadCases(1) = {kHeadFree, 0.0, 300.0, 0.0, 0.0, 1, 0, 0, 0};
+    return s;
+  };
+  const double node = pile(kMeshManual, 10.0)->NodeDepths(20);
+  ASSERT_NEAR(node, 6.0, 1e-12);
+  for (const int mode : {kMeshManual, kMeshAutomatic}) {
+    SCOPED_TRACE(mode == kMeshManual ? "manual mesh" : "automatic mesh");
+    const Outcome met = OpenAndRun(*pile(mode, node), folder.path);
+    ASSERT_EQ(met.failure, "");
+    const int n = met.store->Options.PileElementCount;
+    for (const double hair : {1e-9, 1e-6}) {
+      SCOPED_TRACE(hair);
+      const double boundary = node + hair;
+      const Outcome got = OpenAndRun(*pile(mode, boundary), folder.path);
+      ASSERT_EQ(got.failure, "");
+      ASSERT_EQ(got.store->Options.PileElementCount, n);
+      // The node on the boundary, in the layer below.
+      int on = -1;
+      for (int i = 0; i <= n; ++i)
+        if (got.store->NodeDepths(i) == boundary) on = i;
+      ASSERT_GE(on, 1);
+      EXPECT_EQ(met.store->NodeDepths(on), node);
+      Table1<double, kMaxLayers> t;
+      ComputeMeshLayerThicknesses(*got.store, t);
+      EXPECT_EQ(FindLayerHoldingDepth(
+                    2, [&](int l) { return t(l); }, boundary),
+                2);
+      // Every result within 1e-5 of its largest value of the boundary met:
+      // the node's layer alone moves the head by about a hundredth.
+      for (const CaseNodeTable ResultStore::*q :
+           {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
+            &ResultStore::ShearForce, &ResultStore::SoilReaction}) {
+        const double scale = Largest((met.store->Results.*q)(1), n + 1);
+        ASSERT_GT(scale, 0.0);
+        for (int i = 0; i <= n; ++i)
+          EXPECT_NEAR((got.store->Results.*q)(1)(i), (met.store->Results.*q)(1)(i), 1e-5 * scale)
+              << i;
+      }
     }
   }
 }

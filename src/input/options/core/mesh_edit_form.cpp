@@ -5,6 +5,7 @@
 
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "model/pile_mesh.h"
 
 namespace quelmar {
 
@@ -29,16 +30,18 @@ int PickedNodeRow(const ModelStore& store, int pickedObject) {
 namespace {
 
 // Takes the interior depths into `depths` from the head down; the nodes not
-// taken, with their refusals.
-std::vector<MeshDepthRefusal> TakeDepths(const std::vector<double>& shown, NodeTable& depths, int n,
-                                         const UnitTable& units) {
+// taken, with their refusals. A depth on a boundary of the pile or its
+// layers by the mesh's rule is taken on the boundary itself, as the mesh
+// places its nodes.
+std::vector<MeshDepthRefusal> TakeDepths(const std::vector<double>& shown, const ModelStore& store,
+                                         NodeTable& depths, int n, const UnitTable& units) {
   std::vector<MeshDepthRefusal> refused;
   if (n < 2 || static_cast<int>(shown.size()) < n + 1) return refused;
   for (int i = 2; i <= n; ++i) {
     const double cell = shown[static_cast<std::size_t>(i - 1)];
     const double stored = depths(i - 1);
-    const double v =
-        cell == stored * units.LengthToDisplay ? stored : cell * units.LengthFromDisplay;
+    const double v = NodeDepthOnMeshBoundary(
+        store, cell == stored * units.LengthToDisplay ? stored : cell * units.LengthFromDisplay);
     if (v > depths(i - 2) && v < depths(i)) {
       depths(i - 1) = v;
     } else {
@@ -57,15 +60,15 @@ std::vector<MeshDepthRefusal> TakeDepths(const std::vector<double>& shown, NodeT
 std::vector<MeshDepthRefusal> CheckMeshEditDepths(const std::vector<double>& shown,
                                                   const ModelStore& store, const UnitTable& units) {
   NodeTable depths = store.NodeDepths;
-  return TakeDepths(shown, depths, std::clamp(store.Options.PileElementCount, 0, kMaxElements),
-                    units);
+  return TakeDepths(shown, store, depths,
+                    std::clamp(store.Options.PileElementCount, 0, kMaxElements), units);
 }
 
 std::vector<std::string> ApplyMeshEditDepths(const std::vector<double>& shown, ModelStore& store,
                                              const UnitTable& units) {
   std::vector<std::string> refused;
   for (MeshDepthRefusal& r :
-       TakeDepths(shown, store.NodeDepths,
+       TakeDepths(shown, store, store.NodeDepths,
                   std::clamp(store.Options.PileElementCount, 0, kMaxElements), units))
     refused.push_back(std::move(r.Message));
   return refused;

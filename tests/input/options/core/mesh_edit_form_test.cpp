@@ -40,6 +40,29 @@ TEST(MeshEditForm, DepthsTakenInOrderFromTheHead) {
   }
 }
 
+// A depth typed a hair off a layer boundary is taken on the boundary, as the
+// meshes place their nodes: a 20 m pile of five manual elements (a
+// tolerance of 4 mm) with a layer boundary at 9 m.
+TEST(MeshEditForm, DepthsAHairOffALayerBoundaryAreTakenOnIt) {
+  struct Case {
+    double typed, taken;
+  };
+  const Case cases[] = {
+      {9.0, 9.0}, {9.0 + 1e-6, 9.0}, {9.0 - 1e-9, 9.0}, {9.0 - 3.9e-3, 9.0}, {9.01, 9.01},
+  };
+  for (const Case& c : cases) {
+    auto store = FiveElements();
+    store->Options.MeshGenerationMode = kMeshManual;
+    store->Sections.Count = 1;
+    store->Sections(1).Length = 20.0;
+    store->Layers.Count = 2;
+    store->Layers(1).Thickness = 9.0;
+    store->Layers(2).Thickness = 20.0;
+    EXPECT_TRUE(ApplyMeshEditDepths({0, 4, c.typed, 12, 16, 20}, *store, kSi).empty());
+    EXPECT_EQ(store->NodeDepths(2), c.taken) << c.typed;
+  }
+}
+
 TEST(MeshEditForm, RefusalTextNamesNodeAndValue) {
   auto store = FiveElements();
   const auto refused = ApplyMeshEditDepths({0, 4, 8, 8, 16, 20}, *store, kSi);

@@ -1,0 +1,250 @@
+// A project file names the node of each load along the pile by its number
+// on the mesh with a node on every boundary, as every version of the file
+// numbers it. Boundaries a fraction of a millimetre apart are one boundary
+// of the mesh the program makes, which has fewer nodes; each row must still
+// act at the depth the file meant, the run must take the file as it did on
+// that mesh, and the file written back must number the rows as before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/node_load_remesh.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
+#include "model/project_file.h"
+#include "runs/layered_pile_model.h"
+#include "runs/recording_observer.h"
+#include "runs/standard_run.h"
+#include "runs/temp_folder.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 24 m pile of two 12 m sections (1.2 m over 1.0 m diameter), meshed
+// automatically at medium density (h = 0.36 m, so boundaries closer than
+// 0.36 mm are one), through soft clay, API sand and stiff clay of the given
+// thicknesses; free head, 300 kN of shear, with the point, line and
+// displacement loads of the tables.
+std::unique_ptr<ModelStore> TwoSectionPile(const std::vector<double>& thicknesses) {
+  auto s = runs_test::LayeredPileModel(30, 100.0);
+  s->Sections.Count = 2;
+  s->Sections(2) = s->Sections(1);
+  s->Sections(1).Length = 12.0;
+  s->Sections(2).Length = 12.0;
+  s->Sections(2).Dimensions(1) = 1.0;
+  s->Layers.Count = static_cast<int>(thicknesses.size());
+  for (int l = 1; l <= s->Layers.Count; ++l) {
+    s->Layers(l).Thickness = thicknesses[static_cast<std::size_t>(l - 1)];
+    s->Layers(l).MaterialSet = l;
+  }
+  s->Options.MeshGenerationMode = kMeshAutomatic;
+  s->Options.MeshDensity = kMeshMedium;
+  s->LoadCases.Count = 1;
+  s->LoadCases(1) = {kHeadFree, 0.0, 300.0, 0.0, 0.0, 1, 1, 1, 1};
+  return s;
+}
+
+// The node (1-based) of `depths` (n elements) nearest `z`.
+int NodeNearest(const NodeTable& depths, int n, double z) {
+  int best = 1;
+  for (int k = 2; k <= n + 1; ++k)
+    if (std::fabs(depths(k - 1) - z) < std::fabs(depths(best - 1) - z)) best = k;
+  return best;
+}
+
+// The rows of the four tables, each at a depth and in depth order, as the
+// tables keep them: every row is put on the node of the store's mesh
+// nearest its depth.
+struct RowAt {
+  double depth;
+  double a, b;
+};
+struct LoadRows {
+  std::vector<RowAt> points, displacements, lines, restraints;
+};
+
+void PutRows(ModelStore& s, const LoadRows& rows) {
+  const int n = s.Options.PileElementCount;
+  const auto node = [&](double z) { return NodeNearest(s.NodeDepths, n, z); };
+  s.PointLoads.Count = 0;
+  for (const RowAt& r : rows.points) s.PointLoads(++s.PointLoads.Count) = {node(r.depth), r.a, r.b};
+  s.DisplacementLoads.Count = 0;
+  for (const RowAt& r : rows.displacements)
+    s.DisplacementLoads(++s.DisplacementLoads.Count) = {node(r.depth), r.a};
+  s.LineLoads.Count = 0;
+  for (const RowAt& r : rows.lines) s.LineLoads(++s.LineLoads.Count) = {node(r.depth), r.a};
+  s.Restraints.Count = 0;
+  for (const RowAt& r : rows.restraints)
+    s.Restraints(++s.Restraints.Count) = {node(r.depth), r.a, r.b};
+}
+
+// The node numbers of every row, table by table.
+std::vector<int> RowNodes(const ModelStore& s) {
+  std::vector<int> nodes;
+  for (int i = 1; i <= s.PointLoads.Count; ++i) nodes.push_back(s.PointLoads(i).Node);
+  nodes.push_back(0);
+  for (int i = 1; i <= s.DisplacementLoads.Count; ++i) nodes.push_back(s.DisplacementLoads(i).Node);
+  nodes.push_back(0);
+  for (int i = 1; i <= s.LineLoads.Count; ++i) nodes.push_back(s.LineLoads(i).Node);
+  nodes.push_back(0);
+  for (int i = 1; i <= s.Restraints.Count; ++i) nodes.push_back(s.Restraints(i).Node);
+  return nodes;
+}
+
+void WriteFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// The file at `path` read over a new project, without the mesh made again.
+std::unique_ptr<ModelStore> ReadAsStored(const fs::path& path) {
+  auto s = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*s);
+  EXPECT_EQ(ReadProjectFile(path, *s).Status, ProjectReadStatus::kDone);
+  return s;
+}
+
+struct Opened {
+  std::unique_ptr<ModelStore> store;
+  NodeLoadRemeshReport moved;
+  std::string failure;  // "" when the run succeeded
+};
+
+// The file at `path` opened as the program opens it and run.
+Opened OpenAndRun(const fs::path& path) {
+  Opened o;
+  o.store = ReadAsStored(path);
+  o.moved = RefreshMeshAfterOpen(*o.store);
+  RunState state;
+  state.Project = {path, path};
+  runs_test::RecordingObserver observer;
+  if (RunStandardAnalysis(*o.store, state, observer) == StandardRunOutcome::AllSucceeded) return o;
+  o.failure = "the run did not succeed:";
+  for (const std::string& call : observer.calls)
+    if (call.rfind("ShowMessage", 0) == 0 || call.rfind("ShowRunSummary", 0) == 0)
+      o.failure += " " + call;
+  return o;
+}
+
+double Largest(const NodeTable& row, int nodes) {
+  double m = 0.0;
+  for (int i = 0; i < nodes; ++i) m = std::max(m, std::fabs(row(i)));
+  return m;
+}
+
+void ExpectSameResults(const ModelStore& got, const ModelStore& met) {
+  const int n = met.Options.PileElementCount;
+  ASSERT_EQ(got.Options.PileElementCount, n);
+  for (int i = 0; i <= n; ++i) EXPECT_NEAR(got.NodeDepths(i), met.NodeDepths(i), 1e-12) << i;
+  const ResultStore& a = got.Results;
+  const ResultStore& b = met.Results;
+  for (const CaseNodeTable ResultStore::*q :
+       {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
+        &ResultStore::ShearForce, &ResultStore::SoilReaction}) {
+    const double scale = Largest((b.*q)(1), n + 1);
+    ASSERT_GT(scale, 0.0);
+    for (int i = 0; i <= n; ++i) EXPECT_NEAR((a.*q)(1)(i), (b.*q)(1)(i), 1e-9 * scale) << i;
+  }
+}
+
+TEST(FileNodeRows, RowsNumberedOnTheMeshWithANodeOnEveryBoundaryKeepTheirDepths) {
+  runs_test::TempFolder folder("file_rows");
+  struct Case {
+    const char* what;
+    double gap;
+    std::vector<double> typed;  // the layer thicknesses as stored
+    std::vector<double> met;    // the same layers with the boundaries met
+    double hair;                // the boundary the gap parts from its neighbour
+  };
+  std::vector<Case> cases;
+  for (const double gap : {1e-4, 2e-4, 3e-4}) {
+    cases.push_back(
+        {"soil ending above the tip", gap, {6.0, 6.0, 12.0 - gap}, {6.0, 6.0, 12.0}, 24.0 - gap});
+    cases.push_back({"a layer boundary under the section boundary",
+                     gap,
+                     {6.0, 6.0 + gap, 12.0 - gap},
+                     {6.0, 6.0, 12.0},
+                     12.0 + gap});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", gap " + std::to_string(c.gap));
+    // 100 kN and 50 kN.m near 15.9 m, 80 kN at the section boundary and
+    // 60 kN at the tip; a strut and a rotational spring at the node the gap
+    // adds and near 19.7 m; soil displacements over the top 3 m; a line load
+    // from 6.4 to 7.9 m.
+    LoadRows rows;
+    rows.points = {{12.0, 80.0, 0.0}, {15.9, 100.0, 50.0}, {24.0, 60.0, 0.0}};
+    rows.displacements = {{0.0, 0.02, 0.0}, {1.5, 0.01, 0.0}, {3.0, 0.005, 0.0}};
+    rows.lines = {{6.4, 10.0, 0.0}, {7.1, 20.0, 0.0}, {7.9, 10.0, 0.0}};
+    rows.restraints = {{c.hair, 2.0e4, 0.0}, {19.7, 5.0e4, 1.0e5}};
+    if (c.hair > 19.7) std::swap(rows.restraints[0], rows.restraints[1]);
+
+    // The same project with the boundaries met, numbered on its own mesh.
+    auto met = TwoSectionPile(c.met);
+    ComputeNodeCoordinates(*met);
+    PutRows(*met, rows);
+    const fs::path metPath = folder.path / "met.kvx";
+    WriteFile(metPath, EncodeProjectFile(*met));
+    const Opened metRun = OpenAndRun(metPath);
+    ASSERT_EQ(metRun.failure, "");
+
+    // The file as an earlier version wrote it: the mesh with a node on each
+    // of the two boundaries the gap parts, the rows numbered on it.
+    auto typed = TwoSectionPile(c.typed);
+    GenerateAutomaticMesh(typed->Sections, typed->Layers, typed->Options.MeshDensity,
+                          typed->Options.PileElementCount, typed->NodeDepths,
+                          BoundaryMerging::kCoincidentOnly);
+    ASSERT_EQ(typed->Options.PileElementCount, met->Options.PileElementCount + 1);
+    PutRows(*typed, rows);
+    const NodeTable fileMesh = typed->NodeDepths;
+    const fs::path path = folder.path / "typed.kvx";
+    WriteFile(path, EncodeProjectFile(*typed));
+    EXPECT_EQ(RowNodes(*ReadAsStored(path)), RowNodes(*typed));
+
+    const Opened got = OpenAndRun(path);
+    ASSERT_EQ(got.failure, "");
+    EXPECT_TRUE(got.moved.Empty());
+    // Each row on the node within the gap of the depth the file gave it.
+    const auto nearDepth = [&](int fileNode, int node) {
+      EXPECT_NEAR(got.store->NodeDepths(node - 1), fileMesh(fileNode - 1), c.gap + 1e-12)
+          << fileNode << " -> " << node;
+    };
+    for (int i = 1; i <= typed->PointLoads.Count; ++i)
+      nearDepth(typed->PointLoads(i).Node, got.store->PointLoads(i).Node);
+    for (int i = 1; i <= typed->Restraints.Count; ++i)
+      nearDepth(typed->Restraints(i).Node, got.store->Restraints(i).Node);
+    EXPECT_EQ(RowNodes(*got.store), RowNodes(*met));
+    ExpectSameResults(*got.store, *metRun.store);
+
+    // Written back, each row is numbered on the file's mesh: the node the
+    // file gave it, or for the row on the node the gap adds, the node of
+    // the boundary the run put it on. Read again, the rows stand where they
+    // stood.
+    const fs::path again = folder.path / "again.kvx";
+    WriteFile(again, EncodeProjectFile(*got.store));
+    auto stored = ReadAsStored(again);
+    std::vector<int> written = RowNodes(*typed);
+    const int added = NodeNearest(fileMesh, typed->Options.PileElementCount, c.hair);
+    const int kept =
+        NodeNearest(fileMesh, typed->Options.PileElementCount, c.hair > 20.0 ? 24.0 : 12.0);
+    ASSERT_NE(added, kept);
+    for (int& node : written)
+      if (node == added) node = kept;
+    EXPECT_EQ(RowNodes(*stored), written);
+    EXPECT_TRUE(RefreshMeshAfterOpen(*stored).Empty());
+    EXPECT_EQ(RowNodes(*stored), RowNodes(*got.store));
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
