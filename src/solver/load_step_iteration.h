@@ -161,7 +161,8 @@ inline constexpr int kSoilMovementSplitLimit = 20;
 // soil-movement stage did not settle (with the stage and the movement
 // carried); 106 the largest pile deflection reached MaxDeflection, at the
 // end of the load phase or of the soil movement; 112 the matrix could not
-// be factored. The outputs hold the last state reached.
+// be factored (in a soil-movement stage: by any of the ways of settling it,
+// soil_movement_stages.h). The outputs hold the last state reached.
 //
 // A stage on tangent springs taken at its end cannot follow a curve over a
 // stage that runs past the curve's bend: a spring driven from rest to its

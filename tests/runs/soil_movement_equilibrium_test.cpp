@@ -3,7 +3,10 @@
 // stiffness of Euler-Bernoulli elements plus, at every node, the p-y curve
 // (as the p-y routines give it) times the node's tributary length, acting
 // on the deflection of the pile relative to the moved soil; solved by
-// Newton steps on numerical tangents to 1e-10.
+// Newton steps on numerical tangents to 1e-10. The p-y curves of the nodes
+// are the model's own (the node sets the run built, evaluated by the p-y
+// routines): they are the inputs of the equilibrium, which is solved here
+// without the solver's stages, springs or matrices.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +22,14 @@
 #include "model/section_properties.h"
 #include "pycurves/py_curve_evaluation.h"
 #include "runs/load_case_runs.h"
+#include "runs/standard_run.h"
 #include "solver/design_factors.h"
 #include "solver/load_case_analysis.h"
 #include "solver/solver_model.h"
+#include "solver/soil_movement_stages.h"
 #include "elastic_subgrade_pile.h"
+#include "recording_observer.h"
+#include "temp_folder.h"
 
 namespace quelmar {
 namespace {
@@ -92,6 +99,7 @@ std::unique_ptr<ModelStore> Pile(const std::vector<LayerOf>& layers, double wate
 struct RunOutcome {
   RunStatus status = kRunStatusNone;
   std::vector<double> deflection, moment;
+  std::vector<double> soilReaction, shear;
   double headDeflection = 0.0;
   double largestMoment = 0.0;
 };
@@ -105,13 +113,14 @@ struct Run {
 std::unique_ptr<Run> RunCase(const ModelStore& store) {
   auto run = std::make_unique<Run>();
   const int layers = store.Layers.Count;
-  BuildSolverModelData(store, kElements, layers, 1, *run->data);
+  const int elements = store.Options.PileElementCount;
+  BuildSolverModelData(store, elements, layers, 1, *run->data);
   CaseLayerParameters unfactored;
   EXPECT_TRUE(ApplyDesignApproachFactors(layers, 1, run->data->LayerParameters,
                                          store.DesignApproaches, unfactored));
   const RunNumericalOptions options = NumericalOptionsOf(store);
   LoadCaseRunResults results;
-  results.Allocate(kElements, layers, 1, options.MaxLoadSteps);
+  results.Allocate(elements, layers, 1, options.MaxLoadSteps);
   RunObserver silent;
   RunLoadCases(*run->data, unfactored, options, results, silent, run->work);
   RunOutcome& o = run->outcome;
@@ -120,6 +129,10 @@ std::unique_ptr<Run> RunCase(const ModelStore& store) {
   const auto m = results.NodeRow(results.BendingMoment, 1);
   o.deflection.assign(d.begin(), d.end());
   o.moment.assign(m.begin(), m.end());
+  const auto p = results.NodeRow(results.SoilReaction, 1);
+  const auto v = results.NodeRow(results.ShearForce, 1);
+  o.soilReaction.assign(p.begin(), p.end());
+  o.shear.assign(v.begin(), v.end());
   o.headDeflection = d[0];
   for (const double v : m) o.largestMoment = std::max(o.largestMoment, std::fabs(v));
   return run;
@@ -163,6 +176,10 @@ struct Springs {
   std::vector<char> pushed;
   std::vector<double> pushForce;
   double headShear = 0.0;
+  // Degrees of freedom held at a prescribed value (a held pile head): their
+  // rows carry no balance, their values are given.
+  std::vector<char> held;
+  std::vector<double> heldValue;
 
   explicit Springs(const Run& run) {
     const SolverModelData& data = *run.data;
@@ -186,6 +203,21 @@ struct Springs {
     negative = run.work.Negative.data();
     pushed.assign(static_cast<std::size_t>(n + 1), 0);
     pushForce.assign(static_cast<std::size_t>(n + 1), 0.0);
+    held.assign(static_cast<std::size_t>(2 * n + 2), 0);
+    heldValue.assign(static_cast<std::size_t>(2 * n + 2), 0.0);
+  }
+
+  // Holds the head: its deflection (condition 4), or its deflection and
+  // rotation (condition 5), or its rotation at 0 (condition 2).
+  void HoldHead(int condition, double deflection, double rotation) {
+    if (condition == kHeadDeflectionAndMoment || condition == kHeadDeflectionAndRotation) {
+      held[0] = 1;
+      heldValue[0] = deflection;
+    }
+    if (condition == kHeadDeflectionAndRotation || condition == kHeadRotationFixed) {
+      held[1] = 1;
+      heldValue[1] = condition == kHeadRotationFixed ? 0.0 : rotation;
+    }
   }
 
   // Signed soil resistance per unit length at relative deflection y: it
@@ -196,7 +228,7 @@ struct Springs {
     const NodePyCurveSet& set = y >= 0.0 ? positive[k] : negative[k];
     // The springs are linear up to a reference deflection of the model,
     // the chord of the curve there (weak rock: 1.25e-5 D, at most 1.25e-5 m;
-    // the three models here take no other value than these).
+    // 1 mm for the sand, user curves, c-phi soil and API clay here).
     const int model = PyModelIdOf(set.Parameters);
     const double reference = model == 14 ? std::min(0.0000125 * diameter[e], 0.0000125) : 0.001;
     const double a = std::fabs(y);
@@ -230,6 +262,8 @@ struct Springs {
       r[2 * k] -= f;
     }
     r[0] -= headShear;
+    for (std::size_t q = 0; q < count; ++q)
+      if (held[q]) r[q] = 0.0;
     return r;
   }
 
@@ -239,12 +273,26 @@ struct Springs {
     return std::sqrt(s);
   }
 
+  // The soil moved by s in `steps` equal steps, each solved from the
+  // equilibrium of the step before (so that a curve that softens is
+  // followed along the path the soil takes).
+  std::vector<double> Solve(const std::vector<double>& s, int steps = 1) const {
+    std::vector<double> u(static_cast<std::size_t>(2 * n + 2), 0.0);
+    for (std::size_t q = 0; q < u.size(); ++q)
+      if (held[q]) u[q] = heldValue[q];
+    std::vector<double> part(s.size());
+    for (int k = 1; k <= steps; ++k) {
+      for (std::size_t i = 0; i < s.size(); ++i) part[i] = s[i] * k / steps;
+      u = SolveFrom(std::move(u), part);
+    }
+    return u;
+  }
+
   // Newton steps with numerical tangents of the curves and a halved step
   // where the out-of-balance force does not fall, until the step is below
   // 1e-10 of the displacement.
-  std::vector<double> Solve(const std::vector<double>& s) const {
+  std::vector<double> SolveFrom(std::vector<double> u, const std::vector<double>& s) const {
     const std::size_t count = static_cast<std::size_t>(2 * n + 2);
-    std::vector<double> u(count, 0.0);
     std::vector<double> r = Residual(u, s);
     for (int iteration = 0; iteration < 400; ++iteration) {
       std::vector<double> a(count * count, 0.0);
@@ -252,6 +300,7 @@ struct Springs {
       Springs beam = *this;
       beam.pushed.assign(pushed.size(), 1);
       beam.pushForce.assign(pushForce.size(), 0.0);
+      beam.headShear = 0.0;
       for (std::size_t j = 0; j < count; ++j) {
         std::vector<double> unit(count, 0.0);
         unit[j] = 1.0;
@@ -265,6 +314,11 @@ struct Springs {
         const double h = std::max(1e-9, 1e-6 * std::fabs(y));
         const double slope = (Resistance(i, y + h) - Resistance(i, y - h)) / (2.0 * h);
         a[2 * k * count + 2 * k] += tributary[k] * std::max(slope, 0.0);
+      }
+      for (std::size_t q = 0; q < count; ++q) {
+        if (!held[q]) continue;
+        for (std::size_t j = 0; j < count; ++j) a[q * count + j] = a[j * count + q] = 0.0;
+        a[q * count + q] = 1.0;
       }
       std::vector<double> minus(r);
       for (double& v : minus) v = -v;
@@ -301,6 +355,30 @@ struct Springs {
       largestMoment = std::max({largestMoment, std::fabs(m1), std::fabs(m2)});
     }
   }
+
+  // The soil reaction of every node (force per length, positive in the
+  // direction of positive deflection): the curve's resistance at the
+  // deflection relative to the moved soil, opposing it.
+  std::vector<double> SoilReaction(const std::vector<double>& u,
+                                   const std::vector<double>& s) const {
+    std::vector<double> p;
+    for (int i = 0; i <= n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      p.push_back(-Resistance(i, u[2 * k] - s[k]));
+    }
+    return p;
+  }
+
+  // The shear at the tip: the shear at the upper end of the last element
+  // (its first end force) plus the tip's soil reaction over half of it.
+  double TipShear(const std::vector<double>& u, const std::vector<double>& s) const {
+    const std::size_t e = static_cast<std::size_t>(n - 1);
+    const double l = z[e + 1] - z[e];
+    const double c = ei[e] / (l * l * l);
+    const double* d = &u[2 * e];
+    const double upper = 12 * c * d[0] + 6 * l * c * d[1] - 12 * c * d[2] + 6 * l * c * d[3];
+    return upper + SoilReaction(u, s)[e + 1] * l / 2.0;
+  }
 };
 
 std::vector<double> MovementOf(int nodes, int first, int last, double movement) {
@@ -311,6 +389,26 @@ std::vector<double> MovementOf(int nodes, int first, int last, double movement) 
 
 void ExpectClose(double actual, double expected, double relative, const char* what) {
   EXPECT_NEAR(actual, expected, relative * std::fabs(expected) + 1e-12) << what;
+}
+
+// The soil movement of every node as the store's displacement loads give it.
+std::vector<double> MovementOf(const ModelStore& store) {
+  std::vector<double> s(static_cast<std::size_t>(store.Options.PileElementCount + 1), 0.0);
+  for (int k = 1; k <= store.DisplacementLoads.Count; ++k)
+    s[static_cast<std::size_t>(store.DisplacementLoads(k).Node - 1)] =
+        store.DisplacementLoads(k).Displacement;
+  return s;
+}
+
+// The largest difference of two profiles node by node, as a share of the
+// largest value of the second.
+double ProfileDeviation(const std::vector<double>& actual, const std::vector<double>& expected) {
+  double largest = 0.0, deviation = 0.0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    largest = std::max(largest, std::fabs(expected[i]));
+    deviation = std::max(deviation, std::fabs(actual.at(i) - expected[i]));
+  }
+  return largest > 0.0 ? deviation / largest : deviation;
 }
 
 // The layered pile: 6 ft of loose sand above the water, soft clay on user
@@ -368,14 +466,20 @@ TEST(SoilMovementEquilibrium, LayeredPileMatchesTheIndependentEquilibrium) {
 }
 
 // Each of the layered pile's curves alone, its top 6 ft moved: every size
-// of movement settles on the independent equilibrium.
+// of movement settles on the independent equilibrium, the soil reaction of
+// every node within the share of the largest one that the stages' settling
+// tolerances leave on that curve (a stage's balance error that is a share
+// of the whole spring force rather than of its change over the stage puts
+// the sand's reactions 3e-5 and more off, the rock's 3e-3).
 TEST(SoilMovementEquilibrium, EachCurveAloneMatchesTheIndependentEquilibrium) {
   struct Soil {
     const char* name;
     PyMaterialParameters parameters;
+    double reactions;
   };
-  const Soil soils[] = {
-      {"API sand", kLooseSand}, {"user curves", kUserClay}, {"weak rock", kWeakRock}};
+  const Soil soils[] = {{"API sand", kLooseSand, 1e-5},
+                        {"user curves", kUserClay, 2e-5},
+                        {"weak rock", kWeakRock, 3e-4}};
   for (const Soil& soil : soils) {
     for (const double movement : {1e-6, 1e-3, 0.01, 0.1, 1.0, 10.0}) {
       SCOPED_TRACE(std::string(soil.name) + " moved " + std::to_string(movement));
@@ -390,6 +494,10 @@ TEST(SoilMovementEquilibrium, EachCurveAloneMatchesTheIndependentEquilibrium) {
       springs.Measure(u, head, moment);
       ExpectClose(run->outcome.headDeflection, head, 1e-3, "head deflection");
       ExpectClose(run->outcome.largestMoment, moment, 1e-3, "largest moment");
+      EXPECT_LE(
+          ProfileDeviation(run->outcome.soilReaction, springs.SoilReaction(u, MovementOf(*store))),
+          soil.reactions)
+          << "soil reaction of a node";
     }
   }
 }
@@ -456,6 +564,232 @@ TEST(SoilMovementEquilibrium, MovementPastTheMaximumDeflectionIsNoSuccess) {
     } else {
       EXPECT_EQ(results.Status[0], kRunStatusMaxDeflectionExceeded);
     }
+  }
+}
+
+// ---------------------------------------------------------------- a lateral spread in c-phi soil
+
+constexpr PyMaterialParameters kCPhiSoil{19.0, 5.0, 30.0, 10000.0, 0.0, 20.0, 0.0, 0.0};
+constexpr PyMaterialParameters kApiClay{16.0, 30.0, 0.02, 0.5, 0.0, 2.0, 0.0, 0.0};
+constexpr int kSpreadElements = 100;
+
+// The elastic bored pile a new project starts with (1.2 m, 25 m) in 100
+// elements of 0.25 m, through ten 0.8 m layers of c-phi soil above API
+// clay, water at the ground; the soil spread by `spread` at the head,
+// linearly less to nothing at 8 m; the head loaded by `headShear` alone,
+// or held as the condition says.
+std::unique_ptr<ModelStore> SpreadPile(double spread, double headShear, int condition = kHeadFree,
+                                       double headValue2 = 0.0) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  store->MaterialSets.Count = 2;
+  store->MaterialSets(1).Parameters = kCPhiSoil;
+  store->MaterialSets(2).Parameters = kApiClay;
+  store->Layers.Count = 11;
+  for (int l = 1; l <= 10; ++l) store->Layers(l) = store->Layers(1);
+  for (int l = 1; l <= 10; ++l) {
+    store->Layers(l).Thickness = 0.8;
+    store->Layers(l).MaterialSet = 1;
+  }
+  store->Layers(11).Thickness = 17.0;
+  store->Layers(11).MaterialSet = 2;
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = kSpreadElements;
+  ComputeNodeCoordinates(*store);
+  store->LoadCases.Count = 1;
+  store->LoadCases(1) = LoadCase{condition, 0.0, headShear, headValue2, 0.0, 1, 0, 0, 1};
+  int count = 0;
+  for (int i = 1; i <= kSpreadElements + 1; ++i) {
+    const double z = store->NodeDepths(i - 1);
+    if (z >= 8.0) break;
+    store->DisplacementLoads(++count) = DisplacementLoad{i, spread * (1.0 - z / 8.0)};
+  }
+  store->DisplacementLoads.Count = count;
+  return store;
+}
+
+// The spread converges in every load case, heavier and lighter, grows the
+// response with the movement, and stands where the independent equilibrium
+// stands (followed along the spread in 50 steps).
+TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentEquilibrium) {
+  for (const double headShear : {1000.0, 200.0}) {
+    double lastHead = 0.0;
+    for (const double spread : {1.3, 1.6, 2.0}) {
+      SCOPED_TRACE("head shear " + std::to_string(headShear) + " kN, spread " +
+                   std::to_string(spread) + " m");
+      const auto store = SpreadPile(spread, headShear);
+      const auto run = RunCase(*store);
+      ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+      Springs springs(*run);
+      springs.headShear = headShear;
+      const std::vector<double> s = MovementOf(*store);
+      const std::vector<double> u = springs.Solve(s, 50);
+      double head = 0.0, moment = 0.0;
+      springs.Measure(u, head, moment);
+      const double reactions =
+          ProfileDeviation(run->outcome.soilReaction, springs.SoilReaction(u, s));
+      std::printf(
+          "spread %.1f m, shear %4.0f kN: head %.7g (independent %.7g), largest moment %.7g "
+          "(independent %.7g), soil reactions within %.2g\n",
+          spread, headShear, run->outcome.headDeflection, head, run->outcome.largestMoment, moment,
+          reactions);
+      ExpectClose(run->outcome.headDeflection, head, 1e-3, "head deflection");
+      ExpectClose(run->outcome.largestMoment, moment, 1e-3, "largest moment");
+      EXPECT_LE(reactions, 1e-3);
+      EXPECT_GT(run->outcome.headDeflection, lastHead);
+      lastHead = run->outcome.headDeflection;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the ways of settling a stage
+
+// Only the ways from `first` to `last` settle the stages of the runs in
+// this scope, parts no smaller than 1/2^splitLimit of a stage; the count
+// of stages each way settled starts at 0. The defaults come back after it.
+struct StageWaysOnly {
+  StageWaysOnly(SoilMovementStageWay first, SoilMovementStageWay last,
+                int splitLimit = kSoilMovementSplitLimit) {
+    SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+    hooks = SoilMovementStageHooks{};
+    hooks.FirstWay = static_cast<int>(first);
+    hooks.LastWay = static_cast<int>(last);
+    hooks.SplitLimit = splitLimit;
+  }
+  ~StageWaysOnly() { SoilMovementStageHooksForTesting() = SoilMovementStageHooks{}; }
+  StageWaysOnly(const StageWaysOnly&) = delete;
+  StageWaysOnly& operator=(const StageWaysOnly&) = delete;
+  long long SettledBy(SoilMovementStageWay way) const {
+    return SoilMovementStageHooksForTesting().SettledBy[static_cast<std::size_t>(way)];
+  }
+};
+
+// A held head under a soil movement whose every stage is settled by Newton
+// steps on its equilibrium: the head keeps what is held, the soil pushes
+// only the rows it balances, and the pile stands where the independent
+// equilibrium with the same head stands. The user curves resist at the
+// ground itself, so the head's own spring pushes too.
+TEST(SoilMovementEquilibrium, HeldHeadSettledByNewtonStepsMatchesTheIndependentEquilibrium) {
+  struct Case {
+    const char* name;
+    int condition;
+    double value1, value2;
+  };
+  const Case cases[] = {
+      {"deflection and rotation held", kHeadDeflectionAndRotation, 0.0, 0.0},
+      {"deflection held", kHeadDeflectionAndMoment, 0.0, 0.0},
+      {"rotation held, 50 kN", kHeadRotationFixed, 50.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double movement = 0.05;
+    auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, kCrustFirst, kCrustLast, movement);
+    store->LoadCases(1).Condition = c.condition;
+    store->LoadCases(1).ShearOrDeflection = c.value1;
+    store->LoadCases(1).MomentOrRotation = c.value2;
+    const StageWaysOnly newton(SoilMovementStageWay::kEquilibriumParts,
+                               SoilMovementStageWay::kEquilibriumParts);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    EXPECT_EQ(newton.SettledBy(SoilMovementStageWay::kEquilibriumParts), kSoilMovementStageCount);
+    Springs springs(*run);
+    springs.HoldHead(c.condition, c.value1, c.value2);
+    if (c.condition == kHeadRotationFixed) springs.headShear = c.value1;
+    const std::vector<double> s = MovementOf(*store);
+    const std::vector<double> u = springs.Solve(s);
+    double head = 0.0, moment = 0.0;
+    springs.Measure(u, head, moment);
+    const double reactions =
+        ProfileDeviation(run->outcome.soilReaction, springs.SoilReaction(u, s));
+    std::printf(
+        "%-28s head %.9g (independent %.9g), largest moment %.9g (independent %.9g), "
+        "soil reactions within %.2g\n",
+        c.name, run->outcome.headDeflection, head, run->outcome.largestMoment, moment, reactions);
+    ExpectClose(run->outcome.headDeflection, head, 1e-6, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 1e-6, "largest moment");
+    EXPECT_LE(reactions, 1e-6) << "soil reaction of a node";
+  }
+}
+
+// The soil moved at the tip too: the tip's soil reaction is that of its
+// curve at the tip's deflection relative to the moved soil, and the tip's
+// shear takes it over half the last element.
+TEST(SoilMovementEquilibrium, MovedSoilAtTheTipReactsOnTheTip) {
+  struct Case {
+    const char* name;
+    std::vector<LayerOf> layers;
+    int first;
+    double movement;
+    double reactions;
+  };
+  const Case cases[] = {
+      {"user curves, lower half moved 2 cm", {{kUserClay, 25.0}}, 36, 0.02, 1e-5},
+      {"weak rock, 6 ft over the tip moved 1 cm", LayeredSoil(), 65, 0.01, 3e-4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = Pile(c.layers, 6.0 * kFoot, c.first, kElements + 1, c.movement);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    const Springs springs(*run);
+    const std::vector<double> s = MovementOf(*store);
+    const std::vector<double> u = springs.Solve(s);
+    const std::vector<double> p = springs.SoilReaction(u, s);
+    const std::size_t tip = static_cast<std::size_t>(kElements);
+    double largest = 0.0, largestShear = 0.0;
+    for (const double v : p) largest = std::max(largest, std::fabs(v));
+    for (const double v : run->outcome.shear) largestShear = std::max(largestShear, std::fabs(v));
+    const double tipShear = springs.TipShear(u, s);
+    std::printf("%-42s tip reaction %.9g (independent %.9g), tip shear %.9g (independent %.9g)\n",
+                c.name, run->outcome.soilReaction[tip], p[tip], run->outcome.shear[tip], tipShear);
+    ASSERT_GT(std::fabs(p[tip]), 0.1 * largest) << "the tip must react";
+    EXPECT_NEAR(run->outcome.soilReaction[tip], p[tip], c.reactions * largest) << "tip reaction";
+    EXPECT_NEAR(run->outcome.shear[tip], tipShear, c.reactions * largestShear) << "tip shear";
+    EXPECT_LE(ProfileDeviation(run->outcome.soilReaction, p), c.reactions) << "soil reaction";
+  }
+}
+
+// A stage that no way settles (here: the c-phi spread with its stages left
+// to the tangent passes, or to Newton steps on whole stages) fails the case,
+// and the run's summary says how much of the movement the pile carried: the
+// stages before the one that failed, each 1/500 of the largest movement.
+TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStagesDone) {
+  struct Case {
+    const char* name;
+    SoilMovementStageWay first, last;
+    int splitLimit;
+  };
+  const Case cases[] = {
+      {"tangent passes only", SoilMovementStageWay::kTangentPasses,
+       SoilMovementStageWay::kTangentPasses, kSoilMovementSplitLimit},
+      {"whole stages by Newton steps", SoilMovementStageWay::kEquilibriumParts,
+       SoilMovementStageWay::kEquilibriumParts, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runs_test::TempFolder folder("soil_movement_stop");
+    const double spread = 2.0;
+    auto store = SpreadPile(spread, 200.0);
+    RunState state;
+    state.Project = {folder.path / "spread.kvx", folder.path / "spread.kvx"};
+    runs_test::RecordingObserver observer;
+    const StageWaysOnly ways(c.first, c.last, c.splitLimit);
+    EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::CasesFailed);
+    ASSERT_EQ(observer.summary.size(), 1u);
+    EXPECT_EQ(observer.summary[0], kRunStatusSoilMovementNotSettled);
+    const std::string prefix = "Load Case 1: Soil movement: stage ";
+    const auto line = std::find_if(observer.failures.begin(), observer.failures.end(),
+                                   [&](const std::string& f) { return f.rfind(prefix, 0) == 0; });
+    ASSERT_NE(line, observer.failures.end());
+    std::printf("%s\n", line->c_str());
+    const int stage = std::stoi(line->substr(prefix.size()));
+    const std::string carries = "did not settle; the pile carried ";
+    const std::size_t at = line->find(carries);
+    ASSERT_NE(at, std::string::npos);
+    const double carried = std::stod(line->substr(at + carries.size()));
+    EXPECT_GE(stage, 1);
+    EXPECT_NEAR(carried, spread * (stage - 1) / 500.0, 1e-9);
+    EXPECT_NE(line->find(" of the largest movement of 2 m."), std::string::npos);
   }
 }
 

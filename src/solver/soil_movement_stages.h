@@ -1,0 +1,42 @@
+#pragma once
+// The second phase of the load-step iteration: the converged pile carried
+// through a prescribed soil movement in kSoilMovementStageCount equal
+// stages. Each stage is settled by the first of an ordered list of ways
+// that settles it:
+//   1. passes on tangent springs at the deflection of the pile relative to
+//      the moved soil, kept only where their spring forces follow the
+//      curves over the stage;
+//   2. passes on the chord of each curve over the stage;
+//   3. Newton steps on the stage's equilibrium (beam plus the curves'
+//      forces), in parts halved where one does not converge.
+// Every way ends settled, not settled or on a system it could not solve;
+// any end but settled hands the stage to the next way. A stage that no way
+// settles ends the run: status 113 with the stage and the movement carried,
+// or 112 when every way met a system it could not solve.
+#include <array>
+
+#include "solver/load_step_iteration.h"
+
+namespace quelmar {
+
+enum class SoilMovementStageWay { kTangentPasses = 0, kChordPasses = 1, kEquilibriumParts = 2 };
+inline constexpr int kSoilMovementStageWayCount = 3;
+
+// Settings the tests use to reach a way of settling a stage on purpose, and
+// a count of the stages each way settled. Held per thread; a run leaves the
+// settings as it found them.
+struct SoilMovementStageHooks {
+  int FirstWay = 0;                              // the ways before it are not tried
+  int LastWay = kSoilMovementStageWayCount - 1;  // nor those after it
+  int SplitLimit = kSoilMovementSplitLimit;      // parts down to 1/2^SplitLimit of a stage
+  std::array<long long, kSoilMovementStageWayCount> SettledBy{};
+};
+SoilMovementStageHooks& SoilMovementStageHooksForTesting();
+
+// Carries the pile in out.Displacement (the converged load phase) through
+// in.SoilMovement. On a stage that does not settle the displacement is that
+// after the last completed stage.
+void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
+                           PyCurveSetSoilCurves& curves);
+
+}  // namespace quelmar
