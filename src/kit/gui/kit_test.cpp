@@ -38,6 +38,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "kit/graphics/graphics_records.h"
@@ -709,6 +712,35 @@ bool KitTest::TreeItemExpanded(int dialog, int ctl, int id) {
   if (c == nullptr) return false;
   auto it = c->treeItems.find(id);
   return it != c->treeItems.end() && it->second->isExpanded();
+}
+
+std::string KitTest::TreeItemTip(int dialog, int ctl, int id) {
+  Control* c = ControlOf(dialog, ctl);
+  if (c == nullptr || c->kind != CtlKind::kTree) return {};
+  auto it = c->treeItems.find(id);
+  if (it == c->treeItems.end()) return {};
+  auto* tree = static_cast<QTreeWidget*>(c->widget);
+  QCoreApplication::processEvents();
+  // A tip left from before goes at once (hiding it otherwise takes a while).
+  const auto hideTips = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("qtooltip_label")) w->hide();
+  };
+  hideTips();
+  tree->scrollToItem(it->second);
+  const QRect shown = tree->visualItemRect(it->second).intersected(tree->viewport()->rect());
+  if (shown.isEmpty()) return {};
+  const QPoint at = shown.center();
+  QHelpEvent hover(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(tree->viewport(), &hover);
+  std::string tip;
+  if (QToolTip::isVisible()) {
+    QTextDocument text;
+    text.setHtml(QToolTip::text());
+    tip = kit::FromQ(Qt::mightBeRichText(QToolTip::text()) ? text.toPlainText() : QToolTip::text());
+  }
+  hideTips();
+  return tip;
 }
 
 int KitTest::CurrentTab(int dialog, int ctl) {

@@ -209,6 +209,9 @@ class KitTest {
   // Depth first, in the order shown.
   static std::vector<TreeItem> TreeItems(int dialog, int ctl);
   static bool TreeItemExpanded(int dialog, int ctl, int id);
+  // The tooltip a shown tree shows while the mouse rests on item `id` (in
+  // the middle of what the tree shows of it); "" for none.
+  static std::string TreeItemTip(int dialog, int ctl, int id);
   static int CurrentTab(int dialog, int ctl);  // the page dialog shown
   static bool TabEnabled(int dialog, int ctl, int page);
   static int ProgressValue(int dialog, int ctl);
