@@ -70,6 +70,10 @@ class MainWindowHooks final : public ProjectWindowHooks {
   void RetitleOutputWindow(const std::filesystem::path& path) override {
     quelmar::RetitleOutputWindow(App().Settings, path);
   }
+  void RefreshResultWindows() override {
+    DialogContext ctx = ProgramDialogContext();
+    RefreshOutputWindow(ctx);
+  }
   void EndProgram() override {
     CloseAllWindows();
     App().ProgramEnding = true;
