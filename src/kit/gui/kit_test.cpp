@@ -39,6 +39,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QHelpEvent>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -662,6 +663,25 @@ std::vector<std::string> KitTest::CutMessageBoxTexts(std::string_view text,
   }
   box.hide();
   return cut;
+}
+
+KitTest::MessageBoxShape KitTest::ShownMessageBoxShape(std::string_view text,
+                                                       std::string_view title) {
+  MessageBoxShape shape;
+  if (!kit::EnsureKit()) return shape;
+  QMessageBox box;
+  const std::vector<QAbstractButton*> made = kit::BuildMessageBox(box, 0, 4, 1, text, title);
+  box.show();
+  QCoreApplication::processEvents();
+  shape.width = box.width();
+  shape.height = box.height();
+  if (!made.empty()) {
+    const QRect r(made.front()->mapTo(&box, QPoint(0, 0)), made.front()->size());
+    shape.button = {r.left(), r.top(), r.width(), r.height()};
+  }
+  shape.scrolls = box.findChild<QScrollArea*>(QStringLiteral("kit_msgbox_scroll")) != nullptr;
+  box.hide();
+  return shape;
 }
 
 std::string KitTest::ShownMessageBoxText(std::string_view text, std::string_view title) {

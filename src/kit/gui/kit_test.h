@@ -199,6 +199,16 @@ class KitTest {
   // The text a message box shows, read back from the box as the kit builds
   // it.
   static std::string ShownMessageBoxText(std::string_view text, std::string_view title);
+  // A message box (OK only) as the kit shows it on the test's screen, once
+  // laid out: its size, its OK button's place within it (left, top, width,
+  // height), and whether its text scrolls.
+  struct MessageBoxShape {
+    int width = 0;
+    int height = 0;
+    std::array<int, 4> button{};
+    bool scrolls = false;
+  };
+  static MessageBoxShape ShownMessageBoxShape(std::string_view text, std::string_view title);
   static int FocusField(int dialog);                     // the control that has the focus, 0 none
   static std::string SelectedText(int dialog, int ctl);  // of an edit or spin field
   struct TreeItem {
