@@ -73,6 +73,10 @@ class MainWindowHooks final : public ProjectWindowHooks {
   void RefreshResultWindows() override {
     DialogContext ctx = ProgramDialogContext();
     RefreshOutputWindow(ctx);
+    if (Results3dWindow(ctx.Settings).Open != 0) {
+      BuildResults3dSceneNow(ctx);
+      RenderResults3dView(ctx);
+    }
   }
   void EndProgram() override {
     CloseAllWindows();

@@ -4,6 +4,7 @@
 // names the new file at the plot's foot.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "results/plots/result_plot_ids.h"
 #include "results/windows/output_window.h"
 #include "ui/command_ids.h"
+#include "views/3d/ui/results_3d_window.h"
 
 namespace quelmar {
 namespace {
@@ -68,6 +70,8 @@ TEST_F(OutputWindowFollowsTest, UnitSwitchAndSaveAsShowInTheOpenWindowAtOnce) {
   ASSERT_EQ(App().Store->ResultsAvailable, 1);
   ASSERT_TRUE(app_test::RunCommand(kViewAnalysisResults));
   ASSERT_EQ(OutputWindow(App().Settings).Open, 1);
+  ASSERT_TRUE(app_test::RunCommand(kCmdViewResults3DTool));
+  ASSERT_EQ(Results3dWindow(App().Settings).Open, 1);
   KitTest::Drain();  // what the window's opening raised is left undelivered
 
   struct Case {
@@ -91,6 +95,12 @@ TEST_F(OutputWindowFollowsTest, UnitSwitchAndSaveAsShowInTheOpenWindowAtOnce) {
     EXPECT_EQ(Holding(texts, c.unitGone), 0);
     EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 1), c.depth);
     EXPECT_EQ(KitTest::ColumnHeading(kResultGridPane, kResultGrid, 5), c.moment);
+    // The 3D results window's summary names the depth in the same unit.
+    const std::string summary = KitTest::FieldText(kResults3dControls, kResults3dSummaryField);
+    EXPECT_NE(summary.find(std::string(c.unitShown).substr(1, std::strlen(c.unitShown) - 2) +
+                           " below Pile Top"),
+              std::string::npos)
+        << summary;
   }
 
   // Save As: the foot names the new file, no longer the old one.
