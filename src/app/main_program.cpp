@@ -70,6 +70,14 @@ class MainWindowHooks final : public ProjectWindowHooks {
   void RetitleOutputWindow(const std::filesystem::path& path) override {
     quelmar::RetitleOutputWindow(App().Settings, path);
   }
+  void RefreshResultWindows() override {
+    DialogContext ctx = ProgramDialogContext();
+    RefreshOutputWindow(ctx);
+    if (Results3dWindow(ctx.Settings).Open != 0) {
+      BuildResults3dSceneNow(ctx);
+      RenderResults3dView(ctx);
+    }
+  }
   void EndProgram() override {
     CloseAllWindows();
     App().ProgramEnding = true;

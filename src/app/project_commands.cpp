@@ -91,7 +91,10 @@ bool SaveAsCommand() {
   // The name shown in headers is the file's name: the chooser moved the
   // current folder to the chosen file's folder.
   App().Paths = {chosen, chosen.filename()};
-  if (Hooks() != nullptr) Hooks()->RetitleOutputWindow(chosen);
+  if (Hooks() != nullptr) {
+    Hooks()->RetitleOutputWindow(chosen);
+    Hooks()->RefreshResultWindows();
+  }
   ShowSavedProject(chosen);
   MenuState(kCmdSave, kMenuEnable, 1);
   MenuState(kCmdSaveTool, kMenuEnable, 1);
@@ -194,6 +197,7 @@ void UnitCommand(int system) {
   if (Hooks() != nullptr) {
     Hooks()->RebuildInputTree();
     Hooks()->DrawGroundProfile(0);
+    Hooks()->RefreshResultWindows();
   }
 }
 

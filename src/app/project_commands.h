@@ -48,6 +48,10 @@ class ProjectWindowHooks {
   // The project was saved under a new name: the open output window's
   // title names that file.
   virtual void RetitleOutputWindow(const std::filesystem::path&) {}
+  // The unit system changed, or the project was saved under a new name:
+  // the open windows of results show them again in the units and with the
+  // path now in force.
+  virtual void RefreshResultWindows() {}
   // The program is to end (Exit, or the close box after the question):
   // close every window and leave the event loop.
   virtual void EndProgram() = 0;

@@ -215,7 +215,8 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
       CheckRange("The number of soil layers", store.Layers.Count, 0, kMaxLayers),
       CheckRange("The number of load cases", store.LoadCases.Count, 0, kMaxLoadCases),
       CheckRange("The number of pile sections", store.Sections.Count, 0, kMaxSections),
-      CheckRange("The maximum number of load steps", store.Options.MaxLoadSteps, 1, kMaxLoadSteps),
+      CheckRange("The maximum number of load steps", store.Options.MaxLoadSteps, 1,
+                 kMostLoadStepsSetting),
       CheckRange("The stiffness matrix option", store.Options.StiffnessMatrixOption,
                  kFormulationBernoulliLumped, kFormulationShearMean),
   };

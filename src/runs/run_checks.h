@@ -21,9 +21,13 @@ enum class SpecialAnalysisKind { StrengthReduction, Pushover, LengthVariation, P
 // holds at most 999 steps.
 inline constexpr int kMaxLengthVariationSteps = kMaxSpecialSteps - 1;
 
+// The most load steps the analysis setting accepts. The solver and the
+// load-step history take at most the first 1500 (BoundedMaxLoadSteps).
+inline constexpr int kMostLoadStepsSetting = 2000;
+
 // What every run needs: pile elements 1..300, soil layers 0..50, load cases
-// 0..100, pile sections 0..100, MaxLoadSteps 1..1500 (the load-step history
-// holds 1500 steps), an element formulation the solver has, no value that
+// 0..100, pile sections 0..100, MaxLoadSteps 1..2000 (of which the run
+// takes at most 1500), an element formulation the solver has, no value that
 // no model can hold (model_value_check.h: every layer's material set one of
 // the sets, finite numbers, levels and lengths within any real site), a
 // pile-head condition 1..5 in every load case, with the design approach on

@@ -147,7 +147,8 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   const int E = store.Options.PileElementCount;
   const int L = store.Layers.Count;
   const int C = store.LoadCases.Count;
-  const int S = store.Options.MaxLoadSteps;
+  // The history keeps at most its 1500 steps, whatever the setting.
+  const int S = BoundedMaxLoadSteps(store.Options);
 
   auto data = std::make_unique<SolverModelData>();
   LoadCaseRunResults results;

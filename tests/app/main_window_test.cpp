@@ -124,6 +124,15 @@ TEST_F(MainWindowTest, InputTreeShowsTheBuiltContent) {
   for (int top : {1000, 2000, 30000, 4000, 5000, 6000, 7000})
     EXPECT_TRUE(KitTest::TreeItemExpanded(kInputTreePane, kInputTreeControl, top)) << top;
   EXPECT_FALSE(KitTest::TreeItemExpanded(kInputTreePane, kInputTreeControl, 2001));
+  // A line the tree cuts shows whole as a tip (the pile's total length at
+  // the end of its line is cut in the pane as the program opens); one shown
+  // whole shows none.
+  for (const KitTest::TreeItem& item : shown) {
+    const std::string tip = KitTest::TreeItemTip(kInputTreePane, kInputTreeControl, item.id);
+    if (item.id == 2000 || !tip.empty()) {
+      EXPECT_EQ(tip, item.text) << item.id;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, MenusHoldOnlyKnownCommandsAndResultCommandsFollowResults) {

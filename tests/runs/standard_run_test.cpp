@@ -158,6 +158,24 @@ TEST(StandardRunTest, TwoLayerModelWithThreeLoadCasesMatchesHetenyi) {
   EXPECT_EQ(state.NodePMultiplier(0), 1.0);
 }
 
+// The load steps the analysis setting accepts, its limits included, run: a
+// setting above the 1500 steps the history keeps runs on those 1500.
+TEST(StandardRunTest, EveryLoadStepSettingTheDialogAcceptsRuns) {
+  for (int steps : {100, 1500, 1501, 2000}) {
+    SCOPED_TRACE(steps);
+    TempFolder folder("load_steps");
+    auto store = MakeLinearModel();
+    store->Options.MaxLoadSteps = steps;
+    RunState state;
+    state.Project = {folder.path / "steps.kvx", folder.path / "steps.kvx"};
+    RecordingObserver observer;
+    ASSERT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::AllSucceeded);
+    const double y1 = FreeHeadDeflection(100.0, 50.0);
+    EXPECT_NEAR(store->Results.Deflection(1)(0), y1, 0.01 * y1);
+    EXPECT_EQ(store->Options.MaxLoadSteps, steps);
+  }
+}
+
 TEST(StandardRunTest, RecordingObserverSeesTheCallsInOrder) {
   TempFolder folder("sequence");
   auto store = MakeLinearModel();
@@ -230,7 +248,7 @@ struct RefusalCase {
 
 TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
   const RefusalCase cases[] = {
-      {"MaxLoadSteps above 1500", [](ModelStore& s) { s.Options.MaxLoadSteps = 1501; }, "1501"},
+      {"MaxLoadSteps above 2000", [](ModelStore& s) { s.Options.MaxLoadSteps = 2001; }, "2001"},
       {"element count above 300", [](ModelStore& s) { s.Options.PileElementCount = 301; }, "301"},
       {"load cases above 100", [](ModelStore& s) { s.LoadCases.Count = 101; }, "101"},
       {"layers above 50", [](ModelStore& s) { s.Layers.Count = 51; }, "51"},

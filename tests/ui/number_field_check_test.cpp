@@ -14,6 +14,7 @@
 #include "kit/base/field_states.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "kit/gui/field_ranges.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
@@ -188,6 +189,46 @@ TEST_F(NumberFieldCheckTest, FieldsAreReadAsTypedAndCheckedInSi) {
   // A value put by the program and left as it was is read exactly.
   WDialogPutDouble(1002, 1.0e30 * english.ForceToDisplay, "(ES15.5)");
   EXPECT_FALSE(CheckNumberFields(force, english).Refused());
+}
+
+// An entry within the rule but outside the field's own range (set by the
+// dialog in display units) is refused naming that range in the unit shown:
+// a lower limit that is not zero converted as the upper one is.
+TEST_F(NumberFieldCheckTest, AFieldsOwnRangeIsNamedInTheUnitShown) {
+  WDialogLoad(901);
+  WDialogSelect(901);
+  WDialogShow(kDialogSemiModeless);
+  const NumberFieldRule eb[] = {
+      {1002, "Base stiffness, Eb", -kLargestInput, kLargestInput, kBothIncluded, kStressUnits}};
+  // 0.1 kPa and 1000 kPa are 2.0885434 and 20885.434 lbf/ft2 (1 kPa is
+  // 0.3048^2 / 0.0044482216152605 lbf/ft2).
+  const double kPaInPsf = 0.3048 * 0.3048 / 0.0044482216152605;
+  struct Case {
+    bool englishUnits;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {false, "0.05", "Base stiffness, Eb must be at least 0.1 kPa and at most 1000 kPa."},
+      {false, "0.1", ""},
+      {true, "2",
+       "Base stiffness, Eb must be at least 2.08854 lbf/ft² and at most 20885.4 lbf/ft²."},
+      {true, "20886",
+       "Base stiffness, Eb must be at least 2.08854 lbf/ft² and at most 20885.4 lbf/ft²."},
+      {true, "2.1", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const double factor = c.englishUnits ? kPaInPsf : 1.0;
+    WDialogSelect(901);
+    WDialogRangeDouble(1002, 0.1 * factor, 1000.0 * factor);
+    WDialogPutDouble(1002, 1.0 * factor);
+    ASSERT_TRUE(KitTest::Type(901, 1002, c.typed));
+    KitTest::Drain();
+    WDialogSelect(901);
+    const FieldRefusal r = CheckNumberFields(eb, c.englishUnits ? english : si);
+    EXPECT_EQ(r.Message, c.message);
+  }
 }
 
 // A field the dialog hides is not read in that state: whatever it holds is

@@ -5,6 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QScrollArea>
+#include <QLabel>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,7 +85,51 @@ std::vector<QAbstractButton*> BuildMessageBox(QMessageBox& box, int buttons, int
     grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
+  FitTextToScreen(box);
   return made;
+}
+
+void FitTextToScreen(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (grid == nullptr || label == nullptr || grid->indexOf(label) < 0) return;
+  const QRect area = AvailableScreenArea();
+  // The width the box gives its text: a line as long as it is up to half
+  // the screen (500 pixels at most), wider text wrapped there; never so wide
+  // that the box outgrows a small screen.
+  const int hardLimit = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+  const int softLimit = std::min(area.width() / 2, 500);
+  label->setWordWrap(false);
+  const int natural = label->sizeHint().width();
+  const int width = std::max(100, std::min({natural, softLimit, hardLimit - 200}));
+  label->setWordWrap(true);
+  const int textHeight = label->heightForWidth(width);
+  label->setWordWrap(false);
+  // What the box needs beside its text: the title bar and frame, the
+  // margins and the row of buttons.
+  int buttons = 0;
+  if (auto* row = box.findChild<QDialogButtonBox*>()) buttons = row->sizeHint().height();
+  const QMargins margins = grid->contentsMargins();
+  const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+  const int room = area.height() - titleBar - margins.top() - margins.bottom() -
+                   2 * std::max(grid->verticalSpacing(), 6) - buttons - 24;
+  if (textHeight <= room) return;
+  // Taller than the screen leaves room for: the text scrolls within the
+  // room, and the buttons stay below it, on the screen.
+  int row = 0, column = 0, rows = 1, columns = 1;
+  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+  grid->removeWidget(label);
+  auto* scroll = new QScrollArea(&box);
+  scroll->setObjectName(QStringLiteral("kit_msgbox_scroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll->setWidgetResizable(true);
+  label->setWordWrap(true);
+  scroll->setWidget(label);
+  const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  scroll->setFixedSize(width + bar + 2, std::max(room, 60));
+  grid->addWidget(scroll, row, column, rows, columns);
 }
 
 int TitleBarWidth(const QString& title) {

@@ -117,6 +117,17 @@ QString AskXdgMime(const QString& tool, const QStringList& query, bool& ok) {
       .trimmed();
 }
 
+// Whether the desktop entry `id` names a program that can start.
+bool EntryStartable(const QString& id) {
+  if (id.isEmpty()) return false;
+  const QString entry = FindEntry(id);
+  if (entry.isEmpty()) return false;
+  const Entry e = ReadEntry(entry);
+  if (!e.tryExec.isEmpty() && !Startable(e.tryExec)) return false;
+  if (!Startable(FirstWord(e.exec))) return false;
+  return !e.terminal || TerminalAvailable();
+}
+
 }  // namespace
 
 bool DesktopHasProgramFor(const std::string& file) {
@@ -130,13 +141,27 @@ bool DesktopHasProgramFor(const std::string& file) {
   if (type.isEmpty()) type = QMimeDatabase().mimeTypeForFile(path).name();
   const QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
   if (!ok) return true;
-  if (id.isEmpty()) return false;
-  const QString entry = FindEntry(id);
-  if (entry.isEmpty()) return false;
-  const Entry e = ReadEntry(entry);
-  if (!e.tryExec.isEmpty() && !Startable(e.tryExec)) return false;
-  if (!Startable(FirstWord(e.exec))) return false;
-  return !e.terminal || TerminalAvailable();
+  return EntryStartable(id);
+}
+
+bool DesktopHasProgramForAddress(const std::string& address) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
+  const QString url = QString::fromStdString(address);
+  const QString scheme = url.section(QStringLiteral("://"), 0, 0).toLower();
+  bool ok = true;
+  const QString id = AskXdgMime(
+      tool, {QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme}, ok);
+  if (!ok || EntryStartable(id)) return true;
+  // The browsers the opener tries next: the user's, then on a display the
+  // usual ones by name.
+  for (const QString& named : qEnvironmentVariable("BROWSER").split(':', Qt::SkipEmptyParts))
+    if (Startable(FirstWord(named))) return true;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return false;
+  for (const char* name : kDisplayBrowsers)
+    if (Startable(QString::fromLatin1(name))) return true;
+  return false;
 }
 
 }  // namespace quelmar::kit

@@ -9,8 +9,20 @@
 
 namespace quelmar::kit {
 
+// The browsers the opener tries by name on a display when the desktop
+// names none for an address.
+inline constexpr const char* kDisplayBrowsers[] = {
+    "x-www-browser", "firefox",   "iceweasel", "seamonkey",        "mozilla",
+    "epiphany",      "konqueror", "chromium",  "chromium-browser", "google-chrome"};
+
 // `file`: a UTF-8 path of an existing file. True as well when the desktop
 // cannot be asked (no xdg-mime is installed): the opener then decides.
 bool DesktopHasProgramFor(const std::string& file);
+
+// `address`: a web address ("https://..."). True when the opener finds a
+// program for it as it looks: the desktop's default for the address's
+// scheme, a browser the user names in $BROWSER, or, on a display, one of
+// the browsers it tries in turn. True as well when no xdg-mime can be asked.
+bool DesktopHasProgramForAddress(const std::string& address);
 
 }  // namespace quelmar::kit

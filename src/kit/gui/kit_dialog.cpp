@@ -35,6 +35,7 @@
 #include "kit/gui/kit_spin_box.h"
 #include "kit/gui/multi_edit_limit.h"
 #include "kit/gui/picture_classes.h"
+#include "kit/gui/tree_tooltips.h"
 #include "kit/gui/ui_template.h"
 
 namespace quelmar::kit {
@@ -417,6 +418,7 @@ struct Builder {
         auto* w = new QTreeWidget(parent);
         w->setColumnCount(1);
         w->setHeaderHidden(true);
+        ShowCutItemsWhole(w);
         return w;
       }
       case CtlKind::kGrid: return new KitGrid(d, id, parent);

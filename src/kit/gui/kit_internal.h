@@ -67,6 +67,10 @@ std::vector<QAbstractButton*> BuildMessageBox(QMessageBox& box, int buttons, int
 // The width a window's title needs beside the title bar's icon and buttons.
 int TitleBarWidth(const QString& title);
 int MessageBoxTitleWidth(const QMessageBox& box);
+// A text too tall for the free area of the screen, with the box's title bar
+// and buttons, is put in a part of the box that scrolls, so the box and its
+// buttons stay on the screen. BuildMessageBox does it last.
+void FitTextToScreen(QMessageBox& box);
 
 // ---- Events -----------------------------------------------------------------
 

@@ -38,6 +38,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QHelpEvent>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "kit/graphics/graphics_records.h"
@@ -661,6 +665,25 @@ std::vector<std::string> KitTest::CutMessageBoxTexts(std::string_view text,
   return cut;
 }
 
+KitTest::MessageBoxShape KitTest::ShownMessageBoxShape(std::string_view text,
+                                                       std::string_view title) {
+  MessageBoxShape shape;
+  if (!kit::EnsureKit()) return shape;
+  QMessageBox box;
+  const std::vector<QAbstractButton*> made = kit::BuildMessageBox(box, 0, 4, 1, text, title);
+  box.show();
+  QCoreApplication::processEvents();
+  shape.width = box.width();
+  shape.height = box.height();
+  if (!made.empty()) {
+    const QRect r(made.front()->mapTo(&box, QPoint(0, 0)), made.front()->size());
+    shape.button = {r.left(), r.top(), r.width(), r.height()};
+  }
+  shape.scrolls = box.findChild<QScrollArea*>(QStringLiteral("kit_msgbox_scroll")) != nullptr;
+  box.hide();
+  return shape;
+}
+
 std::string KitTest::ShownMessageBoxText(std::string_view text, std::string_view title) {
   if (!kit::EnsureKit()) return {};
   QMessageBox box;
@@ -709,6 +732,35 @@ bool KitTest::TreeItemExpanded(int dialog, int ctl, int id) {
   if (c == nullptr) return false;
   auto it = c->treeItems.find(id);
   return it != c->treeItems.end() && it->second->isExpanded();
+}
+
+std::string KitTest::TreeItemTip(int dialog, int ctl, int id) {
+  Control* c = ControlOf(dialog, ctl);
+  if (c == nullptr || c->kind != CtlKind::kTree) return {};
+  auto it = c->treeItems.find(id);
+  if (it == c->treeItems.end()) return {};
+  auto* tree = static_cast<QTreeWidget*>(c->widget);
+  QCoreApplication::processEvents();
+  // A tip left from before goes at once (hiding it otherwise takes a while).
+  const auto hideTips = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("qtooltip_label")) w->hide();
+  };
+  hideTips();
+  tree->scrollToItem(it->second);
+  const QRect shown = tree->visualItemRect(it->second).intersected(tree->viewport()->rect());
+  if (shown.isEmpty()) return {};
+  const QPoint at = shown.center();
+  QHelpEvent hover(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(tree->viewport(), &hover);
+  std::string tip;
+  if (QToolTip::isVisible()) {
+    QTextDocument text;
+    text.setHtml(QToolTip::text());
+    tip = kit::FromQ(Qt::mightBeRichText(QToolTip::text()) ? text.toPlainText() : QToolTip::text());
+  }
+  hideTips();
+  return tip;
 }
 
 int KitTest::CurrentTab(int dialog, int ctl) {

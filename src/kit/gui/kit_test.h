@@ -199,6 +199,16 @@ class KitTest {
   // The text a message box shows, read back from the box as the kit builds
   // it.
   static std::string ShownMessageBoxText(std::string_view text, std::string_view title);
+  // A message box (OK only) as the kit shows it on the test's screen, once
+  // laid out: its size, its OK button's place within it (left, top, width,
+  // height), and whether its text scrolls.
+  struct MessageBoxShape {
+    int width = 0;
+    int height = 0;
+    std::array<int, 4> button{};
+    bool scrolls = false;
+  };
+  static MessageBoxShape ShownMessageBoxShape(std::string_view text, std::string_view title);
   static int FocusField(int dialog);                     // the control that has the focus, 0 none
   static std::string SelectedText(int dialog, int ctl);  // of an edit or spin field
   struct TreeItem {
@@ -209,6 +219,9 @@ class KitTest {
   // Depth first, in the order shown.
   static std::vector<TreeItem> TreeItems(int dialog, int ctl);
   static bool TreeItemExpanded(int dialog, int ctl, int id);
+  // The tooltip a shown tree shows while the mouse rests on item `id` (in
+  // the middle of what the tree shows of it); "" for none.
+  static std::string TreeItemTip(int dialog, int ctl, int id);
   static int CurrentTab(int dialog, int ctl);  // the page dialog shown
   static bool TabEnabled(int dialog, int ctl, int page);
   static int ProgressValue(int dialog, int ctl);

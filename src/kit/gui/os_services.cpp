@@ -66,7 +66,12 @@ bool Open(const char* how, std::string_view target) {
     return !s.test.openingFails;
   }
   if (name.empty()) return false;
-  if (LooksLikeAddress(name)) return QDesktopServices::openUrl(QUrl(ToQ(name)));
+  if (LooksLikeAddress(name)) {
+    // The opener returns before the browser starts, and says nothing when
+    // there is none: the kit asks first.
+    if (!DesktopHasProgramForAddress(name)) return false;
+    return QDesktopServices::openUrl(QUrl(ToQ(name)));
+  }
   const QString file = ToQPath(name);
   if (!QFileInfo::exists(file) || !DesktopHasProgramFor(file.toStdString())) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file));

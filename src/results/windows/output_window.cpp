@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "ui/command_ids.h"
@@ -169,6 +170,21 @@ void RedrawResultsPlot(DialogContext& ctx) {
   if (OutputWindow(ctx.Settings).Open == 0) return;
   ResultsPlotSources src = Sources(ctx);
   DrawResultsPlot(src);
+}
+
+void RefreshOutputWindow(DialogContext& ctx) {
+  if (OutputWindow(ctx.Settings).Open == 0) return;
+  const int count = std::clamp(ctx.Store.LoadCases.Count, 0, kMaxLoadCases);
+  std::vector<int> chosen(static_cast<std::size_t>(std::max(count, 1)), 0);
+  WDialogSelect(kResultLoadCaseListPane);
+  if (count > 0) WDialogGetMenu(kResultLoadCaseList, std::span<int>(chosen.data(), count));
+  if (std::find_if(chosen.begin(), chosen.end(), [](int f) { return f > 0; }) == chosen.end()) {
+    ResultChartSettings& chart = ResultChart(ctx.Settings);
+    HoldTabulatedLoadCase(chart, ctx.Store.LoadCases.Count);
+    FillResultGrid(ctx.Store, ctx.Units, chart.TabulatedLoadCase);
+    return;
+  }
+  RedrawResultsPlot(ctx);
 }
 
 DialogOutcome PlotQuantityCommand(DialogContext& ctx, int quantity) {

@@ -71,6 +71,13 @@ DialogOutcome PrintResultTableCommand(const std::filesystem::path& openedProject
 // Redraws the plot and refills the grid for the load cases chosen now.
 void RedrawResultsPlot(DialogContext& ctx);
 
+// An open window shows the results again as the program now stands: the
+// plot (its units, and the project named at its foot) and the grid. Called
+// after the unit system changes and after Save As; nothing happens while
+// the window is closed. With no load case chosen, only the grid is refilled
+// (the plot waits for a choice, and nobody is asked).
+void RefreshOutputWindow(DialogContext& ctx);
+
 // The panes: plot (185), load-case list (189), tabs (274), tree (184).
 const DialogModule& ResultPlotPaneModule();
 const DialogModule& ResultLoadCaseListModule();

@@ -205,6 +205,35 @@ TEST_F(OptionDialogTest, TextThatIsNoNumberIsRefusedNamingTheField) {
   }
 }
 
+// "Maximum load steps" takes 100 to 2000. An entry just outside either end
+// is refused as a spin refuses: it shows its value again as the focus
+// leaves, and OK stores that value. Each end is stored.
+TEST_F(OptionDialogTest, MaximumLoadStepsTakesOneHundredToTwoThousand) {
+  struct Case {
+    const char* typed;
+    const char* shown;  // once the focus has left
+    int stored;
+  };
+  const Case cases[] = {{"99", "500", 500},
+                        {"100", "100", 100},
+                        {"1800", "1800", 1800},
+                        {"2000", "2000", 2000},
+                        {"2001", "500", 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    store->Options.MaxLoadSteps = 500;
+    Open(AnalysisSettingDialog());
+    ASSERT_TRUE(KitKeys::TypeKeys(235, 1044, c.typed));
+    KitTest::Drain();
+    EXPECT_EQ(KitTest::FieldText(235, 1044), c.shown);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    Press(AnalysisSettingDialog(), 1599);
+    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
+    EXPECT_FALSE(KitTest::DialogShown(235));
+    EXPECT_EQ(store->Options.MaxLoadSteps, c.stored);
+  }
+}
+
 // A number outside a field's range is refused, never replaced: as the focus
 // leaves the field, and at Apply and OK, the rule's message is shown and
 // the entry stays, selected, with nothing stored.

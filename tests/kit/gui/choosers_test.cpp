@@ -50,6 +50,56 @@ TEST_F(ChooserTest, MessageBoxesTakeScriptedExitCodes) {
   EXPECT_EQ(first.title, "Warning");
 }
 
+// A message of many lines (a mesh change naming the rows of loads it moved)
+// stays on the screen with its button: beyond what the screen holds its
+// text scrolls within the box, and all of it is there to read. A short
+// message is shown as it is.
+TEST_F(ChooserTest, ATallMessageFitsTheScreenWithItsButton) {
+  const auto rows = [](int n) {
+    std::string text =
+        "The pile's mesh now has 20 elements. These rows of the loads along the pile could not "
+        "keep their depths:\r\n\r\n";
+    for (int r = 1; r <= n; ++r)
+      text += "Point load " + std::to_string(r) + " at " + std::to_string(r) +
+              ".250 m: moved to node 21 at 20.000 m (its nearest node holds another row).\r\n";
+    return text + "\r\nPlease check the loads.";
+  };
+  std::string paragraph = "displaced";
+  for (int w = 1; w < 900; ++w) paragraph += " displaced";
+  struct Case {
+    const char* name;
+    std::string text;
+    int screenWidth, screenHeight;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {"220 rows, 1366 x 768", rows(220), 1366, 768, true},
+      {"220 rows, 1920 x 1080", rows(220), 1920, 1080, true},
+      {"220 rows, 1024 x 600", rows(220), 1024, 600, true},
+      {"a long paragraph, 1366 x 768", paragraph, 1366, 768, true},
+      {"5 rows, 1366 x 768", rows(5), 1366, 768, false},
+  };
+  constexpr int kTitleBar = 40;  // room left for the window's title bar
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KitTest::SetScreenSize(c.screenWidth, c.screenHeight);
+    const KitTest::MessageBoxShape box = KitTest::ShownMessageBoxShape(c.text, "Quelmar");
+    EXPECT_EQ(box.scrolls, c.scrolls);
+    EXPECT_LE(box.height + kTitleBar, c.screenHeight);
+    EXPECT_LE(box.width, c.screenWidth);
+    // The button lies wholly inside the box.
+    const auto [left, top, width, height] = box.button;
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_GE(left, 0);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(left + width, box.width);
+    EXPECT_LE(top + height, box.height);
+    EXPECT_EQ(KitTest::ShownMessageBoxText(c.text, "Quelmar"), c.text);
+    EXPECT_TRUE(KitTest::CutMessageBoxTexts(c.text, "Quelmar").empty());
+  }
+}
+
 TEST_F(ChooserTest, AnUnansweredMessageBoxFailsTheTestNamingIt) {
   auto seen = Failures([] {
     WMessageBox(kMessageOkCancel, kMessageStop, 1,

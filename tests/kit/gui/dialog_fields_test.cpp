@@ -386,6 +386,24 @@ TEST_F(DialogTest, ColoursTooltipsAndProgressBars) {
   EXPECT_EQ(KitTest::ProgressValue(kDlg, 1016), 11);
 }
 
+// A tree 200 pixels wide cuts a long line; resting the mouse on it shows
+// the whole line, a line shown whole shows no tip. The lines of the input
+// tree are such lines: a value at the end of a long name.
+TEST_F(DialogTest, ATreeItemItCutsShowsItsWholeTextAsATip) {
+  const std::string angle = "Friction angle of the soil, phi (degrees) = 35.000";
+  const std::string length = "Total pile length (m) = 24.500 < 30.000 m of the site";
+  WDialogInsertTreeviewItem(1017, 0, kTreeFirst, 1, "Soil");
+  WDialogInsertTreeviewItem(1017, 1, kTreeLastChild, 10, "Layer 1");
+  WDialogInsertTreeviewItem(1017, 10, kTreeLastChild, 11, angle);
+  WDialogInsertTreeviewItem(1017, 1, kTreeAfter, 20, length);
+  WDialogInsertTreeviewItem(1017, 20, kTreeAfter, 30, "Loads");
+  WDialogSetTreeviewState(1017, 1, 2);
+  WDialogSetTreeviewState(1017, 10, 2);
+  const std::pair<int, std::string> cases[] = {
+      {1, ""}, {10, ""}, {11, angle}, {20, length}, {30, ""}};
+  for (const auto& [id, tip] : cases) EXPECT_EQ(KitTest::TreeItemTip(kDlg, 1017, id), tip) << id;
+}
+
 TEST_F(DialogTest, TreeItemsArePlacedByRelation) {
   WDialogInsertTreeviewItem(1017, 0, kTreeFirst, 1, "Project");
   WDialogInsertTreeviewItem(1017, 1, kTreeLastChild, 10, "Sections");

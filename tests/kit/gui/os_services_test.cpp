@@ -169,6 +169,76 @@ TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
   for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
 }
 
+// A web address goes to the desktop only when a browser can take it: the
+// desktop's default for its scheme, one named in BROWSER, or on a display
+// one of the browsers the opener tries by name.
+TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
+  const auto onPath = [](const std::string& program) {
+    const char* path = std::getenv("PATH");
+    for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
+      const std::size_t colon = folders.find(':');
+      if (fs::exists(fs::path(folders.substr(0, colon)) / program)) return true;
+      folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
+    }
+    return false;
+  };
+  if (!onPath("xdg-mime")) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
+  bool browserByName = false;
+  for (const char* name : kit::kDisplayBrowsers) browserByName = browserByName || onPath(name);
+  const std::vector<const char*> names = {
+      "XDG_CONFIG_HOME",     "XDG_CONFIG_DIRS",  "XDG_DATA_HOME",
+      "XDG_DATA_DIRS",       "BROWSER",          "DISPLAY",
+      "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+      "DESKTOP_SESSION",     "WAYLAND_DISPLAY"};
+  std::vector<std::pair<const char*, std::string>> saved;
+  for (const char* n : names)
+    if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+  for (const char* n : names) unsetenv(n);
+  const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  struct Case {
+    const char* name;
+    const char* exec;     // the https handler's program; "" for no handler
+    const char* browser;  // BROWSER; "" unset
+    bool display;
+    bool opens;
+  } cases[] = {
+      {"nothing at all", "", "", false, false},
+      {"a handler not installed", "quelmar-no-such-browser %u", "", false, false},
+      {"an installed handler", "sh %u", "", false, true},
+      {"a browser named by the user", "", "quelmar-no-such-browser:sh", false, true},
+      {"a named browser not installed", "", "quelmar-no-such-browser", false, false},
+      {"a display and no browser by name", "", "", true, browserByName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(config);
+    fs::remove_all(data);
+    fs::create_directories(config);
+    fs::create_directories(apps);
+    if (*c.exec != '\0') {
+      std::ofstream(config / "mimeapps.list")
+          << "[Default Applications]\nx-scheme-handler/https=browser.desktop\n";
+      std::ofstream(apps / "browser.desktop")
+          << "[Desktop Entry]\nType=Application\nName=Browser\nExec=" << c.exec << "\n";
+    }
+    if (*c.browser != '\0')
+      setenv("BROWSER", c.browser, 1);
+    else
+      unsetenv("BROWSER");
+    if (c.display)
+      setenv("DISPLAY", ":99", 1);
+    else
+      unsetenv("DISPLAY");
+    EXPECT_EQ(kit::DesktopHasProgramForAddress("https://quelmar.example/"), c.opens);
+  }
+  for (const char* n : names) unsetenv(n);
+  for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace quelmar
 

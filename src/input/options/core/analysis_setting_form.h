@@ -8,9 +8,10 @@
 
 namespace quelmar {
 
-// The load-step history holds 1500 steps.
+// The range of "Maximum load steps". A run keeps the history of at most
+// the first 1500 steps (BoundedMaxLoadSteps), whatever the setting.
 inline constexpr int kMinLoadStepsSetting = 100;
-inline constexpr int kMaxLoadStepsSetting = kMaxLoadSteps;
+inline constexpr int kMaxLoadStepsSetting = 2000;
 
 struct AnalysisSettingForm {
   int MaxLoadSteps = 1500;

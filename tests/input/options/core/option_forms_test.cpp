@@ -31,14 +31,24 @@ TEST(AnalysisSettingForm, EnglishDeflectionComesBackExactlyAndHiddenValuesStay) 
   EXPECT_EQ(store->Options.StiffnessMatrixOption, 3);
 }
 
-TEST(AnalysisSettingForm, LoadStepsHeldToTheHistory) {
-  auto store = testing::NewInputModel();
-  store->Options.MaxLoadSteps = 2000;
-  AnalysisSettingForm f = FillAnalysisSettingForm(*store, kSi);
-  EXPECT_EQ(f.MaxLoadSteps, 1500);
-  f.MaxLoadSteps = 1800;
-  ApplyAnalysisSettingForm(f, *store, kSi);
-  EXPECT_EQ(store->Options.MaxLoadSteps, 1500);
+TEST(AnalysisSettingForm, LoadStepsHeldToTheSettingsRange) {
+  struct Case {
+    int stored, shown, typed, kept;
+  };
+  const Case cases[] = {
+      {2000, 2000, 1800, 1800}, {1800, 1800, 2000, 2000}, {5000, 2000, 2001, 2000},
+      {50, 100, 99, 100},       {100, 100, 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    auto store = testing::NewInputModel();
+    store->Options.MaxLoadSteps = c.stored;
+    AnalysisSettingForm f = FillAnalysisSettingForm(*store, kSi);
+    EXPECT_EQ(f.MaxLoadSteps, c.shown);
+    f.MaxLoadSteps = c.typed;
+    ApplyAnalysisSettingForm(f, *store, kSi);
+    EXPECT_EQ(store->Options.MaxLoadSteps, c.kept);
+  }
 }
 
 TEST(SpecialAnalysisForms, LengthsInFeetAndLoadCasesCapped) {
