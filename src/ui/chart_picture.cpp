@@ -14,15 +14,22 @@ namespace quelmar {
 namespace {
 
 constexpr int kCopyingDialog = 162;
+constexpr int kCopyingText = 1778;
 
 }  // namespace
 
-void ShowCopyingNotice(int icon) {
+void ShowCopyingNotice(int icon, int centiseconds) {
   WDialogLoad(kCopyingDialog);
   WDialogSelect(kCopyingDialog);
-  if (icon != 0) WDialogTitle(icon);
+  // The dialog serves other waits too (the spreadsheet export, the p-y
+  // curves' calculation), which leave their own title and text in it.
+  if (icon != 0)
+    WDialogTitle("Copying", icon);
+  else
+    WDialogTitle("Copying");
+  WDialogPutString(kCopyingText, "Please wait. It is copying ...................");
   WDialogShow(kDialogSemiModeless);
-  IOsWait(30);
+  IOsWait(centiseconds);
   WDialogSelect(kCopyingDialog);
   WDialogHide();
 }

@@ -5,9 +5,10 @@
 
 namespace quelmar {
 
-// Shows the notice dialog for a moment and hides it again; `icon` is its
-// title-bar icon, 0 for none.
-void ShowCopyingNotice(int icon = 0);
+// Shows the notice dialog, titled "Copying" with its own text, for
+// `centiseconds` and hides it again; `icon` is its title-bar icon, 0 for
+// none.
+void ShowCopyingNotice(int icon = 0, int centiseconds = 30);
 
 // The notice, then the chart in `picture` of `dialog` onto the clipboard.
 void CopyChartPicture(int dialog, int picture, int icon = 0);

@@ -11,6 +11,7 @@
 #include "kit/gui/menus.h"
 #include "kit/gui/windows.h"
 #include "views/core/area_text_scale.h"
+#include "ui/chart_picture.h"
 #include "ui/picture_menu.h"
 
 namespace quelmar {
@@ -68,14 +69,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
 
 // The note stays up long enough to be read even when the copy is quick; the
 // wait keeps the window messages moving so that it is painted.
-void ShowCopyingNote() {
-  WDialogLoad(kCopyingNoteDialog);
-  WDialogSelect(kCopyingNoteDialog);
-  WDialogShow(kDialogSemiModeless);
-  IOsWait(kCopyingNoteCentiseconds);
-  WDialogSelect(kCopyingNoteDialog);
-  WDialogHide();
-}
+void ShowCopyingNote() { ShowCopyingNotice(0, kCopyingNoteCentiseconds); }
 
 }  // namespace
 

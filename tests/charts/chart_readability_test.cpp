@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "app/app_state.h"
 #include "app/event_routers.h"
 #include "chart_text_check.h"
@@ -232,6 +234,46 @@ void SixCrossingCases(ModelStore& store) {
   }
 }
 
+// The "Pu Limit" curves of a run whose ultimate resistance of load case 1
+// is negative, as a pile pushed the other way leaves it: the "(+)" limit
+// runs right of the cases from 89.834 kN/m (6.1556 kip/ft) at the head,
+// the "(-)" limit left of them, both widening down the pile.
+void NegativeUltimateResistance(ModelStore& store) {
+  const int n = store.Options.PileElementCount + 1;
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / (n - 1);
+    store.Results.UltimateResistance(1)(i) = -(89.8343 + 160.0 * t);
+  }
+}
+
+// Many load cases whose curves cross, a wave each of its own size, phase
+// and length, in colours of their own: so many extremes meet that several
+// find no place by their points and are written in the key.
+void ManyCrossingCases(ModelStore& store, int count) {
+  store.LoadCases.Count = count;
+  for (int c = 2; c <= count; ++c) store.LoadCases(c) = store.LoadCases(1);
+  const int n = store.Options.PileElementCount + 1;
+  ResultStore& r = store.Results;
+  for (int c = 1; c <= count; ++c) {
+    store.LineStyles.Colour(c) = KitRgb((37 * c) % 200, (91 * c) % 180, (53 * c) % 190 + 10);
+    store.LineStyles.LineType(c) = 0;
+    store.LineStyles.Thickness(c) = 1;
+    const double a = 0.5 + 0.5 * ((7 * c) % count) / count, phase = 0.55 * (c - 1);
+    const double wave = 5.0 + 0.35 * (c % 4);
+    for (int i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / (n - 1);
+      r.Deflection(c)(i) = 0.018 * a * std::sin(wave * t + phase) * (1.0 - 0.7 * t);
+      r.Rotation(c)(i) = 0.003 * a * std::cos(wave * t + phase);
+      r.BendingMoment(c)(i) = 1900.0 * a * std::sin(wave * t + phase) * (1.0 - 0.6 * t);
+      r.ShearForce(c)(i) = 750.0 * a * std::cos(wave * t + phase);
+      r.SoilReaction(c)(i) = -140.0 * a * std::sin(1.5 * wave * t + phase);
+      r.UltimateResistance(c)(i) = 100.0 + 250.0 * a * t;
+      r.SpringStiffness(c)(i) = 20000.0 * (1.0 + 0.5 * a * std::sin(4.0 * t + phase));
+      r.BendingStiffness(c)(i) = 4.0e6 * (1.0 + 0.2 * std::sin(8.0 * t + phase));
+    }
+  }
+}
+
 // A user series over the chart's values: twelve points down 80 % of the
 // pile, swinging across 70 % of the curves' range, in green.
 UserDataSeries UserSeriesAcross(const MultipleLoadCaseCurveSet& set, double pileLength) {
@@ -355,6 +397,38 @@ const std::vector<Chart>& Charts() {
          NoteDrawnCurves();
        },
        11, false, AnyText, false, false, true},
+      // The soil reaction beside its "Pu Limit" curves, of a run whose
+      // ultimate resistance is negative, of six crossing load cases and
+      // then of two: each extreme by its point or under its own curve's
+      // entry in the key.
+      {"soil reaction with Pu limits",
+       [](Scene& s, int variant) {
+         SixCrossingCases(s.store);
+         NegativeUltimateResistance(s.store);
+         ComputeResultAxisLevels(s.store, s.units);
+         std::vector<MultipleLoadCaseRow> rows;
+         for (int c = 1; c <= (variant == 0 ? 6 : 2); ++c) rows.push_back({LoadCaseLabel(c), 1});
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, 5, {});
+         DrawMultipleLoadCaseChart(set, 5, s.store.AxisLevels, s.store.Options.UnitSystem, 1);
+         NoteDrawnCurves();
+       },
+       2, false, AnyText, false, false, true},
+      // Many crossing load cases, every quantity, min and max on: more
+      // rows in the key (entries and lines of marks) than curves, every
+      // row apart from the next.
+      {"many crossing load cases",
+       [](Scene& s, int variant) {
+         ManyCrossingCases(s.store, 12);
+         ComputeResultAxisLevels(s.store, s.units);
+         std::vector<MultipleLoadCaseRow> rows;
+         for (int c = 1; c <= 12; ++c) rows.push_back({LoadCaseLabel(c), 1});
+         const int quantity = variant + 1;
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
+                                   1);
+         NoteDrawnCurves();
+       },
+       8, false, AnyText, false, false, true},
       {"results plot as printed",
        [](Scene& s, int) {
          ResultChartSettings chart;
@@ -865,6 +939,132 @@ TEST_F(UnitSwitchChartTest, MultipleLoadCasePlotIsDrawnInTheUnitsInForce) {
     }
   }
   App().Store = std::make_unique<ModelStore>();
+}
+
+// The check of the marks itself: a value written in the key is checked
+// against the data of the curve whose entry it stands under. The soil
+// reaction beside its "Pu Limit" curves, drawn as the program draws it in
+// English units, passes; with a value of the key moved under another
+// curve's entry, or that entry's value replaced by another curve's extreme
+// (the "(+)" limit's 6.1556 under "Pu Limit (-)"), it fails.
+class CurveMarkCheckTest : public PlotsTest {};
+
+TEST_F(CurveMarkCheckTest, AKeyValueOfAnotherCurveFails) {
+  auto store = Project(kUnitsEnglish);
+  const UnitTable units = UnitsOf(kUnitsEnglish);
+  SixCrossingCases(*store);
+  NegativeUltimateResistance(*store);
+  ComputeResultAxisLevels(*store, units);
+  std::vector<MultipleLoadCaseRow> rows;
+  for (int c = 1; c <= 6; ++c) rows.push_back({LoadCaseLabel(c), 1});
+  const auto set = BuildMultipleLoadCaseCurves(*store, units, rows, 5, {});
+  int bitmap = 0;
+  WBitmapCreate(bitmap, kWindowWidth, kWindowHeight);
+  IGrSelect(kTargetBitmap, bitmap);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrAreaClear();
+  DrawMultipleLoadCaseChart(set, 5, store->AxisLevels, kUnitsEnglish, 1);
+  NoteDrawnCurves();
+  const DisplayList drawn = CurrentDisplayList();
+  WBitmapDestroy(bitmap);
+  const std::vector<DrawnCurve>& curves = DrawnCurves();
+  ASSERT_EQ(curves.size(), 8u);  // six cases, "Pu Limit (+)", "Pu Limit (-)"
+
+  // Each curve's largest and smallest drawn value, worked out here.
+  std::vector<std::pair<double, double>> range;
+  for (const DrawnCurve& c : curves) {
+    double lo = 1e300, hi = -1e300;
+    for (const auto& piece : c.plot)
+      for (const GrPoint& q : piece) lo = std::min(lo, q.x), hi = std::max(hi, q.x);
+    range.push_back({lo, hi});
+  }
+  EXPECT_NEAR(range[6].first, 6.1556, 5e-5);  // "(+)" from 89.834 kN/m at the head
+  EXPECT_NEAR(range[7].second, -6.1556, 5e-5);
+  const auto names = [&](double v, std::size_t c) {
+    return std::fabs(v - range[c].first) <= 1e-4 * std::fabs(range[c].first) + 1e-3 ||
+           std::fabs(v - range[c].second) <= 1e-4 * std::fabs(range[c].second) + 1e-3;
+  };
+  // The values written in the key (blue, right of the frame) and the entry
+  // each stands under.
+  struct KeyValue {
+    std::size_t item, entry;
+  };
+  std::vector<KeyValue> key;
+  for (std::size_t i = 0; i < drawn.items.size(); ++i) {
+    const GrPrimitive& p = drawn.items[i];
+    if (p.kind != GrKind::kText || p.user.empty() || p.style.rgb != KitRgb(0, 0, 255) ||
+        p.user[0].x <= FrameRight())
+      continue;
+    std::size_t entry = curves.size();
+    for (std::size_t c = 0; c < curves.size(); ++c)
+      if (curves[c].keyY > p.user[0].y &&
+          (entry == curves.size() || curves[c].keyY < curves[entry].keyY))
+        entry = c;
+    ASSERT_LT(entry, curves.size()) << p.text;
+    key.push_back({i, entry});
+  }
+  ASSERT_FALSE(key.empty()) << "no value was written in the key";
+  // The value to move: "Pu Limit (-)"'s if it has one in the key; the
+  // other curve: one whose extremes it does not name ("Pu Limit (+)").
+  KeyValue chosen = key.front();
+  for (const KeyValue& k : key)
+    if (k.entry == 7) chosen = k;
+  const double value = std::strtod(drawn.items[chosen.item].text.c_str(), nullptr);
+  std::size_t other = curves.size();
+  for (std::size_t c : {std::size_t{6}, std::size_t{0}, std::size_t{1}, std::size_t{2},
+                        std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{7}})
+    if (other == curves.size() && c != chosen.entry && !names(value, c) && curves[c].keyY >= 0.0)
+      other = c;
+  ASSERT_LT(other, curves.size());
+  // Area units to the picture's fractions along y, from two texts.
+  double ratio = 0.0;
+  for (const GrPrimitive& a : drawn.items)
+    for (const GrPrimitive& b : drawn.items)
+      if (ratio == 0.0 && a.kind == GrKind::kText && b.kind == GrKind::kText && !a.user.empty() &&
+          !b.user.empty() && std::fabs(a.user[0].y - b.user[0].y) > 0.1)
+        ratio = (a.device[0].y - b.device[0].y) / (a.user[0].y - b.user[0].y);
+  ASSERT_NE(ratio, 0.0);
+
+  struct Case {
+    const char* name;
+    std::function<void(DisplayList&)> change;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"as drawn", [](DisplayList&) {}, false},
+      {"moved under another curve's entry",
+       [&](DisplayList& list) {
+         GrPrimitive& p = list.items[chosen.item];
+         const double dy = curves[other].keyY - curves[chosen.entry].keyY;
+         p.user[0].y += dy;
+         p.device[0].y += dy * ratio;
+       },
+       true},
+      {"another curve's extreme under its entry",
+       [&](DisplayList& list) {
+         list.items[chosen.item].text =
+             ExtremeMarkText(static_cast<float>(range[other].first), 5, kUnitsEnglish);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DisplayList list = drawn;
+    c.change(list);
+    ::testing::TestPartResultArray failures;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+      CheckCurveMarks(list, kWindowWidth, kWindowHeight);
+    }
+    bool underAnother = false;
+    for (int i = 0; i < failures.size(); ++i)
+      underAnother = underAnother ||
+                     std::string(failures.GetTestPartResult(i).message()).find("not its extreme") !=
+                         std::string::npos;
+    EXPECT_EQ(failures.size() > 0, c.fails) << drawn.items[chosen.item].text;
+    EXPECT_EQ(underAnother, c.fails) << drawn.items[chosen.item].text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChart, ChartReadabilityTest,

@@ -9,6 +9,7 @@
 #include "kit/graphics/presentation_graphics.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "ui/chart_picture.h"
 
 namespace quelmar {
 
@@ -40,12 +41,7 @@ DialogOutcome Open(DialogContext& ctx, int) {
 }
 
 void CopyChart() {
-  WDialogLoad(kCopyingDialog);
-  WDialogSelect(kCopyingDialog);
-  WDialogShow(kDialogSemiModeless);
-  IOsWait(10);
-  WDialogSelect(kCopyingDialog);
-  WDialogHide();
+  ShowCopyingNotice(0, 10);
   WDialogSelect(kMomentCurvatureChartDialog);
   IGrSelect(kTargetPicture, kMomentCurvatureChartPicture);
   IGrArea(0.01, 0.01, 0.99, 0.99);

@@ -173,7 +173,9 @@ std::vector<KeyMark> WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
 // The key: one entry per curve down the key area, and under the entry of a
 // curve whose marks found no place by their points a line of those marks,
 // in blue as on the chart. Rows a measured label height apart where they
-// fit, the first a line below the title's band.
+// fit, the first a line below the title's band; where the rows (entries and
+// lines of marks together) do not fit so, the key is written smaller until
+// they do, so that no row runs into the next.
 void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& keyMarks) {
   const int count = static_cast<int>(set.Curves.size());
   std::vector<std::vector<std::string>> under(static_cast<std::size_t>(count));
@@ -191,12 +193,17 @@ void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& ke
     IGrTextExtent(TrimTrailingBlanks(c.Label), w, unused);
     widest = std::max(widest, w);
   }
-  const double fit =
+  double fit =
       kLabelStart + widest > kKeyRight && widest > 0.0 ? (kKeyRight - kLabelStart) / widest : 1.0;
   WGrTextFont(kFontArial, 0, kMarkFontWidth * fit, kMarkFontHeight * fit);
   double length = 0.0, height = 0.0;
   IGrTextExtent("Load Case 0", length, height);
   const double room = (0.975 - 0.075) / std::max(lines, 1);
+  if (height > 0.0 && 1.1 * height > room) {
+    fit *= room / (1.1 * height);
+    WGrTextFont(kFontArial, 0, kMarkFontWidth * fit, kMarkFontHeight * fit);
+    IGrTextExtent("Load Case 0", length, height);
+  }
   const double step = std::min(std::max(0.04, 1.1 * height), room);
   const double first = std::max(0.95 - height, 0.075 + (lines - 1) * step);
   double y = std::min(0.95, first);

@@ -36,7 +36,9 @@ std::string NodeValueLabel(int quantity, double v, const UnitTable& units,
   if (quantity == 1) exponent = exponent || a <= 0.001;
   if (quantity == 2) exponent = true;
   const double shown = v * Results3dDisplayFactor(units, quantity);
-  return "  " + WrittenNumber(shown, exponent ? kExponentFormat : format);
+  // A small value keeps three significant digits, as the summary does.
+  return "  " + (exponent ? WrittenNumber(shown, kExponentFormat)
+                          : Results3dNumber(shown, format, kExponentFormat));
 }
 
 std::string NodeDepthLabel(double depth, const UnitTable& units, const std::string& format) {

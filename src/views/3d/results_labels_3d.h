@@ -19,7 +19,9 @@ namespace quelmar {
 std::string LabelNumberFormat(int decimals);
 
 // "  " and the shown value of a node; exponent form for large (and, for a
-// deflection, tiny) stored values, always for a rotation.
+// deflection, tiny) stored values, always for a rotation, and for a value
+// below 1 that the decimals would leave with fewer than three significant
+// digits.
 std::string NodeValueLabel(int quantity, double stored, const UnitTable& units,
                            const std::string& format);
 // "  " and a node depth, never in exponent form.

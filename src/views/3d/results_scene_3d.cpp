@@ -106,6 +106,21 @@ ResultExtremes FindResultExtremes(int n, std::span<const double> depths,
   return e;
 }
 
+std::string Results3dNumber(double value, std::string_view fixed, std::string_view exponent) {
+  const std::string text = WrittenNumber(value, fixed);
+  if (value == 0.0 || !(std::fabs(value) < 1.0)) return text;
+  // The digits from the first one that is not a zero.
+  int significant = 0;
+  for (char ch : text) {
+    if (ch == 'E' || ch == 'e') break;
+    if (ch >= '1' && ch <= '9')
+      ++significant;
+    else if (ch == '0' && significant > 0)
+      ++significant;
+  }
+  return significant >= 3 ? text : WrittenNumber(value, exponent);
+}
+
 float Results3dDiagramScale(int scalingFactor) {
   // The scene is in metres in both unit systems, so the width is too.
   return (static_cast<float>(scalingFactor) * 0.2f) * 10.0f;
@@ -131,9 +146,9 @@ std::string Results3dSummaryText(const ModelStore& store, const UnitTable& units
   };
   return std::string(TrimBlanks(info.Title)) + " for Load Combination " +
          Trimmed(IntegerToString(c, "(I3)")) + kCrLf + kCrLf +
-         "Max = " + WrittenNumberOrSmall(e.Max, "(F15.3)", "(ES15.2)") + " " + unit + kCrLf +
+         "Max = " + Results3dNumber(e.Max, "(F15.3)", "(ES15.2)") + " " + unit + kCrLf +
          where(e.MaxNode, e.DepthAtMax) + "    " + kCrLf + kCrLf +
-         "Min = " + WrittenNumberOrSmall(e.Min, "(F15.3)", "(ES15.2)") + " " + unit + kCrLf +
+         "Min = " + Results3dNumber(e.Min, "(F15.3)", "(ES15.2)") + " " + unit + kCrLf +
          where(e.MinNode, e.DepthAtMin);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/model_store.h"
@@ -67,6 +68,12 @@ struct Results3dScene {
 
 // Half the largest diagram width: S = factor x 2 m in both unit systems.
 float Results3dDiagramScale(int scalingFactor);
+
+// A value of the 3D view written with `fixed`, or with `exponent` where
+// below 1 in size it would keep fewer than three significant digits there:
+// a rotation of -0.002697 rad is "-2.70E-03", never "-0.003". A zero stays
+// in the fixed form, unsigned.
+std::string Results3dNumber(double value, std::string_view fixed, std::string_view exponent);
 
 // The summary of displayed values (CR LF between lines).
 std::string Results3dSummaryText(const ModelStore& store, const UnitTable& units, int quantity,

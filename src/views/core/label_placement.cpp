@@ -159,9 +159,11 @@ bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
   const int d3 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1);
   const int d4 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
   if (d1 != d2 && d3 != d4) return true;
-  // Touching or collinear: one end on the other segment.
-  return PointToSegment(a, b.x1, b.y1) == 0.0 || PointToSegment(a, b.x2, b.y2) == 0.0 ||
-         PointToSegment(b, a.x1, a.y1) == 0.0 || PointToSegment(b, a.x2, a.y2) == 0.0;
+  // Touching or collinear: one end within half a pixel of the other
+  // segment (a leader drawn through another's point reads as tied to it).
+  constexpr double kTouch = 0.5;
+  return PointToSegment(a, b.x1, b.y1) <= kTouch || PointToSegment(a, b.x2, b.y2) <= kTouch ||
+         PointToSegment(b, a.x1, a.y1) <= kTouch || PointToSegment(b, a.x2, a.y2) <= kTouch;
 }
 
 }  // namespace

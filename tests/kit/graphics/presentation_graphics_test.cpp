@@ -256,21 +256,33 @@ class ChartTexts : public GraphicsTest {};
 // (or the main title stands above the values, written after them). Every
 // two texts stand at least a blank of the larger font apart, across or
 // down, inside the picture; each axis keeps numbers enough to be read.
+// Also on pictures three and four times as wide as high, where a blank is
+// that many times more of the height than of the width: the room kept
+// above and below a text is reckoned in the height's scale.
 TEST_F(ChartTexts, AxisNumbersAndTitlesStandABlankApart) {
   struct Case {
     const char* name;
     bool valuesOnTop;  // the value axis along the top, the main title above it
+    int width, height;
+    double bottom, top;  // of the plot area
   };
-  const std::array<Case, 2> cases = {{{"values under the plot", false}, {"values on top", true}}};
+  const std::array<Case, 4> cases = {{
+      {"values under the plot", false, 900, 560, 0.075, 0.95},
+      {"values on top", true, 900, 560, 0.075, 0.85},
+      // The main title low over the plot, above the depth axis's first
+      // number at the corner.
+      {"values under the plot, three times as wide as high", false, 1800, 560, 0.2, 0.85},
+      {"values under the plot, four times as wide as high", false, 2400, 600, 0.2, 0.86},
+  }};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGraphics();
-    constexpr int kW = 900, kH = 560;
+    const int kW = c.width, kH = c.height;
     UsePicture(1301, kW, kH);
     IGrArea(0, 0, 1, 1);
     IGrUnits(0, 0, 1, 1);
     PgNewPlot(kPgLines, 1, 2);
-    PgArea(0.10, 0.075, 0.65, c.valuesOnTop ? 0.85 : 0.95);
+    PgArea(0.10, c.bottom, 0.65, c.top);
     PgUnits(-2400.0, 80.0, 2400.0, 0.0);
     WGrTextFont(kFontArial, 1, 0.018333, 0.050417);
     if (!c.valuesOnTop) PgTitle(1, "[Min: -2996.865  Max: 2999.393]", "C", 0.5);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@
 #include "reports/core/report_checks.h"
 #include "reports/core/report_fixture.h"
 #include "reports/export/export_wait.h"
+#include "results/windows/chart_copy.h"
 #include "runs/run_observer.h"
 #include "tools/xlsx_package/xlsx_package.h"
+#include "ui/chart_picture.h"
 #include "ui/program_settings.h"
 #include "views/core/model_view_options.h"
 
@@ -283,6 +286,34 @@ TEST_F(SpreadsheetExportTest, FailuresAreReportedAndNothingIsOpened) {
     if (c.olderBook) {
       EXPECT_EQ(test::ReadBytes(book), "an older workbook");
     }
+  }
+}
+
+// The export's wait note is the chart copies' note too: each shows its own
+// title and text, whichever came before (a copy from the output window's
+// charts, which sets the note's icon, and one from a dialog's picture).
+TEST_F(SpreadsheetExportTest, EachWaitNoteReadsItsOwnTitleAndText) {
+  const fs::path book = dir_ / "out folder" / "Pile results.xlsx";
+  const std::vector<std::function<void()>> copies = {
+      [] { CopyChartToClipboard(1250, [] { return true; }); },
+      [] { ShowCopyingNotice(); },
+  };
+  for (std::size_t k = 0; k < copies.size(); ++k) {
+    SCOPED_TRACE(k);
+    UseRealHelper();
+    fs::remove(book);
+    KitTest::AnswerFile(book.string());
+    Export();
+    ASSERT_TRUE(fs::exists(book));
+    EXPECT_EQ(KitTest::DialogTitle(kExportWaitDialog), "Creating Excel Spreadsheet");
+    EXPECT_EQ(KitTest::FieldText(kExportWaitDialog, kExportWaitText),
+              "Please wait while the Excel spreadsheet is being created...");
+    copies[k]();
+    EXPECT_EQ(KitTest::DialogTitle(kExportWaitDialog), "Copying");
+    EXPECT_EQ(KitTest::FieldText(kExportWaitDialog, kExportWaitText),
+              "Please wait. It is copying ...................");
+    EXPECT_FALSE(KitTest::DialogShown(kExportWaitDialog));
+    EXPECT_TRUE(KitTest::ClippedTexts(kExportWaitDialog).empty());
   }
 }
 

@@ -106,6 +106,30 @@ TEST(Results3dSummary, WritesSmallExtremesWithTheirValues) {
             std::string::npos);
 }
 
+// A value below 1 keeps three significant digits: where three decimals
+// would keep fewer it is written as the 3D view's labels write it, in
+// exponent form. Each rotation is held at every node, so it is both the
+// largest and the smallest.
+TEST(Results3dSummary, SmallValuesKeepThreeSignificantDigits) {
+  struct Case {
+    double rotation;
+    const char* written;
+  };
+  const Case cases[] = {
+      {-0.002697, "-2.70E-03"}, {1.234e-5, "1.23E-05"}, {0.0512, "5.12E-02"},
+      {-0.0987, "-9.87E-02"},   {0.1234, "0.123"},      {0.5, "0.500"},
+      {123.4, "123.400"},       {-0.9996, "-1.000"},    {0.0, "0.000"},
+  };
+  auto store = MomentModel();
+  for (const Case& c : cases) {
+    for (int i = 0; i <= 60; ++i) store->Results.Rotation(2)(i) = c.rotation;
+    const std::string summary = Results3dSummaryText(*store, Units(1), 2, 2);
+    const std::string unit = std::string(" ") + c.written + " (Rad)\r\n";
+    EXPECT_NE(summary.find("Max =" + unit), std::string::npos) << c.rotation << "\n" << summary;
+    EXPECT_NE(summary.find("Min =" + unit), std::string::npos) << c.rotation << "\n" << summary;
+  }
+}
+
 TEST(Results3dScene, DiagramIsNormalisedToTheScalingFactor) {
   struct Case {
     int quantity;
@@ -191,7 +215,12 @@ TEST(Results3dLabels, NumbersByQuantityAndDecimals) {
       {"large moment", 3, 1, 3, 1234.5, "  1.23E+03"},
       {"zero moment", 3, 1, 3, 0.0, "  0.000"},
       {"tiny deflection", 1, 1, 3, 0.0004, "  4.00E-04"},
-      {"deflection", 1, 1, 3, 0.0123, "  0.012"},
+      // Three decimals would leave two significant digits, one or none.
+      {"deflection", 1, 1, 3, 0.0123, "  1.23E-02"},
+      {"small moment", 3, 1, 3, -0.002697, "  -2.70E-03"},
+      {"moment of one decimal", 3, 1, 1, 0.5, "  5.00E-01"},
+      {"moment below 1", 3, 1, 3, 0.5, "  0.500"},
+      {"moment of one decimal over 1", 3, 1, 1, 123.4, "  123.4"},
       {"zero deflection", 1, 1, 3, 0.0, "  0.00E+00"},
       {"rotation", 2, 1, 3, 0.0021, "  2.10E-03"},
       {"English moment of 1200 kN.m", 3, 2, 3, 1200.0, "  8.85E+02"},
