@@ -354,11 +354,11 @@ std::string EmptyFieldReason(int column) {
          "a number.";
 }
 
-std::string EmptyPlaceReason(int column) {
-  return "Column " + std::to_string(column) +
-         " is empty: nothing stands where the file's other lines hold it, and every number after "
-         "it would be read one column too far left. Every column up to the last number of a line "
-         "must hold a number.";
+std::string EmptyPlaceReason(int column, bool byHeading) {
+  return "Column " + std::to_string(column) + " is empty: nothing stands " +
+         (byHeading ? "under its heading" : "where the file's other lines hold it") +
+         ", and every number after it would be read one column too far left. Every column up to "
+         "the last number of a line must hold a number.";
 }
 
 // Whether an empty column moves a chosen one: it stands at or before the
@@ -426,8 +426,68 @@ bool PlacedLine(std::string_view line, const std::vector<std::string_view>& toke
          IsNumberToken(tokens.front());
 }
 
-ColumnPlaces AgreedColumnPlaces(const std::vector<std::string>& lines, long first) {
-  ColumnPlaces places;
+// The place a value matches: the index of the one column whose place it
+// overlaps, or -1 when it overlaps none or several.
+int MatchedColumn(const Place& value, const std::vector<Place>& columns) {
+  int matched = -1;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (!Overlap(value, columns[c])) continue;
+    if (matched >= 0) return -1;
+    matched = static_cast<int>(c);
+  }
+  return matched;
+}
+
+// The names of a heading and their places: what stands in a cell between
+// tabs, names within a cell parted by two blanks or more ("Depth (m)  qc
+// (MPa)"). Names parted by single blanks are one name: nothing then says
+// where each stands.
+std::vector<Place> HeadingNames(std::string_view line) {
+  std::vector<Place> names;
+  int cell = 0;
+  std::size_t cellStart = 0;
+  bool open = false;
+  int blanks = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '\t') {
+      ++cell;
+      cellStart = i + 1;
+      open = false;
+      blanks = 0;
+      continue;
+    }
+    if (c == ' ' || c == '"') {
+      if (++blanks >= 2) open = false;
+      continue;
+    }
+    const int at = static_cast<int>(i - cellStart);
+    if (open) {
+      names.back().End = at + 1;
+    } else {
+      names.push_back({cell, at, at + 1});
+      open = true;
+    }
+    blanks = 0;
+  }
+  return names;
+}
+
+// Where the columns of a file stand: as its fullest data lines agree, and
+// as its heading names them. The heading is the last line above the first
+// data line that is not blank; it counts only where it names more columns
+// than the fullest lines hold values, and each value of those lines stands
+// under one name, in order: then a column left empty on every line (a
+// blank fs column of a fixed-width file, an empty u2 before an Rf column)
+// is told from its heading.
+struct FileColumns {
+  ColumnPlaces Data;
+  ColumnPlaces Heading;
+};
+
+FileColumns AgreedColumnPlaces(const std::vector<std::string>& lines, long first) {
+  FileColumns file;
+  ColumnPlaces& places = file.Data;
   std::size_t fullest = 0;
   std::vector<std::vector<Place>> full;
   for (long index = first; index < static_cast<long>(lines.size()); ++index) {
@@ -440,12 +500,33 @@ ColumnPlaces AgreedColumnPlaces(const std::vector<std::string>& lines, long firs
     }
     full.push_back(TokenPlaces(line));
   }
-  if (full.empty()) return places;
+  if (full.empty()) return file;
+
+  for (long index = std::min<long>(first, static_cast<long>(lines.size())) - 1; index >= 0;
+       --index) {
+    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
+    if (IsBlankLine(line)) continue;
+    if (line.find_first_of(",;") != std::string::npos || PlacedLine(line, Tokens(line))) break;
+    std::vector<Place> names = HeadingNames(line);
+    if (names.size() <= fullest) break;
+    const bool fits = std::all_of(full.begin(), full.end(), [&](const std::vector<Place>& values) {
+      int before = -1;
+      for (const Place& value : values) {
+        const int c = MatchedColumn(value, names);
+        if (c <= before) return false;
+        before = c;
+      }
+      return true;
+    });
+    if (fits) file.Heading = {true, std::move(names)};
+    break;
+  }
+
   places.Columns = full.front();
   for (const std::vector<Place>& line : full) {
     for (std::size_t c = 0; c < fullest; ++c) {
       Place& column = places.Columns[c];
-      if (line[c].Cell != column.Cell) return places;  // not agreed
+      if (line[c].Cell != column.Cell) return file;  // not agreed
       column.Start = std::min(column.Start, line[c].Start);
       column.End = std::max(column.End, line[c].End);
     }
@@ -454,10 +535,10 @@ ColumnPlaces AgreedColumnPlaces(const std::vector<std::string>& lines, long firs
     const Place& before = places.Columns[c - 1];
     const Place& after = places.Columns[c];
     if (before.Cell > after.Cell || (before.Cell == after.Cell && before.End > after.Start))
-      return places;  // columns overlap: a free layout
+      return file;  // columns overlap: a free layout
   }
   places.Agreed = true;
-  return places;
+  return file;
 }
 
 // The first column a line leaves empty by its values' places, 0 when none
@@ -467,14 +548,9 @@ int EmptyPlaceColumn(std::string_view line, const ColumnPlaces& places) {
   const std::vector<Place> values = TokenPlaces(line);
   if (values.size() >= places.Columns.size()) return 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    std::size_t matched = places.Columns.size();
-    for (std::size_t c = 0; c < places.Columns.size(); ++c) {
-      if (!Overlap(values[i], places.Columns[c])) continue;
-      if (matched != places.Columns.size()) return 0;  // two places: not told
-      matched = c;
-    }
-    if (matched == places.Columns.size() || matched < i) return 0;
-    if (matched > i) return static_cast<int>(i) + 1;
+    const int matched = MatchedColumn(values[i], places.Columns);
+    if (matched < static_cast<int>(i)) return 0;  // none, several or an earlier one: not told
+    if (matched > static_cast<int>(i)) return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -631,7 +707,7 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
   int lastColumn = 0;  // an empty field at or before it shifts a chosen column
   for (const ImportColumn& c : columns) lastColumn = std::max(lastColumn, c.Column);
   const long first = std::max(choices.FirstLine, 1) - 1;
-  const ColumnPlaces places = AgreedColumnPlaces(lines, first);
+  const FileColumns places = AgreedColumnPlaces(lines, first);
   bool haveDepth = false;
   double lastDepth = 0.0;
   int firstLineNumbers = 0;
@@ -656,8 +732,10 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
       return RefusedAt(lineNumber, line, EmptyFieldReason(empty));
     const std::vector<std::string_view> tokens = Tokens(line);
     if (PlacedLine(line, tokens)) {
-      if (const int empty = EmptyPlaceColumn(line, places); ShiftsAChosenColumn(empty, lastColumn))
-        return RefusedAt(lineNumber, line, EmptyPlaceReason(empty));
+      for (const ColumnPlaces* told : {&places.Data, &places.Heading}) {
+        if (const int empty = EmptyPlaceColumn(line, *told); ShiftsAChosenColumn(empty, lastColumn))
+          return RefusedAt(lineNumber, line, EmptyPlaceReason(empty, told == &places.Heading));
+      }
     }
     if (firstLineNumbers == 0) firstLineNumbers = static_cast<int>(tokens.size());
     double value[4] = {0.0, 0.0, 0.0, 0.0};

@@ -97,9 +97,10 @@ struct CptImportResult {
 // quoted field holding a separator ("0,10"), an empty field at or before the
 // last chosen column, naming the column: between two commas or semicolons
 // ("4.1;1.8;;0.08"), or a value missing inside a tab- or blank-separated line
-// where the file's fullest lines agree on each column's place (an empty
-// field between tabs, a blank column of a fixed-width file; padding tabs on
-// a line holding every value are read), a missing depth or qc, a token of a
+// where the file's fullest lines agree on each column's place, or under a
+// heading naming more columns than they hold (an empty field between tabs,
+// a blank column of a fixed-width file; padding tabs on a line holding every
+// value are read), a missing depth or qc, a token of a
 // chosen column that is not a number (naming the column and the first
 // character that cannot be part of a number, a NUL byte included), a line holding
 // both commas and semicolons, a line whose numbers are not all separated

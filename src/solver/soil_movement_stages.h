@@ -23,8 +23,8 @@ enum class SoilMovementStageWay { kTangentPasses = 0, kChordPasses = 1, kEquilib
 inline constexpr int kSoilMovementStageWayCount = 3;
 
 // Settings the tests use to reach a way of settling a stage on purpose, and
-// a count of the stages each way settled. Held per thread; a run leaves the
-// settings as it found them.
+// a count of the stages each way settled. Held per thread; a run changes
+// the counts alone.
 struct SoilMovementStageHooks {
   int FirstWay = 0;                              // the ways before it are not tried
   int LastWay = kSoilMovementStageWayCount - 1;  // nor those after it
