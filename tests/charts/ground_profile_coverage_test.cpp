@@ -454,15 +454,16 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       return p.style.rgb == KitRgb(60, 60, 60) && p.angleDegrees == 0.0 && HasLetter(p.text) &&
              !p.user.empty() && p.user[0].y > 0.0;
     });
-    if (target.width >= 1500) {
-      // Maximised: a band that the water line runs through keeps its layer's name,
-      // moved off the line, where the band is high enough to hold it.
-      if (waterBand > 0)
-        EXPECT_NE(HeldTexts(picture.list).flowing.find("Name: " + LayerName(waterBand) + " "),
-                  std::string::npos)
-            << "layer " << waterBand << " lost its name to the water line";
+    // On the pane at 1366 x 768 and maximised: a band that the water line
+    // runs through keeps its layer's name, moved off the line, where the
+    // band is high enough to hold it.
+    if (target.width >= 1000 && waterBand > 0)
+      EXPECT_NE(HeldTexts(picture.list).flowing.find("Name: " + LayerName(waterBand) + " "),
+                std::string::npos)
+          << "layer " << waterBand << " lost its name to the water line";
+    // Maximised: every thickness on its line at about the others' size.
+    if (target.width >= 1500)
       ExpectThicknessesAtTheirSize(picture.list, picture.height, promised, units);
-    }
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
     // No text below the legible floor, the ruler's numbers neither.
     for (const GrPrimitive& item : picture.list.items)

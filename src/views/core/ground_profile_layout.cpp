@@ -376,10 +376,10 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
     g.Extent(font, LineText(plan.runs[i]), widths[i], height);
   }
   // A line is written centred in its cell under its top edge; its ink
-  // (descenders too) reaches half the cell either way, and a pixel of
-  // shading more. The water's line is two pixels wide.
+  // (descenders too) stays within half the cell either way. The water's
+  // line is two pixels wide.
   const double cell = font.height * g.UnitsUp();
-  const double halfInk = 0.5 * cell + g.PixelHeight();
+  const double halfInk = 0.5 * cell;
   const double reach = halfInk + near + g.PixelHeight();
   const auto reachesSymbol = [&](std::size_t i) {
     return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
@@ -419,9 +419,14 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
                      double top, double bottom,
                      const std::vector<std::vector<std::string>>& versions, const WaterMark* water,
                      std::size_t mostLines) {
-  for (const auto& lines : versions) {
-    const std::string text = JoinLines(lines);
-    for (double scale : LegibleScales(g, font)) {
+  // A water line inside the band takes a line's room out of it: the
+  // shortest version (the layer's name) is then tried down to the floor
+  // itself before it is left out.
+  const bool waterInside = water != nullptr && water->level < top && water->level > bottom;
+  for (std::size_t v = 0; v < versions.size(); ++v) {
+    const std::string text = JoinLines(versions[v]);
+    const bool last = v + 1 == versions.size();
+    for (double scale : waterInside&& last ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
       const ProfileFont scaled = font.Scaled(scale);
       BlockPlan plan = PlanBandBlock(g, scaled, left, right, top, bottom, text, water);
       if (!plan.clear || plan.runs.empty()) continue;
