@@ -264,6 +264,15 @@ struct ThicknessNumber {
 
 constexpr float kThicknessLineX = 0.65f;
 
+// How many digits' width more than a blank a number keeps from a text on
+// its line that it would otherwise be read with.
+constexpr double kReadApartDigits = 4.0;
+
+// The width of a pane (pixels across the picture's user units) from which
+// the column beside the profile holds the thicknesses of a profile's many
+// layers.
+constexpr double kRoomyPanePixels = 1000.0;
+
 std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
                                                   const GroundProfileFrame& f, float lengthFactor,
                                                   float toe, const std::vector<GapBox>& others) {
@@ -275,6 +284,20 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
   const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
   const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
   const double x = kThicknessLineX * f.HalfWidth;
+  // A number flat on a line with a text to its left is read as that text's
+  // value: it keeps a few characters' width from the texts it would be
+  // read with (a section's text), not a blank only.
+  std::vector<GapBox> readWith = others;
+  {
+    double digit = 0.0, h = 0.0;
+    g.Extent(StandardProfileFont(f), "0", digit, h);
+    for (GapBox& box : readWith) {
+      if (box.x2 >= box.x1)
+        box.x2 += kReadApartDigits * digit;
+      else
+        box.x1 += kReadApartDigits * digit;
+    }
+  }
   float above = 0.0f;
   bool smallSize = false;  // the size last set, which the toe's layer keeps
   for (int i = 1; i <= LayerCount(s); ++i) {
@@ -299,9 +322,27 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
     n.text = FormatTrimmed(n.value, "(F15.2)");
     const ProfileFont font = smallSize ? SmallProfileFont(f) : StandardProfileFont(f);
     const double middle = 0.5 * (drawn.top + stretchBottom);
-    n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines);
+    // Turned at about the size of the other thicknesses, else flat beside
+    // the line; only where neither fits, turned smaller down to the floor
+    // (a window too small for the column beside it to hold them all).
+    n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines, true);
     if (!n.along.shown)
-      n.flat = PlaceFlatBeside(g, font, n.text, x, -1, stretchBottom, drawn.top, lines, others);
+      n.flat =
+          PlaceFlatBeside(g, font, n.text, x, -1, stretchBottom, drawn.top, lines, readWith, true);
+    // On a window where even the smallest step stays legible the column
+    // beside has room: a number that fits its stretch only much smaller
+    // stands there. On a smaller one it is made smaller, flat off its
+    // stretch's middle (above or below a text in the way) or turned.
+    const bool roomy = LegibleScales(g, font).size() == kProfileTextScales.size() &&
+                       g.PixelWidth() > 0.0 &&
+                       2.0 * f.HalfWidth / g.PixelWidth() >= kRoomyPanePixels;
+    if (!n.OnItsLine() && !roomy) {
+      const FlatLinesPlace off =
+          PlaceLinesBeside(g, font, {n.text}, x, -1, stretchBottom, drawn.top, lines, readWith);
+      if (off.shown) n.flat = {true, off.scale, off.font, off.xs.front(), off.ys.front()};
+      if (!n.OnItsLine())
+        n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines);
+    }
     numbers.push_back(std::move(n));
   }
   return numbers;
@@ -454,10 +495,14 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
       BandText block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
       // A block that would meet the toe's level, written left of the pile,
       // ends a blank short of it.
+      // (four digits more than a blank short: a number on a name's line
+      // close after it is read as its value).
+      double digit = 0.0, h = 0.0;
+      g.Extent(standard, "0", digit, h);
+      const double apart = BlankWidth(g, standard) + kReadApartDigits * digit;
       for (const GapBox& box : toeBox)
-        if (block.shown &&
-            MeetsAny(box, BandTextBoxes(g, left, block), BlankWidth(g, standard), 0.0)) {
-          right = std::min(box.x1, box.x2) - BlankWidth(g, standard);
+        if (block.shown && MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0)) {
+          right = std::min(box.x1, box.x2) - apart;
           block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
         }
       WriteBandText(g, left, right, block);
@@ -499,7 +544,21 @@ double ElevationTitleLevel(const ModelViewContext& v, const GroundProfileFrame& 
   const float s1 = MinorRulerStep(0.01f * f.DepthExtent);
   double length = 0.0, height = 0.0;
   IGrTextExtent(ElevationTitle(v), length, height);
-  return std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight(f));
+  double level =
+      std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight(f));
+  // The water's symbol, where the water stands at or near the ground,
+  // reaches above it: the title, where it runs that far, stands clear
+  // above the symbol.
+  if (FlagOn(v.Options.ShowWaterTable)) {
+    const KitGauge g(f);
+    const ProfileFont standard = StandardProfileFont(f);
+    const WaterMark m = WaterTableMarkOf(v.Store, f, static_cast<float>(v.Units.LengthToDisplay));
+    const double left = -f.HalfWidth + f.BandUnit, blank = BlankWidth(g, standard);
+    const double clearance = ClearanceY(g, standard);
+    if (left + length + blank > m.symbolLeft && m.symbolTop > level - 0.5 * height - clearance)
+      level = std::max(level, m.symbolTop + 0.5 * height + clearance);
+  }
+  return level;
 }
 
 void DrawRulerTicks(const ModelViewContext& v, const GroundProfileFrame& f,
@@ -772,8 +831,12 @@ double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
   IGrTextExtent(text, w, h);
   const bool descends = text.find_first_of("gjpqy(),") != std::string::npos;
   const KitGauge g(f);
-  const double below =
-      descends ? 0.5 * h + ClearanceY(g, StandardProfileFont(f)) : 0.3 * h + 2.0 * PixelHeight(f);
+  // The ground's line, and the water's (two pixels wide) where the water
+  // stands at the ground, keep the near clearance off its ink.
+  const double below = descends
+                           ? 0.5 * h + ClearanceY(g, StandardProfileFont(f))
+                           : 0.3 * h + PixelHeight(f) + NearClearanceY(g, StandardProfileFont(f)) +
+                                 2.0 * PixelHeight(f);
   return std::max<double>(f.TopLevel + 0.015f * f.Span, f.TopLevel + below);
 }
 

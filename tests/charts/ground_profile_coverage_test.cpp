@@ -9,8 +9,10 @@
 // on a layer boundary; each in SI and English units. Each picture also
 // passes the chart checker.
 #include <algorithm>
-#include <cstdlib>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -39,6 +41,7 @@ struct Project {
   std::vector<double> lengths;
   double water = 0.0;  // m
   bool cpt = false;
+  double shear = 1000.0;  // kN at the head
 };
 
 const std::vector<Project>& Projects() {
@@ -60,6 +63,20 @@ const std::vector<Project>& Projects() {
        {kSectionPipe},
        {25.0},
        1.5 + 2.0 + 3.3 + 4.5},
+      {"a 4.20 m layer among thin ones, the water 0.85 m below the first's top",
+       {2.0, 0.6, 0.9, 4.2, 0.7, 9.0, 0.8, 1.1, 6.0},
+       {kSectionCircular},
+       {20.0},
+       0.85,
+       false,
+       800.0},
+      {"the water at the ground under an 800 kN shear",
+       {3.0, 5.5, 12.0},
+       {kSectionCircular},
+       {15.0},
+       0.0,
+       false,
+       800.0},
   };
   return projects;
 }
@@ -97,6 +114,7 @@ std::unique_ptr<ModelStore> StoreOf(const Project& p, int unitSystem) {
   store->LoadCases.Count = 1;
   SetProfileLayers(*store, p.layers, p.water, LayerName);
   SetSections(*store, p);
+  store->LoadCases(1).ShearOrDeflection = p.shear;
   if (p.cpt) AddHarbourSounding(*store);
   return store;
 }
@@ -248,6 +266,137 @@ void ExpectOverlayWhole(const DisplayList& list, int profileColour) {
   EXPECT_LE(pieces, 2) << "the qc curve is cut into " << pieces << " pieces";
 }
 
+// A text that is a number: digits with a sign and a point, and a unit.
+bool IsNumber(const std::string& t) {
+  std::size_t i = t.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  if (t[i] == '-') ++i;
+  const std::size_t digits = t.find_first_not_of("0123456789.", i);
+  if (digits == i) return false;
+  if (digits == std::string::npos) return true;
+  const std::string unit = t.substr(digits);
+  return unit == " m" || unit == " ft" || unit == " in";
+}
+
+bool HasLetter(const std::string& t) {
+  return std::any_of(t.begin(), t.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// A layer's thickness on its dimension line is written at the size of the
+// others of its kind (the standard size, the small size for a layer of a
+// display unit or less; the toe's layer in the size of the layer above),
+// made no smaller than kNumberLeastScale of that: a number much smaller than
+// its neighbours is misread or not read. The standard size is the ruler's
+// title's.
+void ExpectThicknessesAtTheirSize(const DisplayList& list, int height, const Promised& p,
+                                  const UnitTable& u) {
+  double standard = 0.0;
+  for (const GrPrimitive& item : list.items)
+    if (item.kind == GrKind::kText && item.text.rfind("Elevation (", 0) == 0)
+      standard = item.font.cellHeight * height;
+  ASSERT_GT(standard, 0.0);
+  const double small = standard * kProfileSmallTextHeight / kProfileTextHeight;
+  std::vector<double> design;
+  for (std::size_t k = 0; k < p.thicknessMetres.size(); ++k) {
+    const bool last = k + 1 == p.thicknessMetres.size() && k > 0;
+    const double t = (last ? p.thicknessMetres[k - 1] : p.thicknessMetres[k]) * u.LengthToDisplay;
+    design.push_back(static_cast<float>(t) > 1.0f ? standard : small);
+  }
+  for (const GrPrimitive& item : list.items) {
+    if (item.kind != GrKind::kText || item.style.rgb != KitRgb(131, 0, 0) || item.user.empty() ||
+        item.user[0].x > 45.0)
+      continue;  // beside the column the thicknesses of thin bands stand smaller
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < p.thicknesses.size(); ++k)
+      if (p.thicknesses[k] == item.text)
+        least = std::min(least, std::max(kNumberLeastScale * design[k], kProfileTextFloorPixels));
+    if (!std::isfinite(least)) continue;
+    EXPECT_GE(item.font.cellHeight * height, least - 1e-6)
+        << "thickness \"" << item.text << "\" of " << item.font.cellHeight * height << " px";
+  }
+}
+
+// No name read with another thing's number. A reader takes a number that
+// stands on a name's line to its right as the name's value ("Circular
+// Section 2.00"). So a flat text with letters and a flat number not of its
+// own line (another colour, font or level: the runs of one line of a block,
+// a label and its value at a tab stop, share all three) never share a text
+// line, their inks meeting in some row, unless four digits' width of clear
+// paper parts them or something is drawn between them (a line down the
+// gap, as the band's edge or a dimension line).
+void ExpectNoNameReadWithANumber(const DisplayList& list, int width, int height) {
+  DisplayList bare;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind != GrKind::kText) bare.items.push_back(p);
+  const QImage ground = RenderDisplayList(bare, width, height);
+  std::vector<const GrPrimitive*> flat;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind == GrKind::kText && p.angleDegrees == 0.0 && !p.device.empty()) flat.push_back(&p);
+  for (const GrPrimitive* name : flat) {
+    // The overlay's axis title reads with its own axis's numbers.
+    if (!HasLetter(name->text) || IsNumber(name->text) ||
+        name->text.rfind("Cone tip resistance", 0) == 0)
+      continue;
+    const MeasuredText a = MeasureText(*name, width, height);
+    for (const GrPrimitive* number : flat) {
+      if (number == name || !IsNumber(number->text)) continue;
+      const bool sameLine = number->style.rgb == name->style.rgb &&
+                            std::fabs(number->font.cellHeight - name->font.cellHeight) < 1e-9 &&
+                            std::fabs(number->device[0].y - name->device[0].y) * height < 0.5;
+      if (sameLine) continue;
+      const MeasuredText b = MeasureText(*number, width, height);
+      if (a.ink.Empty() || b.ink.Empty() || b.ink.x1 <= a.ink.x2) continue;
+      const int y1 = std::max(a.ink.y1, b.ink.y1), y2 = std::min(a.ink.y2, b.ink.y2);
+      if (y1 > y2) continue;
+      // Four digits: a digit is two blanks wide.
+      const double apart = 8.0 * std::max(a.blank, b.blank);
+      if (b.ink.x1 - a.ink.x2 - 1 >= apart) continue;
+      const QRgb paper = ground.pixel(std::min(width - 1, a.ink.x2 + 1), (y1 + y2) / 2);
+      const auto differs = [&](QRgb c) {
+        return std::abs(qRed(c) - qRed(paper)) > 48 || std::abs(qGreen(c) - qGreen(paper)) > 48 ||
+               std::abs(qBlue(c) - qBlue(paper)) > 48;
+      };
+      bool between = false;
+      for (int x = a.ink.x2 + 1; x < b.ink.x1 && !between; ++x) {
+        bool column = true;
+        for (int y = y1; y <= y2 && column; ++y)
+          if (!differs(ground.pixel(x, y))) column = false;
+        between = column;
+      }
+      EXPECT_TRUE(between) << "\"" << name->text << "\" is read with \"" << number->text << "\" ("
+                           << b.ink.x1 - a.ink.x2 - 1 << " px apart)";
+    }
+  }
+}
+
+// No text on a line: two clear pixels between a text's ink and anything
+// drawn (a line, the edge of a fill), so that the text stands off it.
+void ExpectTextsOffLines(const DisplayList& list, int width, int height,
+                         const std::function<bool(const GrPrimitive&)>& chosen) {
+  DisplayList bare;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind != GrKind::kText) bare.items.push_back(p);
+  const QImage ground = RenderDisplayList(bare, width, height);
+  for (const GrPrimitive& p : list.items) {
+    if (p.kind != GrKind::kText || p.device.empty() || !chosen(p)) continue;
+    const InkBox b = TextInk(p, width, height);
+    if (b.Empty()) continue;
+    const int x1 = std::max(0, b.x1 - 2), x2 = std::min(width - 1, b.x2 + 2);
+    const int y1 = std::max(0, b.y1 - 2), y2 = std::min(height - 1, b.y2 + 2);
+    const QRgb first = ground.pixel(b.x1, (b.y1 + b.y2) / 2);
+    int crossed = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const QRgb c = ground.pixel(x, y);
+        if (std::abs(qRed(c) - qRed(first)) > 48 || std::abs(qGreen(c) - qGreen(first)) > 48 ||
+            std::abs(qBlue(c) - qBlue(first)) > 48)
+          ++crossed;
+      }
+    EXPECT_EQ(crossed, 0) << "\"" << p.text << "\" stands on a line";
+  }
+}
+
 class GroundProfileCoverageTest : public PlotsTest,
                                   public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -267,6 +416,16 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     EXPECT_EQ(WriteProjectFile(file, *store), ProjectWriteStatus::kDone) << file;
   }
 
+  // The layer whose band the water line runs through (between its top and
+  // its bottom), if any.
+  int waterBand = 0;
+  for (std::size_t k = 0; k < project.layers.size(); ++k) {
+    double top = 0.0;
+    for (std::size_t j = 0; j < k; ++j) top += project.layers[j];
+    if (project.water > top + 0.3 && project.water < top + project.layers[k] - 0.3 &&
+        k + 1 < project.layers.size())
+      waterBand = static_cast<int>(k + 1);
+  }
   const ProfilePicture page = DrawProfilePage(*store, units, options);
   const Held onPage = HeldTexts(page.list);
   // Every layer's thickness too: on its line, or beside the column where
@@ -289,6 +448,22 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       demand.wrapped = true;
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
+    ExpectNoNameReadWithANumber(picture.list, picture.width, picture.height);
+    // The pile-head loads off the ground's and the water's lines.
+    ExpectTextsOffLines(picture.list, picture.width, picture.height, [](const GrPrimitive& p) {
+      return p.style.rgb == KitRgb(60, 60, 60) && p.angleDegrees == 0.0 && HasLetter(p.text) &&
+             !p.user.empty() && p.user[0].y > 0.0;
+    });
+    // On the pane at 1366 x 768 and maximised: a band that the water line
+    // runs through keeps its layer's name, moved off the line, where the
+    // band is high enough to hold it.
+    if (target.width >= 1000 && waterBand > 0)
+      EXPECT_NE(HeldTexts(picture.list).flowing.find("Name: " + LayerName(waterBand) + " "),
+                std::string::npos)
+          << "layer " << waterBand << " lost its name to the water line";
+    // Maximised: every thickness on its line at about the others' size.
+    if (target.width >= 1500)
+      ExpectThicknessesAtTheirSize(picture.list, picture.height, promised, units);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
     // No text below the legible floor, the ruler's numbers neither.
     for (const GrPrimitive& item : picture.list.items)

@@ -128,7 +128,10 @@ TEST_F(GroundProfileTest, DefaultModelInSiUnits) {
   const GrPrimitive* shear = TextNamed(list, "Shear Force = 1000.000 kN");
   ASSERT_NE(shear, nullptr);
   EXPECT_NEAR(shear->user[0].x, 5.625, kTol);
-  EXPECT_NEAR(shear->user[0].y, 0.015 * 37.5, kTol);
+  // Beside the arrow's head, or as much higher as keeps its ink off the
+  // ground's line and the water's, which stands at the ground here.
+  EXPECT_GE(shear->user[0].y, 0.015 * 37.5 - kTol);
+  EXPECT_LT(shear->user[0].y, 0.035 * 37.5);
   const GrPrimitive* moment = TextNamed(list, "Bending Moment = 50.00 kN.m");
   ASSERT_NE(moment, nullptr);
   EXPECT_NEAR(moment->user[0].x, 3.25, kTol);

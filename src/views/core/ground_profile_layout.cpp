@@ -371,12 +371,16 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   plan.clear = end >= floorLine && WidestLine(g, font, plan.runs) <= LineRoom(g, font, left, right);
   if (water == nullptr || !plan.clear) return plan;
   std::vector<double> widths(plan.runs.size(), 0.0);
-  double inkHeight = pitch;
   for (std::size_t i = 0; i < plan.runs.size(); ++i) {
     double height = 0.0;
     g.Extent(font, LineText(plan.runs[i]), widths[i], height);
-    if (height > inkHeight) inkHeight = height;
   }
+  // A line is written centred in its cell under its top edge; its ink
+  // (descenders too) stays within half the cell either way. The water's
+  // line is two pixels wide.
+  const double cell = font.height * g.UnitsUp();
+  const double halfInk = 0.5 * cell;
+  const double reach = halfInk + near + g.PixelHeight();
   const auto reachesSymbol = [&](std::size_t i) {
     return widths[i] > 0.0 && left + widths[i] >= water->symbolLeft && left <= water->symbolRight;
   };
@@ -384,21 +388,22 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   const std::size_t count = plan.runs.size();
   std::size_t first = count;
   for (std::size_t i = 0; i < count && first == count; ++i) {
-    const double middle = top - (static_cast<double>(i) + 0.5) * pitch;
-    const double high = middle + 0.5 * inkHeight + near, low = middle - 0.5 * inkHeight - near;
+    const double middle = plan.lineTops[i] - 0.5 * cell;
+    const double high = middle + reach, low = middle - reach;
     const bool onLine = water->level >= low && water->level <= high;
     const bool onSymbol =
         reachesSymbol(i) && water->symbolBottom <= high && water->symbolTop >= low;
     if (onLine || onSymbol) first = i;
   }
   if (first == count) return plan;
+  // That line and those under it move down just clear of the mark: of the
+  // symbol where a moved line reaches it, else of the line.
   double clear = water->level;
   for (std::size_t i = first; i < count; ++i)
     if (reachesSymbol(i) && water->symbolBottom < clear) clear = water->symbolBottom;
-  // The moved lines' first ink edge the near clearance below the mark.
-  const double movedTop = clear - near - 0.5 * inkHeight + 0.5 * pitch;
-  const double movedCount = static_cast<double>(count - first);
-  const double lowest = movedTop - (movedCount - 0.5) * pitch - 0.5 * inkHeight;
+  const double movedTop = clear - reach + 0.5 * cell;
+  const double lowest =
+      movedTop - static_cast<double>(count - first - 1) * pitch - 0.5 * cell - halfInk;
   if (lowest < bottom + near) {
     plan.clear = false;
     return plan;
@@ -414,9 +419,14 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
                      double top, double bottom,
                      const std::vector<std::vector<std::string>>& versions, const WaterMark* water,
                      std::size_t mostLines) {
-  for (const auto& lines : versions) {
-    const std::string text = JoinLines(lines);
-    for (double scale : LegibleScales(g, font)) {
+  // A water line inside the band takes a line's room out of it: the
+  // shortest version (the layer's name) is then tried down to the floor
+  // itself before it is left out.
+  const bool waterInside = water != nullptr && water->level < top && water->level > bottom;
+  for (std::size_t v = 0; v < versions.size(); ++v) {
+    const std::string text = JoinLines(versions[v]);
+    const bool last = v + 1 == versions.size();
+    for (double scale : waterInside&& last ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
       const ProfileFont scaled = font.Scaled(scale);
       BlockPlan plan = PlanBandBlock(g, scaled, left, right, top, bottom, text, water);
       if (!plan.clear || plan.runs.empty()) continue;
@@ -667,11 +677,26 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
 
 // --- Numbers along a dimension line -----------------------------------------------------------
 
+namespace {
+
+// The scales a text may take: down to the floor; a number read beside
+// others of its kind no smaller than kNumberLeastScale of their size (the
+// floor where that is below it).
+std::vector<double> ScalesOf(const ProfileTextGauge& g, const ProfileFont& font, bool keepSize) {
+  std::vector<double> scales = LegibleScales(g, font);
+  if (keepSize)
+    while (scales.size() > 1 && scales.back() < kNumberLeastScale - 1e-9) scales.pop_back();
+  return scales;
+}
+
+}  // namespace
+
 TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
-                        double lo, double hi, double wanted, const std::vector<double>& lines) {
+                        double lo, double hi, double wanted, const std::vector<double>& lines,
+                        bool keepSize) {
   const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
   TurnedPlace place;
-  for (double s : LegibleScales(g, font)) {
+  for (double s : ScalesOf(g, font, keepSize)) {
     const ProfileFont scaled = font.Scaled(s);
     const double length = TurnedLength(g, scaled, text);
     if (FindClearSpotAlong(lo, hi, wanted, length, crossings, NearClearanceY(g, scaled),
@@ -687,11 +712,12 @@ TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, cons
 
 FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
                           const std::string& text, double lineX, int side, double lo, double hi,
-                          const std::vector<double>& lines, const std::vector<GapBox>& others) {
+                          const std::vector<double>& lines, const std::vector<GapBox>& others,
+                          bool keepSize) {
   const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
   const double middle = 0.5 * (lo + hi);
   FlatPlace place;
-  for (double s : LegibleScales(g, font)) {
+  for (double s : ScalesOf(g, font, keepSize)) {
     const ProfileFont scaled = font.Scaled(s);
     double w = 0.0, h = 0.0;
     g.Extent(scaled, text, w, h);

@@ -30,6 +30,11 @@ inline constexpr double kProfileTextFloorPixels = 7.0;
 // on a page): a thinner layer would vanish under its boundary lines.
 inline constexpr double kProfileBandFloorPixels = 3.0;
 
+// The least a number read beside others of its kind (a layer's thickness
+// beside the other thicknesses) is made of their size: one that fits its
+// place only smaller stands elsewhere.
+inline constexpr double kNumberLeastScale = 0.8;
+
 // The steps by which a text is made smaller to fit its place, from its
 // design size down; a step below the legible floor is not taken.
 inline constexpr std::array<double, 5> kProfileTextScales = {1.0, 0.9, 0.8, 0.7, 0.6};
@@ -252,7 +257,9 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
 
 // A text turned by 90 degrees along a stretch from lo up to hi, clear of
 // its ends and of the lines crossing it, at the size of `font` or smaller
-// down to the floor.
+// down to the floor; with `keepSize`, no smaller than kNumberLeastScale
+// of `font` (at the floor where `font` is below it): a number read beside
+// others of its kind is not written much smaller than they are.
 struct TurnedPlace {
   bool shown = false;
   double scale = 1.0;
@@ -260,12 +267,14 @@ struct TurnedPlace {
   double centre = 0.0;
 };
 TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
-                        double lo, double hi, double wanted, const std::vector<double>& lines);
+                        double lo, double hi, double wanted, const std::vector<double>& lines,
+                        bool keepSize = false);
 
 // A text written flat beside a vertical dimension line at `lineX`, on the
 // side `side` (-1 left, +1 right) a blank off it, inside the stretch lo..hi
 // it measures, clear of the lines across the column and of other texts.
-// `x` is where the text starts, `y` its middle.
+// `x` is where the text starts, `y` its middle. With `keepSize`, as
+// PlaceTurned.
 struct FlatPlace {
   bool shown = false;
   double scale = 1.0;
@@ -274,7 +283,8 @@ struct FlatPlace {
 };
 FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
                           const std::string& text, double lineX, int side, double lo, double hi,
-                          const std::vector<double>& lines, const std::vector<GapBox>& others);
+                          const std::vector<double>& lines, const std::vector<GapBox>& others,
+                          bool keepSize = false);
 
 // Lines written flat one under the other beside a vertical dimension line
 // (a length too wide for the room beside its line on one line, as its

@@ -119,9 +119,10 @@ TEST(GroundProfileLayout, ATextTooWideForItsRoomIsMadeSmallerToTheFloor) {
 
 TEST(GroundProfileLayout, TheWaterLineMovesLinesBelowIt) {
   // Three lines from 0 down in a 20-unit band; the water at -4.5 runs
-  // through the second line (-2.2 .. -4.4, with the near clearance of 0.65
-  // round it): it and the third move down, the moved line's cell (a pitch
-  // high) starting the near clearance under the water; the first stays.
+  // through the second line (its cell -2.2 .. -4.2, the near clearance of
+  // 0.65 and half the water's two-pixel line round it): it and the third
+  // move down, the moved line's cell starting 0.65 + 0.1 under the water;
+  // the first stays.
   const RuleGauge g;
   WaterMark water;
   water.level = -4.5;
@@ -133,30 +134,34 @@ TEST(GroundProfileLayout, TheWaterLineMovesLinesBelowIt) {
   ASSERT_TRUE(t.shown);
   ASSERT_EQ(t.lineTops.size(), 3u);
   EXPECT_DOUBLE_EQ(t.lineTops[0], 0.0);
-  EXPECT_NEAR(t.lineTops[1], -5.15, 1e-9);
-  EXPECT_NEAR(t.lineTops[2], -7.35, 1e-9);
+  EXPECT_NEAR(t.lineTops[1], -5.25, 1e-9);
+  EXPECT_NEAR(t.lineTops[2], -7.45, 1e-9);
 }
 
 TEST(GroundProfileLayout, AWaterLineInAShortBandSplitsTheBlockBeforeLinesAreGivenUp) {
-  // Two lines in an 8.5-pixel font that may go to 0.9 and no smaller: a
-  // pitch of 1.05 (ink as high), a clearance of 0.61 and a near clearance
-  // of 0.305. With the water at -1.5 the first line (ink to -1.05, and
-  // 0.305 more) stays above it and the second moves just under it: its top
-  // at -1.5 - 0.305, its ink down to -2.855, above the band's bottom and
-  // the near clearance. A full clearance each side of the water would
-  // leave no room for either line in a band of 3.2.
+  // Two lines in an 8.5-pixel font that may go to 0.9 and no smaller. A
+  // line's ink is its cell; it keeps the near clearance and half the
+  // water's two-pixel line off the water. At full size (cell 0.85, pitch
+  // 1.05, near clearance 0.305) with the water at -1.5 the first line
+  // (ink to -0.85, and 0.405 more) stays above it and the second (middle
+  // -1.475) moves just under it: its top at -1.5 - 0.83 + 0.425, its ink
+  // down to -2.755, above the band's bottom and the near clearance. A full
+  // clearance each side of the water would leave no room for either line
+  // in a band of 3.2.
   struct Case {
     const char* what;
     double band;  // from 0 down to -band
     double water;
+    double scale;
     std::vector<double> tops;  // the lines shown, their top edges
   };
   const Case cases[] = {
-      {"a line above the water and one below", 3.2, -1.5, {0.0, -1.805}},
-      {"the water below the block: nothing moves", 3.2, -2.8, {0.0, -1.05}},
-      // Below the water the second line would end at -2.855 (-2.745 at
-      // 0.9), past -2.6 + 0.305: the first line alone stands above it.
-      {"no room under the water: a line fewer", 2.6, -1.5, {0.0}},
+      {"a line above the water and one below", 3.2, -1.5, 1.0, {0.0, -1.905}},
+      {"the water below the block: nothing moves", 3.2, -2.8, 1.0, {0.0, -1.05}},
+      // Under the water the second line would end at -2.755 (-2.6445 at
+      // 0.9), past -2.6 + 0.305 (0.2795): the first line alone stands
+      // above it.
+      {"no room under the water: a line fewer", 2.6, -1.5, 1.0, {0.0}},
   };
   const RuleGauge g;
   for (const Case& c : cases) {
@@ -170,7 +175,7 @@ TEST(GroundProfileLayout, AWaterLineInAShortBandSplitsTheBlockBeforeLinesAreGive
     const BandText t =
         FitBandText(g, {0.0085, 0.0085}, 0.0, 40.0, 0.0, -c.band, Versions(2), &water);
     ASSERT_TRUE(t.shown);
-    EXPECT_DOUBLE_EQ(t.scale, 1.0);
+    EXPECT_DOUBLE_EQ(t.scale, c.scale);
     ASSERT_EQ(t.lineTops.size(), c.tops.size());
     for (std::size_t k = 0; k < c.tops.size(); ++k) EXPECT_NEAR(t.lineTops[k], c.tops[k], 1e-9);
   }
