@@ -155,6 +155,10 @@ inline constexpr double kSoilMovementStageAccuracy = 1e-5;
 // equilibrium itself by Newton steps, in parts of the stage halved down to
 // 1/2^kSoilMovementSplitLimit of it where a part does not converge.
 inline constexpr int kSoilMovementSplitLimit = 20;
+// The parts one stage may try, settled or not: a stage that needs more has
+// not settled. Without it a stage whose parts settle only near the smallest
+// size would try some 2^21 parts, each up to a full Newton solve.
+inline constexpr int kSoilMovementPartLimit = 100;
 
 // Status on return: 104 converged (with the step count); 105 the iteration
 // cap (1000) or the MaxLoadSteps limit passed without convergence; 113 a

@@ -290,7 +290,8 @@ StageOutcome MovementStages::EquilibriumParts() {
   const double smallest = std::ldexp(1.0, -SoilMovementStageHooksForTesting().SplitLimit);
   double done = 0.0;
   double part = 1.0;
-  while (done < 1.0) {
+  for (int tried = 1; done < 1.0; ++tried) {
+    if (tried > SoilMovementStageHooksForTesting().PartLimit) return StageOutcome::kNotSettled;
     const double share = std::min(part, 1.0 - done);
     for (int i = 0; i < nodes_; ++i) partMovement_[At(i)] = share * dys_[At(i)];
     const StageOutcome end = SolvePartForEquilibrium(partMovement_, partIncrement_);

@@ -29,6 +29,7 @@ struct SoilMovementStageHooks {
   int FirstWay = 0;                              // the ways before it are not tried
   int LastWay = kSoilMovementStageWayCount - 1;  // nor those after it
   int SplitLimit = kSoilMovementSplitLimit;      // parts down to 1/2^SplitLimit of a stage
+  int PartLimit = kSoilMovementPartLimit;        // parts one stage may try
   std::array<long long, kSoilMovementStageWayCount> SettledBy{};
 };
 SoilMovementStageHooks& SoilMovementStageHooksForTesting();

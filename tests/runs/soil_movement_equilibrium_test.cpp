@@ -649,12 +649,13 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
 // of stages each way settled starts at 0. The defaults come back after it.
 struct StageWaysOnly {
   StageWaysOnly(SoilMovementStageWay first, SoilMovementStageWay last,
-                int splitLimit = kSoilMovementSplitLimit) {
+                int splitLimit = kSoilMovementSplitLimit, int partLimit = kSoilMovementPartLimit) {
     SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
     hooks = SoilMovementStageHooks{};
     hooks.FirstWay = static_cast<int>(first);
     hooks.LastWay = static_cast<int>(last);
     hooks.SplitLimit = splitLimit;
+    hooks.PartLimit = partLimit;
   }
   ~StageWaysOnly() { SoilMovementStageHooksForTesting() = SoilMovementStageHooks{}; }
   StageWaysOnly(const StageWaysOnly&) = delete;
@@ -758,12 +759,17 @@ TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStag
     const char* name;
     SoilMovementStageWay first, last;
     int splitLimit;
+    int partLimit = kSoilMovementPartLimit;
   };
   const Case cases[] = {
       {"tangent passes only", SoilMovementStageWay::kTangentPasses,
        SoilMovementStageWay::kTangentPasses, kSoilMovementSplitLimit},
       {"whole stages by Newton steps", SoilMovementStageWay::kEquilibriumParts,
        SoilMovementStageWay::kEquilibriumParts, 0},
+      // A stage whose parts would go on being halved and doubled ends when
+      // it has tried its share of parts, as a stage that cannot be split.
+      {"Newton parts, one part tried a stage", SoilMovementStageWay::kEquilibriumParts,
+       SoilMovementStageWay::kEquilibriumParts, kSoilMovementSplitLimit, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -773,7 +779,7 @@ TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStag
     RunState state;
     state.Project = {folder.path / "spread.kvx", folder.path / "spread.kvx"};
     runs_test::RecordingObserver observer;
-    const StageWaysOnly ways(c.first, c.last, c.splitLimit);
+    const StageWaysOnly ways(c.first, c.last, c.splitLimit, c.partLimit);
     EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::CasesFailed);
     ASSERT_EQ(observer.summary.size(), 1u);
     EXPECT_EQ(observer.summary[0], kRunStatusSoilMovementNotSettled);
