@@ -121,7 +121,8 @@ TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::current_path(dir);
-  for (const char* f : {"keep.kvx", "keep.CSV", "eng.XLSX"}) std::ofstream(dir / f) << "kept";
+  const char* const kept[] = {"keep.kvx", "keep.CSV", "eng.XLSX", "pier 1.5m.kvx"};
+  for (const char* f : kept) std::ofstream(dir / f) << "kept";
   constexpr int kAsk = kFileSave | kFileAskOverwrite | kFileFollowFolder | kFileAppendExt;
   struct Case {
     const char* filter;
@@ -136,6 +137,12 @@ TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
       {"CSV file|*.csv|", kAsk, "keep", "keep.CSV", "keep.CSV"},
       {"Excel Workbook (*.xlsx)|*.xlsx|", kAsk, "eng", "eng.XLSX", "eng.XLSX"},
       {"Quelmar file (*.kvx)|*.kvx|", kAsk, "new", "", "new.kvx"},
+      // Another file of the same length and extension is not the one typed.
+      {"CSV file|*.csv|", kAsk, "kemp", "", "kemp.csv"},
+      // A dot inside the name is no extension of the filter's.
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "pier 1.5m", "pier 1.5m.kvx", "pier 1.5m.kvx"},
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "pier 2.5m", "", "pier 2.5m.kvx"},
+      {"CSV file|*.csv|", kAsk, "results.v2", "", "results.v2.csv"},
       // Typed whole, another case names another file on this system.
       {"Quelmar file (*.kvx)|*.kvx|", kAsk, "KEEP.KVX", "", "KEEP.KVX"},
       {"Quelmar file (*.kvx)|*.kvx|", kAsk & ~kFileAskOverwrite, "keep", "", "keep.kvx"},
@@ -178,7 +185,7 @@ TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
     }
     KitTest::Reset();
   }
-  for (const char* f : {"keep.kvx", "keep.CSV", "eng.XLSX"}) {
+  for (const char* f : kept) {
     std::ifstream in(dir / f);
     std::string text;
     in >> text;
