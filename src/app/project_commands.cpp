@@ -211,7 +211,11 @@ void EndProgram() {
 
 }  // namespace
 
-void SetProjectWindowHooks(ProjectWindowHooks* hooks) { Session().Hooks = hooks; }
+void SetProjectWindowHooks(ProjectWindowHooks* hooks) {
+  Session().Hooks = hooks;
+  // Plots, prints and texts the user names never replace the open project.
+  SetOpenProjectQuery([] { return KitTextFromPath(CurrentProjectFilePath()); });
+}
 
 bool ConfirmDiscardChanges() {
   if (!Session().ModelLoaded || !App().ModelChanged) return true;

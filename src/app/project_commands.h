@@ -57,7 +57,9 @@ class ProjectWindowHooks {
   virtual void EndProgram() = 0;
 };
 
-// The hooks to use from now on (not owned; nullptr: none).
+// The hooks to use from now on (not owned; nullptr: none). The kit is told
+// from here on which file is the open project, so that no file the user
+// names elsewhere replaces it.
 void SetProjectWindowHooks(ProjectWindowHooks* hooks);
 
 // The command-table actions of New, New without questions, Open, a recent

@@ -1,7 +1,9 @@
 // Files the program hands over: the save choosers of Save As, "Save to CSV
 // File" and Export to Excel ask before replacing a file whose name was typed
-// without its extension (No leaves it as it was, Yes replaces it), and View
-// Output File says so, naming the report, when nothing can open it.
+// without its extension (No leaves it as it was, Yes replaces it), a dot
+// inside a typed name is no extension, the file of Print Current Graph asks
+// the same and never replaces the open project, and View Output File says
+// so, naming the report, when nothing can open it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,12 +11,15 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/app_test_support.h"
 #include "app/load_project.h"
 #include "app/main_program.h"
 #include "cpt/ui/cpt_dialogs.h"
+#include "kit/graphics/graphics_hosts.h"
+#include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/kit_test.h"
@@ -86,6 +91,72 @@ TEST_F(FileHandoverTest, SaveAsAsksBeforeReplacingAProjectTypedWithoutItsExtensi
   EXPECT_EQ(CurrentProjectFilePath(), keep);
   auto back = std::make_unique<ModelStore>();
   EXPECT_EQ(ReadProjectFile(keep, *back).Status, ProjectReadStatus::kDone);
+}
+
+// The project's extension is added unless the name already ends with it:
+// a dot inside the name is part of the name.
+TEST_F(FileHandoverTest, SaveAsAddsTheProjectsExtensionToANameWithADot) {
+  const struct {
+    const char* typed;
+    const char* file;
+  } cases[] = {
+      {"pier 1.5m", "pier 1.5m.kvx"},
+      {"results.v2", "results.v2.kvx"},
+      {"Pier 2.KVX", "Pier 2.KVX"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    KitTest::AnswerFile((dir_ / c.typed).string());
+    app_test::RunCommand(kCmdSaveAs);
+    EXPECT_TRUE(KitTest::MessageBoxes().empty());
+    const fs::path file = dir_ / c.file;
+    EXPECT_EQ(CurrentProjectFilePath(), file);
+    auto back = std::make_unique<ModelStore>();
+    EXPECT_EQ(ReadProjectFile(file, *back).Status, ProjectReadStatus::kDone);
+    if (file.filename() != c.typed) EXPECT_FALSE(fs::exists(dir_ / c.typed));
+    KitTest::Reset();
+  }
+}
+
+// Print Current Graph: the typed file gets the driver's extension; an
+// existing one is replaced only after Yes (No keeps it byte for byte); the
+// open project is refused, under any name, and stays as it was.
+TEST_F(FileHandoverTest, PrintCurrentGraphAsksBeforeReplacingAndNeverWritesOverTheProject) {
+  const fs::path plot = Kept("keepp.pdf");
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, (dir_ / "keepp").string());
+  KitTest::AnswerMessageBox(2);
+  KitTest::CancelHardcopyOptions();
+  app_test::RunCommand(kCmdPrintGraph);
+  ExpectQuestionOn("keepp.pdf");
+  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(test::ReadBytes(plot), kKept);
+  KitTest::Reset();
+
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, (dir_ / "newplot").string());
+  app_test::RunCommand(kCmdPrintGraph);
+  EXPECT_TRUE(KitTest::MessageBoxes().empty());
+  EXPECT_EQ(LastHardcopy().file, (dir_ / "newplot.pdf").string());
+  EXPECT_EQ(test::ReadBytes(dir_ / "newplot.pdf").substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(dir_ / "newplot"));
+  KitTest::Reset();
+
+  // The open project, reached through a link with a plot's name.
+  KitTest::AnswerFile((dir_ / "pier").string());
+  app_test::RunCommand(kCmdSaveAs);
+  const fs::path project = dir_ / "pier.kvx";
+  ASSERT_EQ(CurrentProjectFilePath(), project);
+  const std::string saved = test::ReadBytes(project);
+  fs::create_symlink(project, dir_ / "view.pdf");
+  KitTest::Reset();
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, (dir_ / "view").string());
+  KitTest::AnswerMessageBox(1);
+  KitTest::CancelHardcopyOptions();
+  app_test::RunCommand(kCmdPrintGraph);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes()[0].text,
+            "view.pdf is the open project and cannot be replaced.\r\nPlease choose another file "
+            "name.");
+  EXPECT_EQ(test::ReadBytes(project), saved);
 }
 
 TEST_F(FileHandoverTest, SaveToCsvAsksBeforeReplacingAFileTypedWithoutItsExtension) {

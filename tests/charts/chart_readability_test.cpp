@@ -825,6 +825,7 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
     SCOPED_TRACE(::testing::Message() << "kind " << variant + 1);
     ClearPgAxisLog();
     if (target == Target::kPage) {
+      std::filesystem::remove(PdfFile());  // the last variant's page: no question to replace it
       KitTest::AnswerHardcopyOptions(kDriverPrinter, PdfFile());
       ASSERT_EQ(WHardcopyOptions(), 1);
       IGrInit("HP");

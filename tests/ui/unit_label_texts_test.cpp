@@ -105,6 +105,7 @@ TEST_F(UnitLabelTextsTest, EveryUnitLabelComesBackFromEveryKitTextPath) {
           drawn = drawn || QStringFromKitText(r.text) == QString::fromStdString(expected);
       EXPECT_TRUE(drawn);
 
+      std::filesystem::remove(svg);  // the last text's page: no question to replace it
       KitTest::AnswerHardcopyOptions(kDriverSvg, svg.string());
       ASSERT_EQ(WHardcopyOptions(), 1);
       IGrInit("HP");

@@ -230,6 +230,21 @@ std::string_view HardcopyDriverName(int driver) {
   }
 }
 
+std::vector<std::string> HardcopyDriverExtensions(int driver) {
+  switch (driver) {
+    case kDriverPrinter: return {".pdf"};
+    case kDriverSvg: return {".svg"};
+    case kDriverPng: return {".png"};
+    case kDriverBmp: return {".bmp"};
+    case kDriverJpeg: return {".jpg", ".jpeg"};
+    case kDriverEps: return {".eps", ".ps"};
+    case kDriverHpgl: return {".plt", ".hpgl", ".hgl"};
+    case kDriverDxf: return {".dxf"};
+    case kDriverCgm: return {".cgm"};
+    default: return {};
+  }
+}
+
 std::string HardcopyPageFile(const std::string& file, int page, int pages) {
   const std::string name(TrimBlanks(file));
   if (page <= 1 || pages <= 1) return name;

@@ -24,6 +24,9 @@ namespace quelmar {
 std::vector<int> OfferedHardcopyDrivers();
 // "Printer / PDF", "SVG", ...; empty for an unknown driver.
 std::string_view HardcopyDriverName(int driver);
+// The extensions of a driver's files, the one a name gets first: ".pdf" for
+// the printer, ".jpg" and ".jpeg" for JPEG; none for an unknown driver.
+std::vector<std::string> HardcopyDriverExtensions(int driver);
 // The file page `page` of `pages` goes to.
 std::string HardcopyPageFile(const std::string& file, int page, int pages);
 

@@ -142,10 +142,16 @@ int MessageBoxTitleWidth(const QMessageBox& box) { return TitleBarWidth(box.wind
 
 }  // namespace kit
 
-void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
-                 std::string_view title) {
-  if (!kit::EnsureKit()) return;
-  kit::KitState& s = kit::State();
+namespace kit {
+
+namespace {
+
+// Shows a message box owned by `owner` (null: the kit picks) and sets the
+// exit code.
+void ShowMessageBox(QWidget* owner, int buttons, int icon, int default_button,
+                    std::string_view text, std::string_view title) {
+  if (!EnsureKit()) return;
+  KitState& s = State();
   s.exitCode = 0;
   ButtonSet set;
   if (!SetOf(buttons, set)) {
@@ -158,7 +164,7 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
     s.test.messageBoxes.push_back({buttons, icon, default_button, textBytes, titleBytes});
     std::string name = "message box \"" + titleBytes + "\" (" + Shorten(textBytes) + ")";
     if (s.test.messageAnswers.empty()) {
-      kit::TestFailure(name + " shown with no scripted answer");
+      TestFailure(name + " shown with no scripted answer");
       RecordKitError(kErrNoAnswer);
       return;
     }
@@ -167,19 +173,92 @@ void WMessageBox(int buttons, int icon, int default_button, std::string_view tex
     std::set<int> possible(set.codes.begin(), set.codes.end());
     possible.insert(0);  // the close box
     if (possible.count(answer) == 0) {
-      kit::TestFailure(name + " cannot answer " + std::to_string(answer));
+      TestFailure(name + " cannot answer " + std::to_string(answer));
       return;
     }
     s.exitCode = answer;
     return;
   }
-  QMessageBox box(kit::OwnerForShow(nullptr));
+  QMessageBox box(owner != nullptr ? owner : OwnerForShow(nullptr));
   std::vector<QAbstractButton*> made =
-      kit::BuildMessageBox(box, buttons, icon, default_button, textBytes, titleBytes);
+      BuildMessageBox(box, buttons, icon, default_button, textBytes, titleBytes);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (std::size_t i = 0; i < made.size(); ++i)
     if (made[i] == clicked) s.exitCode = set.codes[i];
+}
+
+std::function<std::string()>& OpenProjectQuery() {
+  static std::function<std::string()> query;
+  return query;
+}
+
+// Whether `file` (a UTF-8 path) is the open project.
+bool IsOpenProject(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  if (!OpenProjectQuery()) return false;
+  const std::string project = OpenProjectQuery()();
+  if (TrimBlanks(project).empty()) return false;
+  const fs::path open(ToQPath(project).toStdString());
+  std::error_code ec;
+  if (fs::equivalent(file, open, ec)) return true;  // the same file, by any name
+  const fs::path a = fs::absolute(file, ec).lexically_normal();
+  const fs::path b = fs::absolute(open, ec).lexically_normal();
+  return a == b;
+}
+
+// Refuses the open project as the file the user named: says so and gives
+// true.
+bool RefusedAsOpenProject(const std::filesystem::path& file, const std::string& title,
+                          QWidget* owner) {
+  if (!IsOpenProject(file)) return false;
+  ShowMessageBox(owner, kMessageOk, kMessageStop, 1,
+                 FromQ(QString::fromStdString(file.filename().string())) +
+                     " is the open project and cannot be replaced.\r\nPlease choose another "
+                     "file name.",
+                 title);
+  State().exitCode = 0;
+  return true;
+}
+
+// Asks before an existing `file` is replaced; true when it may be (it does
+// not exist, or the user said Yes).
+bool MayReplace(const std::filesystem::path& file, const std::string& title, QWidget* owner) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  ShowMessageBox(owner, kMessageYesNo, kMessageExclamation, 2,
+                 FromQ(QString::fromStdString(file.filename().string())) +
+                     " already exists.\r\nDo you want to replace it?",
+                 title);
+  return State().exitCode == 1;
+}
+
+}  // namespace
+
+bool MayWriteNamedFile(std::string& file, const std::vector<std::string>& extensions,
+                       const std::string& title, QWidget* owner) {
+  FileFilter own;
+  for (const std::string& e : extensions) own.patterns.push_back("*" + e);
+  const QString typed = ToQPath(TrimBlanks(file));
+  if (typed.isEmpty()) return false;
+  const std::string chosen =
+      ChosenFileName(QFileInfo(typed).absoluteFilePath().toStdString(), own, true);
+  const std::filesystem::path path(chosen);
+  if (RefusedAsOpenProject(path, title, owner)) return false;
+  if (!MayReplace(path, title, owner)) return false;
+  file = FromQ(QString::fromStdString(chosen));
+  return true;
+}
+
+}  // namespace kit
+
+void SetOpenProjectQuery(std::function<std::string()> query) {
+  kit::OpenProjectQuery() = std::move(query);
+}
+
+void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
+                 std::string_view title) {
+  kit::ShowMessageBox(nullptr, buttons, icon, default_button, text, title);
 }
 
 namespace {
@@ -187,18 +266,21 @@ namespace {
 // Whether a chooser may end on `file`. A save chooser that asks before
 // replacing asks here, on the name it ends with, whatever was typed: the
 // extension it adds can name an existing file that the dialog's own check
-// never saw. No, or the close box, sends the user back to the chooser.
-// `file` is a UTF-8 path.
-bool MayEndOn(const std::string& file, int flags, const std::string& title) {
-  if ((flags & kFileSave) == 0 || (flags & kFileAskOverwrite) == 0) return true;
-  std::error_code ec;
+// never saw. No, or the close box, sends the user back to the chooser. A
+// save chooser ends on the open project only through a filter that names
+// its kind of file (Save As): a text or a table saved under "All files"
+// never replaces it. `file` is a UTF-8 path.
+bool MayEndOn(const std::string& file, const kit::FileFilter& used, int flags,
+              const std::string& title) {
+  if ((flags & kFileSave) == 0) return true;
   const std::filesystem::path path(file);
-  if (!std::filesystem::exists(path, ec)) return true;
-  WMessageBox(kMessageYesNo, kMessageExclamation, 2,
-              kit::FromQ(QString::fromStdString(path.filename().string())) +
-                  " already exists.\r\nDo you want to replace it?",
-              title);
-  return kit::State().exitCode == 1;
+  bool projectKind = false;
+  for (const std::string& p : used.patterns)
+    projectKind = projectKind || (kit::FilterExtension({"", {p}}) != "" &&
+                                  kit::MatchesPattern(path.filename().string(), p));
+  if (!projectKind && kit::RefusedAsOpenProject(path, title, nullptr)) return false;
+  if ((flags & kFileAskOverwrite) == 0) return true;
+  return kit::MayReplace(path, title, nullptr);
 }
 
 }  // namespace
@@ -262,7 +344,7 @@ void WSelectFile(std::string_view filter, int flags, std::string& name, std::str
       chosen = dialog->selectedFiles().front().toStdString();
     }
     chosen = kit::ChosenFileName(chosen, used, (flags & kFileAppendExt) != 0);
-    if (!MayEndOn(chosen, flags, titleBytes)) {
+    if (!MayEndOn(chosen, used, flags, titleBytes)) {
       s.exitCode = 0;
       continue;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and the file and colour choosers. Each sets the exit code
 // that WInfoDialog(15) returns afterwards.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,13 @@ inline constexpr int kFileAppendExt = 32;    // append the filter's extension wh
 // filter: "Description|pattern|Description|pattern|...", patterns matched
 // without regard to case. The chooser starts in the current folder with
 // `name` as the proposed file; `name` is written (filled to its length) only
-// when the user confirms: exit code 1, otherwise 0. With kFileAskOverwrite
-// the question "<file> already exists. Do you want to replace it?" is asked
-// on the name the chooser ends with, its extension added; No goes back to
-// the chooser.
+// when the user confirms: exit code 1, otherwise 0. With kFileAppendExt a
+// name that does not end with one of the chosen filter's extensions gets its
+// first ("pier 1.5m" -> "pier 1.5m.kvx"). With kFileAskOverwrite the
+// question "<file> already exists. Do you want to replace it?" is asked on
+// the name the chooser ends with, its extension added; No goes back to the
+// chooser. A save chooser whose filter does not name the open project's kind
+// of file refuses the open project and goes back to the chooser.
 void WSelectFile(std::string_view filter, int flags, std::string& name, std::string_view title);
 template <int N>
 void WSelectFile(std::string_view filter, int flags, FixedText<N>& name, std::string_view title) {
@@ -47,6 +51,12 @@ void WSelectFile(std::string_view filter, int flags, FixedText<N>& name, std::st
   WSelectFile(filter, flags, s, title);
   name = s;
 }
+
+// Tells the kit which file is the open project (kit text; empty when none):
+// no plot, print or other file the user names may be written over it, and
+// only a save chooser for the project's own kind of file (Save As) may end
+// on it. Without a query nothing is guarded.
+void SetOpenProjectQuery(std::function<std::string()> query);
 
 // rgb is written back only when the user confirms (exit code 1).
 void WSelectColour(int& rgb, std::string_view title = {});

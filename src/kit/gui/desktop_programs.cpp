@@ -40,6 +40,66 @@ QString FindEntry(const QString& id) {
   return {};
 }
 
+// The folders of the mimeapps.list files, in the order their defaults
+// count: the user's configuration, the system's, then the data folders'
+// "applications".
+QStringList ConfigFolders() {
+  QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (home.isEmpty()) home = QDir::homePath() + QStringLiteral("/.config");
+  QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+  if (dirs.isEmpty()) dirs = QStringLiteral("/etc/xdg");
+  QStringList out{home};
+  out += dirs.split(':', Qt::SkipEmptyParts);
+  for (const QString& data : DataFolders()) out << data + QStringLiteral("/applications");
+  return out;
+}
+
+// The ids a key of a group lists in a file ("a.desktop;b.desktop;").
+QStringList ListedIds(const QString& path, const QString& group, const QString& key) {
+  QStringList ids;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return ids;
+  QTextStream in(&file);
+  bool inGroup = false;
+  while (!in.atEnd()) {
+    const QString line = in.readLine().trimmed();
+    if (line.startsWith('[')) {
+      inGroup = line == group;
+      continue;
+    }
+    const auto eq = line.indexOf('=');
+    if (!inGroup || eq <= 0 || line.left(eq).trimmed() != key) continue;
+    for (const QString& id : line.mid(eq + 1).split(';', Qt::SkipEmptyParts))
+      if (!id.trimmed().isEmpty()) ids << id.trimmed();
+  }
+  return ids;
+}
+
+// The default entry of a type read from the lists themselves, for when
+// xdg-mime names none: it passes over an entry whose program is written in
+// quotes, which the desktops' own openers start. The first listed entry
+// that is installed; then the entries that declare the type.
+QString ListedDefault(const QString& type) {
+  QStringList desktops;
+  for (const QString& d :
+       qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts))
+    desktops << d.toLower() + QStringLiteral("-mimeapps.list");
+  const QString group = QStringLiteral("[Default Applications]");
+  for (const QString& folder : ConfigFolders()) {
+    for (const QString& name : desktops + QStringList{QStringLiteral("mimeapps.list")})
+      for (const QString& id : ListedIds(folder + '/' + name, group, type))
+        if (!FindEntry(id).isEmpty()) return id;
+  }
+  for (const QString& data : DataFolders()) {
+    const QString apps = data + QStringLiteral("/applications/");
+    for (const QString& id : ListedIds(apps + QStringLiteral("defaults.list"), group, type) +
+                                 ListedIds(apps + QStringLiteral("mimeinfo.cache"),
+                                           QStringLiteral("[MIME Cache]"), type))
+      if (!FindEntry(id).isEmpty()) return id;
+  }
+  return {};
+}
+
 // The keys of the entry's [Desktop Entry] group.
 struct Entry {
   QString exec, tryExec;
@@ -139,8 +199,9 @@ bool DesktopHasProgramFor(const std::string& file) {
   QString type = AskXdgMime(tool, {QStringLiteral("filetype"), path}, ok);
   if (!ok) return true;
   if (type.isEmpty()) type = QMimeDatabase().mimeTypeForFile(path).name();
-  const QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
+  QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
   if (!ok) return true;
+  if (id.isEmpty()) id = ListedDefault(type);
   return EntryStartable(id);
 }
 
@@ -149,10 +210,12 @@ bool DesktopHasProgramForAddress(const std::string& address) {
   if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
   const QString url = QString::fromStdString(address);
   const QString scheme = url.section(QStringLiteral("://"), 0, 0).toLower();
+  const QString type = QStringLiteral("x-scheme-handler/") + scheme;
   bool ok = true;
-  const QString id = AskXdgMime(
-      tool, {QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme}, ok);
-  if (!ok || EntryStartable(id)) return true;
+  QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
+  if (!ok) return true;
+  if (id.isEmpty()) id = ListedDefault(type);
+  if (EntryStartable(id)) return true;
   // The browsers the opener tries next: the user's, then on a display the
   // usual ones by name.
   for (const QString& named : qEnvironmentVariable("BROWSER").split(':', Qt::SkipEmptyParts))

@@ -3,8 +3,9 @@
 // (xdg-open) is started without waiting and returns before the program it
 // picks has started: when that program is missing, or needs a terminal the
 // desktop lacks, nothing opens and nobody is told. So the kit asks first:
-// the default program of the file's type, as xdg-mime names it, must be
-// installed and startable.
+// the default program of the file's type, as xdg-mime names it (or as the
+// desktop's mimeapps.list names it, when xdg-mime passes over an entry whose
+// program is written in quotes), must be installed and startable.
 #include <string>
 
 namespace quelmar::kit {

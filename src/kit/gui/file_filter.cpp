@@ -93,8 +93,16 @@ std::string WithFilterExtension(std::string_view path, const FileFilter& filter)
   std::size_t slash = out.find_last_of("/\\");
   std::string_view name =
       slash == std::string::npos ? std::string_view(out) : std::string_view(out).substr(slash + 1);
-  if (name.empty() || name.find('.') != std::string_view::npos) return out;
-  return out + FilterExtension(filter);
+  const std::string ext = FilterExtension(filter);
+  if (name.empty() || ext.empty()) return out;
+  for (const std::string& p : filter.patterns) {
+    // "*.ext": the name ends with ".ext", whatever its case.
+    if (p.size() < 3 || p[0] != '*' || p[1] != '.') continue;
+    const std::string_view own = std::string_view(p).substr(1);
+    if (own.find_first_of("*?") != std::string_view::npos || name.size() < own.size()) continue;
+    if (MatchesPattern(name.substr(name.size() - own.size()), own)) return out;
+  }
+  return out + ext;
 }
 
 std::string ChosenFileName(std::string_view path, const FileFilter& filter, bool append) {

@@ -30,12 +30,14 @@ std::string CaseFreePattern(std::string_view pattern);
 // "*.kvx"; "" when its first pattern names no single extension ("*", "*.*").
 std::string FilterExtension(const FileFilter& filter);
 
-// The path with the filter's extension appended when its file name has no
-// extension of its own.
+// The path with the filter's extension appended unless its file name
+// already ends with one of the extensions the filter's patterns name, in
+// any case: a dot inside a name ("pier 1.5m", "results.v2") is no extension
+// of the filter's, so "pier 1.5m" becomes "pier 1.5m.kvx" under "*.kvx".
 std::string WithFilterExtension(std::string_view path, const FileFilter& filter);
 
 // The file a chooser ends on for the path the user confirmed. With `append`,
-// a name typed without an extension gets the filter's; a file of that folder
+// a name typed without one of the filter's extensions gets the filter's; a file of that folder
 // whose name differs from the result only in the case of the added extension
 // ("keep.CSV" for "keep" under "*.csv") is then the file meant, as the
 // chooser lists it under the filter.

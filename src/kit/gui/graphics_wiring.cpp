@@ -15,6 +15,7 @@
 
 #include "kit/base/kit_error.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/file_filter.h"
 #include "kit/gui/gui_errors.h"
 #include "kit/gui/kit_internal.h"
 
@@ -29,7 +30,17 @@ std::map<HostKey, const void*>& Hosts() {
   return hosts;
 }
 
-// The options dialog a user sees: a driver and the file it writes.
+// The patterns of a driver's files for a file dialog: "*.pdf", in any case.
+QString DriverNameFilter(int driver) {
+  QStringList patterns;
+  for (const std::string& e : HardcopyDriverExtensions(driver))
+    patterns << QString::fromStdString(CaseFreePattern("*" + e));
+  return QStringLiteral("%1 (%2)").arg(ToQ(HardcopyDriverName(driver)), patterns.join(' '));
+}
+
+// The options dialog a user sees: a driver and the file it writes. OK takes
+// the file only when it may be written (MayWriteNamedFile); otherwise the
+// dialog stays for another name.
 bool AskChoice(const QString& title, const std::vector<int>& drivers, HardcopyChoice& choice) {
   QDialog dialog(OwnerForShow(nullptr));
   dialog.setWindowTitle(title);
@@ -53,12 +64,41 @@ bool AskChoice(const QString& title, const std::vector<int>& drivers, HardcopyCh
   auto sync = [fileEdit, ok] { ok->setEnabled(!fileEdit->text().trimmed().isEmpty()); };
   sync();
   QObject::connect(fileEdit, &QLineEdit::textChanged, &dialog, sync);
-  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, fileEdit] {
-    QString name = QFileDialog::getSaveFileName(&dialog, QString(), fileEdit->text(), QString(),
-                                                nullptr, QFileDialog::DontUseNativeDialog);
+  // Another driver: a name ending with the last driver's extension takes
+  // the new one's, so that a PNG is not written as "plot.pdf.png".
+  int shownDriver = driverBox->currentData().toInt();
+  QObject::connect(driverBox, &QComboBox::currentIndexChanged, &dialog,
+                   [driverBox, fileEdit, &shownDriver] {
+                     const int now = driverBox->currentData().toInt();
+                     const std::vector<std::string> was = HardcopyDriverExtensions(shownDriver);
+                     const std::vector<std::string> next = HardcopyDriverExtensions(now);
+                     shownDriver = now;
+                     if (next.empty()) return;
+                     const QString text = fileEdit->text().trimmed();
+                     for (const std::string& e : was) {
+                       const QString ext = QString::fromStdString(e);
+                       if (text.size() > ext.size() && text.endsWith(ext, Qt::CaseInsensitive)) {
+                         fileEdit->setText(text.left(text.size() - ext.size()) +
+                                           QString::fromStdString(next.front()));
+                         return;
+                       }
+                     }
+                   });
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, fileEdit, driverBox] {
+    // The question on an existing file comes once, at OK.
+    QString name = QFileDialog::getSaveFileName(
+        &dialog, QString(), fileEdit->text(), DriverNameFilter(driverBox->currentData().toInt()),
+        nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (!name.isEmpty()) fileEdit->setText(name);
   });
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    std::string file = FromQ(fileEdit->text().trimmed());
+    if (!MayWriteNamedFile(file, HardcopyDriverExtensions(driverBox->currentData().toInt()),
+                           FromQ(title), &dialog))
+      return;
+    fileEdit->setText(ToQ(file));
+    dialog.accept();
+  });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   if (dialog.exec() != QDialog::Accepted) return false;
   choice.driver = driverBox->currentData().toInt();
@@ -67,20 +107,25 @@ bool AskChoice(const QString& title, const std::vector<int>& drivers, HardcopyCh
 }
 
 // Takes the next scripted answer of a queue; an empty queue fails the test
-// and answers as cancelled.
+// and answers as cancelled. A file that may not be written is answered as
+// the real dialog answers it, and the next answer is the user's next try.
 bool ScriptedChoice(std::deque<TestState::PrintAnswer>& answers, const char* name,
-                    HardcopyChoice& choice) {
-  if (answers.empty()) {
-    TestFailure(std::string(name) + " shown with no scripted answer");
-    RecordKitError(kErrNoAnswer);
-    return false;
+                    const std::string& title, HardcopyChoice& choice) {
+  for (;;) {
+    if (answers.empty()) {
+      TestFailure(std::string(name) + " shown with no scripted answer");
+      RecordKitError(kErrNoAnswer);
+      return false;
+    }
+    TestState::PrintAnswer a = answers.front();
+    answers.pop_front();
+    if (!a.confirm) return false;
+    std::string file = a.file;
+    if (!MayWriteNamedFile(file, HardcopyDriverExtensions(a.driver), title, nullptr)) continue;
+    choice.driver = a.driver;
+    choice.file = file;
+    return true;
   }
-  TestState::PrintAnswer a = answers.front();
-  answers.pop_front();
-  if (!a.confirm) return false;
-  choice.driver = a.driver;
-  choice.file = a.file;
-  return true;
 }
 
 class KitGraphicsChooser : public GraphicsChooser {
@@ -88,7 +133,8 @@ class KitGraphicsChooser : public GraphicsChooser {
   bool HardcopyOptions(const std::vector<int>& drivers, HardcopyChoice& choice) override {
     if (!EnsureKit()) return false;
     if (TestMode())
-      return ScriptedChoice(State().test.hardcopyAnswers, "hard-copy options dialog", choice);
+      return ScriptedChoice(State().test.hardcopyAnswers, "hard-copy options dialog",
+                            "Hard copy options", choice);
     return AskChoice(QStringLiteral("Hard copy options"), drivers, choice);
   }
   bool PrintImageOptions(HardcopyChoice& choice) override { return AskPrintOptions(choice); }
@@ -98,7 +144,9 @@ class KitGraphicsChooser : public GraphicsChooser {
 
 bool AskPrintOptions(HardcopyChoice& choice) {
   if (!EnsureKit()) return false;
-  if (TestMode()) return ScriptedChoice(State().test.printAnswers, "print options dialog", choice);
+  if (TestMode())
+    return ScriptedChoice(State().test.printAnswers, "print options dialog", "Print options",
+                          choice);
   return AskChoice(QStringLiteral("Print options"), OfferedHardcopyDrivers(), choice);
 }
 

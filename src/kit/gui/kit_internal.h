@@ -359,6 +359,17 @@ void UnhostGraphicsTarget(int kind, int owner, int id, const void* host);
 // with `choice` (in: the last choice, out: the new one).
 bool AskPrintOptions(HardcopyChoice& choice);
 
+// Whether an output file the user named in an options dialog may be
+// written. `file` (kit text) becomes the full path written: the name gets
+// the first of `extensions` unless it ends with one of them, in any case (an
+// existing file whose added extension differs only in case is the file
+// meant). The open project is refused with a message; an existing file asks
+// "<name> already exists. Do you want to replace it?" (No the default). A
+// refusal or No gives false, and the dialog stays for another name. The
+// message boxes belong to `owner` (null: the kit picks) and carry `title`.
+bool MayWriteNamedFile(std::string& file, const std::vector<std::string>& extensions,
+                       const std::string& title, QWidget* owner);
+
 // ---- The kit's state --------------------------------------------------------------
 
 struct TestState {

@@ -171,7 +171,8 @@ TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::current_path(dir);
-  for (const char* f : {"keep.kvx", "keep.CSV", "eng.XLSX"}) std::ofstream(dir / f) << "kept";
+  const char* const kept[] = {"keep.kvx", "keep.CSV", "eng.XLSX", "pier 1.5m.kvx"};
+  for (const char* f : kept) std::ofstream(dir / f) << "kept";
   constexpr int kAsk = kFileSave | kFileAskOverwrite | kFileFollowFolder | kFileAppendExt;
   struct Case {
     const char* filter;
@@ -186,6 +187,12 @@ TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
       {"CSV file|*.csv|", kAsk, "keep", "keep.CSV", "keep.CSV"},
       {"Excel Workbook (*.xlsx)|*.xlsx|", kAsk, "eng", "eng.XLSX", "eng.XLSX"},
       {"Quelmar file (*.kvx)|*.kvx|", kAsk, "new", "", "new.kvx"},
+      // Another file of the same length and extension is not the one typed.
+      {"CSV file|*.csv|", kAsk, "kemp", "", "kemp.csv"},
+      // A dot inside the name is no extension of the filter's.
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "pier 1.5m", "pier 1.5m.kvx", "pier 1.5m.kvx"},
+      {"Quelmar file (*.kvx)|*.kvx|", kAsk, "pier 2.5m", "", "pier 2.5m.kvx"},
+      {"CSV file|*.csv|", kAsk, "results.v2", "", "results.v2.csv"},
       // Typed whole, another case names another file on this system.
       {"Quelmar file (*.kvx)|*.kvx|", kAsk, "KEEP.KVX", "", "KEEP.KVX"},
       {"Quelmar file (*.kvx)|*.kvx|", kAsk & ~kFileAskOverwrite, "keep", "", "keep.kvx"},
@@ -228,13 +235,58 @@ TEST_F(ChooserTest, ASaveChooserAsksOnTheNameWithItsExtension) {
     }
     KitTest::Reset();
   }
-  for (const char* f : {"keep.kvx", "keep.CSV", "eng.XLSX"}) {
+  for (const char* f : kept) {
     std::ifstream in(dir / f);
     std::string text;
     in >> text;
     EXPECT_EQ(text, "kept") << f;  // the chooser writes nothing
   }
   fs::current_path(start);
+  fs::remove_all(dir);
+}
+
+// A save chooser ends on the open project only through a filter that names
+// its kind of file (Save As, which asks before replacing it): under "All
+// files" a text never replaces it; the chooser says so and stays.
+TEST_F(ChooserTest, ASaveChooserEndsOnTheOpenProjectOnlyThroughItsOwnFilter) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("kit_gui_project_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path project = dir / "pier.kvx";
+  std::ofstream(project) << "kept";
+  SetOpenProjectQuery([project] { return project.string(); });
+  struct Case {
+    const char* filter;
+    const char* typed;
+    const char* message;  // the start of the one message shown; "" for none
+    const char* chosen;   // "" for nothing chosen
+  } cases[] = {
+      {"Text file (*.txt)|*.txt|All files (*.*)|*.*|", "pier.kvx", "", "pier.kvx.txt"},
+      {"All files (*.*)|*.*|", "pier.kvx", "pier.kvx is the open project", ""},
+      {"Quelmar file (*.kvx)|*.kvx|", "pier", "pier.kvx already exists", "pier.kvx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.filter) + " " + c.typed);
+    const bool chosen = *c.chosen != '\0';
+    std::string name;
+    KitTest::AnswerFile((dir / c.typed).string());
+    if (*c.message != '\0') KitTest::AnswerMessageBox(1);  // OK, or Yes
+    if (!chosen) KitTest::CancelFile();
+    WSelectFile(c.filter, kFileSave | kFileAskOverwrite | kFileAppendExt, name, "Save As");
+    EXPECT_EQ(WInfoDialog(15), chosen ? 1 : 0);
+    EXPECT_EQ(name, chosen ? (dir / c.chosen).string() : "");
+    ASSERT_EQ(KitTest::MessageBoxes().size(), *c.message != '\0' ? 1u : 0u);
+    if (*c.message != '\0')
+      EXPECT_EQ(KitTest::MessageBoxes()[0].text.rfind(c.message, 0), 0u)
+          << KitTest::MessageBoxes()[0].text;
+    KitTest::Reset();
+  }
+  SetOpenProjectQuery(nullptr);
+  std::ifstream in(project);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "kept");
   fs::remove_all(dir);
 }
 

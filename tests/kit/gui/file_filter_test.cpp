@@ -36,15 +36,37 @@ TEST(FileFilter, PatternsMatchWithoutRegardToCase) {
 }
 
 TEST(FileFilter, TypedNamesGetTheFiltersExtension) {
-  FileFilter kvx{"Quelmar file", {"*.kvx"}};
-  FileFilter any{"All", {"*.*"}};
+  const FileFilter kvx{"Quelmar file", {"*.kvx"}};
+  const FileFilter any{"All", {"*.*"}};
+  const FileFilter text{"Text", {"*.txt", "*.CSV"}};
   EXPECT_EQ(FilterExtension(kvx), ".kvx");
   EXPECT_EQ(FilterExtension(any), "");
-  EXPECT_EQ(WithFilterExtension("/home/u/pile", kvx), "/home/u/pile.kvx");
-  EXPECT_EQ(WithFilterExtension("/home/u/pile.dat", kvx), "/home/u/pile.dat");
-  EXPECT_EQ(WithFilterExtension("/home/u.v/pile", kvx), "/home/u.v/pile.kvx");  // a dotted folder
-  EXPECT_EQ(WithFilterExtension("C:\\data\\pile", kvx), "C:\\data\\pile.kvx");
-  EXPECT_EQ(WithFilterExtension("/home/u/pile", any), "/home/u/pile");
+  EXPECT_EQ(FilterExtension(text), ".txt");
+  // Only an extension of the filter's own counts as typed: any other dot
+  // is part of the name.
+  struct Case {
+    const char* typed;
+    const FileFilter& filter;
+    const char* chosen;
+  } cases[] = {
+      {"/home/u/pile", kvx, "/home/u/pile.kvx"},
+      {"/home/u/pile.kvx", kvx, "/home/u/pile.kvx"},
+      {"/home/u/PILE.KVX", kvx, "/home/u/PILE.KVX"},
+      {"/home/u/pier 1.5m", kvx, "/home/u/pier 1.5m.kvx"},
+      {"/home/u/pile.dat", kvx, "/home/u/pile.dat.kvx"},
+      {"/home/u/pile.kvx.bak", kvx, "/home/u/pile.kvx.bak.kvx"},
+      {"/home/u/pilekvx", kvx, "/home/u/pilekvx.kvx"},
+      {"/home/u.v/pile", kvx, "/home/u.v/pile.kvx"},  // a dotted folder
+      {"C:\\data\\pile", kvx, "C:\\data\\pile.kvx"},
+      {"C:\\data.1\\pile", kvx, "C:\\data.1\\pile.kvx"},
+      {"/home/u/results.v2", text, "/home/u/results.v2.txt"},
+      {"/home/u/results.csv", text, "/home/u/results.csv"},
+      {"/home/u/results.Txt", text, "/home/u/results.Txt"},
+      {"/home/u/pile", any, "/home/u/pile"},
+      {"/home/u/pile.dat", any, "/home/u/pile.dat"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithFilterExtension(c.typed, c.filter), c.chosen) << c.typed;
 }
 
 }  // namespace

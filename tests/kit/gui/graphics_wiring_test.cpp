@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,14 @@
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"
+#include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/kit_internal.h"
 #include "kit/gui/kit_test.h"
 #include "kit/gui/kit_test_environment.h"
 #include "kit/gui/windows.h"
+#include "process_temp_path.h"
 
 namespace quelmar {
 namespace {
@@ -268,6 +272,116 @@ TEST_F(GraphicsWiringTest, HardCopyOptionsTakeScriptedAnswers) {
   EXPECT_NE(failures[0].find("hard-copy options"), std::string::npos) << failures[0];
   EXPECT_EQ(WInfoDialog(15), 0);
   InfoError();
+}
+
+// The file typed in the options dialogs of printing is the file written:
+// the driver's extension is added unless one of its own was typed, an
+// existing file is replaced only after Yes (No: back in the dialog, the
+// file untouched), and the open project is never replaced.
+TEST_F(GraphicsWiringTest, AnOptionsDialogsFileAsksBeforeReplacingAndTakesTheDriversExtension) {
+  const fs::path dir = ProcessTempPath("kitwire_replace");
+  constexpr const char* kKept = "kept by the user\n";
+  const char* const kept[] = {"keepp.pdf", "upper.PDF", "job.pdf", "pier.kvx", "chart.svg"};
+  auto bytes = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    bool image;  // the image-print options, else the hard-copy options
+    int driver;
+    const char* typed;
+    const char* project;  // the open project's file; "" for none
+    const char* refused;  // the file refused as the open project; "" for none
+    const char* asked;    // the file the replace question names; "" for none
+    int answer;           // to the question: 1 Yes, 2 No
+    const char* written;  // the file chosen; "" when nothing is
+  } cases[] = {
+      {false, kDriverPrinter, "newplot", "", "", "", 0, "newplot.pdf"},
+      {false, kDriverPrinter, "results.v2", "", "", "", 0, "results.v2.pdf"},
+      {false, kDriverJpeg, "photo.JPEG", "", "", "", 0, "photo.JPEG"},
+      {false, kDriverPng, "plot.pdf", "", "", "", 0, "plot.pdf.png"},
+      {false, kDriverPrinter, "keepp.pdf", "", "", "keepp.pdf", 2, ""},
+      {false, kDriverPrinter, "keepp", "", "", "keepp.pdf", 2, ""},
+      {false, kDriverPrinter, "keepp", "", "", "keepp.pdf", 1, "keepp.pdf"},
+      {false, kDriverPrinter, "upper", "", "", "upper.PDF", 2, ""},
+      {false, kDriverSvg, "chart", "", "", "chart.svg", 1, "chart.svg"},
+      {true, kDriverSvg, "chart", "", "", "chart.svg", 2, ""},
+      {true, kDriverPng, "keepp.pdf", "", "", "", 0, "keepp.pdf.png"},
+      // A project opened under a plot's extension, and a link to one.
+      {false, kDriverPrinter, "job", "job.pdf", "job.pdf", "", 0, ""},
+      {true, kDriverPrinter, "job.pdf", "job.pdf", "job.pdf", "", 0, ""},
+      {false, kDriverPrinter, "alias", "pier.kvx", "alias.pdf", "", 0, ""},
+      {false, kDriverPrinter, "keepp", "pier.kvx", "", "keepp.pdf", 1, "keepp.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.image ? " (image)" : ""));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* f : kept) std::ofstream(dir / f, std::ios::binary) << kKept;
+    fs::create_symlink(dir / "pier.kvx", dir / "alias.pdf");
+    const std::string project = *c.project != '\0' ? (dir / c.project).string() : "";
+    SetOpenProjectQuery([project] { return project; });
+    const std::string typed = (dir / c.typed).string();
+    if (c.image)
+      KitTest::AnswerPrintOptions(c.driver, typed);
+    else
+      KitTest::AnswerHardcopyOptions(c.driver, typed);
+    if (*c.refused != '\0') KitTest::AnswerMessageBox(1);
+    if (*c.asked != '\0') KitTest::AnswerMessageBox(c.answer);
+    const bool chosen = *c.written != '\0';
+    // Refused or No: back in the dialog, which is then cancelled.
+    if (!chosen) {
+      if (c.image)
+        KitTest::CancelPrintOptions();
+      else
+        KitTest::CancelHardcopyOptions();
+    }
+    EXPECT_EQ(c.image ? WPrintImageOptions() : WHardcopyOptions(), chosen ? 1 : 0);
+    const auto& boxes = KitTest::MessageBoxes();
+    ASSERT_EQ(boxes.size(), (*c.refused != '\0' ? 1u : 0u) + (*c.asked != '\0' ? 1u : 0u));
+    const std::string title = c.image ? "Print options" : "Hard copy options";
+    for (const auto& box : boxes) EXPECT_EQ(box.title, title);
+    if (*c.refused != '\0') {
+      EXPECT_EQ(boxes.front().text, std::string(c.refused) +
+                                        " is the open project and cannot be replaced.\r\n"
+                                        "Please choose another file name.");
+      EXPECT_EQ(boxes.front().buttons, kMessageOk);
+    }
+    if (*c.asked != '\0') {
+      EXPECT_EQ(boxes.back().text,
+                std::string(c.asked) + " already exists.\r\nDo you want to replace it?");
+      EXPECT_EQ(boxes.back().buttons, kMessageYesNo);
+      EXPECT_EQ(boxes.back().defaultButton, 2);  // No
+    }
+    // What is printed goes to the file chosen, and nowhere else.
+    if (c.image) {
+      WDialogLoad(kDlg);
+      IGrSelect(kTargetPicture, kChart);
+      SolidRectangle(kRed, 0.0, 0.0, 1.0, 1.0);
+      IGrPrintImage("Chart");
+    } else {
+      IGrInit("HP");
+      IGrHardcopy("Plot");
+      IGrJoin(0.0, 0.0, 1.0, 1.0);
+      IGrEndPage();
+      IGrHardcopy("S");
+      IGrInit("P");
+    }
+    if (chosen) {
+      EXPECT_EQ(InfoError(), 0);
+      EXPECT_EQ(LastHardcopy().file, (dir / c.written).string());
+      EXPECT_TRUE(LastHardcopy().written);
+      EXPECT_NE(bytes(dir / c.written), kKept);
+      EXPECT_NE(bytes(dir / c.written), "");
+    } else {
+      EXPECT_EQ(InfoError(), graphics::kErrHardcopy);  // nothing chosen to print to
+    }
+    for (const char* f : kept)
+      if (!chosen || dir / f != dir / c.written) EXPECT_EQ(bytes(dir / f), kKept) << f;
+    KitTest::Reset();
+  }
+  SetOpenProjectQuery(nullptr);
+  fs::remove_all(dir);
 }
 
 TEST_F(GraphicsWiringTest, PrintImageOptionsTakeScriptedAnswers) {

@@ -84,6 +84,7 @@ TEST_F(GridPrintTest, RowsRunOverPagesWithHeadingsAndTitlesOnEach) {
   // floor((195 - 41.2 - 24) / 12) = 10 rows a page.
   WGridPrintOption(5, 1);
   KitTest::AnswerPrintOptions(kDriverSvg, file_.string());
+  KitTest::AnswerMessageBox(1);  // Yes: the first print is replaced
   ASSERT_EQ(WPrintGridOptions(), 1);
   WGridPrint(kGrid, "Results", "Load case 2");
   EXPECT_EQ(InfoError(), 0);

@@ -123,6 +123,11 @@ TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
   setenv("XDG_DATA_DIRS", data.c_str(), 1);
   const fs::path report = dir_ / "Pier 4.txt";
   std::ofstream(report) << "report\n";
+  // A program of the test's own, in a folder whose name has a blank.
+  const fs::path programs = dir_ / "My Programs";
+  fs::create_directories(programs);
+  std::ofstream(programs / "view") << "#!/bin/sh\n";
+  fs::permissions(programs / "view", fs::perms::owner_all);
 
   struct Case {
     const char* name;
@@ -138,6 +143,13 @@ TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
        "Exec=quelmar-no-such-viewer %f\n", "", false},
       {"an installed program", "viewer.desktop", "viewer.desktop", "Exec=sh %f\n", "", true},
       {"its full path", "viewer.desktop", "viewer.desktop", "Exec=/bin/sh %f\n", "", true},
+      {"a quoted program", "viewer.desktop", "viewer.desktop", "Exec=\"/bin/sh\" %f\n", "", true},
+      {"a quoted program name", "viewer.desktop", "viewer.desktop", "Exec=\"sh\" -c true %f\n", "",
+       true},
+      {"a quoted program in a folder with a blank", "viewer.desktop", "viewer.desktop",
+       "Exec=\"@PROGRAMS@/view\" %f\n", "", true},
+      {"a quoted program not installed", "viewer.desktop", "viewer.desktop",
+       "Exec=\"@PROGRAMS@/quelmar-no-such-viewer\" %f\n", "", false},
       {"TryExec not installed", "viewer.desktop", "viewer.desktop",
        "TryExec=quelmar-no-such-viewer\nExec=sh %f\n", "", false},
       {"a terminal program without a terminal", "viewer.desktop", "viewer.desktop",
@@ -156,9 +168,12 @@ TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
     if (*c.id != '\0')
       std::ofstream(config / "mimeapps.list")
           << "[Default Applications]\ntext/plain=" << c.id << "\n";
+    std::string keys = c.keys;
+    if (const std::size_t at = keys.find("@PROGRAMS@"); at != std::string::npos)
+      keys.replace(at, 10, programs.string());
     if (*c.entry != '\0')
       std::ofstream(apps / c.entry) << "[Desktop Entry]\nType=Application\nName=Viewer\n"
-                                    << c.keys << "[Desktop Action Other]\nExec=sh\n";
+                                    << keys << "[Desktop Action Other]\nExec=sh\n";
     if (*c.terminal != '\0')
       setenv("TERMINAL", c.terminal, 1);
     else

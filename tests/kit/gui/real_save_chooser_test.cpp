@@ -1,11 +1,12 @@
-// The save chooser as a user meets it: the kit's real file dialog and its
-// real question box, driven offscreen with the kit out of test mode. A name
-// typed without its extension over an existing file asks before anything
-// is chosen; No goes back to the dialog.
+// The save chooser and the hard-copy options as a user meets them: the
+// kit's real dialogs and their real question boxes, driven offscreen with
+// the kit out of test mode. A name typed without its extension over an
+// existing file asks before anything is chosen; No goes back to the dialog.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,11 +19,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_records.h"
+#include "kit/graphics/hardcopy.h"
 
 namespace quelmar {
 namespace {
@@ -101,6 +106,35 @@ class RealSaveChooserTest : public ::testing::Test {
       return true;
     };
   }
+  // Picks the driver and types the file in the hard-copy options, then
+  // presses OK.
+  static Step Options(const char* driver, const std::string& file) {
+    return [driver, file](QWidget* w) {
+      auto* dialog = qobject_cast<QDialog*>(w);
+      if (dialog == nullptr || dialog->windowTitle() != "Hard copy options") return false;
+      auto* drivers = dialog->findChild<QComboBox*>();
+      auto* edit = dialog->findChild<QLineEdit*>();
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      if (drivers == nullptr || edit == nullptr || buttons == nullptr) return false;
+      const int index = drivers->findText(driver);
+      if (index < 0) return false;
+      drivers->setCurrentIndex(index);
+      edit->setText(QString::fromStdString(file));
+      // Pressed from the event loop: the question it may bring up runs a
+      // loop of its own, which this step's timer cannot reach from inside.
+      QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click",
+                                Qt::QueuedConnection);
+      return true;
+    };
+  }
+  static Step CancelOptions() {
+    return [](QWidget* w) {
+      auto* dialog = qobject_cast<QDialog*>(w);
+      if (dialog == nullptr || dialog->windowTitle() != "Hard copy options") return false;
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+      return true;
+    };
+  }
   // Answers the question box, keeping its text.
   static Step Answer(QMessageBox::StandardButton button, std::string* text) {
     return [button, text](QWidget* w) {
@@ -151,6 +185,63 @@ TEST_F(RealSaveChooserTest, ANameTypedWithoutItsExtensionAsksBeforeReplacing) {
     EXPECT_EQ(fs::path(name).stem(), "fresh");
     EXPECT_EQ(WInfoDialog(15), 1);
   }
+}
+
+TEST_F(RealSaveChooserTest, TheHardCopyFileAsksBeforeReplacingAndTakesTheDriversExtension) {
+  const fs::path kept = dir_ / "keepp.pdf";
+  std::ofstream(kept, std::ios::binary) << "kept";
+  auto bytes = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto print = [] {
+    IGrInit("HP");
+    IGrHardcopy("Plot");
+    IGrJoin(0.0, 0.0, 1.0, 1.0);
+    IGrEndPage();
+    IGrHardcopy("S");
+    IGrInit("P");
+  };
+  // The name typed without its extension names the existing file: No keeps
+  // it byte for byte and leaves the dialog up, where Cancel ends it.
+  std::string question;
+  int code = -1;
+  ASSERT_TRUE(
+      Play({Options("Printer / PDF", "keepp"), Answer(QMessageBox::No, &question), CancelOptions()},
+           [&] { code = WHardcopyOptions(); }));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(question, "keepp.pdf already exists.\nDo you want to replace it?");
+  EXPECT_EQ(bytes(kept), "kept");
+
+  // A new name gets the driver's extension, with no question.
+  ASSERT_TRUE(Play({Options("Printer / PDF", "newplot")}, [&] { code = WHardcopyOptions(); }));
+  EXPECT_EQ(code, 1);
+  print();
+  EXPECT_EQ(LastHardcopy().file, (dir_ / "newplot.pdf").string());
+  EXPECT_EQ(bytes(dir_ / "newplot.pdf").substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(dir_ / "newplot"));
+
+  // The open project is refused; the dialog stays for another name.
+  SetOpenProjectQuery([this] { return (dir_ / "keepp.pdf").string(); });
+  question.clear();
+  ASSERT_TRUE(Play(
+      {Options("Printer / PDF", "keepp.pdf"), Answer(QMessageBox::Ok, &question), CancelOptions()},
+      [&] { code = WHardcopyOptions(); }));
+  SetOpenProjectQuery(nullptr);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(question,
+            "keepp.pdf is the open project and cannot be replaced.\nPlease choose another "
+            "file name.");
+  EXPECT_EQ(bytes(kept), "kept");
+
+  // Yes replaces it.
+  question.clear();
+  ASSERT_TRUE(Play({Options("Printer / PDF", "keepp"), Answer(QMessageBox::Yes, &question)},
+                   [&] { code = WHardcopyOptions(); }));
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(question.empty());
+  print();
+  EXPECT_EQ(bytes(kept).substr(0, 5), "%PDF-");
 }
 
 }  // namespace

@@ -326,6 +326,7 @@ TEST_F(SummaryDialogsTest, PrintGivesLandscapePagesUnderTheTitle) {
     SCOPED_TRACE(p.title);
     Menu(p.command);
     const fs::path svg = folder_ / "print.svg";
+    fs::remove(svg);  // the last summary's print: no question to replace it
     KitTest::AnswerPrintOptions(kDriverSvg, svg.string());
     ASSERT_TRUE(KitTest::Press(p.dialog, p.button));
     Dispatch();

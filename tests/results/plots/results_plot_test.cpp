@@ -339,6 +339,7 @@ TEST_F(ResultsPlotTest, DepthTitlesStandClearOfTheChartToTheirLeft) {
     const std::string title = system == kUnitsSI ? "Depth (m)" : "Depth (ft)";
     for (bool report : {true, false}) {
       SCOPED_TRACE(::testing::Message() << title << (report ? ", report page" : ", printed plot"));
+      std::filesystem::remove(TempFile("quelmar_depth_titles.svg"));  // no question to replace it
       KitTest::AnswerHardcopyOptions(kDriverSvg, TempFile("quelmar_depth_titles.svg"));
       ASSERT_EQ(WHardcopyOptions(), 1);
       IGrInit("HP");
