@@ -20,6 +20,7 @@
 #include "runs/layered_pile_model.h"
 #include "runs/opened_project.h"
 #include "runs/recording_observer.h"
+#include "runs/same_results.h"
 #include "runs/standard_run.h"
 #include "runs/temp_folder.h"
 
@@ -67,35 +68,8 @@ Outcome OpenAndRun(const ModelStore& model, const fs::path& folder) {
   state.Project = {folder / "case.kvx", folder / "case.kvx"};
   runs_test::RecordingObserver observer;
   if (RunStandardAnalysis(*o.store, state, observer) == StandardRunOutcome::AllSucceeded) return o;
-  o.failure = "the run did not succeed:";
-  for (const std::string& call : observer.calls)
-    if (call.rfind("ShowMessage", 0) == 0 || call.rfind("ShowRunSummary", 0) == 0)
-      o.failure += " " + call;
+  o.failure = runs_test::RunFailureText(observer);
   return o;
-}
-
-double Largest(const NodeTable& row, int nodes) {
-  double m = 0.0;
-  for (int i = 0; i < nodes; ++i) m = std::max(m, std::fabs(row(i)));
-  return m;
-}
-
-// The mesh and every result of `got` equal those of `met` within 1e-9 of
-// the largest value.
-void ExpectSameResults(const ModelStore& got, const ModelStore& met) {
-  const int n = met.Options.PileElementCount;
-  ASSERT_EQ(got.Options.PileElementCount, n);
-  for (int i = 0; i <= n; ++i) EXPECT_NEAR(got.NodeDepths(i), met.NodeDepths(i), 1e-12) << i;
-  const ResultStore& a = got.Results;
-  const ResultStore& b = met.Results;
-  for (const CaseNodeTable ResultStore::*q :
-       {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
-        &ResultStore::ShearForce, &ResultStore::SoilReaction, &ResultStore::UltimateResistance,
-        &ResultStore::SpringStiffness}) {
-    const double scale = Largest((b.*q)(1), n + 1);
-    ASSERT_GT(scale, 0.0);
-    for (int i = 0; i <= n; ++i) EXPECT_NEAR((a.*q)(1)(i), (b.*q)(1)(i), 1e-9 * scale) << i;
-  }
 }
 
 TEST(BoundaryMerging, BoundariesAHairApartRunAsIfTheyMet) {
@@ -126,7 +100,7 @@ TEST(BoundaryMerging, BoundariesAHairApartRunAsIfTheyMet) {
     ASSERT_EQ(met.failure, "");
     const Outcome got = OpenAndRun(*TwoSectionPile(c.typed), folder.path);
     ASSERT_EQ(got.failure, "");
-    ExpectSameResults(*got.store, *met.store);
+    runs_test::ExpectSameResults(*got.store, *met.store);
     // The user's values are kept as typed.
     for (int l = 1; l <= 3; ++l)
       EXPECT_EQ(got.store->Layers(l).Thickness, c.typed[static_cast<std::size_t>(l - 1)]) << l;
@@ -166,7 +140,7 @@ TEST(BoundaryMerging, LayersTypedInFeetUnderAPileInMetresRunAsIfTheyMet) {
       ASSERT_EQ(met.failure, "");
       const Outcome got = OpenAndRun(*TwoSectionPile(c.typed, units), folder.path);
       ASSERT_EQ(got.failure, "");
-      ExpectSameResults(*got.store, *met.store);
+      runs_test::ExpectSameResults(*got.store, *met.store);
     }
   }
 }
@@ -221,7 +195,7 @@ TEST(BoundaryMerging, ANodeAHairAboveALayerBoundaryStandsOnItInEveryMesh) {
       for (const CaseNodeTable ResultStore::*q :
            {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
             &ResultStore::ShearForce, &ResultStore::SoilReaction}) {
-        const double scale = Largest((met.store->Results.*q)(1), n + 1);
+        const double scale = runs_test::LargestMagnitude((met.store->Results.*q)(1), n + 1);
         ASSERT_GT(scale, 0.0);
         for (int i = 0; i <= n; ++i)
           EXPECT_NEAR((got.store->Results.*q)(1)(i), (met.store->Results.*q)(1)(i), 1e-5 * scale)

@@ -21,6 +21,7 @@
 #include "model/project_file.h"
 #include "runs/layered_pile_model.h"
 #include "runs/recording_observer.h"
+#include "runs/same_results.h"
 #include "runs/standard_run.h"
 #include "runs/temp_folder.h"
 
@@ -129,32 +130,8 @@ Opened OpenAndRun(const fs::path& path) {
   state.Project = {path, path};
   runs_test::RecordingObserver observer;
   if (RunStandardAnalysis(*o.store, state, observer) == StandardRunOutcome::AllSucceeded) return o;
-  o.failure = "the run did not succeed:";
-  for (const std::string& call : observer.calls)
-    if (call.rfind("ShowMessage", 0) == 0 || call.rfind("ShowRunSummary", 0) == 0)
-      o.failure += " " + call;
+  o.failure = runs_test::RunFailureText(observer);
   return o;
-}
-
-double Largest(const NodeTable& row, int nodes) {
-  double m = 0.0;
-  for (int i = 0; i < nodes; ++i) m = std::max(m, std::fabs(row(i)));
-  return m;
-}
-
-void ExpectSameResults(const ModelStore& got, const ModelStore& met) {
-  const int n = met.Options.PileElementCount;
-  ASSERT_EQ(got.Options.PileElementCount, n);
-  for (int i = 0; i <= n; ++i) EXPECT_NEAR(got.NodeDepths(i), met.NodeDepths(i), 1e-12) << i;
-  const ResultStore& a = got.Results;
-  const ResultStore& b = met.Results;
-  for (const CaseNodeTable ResultStore::*q :
-       {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
-        &ResultStore::ShearForce, &ResultStore::SoilReaction}) {
-    const double scale = Largest((b.*q)(1), n + 1);
-    ASSERT_GT(scale, 0.0);
-    for (int i = 0; i <= n; ++i) EXPECT_NEAR((a.*q)(1)(i), (b.*q)(1)(i), 1e-9 * scale) << i;
-  }
 }
 
 TEST(FileNodeRows, RowsNumberedOnTheMeshWithANodeOnEveryBoundaryKeepTheirDepths) {
@@ -224,7 +201,10 @@ TEST(FileNodeRows, RowsNumberedOnTheMeshWithANodeOnEveryBoundaryKeepTheirDepths)
     for (int i = 1; i <= typed->Restraints.Count; ++i)
       nearDepth(typed->Restraints(i).Node, got.store->Restraints(i).Node);
     EXPECT_EQ(RowNodes(*got.store), RowNodes(*met));
-    ExpectSameResults(*got.store, *metRun.store);
+    runs_test::ExpectSameResults(
+        *got.store, *metRun.store,
+        {&ResultStore::Deflection, &ResultStore::Rotation, &ResultStore::BendingMoment,
+         &ResultStore::ShearForce, &ResultStore::SoilReaction});
 
     // Written back, each row is numbered on the file's mesh: the node the
     // file gave it, or for the row on the node the gap adds, the node of
