@@ -29,25 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 24 m pile of two 12 m sections (1.2 m over 1.0 m diameter), meshed
-// automatically at medium density, through soft clay, API sand and stiff
-// clay of the given thicknesses; free head, 300 kN of shear.
+// The two-section pile, in the given display units, with free head and
+// 300 kN of shear.
 std::unique_ptr<ModelStore> TwoSectionPile(const std::vector<double>& thicknesses,
                                            int unitSystem = kUnitsSI) {
-  auto s = runs_test::LayeredPileModel(30, 100.0);
+  auto s = runs_test::TwoSectionLayeredPile(thicknesses);
   s->Options.UnitSystem = unitSystem;
-  s->Sections.Count = 2;
-  s->Sections(2) = s->Sections(1);
-  s->Sections(1).Length = 12.0;
-  s->Sections(2).Length = 12.0;
-  s->Sections(2).Dimensions(1) = 1.0;
-  s->Layers.Count = static_cast<int>(thicknesses.size());
-  for (int l = 1; l <= s->Layers.Count; ++l) {
-    s->Layers(l).Thickness = thicknesses[static_cast<std::size_t>(l - 1)];
-    s->Layers(l).MaterialSet = l;
-  }
-  s->Options.MeshGenerationMode = kMeshAutomatic;
-  s->Options.MeshDensity = kMeshMedium;
   ComputeNodeCoordinates(*s);
   s->LoadCases.Count = 1;
   s->LoadCases(1) = {kHeadFree, 0.0, 300.0, 0.0, 0.0, 1, 0, 0, 0};

@@ -30,25 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 24 m pile of two 12 m sections (1.2 m over 1.0 m diameter), meshed
-// automatically at medium density (h = 0.36 m, so boundaries closer than
-// 0.36 mm are one), through soft clay, API sand and stiff clay of the given
-// thicknesses; free head, 300 kN of shear, with the point, line and
-// displacement loads of the tables.
+// The two-section pile with free head, 300 kN of shear, and the point, line
+// and displacement loads of the tables.
 std::unique_ptr<ModelStore> TwoSectionPile(const std::vector<double>& thicknesses) {
-  auto s = runs_test::LayeredPileModel(30, 100.0);
-  s->Sections.Count = 2;
-  s->Sections(2) = s->Sections(1);
-  s->Sections(1).Length = 12.0;
-  s->Sections(2).Length = 12.0;
-  s->Sections(2).Dimensions(1) = 1.0;
-  s->Layers.Count = static_cast<int>(thicknesses.size());
-  for (int l = 1; l <= s->Layers.Count; ++l) {
-    s->Layers(l).Thickness = thicknesses[static_cast<std::size_t>(l - 1)];
-    s->Layers(l).MaterialSet = l;
-  }
-  s->Options.MeshGenerationMode = kMeshAutomatic;
-  s->Options.MeshDensity = kMeshMedium;
+  auto s = runs_test::TwoSectionLayeredPile(thicknesses);
   s->LoadCases.Count = 1;
   s->LoadCases(1) = {kHeadFree, 0.0, 300.0, 0.0, 0.0, 1, 1, 1, 1};
   return s;

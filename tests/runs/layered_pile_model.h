@@ -3,7 +3,9 @@
 // pile of 1.2 m diameter (E = 3.5e7 kPa, elastic bending) in equal elements
 // through soft clay (Matlock) 6 m, API sand 10 m and stiff clay without free
 // water 14 m. The caller sets the water table and the load cases.
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/model_store.h"
@@ -48,6 +50,27 @@ inline std::unique_ptr<ModelStore> LayeredPileModel(int elements, double waterTa
   store->Site.WaterTableDepth = waterTableDepth;
   SetLayeredPileSection(*store, elements);
   return store;
+}
+
+// A 24 m pile of two 12 m sections (1.2 m over 1.0 m diameter), meshed
+// automatically at medium density (h = 0.36 m, so boundaries closer than
+// 0.36 mm are one), through soft clay, API sand and stiff clay of the given
+// thicknesses; the mesh not yet made and no load case set.
+inline std::unique_ptr<ModelStore> TwoSectionLayeredPile(const std::vector<double>& thicknesses) {
+  auto s = LayeredPileModel(30, 100.0);
+  s->Sections.Count = 2;
+  s->Sections(2) = s->Sections(1);
+  s->Sections(1).Length = 12.0;
+  s->Sections(2).Length = 12.0;
+  s->Sections(2).Dimensions(1) = 1.0;
+  s->Layers.Count = static_cast<int>(thicknesses.size());
+  for (int l = 1; l <= s->Layers.Count; ++l) {
+    s->Layers(l).Thickness = thicknesses[static_cast<std::size_t>(l - 1)];
+    s->Layers(l).MaterialSet = l;
+  }
+  s->Options.MeshGenerationMode = kMeshAutomatic;
+  s->Options.MeshDensity = kMeshMedium;
+  return s;
 }
 
 }  // namespace quelmar::runs_test
