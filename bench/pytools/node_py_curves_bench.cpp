@@ -47,10 +47,8 @@ void BM_NodePyCurves300Elements10Layers(benchmark::State& state) {
   UnitTable units;
   SetUnitTable(kUnitsSI, units);
   std::vector<NodePyCurve> nodes;
-  const RunState run;  // the model has no group effect: every multiplier 1
   for (auto _ : state) {
-    const NodePyCurvesStatus status =
-        ComputeNodePyCurves(*store, run.NodePMultiplier, units, nodes);
+    const NodePyCurvesStatus status = ComputeNodePyCurves(*store, units, nodes);
     benchmark::DoNotOptimize(status);
     benchmark::DoNotOptimize(nodes.data());
   }

@@ -169,7 +169,7 @@ void DrawIntoPicture(DialogContext& ctx) {
 
 DialogOutcome Open(DialogContext& ctx, int) {
   std::vector<NodePyCurve> nodes;
-  switch (ComputeNodePyCurves(ctx.Store, ctx.Run.NodePMultiplier, ctx.Units, nodes)) {
+  switch (ComputeNodePyCurves(ctx.Store, ctx.Units, nodes)) {
     case NodePyCurvesStatus::Computed: break;
     case NodePyCurvesStatus::BadMaterialFactors:
       Refuse("The partial material factors of the design approach are not valid.");

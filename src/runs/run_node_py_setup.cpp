@@ -32,6 +32,10 @@ double RunNodeWidth(const SolverModelData& data, int node) {
   return data.Elements.ElementDiameter(node <= n ? node : n);
 }
 
+double RunNodePMultiplier(const SolverModelData& data, int node) {
+  return data.Nodes.NodePMultiplier(node);
+}
+
 void SetUpRunNodePyCurve(const SolverModelData& data, int loadCase, int soilDataSource,
                          const PySoilProfile& profile, const LayerUserPyCurveTable& userCurves,
                          const EquivalentDepthTable& depths, int node, double direction,

@@ -22,6 +22,11 @@ void FillLayerUserPyCurves(const SolverModelData& data, LayerUserPyCurveTable& c
 // last element.
 double RunNodeWidth(const SolverModelData& data, int node);
 
+// The group-effect p-multiplier a run applies at node i (1..n+1): that of the
+// layer holding the node in the model the data were built from, so the
+// curves shown with results read from a file are those that made them.
+double RunNodePMultiplier(const SolverModelData& data, int node);
+
 // The p-y set of node i for load case c in one direction, as the runs make
 // it: the node's depth, width and cone resistance, the case's load cycle
 // number and the site. Texts in `units` when `texts` is given.

@@ -20,6 +20,7 @@
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/windows.h"
+#include "model/project_file.h"
 #include "pytools/core/py_chart_texts.h"
 #include "pytools/core/py_tool_curves.h"
 #include "py_tools_dialog_fixture.h"
@@ -28,6 +29,7 @@
 #include "pytools/py_tools_state.h"
 #include "runs/recording_observer.h"
 #include "runs/standard_run.h"
+#include "runs/temp_folder.h"
 
 namespace quelmar {
 namespace {
@@ -154,15 +156,13 @@ TEST_F(PyCurveTestDialogTest, WithoutASelectedSetTestOnlyTellsSo) {
 
 class PyCurvesOutputDialogTest : public PyToolsDialogTest {
  protected:
-  void RunDefaultModel() {
+  void RunDefaultModel() { RunModel(Store()); }
+  void RunModel(ModelStore& store) {
     RunState& state = Run();
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("quelmar_pytools_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    state.Project = {folder / "p.kvx", folder / "p.kvx"};
+    state.Project = {folder_.path / "p.kvx", folder_.path / "p.kvx"};
     runs_test::RecordingObserver observer;
-    RunStandardAnalysis(Store(), state, observer);
-    ASSERT_EQ(Store().ResultsAvailable, 1);
+    RunStandardAnalysis(store, state, observer);
+    ASSERT_EQ(store.ResultsAvailable, 1);
   }
   int Nodes() { return Store().Options.PileElementCount + 1; }
   int Ticked(int row) {
@@ -171,6 +171,9 @@ class PyCurvesOutputDialogTest : public PyToolsDialogTest {
     WGridGetCellCheckBox(kPyOutputGrid, 3, row, on);
     return on;
   }
+
+ private:
+  runs_test::TempFolder folder_{"pytools_output"};
 };
 
 TEST_F(PyCurvesOutputDialogTest, ListsEveryNodeWithTheStoredSelectionTicked) {
@@ -187,7 +190,7 @@ TEST_F(PyCurvesOutputDialogTest, ListsEveryNodeWithTheStoredSelectionTicked) {
               Shown(Store().NodeDepths(2) * (units == 1 ? 1.0 : 1.0 / 0.3048), "(F15.3)"));
     // The stored curves are the node curves of the run.
     std::vector<NodePyCurve> nodes;
-    ComputeNodePyCurves(Store(), Run().NodePMultiplier, SetUnitsFor(units), nodes);
+    ComputeNodePyCurves(Store(), SetUnitsFor(units), nodes);
     for (int j = 1; j <= kPyCurveOutputPoints; ++j)
       EXPECT_EQ(Store().PyOutput.Resistance(3, j), nodes[2].P[static_cast<std::size_t>(j - 1)]);
     EXPECT_EQ(KitTest::CellText(kPyOutputDialog, kPyOutputGrid, 2, 3), nodes[2].ModelName);
@@ -313,25 +316,66 @@ TEST_F(PyCurvesOutputDialogTest, ViewCellsOpenTheNodeDetails) {
   }
 }
 
-// The node curves take the p-multipliers of the last run made, not those
-// the model holds now.
-TEST_F(PyCurvesOutputDialogTest, NodeCurvesTakeTheLastRunsPMultipliers) {
+// The node curves carry the p-multipliers of the project whose results they
+// show: after its run, read back from its file in a session where another
+// project with another multiplier was run since, and read back in a
+// session where nothing was run yet.
+TEST_F(PyCurvesOutputDialogTest, NodeCurvesTakeTheProjectsPMultipliers) {
+  const auto multiplyLayers = [](ModelStore& store, double m) {
+    store.Site.GroupEffectOption = 0;
+    for (int l = 1; l <= store.Layers.Count; ++l) store.Layers(l).PMultiplier = m;
+  };
+  const auto curves = [this] {
+    std::vector<double> p;
+    for (int k = 1; k <= Nodes(); ++k)
+      for (int j = 1; j <= kPyCurveOutputPoints; ++j)
+        p.push_back(Store().PyOutput.Resistance(k, j));
+    return p;
+  };
+  multiplyLayers(Store(), 0.8);
   RunDefaultModel();
-  std::vector<NodePyCurve> unscaled;
-  ASSERT_EQ(ComputeNodePyCurves(Store(), RunState{}.NodePMultiplier, SetUnitsFor(1), unscaled),
-            NodePyCurvesStatus::Computed);
-  Run().NodePMultiplier(2) = 0.5;  // node 3, as a run with a group effect there left it
-  for (int l = 1; l <= Store().Layers.Count; ++l) Store().Layers(l).PMultiplier = 0.25;
   Open(kPyOutputDialog);
   ASSERT_TRUE(KitTest::DialogShown(kPyOutputDialog));
+  const std::vector<double> run = curves();
+  Press(kPyOutputDialog, kPyOutputClose);
+  const std::vector<unsigned char> file = EncodeProjectFile(Store());
+
+  // The same pile without the group effect: node 3's curve is 1 / 0.8 times
+  // as high at every point.
+  auto plain = std::make_unique<ModelStore>(Store());
+  multiplyLayers(*plain, 1.0);
+  RunModel(*plain);
+  std::vector<NodePyCurve> unscaled;
+  ASSERT_EQ(ComputeNodePyCurves(*plain, SetUnitsFor(1), unscaled), NodePyCurvesStatus::Computed);
   int compared = 0;
   for (int j = 1; j <= kPyCurveOutputPoints; ++j) {
-    const std::size_t i = static_cast<std::size_t>(j - 1);
-    EXPECT_DOUBLE_EQ(Store().PyOutput.Resistance(3, j), 0.5 * unscaled[2].P[i]) << j;
-    EXPECT_DOUBLE_EQ(Store().PyOutput.Resistance(4, j), unscaled[3].P[i]) << j;
-    if (unscaled[2].P[i] != 0.0) ++compared;
+    const double p = unscaled[2].P[static_cast<std::size_t>(j - 1)];
+    EXPECT_NEAR(run[static_cast<std::size_t>(kPyCurveOutputPoints * 2 + j - 1)], 0.8 * p, 1e-12 * p)
+        << "node 3 point " << j;
+    if (p != 0.0) ++compared;
   }
   EXPECT_GT(compared, 10);
+
+  // Another project, its layers at 0.5, run in this session.
+  multiplyLayers(*plain, 0.5);
+  RunModel(*plain);
+  const struct {
+    const char* session;
+    bool fresh;
+  } cases[] = {{"after another project's run", false}, {"before any run", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.session);
+    if (c.fresh) Run() = RunState{};
+    ASSERT_EQ(ReadProjectFileBytes(file, Store()).Status, ProjectReadStatus::kDone);
+    ASSERT_EQ(Store().ResultsAvailable, 1);
+    Store().PyOutput.Resistance.Fill(0.0);
+    Open(kPyOutputDialog);
+    ASSERT_TRUE(KitTest::DialogShown(kPyOutputDialog));
+    const std::vector<double> read = curves();
+    ASSERT_EQ(read.size(), run.size());
+    for (std::size_t i = 0; i < run.size(); ++i) ASSERT_EQ(read[i], run[i]) << "entry " << i;
+    Press(kPyOutputDialog, kPyOutputClose);
+  }
 }
 
 // A move over the chart inside its axes reads the point off under the

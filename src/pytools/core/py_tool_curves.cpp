@@ -333,8 +333,8 @@ std::string JoinNodeCalculationText(std::string_view trace, std::string_view not
   return text;
 }
 
-NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const NodeTable& multipliers,
-                                       const UnitTable& units, std::vector<NodePyCurve>& nodes) {
+NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const UnitTable& units,
+                                       std::vector<NodePyCurve>& nodes) {
   nodes.clear();
   if (store.ResultsAvailable != 1) return NodePyCurvesStatus::NoResults;
   const int n = store.Options.PileElementCount;
@@ -371,7 +371,7 @@ NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const NodeTable&
     node.Direction = store.Results.Deflection(1)(k - 1) >= 0.0 ? 1.0 : -1.0;
     node.Width = RunNodeWidth(*data, k);
     node.BendingStiffness = store.Results.BendingStiffness(1)(k - 1);
-    node.Multiplier = multipliers(k - 1);
+    node.Multiplier = RunNodePMultiplier(*data, k);
     node.LoadCycleNumber = cycle;
     texts = NodeSetUpTexts{};
     SetUpRunNodePyCurve(*data, 1, soilDataSource, *profile, *userCurves, *depths, k, node.Direction,

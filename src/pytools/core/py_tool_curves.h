@@ -1,6 +1,7 @@
 #pragma once
 // The p-y curves the tools show: the curve of one material set under test
-// and the curve of every pile node as the last run used it for load case 1.
+// and the curve of every pile node as the run that made the results used it
+// for load case 1.
 // SI throughout (m, kN/m, kPa); the dialogs convert for display.
 #include <array>
 #include <span>
@@ -156,7 +157,7 @@ struct NodePyCurve {
   double Direction = 1.0;         // +1 for a deflection of 0 or more, else -1
   double Width = 0.0;             // m, the node's element
   double BendingStiffness = 0.0;  // kN.m², the node's element in load case 1
-  double Multiplier = 1.0;        // p-multiplier the last run used at the node
+  double Multiplier = 1.0;        // group-effect p-multiplier of the node's layer
   int LoadCycleNumber = 1;
   NodePyCurveSet Set;
   PyCurvePointArray Y{};  // m
@@ -166,13 +167,12 @@ struct NodePyCurve {
 
 enum class NodePyCurvesStatus { Computed, NoResults, NoElements, BadMaterialFactors };
 
-// The curves of nodes 1..n+1 from the current model and the results of the
-// last run, set up as that run set them up. `multipliers` (entry k-1 for
-// node k) are the group-effect p-multipliers of the last run made, not the
-// current model's: results read from a file were not made with this
-// program's p-multipliers, which are 1 until a run is made.
-NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const NodeTable& multipliers,
-                                       const UnitTable& units, std::vector<NodePyCurve>& nodes);
+// The curves of nodes 1..n+1 from the model and the results it holds, set
+// up as the run that made them set them up, p-multipliers included. They
+// are the model's own (its input stays locked while it holds results), so
+// results read from a file show the same curves as when they were made.
+NodePyCurvesStatus ComputeNodePyCurves(const ModelStore& store, const UnitTable& units,
+                                       std::vector<NodePyCurve>& nodes);
 
 // A node's calculation text: the trace without trailing blanks, two lone
 // carriage returns, the notes without trailing blanks; cut at 1024.

@@ -9,6 +9,7 @@
 #include "model/codes.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
+#include "model/project_file.h"
 #include "model/section_properties.h"
 #include "model/unit_table.h"
 #include "pycurves/node_setup.h"
@@ -208,8 +209,8 @@ TEST(PyTestCurveTest, EnglishInputsAreConvertedToSi) {
 }
 
 // A 20 m pile of two sections (1.0 m over 8 m, then 0.8 m) through sand and
-// a clay layer whose p-multiplier is 0.5, with partial material factors on,
-// under a free-head load that bends it both ways.
+// a clay layer whose group-effect p-multiplier is 0.8, with partial material
+// factors on, under a free-head load that bends it both ways.
 std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder, RunState& state) {
   auto store = NewStore();
   store->MaterialSets.Count = 2;
@@ -222,7 +223,8 @@ std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder, Ru
   store->Layers(1).MaterialSet = 1;
   store->Layers(2).Thickness = 30.0;
   store->Layers(2).MaterialSet = 2;
-  store->Layers(2).PMultiplier = 0.5;
+  store->Site.GroupEffectOption = 0;
+  store->Layers(2).PMultiplier = 0.8;
   store->Site.WaterTableDepth = 2.0;
   store->Sections.Count = 2;
   SetCircularSection(store->Sections(1), 1.0, 8.0);
@@ -246,88 +248,68 @@ std::unique_ptr<ModelStore> RunTwoSectionModel(runs_test::TempFolder& folder, Ru
   return store;
 }
 
+// Each node's curve, p-multiplier included, passes through the soil reaction
+// the run stored at the node's deflection, whether the results were just
+// made or read back from the project file; read back, the curves are the
+// run's to the last bit.
 TEST(NodePyCurvesTest, EveryNodeCurveGivesTheRunsSoilReaction) {
   runs_test::TempFolder folder("node_curves");
   RunState state;
   auto store = RunTwoSectionModel(folder, state);
   ASSERT_EQ(store->ResultsAvailable, 1);
-  std::vector<NodePyCurve> nodes;
-  ASSERT_EQ(ComputeNodePyCurves(*store, state.NodePMultiplier, SiUnits(), nodes),
-            NodePyCurvesStatus::Computed);
-  ASSERT_EQ(nodes.size(), 41u);
-  int negative = 0;
-  int halved = 0;
-  int onCurve = 0;
-  for (int k = 1; k <= 41; ++k) {
-    const NodePyCurve& node = nodes[static_cast<std::size_t>(k - 1)];
-    const double y = store->Results.Deflection(1)(k - 1);
-    const double stored = store->Results.SoilReaction(1)(k - 1);
-    const double p = EvaluateNodePyCurve(node.LoadCycleNumber, node.Width, node.BendingStiffness,
-                                         node.Set, node.Multiplier, std::fabs(y));
-    // Within its first millimetre the run takes the curve as its chord to
-    // 1 mm; beyond, the reaction lies on the curve.
-    if (std::fabs(y) > 0.001) {
-      EXPECT_NEAR(p, std::fabs(stored), 1e-3 * std::fabs(stored)) << "node " << k;
-      ++onCurve;
-      if (y < 0.0) ++negative;
-    }
-    EXPECT_EQ(node.Direction, y >= 0.0 ? 1.0 : -1.0) << "node " << k;
-    EXPECT_DOUBLE_EQ(node.Width, node.Depth < 8.0 ? 1.0 : 0.8) << "node " << k;
-    EXPECT_DOUBLE_EQ(node.Multiplier, node.Depth <= 6.0 ? 1.0 : 0.5) << "node " << k;
-    EXPECT_EQ(node.ModelName, node.Depth < 6.0 ? "API Sand (2014)" : "Matlock Soft Clay");
-    EXPECT_EQ(node.Colour, node.Layer == 2 ? 255 : store->MaterialSets(1).Colour);
-    EXPECT_EQ(node.Y[0], 0.0);
-    if (node.Multiplier == 0.5) ++halved;
-    // The tabulated points lie on the same curve.
-    for (std::size_t j = 0; j < node.Y.size(); ++j)
-      EXPECT_DOUBLE_EQ(node.P[j],
-                       EvaluateNodePyCurve(node.LoadCycleNumber, node.Width, node.BendingStiffness,
-                                           node.Set, node.Multiplier, node.Y[j]));
-  }
-  EXPECT_GT(onCurve, 15);
-  EXPECT_GT(negative, 3);
-  EXPECT_GT(halved, 0);
-  EXPECT_NE(nodes.back().Text.find("\r\r"), std::string::npos);
-}
-
-// The p-multipliers are the last run's, not the model's as it is now: a
-// p-multiplier edited after the run changes no curve, and before any run
-// (results read from a file) every node takes 1, so the clay nodes' curves
-// are twice those of the run.
-TEST(NodePyCurvesTest, PMultipliersAreTheLastRunsNotTheModels) {
-  runs_test::TempFolder folder("node_curves_multipliers");
-  RunState state;
-  auto store = RunTwoSectionModel(folder, state);
-  ASSERT_EQ(store->ResultsAvailable, 1);
+  auto read = NewStore();
+  ASSERT_EQ(ReadProjectFileBytes(EncodeProjectFile(*store), *read).Status,
+            ProjectReadStatus::kDone);
+  ASSERT_EQ(read->ResultsAvailable, 1);
   std::vector<NodePyCurve> run;
-  ASSERT_EQ(ComputeNodePyCurves(*store, state.NodePMultiplier, SiUnits(), run),
-            NodePyCurvesStatus::Computed);
-  store->Layers(2).PMultiplier = 0.25;
-  std::vector<NodePyCurve> edited;
-  ASSERT_EQ(ComputeNodePyCurves(*store, state.NodePMultiplier, SiUnits(), edited),
-            NodePyCurvesStatus::Computed);
-  const RunState noRun;
-  std::vector<NodePyCurve> fromFile;
-  ASSERT_EQ(ComputeNodePyCurves(*store, noRun.NodePMultiplier, SiUnits(), fromFile),
-            NodePyCurvesStatus::Computed);
-  ASSERT_EQ(run.size(), 41u);
-  ASSERT_EQ(edited.size(), 41u);
-  ASSERT_EQ(fromFile.size(), 41u);
-  int clay = 0;
-  for (std::size_t k = 0; k < run.size(); ++k) {
-    SCOPED_TRACE(::testing::Message() << "node " << k + 1);
-    const bool inClay = run[k].Depth > 6.0;
-    EXPECT_EQ(run[k].Multiplier, inClay ? 0.5 : 1.0);
-    EXPECT_EQ(edited[k].Multiplier, run[k].Multiplier);
-    EXPECT_EQ(fromFile[k].Multiplier, 1.0);
-    for (std::size_t j = 0; j < run[k].P.size(); ++j) {
-      EXPECT_EQ(edited[k].P[j], run[k].P[j]);
-      EXPECT_NEAR(fromFile[k].P[j], (inClay ? 2.0 : 1.0) * run[k].P[j],
-                  1e-12 * std::fabs(run[k].P[j]));
+  ASSERT_EQ(ComputeNodePyCurves(*store, SiUnits(), run), NodePyCurvesStatus::Computed);
+  const struct {
+    const char* results;
+    const ModelStore* store;
+  } cases[] = {{"just made", store.get()}, {"read from the file", read.get()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.results);
+    std::vector<NodePyCurve> nodes;
+    ASSERT_EQ(ComputeNodePyCurves(*c.store, SiUnits(), nodes), NodePyCurvesStatus::Computed);
+    ASSERT_EQ(nodes.size(), 41u);
+    int negative = 0;
+    int scaled = 0;
+    int onCurve = 0;
+    for (int k = 1; k <= 41; ++k) {
+      const NodePyCurve& node = nodes[static_cast<std::size_t>(k - 1)];
+      const double y = c.store->Results.Deflection(1)(k - 1);
+      const double stored = c.store->Results.SoilReaction(1)(k - 1);
+      const double p = EvaluateNodePyCurve(node.LoadCycleNumber, node.Width, node.BendingStiffness,
+                                           node.Set, node.Multiplier, std::fabs(y));
+      // Within its first millimetre the run takes the curve as its chord to
+      // 1 mm; beyond, the reaction lies on the curve.
+      if (std::fabs(y) > 0.001) {
+        EXPECT_NEAR(p, std::fabs(stored), 1e-3 * std::fabs(stored)) << "node " << k;
+        ++onCurve;
+        if (y < 0.0) ++negative;
+        if (node.Multiplier == 0.8) ++scaled;
+      }
+      EXPECT_EQ(node.Direction, y >= 0.0 ? 1.0 : -1.0) << "node " << k;
+      EXPECT_DOUBLE_EQ(node.Width, node.Depth < 8.0 ? 1.0 : 0.8) << "node " << k;
+      EXPECT_DOUBLE_EQ(node.Multiplier, node.Depth <= 6.0 ? 1.0 : 0.8) << "node " << k;
+      EXPECT_EQ(node.ModelName, node.Depth < 6.0 ? "API Sand (2014)" : "Matlock Soft Clay");
+      EXPECT_EQ(node.Colour, node.Layer == 2 ? 255 : c.store->MaterialSets(1).Colour);
+      EXPECT_EQ(node.Y[0], 0.0);
+      const NodePyCurve& made = run[static_cast<std::size_t>(k - 1)];
+      for (std::size_t j = 0; j < node.Y.size(); ++j) {
+        // The tabulated points lie on the same curve, the run's.
+        EXPECT_DOUBLE_EQ(
+            node.P[j], EvaluateNodePyCurve(node.LoadCycleNumber, node.Width, node.BendingStiffness,
+                                           node.Set, node.Multiplier, node.Y[j]));
+        EXPECT_EQ(node.Y[j], made.Y[j]) << "node " << k;
+        EXPECT_EQ(node.P[j], made.P[j]) << "node " << k;
+      }
     }
-    if (inClay && run[k].P.back() != 0.0) ++clay;
+    EXPECT_GT(onCurve, 15);
+    EXPECT_GT(negative, 3);
+    EXPECT_GT(scaled, 5);
+    EXPECT_NE(nodes.back().Text.find("\r\r"), std::string::npos);
   }
-  EXPECT_GT(clay, 20);
 }
 
 TEST(PyToolCurveTest, ListEntriesKeepTheirColumns) {
@@ -420,8 +402,7 @@ TEST(NodePyCurvesTest, NothingIsComputedWithoutResults) {
   auto store = NewStore();
   store->ResultsAvailable = 0;
   std::vector<NodePyCurve> nodes(3);
-  EXPECT_EQ(ComputeNodePyCurves(*store, RunState{}.NodePMultiplier, SiUnits(), nodes),
-            NodePyCurvesStatus::NoResults);
+  EXPECT_EQ(ComputeNodePyCurves(*store, SiUnits(), nodes), NodePyCurvesStatus::NoResults);
   EXPECT_TRUE(nodes.empty());
 }
 
