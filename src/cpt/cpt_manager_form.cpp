@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cpt/cpt_analysis_profile.h"
+#include "cpt/cpt_groundwater.h"
 #include "cpt/cpt_plot_ranges.h"
 #include "cpt/cpt_settings_check.h"
 #include "cpt/cpt_sounding_table.h"
@@ -60,7 +61,7 @@ CptManagerView FillCptManagerView(const ModelStore& store, const UnitTable& unit
 
 void CopySiteGroundwaterToSoundings(ModelStore& store) {
   for (int s = 1; s <= HeldCount(store); ++s)
-    store.CptSettings(s).GroundwaterDepth = store.Site.WaterTableDepth;
+    store.CptSettings(s).GroundwaterDepth = CptGroundwaterDepth(store);
 }
 
 CptStatus ApplyCptManager(ModelStore& store, const UnitTable& units, int comboEntry,
@@ -91,7 +92,7 @@ CptOptionForm FillCptOptionForm(const ModelStore& store, int s) {
   CptOptionForm f;
   f.Sounding = s;
   f.GroundLevel = store.Site.PileHeadElevation;
-  f.GroundwaterDepth = store.Site.WaterTableDepth;
+  f.GroundwaterDepth = CptGroundwaterDepth(store);
   if (s < 1 || s > kMaxCptSoundings) return f;
   const CptSoundingSetting& c = store.CptSettings(s);
   f.WaterUnitWeight = c.WaterUnitWeight;

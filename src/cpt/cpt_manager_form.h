@@ -31,7 +31,8 @@ struct CptManagerView {
 CptManagerView FillCptManagerView(const ModelStore& store, const UnitTable& units,
                                   int listSelected = 0);
 
-// Opening the Manager: every sounding's groundwater depth is the site's.
+// Opening the Manager: every sounding's groundwater depth is the site's
+// water table, below the sounding's top (CptGroundwaterDepth).
 void CopySiteGroundwaterToSoundings(ModelStore& store);
 
 // OK, Apply and close: the combo's entry e (1 = "None") becomes the analysis
@@ -53,7 +54,7 @@ int CptAnalysisEntryAfterDelete(int shown, int k);
 struct CptOptionForm {
   int Sounding = 0;
   double GroundLevel = 0.0;       // the site's, shown only
-  double GroundwaterDepth = 0.0;  // the site's, shown only
+  double GroundwaterDepth = 0.0;  // below the sounding's top, as interpreted; shown only
   double WaterUnitWeight = 0.0;
   double SoilUnitWeight = 0.0;
   double AreaRatio = 0.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cpt/cpt_groundwater.h"
 #include "kit/base/min_max.h"
 
 namespace quelmar {
@@ -40,7 +41,7 @@ CptStatus CheckCptSettingForSounding(const ModelStore& store, int s,
   const int n = std::clamp(sounding.ReadingCount, 0, kMaxCptReadings);
   double deepest = 0.0;
   for (int i = 1; i <= n; ++i) deepest = TakeLarger(deepest, sounding.Depth(i));
-  return CheckCptSoundingSetting(setting, store.Site.WaterTableDepth, deepest);
+  return CheckCptSoundingSetting(setting, CptGroundwaterDepth(store), deepest);
 }
 
 }  // namespace quelmar

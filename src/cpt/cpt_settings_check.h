@@ -25,7 +25,8 @@ CptStatus CheckCptSoundingSetting(const CptSoundingSetting& setting, double grou
                                   double deepestDepth);
 
 // The same check for `setting` given to sounding s (1..count) of the store,
-// with the site's water table depth and the sounding's deepest reading.
+// with the groundwater where the interpretation takes it and the sounding's
+// deepest reading.
 CptStatus CheckCptSettingForSounding(const ModelStore& store, int s,
                                      const CptSoundingSetting& setting);
 

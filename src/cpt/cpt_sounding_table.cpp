@@ -1,6 +1,7 @@
 #include "cpt/cpt_sounding_table.h"
 
 #include "cpt/cpt_analysis_profile.h"
+#include "cpt/cpt_groundwater.h"
 
 namespace quelmar {
 
@@ -60,7 +61,7 @@ CptStatus DeleteCptSounding(ModelStore& store, int k) {
   freed.U2.Fill(0.0);
   freed.FileName = "";
   freed.SourcePath = "";
-  store.CptSettings(count) = DefaultCptSoundingSetting(store.Site.WaterTableDepth);
+  store.CptSettings(count) = DefaultCptSoundingSetting(CptGroundwaterDepth(store));
   table.Count = count - 1;
 
   // The profile is a copy of the chosen sounding: a renumbered sounding keeps

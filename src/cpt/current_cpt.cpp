@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cpt/cpt_groundwater.h"
 #include "cpt/cpt_interpretation.h"
 #include "cpt/cpt_settings_check.h"
 
@@ -58,7 +59,7 @@ CptStatus ProcessCpt(ModelStore& store, CptWorkingTable& working, int s) {
   const int n = std::clamp(sounding.ReadingCount, 0, kMaxCptReadings);
 
   CptSoundingSetting setting = store.CptSettings(s);
-  setting.GroundwaterDepth = store.Site.WaterTableDepth;
+  setting.GroundwaterDepth = CptGroundwaterDepth(store);
   setting.GroundLevel = store.Site.PileHeadElevation;
   const CptStatus status = CheckCptSettingForSounding(store, s, setting);
   if (!status.Ok()) return status;

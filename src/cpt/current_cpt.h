@@ -24,12 +24,12 @@ enum CptAveragingCode : int {
 void AverageCptReadings(int code, int n, std::span<const double> x, std::span<double> out);
 
 // Makes sounding s (1..count) the current CPT: the slot's settings into
-// store.CurrentCpt, with the groundwater depth and ground surface level taken
-// from the site as they are now (and kept in the slot); the readings into the
-// working table as measured and averaged; then the interpretation of every
-// reading. Refused, with the current CPT unchanged, for a sounding number
-// outside 1..count and for settings CheckCptSoundingSetting refuses (the
-// status carries its message).
+// store.CurrentCpt, with the groundwater depth (CptGroundwaterDepth) and the
+// ground surface level taken from the site as they are now (and kept in the
+// slot); the readings into the working table as measured and averaged; then
+// the interpretation of every reading. Refused, with the current CPT
+// unchanged, for a sounding number outside 1..count and for settings
+// CheckCptSoundingSetting refuses (the status carries its message).
 CptStatus ProcessCpt(ModelStore& store, CptWorkingTable& working, int s);
 
 }  // namespace quelmar

@@ -1,12 +1,15 @@
 // Making a sounding the current CPT: averaging of the readings (spike
-// tables), short soundings, the settings and site values taken in, and the
-// settings refused with a message.
+// tables), short soundings, the settings and site values taken in (the
+// groundwater below the sounding's own top), and the settings refused with
+// a message.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cpt/cpt_analysis_profile.h"
+#include "cpt/cpt_manager_form.h"
 #include "cpt/cpt_settings_check.h"
 #include "cpt/cpt_sounding_table.h"
 #include "cpt/cpt_working_table.h"
@@ -173,6 +176,55 @@ TEST_F(ProcessCptTest, RefusesMeaninglessSettings) {
   store_->Site.WaterTableDepth = 40.0;
   store_->CptSettings(1).SoilUnitWeight = 5.0;
   EXPECT_TRUE(ProcessCpt(*store_, *working_, 1).Ok());
+}
+
+// The site's water table lies 2.0 m below the pile head; the sounding's
+// depths run from its top, which lies 0, 0.5 or 2.5 m below the pile head,
+// so the water is 2.0, 1.5 or (above the top) 0 m below the sounding's
+// ground. γ = 19, γw = 9.81 kN/m³; σv = 19 z with no free water over the
+// top; u0 = 9.81 (z − zw) below the water, else 0; σ'v = σv − u0:
+//   z       σv     zw 2.0: u0 / σ'v    zw 1.5: u0 / σ'v        zw 0: u0 / σ'v
+//   1.0    19.0       0 / 19.0           0 / 19.0            9.81 / 9.19
+//   1.8    34.2       0 / 34.2       2.943 / 31.257        17.658 / 16.542
+//   3.0    57.0    9.81 / 47.19     14.715 / 42.285         29.43 / 27.57
+// The option dialog, every slot and the plots' groundwater line show the
+// same depth. A soil of 9 kN/m³ keeps σ'v(3 m) = −0.81·3 + 9.81 zw at or
+// above 0 for zw 2.0 (17.19) and 1.5 (12.285) but not for 0 (−2.43): the
+// settings check takes the same depth.
+TEST_F(ProcessCptTest, GroundwaterIsMeasuredFromTheSoundingsTop) {
+  AppendSounding({1.0, 1.8, 3.0}, {2.0, 2.0, 2.0});
+  AppendSounding({1.0, 2.0}, {2.0, 2.0});
+  store_->Site.WaterTableDepth = 2.0;
+  store_->CptSettings(1).Averaging = 1;
+  const struct {
+    double top, zw;
+    double u0[3], effective[3];
+    bool lightSoilAccepted;
+  } cases[] = {
+      {0.0, 2.0, {0.0, 0.0, 9.81}, {19.0, 34.2, 47.19}, true},
+      {0.5, 1.5, {0.0, 2.943, 14.715}, {19.0, 31.257, 42.285}, true},
+      {2.5, 0.0, {9.81, 17.658, 29.43}, {9.19, 16.542, 27.57}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "top " << c.top << " m below the pile head");
+    ASSERT_TRUE(SelectCptForAnalysis(*store_, 1, c.top).Ok());
+    store_->CptSettings(1).SoilUnitWeight = 19.0;
+    ASSERT_TRUE(ProcessCpt(*store_, *working_, 1).Ok());
+    EXPECT_DOUBLE_EQ(store_->CurrentCpt.GroundwaterDepth, c.zw);
+    EXPECT_DOUBLE_EQ(store_->CptSettings(1).GroundwaterDepth, c.zw);
+    EXPECT_DOUBLE_EQ(FillCptOptionForm(*store_, 1).GroundwaterDepth, c.zw);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(working_->U0(i), c.u0[i - 1], 1e-9) << "depth " << working_->Depth(i);
+      EXPECT_NEAR(working_->SigmaVEff(i), c.effective[i - 1], 1e-9)
+          << "depth " << working_->Depth(i);
+    }
+    store_->CptSettings(2).GroundwaterDepth = -7.0;  // whatever an earlier opening left
+    CopySiteGroundwaterToSoundings(*store_);
+    EXPECT_DOUBLE_EQ(store_->CptSettings(2).GroundwaterDepth, c.zw);
+    CptSoundingSetting light = store_->CptSettings(1);
+    light.SoilUnitWeight = 9.0;
+    EXPECT_EQ(CheckCptSettingForSounding(*store_, 1, light).Ok(), c.lightSoilAccepted);
+  }
 }
 
 TEST_F(ProcessCptTest, SoundingNumbersOutsideTheTable) {

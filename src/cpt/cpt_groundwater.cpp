@@ -1,0 +1,15 @@
+#include "cpt/cpt_groundwater.h"
+
+#include "kit/base/min_max.h"
+
+namespace quelmar {
+
+double CptGroundwaterDepth(double waterTableDepth, double topBelowPileHead) {
+  return TakeLarger(waterTableDepth - topBelowPileHead, 0.0);
+}
+
+double CptGroundwaterDepth(const ModelStore& store) {
+  return CptGroundwaterDepth(store.Site.WaterTableDepth, store.CptProfile.TopDepth);
+}
+
+}  // namespace quelmar
