@@ -25,9 +25,15 @@ namespace {
 constexpr double kTsfPerPsi = 0.072;
 constexpr double kPsiPerTsf = 13.89;
 
-// A NUL byte is a separator only where it pads (the line's ends, beside a
-// separator): inside a number it is a character that is not part of one.
+// A NUL byte is a separator only where it pads: at the line's ends and
+// between separators. Touching a number inside the line it may stand for a
+// lost digit ("4.100\0\0 1.820"), so it stays a character that is not part
+// of a number.
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"'; }
+
+bool OnlySeparatorsOrNul(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return IsSeparator(c) || c == '\0'; });
+}
 
 // The line with its padding NUL bytes as blanks.
 std::string WithoutPadding(std::string_view line) {
@@ -39,9 +45,11 @@ std::string WithoutPadding(std::string_view line) {
     }
     std::size_t end = i;
     while (end < out.size() && out[end] == '\0') ++end;
-    const bool inside =
-        i > 0 && !IsSeparator(out[i - 1]) && end < out.size() && !IsSeparator(out[end]);
-    if (!inside)
+    const bool atAnEnd =
+        OnlySeparatorsOrNul(line.substr(0, i)) || OnlySeparatorsOrNul(line.substr(end));
+    const bool touchesAValue =
+        (i > 0 && !IsSeparator(out[i - 1])) || (end < out.size() && !IsSeparator(out[end]));
+    if (atAnEnd || !touchesAValue)
       std::fill(out.begin() + static_cast<std::ptrdiff_t>(i),
                 out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
     i = end;
@@ -91,6 +99,17 @@ CptImportResult Refused(const char* message) {
   return r;
 }
 
+// A token as a number. The kit's conversion takes NUL bytes at a token's
+// ends for blanks; a NUL left in a token touches its digits (see
+// WithoutPadding) and is no part of a number.
+bool TokenToDouble(std::string_view token, double& x) {
+  if (token.find('\0') != std::string_view::npos) {
+    x = 0.0;
+    return false;
+  }
+  return IStringToDouble(token, x);
+}
+
 // Token `column` (1-based) of the line: missing (false, no error), a number,
 // or not a number (error).
 enum class TokenRead { kMissing, kNumber, kBad };
@@ -99,7 +118,7 @@ TokenRead ReadColumn(const std::vector<std::string_view>& tokens, int column, do
   x = 0.0;
   if (column < 1 || column > static_cast<int>(tokens.size())) return TokenRead::kMissing;
   double v = 0.0;
-  if (!IStringToDouble(tokens[column - 1], v) || v != v) return TokenRead::kBad;
+  if (!TokenToDouble(tokens[column - 1], v) || v != v) return TokenRead::kBad;
   x = v;
   return TokenRead::kNumber;
 }
@@ -397,6 +416,29 @@ std::vector<Place> TokenPlaces(std::string_view line) {
   return places;
 }
 
+// The places of the line's values as an editor shows them, a tab reaching
+// the next stop of 8 characters: all in one cell. Columns padded to tab
+// stops line up here whatever number of tabs each value needs.
+std::vector<Place> TabStopPlaces(std::string_view line) {
+  constexpr int kTabStop = 8;
+  std::vector<Place> places;
+  int at = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (IsSeparator(line[i])) {
+      at = (line[i] == '\t') ? (at / kTabStop + 1) * kTabStop : at + 1;
+      ++i;
+      continue;
+    }
+    const int start = at;
+    while (i < line.size() && !IsSeparator(line[i])) {
+      ++i;
+      ++at;
+    }
+    places.push_back({0, start, at});
+  }
+  return places;
+}
+
 bool Overlap(const Place& a, const Place& b) {
   return a.Cell == b.Cell && a.Start < b.End && b.Start < a.End;
 }
@@ -410,9 +452,10 @@ bool Overlap(const Place& a, const Place& b) {
 // matched to the places that the fullest lines agree on (the same cell
 // between tabs, overlapping characters within it): a value standing in a
 // later column's place leaves the columns it skips empty. Where the fullest
-// lines do not agree (numbers of a free layout, of varying widths), or a
-// value matches no single place, nothing tells a gap from padding and the
-// values are read in order; missing ones then are missing at the end.
+// lines do not agree (numbers of a free layout, of varying widths, lines
+// that mix tabs and blanks), or a value matches no single place, the gaps
+// between the line's values tell (see InnerGapColumn); a line whose gaps
+// show nothing missing is read in order, its missing values at the end.
 // Lines separated by commas or semicolons mark their empty fields
 // themselves and take no part.
 struct ColumnPlaces {
@@ -479,26 +522,84 @@ std::vector<Place> HeadingNames(std::string_view line) {
 // than the fullest lines hold values, and each value of those lines stands
 // under one name, in order: then a column left empty on every line (a
 // blank fs column of a fixed-width file, an empty u2 before an Rf column)
-// is told from its heading.
+// is told from its heading. The fullest lines also say how wide a run of
+// blanks between two of their values gets (see InnerGapColumn).
 struct FileColumns {
   ColumnPlaces Data;
   ColumnPlaces Heading;
+  ColumnPlaces TabStops;         // Data with tabs shown at stops of 8 characters
+  std::size_t Fullest = 0;       // values on the fullest lines
+  std::size_t WidestBlanks = 0;  // widest gap of blanks alone between two of their values
+  long LeadingTabs = 0;          // most tabs before the first value of one of them
 };
+
+// The gaps between neighbouring values of a line, in order: what stands
+// between value k and value k + 1 at index k.
+std::vector<std::string_view> InnerGaps(std::string_view line,
+                                        const std::vector<std::string_view>& tokens) {
+  std::vector<std::string_view> gaps;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const std::size_t from =
+        static_cast<std::size_t>(tokens[k].data() - line.data()) + tokens[k].size();
+    const std::size_t to = static_cast<std::size_t>(tokens[k + 1].data() - line.data());
+    gaps.push_back(line.substr(from, to - from));
+  }
+  return gaps;
+}
+
+bool HoldsTab(std::string_view gap) { return gap.find('\t') != std::string_view::npos; }
+
+long TabsBeforeFirstValue(std::string_view line, const std::vector<std::string_view>& tokens) {
+  const std::string_view lead =
+      line.substr(0, static_cast<std::size_t>(tokens.front().data() - line.data()));
+  return std::count(lead.begin(), lead.end(), '\t');
+}
+
+// The places that lines of equally many values agree on: each column spans
+// the places of its values, in one cell, apart from its neighbours.
+ColumnPlaces AgreedPlaces(const std::vector<std::vector<Place>>& lines) {
+  ColumnPlaces places;
+  if (lines.empty()) return places;
+  places.Columns = lines.front();
+  const std::size_t count = places.Columns.size();
+  for (const std::vector<Place>& line : lines) {
+    for (std::size_t c = 0; c < count; ++c) {
+      Place& column = places.Columns[c];
+      if (line[c].Cell != column.Cell) return places;  // not agreed
+      column.Start = std::min(column.Start, line[c].Start);
+      column.End = std::max(column.End, line[c].End);
+    }
+  }
+  for (std::size_t c = 1; c < count; ++c) {
+    const Place& before = places.Columns[c - 1];
+    const Place& after = places.Columns[c];
+    if (before.Cell > after.Cell || (before.Cell == after.Cell && before.End > after.Start))
+      return places;  // columns overlap: a free layout
+  }
+  places.Agreed = true;
+  return places;
+}
 
 FileColumns AgreedColumnPlaces(const std::vector<std::string>& lines, long first) {
   FileColumns file;
-  ColumnPlaces& places = file.Data;
-  std::size_t fullest = 0;
-  std::vector<std::vector<Place>> full;
+  std::size_t& fullest = file.Fullest;
+  std::vector<std::vector<Place>> full, fullByTabStops;
   for (long index = first; index < static_cast<long>(lines.size()); ++index) {
     const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
     const std::vector<std::string_view> tokens = Tokens(line);
     if (!PlacedLine(line, tokens) || tokens.size() < fullest) continue;
     if (tokens.size() > fullest) {
       fullest = tokens.size();
+      file.WidestBlanks = 0;
+      file.LeadingTabs = 0;
       full.clear();
+      fullByTabStops.clear();
     }
     full.push_back(TokenPlaces(line));
+    fullByTabStops.push_back(TabStopPlaces(line));
+    for (std::string_view gap : InnerGaps(line, tokens))
+      if (!HoldsTab(gap)) file.WidestBlanks = std::max(file.WidestBlanks, gap.size());
+    file.LeadingTabs = std::max(file.LeadingTabs, TabsBeforeFirstValue(line, tokens));
   }
   if (full.empty()) return file;
 
@@ -522,22 +623,8 @@ FileColumns AgreedColumnPlaces(const std::vector<std::string>& lines, long first
     break;
   }
 
-  places.Columns = full.front();
-  for (const std::vector<Place>& line : full) {
-    for (std::size_t c = 0; c < fullest; ++c) {
-      Place& column = places.Columns[c];
-      if (line[c].Cell != column.Cell) return file;  // not agreed
-      column.Start = std::min(column.Start, line[c].Start);
-      column.End = std::max(column.End, line[c].End);
-    }
-  }
-  for (std::size_t c = 1; c < fullest; ++c) {
-    const Place& before = places.Columns[c - 1];
-    const Place& after = places.Columns[c];
-    if (before.Cell > after.Cell || (before.Cell == after.Cell && before.End > after.Start))
-      return file;  // columns overlap: a free layout
-  }
-  places.Agreed = true;
+  file.Data = AgreedPlaces(full);
+  file.TabStops = AgreedPlaces(fullByTabStops);
   return file;
 }
 
@@ -553,6 +640,68 @@ int EmptyPlaceColumn(std::string_view line, const ColumnPlaces& places) {
     if (matched > static_cast<int>(i)) return static_cast<int>(i) + 1;
   }
   return 0;
+}
+
+// Whether a value stands in a column's place: in its cell, inside its span
+// or flush with one of its edges (a right- or left-aligned column).
+bool StandsIn(const Place& value, const Place& column) {
+  return value.Cell == column.Cell && ((value.Start >= column.Start && value.End <= column.End) ||
+                                       value.Start == column.Start || value.End == column.End);
+}
+
+// Whether each value of a line stands in the place of its own column, in
+// order: a line with fewer values than the fullest lines then misses only
+// values at its end.
+bool ValuesInTheirPlaces(const std::vector<Place>& values, const ColumnPlaces& places) {
+  if (!places.Agreed) return false;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (MatchedColumn(values[i], places.Columns) != static_cast<int>(i) ||
+        !StandsIn(values[i], places.Columns[i]))
+      return false;
+  }
+  return true;
+}
+
+// A column that a line leaves empty by the gaps between its values: its
+// number (0 when none) and whether tabs enclose it.
+struct EmptyGap {
+  int Column = 0;
+  bool BetweenTabs = false;
+};
+
+// The first column that a line with fewer values than the file's fullest
+// lines leaves empty by the gaps between its values, where the places of
+// the values tell nothing (a free layout, lines that mix tabs and blanks,
+// a value standing across two columns): a field between two tabs, or a run
+// of two or more blanks wider than any between two values of the fullest
+// lines ("1.5    0.0278  0.036" among lines parted by two blanks). 0 when
+// there is none; also whether tabs enclose it.
+EmptyGap InnerGapColumn(std::string_view line, const std::vector<std::string_view>& tokens,
+                        const FileColumns& file) {
+  if (tokens.size() >= file.Fullest || ValuesInTheirPlaces(TokenPlaces(line), file.Data) ||
+      ValuesInTheirPlaces(TabStopPlaces(line), file.TabStops))
+    return {};
+  // More tabs before the first value than the fullest lines have: the
+  // depth's field is empty.
+  if (TabsBeforeFirstValue(line, tokens) > file.LeadingTabs) return {1, true};
+  const std::vector<std::string_view> gaps = InnerGaps(line, tokens);
+  for (std::size_t k = 0; k < gaps.size(); ++k) {
+    const std::string_view gap = gaps[k];
+    const int column = static_cast<int>(k) + 2;
+    if (std::count(gap.begin(), gap.end(), '\t') >= 2) return {column, true};
+    if (!HoldsTab(gap) && file.WidestBlanks > 0 && gap.size() >= 2 &&
+        gap.size() > file.WidestBlanks)
+      return {column, false};
+  }
+  return {};
+}
+
+std::string EmptyGapReason(const EmptyGap& gap) {
+  if (gap.BetweenTabs) return EmptyFieldReason(gap.Column);
+  return "Column " + std::to_string(gap.Column) +
+         " is empty: the gap before it is wider than the file's other lines leave between "
+         "their values, and every number after it would be read one column too far left. Every "
+         "column up to the last number of a line must hold a number.";
 }
 
 // The code of a character that splits a token into numbers without being a
@@ -736,6 +885,9 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
         if (const int empty = EmptyPlaceColumn(line, *told); ShiftsAChosenColumn(empty, lastColumn))
           return RefusedAt(lineNumber, line, EmptyPlaceReason(empty, told == &places.Heading));
       }
+      if (const EmptyGap gap = InnerGapColumn(line, tokens, places);
+          ShiftsAChosenColumn(gap.Column, lastColumn))
+        return RefusedAt(lineNumber, line, EmptyGapReason(gap));
     }
     if (firstLineNumbers == 0) firstLineNumbers = static_cast<int>(tokens.size());
     double value[4] = {0.0, 0.0, 0.0, 0.0};
