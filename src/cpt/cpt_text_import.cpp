@@ -9,9 +9,9 @@
 
 #include "cpt/cpt_plot_ranges.h"
 #include "cpt/cpt_sounding_table.h"
+#include "cpt/cpt_text_columns.h"
+#include "cpt/cpt_text_tokens.h"
 #include "cpt/current_cpt.h"
-#include "kit/base/kit_error.h"
-#include "kit/base/text_scan.h"
 #include "kit/base/trim_text.h"
 #include "model/codes.h"
 #include "model/input_value_rules.h"
@@ -20,54 +20,12 @@ namespace quelmar {
 
 namespace {
 
+using namespace cpt_text;
+
 // Fixed conversions of the import: tsf per psi and psi per tsf, as given to
 // three and four digits (neither is the other's reciprocal).
 constexpr double kTsfPerPsi = 0.072;
 constexpr double kPsiPerTsf = 13.89;
-
-// A NUL byte is a separator only where it pads: at the line's ends and
-// between separators. Touching a number inside the line it may stand for a
-// lost digit ("4.100\0\0 1.820"), so it stays a character that is not part
-// of a number.
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"'; }
-
-bool OnlySeparatorsOrNul(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return IsSeparator(c) || c == '\0'; });
-}
-
-// The line with its padding NUL bytes as blanks.
-std::string WithoutPadding(std::string_view line) {
-  std::string out(line);
-  for (std::size_t i = 0; i < out.size();) {
-    if (out[i] != '\0') {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < out.size() && out[end] == '\0') ++end;
-    const bool atAnEnd =
-        OnlySeparatorsOrNul(line.substr(0, i)) || OnlySeparatorsOrNul(line.substr(end));
-    const bool touchesAValue =
-        (i > 0 && !IsSeparator(out[i - 1])) || (end < out.size() && !IsSeparator(out[end]));
-    if (atAnEnd || !touchesAValue)
-      std::fill(out.begin() + static_cast<std::ptrdiff_t>(i),
-                out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
-    i = end;
-  }
-  return out;
-}
-
-std::vector<std::string_view> Tokens(std::string_view line) {
-  std::vector<std::string_view> tokens;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsSeparator(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsSeparator(line[i])) ++i;
-    if (i > start) tokens.push_back(line.substr(start, i - start));
-  }
-  return tokens;
-}
 
 // The line as the refusal message shows it: separators as blanks, trimmed.
 std::string BlankedLine(std::string_view line) {
@@ -75,14 +33,6 @@ std::string BlankedLine(std::string_view line) {
   for (char& c : out)
     if (IsSeparator(c) || c == '\0') c = ' ';
   return std::string(TrimBlanks(out));
-}
-
-// A line of nothing but separators is blank: a spreadsheet's empty row
-// (",,,", ";;;", tabs) holds no reading.
-bool IsBlankLine(std::string_view line) {
-  for (char c : line)
-    if (!IsSeparator(c)) return false;
-  return true;
 }
 
 CptImportResult RefusedAt(int lineNumber, std::string_view line, std::string_view why = {}) {
@@ -97,17 +47,6 @@ CptImportResult Refused(const char* message) {
   CptImportResult r;
   r.Status = {CptStatusCode::kRefusedFile, message};
   return r;
-}
-
-// A token as a number. The kit's conversion takes NUL bytes at a token's
-// ends for blanks; a NUL left in a token touches its digits (see
-// WithoutPadding) and is no part of a number.
-bool TokenToDouble(std::string_view token, double& x) {
-  if (token.find('\0') != std::string_view::npos) {
-    x = 0.0;
-    return false;
-  }
-  return IStringToDouble(token, x);
 }
 
 // Token `column` (1-based) of the line: missing (false, no error), a number,
@@ -276,14 +215,6 @@ bool SeparatorsAmbiguous(std::string_view line, int firstLineNumbers) {
   return false;
 }
 
-// Whether a token reads as a number (one too large for a double counts:
-// its own refusal names it).
-bool IsNumberToken(std::string_view token) {
-  double v = 0.0;
-  if (IStringToDouble(token, v)) return true;
-  return InfoError() == kErrNumberRange;
-}
-
 bool HoldsNumber(std::string_view line) {
   for (std::string_view token : Tokens(line))
     if (IsNumberToken(token)) return true;
@@ -384,316 +315,6 @@ std::string EmptyPlaceReason(int column, bool byHeading) {
 // last chosen column.
 bool ShiftsAChosenColumn(int emptyColumn, int lastColumn) {
   return emptyColumn > 0 && emptyColumn <= lastColumn;
-}
-
-// Where a value stands on a line: the cell between tabs and, within that
-// cell, its first character and the one after its last.
-struct Place {
-  int Cell = 0;
-  int Start = 0;
-  int End = 0;
-};
-
-// The places of the line's values, in the order Tokens gives them.
-std::vector<Place> TokenPlaces(std::string_view line) {
-  std::vector<Place> places;
-  int cell = 0;
-  std::size_t cellStart = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == '\t') {
-      ++cell;
-      cellStart = ++i;
-      continue;
-    }
-    if (IsSeparator(line[i])) {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < line.size() && !IsSeparator(line[i])) ++i;
-    places.push_back({cell, static_cast<int>(start - cellStart), static_cast<int>(i - cellStart)});
-  }
-  return places;
-}
-
-// The places of the line's values as an editor shows them, a tab reaching
-// the next stop of 8 characters: all in one cell. Columns padded to tab
-// stops line up here whatever number of tabs each value needs.
-std::vector<Place> TabStopPlaces(std::string_view line) {
-  constexpr int kTabStop = 8;
-  std::vector<Place> places;
-  int at = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    if (IsSeparator(line[i])) {
-      at = (line[i] == '\t') ? (at / kTabStop + 1) * kTabStop : at + 1;
-      ++i;
-      continue;
-    }
-    const int start = at;
-    while (i < line.size() && !IsSeparator(line[i])) {
-      ++i;
-      ++at;
-    }
-    places.push_back({0, start, at});
-  }
-  return places;
-}
-
-bool Overlap(const Place& a, const Place& b) {
-  return a.Cell == b.Cell && a.Start < b.End && b.Start < a.End;
-}
-
-// Where each column of a tab- or blank-separated file stands. An empty field
-// between tabs and a blank column of a fixed-width file both leave a line
-// with fewer values than the file's fullest lines, and what follows the gap
-// stands in a later column's place. Two tabs are padding, not an empty
-// field, on a line holding every value: such a line is read in order,
-// however its columns are padded. A line with fewer values has its values
-// matched to the places that the fullest lines agree on (the same cell
-// between tabs, overlapping characters within it): a value standing in a
-// later column's place leaves the columns it skips empty. Where the fullest
-// lines do not agree (numbers of a free layout, of varying widths, lines
-// that mix tabs and blanks), or a value matches no single place, the gaps
-// between the line's values tell (see InnerGapColumn); a line whose gaps
-// show nothing missing is read in order, its missing values at the end.
-// Lines separated by commas or semicolons mark their empty fields
-// themselves and take no part.
-struct ColumnPlaces {
-  bool Agreed = false;
-  std::vector<Place> Columns;  // one per value of the fullest lines
-};
-
-// Whether a line is a reading that the places are taken from or matched to.
-bool PlacedLine(std::string_view line, const std::vector<std::string_view>& tokens) {
-  return !tokens.empty() && line.find_first_of(",;") == std::string_view::npos &&
-         IsNumberToken(tokens.front());
-}
-
-// The place a value matches: the index of the one column whose place it
-// overlaps, or -1 when it overlaps none or several.
-int MatchedColumn(const Place& value, const std::vector<Place>& columns) {
-  int matched = -1;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    if (!Overlap(value, columns[c])) continue;
-    if (matched >= 0) return -1;
-    matched = static_cast<int>(c);
-  }
-  return matched;
-}
-
-// The names of a heading and their places: what stands in a cell between
-// tabs, names within a cell parted by two blanks or more ("Depth (m)  qc
-// (MPa)"). Names parted by single blanks are one name: nothing then says
-// where each stands.
-std::vector<Place> HeadingNames(std::string_view line) {
-  std::vector<Place> names;
-  int cell = 0;
-  std::size_t cellStart = 0;
-  bool open = false;
-  int blanks = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '\t') {
-      ++cell;
-      cellStart = i + 1;
-      open = false;
-      blanks = 0;
-      continue;
-    }
-    if (c == ' ' || c == '"') {
-      if (++blanks >= 2) open = false;
-      continue;
-    }
-    const int at = static_cast<int>(i - cellStart);
-    if (open) {
-      names.back().End = at + 1;
-    } else {
-      names.push_back({cell, at, at + 1});
-      open = true;
-    }
-    blanks = 0;
-  }
-  return names;
-}
-
-// Where the columns of a file stand: as its fullest data lines agree, and
-// as its heading names them. The heading is the last line above the first
-// data line that is not blank; it counts only where it names more columns
-// than the fullest lines hold values, and each value of those lines stands
-// under one name, in order: then a column left empty on every line (a
-// blank fs column of a fixed-width file, an empty u2 before an Rf column)
-// is told from its heading. The fullest lines also say how wide a run of
-// blanks between two of their values gets (see InnerGapColumn).
-struct FileColumns {
-  ColumnPlaces Data;
-  ColumnPlaces Heading;
-  ColumnPlaces TabStops;         // Data with tabs shown at stops of 8 characters
-  std::size_t Fullest = 0;       // values on the fullest lines
-  std::size_t WidestBlanks = 0;  // widest gap of blanks alone between two of their values
-  long LeadingTabs = 0;          // most tabs before the first value of one of them
-};
-
-// The gaps between neighbouring values of a line, in order: what stands
-// between value k and value k + 1 at index k.
-std::vector<std::string_view> InnerGaps(std::string_view line,
-                                        const std::vector<std::string_view>& tokens) {
-  std::vector<std::string_view> gaps;
-  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-    const std::size_t from =
-        static_cast<std::size_t>(tokens[k].data() - line.data()) + tokens[k].size();
-    const std::size_t to = static_cast<std::size_t>(tokens[k + 1].data() - line.data());
-    gaps.push_back(line.substr(from, to - from));
-  }
-  return gaps;
-}
-
-bool HoldsTab(std::string_view gap) { return gap.find('\t') != std::string_view::npos; }
-
-long TabsBeforeFirstValue(std::string_view line, const std::vector<std::string_view>& tokens) {
-  const std::string_view lead =
-      line.substr(0, static_cast<std::size_t>(tokens.front().data() - line.data()));
-  return std::count(lead.begin(), lead.end(), '\t');
-}
-
-// The places that lines of equally many values agree on: each column spans
-// the places of its values, in one cell, apart from its neighbours.
-ColumnPlaces AgreedPlaces(const std::vector<std::vector<Place>>& lines) {
-  ColumnPlaces places;
-  if (lines.empty()) return places;
-  places.Columns = lines.front();
-  const std::size_t count = places.Columns.size();
-  for (const std::vector<Place>& line : lines) {
-    for (std::size_t c = 0; c < count; ++c) {
-      Place& column = places.Columns[c];
-      if (line[c].Cell != column.Cell) return places;  // not agreed
-      column.Start = std::min(column.Start, line[c].Start);
-      column.End = std::max(column.End, line[c].End);
-    }
-  }
-  for (std::size_t c = 1; c < count; ++c) {
-    const Place& before = places.Columns[c - 1];
-    const Place& after = places.Columns[c];
-    if (before.Cell > after.Cell || (before.Cell == after.Cell && before.End > after.Start))
-      return places;  // columns overlap: a free layout
-  }
-  places.Agreed = true;
-  return places;
-}
-
-FileColumns AgreedColumnPlaces(const std::vector<std::string>& lines, long first) {
-  FileColumns file;
-  std::size_t& fullest = file.Fullest;
-  std::vector<std::vector<Place>> full, fullByTabStops;
-  for (long index = first; index < static_cast<long>(lines.size()); ++index) {
-    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
-    const std::vector<std::string_view> tokens = Tokens(line);
-    if (!PlacedLine(line, tokens) || tokens.size() < fullest) continue;
-    if (tokens.size() > fullest) {
-      fullest = tokens.size();
-      file.WidestBlanks = 0;
-      file.LeadingTabs = 0;
-      full.clear();
-      fullByTabStops.clear();
-    }
-    full.push_back(TokenPlaces(line));
-    fullByTabStops.push_back(TabStopPlaces(line));
-    for (std::string_view gap : InnerGaps(line, tokens))
-      if (!HoldsTab(gap)) file.WidestBlanks = std::max(file.WidestBlanks, gap.size());
-    file.LeadingTabs = std::max(file.LeadingTabs, TabsBeforeFirstValue(line, tokens));
-  }
-  if (full.empty()) return file;
-
-  for (long index = std::min<long>(first, static_cast<long>(lines.size())) - 1; index >= 0;
-       --index) {
-    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
-    if (IsBlankLine(line)) continue;
-    if (line.find_first_of(",;") != std::string::npos || PlacedLine(line, Tokens(line))) break;
-    std::vector<Place> names = HeadingNames(line);
-    if (names.size() <= fullest) break;
-    const bool fits = std::all_of(full.begin(), full.end(), [&](const std::vector<Place>& values) {
-      int before = -1;
-      for (const Place& value : values) {
-        const int c = MatchedColumn(value, names);
-        if (c <= before) return false;
-        before = c;
-      }
-      return true;
-    });
-    if (fits) file.Heading = {true, std::move(names)};
-    break;
-  }
-
-  file.Data = AgreedPlaces(full);
-  file.TabStops = AgreedPlaces(fullByTabStops);
-  return file;
-}
-
-// The first column a line leaves empty by its values' places, 0 when none
-// is told (see ColumnPlaces).
-int EmptyPlaceColumn(std::string_view line, const ColumnPlaces& places) {
-  if (!places.Agreed) return 0;
-  const std::vector<Place> values = TokenPlaces(line);
-  if (values.size() >= places.Columns.size()) return 0;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int matched = MatchedColumn(values[i], places.Columns);
-    if (matched < static_cast<int>(i)) return 0;  // none, several or an earlier one: not told
-    if (matched > static_cast<int>(i)) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
-// Whether a value stands in a column's place: in its cell, inside its span
-// or flush with one of its edges (a right- or left-aligned column).
-bool StandsIn(const Place& value, const Place& column) {
-  return value.Cell == column.Cell && ((value.Start >= column.Start && value.End <= column.End) ||
-                                       value.Start == column.Start || value.End == column.End);
-}
-
-// Whether each value of a line stands in the place of its own column, in
-// order: a line with fewer values than the fullest lines then misses only
-// values at its end.
-bool ValuesInTheirPlaces(const std::vector<Place>& values, const ColumnPlaces& places) {
-  if (!places.Agreed) return false;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (MatchedColumn(values[i], places.Columns) != static_cast<int>(i) ||
-        !StandsIn(values[i], places.Columns[i]))
-      return false;
-  }
-  return true;
-}
-
-// A column that a line leaves empty by the gaps between its values: its
-// number (0 when none) and whether tabs enclose it.
-struct EmptyGap {
-  int Column = 0;
-  bool BetweenTabs = false;
-};
-
-// The first column that a line with fewer values than the file's fullest
-// lines leaves empty by the gaps between its values, where the places of
-// the values tell nothing (a free layout, lines that mix tabs and blanks,
-// a value standing across two columns): a field between two tabs, or a run
-// of two or more blanks wider than any between two values of the fullest
-// lines ("1.5    0.0278  0.036" among lines parted by two blanks). 0 when
-// there is none; also whether tabs enclose it.
-EmptyGap InnerGapColumn(std::string_view line, const std::vector<std::string_view>& tokens,
-                        const FileColumns& file) {
-  if (tokens.size() >= file.Fullest || ValuesInTheirPlaces(TokenPlaces(line), file.Data) ||
-      ValuesInTheirPlaces(TabStopPlaces(line), file.TabStops))
-    return {};
-  // More tabs before the first value than the fullest lines have: the
-  // depth's field is empty.
-  if (TabsBeforeFirstValue(line, tokens) > file.LeadingTabs) return {1, true};
-  const std::vector<std::string_view> gaps = InnerGaps(line, tokens);
-  for (std::size_t k = 0; k < gaps.size(); ++k) {
-    const std::string_view gap = gaps[k];
-    const int column = static_cast<int>(k) + 2;
-    if (std::count(gap.begin(), gap.end(), '\t') >= 2) return {column, true};
-    if (!HoldsTab(gap) && file.WidestBlanks > 0 && gap.size() >= 2 &&
-        gap.size() > file.WidestBlanks)
-      return {column, false};
-  }
-  return {};
 }
 
 std::string EmptyGapReason(const EmptyGap& gap) {
