@@ -9,9 +9,9 @@
 
 #include "cpt/cpt_plot_ranges.h"
 #include "cpt/cpt_sounding_table.h"
+#include "cpt/cpt_text_columns.h"
+#include "cpt/cpt_text_tokens.h"
 #include "cpt/current_cpt.h"
-#include "kit/base/kit_error.h"
-#include "kit/base/text_scan.h"
 #include "kit/base/trim_text.h"
 #include "model/codes.h"
 #include "model/input_value_rules.h"
@@ -20,46 +20,12 @@ namespace quelmar {
 
 namespace {
 
+using namespace cpt_text;
+
 // Fixed conversions of the import: tsf per psi and psi per tsf, as given to
 // three and four digits (neither is the other's reciprocal).
 constexpr double kTsfPerPsi = 0.072;
 constexpr double kPsiPerTsf = 13.89;
-
-// A NUL byte is a separator only where it pads (the line's ends, beside a
-// separator): inside a number it is a character that is not part of one.
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"'; }
-
-// The line with its padding NUL bytes as blanks.
-std::string WithoutPadding(std::string_view line) {
-  std::string out(line);
-  for (std::size_t i = 0; i < out.size();) {
-    if (out[i] != '\0') {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < out.size() && out[end] == '\0') ++end;
-    const bool inside =
-        i > 0 && !IsSeparator(out[i - 1]) && end < out.size() && !IsSeparator(out[end]);
-    if (!inside)
-      std::fill(out.begin() + static_cast<std::ptrdiff_t>(i),
-                out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
-    i = end;
-  }
-  return out;
-}
-
-std::vector<std::string_view> Tokens(std::string_view line) {
-  std::vector<std::string_view> tokens;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsSeparator(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsSeparator(line[i])) ++i;
-    if (i > start) tokens.push_back(line.substr(start, i - start));
-  }
-  return tokens;
-}
 
 // The line as the refusal message shows it: separators as blanks, trimmed.
 std::string BlankedLine(std::string_view line) {
@@ -67,14 +33,6 @@ std::string BlankedLine(std::string_view line) {
   for (char& c : out)
     if (IsSeparator(c) || c == '\0') c = ' ';
   return std::string(TrimBlanks(out));
-}
-
-// A line of nothing but separators is blank: a spreadsheet's empty row
-// (",,,", ";;;", tabs) holds no reading.
-bool IsBlankLine(std::string_view line) {
-  for (char c : line)
-    if (!IsSeparator(c)) return false;
-  return true;
 }
 
 CptImportResult RefusedAt(int lineNumber, std::string_view line, std::string_view why = {}) {
@@ -99,7 +57,7 @@ TokenRead ReadColumn(const std::vector<std::string_view>& tokens, int column, do
   x = 0.0;
   if (column < 1 || column > static_cast<int>(tokens.size())) return TokenRead::kMissing;
   double v = 0.0;
-  if (!IStringToDouble(tokens[column - 1], v) || v != v) return TokenRead::kBad;
+  if (!TokenToDouble(tokens[column - 1], v) || v != v) return TokenRead::kBad;
   x = v;
   return TokenRead::kNumber;
 }
@@ -257,14 +215,6 @@ bool SeparatorsAmbiguous(std::string_view line, int firstLineNumbers) {
   return false;
 }
 
-// Whether a token reads as a number (one too large for a double counts:
-// its own refusal names it).
-bool IsNumberToken(std::string_view token) {
-  double v = 0.0;
-  if (IStringToDouble(token, v)) return true;
-  return InfoError() == kErrNumberRange;
-}
-
 bool HoldsNumber(std::string_view line) {
   for (std::string_view token : Tokens(line))
     if (IsNumberToken(token)) return true;
@@ -367,192 +317,12 @@ bool ShiftsAChosenColumn(int emptyColumn, int lastColumn) {
   return emptyColumn > 0 && emptyColumn <= lastColumn;
 }
 
-// Where a value stands on a line: the cell between tabs and, within that
-// cell, its first character and the one after its last.
-struct Place {
-  int Cell = 0;
-  int Start = 0;
-  int End = 0;
-};
-
-// The places of the line's values, in the order Tokens gives them.
-std::vector<Place> TokenPlaces(std::string_view line) {
-  std::vector<Place> places;
-  int cell = 0;
-  std::size_t cellStart = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == '\t') {
-      ++cell;
-      cellStart = ++i;
-      continue;
-    }
-    if (IsSeparator(line[i])) {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < line.size() && !IsSeparator(line[i])) ++i;
-    places.push_back({cell, static_cast<int>(start - cellStart), static_cast<int>(i - cellStart)});
-  }
-  return places;
-}
-
-bool Overlap(const Place& a, const Place& b) {
-  return a.Cell == b.Cell && a.Start < b.End && b.Start < a.End;
-}
-
-// Where each column of a tab- or blank-separated file stands. An empty field
-// between tabs and a blank column of a fixed-width file both leave a line
-// with fewer values than the file's fullest lines, and what follows the gap
-// stands in a later column's place. Two tabs are padding, not an empty
-// field, on a line holding every value: such a line is read in order,
-// however its columns are padded. A line with fewer values has its values
-// matched to the places that the fullest lines agree on (the same cell
-// between tabs, overlapping characters within it): a value standing in a
-// later column's place leaves the columns it skips empty. Where the fullest
-// lines do not agree (numbers of a free layout, of varying widths), or a
-// value matches no single place, nothing tells a gap from padding and the
-// values are read in order; missing ones then are missing at the end.
-// Lines separated by commas or semicolons mark their empty fields
-// themselves and take no part.
-struct ColumnPlaces {
-  bool Agreed = false;
-  std::vector<Place> Columns;  // one per value of the fullest lines
-};
-
-// Whether a line is a reading that the places are taken from or matched to.
-bool PlacedLine(std::string_view line, const std::vector<std::string_view>& tokens) {
-  return !tokens.empty() && line.find_first_of(",;") == std::string_view::npos &&
-         IsNumberToken(tokens.front());
-}
-
-// The place a value matches: the index of the one column whose place it
-// overlaps, or -1 when it overlaps none or several.
-int MatchedColumn(const Place& value, const std::vector<Place>& columns) {
-  int matched = -1;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    if (!Overlap(value, columns[c])) continue;
-    if (matched >= 0) return -1;
-    matched = static_cast<int>(c);
-  }
-  return matched;
-}
-
-// The names of a heading and their places: what stands in a cell between
-// tabs, names within a cell parted by two blanks or more ("Depth (m)  qc
-// (MPa)"). Names parted by single blanks are one name: nothing then says
-// where each stands.
-std::vector<Place> HeadingNames(std::string_view line) {
-  std::vector<Place> names;
-  int cell = 0;
-  std::size_t cellStart = 0;
-  bool open = false;
-  int blanks = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '\t') {
-      ++cell;
-      cellStart = i + 1;
-      open = false;
-      blanks = 0;
-      continue;
-    }
-    if (c == ' ' || c == '"') {
-      if (++blanks >= 2) open = false;
-      continue;
-    }
-    const int at = static_cast<int>(i - cellStart);
-    if (open) {
-      names.back().End = at + 1;
-    } else {
-      names.push_back({cell, at, at + 1});
-      open = true;
-    }
-    blanks = 0;
-  }
-  return names;
-}
-
-// Where the columns of a file stand: as its fullest data lines agree, and
-// as its heading names them. The heading is the last line above the first
-// data line that is not blank; it counts only where it names more columns
-// than the fullest lines hold values, and each value of those lines stands
-// under one name, in order: then a column left empty on every line (a
-// blank fs column of a fixed-width file, an empty u2 before an Rf column)
-// is told from its heading.
-struct FileColumns {
-  ColumnPlaces Data;
-  ColumnPlaces Heading;
-};
-
-FileColumns AgreedColumnPlaces(const std::vector<std::string>& lines, long first) {
-  FileColumns file;
-  ColumnPlaces& places = file.Data;
-  std::size_t fullest = 0;
-  std::vector<std::vector<Place>> full;
-  for (long index = first; index < static_cast<long>(lines.size()); ++index) {
-    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
-    const std::vector<std::string_view> tokens = Tokens(line);
-    if (!PlacedLine(line, tokens) || tokens.size() < fullest) continue;
-    if (tokens.size() > fullest) {
-      fullest = tokens.size();
-      full.clear();
-    }
-    full.push_back(TokenPlaces(line));
-  }
-  if (full.empty()) return file;
-
-  for (long index = std::min<long>(first, static_cast<long>(lines.size())) - 1; index >= 0;
-       --index) {
-    const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
-    if (IsBlankLine(line)) continue;
-    if (line.find_first_of(",;") != std::string::npos || PlacedLine(line, Tokens(line))) break;
-    std::vector<Place> names = HeadingNames(line);
-    if (names.size() <= fullest) break;
-    const bool fits = std::all_of(full.begin(), full.end(), [&](const std::vector<Place>& values) {
-      int before = -1;
-      for (const Place& value : values) {
-        const int c = MatchedColumn(value, names);
-        if (c <= before) return false;
-        before = c;
-      }
-      return true;
-    });
-    if (fits) file.Heading = {true, std::move(names)};
-    break;
-  }
-
-  places.Columns = full.front();
-  for (const std::vector<Place>& line : full) {
-    for (std::size_t c = 0; c < fullest; ++c) {
-      Place& column = places.Columns[c];
-      if (line[c].Cell != column.Cell) return file;  // not agreed
-      column.Start = std::min(column.Start, line[c].Start);
-      column.End = std::max(column.End, line[c].End);
-    }
-  }
-  for (std::size_t c = 1; c < fullest; ++c) {
-    const Place& before = places.Columns[c - 1];
-    const Place& after = places.Columns[c];
-    if (before.Cell > after.Cell || (before.Cell == after.Cell && before.End > after.Start))
-      return file;  // columns overlap: a free layout
-  }
-  places.Agreed = true;
-  return file;
-}
-
-// The first column a line leaves empty by its values' places, 0 when none
-// is told (see ColumnPlaces).
-int EmptyPlaceColumn(std::string_view line, const ColumnPlaces& places) {
-  if (!places.Agreed) return 0;
-  const std::vector<Place> values = TokenPlaces(line);
-  if (values.size() >= places.Columns.size()) return 0;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int matched = MatchedColumn(values[i], places.Columns);
-    if (matched < static_cast<int>(i)) return 0;  // none, several or an earlier one: not told
-    if (matched > static_cast<int>(i)) return static_cast<int>(i) + 1;
-  }
-  return 0;
+std::string EmptyGapReason(const EmptyGap& gap) {
+  if (gap.BetweenTabs) return EmptyFieldReason(gap.Column);
+  return "Column " + std::to_string(gap.Column) +
+         " is empty: the gap before it is wider than the file's other lines leave between "
+         "their values, and every number after it would be read one column too far left. Every "
+         "column up to the last number of a line must hold a number.";
 }
 
 // The code of a character that splits a token into numbers without being a
@@ -736,6 +506,9 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
         if (const int empty = EmptyPlaceColumn(line, *told); ShiftsAChosenColumn(empty, lastColumn))
           return RefusedAt(lineNumber, line, EmptyPlaceReason(empty, told == &places.Heading));
       }
+      if (const EmptyGap gap = InnerGapColumn(line, tokens, places);
+          ShiftsAChosenColumn(gap.Column, lastColumn))
+        return RefusedAt(lineNumber, line, EmptyGapReason(gap));
     }
     if (firstLineNumbers == 0) firstLineNumbers = static_cast<int>(tokens.size());
     double value[4] = {0.0, 0.0, 0.0, 0.0};

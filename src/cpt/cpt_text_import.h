@@ -89,7 +89,8 @@ struct CptImportResult {
 // Parses every non-blank line from the first data line on (a line of
 // separators only, a spreadsheet's empty row ",,,", is blank). Numbers are
 // separated by blanks, tabs, commas, semicolons and double quotes (NUL bytes
-// that pad); only the chosen columns are read. Refused at a line: a title or
+// that pad the line's ends or stand between separators); only the chosen
+// columns are read. Refused at a line: a title or
 // heading read as data, one holding no number at all or one whose depth
 // column holds a word among as many words as numbers (the message says to
 // set the first data line), one whose numbers are split by a character that
@@ -97,12 +98,16 @@ struct CptImportResult {
 // quoted field holding a separator ("0,10"), an empty field at or before the
 // last chosen column, naming the column: between two commas or semicolons
 // ("4.1;1.8;;0.08"), or a value missing inside a tab- or blank-separated line
-// where the file's fullest lines agree on each column's place, or under a
-// heading naming more columns than they hold (an empty field between tabs,
-// a blank column of a fixed-width file; padding tabs on a line holding every
-// value are read), a missing depth or qc, a token of a
+// with fewer values than the file's fullest lines: found by the places those
+// lines agree on or a heading naming more columns than they hold (a blank
+// column of a fixed-width file), and otherwise by the line's gaps (an empty
+// field between two tabs, a run of blanks wider than any between the values
+// of the fullest lines); padding tabs on a line holding every value, and
+// on a line whose values each stand in their own column's place, are read.
+// Also refused: a missing depth or qc, a token of a
 // chosen column that is not a number (naming the column and the first
-// character that cannot be part of a number, a NUL byte included), a line holding
+// character that cannot be part of a number, a NUL byte touching a digit
+// inside the line included), a line holding
 // both commas and semicolons, a line whose numbers are not all separated
 // alike (a decimal comma, a blank thousands separator), a depth smaller than
 // the one before (an equal one is taken), a value that in its stored unit is

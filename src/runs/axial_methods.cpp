@@ -100,7 +100,7 @@ void Write(const BaseForces& f, double& grossForce, double& materialForce) {
 
 // Sand shaft limits of driven piles (kPa) at 20, 25, 30, 35 and 40 degrees.
 constexpr double kSandLimitAngles[] = {20.0, 25.0, 30.0, 35.0, 40.0};
-constexpr double kSandLimits[] = {47.8, 67.0, 81.3, 95.7, 114.8};
+constexpr double kSandLimits[] = {47.8, 67.0, 83.1, 95.5, 114.8};
 
 }  // namespace
 

@@ -283,6 +283,10 @@ TEST(CptTextImportTest, EmptyFieldsStrayCharactersAndTitlesAreRefusedNamingTheCo
       {"4.100\t1.8" + nul + "20\t0.05\t0.082", 2,
        "Column 2 (qc) holds 1.8?20: the character of code 0 is not part of a number.", 0, 0},
       {"4.100 1.820 0.0" + nul + nul + "5 0.082", 2, "Column 3 (fs) holds 0.0??5", 0, 0},
+      {"4.100" + nul + nul + " 1.820 0.082 0.01", 2,
+       "Column 1 (depth) holds 4.100??: the character of code 0 is not part of a number.", 0, 0},
+      {"4.100 " + nul + "1.820 0.082 0.01", 2,
+       "Column 2 (qc) holds ?1.820: the character of code 0 is not part of a number.", 0, 0},
       {"Depth (m)  qc (MPa)  fs (kPa)  u2 (kPa)", 1, "holds no number", 0, 0},
       {"Depth (m)\tqc (MPa)\tfs (kPa)\tu2 (kPa)", 1, "holds no number", 0, 0},
       {"CPT 1\tDepth (m)\tqc (MPa)\tfs (kPa)\tu2 (kPa)", 1, "title or a heading", 0, 0},
@@ -295,6 +299,9 @@ TEST(CptTextImportTest, EmptyFieldsStrayCharactersAndTitlesAreRefusedNamingTheCo
        "1.820\xC2\xA0"
        "0.05\xC2\xA0"
        "0.082",
+       2, "the character of code 160 stands between its numbers", 0, 0},
+      {"4.100\xC2\xA0"
+       "1.820",
        2, "the character of code 160 stands between its numbers", 0, 0},
       {"4.100\xA0"
        "1.820\xA0"
@@ -334,10 +341,11 @@ TEST(CptTextImportTest, EmptyFieldsStrayCharactersAndTitlesAreRefusedNamingTheCo
         << r.Status.Message;
     EXPECT_NE(r.Status.Message.find(c.says), std::string::npos) << r.Status.Message;
     EXPECT_EQ(r.Status.Message.find("decimal comma"), std::string::npos) << r.Status.Message;
-    if (std::string(c.says).find("title") != std::string::npos)
+    if (std::string(c.says).find("title") != std::string::npos) {
       EXPECT_NE(r.Status.Message.find("Set \"Read the CPT data from the line number:\" to the "
                                       "first line of readings."),
                 std::string::npos);
+    }
     EXPECT_EQ(r.Status.Message.find('\0'), std::string::npos);
   }
 }
@@ -405,6 +413,38 @@ TEST(CptTextImportTest, ValuesMissingInsideALineAreRefusedAndPaddingIsRead) {
        2,
        "Column 4 is empty",
        {}},
+      {"two blanks, qc empty",
+       "Depth  qc  fs  u2\n0.5  12.5  0.031  0.045\n1.0  13.0  0.032  0.046\n"
+       "1.5    0.0278  0.036\n",
+       4,
+       "Column 2 is empty",
+       {}},
+      {"two blanks, fs empty",
+       "Depth  qc  fs  u2\n0.5  12.5  0.031  0.045\n1.0  13.0  0.032  0.046\n1.5  12.0    0.036\n",
+       4,
+       "Column 3 is empty",
+       {}},
+      {"tab, fs empty among lines of tabs and of blanks",
+       "Depth\tqc\tfs\tu2\n0.5\t12.5\t0.031\t0.045\n1.0 13.0 0.032 0.046\n1.5\t12.0\t\t0.036\n",
+       4,
+       "Column 3 is empty",
+       {}},
+      {"tab, fs empty below a line mixing tabs and blanks",
+       "Depth\tqc\tfs\tu2\n0.5\t12.5  0.031\t0.045\n1.0\t13.0\t\t0.036\n",
+       3,
+       "Column 3 is empty",
+       {}},
+      {"tab, depth empty among lines of tabs and of blanks",
+       "0.5\t12.5\t0.031\t0.045\n1.0 13.0 0.032 0.046\n\t12.0\t0.036\t0.04\n",
+       3,
+       "Column 1 is empty",
+       {}},
+      {"tab stops, qc empty",
+       "Depth\t\tqc\t\tfs\t\tu2\n0.5\t\t12.5\t\t0.031\t\t0.045\n"
+       "10.123456\t13.0\t\t0.032\t\t-0.00125\n11.5\t\t\t\t0.033\t\t0.04\n",
+       4,
+       "Column 2 is empty",
+       {}},
       {"comma, u2 empty before an unused column",
        "Depth,qc,fs,u2,Rf\n1.0,12.5,0.031,0.045,2.5\n2.0,13.0,0.032,,2.4\n",
        3,
@@ -442,6 +482,28 @@ TEST(CptTextImportTest, ValuesMissingInsideALineAreRefusedAndPaddingIsRead) {
        0,
        "",
        {{1, 12.5, 31, 45}, {2, 13, 32, 0}}},
+      {"fixed width, a narrower qc, u2 missing at the end",
+       "   1.00  12.50  0.031  0.045\n   2.00   3.00  0.032\n",
+       0,
+       "",
+       {{1, 12.5, 31, 45}, {2, 3, 32, 0}}},
+      {"aligned left, a wider fs, u2 missing at the end",
+       "1.0   12.5  0.031  0.045\n2.0   3.0   0.0315\n",
+       0,
+       "",
+       {{1, 12.5, 31, 45}, {2, 3, 31.5, 0}}},
+      {"two tabs padding, a long depth, u2 missing at the end",
+       "0.5\t\t12.5\t\t0.031\t\t0.045\n10.0000000000001\t\t13.0\t\t0.032\t\t0.046\n"
+       "11.0\t\t14.0\t\t0.033\n",
+       0,
+       "",
+       {{0.5, 12.5, 31, 45}, {10.0000000000001, 13.0, 32, 46}, {11.0, 14.0, 33, 0}}},
+      {"tab stops, u2 missing at the end",
+       "Depth\t\tqc\t\tfs\t\tu2\n0.5\t\t12.5\t\t0.031\t\t0.045\n"
+       "10.123456\t13.0\t\t0.032\t\t-0.00125\n11.5\t\t14.0\t\t0.033\n",
+       0,
+       "",
+       {{0.5, 12.5, 31, 45}, {10.123456, 13.0, 32, -1.25}, {11.5, 14.0, 33, 0}}},
       {"free layout, u2 missing at the end",
        "0.5 1.2 0.031 0.045\n10.125 13.875 0.032\n",
        0,
