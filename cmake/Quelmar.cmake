@@ -38,7 +38,7 @@ function(quelmar_tests prefix)
     set(_exe ${prefix}_${_stem})
     add_executable(${_exe} ${_t} ${_support})
     target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${_exe} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${_exe} PRIVATE ${A_DEPS} test_temp_folder GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${_exe} PRIVATE
       QUELMAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
       QUELMAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -12,6 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "process_temp_path.h"
 #include "kit/base/kit_error.h"
@@ -244,10 +250,46 @@ TEST_F(GlRender, W3dShowPutsTheSceneOnAnOpenHardCopyPage) {
 }  // namespace
 }  // namespace quelmar
 
+namespace {
+
+// Run by hand with no display, the program runs itself again under xvfb-run,
+// as ctest starts it, so a developer's whole run sees the same display and
+// software driver. Returns the exit status to end with, or -1 to go on here.
+int RunAgainUnderXvfbWithoutADisplay(int argc, char** argv) {
+  const char* display = std::getenv("DISPLAY");
+  if ((display != nullptr && *display != '\0') ||
+      std::getenv("QUELMAR_GL_TEST_UNDER_XVFB") != nullptr)
+    return -1;
+  setenv("QUELMAR_GL_TEST_UNDER_XVFB", "1", 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return -1;
+  std::string self(path, static_cast<size_t>(length));
+  std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                             const_cast<char*>("-s"), const_cast<char*>("-screen 0 1024x768x24"),
+                             self.data()};
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, "xvfb-run", nullptr, nullptr, args.data(), environ) != 0) {
+    std::fprintf(stderr, "no display, and xvfb-run could not be started\n");
+    return 1;
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return 1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const int status = RunAgainUnderXvfbWithoutADisplay(argc, argv); status >= 0) return status;
   ::testing::InitGoogleTest(&argc, argv);
   // A real display: xvfb-run gives one. The kit starts on it in test mode.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
   static char name[] = "kit-gl-test";
   static char* args[] = {name, nullptr};
   if (!quelmar::StartKit(1, args)) {
