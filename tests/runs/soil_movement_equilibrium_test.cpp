@@ -332,13 +332,6 @@ struct Springs {
     return u;
   }
 
-  // Newton steps with numerical tangents of the curves and a halved step
-  // where the out-of-balance force does not fall, until the step is below
-  // 1e-10 of the displacement.
-  std::vector<double> SolveFrom(std::vector<double> u, const std::vector<double>& s) const {
-    return SolveFrom(std::move(u), s, BeamPart());
-  }
-
   // The beam part of the matrix, from unit vectors of the linear residual
   // without soil.
   BandMatrix BeamPart() const {
@@ -364,6 +357,9 @@ struct Springs {
     return beamPart;
   }
 
+  // Newton steps with numerical tangents of the curves and a halved step
+  // where the out-of-balance force does not fall, until the step is below
+  // 1e-10 of the displacement.
   std::vector<double> SolveFrom(std::vector<double> u, const std::vector<double>& s,
                                 const BandMatrix& beamPart) const {
     const std::size_t count = static_cast<std::size_t>(2 * n + 2);
@@ -703,14 +699,14 @@ std::unique_ptr<ModelStore> SpreadPile(double spread, double headShear, int cond
 
 // The spread converges in every load case, heavier and lighter, grows the
 // response with the movement, and stands where the independent equilibrium
-// stands (followed along the spread in 50 steps). The c-phi curves fall
-// steeply past their peak: near the depth about which the pile turns, a
-// node run over its peak can leave no equilibrium close to the one before,
-// and the pile jumps to the next. Under the light load that happens at a
-// head movement of about 1.8 m, so every spread from 2 m on passes it.
-// The independent equilibrium follows the spread in as many steps as the
-// run has stages: where the pile jumps, a coarser path may land on another
-// equilibrium of the same spread.
+// stands. The c-phi curves fall steeply past their peak: near the depth
+// about which the pile turns, a node run over its peak can leave no
+// equilibrium close to the one before, and the pile jumps to the next.
+// Under the light load that happens once the soil at the head has moved
+// about 1.8 m, so every spread from 2 m on passes it. The independent
+// equilibrium follows the spread in as many steps as the run has stages:
+// where the pile jumps, a coarser path may land on another equilibrium of
+// the same spread.
 //
 // A stage its Newton parts settle after halving some of them lets each
 // settled part be twice as long as the last: it tries at most about twice
@@ -730,12 +726,12 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
       SCOPED_TRACE("head shear " + std::to_string(c.headShear) + " kN, spread " +
                    std::to_string(spread) + " m");
       const auto store = SpreadPile(spread, c.headShear);
-      const StageWaysOnly every(SoilMovementStageWay::kTangentPasses,
-                                SoilMovementStageWay::kJoinedStages);
+      const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                               SoilMovementStageWay::kJoinedStages);
       const auto run = RunCase(*store);
       ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
-      EXPECT_LE(every.MostPartsToSettle(), 2 * every.PartsHalvedThere() + 1);
-      mostHalved = std::max(mostHalved, every.PartsHalvedThere());
+      EXPECT_LE(ways.MostPartsToSettle(), 2 * ways.PartsHalvedThere() + 1);
+      mostHalved = std::max(mostHalved, ways.PartsHalvedThere());
       Springs springs(*run);
       springs.headShear = c.headShear;
       const std::vector<double> s = MovementOf(*store);
@@ -830,11 +826,11 @@ TEST(SoilMovementEquilibrium, StagesKeptOnTangentSpringsMatchTheIndependentEquil
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto store = Pile(c.layers, 6.0 * kFoot, kCrustFirst, kCrustLast, c.movement);
-    const StageWaysOnly every(SoilMovementStageWay::kTangentPasses,
-                              SoilMovementStageWay::kJoinedStages);
+    const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                             SoilMovementStageWay::kJoinedStages);
     const auto run = RunCase(*store);
     ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
-    EXPECT_GE(every.SettledBy(SoilMovementStageWay::kTangentPasses), 100);
+    EXPECT_GE(ways.SettledBy(SoilMovementStageWay::kTangentPasses), 100);
     const Springs springs(*run);
     const std::vector<double> u = springs.Solve(MovementOf(*store));
     double head = 0.0, moment = 0.0;
@@ -909,14 +905,14 @@ TEST(SoilMovementEquilibrium, APileThatCannotStandUnderTheMovementIsUnstable) {
     SetElasticPlasticUserCurve(store->MaterialSets(1), 0.001);
     store->LoadCases(1).Condition = kHeadDeflectionAndMoment;
     store->LoadCases(1).AxialLoad = c.axialLoad;
-    const StageWaysOnly every(SoilMovementStageWay::kTangentPasses,
-                              SoilMovementStageWay::kJoinedStages);
+    const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                             SoilMovementStageWay::kJoinedStages);
     const auto run = RunCase(*store);
     EXPECT_EQ(run->outcome.status, c.status);
     if (c.status == kRunStatusStructuralInstability) {
       long long settled = 0;
       for (int way = 0; way < kSoilMovementStageWayCount; ++way)
-        settled += every.SettledBy(static_cast<SoilMovementStageWay>(way));
+        settled += ways.SettledBy(static_cast<SoilMovementStageWay>(way));
       EXPECT_GT(settled, 0) << "the pile stood through the first stages";
     }
   }
