@@ -178,7 +178,10 @@ inline constexpr int kSoilMovementPartLimit = 100;
 // either (they swing between a spring past the bend and one before it) is
 // solved by Newton steps on its equilibrium, beam plus the curves' forces,
 // with the step shortened until the out-of-balance force falls, and split
-// into smaller parts where that does not converge.
+// into smaller parts where that does not converge. Where no part converges
+// because the equilibrium of the stage lies beyond a jump of the pile (a
+// curve falling steeply past its peak), the stage is solved together with
+// the next ones, over ever more of the movement.
 void IterateLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work);
 
 // The same iteration without the soil-movement phase: the soil movement of

@@ -37,7 +37,8 @@ inline constexpr RunStatus kRunStatusLoadAdvanceProblem = 111;
 // zero, negative or not finite, or the load factor stopped rising.
 inline constexpr RunStatus kRunStatusStructuralInstability = 112;
 // A stage of the prescribed soil movement did not settle, even split into
-// the smallest parts the load-step iteration tries.
+// the smallest parts the load-step iteration tries or joined with the
+// stages after it.
 inline constexpr RunStatus kRunStatusSoilMovementNotSettled = 113;
 
 // The code one load case records for the outcome of its iterations: a

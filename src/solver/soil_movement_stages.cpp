@@ -171,6 +171,8 @@ class MovementStages {
   StageOutcome TangentPasses();
   StageOutcome ChordPasses();
   StageOutcome EquilibriumParts();
+  StageOutcome JoinedStages();
+  void KeepNewtonEnd();
   StageOutcome SolvePartForEquilibrium(std::span<const double> dS, std::span<double> du);
 
   void Assemble(std::span<const double> springs);
@@ -190,6 +192,8 @@ class MovementStages {
   const std::span<double> yStart_, startResistance_, startTangent_;
   std::span<double> chord_, trialChord_;
   const std::span<double> partMovement_, partIncrement_;
+  int stage_ = 0;                 // the stage under way
+  int span_ = 1;                  // the stages the way that settled it covered
   EquationSolveResult unsolved_;  // the last system no way could solve
   bool everySingular_ = true;     // every way tried on the stage met one
 };
@@ -197,8 +201,8 @@ class MovementStages {
 // The ways of settling a stage, in the order they are tried (the order of
 // SoilMovementStageWay).
 const MovementStages::Way MovementStages::kWays[kSoilMovementStageWayCount] = {
-    &MovementStages::TangentPasses, &MovementStages::ChordPasses,
-    &MovementStages::EquilibriumParts};
+    &MovementStages::TangentPasses, &MovementStages::ChordPasses, &MovementStages::EquilibriumParts,
+    &MovementStages::JoinedStages};
 
 void MovementStages::Assemble(std::span<const double> springs) {
   // The matrix of the load phase, which this phase follows, has the same
@@ -287,16 +291,20 @@ StageOutcome MovementStages::EquilibriumParts() {
                           std::span<const double>(work_.NoSprings.data(), At(nodes_)),
                           in_.PileHeadCondition, work_.BeamStiffness);
   for (int r = 0; r < count_; ++r) du_[At(r)] = 0.0;
-  const double smallest = std::ldexp(1.0, -SoilMovementStageHooksForTesting().SplitLimit);
+  SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+  const double smallest = std::ldexp(1.0, -hooks.SplitLimit);
   double done = 0.0;
   double part = 1.0;
-  for (int tried = 1; done < 1.0; ++tried) {
-    if (tried > SoilMovementStageHooksForTesting().PartLimit) return StageOutcome::kNotSettled;
+  int tried = 0, halved = 0;
+  while (done < 1.0) {
+    if (tried >= hooks.PartLimit) return StageOutcome::kNotSettled;
+    ++tried;
     const double share = std::min(part, 1.0 - done);
     for (int i = 0; i < nodes_; ++i) partMovement_[At(i)] = share * dys_[At(i)];
     const StageOutcome end = SolvePartForEquilibrium(partMovement_, partIncrement_);
     if (end != StageOutcome::kSettled) {
       part /= 2.0;
+      ++halved;
       if (part < smallest) return end;
       continue;
     }
@@ -308,12 +316,58 @@ StageOutcome MovementStages::EquilibriumParts() {
     done += share;
     part = std::min(1.0, 2.0 * part);
   }
+  if (tried > hooks.MostPartsToSettle) {
+    hooks.MostPartsToSettle = tried;
+    hooks.PartsHalvedThere = halved;
+  }
+  KeepNewtonEnd();
+  return StageOutcome::kSettled;
+}
+
+// The curves where the last Newton solve ended, as the end of the stage.
+void MovementStages::KeepNewtonEnd() {
   for (int i = 0; i < nodes_; ++i) {
     work_.StageEndResistance[At(i)] = work_.NewtonResistance[At(i)];
     work_.StageEndTangent[At(i)] = work_.NewtonTangent[At(i)];
     secant_[At(i)] = work_.NewtonSecant[At(i)];
   }
-  return StageOutcome::kSettled;
+}
+
+// The stage solved for its equilibrium together with the stages after it:
+// 2, 4, 8, ... stages at once, up to the rest of the movement, each from
+// where the last settled stage left the pile. A curve that falls steeply
+// past its peak can leave no equilibrium near the last one however small
+// the part: the pile jumps to the next, and only a movement that reaches
+// past the jump finds it. On settling span_ holds the stages it covered.
+StageOutcome MovementStages::JoinedStages() {
+  const int s = stage_;
+  // The parts of a stage tried before move the stage's start: back to the
+  // last settled stage.
+  for (int i = 0; i < nodes_; ++i)
+    yStart_[At(i)] = u_[At(2 * i)] - kStageFraction * (s - 1) * in_.SoilMovement[At(2 * i)];
+  EvaluateSignedResistance(in_, curves_, yStart_, startTangent_,
+                           std::span<double>(work_.StageEndSecant.data(), At(nodes_)),
+                           startResistance_);
+  AssembleGlobalStiffness(in_.Pile, in_.BendingStiffness,
+                          std::span<const double>(work_.NoSprings.data(), At(nodes_)),
+                          in_.PileHeadCondition, work_.BeamStiffness);
+  bool everySingular = true;
+  for (int joined = 2;; joined *= 2) {
+    const int last = std::min(s + joined - 1, kSoilMovementStageCount);
+    for (int r = 0; r < count_; ++r)
+      stageMovement_[At(r)] = kStageFraction * last * in_.SoilMovement[At(r)];
+    for (int i = 0; i < nodes_; ++i)
+      dys_[At(i)] = kStageFraction * (last - s + 1) * in_.SoilMovement[At(2 * i)];
+    const StageOutcome end = SolvePartForEquilibrium(dys_, du_);
+    if (end == StageOutcome::kSettled) {
+      KeepNewtonEnd();
+      span_ = last - s + 1;
+      return end;
+    }
+    if (end != StageOutcome::kSingular) everySingular = false;
+    if (last == kSoilMovementStageCount) break;
+  }
+  return everySingular ? StageOutcome::kSingular : StageOutcome::kNotSettled;
 }
 
 // One part of a stage solved for its equilibrium by Newton steps. The pile
@@ -403,12 +457,15 @@ StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
 
 // The soil of stage s moved: its movement so far and its increment.
 void MovementStages::BeginStage(int s) {
+  stage_ = s;
+  span_ = 1;
   const double fraction = kStageFraction * s;
   for (int r = 0; r < count_; ++r) stageMovement_[At(r)] = fraction * in_.SoilMovement[At(r)];
   for (int i = 0; i < nodes_; ++i) dys_[At(i)] = kStageFraction * in_.SoilMovement[At(2 * i)];
 }
 
-// Tries the ways in turn until one settles the stage.
+// Tries the ways in turn until one settles the stage (and, by the last
+// way, perhaps the stages after it).
 bool MovementStages::Settle() {
   SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
   everySingular_ = true;
@@ -416,7 +473,7 @@ bool MovementStages::Settle() {
        way <= std::min(hooks.LastWay, kSoilMovementStageWayCount - 1); ++way) {
     const StageOutcome outcome = (this->*kWays[way])();
     if (outcome == StageOutcome::kSettled) {
-      ++hooks.SettledBy[At(way)];
+      hooks.SettledBy[At(way)] += span_;
       return true;
     }
     if (outcome != StageOutcome::kSingular) everySingular_ = false;
@@ -462,6 +519,7 @@ void MovementStages::Run() {
       return;
     }
     EndStage();
+    s += span_ - 1;  // the stages settled with it
   }
 }
 

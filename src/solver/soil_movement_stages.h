@@ -8,7 +8,10 @@
 //      curves over the stage;
 //   2. passes on the chord of each curve over the stage;
 //   3. Newton steps on the stage's equilibrium (beam plus the curves'
-//      forces), in parts halved where one does not converge.
+//      forces), in parts halved where one does not converge;
+//   4. Newton steps on the equilibrium of the stage joined with the stages
+//      after it, 2, 4, 8, ... at once: past a curve's steep fall the pile
+//      may jump to an equilibrium that no small part reaches.
 // Every way ends settled, not settled or on a system it could not solve;
 // any end but settled hands the stage to the next way. A stage that no way
 // settles ends the run: status 113 with the stage and the movement carried,
@@ -19,8 +22,13 @@
 
 namespace quelmar {
 
-enum class SoilMovementStageWay { kTangentPasses = 0, kChordPasses = 1, kEquilibriumParts = 2 };
-inline constexpr int kSoilMovementStageWayCount = 3;
+enum class SoilMovementStageWay {
+  kTangentPasses = 0,
+  kChordPasses = 1,
+  kEquilibriumParts = 2,
+  kJoinedStages = 3
+};
+inline constexpr int kSoilMovementStageWayCount = 4;
 
 // Settings the tests use to reach a way of settling a stage on purpose, and
 // a count of the stages each way settled. Held per thread; a run changes
@@ -31,6 +39,10 @@ struct SoilMovementStageHooks {
   int SplitLimit = kSoilMovementSplitLimit;      // parts down to 1/2^SplitLimit of a stage
   int PartLimit = kSoilMovementPartLimit;        // parts one stage may try
   std::array<long long, kSoilMovementStageWayCount> SettledBy{};
+  // Of the stage that its parts settled with the most tries: the parts it
+  // tried, and how many of them did not converge and were halved.
+  int MostPartsToSettle = 0;
+  int PartsHalvedThere = 0;
 };
 SoilMovementStageHooks& SoilMovementStageHooksForTesting();
 

@@ -55,6 +55,18 @@ void SetUserCurve(PyMaterialSet& set) {
   set.UserUltimateResistanceRate = 8.0;
 }
 
+// Elastic-perfectly-plastic user curves: the ultimate resistance from a
+// deflection of `yield` on.
+void SetElasticPlasticUserCurve(PyMaterialSet& set, double yield) {
+  const double y[] = {0.0, yield, 100.0};
+  const double p[] = {0.0, 1.0, 1.0};
+  set.UserPointCount = 3;
+  for (int k = 1; k <= 3; ++k) {
+    set.UserDeflection(k) = y[k - 1];
+    set.UserResistance(k) = p[k - 1];
+  }
+}
+
 struct LayerOf {
   PyMaterialParameters parameters;
   double thickness;
@@ -140,27 +152,46 @@ std::unique_ptr<Run> RunCase(const ModelStore& store) {
 
 // ---------------------------------------------------------------- the independent equilibrium
 
-// Dense symmetric system solved by Gaussian elimination with partial pivoting.
-std::vector<double> SolveDense(std::vector<double> a, std::vector<double> b) {
+// A band matrix of n rows: entry (r, c) for c from r - kLower to
+// r + 2 kLower (the room that row exchanges need), kept row by row.
+struct BandMatrix {
+  static constexpr std::size_t kLower = 3;  // a node's two rows reach the next node's two
+  static constexpr std::size_t kWidth = 3 * kLower + 1;
+  std::size_t n = 0;
+  std::vector<double> v;
+  explicit BandMatrix(std::size_t rows) : n(rows), v(rows * kWidth, 0.0) {}
+  bool Inside(std::size_t r, std::size_t c) const {
+    return c + kLower >= r && c <= r + 2 * kLower && c < n;
+  }
+  double& operator()(std::size_t r, std::size_t c) { return v[r * kWidth + c + kLower - r]; }
+};
+
+// A band system solved by Gaussian elimination with partial pivoting.
+std::vector<double> SolveBand(BandMatrix a, std::vector<double> b) {
   const std::size_t n = b.size();
+  constexpr std::size_t lower = BandMatrix::kLower;
   for (std::size_t c = 0; c < n; ++c) {
+    const std::size_t lastRow = std::min(n - 1, c + lower);
+    const std::size_t lastColumn = std::min(n - 1, c + 2 * lower);
     std::size_t pivot = c;
-    for (std::size_t r = c + 1; r < n; ++r)
-      if (std::fabs(a[r * n + c]) > std::fabs(a[pivot * n + c])) pivot = r;
-    for (std::size_t k = 0; k < n; ++k) std::swap(a[c * n + k], a[pivot * n + k]);
-    std::swap(b[c], b[pivot]);
-    for (std::size_t r = c + 1; r < n; ++r) {
-      const double f = a[r * n + c] / a[c * n + c];
+    for (std::size_t r = c + 1; r <= lastRow; ++r)
+      if (std::fabs(a(r, c)) > std::fabs(a(pivot, c))) pivot = r;
+    if (pivot != c) {
+      for (std::size_t k = c; k <= lastColumn; ++k) std::swap(a(c, k), a(pivot, k));
+      std::swap(b[c], b[pivot]);
+    }
+    for (std::size_t r = c + 1; r <= lastRow; ++r) {
+      const double f = a(r, c) / a(c, c);
       if (f == 0.0) continue;
-      for (std::size_t k = c; k < n; ++k) a[r * n + k] -= f * a[c * n + k];
+      for (std::size_t k = c; k <= lastColumn; ++k) a(r, k) -= f * a(c, k);
       b[r] -= f * b[c];
     }
   }
   std::vector<double> x(n);
   for (std::size_t c = n; c-- > 0;) {
     double s = b[c];
-    for (std::size_t k = c + 1; k < n; ++k) s -= a[c * n + k] * x[k];
-    x[c] = s / a[c * n + c];
+    for (std::size_t k = c + 1; k <= std::min(n - 1, c + 2 * lower); ++k) s -= a(c, k) * x[k];
+    x[c] = s / a(c, c);
   }
   return x;
 }
@@ -273,6 +304,18 @@ struct Springs {
     return std::sqrt(s);
   }
 
+  // The out-of-balance force of a solution as a share of the soil forces
+  // acting on it: an equilibrium that was not found shows here.
+  double Imbalance(const std::vector<double>& u, const std::vector<double>& s) const {
+    double soil = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double f = tributary[k] * Resistance(i, u[2 * k] - s[k]);
+      soil += f * f;
+    }
+    return Norm(Residual(u, s)) / std::sqrt(soil);
+  }
+
   // The soil moved by s in `steps` equal steps, each solved from the
   // equilibrium of the step before (so that a curve that softens is
   // followed along the path the soil takes).
@@ -281,48 +324,67 @@ struct Springs {
     for (std::size_t q = 0; q < u.size(); ++q)
       if (held[q]) u[q] = heldValue[q];
     std::vector<double> part(s.size());
+    const BandMatrix beamPart = BeamPart();
     for (int k = 1; k <= steps; ++k) {
       for (std::size_t i = 0; i < s.size(); ++i) part[i] = s[i] * k / steps;
-      u = SolveFrom(std::move(u), part);
+      u = SolveFrom(std::move(u), part, beamPart);
     }
     return u;
+  }
+
+  // The beam part of the matrix, from unit vectors of the linear residual
+  // without soil.
+  BandMatrix BeamPart() const {
+    const std::size_t count = static_cast<std::size_t>(2 * n + 2);
+    BandMatrix beamPart(count);
+    Springs beam = *this;
+    beam.pushed.assign(pushed.size(), 1);
+    beam.pushForce.assign(pushForce.size(), 0.0);
+    beam.headShear = 0.0;
+    for (std::size_t j = 0; j < count; ++j) {
+      std::vector<double> unit(count, 0.0);
+      unit[j] = 1.0;
+      const std::vector<double> column =
+          beam.Residual(unit, std::vector<double>(static_cast<std::size_t>(n + 1), 0.0));
+      for (std::size_t i = 0; i < count; ++i) {
+        if (beamPart.Inside(i, j)) {
+          beamPart(i, j) = column[i];
+        } else {
+          EXPECT_EQ(column[i], 0.0) << "beam entry outside the band";
+        }
+      }
+    }
+    return beamPart;
   }
 
   // Newton steps with numerical tangents of the curves and a halved step
   // where the out-of-balance force does not fall, until the step is below
   // 1e-10 of the displacement.
-  std::vector<double> SolveFrom(std::vector<double> u, const std::vector<double>& s) const {
+  std::vector<double> SolveFrom(std::vector<double> u, const std::vector<double>& s,
+                                const BandMatrix& beamPart) const {
     const std::size_t count = static_cast<std::size_t>(2 * n + 2);
     std::vector<double> r = Residual(u, s);
     for (int iteration = 0; iteration < 400; ++iteration) {
-      std::vector<double> a(count * count, 0.0);
-      // The beam part from unit vectors of the linear residual without soil.
-      Springs beam = *this;
-      beam.pushed.assign(pushed.size(), 1);
-      beam.pushForce.assign(pushForce.size(), 0.0);
-      beam.headShear = 0.0;
-      for (std::size_t j = 0; j < count; ++j) {
-        std::vector<double> unit(count, 0.0);
-        unit[j] = 1.0;
-        const std::vector<double> column = beam.Residual(unit, std::vector<double>(s.size(), 0.0));
-        for (std::size_t i = 0; i < count; ++i) a[i * count + j] = column[i];
-      }
+      BandMatrix a = beamPart;
       for (int i = 0; i <= n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         if (pushed[k]) continue;
         const double y = u[2 * k] - s[k];
         const double h = std::max(1e-9, 1e-6 * std::fabs(y));
         const double slope = (Resistance(i, y + h) - Resistance(i, y - h)) / (2.0 * h);
-        a[2 * k * count + 2 * k] += tributary[k] * std::max(slope, 0.0);
+        a(2 * k, 2 * k) += tributary[k] * std::max(slope, 0.0);
       }
       for (std::size_t q = 0; q < count; ++q) {
         if (!held[q]) continue;
-        for (std::size_t j = 0; j < count; ++j) a[q * count + j] = a[j * count + q] = 0.0;
-        a[q * count + q] = 1.0;
+        for (std::size_t j = 0; j < count; ++j) {
+          if (a.Inside(q, j)) a(q, j) = 0.0;
+          if (a.Inside(j, q)) a(j, q) = 0.0;
+        }
+        a(q, q) = 1.0;
       }
       std::vector<double> minus(r);
       for (double& v : minus) v = -v;
-      const std::vector<double> step = SolveDense(a, minus);
+      const std::vector<double> step = SolveBand(std::move(a), std::move(minus));
       double alpha = 1.0;
       std::vector<double> trial(count);
       std::vector<double> rt;
@@ -567,6 +629,33 @@ TEST(SoilMovementEquilibrium, MovementPastTheMaximumDeflectionIsNoSuccess) {
   }
 }
 
+// ---------------------------------------------------------------- the ways of settling a stage
+
+// Only the ways from `first` to `last` settle the stages of the runs in
+// this scope, parts no smaller than 1/2^splitLimit of a stage; the count
+// of stages each way settled starts at 0. The defaults come back after it.
+struct StageWaysOnly {
+  StageWaysOnly(SoilMovementStageWay first, SoilMovementStageWay last,
+                int splitLimit = kSoilMovementSplitLimit, int partLimit = kSoilMovementPartLimit) {
+    SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+    hooks = SoilMovementStageHooks{};
+    hooks.FirstWay = static_cast<int>(first);
+    hooks.LastWay = static_cast<int>(last);
+    hooks.SplitLimit = splitLimit;
+    hooks.PartLimit = partLimit;
+  }
+  ~StageWaysOnly() { SoilMovementStageHooksForTesting() = SoilMovementStageHooks{}; }
+  StageWaysOnly(const StageWaysOnly&) = delete;
+  StageWaysOnly& operator=(const StageWaysOnly&) = delete;
+  long long SettledBy(SoilMovementStageWay way) const {
+    return SoilMovementStageHooksForTesting().SettledBy[static_cast<std::size_t>(way)];
+  }
+  // Of the stage that its parts settled with the most tries: the parts it
+  // tried, and those of them that were halved.
+  int MostPartsToSettle() const { return SoilMovementStageHooksForTesting().MostPartsToSettle; }
+  int PartsHalvedThere() const { return SoilMovementStageHooksForTesting().PartsHalvedThere; }
+};
+
 // ---------------------------------------------------------------- a lateral spread in c-phi soil
 
 constexpr PyMaterialParameters kCPhiSoil{19.0, 5.0, 30.0, 10000.0, 0.0, 20.0, 0.0, 0.0};
@@ -610,20 +699,44 @@ std::unique_ptr<ModelStore> SpreadPile(double spread, double headShear, int cond
 
 // The spread converges in every load case, heavier and lighter, grows the
 // response with the movement, and stands where the independent equilibrium
-// stands (followed along the spread in 50 steps).
+// stands. The c-phi curves fall steeply past their peak: near the depth
+// about which the pile turns, a node run over its peak can leave no
+// equilibrium close to the one before, and the pile jumps to the next.
+// Under the light load that happens once the soil at the head has moved
+// about 1.8 m, so every spread from 2 m on passes it. The independent
+// equilibrium follows the spread in as many steps as the run has stages:
+// where the pile jumps, a coarser path may land on another equilibrium of
+// the same spread.
+//
+// A stage its Newton parts settle after halving some of them lets each
+// settled part be twice as long as the last: it tries at most about twice
+// as many parts as it halved, where parts that stayed small would take 2^k
+// for k halvings.
 TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentEquilibrium) {
-  for (const double headShear : {1000.0, 200.0}) {
+  struct Case {
+    double headShear;
+    std::vector<double> spreads;
+  };
+  const std::vector<double> every = {1.0, 1.2, 1.3, 1.4, 1.5, 1.6, 1.8, 2.0, 2.5, 3.0};
+  const Case cases[] = {{1000.0, every}, {200.0, {1.3, 1.6, 2.0}}, {100.0, every}};
+  int mostHalved = 0;
+  for (const Case& c : cases) {
     double lastHead = 0.0;
-    for (const double spread : {1.3, 1.6, 2.0}) {
-      SCOPED_TRACE("head shear " + std::to_string(headShear) + " kN, spread " +
+    for (const double spread : c.spreads) {
+      SCOPED_TRACE("head shear " + std::to_string(c.headShear) + " kN, spread " +
                    std::to_string(spread) + " m");
-      const auto store = SpreadPile(spread, headShear);
+      const auto store = SpreadPile(spread, c.headShear);
+      const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                               SoilMovementStageWay::kJoinedStages);
       const auto run = RunCase(*store);
       ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+      EXPECT_LE(ways.MostPartsToSettle(), 2 * ways.PartsHalvedThere() + 1);
+      mostHalved = std::max(mostHalved, ways.PartsHalvedThere());
       Springs springs(*run);
-      springs.headShear = headShear;
+      springs.headShear = c.headShear;
       const std::vector<double> s = MovementOf(*store);
-      const std::vector<double> u = springs.Solve(s, 50);
+      const std::vector<double> u = springs.Solve(s, kSoilMovementStageCount);
+      ASSERT_LE(springs.Imbalance(u, s), 1e-8) << "the independent equilibrium";
       double head = 0.0, moment = 0.0;
       springs.Measure(u, head, moment);
       const double reactions =
@@ -631,8 +744,8 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
       std::printf(
           "spread %.1f m, shear %4.0f kN: head %.7g (independent %.7g), largest moment %.7g "
           "(independent %.7g), soil reactions within %.2g\n",
-          spread, headShear, run->outcome.headDeflection, head, run->outcome.largestMoment, moment,
-          reactions);
+          spread, c.headShear, run->outcome.headDeflection, head, run->outcome.largestMoment,
+          moment, reactions);
       ExpectClose(run->outcome.headDeflection, head, 1e-3, "head deflection");
       ExpectClose(run->outcome.largestMoment, moment, 1e-3, "largest moment");
       EXPECT_LE(reactions, 1e-3);
@@ -640,30 +753,10 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
       lastHead = run->outcome.headDeflection;
     }
   }
+  EXPECT_GE(mostHalved, 2) << "no stage was settled in parts halved twice or more";
 }
 
-// ---------------------------------------------------------------- the ways of settling a stage
-
-// Only the ways from `first` to `last` settle the stages of the runs in
-// this scope, parts no smaller than 1/2^splitLimit of a stage; the count
-// of stages each way settled starts at 0. The defaults come back after it.
-struct StageWaysOnly {
-  StageWaysOnly(SoilMovementStageWay first, SoilMovementStageWay last,
-                int splitLimit = kSoilMovementSplitLimit, int partLimit = kSoilMovementPartLimit) {
-    SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
-    hooks = SoilMovementStageHooks{};
-    hooks.FirstWay = static_cast<int>(first);
-    hooks.LastWay = static_cast<int>(last);
-    hooks.SplitLimit = splitLimit;
-    hooks.PartLimit = partLimit;
-  }
-  ~StageWaysOnly() { SoilMovementStageHooksForTesting() = SoilMovementStageHooks{}; }
-  StageWaysOnly(const StageWaysOnly&) = delete;
-  StageWaysOnly& operator=(const StageWaysOnly&) = delete;
-  long long SettledBy(SoilMovementStageWay way) const {
-    return SoilMovementStageHooksForTesting().SettledBy[static_cast<std::size_t>(way)];
-  }
-};
+// ---------------------------------------------------------------- stages settled one way
 
 // A held head under a soil movement whose every stage is settled by Newton
 // steps on its equilibrium: the head keeps what is held, the soil pushes
@@ -688,8 +781,10 @@ TEST(SoilMovementEquilibrium, HeldHeadSettledByNewtonStepsMatchesTheIndependentE
     store->LoadCases(1).Condition = c.condition;
     store->LoadCases(1).ShearOrDeflection = c.value1;
     store->LoadCases(1).MomentOrRotation = c.value2;
+    // Every stage settles in its first part, the whole stage: one part
+    // allowed is enough.
     const StageWaysOnly newton(SoilMovementStageWay::kEquilibriumParts,
-                               SoilMovementStageWay::kEquilibriumParts);
+                               SoilMovementStageWay::kEquilibriumParts, kSoilMovementSplitLimit, 1);
     const auto run = RunCase(*store);
     ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
     EXPECT_EQ(newton.SettledBy(SoilMovementStageWay::kEquilibriumParts), kSoilMovementStageCount);
@@ -709,6 +804,41 @@ TEST(SoilMovementEquilibrium, HeldHeadSettledByNewtonStepsMatchesTheIndependentE
     ExpectClose(run->outcome.headDeflection, head, 1e-6, "head deflection");
     ExpectClose(run->outcome.largestMoment, moment, 1e-6, "largest moment");
     EXPECT_LE(reactions, 1e-6) << "soil reaction of a node";
+  }
+}
+
+// Small movements of a sand crust, which the stages on tangent springs
+// carry for the most part: each such stage is kept only where its spring
+// forces follow the curves to a share of 1e-5, and the pile ends within a
+// few millionths of the independent equilibrium (a share of 1e-4 would put
+// it some 1e-5 off).
+TEST(SoilMovementEquilibrium, StagesKeptOnTangentSpringsMatchTheIndependentEquilibriumClosely) {
+  struct Case {
+    const char* name;
+    std::vector<LayerOf> layers;
+    double movement;
+  };
+  const Case cases[] = {
+      {"API sand moved 3 mm", {{kLooseSand, 25.0}}, 0.003},
+      {"API sand moved 5 mm", {{kLooseSand, 25.0}}, 0.005},
+      {"layered pile, crust moved 3 mm", LayeredSoil(), 0.003},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = Pile(c.layers, 6.0 * kFoot, kCrustFirst, kCrustLast, c.movement);
+    const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                             SoilMovementStageWay::kJoinedStages);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    EXPECT_GE(ways.SettledBy(SoilMovementStageWay::kTangentPasses), 100);
+    const Springs springs(*run);
+    const std::vector<double> u = springs.Solve(MovementOf(*store));
+    double head = 0.0, moment = 0.0;
+    springs.Measure(u, head, moment);
+    std::printf("%-32s head %.9g (independent %.9g), largest moment %.9g (independent %.9g)\n",
+                c.name, run->outcome.headDeflection, head, run->outcome.largestMoment, moment);
+    ExpectClose(run->outcome.headDeflection, head, 4e-6, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 4e-6, "largest moment");
   }
 }
 
@@ -747,6 +877,44 @@ TEST(SoilMovementEquilibrium, MovedSoilAtTheTipReactsOnTheTip) {
     EXPECT_NEAR(run->outcome.soilReaction[tip], p[tip], c.reactions * largest) << "tip reaction";
     EXPECT_NEAR(run->outcome.shear[tip], tipShear, c.reactions * largestShear) << "tip shear";
     EXPECT_LE(ProfileDeviation(run->outcome.soilReaction, p), c.reactions) << "soil reaction";
+  }
+}
+
+// A pile under an axial load far beyond what it could carry without the
+// soil, its head held in deflection alone, in elastic-perfectly-plastic
+// soil that yields at 1 mm. It stands under the load, and while the soil
+// moves by 1 m the pile follows it for a while; once the soil has yielded
+// along the pile, nothing holds it straight and every way of settling a
+// stage meets a system it cannot solve: the pile is unstable (112), not a
+// stage that did not settle (113). Without the axial load it carries the
+// same movement.
+TEST(SoilMovementEquilibrium, APileThatCannotStandUnderTheMovementIsUnstable) {
+  struct Case {
+    const char* name;
+    double axialLoad, movement;
+    RunStatus status;
+  };
+  const Case cases[] = {
+      {"20 MN, soil moved 1 m", 20000.0, 1.0, kRunStatusStructuralInstability},
+      {"20 MN, soil at rest", 20000.0, 0.0, kRunStatusSuccessful},
+      {"no axial load, soil moved 1 m", 0.0, 1.0, kRunStatusSuccessful},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, 1, kElements + 1, c.movement);
+    SetElasticPlasticUserCurve(store->MaterialSets(1), 0.001);
+    store->LoadCases(1).Condition = kHeadDeflectionAndMoment;
+    store->LoadCases(1).AxialLoad = c.axialLoad;
+    const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                             SoilMovementStageWay::kJoinedStages);
+    const auto run = RunCase(*store);
+    EXPECT_EQ(run->outcome.status, c.status);
+    if (c.status == kRunStatusStructuralInstability) {
+      long long settled = 0;
+      for (int way = 0; way < kSoilMovementStageWayCount; ++way)
+        settled += ways.SettledBy(static_cast<SoilMovementStageWay>(way));
+      EXPECT_GT(settled, 0) << "the pile stood through the first stages";
+    }
   }
 }
 
