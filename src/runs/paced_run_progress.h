@@ -21,9 +21,10 @@ class PacedRunProgress final : public SolverProgress {
   using Clock = std::chrono::steady_clock;
   using ClockReading = Clock::time_point (*)();
   static constexpr std::chrono::milliseconds kDrawInterval{150};
+  static Clock::time_point SteadyNow() { return Clock::now(); }
 
   // `now` reads the clock (a test's own clock in the tests).
-  explicit PacedRunProgress(RunObserver& observer, ClockReading now = &Clock::now);
+  explicit PacedRunProgress(RunObserver& observer, ClockReading now = SteadyNow);
 
   // Asks for a draw at once (a new load case, a new message).
   void DrawNow();
