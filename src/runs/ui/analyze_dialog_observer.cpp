@@ -17,7 +17,14 @@ void AnalyzeDialogObserver::Apply(const AnalyzeDialogUpdate& update) {
       case AnalyzeDialogOperation::Colour:
         WDialogColour(a.Field, a.TextColour, a.BackgroundColour);
         break;
-      case AnalyzeDialogOperation::PutText: WDialogPutString(a.Field, a.Text); break;
+      case AnalyzeDialogOperation::PutText:
+        if (a.Length > 0) {
+          WDialogPutString(a.Field, a.Text, a.Length);
+        } else {
+          WDialogPutString(a.Field, a.Text);
+        }
+        break;
+      case AnalyzeDialogOperation::TitleIcon: WDialogTitle(a.State); break;
     }
   }
 }
