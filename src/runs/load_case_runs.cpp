@@ -8,6 +8,7 @@
 #include "kit/base/table.h"
 #include "pycurves/equivalent_depth.h"
 #include "pycurves/pu_trace.h"
+#include "runs/paced_run_progress.h"
 #include "runs/run_node_py_setup.h"
 #include "solver/element_forces.h"
 
@@ -335,18 +336,23 @@ void RunLoadCases(const SolverModelData& data, const CaseLayerParameters& caseLa
   const int cases = data.LoadCaseCount;
   const int allElastic = AllElasticFlag(data);
   FillLayerUserPyCurves(data, *work.UserCurves);
+  // The windows are let draw at each case and now and then within one.
+  PacedRunProgress progress(observer);
   for (int c = 1; c <= cases; ++c) {
     FillCaseSoilProfile(data, caseLayers, c, *work.Profile);
     if (c == 1) {
       observer.HighlightStatus();
       observer.ShowStatus(PyCurveWaitMessage());
+      progress.DrawNow();
       // One table for the whole run: case 1's records, static loading.
       ComputeDepths(data, 1, options.SoilLayeringCorrection, work);
     }
     const std::span<EquivalentDepthEntry> row = results.EquivalentDepthRow(c);
     for (int l = 1; l <= data.LayerCount; ++l) row[Size(l - 1)] = (*work.Depths)(l);
     SetUpNodes(data, c, options, work);
-    AnalyzeCase(data, c, options, allElastic, results, observer, work);
+    AnalyzeCase(data, c, options, allElastic, results, progress, work);
+    observer.SetProgress(c);
+    progress.DrawNow();
   }
 }
 

@@ -148,8 +148,11 @@ struct LoadCaseRunWorkspace {
 // factored layer records of every case. Before the first case it puts the
 // "Please wait." message into the Analyze dialog and computes one table of
 // equivalent layer depths, from case 1's records with load cycle number 1,
-// which serves and is stored for every case. `results` must be allocated for
-// the data's counts and options.MaxLoadSteps steps; it is cleared first.
+// which serves and is stored for every case. After each case the progress
+// bar shows the cases done, and the observer lets the windows draw then and
+// a few times a second within a case (PacedRunProgress). `results` must be
+// allocated for the data's counts and options.MaxLoadSteps steps; it is
+// cleared first.
 void RunLoadCases(const SolverModelData& data, const CaseLayerParameters& caseLayers,
                   const RunNumericalOptions& options, LoadCaseRunResults& results,
                   RunObserver& observer, LoadCaseRunWorkspace& work);

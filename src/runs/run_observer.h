@@ -1,8 +1,8 @@
 #pragma once
 // What the analysis runs show and change outside the model store. The runs
 // are core code and never touch a window: their progress (heading, status,
-// verdict, step count, the summary per load case), the event poll between
-// the steps of a special analysis, the beep, the command states switched on
+// verdict, step count, the summary per load case), the event polls that
+// let the windows draw while a run works, the beep, the command states switched on
 // after a good run, messages and the save after "Run Analysis" go through
 // one RunObserver, which src/runs/ui turns into the "Analyze" dialog. The
 // solver's own progress texts arrive through the SolverProgress base. Every
@@ -73,9 +73,10 @@ class RunObserver : public SolverProgress {
   // called only when there is one.
   virtual void ShowRunFailures(std::span<const std::string> failures) { (void)failures; }
 
-  // One non-blocking look at the event queue between the steps of a special
-  // analysis, so the windows repaint; an event it takes waits until the run
-  // is over.
+  // A non-blocking look at the event queue, so the windows repaint: between
+  // the steps of a special analysis, and during the standard run at its
+  // start, at each load case and a few times a second within one. The
+  // events it takes wait until the run is over.
   virtual void PollEvents() {}
 
   // --- the program around the run ---

@@ -41,9 +41,13 @@ constexpr std::string_view kRunTitle = "Run Analysis";
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
-void OpenAnalyzeDialog(const RunState& state, RunObserver& observer) {
+// The bar counts the load cases done.
+void OpenAnalyzeDialog(const RunState& state, int loadCases, RunObserver& observer) {
   observer.StartProgress({.Title = "Analyze",
                           .Icon = kIconStandardRun,
+                          .CountsSteps = true,
+                          .RangeLow = 0,
+                          .RangeHigh = loadCases,
                           .Heading = "File Name: " + KitTextFromPath(state.Project.Shown),
                           .Status = " ",
                           .Verdict = " "});
@@ -161,8 +165,11 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   WriteInterimInputFile(store, state, *data, observer);
   state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".DAT");
   store.TitleBlock.Date = observer.DateText();
-  OpenAnalyzeDialog(state, observer);
+  OpenAnalyzeDialog(state, C, observer);
   SetRunKind(state, observer, kRunKindStandard);
+  // The dialog appears, and the menu that started the run closes, before
+  // the run works.
+  observer.PollEvents();
   state.TraceStepCounter = 0;
 
   CaseLayerParameters factored;

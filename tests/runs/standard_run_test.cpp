@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "layered_pile_model.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -18,6 +20,7 @@
 #include "model/section_properties.h"
 #include "pycurves/equivalent_depth.h"
 #include "runs/load_case_runs.h"
+#include "runs/paced_run_progress.h"
 #include "solver/design_factors.h"
 #include "solver/solver_model.h"
 
@@ -189,16 +192,22 @@ TEST(StandardRunTest, RecordingObserverSeesTheCallsInOrder) {
       "Please wait.\r\n            \r\nThe p-y curve information is being calculated ... ";
   ASSERT_EQ(wait.size(), 78u);
   // The linear, all-elastic case converges in its load-step iteration (104),
-  // which its progress text shows before the case records 107.
+  // which its progress text shows before the case records 107. The bar
+  // counts the cases; the windows draw as the dialog opens, with the
+  // message and after the case.
   const std::vector<std::string> expected = {
-      "StartProgress Analyze 2060 no-count",
+      "StartProgress Analyze 2060 counts 0-1",
       "Heading " + file,
       "Verdict  ",
       "Status  ",
       "RunKindChanged 1",
+      "PollEvents",
       "HighlightStatus",
       "Status " + wait,
+      "PollEvents",
       "ShowLoadCaseProgress 1 0 104 1",
+      "SetProgress 1",
+      "PollEvents",
       "Beep",
       "SetInputEditingEnabled 2",
       "ShowRunSummary 107",
@@ -456,7 +465,7 @@ TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
       "StartProgress Pushover Analysis 2051 counts",
       "ShowMessage 0 Pile Length Variation Input: The minimum pile length is greater than the "
       "maximum pile length. Pile length variation analysis will not be carried out.",
-      "StartProgress Analyze 2060 no-count",
+      "StartProgress Analyze 2060 counts 0-3",
       "SaveProject",
   };
   EXPECT_EQ(milestones, expected);
@@ -493,6 +502,63 @@ TEST(StandardRunTest, ASpecialAnalysisFailingAtEveryStepIsReportedAsAFailure) {
   RecordingObserver good;
   EXPECT_EQ(RunAllAnalyses(*store, state, good), StandardRunOutcome::AllSucceeded);
   EXPECT_TRUE(good.failures.empty());
+}
+
+// A run of many load cases, each through many outer iterations of nonlinear
+// bending: the section cracks at 1500 kN.m and keeps a tenth of its
+// stiffness up to 4000 kN.m. The run lets the windows draw after every
+// case (the case's text then shows), and within the cases not more often
+// than the draw interval allows, though the solver reports far more often.
+TEST(StandardRunTest, TheWindowsDrawAtEveryLoadCaseAndAtABoundedRate) {
+  TempFolder folder("draws");
+  auto store = runs_test::LayeredPileModel(100, 100.0);
+  PileSection& s = store->Sections(1);
+  const double ei = s.ElasticModulus * 3.14159265358979323846 * std::pow(1.2, 4) / 64.0;
+  const double k1 = 1500.0 / ei;
+  s.BendingStiffnessOption = kBendingMomentCurvature;
+  s.MomentCurvaturePairCount = 2;
+  s.MomentCurvatureCurvature(1) = k1;
+  s.MomentCurvatureMoment(1) = 1500.0;
+  s.MomentCurvatureCurvature(2) = k1 + 2500.0 / (0.1 * ei);
+  s.MomentCurvatureMoment(2) = 4000.0;
+  constexpr int kCases = 12;
+  store->LoadCases.Count = kCases;
+  for (int c = 1; c <= kCases; ++c)
+    store->LoadCases(c) = LoadCase{kHeadFree, 1000.0, 300.0 + 20.0 * c, 0.0, 0.0, 1, 0, 0, 0};
+  RunState state;
+  state.Project = {folder.path / "draws.kvx", folder.path / "draws.kvx"};
+  RecordingObserver observer;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::AllSucceeded);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  // After each case's text, a draw before the next case's text (or the
+  // summary after the last case).
+  const std::vector<std::string>& calls = observer.calls;
+  int bending = 0;
+  int draws = 0;
+  int caseDone = 0;  // the last case whose text came, while not yet drawn
+  for (const std::string& call : calls) {
+    if (call.rfind("ShowNonlinearBendingProgress", 0) == 0) ++bending;
+    if (call == "PollEvents") {
+      ++draws;
+      caseDone = 0;
+    }
+    if (call.rfind("ShowLoadCaseProgress", 0) == 0 || call.rfind("ShowRunSummary", 0) == 0) {
+      EXPECT_EQ(caseDone, 0) << "load case " << caseDone << " was not drawn before: " << call;
+      if (call.rfind("ShowLoadCaseProgress", 0) == 0) caseDone = std::stoi(call.substr(21));
+    }
+  }
+  EXPECT_EQ(observer.Count("PollEvents"), draws);
+  // The draws the run asks for itself: the dialog opening, the first
+  // message, every case; the others at least an interval apart.
+  const long long intervals = elapsed / PacedRunProgress::kDrawInterval;
+  const long long bound = 2 + kCases + intervals;
+  EXPECT_GE(draws, 2 + kCases);
+  EXPECT_LE(draws, bound);
+  // The solver reported far more often: a draw at each report would break
+  // the bound.
+  EXPECT_GT(bending, bound);
 }
 
 }  // namespace

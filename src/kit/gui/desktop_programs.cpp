@@ -1,5 +1,10 @@
 #include "kit/gui/desktop_programs.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,11 +12,70 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextStream>
+
+#include <cerrno>
 
 namespace quelmar::kit {
 
 namespace {
+
+// The desktop's lists and entries are small text files. Anything else where
+// one belongs (a pipe, whose reader waits for a writer for ever; a device;
+// a file of megabytes) is not read: the check must answer at once.
+constexpr qint64 kMostListBytes = 1 << 20;
+constexpr qsizetype kMostLineLength = 4096;
+// An id is a file name, at most this long.
+constexpr qsizetype kMostIdBytes = 255;
+// Files looked at below an "applications" folder for an id.
+constexpr int kMostEntriesWalked = 20000;
+// How long the desktop's own tool may take to answer one question. The
+// lists it reads are looked at first, so this only bounds a tool stuck for
+// some other reason; it is not shorter because the tool is a shell script
+// that takes most of a second on a busy machine.
+constexpr int kToolAnswerMs = 2000;
+
+// What stands at a path, found without opening it: nothing (or a folder,
+// which nobody reads as a list), a regular file of a readable size, a file
+// of another kind (a reader could wait on it for ever), or a regular file
+// too large to read at once.
+enum class ListFile { kAbsent, kReadable, kNotRegular, kTooLarge };
+
+ListFile ListFileAt(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+    return ListFile::kAbsent;
+  if (!S_ISREG(st.st_mode)) return ListFile::kNotRegular;
+  return st.st_size > kMostListBytes ? ListFile::kTooLarge : ListFile::kReadable;
+}
+
+// The lines of a small regular file; none for anything else. It is opened
+// without waiting and looked at again once open, since what the name
+// stands for may have changed; lines beyond kMostLineLength are left out.
+QStringList ReadLines(const QString& path) {
+  if (ListFileAt(path) != ListFile::kReadable) return {};
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostListBytes) {
+    bytes.resize(kMostListBytes + 1);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += n;
+    }
+    // A file that grew past the limit meanwhile is not read either.
+    bytes.resize(got > kMostListBytes ? 0 : got);
+  }
+  ::close(fd);
+  QStringList lines;
+  for (const QByteArray& line : bytes.split('\n'))
+    if (line.size() <= kMostLineLength) lines << QString::fromUtf8(line);
+  return lines;
+}
 
 // The folders desktop entries are looked for in, as xdg-open looks.
 QStringList DataFolders() {
@@ -24,9 +88,19 @@ QStringList DataFolders() {
   return out;
 }
 
+// Whether `id` can be the name of an entry's file. It is a name, never a
+// pattern: the opener looks for the file of that very name, so "g?od.desktop"
+// does not stand for good.desktop.
+bool NamesAFile(const QString& id) {
+  const QByteArray name = QFile::encodeName(id);
+  return !name.isEmpty() && name.size() <= kMostIdBytes && !name.contains('/') &&
+         !name.contains('\0') && name != "." && name != "..";
+}
+
 // The desktop entry of an id such as "vim.desktop", in any folder below
 // "applications" (an id "kde-okular.desktop" may stand as kde/okular.desktop).
 QString FindEntry(const QString& id) {
+  if (!NamesAFile(id)) return {};
   QString nested = id;
   if (const auto dash = nested.indexOf('-'); dash > 0) nested[dash] = '/';
   for (const QString& folder : DataFolders()) {
@@ -34,8 +108,11 @@ QString FindEntry(const QString& id) {
     if (!apps.exists()) continue;
     for (const QString& name : {id, nested})
       if (QFileInfo(apps.filePath(name)).isFile()) return apps.filePath(name);
-    QDirIterator it(apps.path(), {id}, QDir::Files, QDirIterator::Subdirectories);
-    if (it.hasNext()) return it.next();
+    QDirIterator it(apps.path(), QDir::Files, QDirIterator::Subdirectories);
+    for (int walked = 0; it.hasNext() && walked < kMostEntriesWalked; ++walked) {
+      it.next();
+      if (it.fileName() == id) return it.filePath();
+    }
   }
   return {};
 }
@@ -57,12 +134,9 @@ QStringList ConfigFolders() {
 // The ids a key of a group lists in a file ("a.desktop;b.desktop;").
 QStringList ListedIds(const QString& path, const QString& group, const QString& key) {
   QStringList ids;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ids;
-  QTextStream in(&file);
   bool inGroup = false;
-  while (!in.atEnd()) {
-    const QString line = in.readLine().trimmed();
+  for (const QString& read : ReadLines(path)) {
+    const QString line = read.trimmed();
     if (line.startsWith('[')) {
       inGroup = line == group;
       continue;
@@ -100,6 +174,32 @@ QString ListedDefault(const QString& type) {
   return {};
 }
 
+// Whether the lists that the desktop's tool (and so the opener) reads for a
+// default program let it answer at once. It passes over a mimeapps.list
+// that is not a regular file, but reads the caches whatever they are: one
+// that is a pipe or a device would keep it waiting for ever, and a list of
+// megabytes for long. Then no program is known.
+bool DesktopListsReadable() {
+  QStringList names{QStringLiteral("mimeapps.list")};
+  for (const QString& d :
+       qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts))
+    names << d.toLower() + QStringLiteral("-mimeapps.list");
+  for (const QString& folder : ConfigFolders())
+    for (const QString& name : names)
+      if (ListFileAt(folder + '/' + name) == ListFile::kTooLarge) return false;
+  for (const QString& data : DataFolders()) {
+    for (const QString& prefix : {qEnvironmentVariable("XDG_MENU_PREFIX"), QString()}) {
+      const QString apps = data + QStringLiteral("/applications/") + prefix;
+      for (const QString& cache :
+           {apps + QStringLiteral("defaults.list"), apps + QStringLiteral("mimeinfo.cache")}) {
+        const ListFile f = ListFileAt(cache);
+        if (f == ListFile::kNotRegular || f == ListFile::kTooLarge) return false;
+      }
+    }
+  }
+  return true;
+}
+
 // The keys of the entry's [Desktop Entry] group.
 struct Entry {
   QString exec, tryExec;
@@ -108,12 +208,9 @@ struct Entry {
 
 Entry ReadEntry(const QString& path) {
   Entry e;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return e;
-  QTextStream in(&file);
   bool inGroup = false;
-  while (!in.atEnd()) {
-    const QString line = in.readLine().trimmed();
+  for (const QString& read : ReadLines(path)) {
+    const QString line = read.trimmed();
     if (line.startsWith('[')) {
       inGroup = line == QStringLiteral("[Desktop Entry]");
       continue;
@@ -164,9 +261,13 @@ bool TerminalAvailable() {
 // the tool did not answer in time.
 QString AskXdgMime(const QString& tool, const QStringList& query, bool& ok) {
   QProcess p;
+  // In a process group of its own: the tool is a script, and what it has
+  // started (a grep waiting on a pipe) goes with it when it is stopped.
+  p.setChildProcessModifier([] { ::setpgid(0, 0); });
   p.start(tool, QStringList{QStringLiteral("query")} + query);
-  ok = p.waitForFinished(10000);
+  ok = p.waitForFinished(kToolAnswerMs);
   if (!ok) {
+    if (p.processId() > 0) ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
     p.kill();
     p.waitForFinished();
     return {};
@@ -193,14 +294,16 @@ bool EntryStartable(const QString& id) {
 bool DesktopHasProgramFor(const std::string& file) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
   if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
+  if (!DesktopListsReadable()) return false;
   const QString path = QString::fromStdString(file);
-  // The type as the opener finds it, else as Qt's database knows it.
+  // The type as the opener finds it, else as Qt's database knows it. A
+  // tool that does not answer in time knows no program.
   bool ok = true;
   QString type = AskXdgMime(tool, {QStringLiteral("filetype"), path}, ok);
-  if (!ok) return true;
+  if (!ok) return false;
   if (type.isEmpty()) type = QMimeDatabase().mimeTypeForFile(path).name();
   QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
-  if (!ok) return true;
+  if (!ok) return false;
   if (id.isEmpty()) id = ListedDefault(type);
   return EntryStartable(id);
 }
@@ -211,9 +314,11 @@ bool DesktopHasProgramForAddress(const std::string& address) {
   const QString url = QString::fromStdString(address);
   const QString scheme = url.section(QStringLiteral("://"), 0, 0).toLower();
   const QString type = QStringLiteral("x-scheme-handler/") + scheme;
+  // The opener asks the same lists first, and would wait on them as well.
+  if (!DesktopListsReadable()) return false;
   bool ok = true;
   QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
-  if (!ok) return true;
+  if (!ok) return false;
   if (id.isEmpty()) id = ListedDefault(type);
   if (EntryStartable(id)) return true;
   // The browsers the opener tries next: the user's, then on a display the

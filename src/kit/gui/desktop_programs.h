@@ -5,7 +5,12 @@
 // desktop lacks, nothing opens and nobody is told. So the kit asks first:
 // the default program of the file's type, as xdg-mime names it (or as the
 // desktop's mimeapps.list names it, when xdg-mime passes over an entry whose
-// program is written in quotes), must be installed and startable.
+// program is written in quotes), must be installed and startable. The
+// check does not wait on what it reads: it reads only small regular files
+// (a list the desktop's tool would wait on, a pipe or a file of megabytes,
+// means no program is known, as the opener would wait on it too), takes an
+// entry's id as a file name and never as a pattern, and gives the desktop's
+// tool two seconds for each question.
 #include <string>
 
 namespace quelmar::kit {
@@ -18,6 +23,7 @@ inline constexpr const char* kDisplayBrowsers[] = {
 
 // `file`: a UTF-8 path of an existing file. True as well when the desktop
 // cannot be asked (no xdg-mime is installed): the opener then decides.
+// False when xdg-mime does not answer in time.
 bool DesktopHasProgramFor(const std::string& file);
 
 // `address`: a web address ("https://..."). True when the opener finds a

@@ -17,7 +17,14 @@ void AnalyzeDialogObserver::Apply(const AnalyzeDialogUpdate& update) {
       case AnalyzeDialogOperation::Colour:
         WDialogColour(a.Field, a.TextColour, a.BackgroundColour);
         break;
-      case AnalyzeDialogOperation::PutText: WDialogPutString(a.Field, a.Text); break;
+      case AnalyzeDialogOperation::PutText:
+        if (a.Length > 0) {
+          WDialogPutString(a.Field, a.Text, a.Length);
+        } else {
+          WDialogPutString(a.Field, a.Text);
+        }
+        break;
+      case AnalyzeDialogOperation::TitleIcon: WDialogTitle(a.State); break;
     }
   }
 }
@@ -72,10 +79,18 @@ void AnalyzeDialogObserver::ShowRunFailures(std::span<const std::string> failure
 AnalyzeDialogObserver::~AnalyzeDialogObserver() { held_.PutBack(); }
 
 void AnalyzeDialogObserver::PollEvents() {
-  int kind = 0;
-  WindowMessage msg;
-  EventPeek(kind, msg);
-  held_.Hold(kind, msg);
+  // The window system gets its turn only once the kit's queue is empty, so
+  // whatever stands in it is taken (and held) first; a poll that stopped at
+  // the first queued event would draw nothing while any waited. The bound
+  // keeps a source that raises events at every turn from holding the run.
+  constexpr int kMostEventsPerPoll = 64;
+  for (int i = 0; i < kMostEventsPerPoll; ++i) {
+    int kind = 0;
+    WindowMessage msg;
+    EventPeek(kind, msg);
+    if (kind < 0) return;
+    held_.Hold(kind, msg);
+  }
 }
 void AnalyzeDialogObserver::RunKindChanged(int runKind) { texts_.SetRunKind(runKind); }
 void AnalyzeDialogObserver::Beep() { IOsBeep(); }

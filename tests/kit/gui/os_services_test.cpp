@@ -1,11 +1,19 @@
 // Services of the operating system: folders, paths, the registry file, and
 // documents and programs started without a shell (recorded in test mode).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -249,6 +257,110 @@ TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
     else
       unsetenv("DISPLAY");
     EXPECT_EQ(kit::DesktopHasProgramForAddress("https://quelmar.example/"), c.opens);
+  }
+  for (const char* n : names) unsetenv(n);
+  for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
+}
+
+// What the desktop's lists hold is not trusted to be small or to be files:
+// a list that is a named pipe, a list of megabytes in one line, an id of a
+// line's length and an id written with a pattern's characters each give an
+// answer at once, and one that says what the opener would find; nothing
+// is left waiting on a pipe. A watchdog ends the test program if a check
+// does not come back.
+TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
+  const char* path = std::getenv("PATH");
+  bool haveXdgMime = false;
+  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
+    const std::size_t colon = folders.find(':');
+    haveXdgMime = haveXdgMime || fs::exists(fs::path(folders.substr(0, colon)) / "xdg-mime");
+    folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
+  }
+  if (!haveXdgMime) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
+  const std::vector<const char*> names = {
+      "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",         "XDG_DATA_HOME",    "XDG_DATA_DIRS",
+      "XDG_MENU_PREFIX", "XDG_CURRENT_DESKTOP",     "KDE_FULL_SESSION", "TERMINAL",
+      "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID"};
+  std::vector<std::pair<const char*, std::string>> saved;
+  for (const char* n : names)
+    if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+  for (const char* n : names) unsetenv(n);
+  const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  const fs::path report = dir_ / "report.txt";
+  std::ofstream(report) << "report\n";
+
+  const std::string hugeId(50 << 20, 'g');
+  const std::string longId(200 << 10, 'g');
+  enum class Where { kMimeapps, kCache, kEntry };
+  struct Case {
+    const char* name;
+    Where where;     // the file the case is about
+    bool pipe;       // that file is a named pipe
+    std::string id;  // the default for text/plain written there (no pipe)
+    bool opens;
+  } cases[] = {
+      // good.desktop is installed and can start.
+      {"the installed entry by its name", Where::kMimeapps, false, "good.desktop", true},
+      {"mimeapps.list a named pipe", Where::kMimeapps, true, "", false},
+      {"mimeinfo.cache a named pipe", Where::kCache, true, "", false},
+      {"the default's entry a named pipe", Where::kEntry, true, "", false},
+      {"a list of 50 MB in one line", Where::kMimeapps, false, hugeId + ".desktop", false},
+      {"an id of 200 kB", Where::kMimeapps, false, longId + ".desktop", false},
+      {"an id with a wildcard", Where::kMimeapps, false, "g?od.desktop", false},
+      {"an id with a star", Where::kMimeapps, false, "*.desktop", false},
+      {"an id with brackets", Where::kMimeapps, false, "[g]ood.desktop", false},
+  };
+
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::string running;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(m);
+    if (!cv.wait_for(lock, std::chrono::seconds(120), [&] { return done; })) {
+      std::fprintf(stderr, "The desktop check did not come back: %s\n", running.c_str());
+      std::_Exit(1);
+    }
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      const std::lock_guard<std::mutex> lock(m);
+      running = c.name;
+    }
+    fs::remove_all(config);
+    fs::remove_all(data);
+    fs::create_directories(config);
+    fs::create_directories(apps);
+    std::ofstream(apps / "good.desktop") << "[Desktop Entry]\nType=Application\nExec=sh %f\n";
+    const fs::path file = c.where == Where::kMimeapps ? config / "mimeapps.list"
+                          : c.where == Where::kCache  ? apps / "mimeinfo.cache"
+                                                      : apps / "viewer.desktop";
+    if (c.where == Where::kEntry)
+      std::ofstream(config / "mimeapps.list")
+          << "[Default Applications]\ntext/plain=viewer.desktop\n";
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+      std::ofstream(file) << "[Default Applications]\ntext/plain=" << c.id << "\n";
+    }
+    EXPECT_EQ(kit::DesktopHasProgramFor(report.string()), c.opens);
+  }
+  {
+    const std::lock_guard<std::mutex> lock(m);
+    done = true;
+  }
+  cv.notify_one();
+  watchdog.join();
+  // Nothing the check started is left waiting on the test's files.
+  for (const fs::directory_entry& proc : fs::directory_iterator("/proc")) {
+    std::ifstream in(proc.path() / "cmdline");
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(line.find(dir_.string()), std::string::npos) << proc.path().filename().string();
   }
   for (const char* n : names) unsetenv(n);
   for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
