@@ -102,8 +102,13 @@ TEST_F(Views3dWindows, KeysWheelAndDragsMoveTheModelView) {
   ResetView3d(ctx);
   View3dCamera& c = State().Camera;
   const float reset = c.ViewDistance;
-  // The walls span x from -10.5 to 10.5: L = 21.
-  EXPECT_NEAR(reset, 3.5833f * 21.0f, 0.01f);
+  // The walls span x from -10.5 to 10.5, the scene z from -10 (the soil's
+  // foot) to 1.5 (the axial arrow's tail): 21 m wide, 11.5 m high, which
+  // the 996 x 572 picture holds at a half-width of 10.5 m plus the margins,
+  // a sixth of the distance, looking at the middle.
+  EXPECT_NEAR(reset, 6.0 * 10.5 / (1.0 - 2.0 * kFrameMargin), 1e-3);
+  EXPECT_NEAR(c.ViewOrientation[12], 0.0, 1e-5);
+  EXPECT_NEAR(c.ViewOrientation[14], -4.25, 1e-5);
   const Matrix3d front = c.ViewOrientation;
   ASSERT_TRUE(KitTest::Key(kModelView3DPane, kModelPicture, 258));
   Deliver();
@@ -134,6 +139,66 @@ TEST_F(Views3dWindows, KeysWheelAndDragsMoveTheModelView) {
   EXPECT_FLOAT_EQ(c.ViewDistance, reset);
   EXPECT_EQ(c.ViewOrientation, front);
   EXPECT_FALSE(W3dRenderLog().empty());
+}
+
+// The model page opens framed: for a 24 m and a 60 m pile through 20 m of
+// soil, with every pile-head load given, on the page's own pane, and after
+// the pane is made wide or tall, every vertex of the scene (the three
+// head-load symbols' among them) lies inside the picture, and the scene
+// fills it one way or the other, so that it is not drawn small. Once the
+// user has zoomed, a resize leaves the view alone.
+TEST_F(Views3dWindows, TheModelViewOpensWithEveryLoadSymbolInsideThePane) {
+  const struct {
+    int w, h;  // of the pane
+  } panes[] = {{996, 572}, {1500, 300}, {300, 900}};
+  for (double length : {24.0, 60.0}) {
+    store = SmallModel(24, length, {8.0, 6.0, 6.0});
+    store->LoadCases(1) = {kHeadFree, 1500.0, 1000.0, 500.0};
+    for (const auto& p : panes) {
+      SCOPED_TRACE(::testing::Message() << length << " m pile, pane " << p.w << " x " << p.h);
+      ASSERT_TRUE(KitTest::ResizeDialog(kModelView3DPane, p.w, p.h));
+      if (&p == &panes[0]) {  // the page shown
+        WindowMessage tab;
+        tab.win = 275;
+        tab.value2 = kModelView3DPane;
+        DialogContext ctx = Context(11);
+        ModelView3DPane().Tab(ctx, tab);
+      }
+      Deliver();  // the resize's events
+      const HeadLoadSymbolLines& symbols = State().ModelTables.SymbolLines;
+      const scene3d::Scene& scene = scene3d::CurrentScene();
+      std::vector<int> symbolVertices;
+      for (int line : {symbols.LateralLoadLine, symbols.AxialLoadLine, symbols.MomentArcLine}) {
+        ASSERT_GT(line, 0);
+        for (int v : scene.lines[static_cast<std::size_t>(line - 1)].vertices)
+          symbolVertices.push_back(v);
+      }
+      ASSERT_GE(symbolVertices.size(), 2u + 2u + 9u);
+      double lo[2] = {1.0, 1.0}, hi[2] = {0.0, 0.0};
+      const int count = static_cast<int>(scene.vertices.size());
+      for (int v = 1; v <= count; ++v) {
+        double fx = -1.0, fy = -1.0;
+        W3dProjectP(v, v, fx, fy);
+        EXPECT_TRUE(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)
+            << "vertex " << v << " at " << fx << ", " << fy;
+        lo[0] = std::min(lo[0], fx), hi[0] = std::max(hi[0], fx);
+        lo[1] = std::min(lo[1], fy), hi[1] = std::max(hi[1], fy);
+      }
+      for (int v : symbolVertices) {
+        double fx = -1.0, fy = -1.0;
+        W3dProjectP(v, v, fx, fy);
+        EXPECT_TRUE(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)
+            << "symbol vertex " << v << " at " << fx << ", " << fy;
+      }
+      EXPECT_GT(std::max(hi[0] - lo[0], hi[1] - lo[1]), 0.85);
+    }
+  }
+  ASSERT_TRUE(KitTest::Wheel(kModelView3DPane, kModelPicture, false, 50, 50));
+  Deliver();
+  const float zoomed = State().Camera.ViewDistance;
+  ASSERT_TRUE(KitTest::ResizeDialog(kModelView3DPane, 996, 572));
+  Deliver();
+  EXPECT_EQ(State().Camera.ViewDistance, zoomed);
 }
 
 TEST_F(Views3dWindows, APickHighlightsNamesAndOffersTheObjectsMenu) {
