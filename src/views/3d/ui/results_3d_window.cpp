@@ -187,8 +187,9 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
 // the minus sign of a negative value written across it): a negative value
 // is written before its point, on its own side of the pile; a node label
 // whose spot is crossed is left out like one that covers another; the
-// extremes, levels and axis names move to the nearest clear spot, and one
-// with no clear spot near is written on a white back.
+// values read first (the head's, the largest and smallest), the levels and
+// the axis names move to the nearest clear spot, and one with no clear
+// spot near is written on a white back.
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
