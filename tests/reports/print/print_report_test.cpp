@@ -18,6 +18,7 @@
 #include "ui/command_ids.h"
 #include "app/event_routers.h"
 #include "app/main_program.h"
+#include "kit/base/trim_text.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"
@@ -86,7 +87,6 @@ class PrintReportTest : public KitGuiTest {
     ResetModelToDefaults(*store);
     store->Options.UnitSystem = unitSystem;
     store->TitleBlock.Title = title;
-    store->TitleBlock.Date = "15/12/2026";
     store->Layers.Count = 3;
     for (int l = 2; l <= 3; ++l) store->Layers(l) = store->Layers(1);
     store->Layers(2).MaterialSet = 3;
@@ -215,6 +215,9 @@ TEST_F(PrintReportTest, LongTitleAndPathEndBeforeTheNextItem) {
   ASSERT_EQ(title.size(), 110u);
   Start(1, true, title, std::string(120, 'p') + ".kvx");
   const std::string path = (folder_ / (std::string(120, 'p') + ".kvx")).string();
+  // The day the project was opened, as the program keeps it.
+  const std::string date(TrimBlanks(ProgramDialogContext().Store.TitleBlock.Date.View()));
+  ASSERT_FALSE(date.empty());
   KitTest::AnswerHardcopyOptions(kDriverPrinter, (folder_ / "report.pdf").string());
   ASSERT_TRUE(app_test::RunCommand(kCmdPrintReport));
   const HardcopyRecord& doc = LastHardcopy();
@@ -246,7 +249,7 @@ TEST_F(PrintReportTest, LongTitleAndPathEndBeforeTheNextItem) {
       std::string whole;
       double right;  // the line on the cell's right
       int keep;      // where it is cut
-    } cells[] = {{title, 0.85, -1}, {path, 1.0, 0}, {"15/12/2026", 1.0, -1}};
+    } cells[] = {{title, 0.85, -1}, {path, 1.0, 0}, {date, 1.0, -1}};
     for (const auto& c : cells) {
       const auto at = std::find_if(texts.begin(), texts.end(), [&](const GrPrimitive* t) {
         return t->font.style == kTextItalic && ShownFrom(t->text, c.whole, c.keep);
