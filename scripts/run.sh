@@ -7,7 +7,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# Only the program and what it starts or ships beside it (the command-line
+# check, the export's helper, the manual, the p-y models page and the
+# examples): the first start waits for no test or benchmark, which
+# scripts/test.sh builds.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true
+BUILD_DIR=${BUILD_DIR:-build}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target quelmar quelmar-check QuelmarRes quelmar_help_files
 if [ "$#" -eq 0 ]; then
   data="${XDG_DATA_HOME:-$HOME/.local/share}/Quelmar"
   mkdir -p "$data"
@@ -16,4 +26,4 @@ if [ "$#" -eq 0 ]; then
   fi
   set -- "$data/example.kvx"
 fi
-exec "${BUILD_DIR:-build}/src/app/quelmar" "$@"
+exec "$BUILD_DIR/src/app/quelmar" "$@"

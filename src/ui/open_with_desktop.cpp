@@ -11,6 +11,7 @@ namespace quelmar {
 namespace {
 
 constexpr const char* kTitle = "Open File";
+constexpr const char* kWebTitle = "Online Resources";
 
 std::string Unquoted(std::string_view text) {
   std::string out;
@@ -19,8 +20,8 @@ std::string Unquoted(std::string_view text) {
   return out;
 }
 
-void Tell(const std::string& text) {
-  WMessageBox(kMessageOk, kMessageExclamation, 1, text, kTitle);
+void Tell(const std::string& text, const char* title = kTitle) {
+  WMessageBox(kMessageOk, kMessageExclamation, 1, text, title);
 }
 
 }  // namespace
@@ -49,8 +50,10 @@ bool OpenShippedFolder(std::string_view folder, std::string_view what) {
 
 bool OpenWebAddress(std::string_view address) {
   if (WHelpFile(address)) return true;
+  // Titled with the command that opens the address: it opens no file.
   Tell("The address could not be opened:\r\n" + Unquoted(address) +
-       "\r\n \r\nThe desktop has no web browser.");
+           "\r\n \r\nThe desktop has no web browser.",
+       kWebTitle);
   return false;
 }
 

@@ -29,5 +29,27 @@ TEST_F(OpenWithDesktopTest, AWrittenFileThatCannotBeOpenedIsNamed) {
   EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Open File");
 }
 
+// A web address the desktop cannot open is named in a message titled with
+// the command that opens it; a file's message keeps "Open File".
+TEST_F(OpenWithDesktopTest, AnAddressWithoutABrowserIsNamedUnderItsCommand) {
+  KitTest::FailOpening(true);
+  const struct {
+    bool (*open)(std::string_view, std::string_view);
+    std::string title;
+  } cases[] = {
+      {[](std::string_view a, std::string_view) { return OpenWebAddress(a); }, "Online Resources"},
+      {OpenShippedFile, "Open File"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    KitTest::AnswerMessageBox(1);
+    const std::size_t before = KitTest::MessageBoxes().size();
+    EXPECT_FALSE(c.open("https://example.org/quelmar", "user manual"));
+    ASSERT_EQ(KitTest::MessageBoxes().size(), before + 1);
+    EXPECT_EQ(KitTest::MessageBoxes().back().title, c.title);
+    EXPECT_NE(KitTest::MessageBoxes().back().text.find("https://example.org/quelmar"),
+              std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -177,6 +177,11 @@ QRect AvailableScreenArea();
 // available area: shrunk where the area cannot hold it, then moved in.
 void FitFrameOnScreen(QWidget* w);
 
+// A status-bar part's text as it shows: cut with "…" where the part is too
+// narrow for it; and the rectangle it is written in.
+QString ShownStatusText(const QLabel& part);
+QRect StatusTextRect(const QLabel& part);
+
 // Enables or disables a top-level widget on behalf of semi-modeless dialogs:
 // a widget stays disabled while any of them holds it.
 void HoldDisabled(QWidget* widget);

@@ -309,6 +309,13 @@ std::string KitTest::StatusText(int window, int part) {
   return kit::FromQ(w->statusLabels[static_cast<std::size_t>(part - 1)]->text());
 }
 
+std::string KitTest::ShownStatusText(int window, int part) {
+  KitWindow* w = kit::FindWindow(window);
+  if (w == nullptr || part < 1 || part > static_cast<int>(w->statusLabels.size())) return {};
+  w->LayoutStatusParts();
+  return kit::FromQ(kit::ShownStatusText(*w->statusLabels[static_cast<std::size_t>(part - 1)]));
+}
+
 std::vector<int> KitTest::StatusPartWidths(int window) {
   KitWindow* w = kit::FindWindow(window);
   if (w == nullptr) return {};

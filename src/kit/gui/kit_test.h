@@ -136,6 +136,8 @@ class KitTest {
   static std::vector<int> MenuBarIds(int window);     // every command id of the menu bar, in order
   static std::string Title(int window);
   static std::string StatusText(int window, int part);
+  // The part's text as it shows in the part's width now (cut with "…").
+  static std::string ShownStatusText(int window, int part);
   static std::vector<int> StatusPartWidths(int window);  // in pixels
   static int Cursor(int window);
   static bool WindowOpenNow(int window);

@@ -45,7 +45,30 @@ class WindowArea : public QWidget {
   int number_;
 };
 
+// A part of a window's status bar: a text longer than the part ends in "…"
+// (the whole text in its tip) instead of being clipped at the part's edge.
+class StatusPart : public QLabel {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFrame(&p);
+    const QString shown = ShownStatusText(*this);
+    setToolTip(shown != text() ? text() : QString());
+    p.drawText(StatusTextRect(*this), Qt::AlignLeft | Qt::AlignVCenter, shown);
+  }
+};
+
 }  // namespace
+
+QRect StatusTextRect(const QLabel& part) {
+  // Where a framed label writes: inside the frame, half an "x" in.
+  const int indent = part.frameWidth() > 0 ? part.fontMetrics().horizontalAdvance('x') / 2 : 0;
+  return part.contentsRect().adjusted(indent, 0, -indent, 0);
+}
+
+QString ShownStatusText(const QLabel& part) {
+  return part.fontMetrics().elidedText(part.text(), Qt::ElideRight, StatusTextRect(part).width());
+}
 
 KitWindow::KitWindow(int number, WindowRole role, QWidget* parent)
     : QMainWindow(parent, role == WindowRole::kPane ? Qt::Widget : Qt::Window),
@@ -446,7 +469,7 @@ void WindowStatusBarParts(int n, std::span<const int> widths) {
   QStatusBar* bar = w->statusBar();
   w->statusWidths.assign(widths.begin(), widths.begin() + n);
   while (static_cast<int>(w->statusLabels.size()) < n) {
-    auto* label = new QLabel;
+    auto* label = new kit::StatusPart;
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     bar->addWidget(label);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
 #include "kit/gui/choosers.h"
 #include "reports/core/report_checks.h"
@@ -20,10 +21,22 @@ namespace {
 constexpr int kMarginPt = 20;
 constexpr int kFitTextProportion = 1;
 
+// A text with a right end is measured as the chosen device writes it and
+// cut to end there, so that a long title or path never runs over the next
+// cell or off the page (a path keeps its file name).
 void DrawText(const PageText& t) {
   IGrColourN(t.Rgb);
   WGrTextFont(kFontArial, t.Style, t.Width, t.Height);
-  IGrText(t.X, t.Y, t.Text);
+  if (t.Right <= 0.0) {
+    IGrText(t.X, t.Y, t.Text);
+    return;
+  }
+  const auto length = [](std::string_view text) {
+    double l = 0.0, h = 0.0;
+    IGrTextExtent(text, l, h);
+    return l;
+  };
+  IGrText(t.X, t.Y, FitReportText(t.Text, t.Right - t.X, length, t.CutAfter));
 }
 
 // The whole page in units 0..1, RGB colours.

@@ -64,12 +64,13 @@ std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& u
   const Results3dLabelAnchors& a = scene.Anchors;
   const int nodes = static_cast<int>(std::min(a.NodeVertex.size(), a.ValueVertex.size()));
   if (settings.ShowNodeValues == 1 && nodes > 0) {
-    // The first largest and smallest, as the summary names them.
+    // The first largest and smallest, as the summary names them, and the
+    // pile head's value: the values a user reads first.
     const auto values = std::span<const double>(a.NodeValue)
                             .first(std::min(a.NodeValue.size(), static_cast<std::size_t>(nodes)));
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-      const bool extreme = i == lo - values.begin() || i == hi - values.begin();
+      const bool extreme = i == 0 || i == lo - values.begin() || i == hi - values.begin();
       label(a.ValueVertex[i], NodeValueLabel(quantity, a.NodeValue[i], units, format), i, extreme);
       out.back().BeforeAnchor = TrimBlanks(out.back().Text).starts_with('-');
     }

@@ -38,8 +38,11 @@ struct Label3d {
   bool Bold = false;
   float Width = 0.0f;  // character cell as fractions of the area
   float Height = 0.0f;
-  int Node = -1;         // 0-based node of a value or depth label; -1 for the others
-  bool Extreme = false;  // always drawn: the largest and smallest value, the head and tip depth
+  int Node = -1;  // 0-based node of a value or depth label; -1 for the others
+  // Always drawn (moved clear of the lines where they would cross them): the
+  // values a user reads first, the pile head's and the largest and smallest;
+  // the head and tip depth.
+  bool Extreme = false;
   // Written before its anchor, ending where the blanks would start: a
   // negative value stands on its own side of the pile, clear of its line.
   bool BeforeAnchor = false;
@@ -53,10 +56,11 @@ struct LabelBox {
 LabelBox Label3dBox(const Label3d& label, double x, double y);
 bool BoxesOverlap(const LabelBox& a, const LabelBox& b);
 
-// Which labels to draw, given their projected anchors: the extremes and the
-// labels that are no node's always; any other node label only where it
-// covers none of the labels kept before it, so that a long pile's values
-// stay readable instead of piling up along the diagram.
+// Which labels to draw, given their projected anchors: the extremes (the
+// head's value among them) and the labels that are no node's always; any
+// other node label only where it covers none of the labels kept before it,
+// so that a long pile's values stay readable instead of piling up along
+// the diagram.
 std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<const double> xs,
                                   std::span<const double> ys);
 

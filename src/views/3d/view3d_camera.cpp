@@ -1,5 +1,6 @@
 #include "views/3d/view3d_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/scene3d/scene3d.h"
@@ -63,6 +64,35 @@ void SetResults3dCamera(View3dCamera& camera, double pileTopLevel) {
   W3dTranslate(0.0f, static_cast<float>(pileTopLevel), 0.0f);
   W3dMatrixGet(camera.ViewOrientation);
   W3dMatrixSet(camera.SceneTransform);
+}
+
+void FrameFrontView3d(View3dCamera& camera, double pileTopLevel, int width, int height) {
+  SetResults3dCamera(camera, pileTopLevel);
+  const SceneExtents e = QuerySceneExtents();
+  Matrix3d& m = camera.ViewOrientation;
+  // The scene's box seen along the view: its spread across the screen (the
+  // view's x) and up it (the view's y) from the look-at point.
+  float lo[2] = {0.0f, 0.0f}, hi[2] = {0.0f, 0.0f};
+  for (int corner = 0; corner < 8; ++corner) {
+    const float p[3] = {(corner & 1) ? e.Max[0] : e.Min[0], (corner & 2) ? e.Max[1] : e.Min[1],
+                        (corner & 4) ? e.Max[2] : e.Min[2]};
+    for (int axis = 0; axis < 2; ++axis) {
+      float d = 0.0f;
+      for (int i = 0; i < 3; ++i) d += (p[i] - m[12 + i]) * m[4 * axis + i];
+      lo[axis] = corner == 0 ? d : std::min(lo[axis], d);
+      hi[axis] = corner == 0 ? d : std::max(hi[axis], d);
+    }
+  }
+  // Look at the middle of that spread.
+  const float across = 0.5f * (lo[0] + hi[0]), up = 0.5f * (lo[1] + hi[1]);
+  for (int i = 0; i < 3; ++i) m[12 + i] += across * m[i] + up * m[4 + i];
+  // The projection's half-width is a sixth of the distance and its height
+  // follows the pane's shape: the half-width that holds both spreads.
+  const float aspect =
+      width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  const float halfWidth = std::max(0.5f * (hi[0] - lo[0]), 0.5f * (hi[1] - lo[1]) * aspect) /
+                          (1.0f - 2.0f * kFrameMargin);
+  camera.ViewDistance = std::max(6.0f * halfWidth, kNearestDistance);
 }
 
 void ScaleView3dToScene(View3dCamera& camera) {

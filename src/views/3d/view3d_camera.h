@@ -34,6 +34,14 @@ SceneExtents QuerySceneExtents();
 void SetModel3dCamera(View3dCamera& camera);
 // The front "2D View" of the pile axis; `pileTopLevel` in metres.
 void SetResults3dCamera(View3dCamera& camera, double pileTopLevel);
+// The front view of SetResults3dCamera framed to a `width` x `height` pane:
+// it looks at the middle of the scene the kit holds, from the distance that
+// puts the whole scene (pile, soil, every load symbol) inside the pane with
+// a margin of kFrameMargin of the pane's width or height on each side,
+// whatever the pane's shape; never nearer than the zoom keys go. A pane
+// without size counts as square.
+inline constexpr float kFrameMargin = 0.04f;
+void FrameFrontView3d(View3dCamera& camera, double pileTopLevel, int width, int height);
 // Zoom step and light distance from the scene the kit holds now.
 void ScaleView3dToScene(View3dCamera& camera);
 

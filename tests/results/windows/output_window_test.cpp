@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/base/cp1252.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/gui/dialogs.h"
@@ -92,6 +93,39 @@ TEST_F(OutputWindowTest, OpensWithTitleStatusTreeListAndGrid) {
   // The first plot shows every load case.
   EXPECT_EQ(CountTexts(PictureList(kResultPlotPane, kResultPlotPicture), "Load Case 6"), 1);
   EXPECT_TRUE(KitTest::StrayWindows().empty());
+}
+
+// The project's name in the status bar's last part: whole where it fits,
+// else cut with "…" at the part's edge (the whole name kept as its text).
+TEST_F(OutputWindowTest, ALongProjectNameEndsWithAMarkInTheStatusBar) {
+  const std::string ellipsis = Utf8ToKitText("\xE2\x80\xA6");
+  const std::string title(
+      "Harbour extension stage 2, berth 7 north: 1.2 m steel tube piles in soft clay over dense "
+      "sand, the storm case.");
+  ASSERT_EQ(title.size(), 110u);
+  const struct {
+    std::string title;
+    bool cut;
+  } cases[] = {{"Bridge pier", false}, {title, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    store->TitleBlock.Title = c.title;
+    Open();
+    ASSERT_EQ(OutputWindow(settings).Open, 1);
+    const std::string whole = "Project Name: " + c.title;
+    EXPECT_EQ(KitTest::StatusText(Handle(), 3), whole);
+    const std::string shown = KitTest::ShownStatusText(Handle(), 3);
+    if (c.cut) {
+      ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+      const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+      EXPECT_GE(start.size(), std::string("Project Name: ").size()) << shown;
+      EXPECT_TRUE(whole.starts_with(start)) << shown;
+    } else {
+      EXPECT_EQ(shown, whole);
+    }
+    DialogContext ctx = Context();
+    CloseOutputWindow(ctx);
+  }
 }
 
 // The whole window, menus, toolbars and status bar included, is sized as

@@ -317,8 +317,8 @@ TEST(Results3dLabels, BoxFollowsTheTextAndItsAlignment) {
 }
 
 // The front view of a 60-element pile: the value labels drawn cover none
-// of one another, the largest and smallest values are among them, and the
-// column along the pile is thinned.
+// of one another, the largest and smallest values and the head's are among
+// them, and the column along the pile is thinned.
 TEST(Results3dLabels, ALongPilesValuesAreThinnedAndTheExtremesLabelled) {
   auto store = SmallModel(60, 30.0, {30.0});
   for (int i = 0; i <= 60; ++i)
@@ -337,23 +337,27 @@ TEST(Results3dLabels, ALongPilesValuesAreThinnedAndTheExtremesLabelled) {
     W3dProjectP(labels[i].Vertex, labels[i].Vertex, xs[i], ys[i]);
   const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
   int values = 0;
-  bool max = false, min = false, head = false, tip = false;
+  bool max = false, min = false, head = false, tip = false, headValue = false;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (!shown[i] || labels[i].Node < 0) continue;
     const bool value = i < 61;
     values += value;
     max = max || (value && labels[i].Text == "  750.000");
     min = min || (value && labels[i].Text == "  -750.000");
+    headValue = headValue || (value && labels[i].Node == 0);
     head = head || (!value && labels[i].Node == 0);
     tip = tip || (!value && labels[i].Node == 60);
+    // Two that are always drawn (the head's value 0 and its depth share a
+    // spot) are moved apart where they are drawn, as the window's tests hold.
     for (std::size_t j = i + 1; j < labels.size(); ++j)
-      if (shown[j] && labels[j].Node >= 0)
+      if (shown[j] && labels[j].Node >= 0 && !(labels[i].Extreme && labels[j].Extreme))
         EXPECT_FALSE(
             BoxesOverlap(Label3dBox(labels[i], xs[i], ys[i]), Label3dBox(labels[j], xs[j], ys[j])))
             << labels[i].Text << " / " << labels[j].Text;
   }
   EXPECT_TRUE(max);
   EXPECT_TRUE(min);
+  EXPECT_TRUE(headValue);
   EXPECT_TRUE(head);
   EXPECT_TRUE(tip);
   EXPECT_LT(values, 61);

@@ -60,6 +60,39 @@ TEST(View3dCamera, FrontViewLooksAtThePileBelowItsTop) {
   EXPECT_NEAR(s.HalfWidth, 4.75 * 22.0 / 6.0, 1e-4);
 }
 
+// The framed front view: looking at the middle of the scene's box, at the
+// distance whose sixth (the half-width) holds the box's half-width, or its
+// half-height stretched by the pane's shape, with the margins; never nearer
+// than 10. Box x -4..4, z -20..2: half-width 4, half-height 11, middle -9.
+TEST(View3dCamera, TheFramedFrontViewHoldsTheSceneInAnyPane) {
+  const double inner = 1.0 - 2.0 * kFrameMargin;
+  const struct {
+    int w, h;
+    double distance;
+  } cases[] = {
+      {500, 500, 6.0 * 11.0 / inner},   // square: the height rules
+      {1000, 500, 6.0 * 22.0 / inner},  // wide: the height, stretched
+      {300, 900, 6.0 * 4.0 / inner},    // tall: the width rules
+      {0, 0, 6.0 * 11.0 / inner},       // no size yet: as a square
+      {900, 300, 6.0 * 33.0 / inner},   // three times as wide
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h);
+    SceneBox({-4, 0, -20}, {4, 1, 2});
+    View3dCamera cam;
+    FrameFrontView3d(cam, 2.0, c.w, c.h);
+    EXPECT_NEAR(cam.ViewDistance, c.distance, 1e-4 * c.distance);
+    ExpectNear(Column(cam.ViewOrientation, 1), {0, 0, 1}, 1e-6);
+    ExpectNear(Column(cam.ViewOrientation, 2), {0, -1, 0}, 1e-6);
+    ExpectNear(Column(cam.ViewOrientation, 3), {0, 0, -9.0}, 1e-5);
+  }
+  SceneBox({-0.5f, 0, -2}, {0.5f, 1, 0});
+  View3dCamera small;
+  FrameFrontView3d(small, 0.0, 800, 600);
+  EXPECT_FLOAT_EQ(small.ViewDistance, 10.0f);
+  ExpectNear(Column(small.ViewOrientation, 3), {0, 0, -1.0}, 1e-6);
+}
+
 TEST(View3dCamera, ResetDistanceIsAboutThreeAndAHalfTimesTheScene) {
   for (float l : {3.0f, 30.0f, 120.0f}) {
     SceneBox({0, 0, -l}, {1, 1, 0});

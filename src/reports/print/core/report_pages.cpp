@@ -14,6 +14,13 @@ namespace {
 
 constexpr std::size_t kLineLength = 256;
 
+// The right ends of the texts of the title page and of a layer page: as far
+// from the page's right edge as they start from its left.
+constexpr double kTitlePageRight = 0.975;
+constexpr double kLayerPageRight = 0.95;
+// A path too long keeps its label and its end, the file name.
+constexpr int kAfterFileLabel = 5;  // "File:"
+
 std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
 
 std::string Cut(std::string line) {
@@ -158,6 +165,36 @@ bool UsesCone(int id) { return id == 12 || id == 13 || id == 29 || id == 32; }
 
 }  // namespace
 
+std::string FitReportText(std::string_view text, double room,
+                          const std::function<double(std::string_view)>& measure, int cutAfter) {
+  if (measure(text) <= room) return std::string(text);
+  // Cut in Unicode, so that neither a UTF-8 sequence nor the reading of a
+  // Windows-1252 text changes; the longest cut that fits is taken.
+  const std::string head =
+      cutAfter >= 0 ? KitTextToUtf8(text.substr(0, std::min<std::size_t>(cutAfter, text.size())))
+                    : std::string();
+  const std::string utf8 = KitTextToUtf8(
+      cutAfter >= 0 ? text.substr(std::min<std::size_t>(cutAfter, text.size())) : text);
+  const auto starts = [&](std::size_t i) {
+    return i == 0 || i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+  };
+  const std::string_view all(utf8);
+  for (std::size_t drop = 1; drop <= utf8.size(); ++drop) {
+    std::string cut;
+    if (cutAfter < 0) {
+      if (!starts(utf8.size() - drop)) continue;
+      cut = std::string(TrimTrailingBlanks(all.substr(0, utf8.size() - drop))) + kCutMark;
+    } else {
+      if (!starts(drop)) continue;
+      cut = std::string(TrimTrailingBlanks(head)) + (head.empty() ? "" : " ") + kCutMark +
+            std::string(TrimLeadingBlanks(all.substr(drop)));
+    }
+    const std::string kit = Utf8ToKitText(cut);
+    if (measure(kit) <= room) return kit;
+  }
+  return {};
+}
+
 std::string AssembleReportLine(std::string_view label, std::string_view field,
                                std::string_view rest) {
   return Cut(std::string(label) + Trimmed(field) + std::string(rest));
@@ -176,8 +213,8 @@ std::vector<PageText> TitlePageTexts(const ModelStore& s, std::string_view proje
                                      int sizeMode) {
   const double f = TitleSizeFactor(sizeMode);
   std::vector<PageText> out;
-  out.push_back(
-      {0.025, 0.95, kReportBlue, kTextBold, 0.0136 * f, 0.02267 * f, Cut(Trimmed(title))});
+  out.push_back({0.025, 0.95, kReportBlue, kTextBold, 0.0136 * f, 0.02267 * f, Cut(Trimmed(title)),
+                 kTitlePageRight});
   if (sizeMode < 1 || sizeMode > 3) return out;
   const ProjectTitleBlock& t = s.TitleBlock;
   const double w = 0.01088, h = 0.018136;
@@ -191,10 +228,11 @@ std::vector<PageText> TitlePageTexts(const ModelStore& s, std::string_view proje
       {0.025, 0.17, kReportGrey, kTextRegular, w, h, AssembleReportLine("Date: ", t.Date.View())});
   out.push_back({0.025, 0.15, kReportGrey, kTextRegular, w, h,
                  AssembleReportLine("Client: ", t.Client.View())});
-  out.push_back(
-      {0.025, 0.13, kReportGrey, kTextRegular, w, h, AssembleReportLine("File: ", projectPath)});
+  out.push_back({0.025, 0.13, kReportGrey, kTextRegular, w, h,
+                 AssembleReportLine("File: ", projectPath), 0.0, kAfterFileLabel});
   out.push_back({0.025, 0.10, kReportBlue, kTextBold, 0.00884, 0.0147355,
                  AssembleReportLine("", programName)});
+  for (PageText& t : out) t.Right = kTitlePageRight;
   return out;
 }
 
@@ -202,15 +240,20 @@ std::vector<PageText> TitleBoxTexts(const ModelStore& s, std::string_view projec
                                     std::string_view programName) {
   const double w = 0.0068, h = 0.0170025;
   const ProjectTitleBlock& t = s.TitleBlock;
+  // Each text ends as far before the line on its right (0.2, 0.85, the
+  // frame) as it starts after the line on its left.
+  const double name = 0.195, title = 0.845, page = 0.995;
   return {
-      {0.205, 0.0375, kReportBlack, kTextBold, w, h, "File Name"},
-      {0.205, 0.0875, kReportBlack, kTextBold, w, h, "Project Title"},
-      {0.855, 0.0875, kReportBlack, kTextBold, w, h, "Date"},
+      {0.205, 0.0375, kReportBlack, kTextBold, w, h, "File Name", page},
+      {0.205, 0.0875, kReportBlack, kTextBold, w, h, "Project Title", title},
+      {0.855, 0.0875, kReportBlack, kTextBold, w, h, "Date", page},
       {0.005, 0.075, kReportBlack, kTextBold, 0.01258, 0.0314546,
-       AssembleReportLine("", programName)},
-      {0.205, 0.0125, kReportBlack, kTextItalic, w, h, AssembleReportLine("", projectPath)},
-      {0.205, 0.0625, kReportBlack, kTextItalic, w, h, AssembleReportLine("", t.Title.View())},
-      {0.855, 0.0625, kReportBlack, kTextItalic, w, h, AssembleReportLine("", t.Date.View())},
+       AssembleReportLine("", programName), name},
+      {0.205, 0.0125, kReportBlack, kTextItalic, w, h, AssembleReportLine("", projectPath), page,
+       0},
+      {0.205, 0.0625, kReportBlack, kTextItalic, w, h, AssembleReportLine("", t.Title.View()),
+       title},
+      {0.855, 0.0625, kReportBlack, kTextItalic, w, h, AssembleReportLine("", t.Date.View()), page},
   };
 }
 
@@ -218,12 +261,14 @@ SoilLayerPage SoilLayerPageOf(const ModelStore& s, const UnitTable& u, int layer
   SoilLayerPage page;
   const double w = 0.0102, h = 0.0170025;
   auto add = [&](double y, std::string text) {
-    page.Texts.push_back({0.05, y, kReportBlue, kTextRegular, w, h, std::move(text)});
+    page.Texts.push_back(
+        {0.05, y, kReportBlue, kTextRegular, w, h, std::move(text), kLayerPageRight});
   };
-  page.Texts.push_back(
-      {0.05, 0.925, kReportBlue, kTextBold, 0.0136, 0.02267, "Material Set Information"});
+  page.Texts.push_back({0.05, 0.925, kReportBlue, kTextBold, 0.0136, 0.02267,
+                        "Material Set Information", kLayerPageRight});
   page.Texts.push_back({0.05, 0.8875, kReportBlue, kTextRegular, 0.01156, 0.0192695,
-                        AssembleReportLine("Soil Layer No: ", IntegerToString(layer, "(I4)"))});
+                        AssembleReportLine("Soil Layer No: ", IntegerToString(layer, "(I4)")),
+                        kLayerPageRight});
   // The layer's own material set; a layer without one is drawn with an
   // empty set.
   const int sets = std::clamp(s.MaterialSets.Count, 0, kMaxMaterialSets);

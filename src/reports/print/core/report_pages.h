@@ -3,6 +3,7 @@
 // the printable page, y up; character sizes are width and height in those
 // units; colours are r + 256 g + 65536 b.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,28 @@ struct PageText {
   int Style = kTextRegular;
   double Width = 0.0;
   double Height = 0.0;
-  std::string Text;  // UTF-8
+  std::string Text;  // a kit text
+  // Where the text must end, in page units: the next item's edge (a cell's
+  // line, the page frame). 0: no limit.
+  double Right = 0.0;
+  // Where a text too long is cut: at its end (-1), or just after this many
+  // leading bytes, keeping its end (a path keeps its file name).
+  int CutAfter = -1;
   bool operator==(const PageText&) const = default;
 };
+
+// The mark a text cut to its room ends with.
+inline constexpr const char* kCutMark = "...";
+
+// `text` as long as `measure` finds room for it within `room`: whole when it
+// fits, else cut between whole characters with the cut mark in the gap (the
+// blanks beside the mark dropped): at the end, or, with `cutAfter` >= 0, just
+// after the text's first `cutAfter` bytes, keeping as much of its end as
+// fits. Empty when not even the mark fits. `measure` gives a text's length
+// in the units of `room`.
+std::string FitReportText(std::string_view text, double room,
+                          const std::function<double(std::string_view)>& measure,
+                          int cutAfter = -1);
 
 inline constexpr const char* kReportTitle = "Quelmar Calculation Report";
 inline constexpr const char* kReportDocumentName = "Quelmar Results";

@@ -31,6 +31,16 @@ void EnsureModelScene(DialogContext& ctx) {
   if (Views3d(ctx.Settings).Owner != Scene3dOwner::kModel) BuildModel3dSceneNow(ctx);
 }
 
+// The front view framed to the picture's size now, the model scene held.
+void FrameModelView(DialogContext& ctx) {
+  Views3dState& v = Views3d(ctx.Settings);
+  EnsureModelScene(ctx);
+  WDialogSelect(kModelView3DPane);
+  IGrSelect(3, kModelPicture);
+  FrameFrontView3d(v.Camera, ctx.Store.Site.PileHeadElevation, IGrInfo(4), IGrInfo(5));
+  v.Framed = true;
+}
+
 void SetMainCursor(DialogContext& ctx, int shape) {
   SelectWindow(ctx.MainWindow);
   WCursorShape(shape);
@@ -88,6 +98,7 @@ void Drag(DialogContext& ctx, const WindowMessage& msg) {
     h = IGrInfo(5);
   }
   DragView3d(v.Camera, drag, v.LastX, v.LastY, msg.px, msg.py, w, h);
+  if (drag != ViewDrag::kNone) v.Framed = false;
   v.LastX = msg.px;
   v.LastY = msg.py;
   RenderModel3dView(ctx);
@@ -100,6 +111,7 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
       if (msg.value1 == kLeftButton) {
         Pick(ctx, msg);
       } else if (CameraWheel(v.Camera, msg.value1)) {
+        v.Framed = false;
         RenderModel3dView(ctx);
       }
       return DialogOutcome::Done();
@@ -117,16 +129,24 @@ DialogOutcome Mouse(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Key(DialogContext& ctx, const WindowMessage& msg) {
-  if (CameraKey(Views3d(ctx.Settings).Camera, msg.value1)) RenderModel3dView(ctx);
+  Views3dState& v = Views3d(ctx.Settings);
+  if (CameraKey(v.Camera, msg.value1)) {
+    v.Framed = false;
+    RenderModel3dView(ctx);
+  }
   return DialogOutcome::Done();
 }
 
 // Expose builds the scene again (the model may have changed); a resize only
-// draws it again.
+// draws it again, framed anew to the new shape while the user has not moved
+// the view.
 DialogOutcome Expose(DialogContext& ctx, const WindowMessage& msg) {
   if (msg.value4 != kModelPicture && msg.value4 != 0) return DialogOutcome::NotHandled();
   if (ctx.EventKind == kEventResize) {
-    if (Views3d(ctx.Settings).ModelSceneReady) RenderModel3dView(ctx);
+    const Views3dState& v = Views3d(ctx.Settings);
+    if (!v.ModelSceneReady) return DialogOutcome::Done();
+    if (v.Framed) FrameModelView(ctx);
+    RenderModel3dView(ctx);
     return DialogOutcome::Done();
   }
   BuildModel3dSceneNow(ctx);
@@ -165,8 +185,7 @@ void ResetView3d(DialogContext& ctx) {
   Views3dState& v = Views3d(ctx.Settings);
   BuildModel3dSceneNow(ctx);
   ScaleView3dToScene(v.Camera);
-  SetResults3dCamera(v.Camera, ctx.Store.Site.PileHeadElevation);
-  v.Camera.ViewDistance = ResetViewDistance(v.Camera);
+  FrameModelView(ctx);
   RenderModel3dView(ctx);
 }
 

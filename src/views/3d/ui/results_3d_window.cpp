@@ -87,6 +87,16 @@ void ToggleRotate(DialogContext& ctx) {
   w.PanModeOn = 0;
 }
 
+// The front view framed to the picture's size now, the results scene held.
+void FrameResultsView(DialogContext& ctx) {
+  Views3dState& v = Views3d(ctx.Settings);
+  EnsureResultsScene(ctx);
+  WDialogSelect(kResults3dPane);
+  IGrSelect(3, kResults3dPicture);
+  FrameFrontView3d(v.Camera, ctx.Store.Site.PileHeadElevation, IGrInfo(4), IGrInfo(5));
+  v.Framed = true;
+}
+
 void Drag(DialogContext& ctx, const WindowMessage& msg) {
   Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const ViewDrag drag =
@@ -100,6 +110,7 @@ void Drag(DialogContext& ctx, const WindowMessage& msg) {
     height = IGrInfo(5);
   }
   DragView3d(Views3d(ctx.Settings).Camera, drag, w.LastX, w.LastY, msg.px, msg.py, width, height);
+  if (drag != ViewDrag::kNone) Views3d(ctx.Settings).Framed = false;
   w.LastX = msg.px;
   w.LastY = msg.py;
   RenderResults3dView(ctx);
@@ -123,6 +134,7 @@ DialogOutcome PaneMouse(DialogContext& ctx, const WindowMessage& msg) {
         w.LastY = msg.py;
         ToggleRotate(ctx);
       } else if (CameraWheel(Views3d(ctx.Settings).Camera, msg.value1)) {
+        Views3d(ctx.Settings).Framed = false;
         RenderResults3dView(ctx);
       }
       return DialogOutcome::Done();
@@ -137,15 +149,20 @@ DialogOutcome PaneMouse(DialogContext& ctx, const WindowMessage& msg) {
 
 DialogOutcome PaneKey(DialogContext& ctx, const WindowMessage& msg) {
   if (!IsOpen(ctx)) return DialogOutcome::NotHandled();
-  if (CameraKey(Views3d(ctx.Settings).Camera, msg.value1)) RenderResults3dView(ctx);
+  if (CameraKey(Views3d(ctx.Settings).Camera, msg.value1)) {
+    Views3d(ctx.Settings).Framed = false;
+    RenderResults3dView(ctx);
+  }
   return DialogOutcome::Done();
 }
 
-// Expose and resize both build the scene again.
+// Expose and resize both build the scene again; while the user has not
+// moved the view, it is framed anew to the pane's shape.
 DialogOutcome PaneExpose(DialogContext& ctx, const WindowMessage& msg) {
   if (!IsOpen(ctx) || (msg.value4 != kResults3dPicture && msg.value4 != 0))
     return DialogOutcome::NotHandled();
   BuildResults3dSceneNow(ctx);
+  if (Views3d(ctx.Settings).Framed) FrameResultsView(ctx);
   RenderResults3dView(ctx);
   return DialogOutcome::Done();
 }
@@ -170,8 +187,9 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
 // the minus sign of a negative value written across it): a negative value
 // is written before its point, on its own side of the pile; a node label
 // whose spot is crossed is left out like one that covers another; the
-// extremes, levels and axis names move to the nearest clear spot, and one
-// with no clear spot near is written on a white back.
+// values read first (the head's, the largest and smallest), the levels and
+// the axis names move to the nearest clear spot, and one with no clear
+// spot near is written on a white back.
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
@@ -327,7 +345,7 @@ void OpenResults3dWindow(DialogContext& ctx) {
   View3dCamera& camera = Views3d(ctx.Settings).Camera;
   BuildResults3dSceneNow(ctx);
   ScaleView3dToScene(camera);
-  SetResults3dCamera(camera, ctx.Store.Site.PileHeadElevation);
+  FrameResultsView(ctx);
   RenderResults3dView(ctx);
 }
 
@@ -364,11 +382,12 @@ DialogOutcome ChangeView(DialogContext& ctx, bool front) {
   if (w.Open == 0) return DialogOutcome::Done();
   WCursorShape(kArrowCursor);
   EnsureResultsScene(ctx);
-  View3dCamera& camera = Views3d(ctx.Settings).Camera;
-  if (front)
-    SetResults3dCamera(camera, ctx.Store.Site.PileHeadElevation);
-  else
-    SetModel3dCamera(camera);
+  if (front) {
+    FrameResultsView(ctx);
+  } else {
+    SetModel3dCamera(Views3d(ctx.Settings).Camera);
+    Views3d(ctx.Settings).Framed = false;
+  }
   RenderResults3dView(ctx);
   SelectWindow(w.PaneHandle);
   WMenuSetState(kCmdResults3DPan, kMenuTick, 0);

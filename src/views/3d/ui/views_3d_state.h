@@ -13,6 +13,9 @@ enum class Scene3dOwner { kNone, kModel, kResults };
 
 struct Views3dState {
   View3dCamera Camera;
+  // The camera is still as the front view's framing left it (no key, wheel
+  // or drag since): a pane that changes size frames it again to its shape.
+  bool Framed = false;
   Scene3dOwner Owner = Scene3dOwner::kNone;
   // The model view: the tables of its last build, the facet highlighted
   // last (cleared by every build), the pick-and-pan flag between a left

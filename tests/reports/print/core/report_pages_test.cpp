@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/base/cp1252.h"
 #include "model/model_defaults.h"
 
 namespace quelmar {
@@ -41,6 +42,44 @@ TEST(ReportPages, AssembledLinesDropBlanksAndAreCut) {
   EXPECT_EQ(line.substr(0, 8), "Title: x");
 }
 
+// A text cut to its room: measured here one unit a character (as Unicode
+// reads it), so each cut can be counted by hand.
+TEST(ReportPages, TextsCutToTheirRoomEndWithTheMark) {
+  const auto characters = [](std::string_view kitText) {
+    double n = 0.0;
+    for (unsigned char c : KitTextToUtf8(kitText)) n += (c & 0xC0) != 0x80 ? 1.0 : 0.0;
+    return n;
+  };
+  const struct {
+    std::string text;
+    double room;
+    std::string fitted;
+    int cutAfter = -1;
+  } cases[] = {
+      {"Jetty pile", 10.0, "Jetty pile"},  // fits exactly: whole
+      {"Jetty pile", 9.0, "Jetty..."},     // "Jetty p..." is 10; the blank before the mark goes
+      {"Jetty pile", 8.0, "Jetty..."},
+      {"Jetty pile", 7.5, "Jett..."},
+      // Windows-1252: the byte of "Ö" stays one character.
+      {"\xD6lhafen Nord", 6.0, "\xD6lh..."},
+      // UTF-8 (a character Windows-1252 lacks): never split inside a character.
+      {"\xE8\xA9\xA6\xE9\xA8\x93\xE6\x9D\xAD AB", 5.0, "\xE8\xA9\xA6\xE9\xA8\x93..."},
+      {"Jetty pile", 3.0, "..."},
+      {"Jetty pile", 2.0, ""},  // not even the mark
+      // A path keeps its label and its end.
+      {"File: /home/eng/projects/pier.kvx", 20.0, "File: ...ts/pier.kvx", 5},
+      {"File: /home/eng/projects/pier.kvx", 19.5, "File: ...s/pier.kvx", 5},
+      {"/home/eng/projects/pier.kvx", 12.0, ".../pier.kvx", 0},
+      {"/home/eng/projects/pier.kvx", 27.0, "/home/eng/projects/pier.kvx", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " in " + std::to_string(c.room));
+    const std::string fitted = FitReportText(c.text, c.room, characters, c.cutAfter);
+    EXPECT_EQ(fitted, c.fitted);
+    EXPECT_LE(characters(fitted), c.room);
+  }
+}
+
 TEST(ReportPages, TitlePageSizesAndDetails) {
   Fixture f;
   f.store->TitleBlock.Title = "  Jetty";
@@ -56,14 +95,15 @@ TEST(ReportPages, TitlePageSizesAndDetails) {
                                                    "  Quelmar Calculation Report  ", c.mode);
     ASSERT_EQ(t.size(), c.texts);
     EXPECT_EQ(t[0], (PageText{0.025, 0.95, kReportBlue, kTextBold, 0.0136 * c.factor,
-                              0.02267 * c.factor, "Quelmar Calculation Report"}));
+                              0.02267 * c.factor, "Quelmar Calculation Report", 0.975}));
     if (c.texts == 1) continue;
     EXPECT_EQ(t[1].Text, "Title: Jetty");
     EXPECT_EQ(t[1].Y, 0.23);
     EXPECT_EQ(t[2].Text, "Job Number:");
     EXPECT_EQ(t[6], (PageText{0.025, 0.13, kReportGrey, kTextRegular, 0.01088, 0.018136,
-                              "File: /p/jetty.kvx"}));
-    EXPECT_EQ(t[7], (PageText{0.025, 0.10, kReportBlue, kTextBold, 0.00884, 0.0147355, "Quelmar"}));
+                              "File: /p/jetty.kvx", 0.975, 5}));
+    EXPECT_EQ(t[7], (PageText{0.025, 0.10, kReportBlue, kTextBold, 0.00884, 0.0147355, "Quelmar",
+                              0.975}));
   }
 }
 
@@ -73,11 +113,17 @@ TEST(ReportPages, TitleBoxCells) {
   f.store->TitleBlock.Date = "01/02/2026";
   const std::vector<PageText> t = TitleBoxTexts(*f.store, "/p/jetty.kvx", "Quelmar");
   ASSERT_EQ(t.size(), 7u);
-  EXPECT_EQ(t[3], (PageText{0.005, 0.075, kReportBlack, kTextBold, 0.01258, 0.0314546, "Quelmar"}));
+  // Each text ends before the line on its right: the program name at the
+  // first upright line, the title at the date's, the others at the frame.
+  EXPECT_EQ(t[3], (PageText{0.005, 0.075, kReportBlack, kTextBold, 0.01258, 0.0314546, "Quelmar",
+                            0.195}));
   EXPECT_EQ(t[4], (PageText{0.205, 0.0125, kReportBlack, kTextItalic, 0.0068, 0.0170025,
-                            "/p/jetty.kvx"}));
+                            "/p/jetty.kvx", 0.995, 0}));
+  EXPECT_EQ(t[5].Text, "Jetty");
+  EXPECT_EQ(t[5].Right, 0.845);
   EXPECT_EQ(t[6].Text, "01/02/2026");
   EXPECT_EQ(t[6].X, 0.855);
+  EXPECT_EQ(t[6].Right, 0.995);
 }
 
 TEST(ReportPages, SoilLayerLinesOfTheModels) {

@@ -102,8 +102,13 @@ TEST_F(Views3dWindows, KeysWheelAndDragsMoveTheModelView) {
   ResetView3d(ctx);
   View3dCamera& c = State().Camera;
   const float reset = c.ViewDistance;
-  // The walls span x from -10.5 to 10.5: L = 21.
-  EXPECT_NEAR(reset, 3.5833f * 21.0f, 0.01f);
+  // The walls span x from -10.5 to 10.5, the scene z from -10 (the soil's
+  // foot) to 1.5 (the axial arrow's tail): 21 m wide, 11.5 m high, which
+  // the 996 x 572 picture holds at a half-width of 10.5 m plus the margins,
+  // a sixth of the distance, looking at the middle.
+  EXPECT_NEAR(reset, 6.0 * 10.5 / (1.0 - 2.0 * kFrameMargin), 1e-3);
+  EXPECT_NEAR(c.ViewOrientation[12], 0.0, 1e-5);
+  EXPECT_NEAR(c.ViewOrientation[14], -4.25, 1e-5);
   const Matrix3d front = c.ViewOrientation;
   ASSERT_TRUE(KitTest::Key(kModelView3DPane, kModelPicture, 258));
   Deliver();
@@ -134,6 +139,66 @@ TEST_F(Views3dWindows, KeysWheelAndDragsMoveTheModelView) {
   EXPECT_FLOAT_EQ(c.ViewDistance, reset);
   EXPECT_EQ(c.ViewOrientation, front);
   EXPECT_FALSE(W3dRenderLog().empty());
+}
+
+// The model page opens framed: for a 24 m and a 60 m pile through 20 m of
+// soil, with every pile-head load given, on the page's own pane, and after
+// the pane is made wide or tall, every vertex of the scene (the three
+// head-load symbols' among them) lies inside the picture, and the scene
+// fills it one way or the other, so that it is not drawn small. Once the
+// user has zoomed, a resize leaves the view alone.
+TEST_F(Views3dWindows, TheModelViewOpensWithEveryLoadSymbolInsideThePane) {
+  const struct {
+    int w, h;  // of the pane
+  } panes[] = {{996, 572}, {1500, 300}, {300, 900}};
+  for (double length : {24.0, 60.0}) {
+    store = SmallModel(24, length, {8.0, 6.0, 6.0});
+    store->LoadCases(1) = {kHeadFree, 1500.0, 1000.0, 500.0};
+    for (const auto& p : panes) {
+      SCOPED_TRACE(::testing::Message() << length << " m pile, pane " << p.w << " x " << p.h);
+      ASSERT_TRUE(KitTest::ResizeDialog(kModelView3DPane, p.w, p.h));
+      if (&p == &panes[0]) {  // the page shown
+        WindowMessage tab;
+        tab.win = 275;
+        tab.value2 = kModelView3DPane;
+        DialogContext ctx = Context(11);
+        ModelView3DPane().Tab(ctx, tab);
+      }
+      Deliver();  // the resize's events
+      const HeadLoadSymbolLines& symbols = State().ModelTables.SymbolLines;
+      const scene3d::Scene& scene = scene3d::CurrentScene();
+      std::vector<int> symbolVertices;
+      for (int line : {symbols.LateralLoadLine, symbols.AxialLoadLine, symbols.MomentArcLine}) {
+        ASSERT_GT(line, 0);
+        for (int v : scene.lines[static_cast<std::size_t>(line - 1)].vertices)
+          symbolVertices.push_back(v);
+      }
+      ASSERT_GE(symbolVertices.size(), 2u + 2u + 9u);
+      double lo[2] = {1.0, 1.0}, hi[2] = {0.0, 0.0};
+      const int count = static_cast<int>(scene.vertices.size());
+      for (int v = 1; v <= count; ++v) {
+        double fx = -1.0, fy = -1.0;
+        W3dProjectP(v, v, fx, fy);
+        EXPECT_TRUE(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)
+            << "vertex " << v << " at " << fx << ", " << fy;
+        lo[0] = std::min(lo[0], fx), hi[0] = std::max(hi[0], fx);
+        lo[1] = std::min(lo[1], fy), hi[1] = std::max(hi[1], fy);
+      }
+      for (int v : symbolVertices) {
+        double fx = -1.0, fy = -1.0;
+        W3dProjectP(v, v, fx, fy);
+        EXPECT_TRUE(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)
+            << "symbol vertex " << v << " at " << fx << ", " << fy;
+      }
+      EXPECT_GT(std::max(hi[0] - lo[0], hi[1] - lo[1]), 0.85);
+    }
+  }
+  ASSERT_TRUE(KitTest::Wheel(kModelView3DPane, kModelPicture, false, 50, 50));
+  Deliver();
+  const float zoomed = State().Camera.ViewDistance;
+  ASSERT_TRUE(KitTest::ResizeDialog(kModelView3DPane, 996, 572));
+  Deliver();
+  EXPECT_EQ(State().Camera.ViewDistance, zoomed);
 }
 
 TEST_F(Views3dWindows, APickHighlightsNamesAndOffersTheObjectsMenu) {
@@ -314,24 +379,11 @@ bool Crosses(const testing::InkBox& ink, double x1, double y1, double x2, double
   return false;
 }
 
-// A deflection that changes sign along a pile of 24 elements, with the node
-// values, node depths and layer levels shown: no line of the scene (pile,
-// diagram, its ties to the pile, axes, layer boxes) runs through the ink of
-// a label, so every minus sign shows.
-TEST_F(Views3dWindows, NoLineOfTheSceneCrossesALabel) {
-  store = SmallModel(24, 12.0, {5.0, 5.0, 4.0});
-  store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
-  store->ResultsAvailable = 1;
-  for (int i = 0; i <= 24; ++i) {
-    const double t = i / 24.0;
-    store->Results.Deflection(1)(i) = 0.004 * std::cos(5.0 * t) - 0.0011;
-  }
-  Plot3dSettings& plot = settings.Get<Plot3dSettings>();
-  plot.ShowSoilLayers = 1;
-  plot.ShowNodeDepths = 1;
-  DialogContext ctx = Context();
-  ViewResults3dCommand(ctx, 0);
-  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+// The results window's labels drawn into a 900 x 600 bitmap: each text
+// drawn, after checking that no line of the scene (pile, diagram, its ties
+// to the pile, axes, layer boxes) runs through its ink and that it covers
+// no other text.
+std::vector<std::string> DrawnClearOfTheLines(DialogContext& ctx) {
   constexpr int kW = 900, kH = 600;
   int bitmap = 0;
   WBitmapCreate(bitmap, kW, kH);
@@ -340,7 +392,8 @@ TEST_F(Views3dWindows, NoLineOfTheSceneCrossesALabel) {
   IGrUnits(0.0, 0.0, 1.0, 1.0);
   DrawResults3dViewHere(ctx);
   const DisplayList* list = GraphicsDisplayList(kTargetBitmap, 0, bitmap);
-  ASSERT_NE(list, nullptr);
+  EXPECT_NE(list, nullptr);
+  if (list == nullptr) return {};
   // The scene's lines where the renderer put them.
   struct Segment {
     double x1, y1, x2, y2;
@@ -359,20 +412,69 @@ TEST_F(Views3dWindows, NoLineOfTheSceneCrossesALabel) {
       pixel(l.vertices[k], s.x2, s.y2);
       lines.push_back(s);
     }
-  ASSERT_GT(lines.size(), 50u);
-  int texts = 0, negatives = 0;
+  EXPECT_GT(lines.size(), 50u);
+  std::vector<std::string> texts;
+  std::vector<testing::InkBox> inks;
   for (const GrPrimitive& p : list->items) {
     if (p.kind != GrKind::kText) continue;
-    ++texts;
-    negatives += p.text.find('-') != std::string::npos;
     const testing::InkBox ink = testing::InkOf(p, kW, kH, 40);
-    ASSERT_FALSE(ink.Empty()) << p.text;
+    EXPECT_FALSE(ink.Empty()) << p.text;
     for (const Segment& s : lines)
       EXPECT_FALSE(Crosses(ink, s.x1, s.y1, s.x2, s.y2)) << "\"" << p.text << "\"";
+    for (std::size_t k = 0; k < inks.size(); ++k)
+      EXPECT_FALSE(testing::Overlap(ink, inks[k]))
+          << "\"" << p.text << "\" on \"" << texts[k] << "\"";
+    texts.push_back(p.text);
+    inks.push_back(ink);
   }
-  EXPECT_GE(negatives, 3);  // the smallest values and the levels below the head
-  EXPECT_GE(texts, 10);
   WBitmapDestroy(bitmap);
+  return texts;
+}
+
+// A deflection that changes sign along a pile of 24 elements, with the node
+// values, node depths and layer levels shown: no line of the scene runs
+// through the ink of a label, so every minus sign shows.
+TEST_F(Views3dWindows, NoLineOfTheSceneCrossesALabel) {
+  store = SmallModel(24, 12.0, {5.0, 5.0, 4.0});
+  store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
+  store->ResultsAvailable = 1;
+  for (int i = 0; i <= 24; ++i) {
+    const double t = i / 24.0;
+    store->Results.Deflection(1)(i) = 0.004 * std::cos(5.0 * t) - 0.0011;
+  }
+  Plot3dSettings& plot = settings.Get<Plot3dSettings>();
+  plot.ShowSoilLayers = 1;
+  plot.ShowNodeDepths = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  const std::vector<std::string> texts = DrawnClearOfTheLines(ctx);
+  const auto negatives = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find('-') != std::string::npos;
+  });
+  EXPECT_GE(negatives, 3);  // the smallest values and the levels below the head
+  EXPECT_GE(texts.size(), 10u);
+}
+
+// The values a user reads first are written, clear of the curve: a bending
+// moment of 200 kN.m at the pile head rising steeply to its largest, 400,
+// four nodes below (so the curve runs through the spot beside the head's
+// point), then falling straight from 380 to 0 at the tip (no other node
+// has 200). The head's value, the largest and the smallest are all drawn.
+TEST_F(Views3dWindows, ThePileHeadsValueAndTheLargestAreWritten) {
+  store = SmallModel(40, 20.0, {10.0, 10.0});
+  store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 200.0};
+  store->ResultsAvailable = 1;
+  for (int i = 0; i <= 40; ++i)
+    store->Results.BendingMoment(1)(i) = i <= 4 ? 200.0 + 50.0 * i : 380.0 * (40 - i) / 35.0;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  Results3dWindow(settings).Quantity = 3;
+  BuildResults3dSceneNow(ctx);
+  const std::vector<std::string> texts = DrawnClearOfTheLines(ctx);
+  for (const char* value : {"  200.000", "  400.000", "  0.000"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << value;
 }
 
 }  // namespace
