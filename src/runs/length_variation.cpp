@@ -64,7 +64,6 @@ SpecialAnalysisOutcome RunPileLengthVariationAnalysis(ModelStore& store, RunStat
         SolverModelData& data = *passes.Data;
         BuildSolverModelDataForLength(store, n, store.Layers.Count, loadCase, data);
         SelectSingleLoadCase(data, loadCase);
-        KeepNodePMultipliers(data, state);
         passes.Results.Allocate(n, data.LayerCount, 1, passes.Options.MaxLoadSteps);
         return passes.Run(observer, outcome);
       },

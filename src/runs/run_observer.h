@@ -127,13 +127,7 @@ struct RunState {
   // The log that "View Log" opens: the project with ".DAT" after the
   // standard run and ".SRA" after a special analysis. No run writes it.
   std::filesystem::path RunLogPath = "NewFile.DAT";
-  // The group-effect p-multiplier of every node (entry 0 the pile head) as
-  // the last standard or special run built it for the solver; 1 until a
-  // run is made. They follow the runs, not the project.
-  NodeTable NodePMultiplier;
   RunDialogNodeResults RunDialogNodes;
-
-  RunState() { NodePMultiplier.Fill(1.0); }
 };
 
 // Sets the run kind and tells the observer.

@@ -45,11 +45,6 @@ void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModel
   SelectSingleLoadCase(data, loadCase);
 }
 
-void KeepNodePMultipliers(const SolverModelData& data, RunState& state) {
-  const int nodes = std::clamp(data.ElementCount + 1, 0, kMaxNodes);
-  for (int i = 1; i <= nodes; ++i) state.NodePMultiplier(i - 1) = data.Nodes.NodePMultiplier(i);
-}
-
 HeadActions HeadActionsOf(const SolverModelData& data) {
   return {data.CaseVerticalLoad(1), data.CaseHeadValue1(1), data.CaseHeadValue2(1)};
 }
@@ -99,7 +94,6 @@ RunNumericalOptions PrepareSpecialAnalysis(ModelStore& store, RunState& state,
                                            LoadCaseRunResults& results, bool barAtOne) {
   store.ResultsAvailable = 0;
   BuildSpecialAnalysisData(store, loadCase, data);
-  KeepNodePMultipliers(data, state);
   SetSoilDataSource(store);
   WriteInterimInputFile(store, state, data, observer);
   OpenSpecialAnalysisDialog(store, state, observer, texts, barAtOne);

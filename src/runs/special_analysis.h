@@ -57,10 +57,6 @@ void SelectSingleLoadCase(SolverModelData& data, int loadCase);
 // the single case, with its design-approach load factor.
 void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModelData& data);
 
-// The group-effect p-multipliers of the nodes of `data` (nodes 1..E+1)
-// become the last run's, which the node p-y curves read.
-void KeepNodePMultipliers(const SolverModelData& data, RunState& state);
-
 // The pile-head actions of case 1 as prepared (vertical load, the first and
 // second head values), which pushover and stiffness steps scale: every step
 // scales these, not the previous step's.

@@ -160,7 +160,6 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
   LoadCaseRunWorkspace work;
 
   BuildSolverModelData(store, E, L, C, *data);
-  KeepNodePMultipliers(*data, state);
   SetSoilDataSource(store);
   WriteInterimInputFile(store, state, *data, observer);
   state.RunLogPath = ProjectFileWithSuffix(state.Project.File, ".DAT");

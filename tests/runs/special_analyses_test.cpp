@@ -457,46 +457,6 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
   EXPECT_EQ(observer.LastText("Verdict"), "No candidate pile length has converged.");
 }
 
-// Every standard or special run leaves the group-effect p-multipliers it
-// built for the solver as the last run's, for the node p-y curves: the
-// strength reduction's own factors are not group effects.
-TEST(SpecialAnalysesTest, EveryRunKeepsItsNodePMultipliers) {
-  struct Case {
-    const char* name;
-    void (*run)(ModelStore&, RunState&, RunObserver&);
-  };
-  const Case cases[] = {
-      {"standard",
-       [](ModelStore& s, RunState& r, RunObserver& o) { RunStandardAnalysis(s, r, o); }},
-      {"strength reduction",
-       [](ModelStore& s, RunState& r, RunObserver& o) { RunStrengthReductionAnalysis(s, r, o); }},
-      {"pushover",
-       [](ModelStore& s, RunState& r, RunObserver& o) { RunPushoverAnalysis(s, r, o); }},
-      {"length variation",
-       [](ModelStore& s, RunState& r, RunObserver& o) { RunPileLengthVariationAnalysis(s, r, o); }},
-      {"pile-head stiffness",
-       [](ModelStore& s, RunState& r, RunObserver& o) { RunPileHeadStiffnessAnalysis(s, r, o); }},
-  };
-  TempFolder folder("multipliers");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto store = MakeModel();
-    store->Layers(1).PMultiplier = 0.8;
-    store->Special.StrengthReductionSteps = 1;
-    store->Special.PushoverSteps = 1;
-    store->Special.LengthVariationSteps = 1;
-    store->Special.LengthVariationMinimum = 30.0;
-    store->Special.LengthVariationMaximum = 40.0;
-    RunState state;
-    state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
-    RecordingObserver observer;
-    c.run(*store, state, observer);
-    // Every node of every pile tried lies in the one 60 m layer.
-    for (int i = 0; i <= 100; ++i) ASSERT_EQ(state.NodePMultiplier(i), 0.8) << i;
-    EXPECT_EQ(state.NodePMultiplier(kMaxElements), 1.0);  // no pile has that node
-  }
-}
-
 struct StepRefusal {
   const char* name;
   void (*change)(ModelStore&);

@@ -157,8 +157,6 @@ TEST(StandardRunTest, TwoLayerModelWithThreeLoadCasesMatchesHetenyi) {
   }
   // The load-settlement curve comes with every run.
   EXPECT_EQ(store->SettlementCurve.PointCount, 41);
-  // Node p-multipliers of the layers (1 here) kept for the program.
-  EXPECT_EQ(state.NodePMultiplier(0), 1.0);
 }
 
 // The load steps the analysis setting accepts, its limits included, run: a

@@ -29,10 +29,11 @@ constexpr qsizetype kMostIdBytes = 255;
 // Files looked at below an "applications" folder for an id.
 constexpr int kMostEntriesWalked = 20000;
 // How long the desktop's own tool may take to answer one question. The
-// lists it reads are looked at first, so this only bounds a tool stuck for
-// some other reason; it is not shorter because the tool is a shell script
-// that takes most of a second on a busy machine.
-constexpr int kToolAnswerMs = 2000;
+// lists it reads are looked at first, so a list that could hold it answers
+// "no program known" at once and this only bounds a tool stuck for some
+// other reason; it is not shorter because the tool is a shell script that
+// takes seconds on a busy machine, and a slow answer must not read as none.
+constexpr int kToolAnswerMs = 5000;
 
 // What stands at a path, found without opening it: nothing (or a folder,
 // which nobody reads as a list), a regular file of a readable size, a file
