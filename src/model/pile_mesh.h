@@ -110,10 +110,12 @@ double SumOfSectionLengths(const PileSectionTable& sections);
 // only with results, so the mesh is made again as the analysis options do
 // when they are filled: always with automatic meshing, and with manual
 // meshing when the file held no depths (no results) or the stored depths do
-// not make a mesh (nodes spaced evenly). Results an earlier version made on
-// an automatic mesh that did not merge near boundaries lie on no node of the
-// mesh made now: they are no longer available (ResultsAvailable 0), and the
-// next run makes them again; the project itself opens whole. The file's node
+// not make a mesh (nodes spaced evenly). Results this program wrote on the
+// file's mesh (FindFileMeshNodes) are put back on the mesh made now.
+// Results an earlier version made on an automatic mesh that did not merge
+// near boundaries lie on no node of the mesh made now: they are no longer
+// available (ResultsAvailable 0), and the next run makes them again; the
+// project itself opens whole. The file's node
 // rows are numbered on the earlier mesh: they are put on the nodes at their
 // depths (NumberFileRowsOnMesh), and the rows that could not keep their
 // depths are returned, to be named.

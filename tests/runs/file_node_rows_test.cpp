@@ -19,6 +19,7 @@
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "model/unit_table.h"
 #include "runs/layered_pile_model.h"
 #include "runs/recording_observer.h"
 #include "runs/same_results.h"
@@ -307,6 +308,45 @@ TEST(FileNodeRows, AMergedMeshIsWrittenAsOneMeshAndReadBack) {
     for (int m = 0; m <= n; ++m)
       EXPECT_EQ(file->Results.TotalVerticalStress(m), r.Results.TotalVerticalStress(m)) << m;
   }
+}
+
+// A file saved without results whose rows cannot all keep their depths:
+// the soil ends 0.1 mm above the 24 m tip, and two point loads stand on
+// the nodes of that gap (67 and 66 of the file's mesh, at 24 m and
+// 23.9999 m). The program's mesh of 65 elements makes them one node, the
+// tip (66); the upper row takes the next free node, 65 at 24 - 12/33 m.
+// The opening names it, word for word.
+TEST(FileNodeRows, AFileWithoutResultsNamesTheRowsThatCouldNotKeepTheirDepths) {
+  runs_test::TempFolder folder("no_results");
+  auto typed = TwoSectionPile({6.0, 6.0, 12.0 - 1e-4});
+  GenerateAutomaticMesh(typed->Sections, typed->Layers, typed->Options.MeshDensity,
+                        typed->Options.PileElementCount, typed->NodeDepths,
+                        BoundaryMerging::kCoincidentOnly);
+  ASSERT_EQ(typed->Options.PileElementCount, 66);
+  typed->PointLoads.Count = 2;
+  typed->PointLoads(1) = {67, 60.0, 0.0};
+  typed->PointLoads(2) = {66, 40.0, 0.0};
+  typed->ResultsAvailable = 0;
+  const fs::path path = folder.path / "typed.kvx";
+  WriteFile(path, EncodeProjectFile(*typed));
+  auto opened = ReadAsStored(path);
+  ASSERT_EQ(opened->ResultsAvailable, 0);
+  const NodeLoadRemeshReport moved = RefreshMeshAfterOpen(*opened);
+  ASSERT_EQ(opened->Options.PileElementCount, 65);
+  ASSERT_EQ(opened->PointLoads.Count, 2);
+  EXPECT_EQ(opened->PointLoads(1).Node, 65);
+  EXPECT_EQ(opened->PointLoads(1).Force, 40.0);
+  EXPECT_EQ(opened->PointLoads(2).Node, 66);
+  EXPECT_EQ(opened->PointLoads(2).Force, 60.0);
+  UnitTable units;
+  SetUnitTable(kUnitsSI, units);
+  EXPECT_EQ(OpenedFileNodeLoadsMessage(moved, *opened, units),
+            "The pile's mesh takes boundaries of the project that lie closer together than a "
+            "thousandth of its element length for one boundary, so it has 65 elements where the "
+            "project file numbers its nodes on a mesh with a node on each of them. These rows of "
+            "the loads along the pile could not keep their depths:\r\n\r\nPoint load 2 at "
+            "23.9999 m: moved to node 65 at 23.6364 m (its nearest node holds another row)."
+            "\r\n\r\nPlease check the loads.");
 }
 
 }  // namespace
