@@ -119,7 +119,9 @@ void WriteOptions(ProjectItemWriter& w, const AnalysisOptions& o, const FileMesh
   w.Tag(tags::kOption);
   w.Item("the analysis options");
   w.Int(o.SoilDataSource);
-  w.Int(o.MaxLoadSteps);
+  // The history written with results holds at most 1500 steps: the count
+  // states no more than that.
+  w.Int(o.MaxLoadSteps > kMaxLoadSteps ? kMaxLoadSteps : o.MaxLoadSteps);
   w.Int(o.MaxIterationsPerStep);
   w.Real(o.MaxDeflection);
   w.Real(o.ConvergenceTolerance);
