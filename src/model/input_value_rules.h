@@ -115,6 +115,12 @@ inline constexpr InputValueRule kConvergenceTolerance{"convergence tolerance", 1
 // A fraction of the full load.
 inline constexpr InputValueRule kInitialLoadStep{
     "initial load step", 0.0, 1.0, kAboveLow, "", false, true};
+// The load-step history of a load case holds 1500 steps, and no run ever
+// takes more. A file of an earlier version holding more opens with 1500
+// (its runs took no more either); one holding fewer than 100 opens and the
+// run refuses it.
+inline constexpr InputValueRule kMaxLoadSteps{
+    "maximum number of load steps", 100.0, 1500.0, kBothIncluded, "", true};
 inline constexpr InputValueRule kIterationsPerStep{
     "maximum iterations per step", 1.0, 2147483647.0, kBothIncluded, "", true, true};
 
@@ -133,6 +139,19 @@ inline constexpr InputValueRule kPartialFactor{"partial factor", 0.1, 100.0};
 inline constexpr InputValueRule kSpecialSteps{"number of increments", 1.0, 1000.0,
                                               kBothIncluded,          "",  true};
 inline constexpr InputValueRule kSpecialFactor{"factor", 0.0, kLargestInput, kAboveLow};
+// The first and last strength reduction factor and pushover multiplier
+// from the lower bounds of their dialogs' fields, which a run applies too.
+inline constexpr InputValueRule kFirstStrengthReductionFactor{"first strength reduction factor",
+                                                              0.05, kLargestInput};
+inline constexpr InputValueRule kLastStrengthReductionFactor{"last strength reduction factor", 0.5,
+                                                             kLargestInput};
+inline constexpr InputValueRule kFirstPushoverMultiplier{"first pushover multiplier", 0.1,
+                                                         kLargestInput};
+inline constexpr InputValueRule kLastPushoverMultiplier{"last pushover multiplier", 0.5,
+                                                        kLargestInput};
+// A varied pile length is also at least 1 in the display unit of length
+// (1 m, or 1 ft in English units), the lower bound of its dialog's fields.
+inline constexpr double kLeastVariedPileLengthShown = 1.0;
 inline constexpr InputValueRule kVariedPileLength{"varied pile length", 0.0, kMaxModelLength,
                                                   kAboveLow, "m"};
 

@@ -187,7 +187,12 @@ ModelValueProblem ResultMeshProblem(const ModelStore& store) {
     return p;
   }
   const ModelValueProblem p = StoredMeshProblem(store, BoundaryMerging::kNearBoundaries);
-  if (!p.Found() || StoredMeshProblem(store, BoundaryMerging::kCoincidentOnly).Found()) return p;
+  if (!p.Found()) return {};
+  // This program writes results made on a mesh that merged near boundaries
+  // numbered on the file's mesh, both nodes of each merged element at the
+  // node's depth (the opening puts them back on the mesh).
+  if (depthsStored && DepthsOnFileMesh(store, elements, store.NodeDepths)) return {};
+  if (StoredMeshProblem(store, BoundaryMerging::kCoincidentOnly).Found()) return p;
   return {};
 }
 

@@ -617,8 +617,8 @@ struct ModelStore {
 };
 
 // MaxLoadSteps as every reader must use it: the load-step history holds
-// 1500 steps, so a larger stored value (the settings accept up to
-// 2147483647) is held to 1500; values below 0 count as 0.
+// 1500 steps, so a larger stored value (a file of an earlier version may
+// hold one until it is opened) is held to 1500; values below 0 count as 0.
 inline int BoundedMaxLoadSteps(int maxLoadSteps) {
   if (maxLoadSteps > kMaxLoadSteps) return kMaxLoadSteps;
   if (maxLoadSteps < 0) return 0;

@@ -91,6 +91,8 @@ std::string Of(std::string_view what, std::string_view row, int i) {
 }
 
 void CheckOptions(const AnalysisOptions& o, Checker& c) {
+  c.Rule(o.MaxLoadSteps, input_rules::kMaxLoadSteps,
+         "the maximum number of load steps of the analysis options", kAnalysisSetting);
   c.Rule(o.MaxDeflection, input_rules::kMaxDeflection,
          "the maximum deflection of the analysis options", kAnalysisSetting);
   c.Rule(o.ConvergenceTolerance, input_rules::kConvergenceTolerance,

@@ -231,19 +231,14 @@ bool NamesDistinctNodes(const Table& table, int nodes) {
   return true;
 }
 
-// The earlier mesh of the store's pile: the automatic mesh with only
-// coincident boundaries merged. Its element count, -1 when the store's mesh
-// is not automatic or is that very mesh (same count, same depths).
+// The earlier mesh of the store's pile, the one a file numbers its nodes on
+// (FindFileMeshNodes): its element count, -1 when the file numbers on the
+// store's own mesh.
 int EarlierMesh(const ModelStore& store, NodeTable& depths) {
-  if (store.Options.MeshGenerationMode != kMeshAutomatic) return -1;
-  int n = 0;
-  GenerateAutomaticMesh(store.Sections, store.Layers, store.Options.MeshDensity, n, depths,
-                        BoundaryMerging::kCoincidentOnly);
-  const int now = store.Options.PileElementCount;
-  if (n < 1 || now < 1 || now > kMaxElements) return -1;
-  bool same = n == now;
-  for (int i = 0; same && i <= n; ++i) same = IsOnBoundary(depths(i), store.NodeDepths(i));
-  return same ? -1 : n;
+  FileMeshNodes file;
+  if (!FindFileMeshNodes(store, file)) return -1;
+  depths = file.Depth;
+  return file.ElementCount;
 }
 
 // The rows of `t`, numbered on `from`, numbered on `to`: each table whose

@@ -128,12 +128,19 @@ double AutomaticLengthScale(double pileLength, int meshDensity, double headSecti
 // node of the earlier mesh moved by no more than the tolerance, and the node
 // rows of a project file, numbered on the earlier mesh, keep their depths on
 // this one.
+//
+// `fileNodes`, when given, receives for every node of the mesh with only
+// coincident boundaries merged (the mesh a project file numbers its nodes
+// on) the node of this mesh it became, and `fileElementCount` that mesh's
+// element count (0 when there is no mesh).
 void GenerateMesh(const double* sectionLengths, int sectionCount, double headSectionWidth,
                   const double* layerThicknesses, int layerCount, int meshDensity,
                   int& elementCount, NodeTable& nodeDepths,
-                  BoundaryMerging merging = BoundaryMerging::kNearBoundaries) {
+                  BoundaryMerging merging = BoundaryMerging::kNearBoundaries,
+                  FileMeshNodes* fileNodes = nullptr) {
   elementCount = 0;
   nodeDepths.Fill(0.0);
+  if (fileNodes != nullptr) fileNodes->ElementCount = 0;
 
   double pileLength = 0.0;
   for (int s = 0; s < sectionCount; ++s) pileLength += sectionLengths[s];
@@ -170,11 +177,15 @@ void GenerateMesh(const double* sectionLengths, int sectionCount, double headSec
   // of zero length (two boundaries at depth 0) or one inside a merged group
   // gets none, so no element has zero length.
   std::array<int, kMaxBoundaries> perInterval{};
+  std::array<int, kMaxBoundaries> coincidentPerInterval{};
   int total = 0;
+  int coincidentTotal = 0;
   for (int k = 1; k < keptCount; ++k) {
     const double d = kept[k] - kept[k - 1];
     int m = 0;
     if (d > 0.0) m = (d <= h) ? 1 : static_cast<int>(d * (1.0 / h));
+    coincidentPerInterval[k] = m;
+    coincidentTotal += m;
     if (keptMerged[k] == keptMerged[k - 1]) m = 0;
     perInterval[k] = m;
     total += m;
@@ -182,6 +193,21 @@ void GenerateMesh(const double* sectionLengths, int sectionCount, double headSec
   // The element bound cannot be reached: at most 1 / fraction elements of
   // length h plus one per interval. Kept as a guard for the tables.
   if (total > kMaxElements) return;
+
+  if (fileNodes != nullptr && coincidentTotal <= kMaxElements) {
+    // An interval inside a merged group keeps its elements on that mesh;
+    // here all of its nodes are the group's one node.
+    int node = 0;
+    int fileNode = 0;
+    fileNodes->Node(0) = 0;
+    for (int k = 1; k < keptCount; ++k) {
+      for (int e = 1; e <= coincidentPerInterval[k]; ++e) {
+        if (perInterval[k] != 0) ++node;
+        fileNodes->Node(++fileNode) = node;
+      }
+    }
+    fileNodes->ElementCount = coincidentTotal;
+  }
 
   // Each interval's nodes count from its own start and its last node is the
   // boundary itself: a sum of element lengths could land an ulp above a layer
@@ -424,6 +450,86 @@ bool AssignElementSections(const PileSectionTable& sections, const NodeTable& no
   return true;
 }
 
+bool FindFileMeshNodes(const ModelStore& store, FileMeshNodes& file) {
+  if (store.Options.MeshGenerationMode != kMeshAutomatic) return false;
+  const PileAndLayers p = ListsOf(store.Sections, store.Layers);
+  int n = 0;
+  NodeTable depths;
+  GenerateMesh(p.Lengths.data(), p.SectionCount, p.HeadWidth, p.Thicknesses.data(), p.LayerCount,
+               store.Options.MeshDensity, n, depths, BoundaryMerging::kNearBoundaries, &file);
+  // Only the mesh made from the pile now maps; a stale one is written as it
+  // stands.
+  if (n < 1 || n != store.Options.PileElementCount || file.ElementCount <= n) return false;
+  for (int i = 0; i <= n; ++i)
+    if (!IsOnBoundary(depths(i), store.NodeDepths(i))) return false;
+  int earlier = 0;
+  GenerateMesh(p.Lengths.data(), p.SectionCount, p.HeadWidth, p.Thicknesses.data(), p.LayerCount,
+               store.Options.MeshDensity, earlier, file.Depth, BoundaryMerging::kCoincidentOnly);
+  return earlier == file.ElementCount;
+}
+
+bool DepthsOnFileMesh(const ModelStore& store, int elements, const NodeTable& depths) {
+  if (store.Options.MeshGenerationMode != kMeshAutomatic) return false;
+  const PileAndLayers p = ListsOf(store.Sections, store.Layers);
+  int n = 0;
+  NodeTable mesh;
+  FileMeshNodes file;
+  GenerateMesh(p.Lengths.data(), p.SectionCount, p.HeadWidth, p.Thicknesses.data(), p.LayerCount,
+               store.Options.MeshDensity, n, mesh, BoundaryMerging::kNearBoundaries, &file);
+  if (n < 1 || file.ElementCount <= n || file.ElementCount != elements) return false;
+  for (int i = 0; i <= elements; ++i)
+    if (!IsOnBoundary(depths(i), mesh(file.Node(i)))) return false;
+  return true;
+}
+
+int StoreElementOfFileElement(const FileMeshNodes& file, const ModelStore& store, int j) {
+  const int above = file.Node(j - 1);
+  const int below = file.Node(j);
+  if (above != below) return below;
+  const int n = store.Options.PileElementCount;
+  const double mid = 0.5 * (file.Depth(j - 1) + file.Depth(j));
+  if (below == 0) return 1;
+  if (below == n || mid < store.NodeDepths(below)) return below;
+  return below + 1;
+}
+
+namespace {
+
+// Results a file holds on its own mesh (n elements, node depths `stored`)
+// put on the store's mesh made just now: each node of the store's takes the
+// results of the first file node that stands for it, each element the
+// stiffness of the file element that lies in it. The file must be one this
+// program wrote, the two nodes of each element it made a node standing at
+// that node's depth with the same results; a file of an earlier version,
+// whose nodes stand apart, is not taken (false).
+bool FoldFileResultsOntoMesh(ModelStore& store, int n, const NodeTable& stored) {
+  FileMeshNodes file;
+  if (!DepthsOnFileMesh(store, n, stored) || !FindFileMeshNodes(store, file)) return false;
+  ResultStore& r = store.Results;
+  const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
+  // Node(i) <= i and never falls, so every value moves to a place already
+  // read: the fold can work in place, from the head down.
+  CaseNodeTable* rows[] = {&r.Deflection,      &r.Rotation,           &r.SoilReaction,
+                           &r.SpringStiffness, &r.UltimateResistance, &r.BendingMoment,
+                           &r.ShearForce};
+  for (int c = 1; c <= cases; ++c) {
+    for (CaseNodeTable* row : rows)
+      for (int i = 0; i <= n; ++i) (*row)(c)(file.Node(i)) = (*row)(c)(i);
+    for (int j = 1; j <= n; ++j) {
+      if (file.Node(j - 1) == file.Node(j)) continue;
+      r.BendingStiffness(c)(StoreElementOfFileElement(file, store, j) - 1) =
+          r.BendingStiffness(c)(j - 1);
+    }
+  }
+  NodeTable* stresses[] = {&r.TotalVerticalStress, &r.EffectiveVerticalStress, &r.PorePressure,
+                           &r.AverageUnitWeight};
+  for (NodeTable* row : stresses)
+    for (int i = 0; i <= n; ++i) (*row)(file.Node(i)) = (*row)(i);
+  return true;
+}
+
+}  // namespace
+
 NodeLoadRemeshReport RefreshMeshAfterOpen(ModelStore& store) {
   const int n = store.Options.PileElementCount;
   // Without results the file holds no node depths: whatever the store held
@@ -445,7 +551,7 @@ NodeLoadRemeshReport RefreshMeshAfterOpen(ModelStore& store) {
   bool same = store.Options.PileElementCount == n;
   for (int i = 0; same && store.LoadCases.Count >= 1 && i <= n; ++i)
     same = IsOnBoundary(stored(i), store.NodeDepths(i));
-  if (!same) store.ResultsAvailable = 0;
+  if (!same && !FoldFileResultsOntoMesh(store, n, stored)) store.ResultsAvailable = 0;
   return moved;
 }
 

@@ -36,6 +36,37 @@ void GenerateAutomaticMesh(const PileSectionTable& sections, const SoilLayerTabl
                            int meshDensity, int& elementCount, NodeTable& nodeDepths,
                            BoundaryMerging merging = BoundaryMerging::kNearBoundaries);
 
+// A project file numbers its nodes, its node rows and its result profiles
+// on the automatic mesh with only coincident boundaries merged, as every
+// version of the file has. Where the mesh made now merges near boundaries,
+// that mesh has more nodes: each element of it shorter than the merging
+// tolerance is one node of the store's mesh, both of its nodes standing for
+// that node.
+struct FileMeshNodes {
+  int ElementCount = 0;              // E of the file's mesh
+  Table<int, 0, kMaxElements> Node;  // its node i (0 at the head): node Node(i) of the store's
+  NodeTable Depth;                   // its node depths, m
+};
+
+// The file's mesh of the store's pile. True, with `file` filled, when the
+// store's mesh is the automatic mesh of its pile and has fewer nodes than
+// the file's mesh; false when the file numbers on the store's own mesh
+// (manual meshing, no boundaries merged, or a mesh not made from the pile).
+bool FindFileMeshNodes(const ModelStore& store, FileMeshNodes& file);
+
+// Whether `depths` of a mesh of `elements` elements are the file's mesh of
+// the store's pile as this program writes it: the automatic mesh made now
+// merges near boundaries, the file's mesh has `elements` elements, and each
+// of its nodes stands at the depth of the node of the mesh made now that it
+// is. The store's own NodeDepths are not looked at.
+bool DepthsOnFileMesh(const ModelStore& store, int elements, const NodeTable& depths);
+
+// The element of the store's mesh (1..E) that file element j (1..file's E)
+// lies in: the element between its nodes' nodes, or for an element the
+// store's mesh made a node, the element on the side of that node where its
+// mid-depth lies (the head's and the tip's element at the pile's ends).
+int StoreElementOfFileElement(const FileMeshNodes& file, const ModelStore& store, int j);
+
 // Whether depth z lies on the mesh boundary `boundary`, for a mesh whose
 // boundaries merge within `tolerance`: the one rule by which the automatic
 // and the manual mesh, the mesh editor and the node loads decide that a
@@ -79,10 +110,12 @@ double SumOfSectionLengths(const PileSectionTable& sections);
 // only with results, so the mesh is made again as the analysis options do
 // when they are filled: always with automatic meshing, and with manual
 // meshing when the file held no depths (no results) or the stored depths do
-// not make a mesh (nodes spaced evenly). Results an earlier version made on
-// an automatic mesh that did not merge near boundaries lie on no node of the
-// mesh made now: they are no longer available (ResultsAvailable 0), and the
-// next run makes them again; the project itself opens whole. The file's node
+// not make a mesh (nodes spaced evenly). Results this program wrote on the
+// file's mesh (FindFileMeshNodes) are put back on the mesh made now.
+// Results an earlier version made on an automatic mesh that did not merge
+// near boundaries lie on no node of the mesh made now: they are no longer
+// available (ResultsAvailable 0), and the next run makes them again; the
+// project itself opens whole. The file's node
 // rows are numbered on the earlier mesh: they are put on the nodes at their
 // depths (NumberFileRowsOnMesh), and the rows that could not keep their
 // depths are returned, to be named.

@@ -163,6 +163,11 @@ ProjectReadResult ProjectFileReader::ReadOver(std::span<const unsigned char> byt
   if (version == V::kV20) {
     for (int k = 1; k <= kMaxSections; ++k) target.Sections(k).PoissonsRatio = 0.25;
   }
+  // Earlier versions took up to 2000 load steps (or any number), but every
+  // run took at most the 1500 the history holds, and a file with results
+  // holds 1500 steps of history: the setting becomes what the runs used, so
+  // the project saved again states as many steps as it holds.
+  if (target.Options.MaxLoadSteps > kMaxLoadSteps) target.Options.MaxLoadSteps = kMaxLoadSteps;
   // A file that reads whole may still describe no model: a layer without a
   // material set, a number that is not finite, a level beyond any site.
   ModelValueProblem problem = FindImpossibleModelValue(target);

@@ -14,6 +14,7 @@
 #include "model/project_file_bytes.h"
 #include "model/model_value_check.h"
 #include "model/node_load_remesh.h"
+#include "model/pile_mesh.h"
 #include "model/project_file_layout.h"
 
 namespace quelmar {
@@ -96,18 +97,38 @@ void WriteTitle(ProjectItemWriter& w, const ProjectTitleBlock& t) {
   w.Text(t.Description);
 }
 
-void WriteOptions(ProjectItemWriter& w, const AnalysisOptions& o) {
+// The mesh the file numbers its nodes on (FindFileMeshNodes): the store's
+// own, or one with more nodes, each element of it shorter than the merging
+// tolerance of the store's mesh being one node of the store's. Its element
+// count, node rows and result profiles go into the file together, so that
+// every reader of the file meets one mesh.
+struct FileMesh {
+  bool Mapped = false;
+  FileMeshNodes Nodes;
+  int Elements = 0;
+
+  explicit FileMesh(const ModelStore& s) {
+    Mapped = FindFileMeshNodes(s, Nodes);
+    Elements = Mapped ? Nodes.ElementCount : RowsToWrite(s.Options.PileElementCount, kMaxElements);
+  }
+  // The store's node of file node i (0 at the head).
+  int Node(int i) const { return Mapped ? Nodes.Node(i) : i; }
+};
+
+void WriteOptions(ProjectItemWriter& w, const AnalysisOptions& o, const FileMesh& mesh) {
   w.Tag(tags::kOption);
   w.Item("the analysis options");
   w.Int(o.SoilDataSource);
-  w.Int(o.MaxLoadSteps);
+  // The history written with results holds at most 1500 steps: the count
+  // states no more than that.
+  w.Int(o.MaxLoadSteps > kMaxLoadSteps ? kMaxLoadSteps : o.MaxLoadSteps);
   w.Int(o.MaxIterationsPerStep);
   w.Real(o.MaxDeflection);
   w.Real(o.ConvergenceTolerance);
   w.Real(o.InitialLoadStep);
   w.Int(o.MeshGenerationMode);
   w.Int(o.MeshDensity);
-  w.Int(RowsToWrite(o.PileElementCount, kMaxElements));
+  w.Int(mesh.Elements);
   w.Int(o.UnitSystem);
 }
 
@@ -306,13 +327,20 @@ void WriteNodeLoads(ProjectItemWriter& w, const ModelStore& s) {
   }
 }
 
-void WriteRunResults(ProjectItemWriter& w, const ModelStore& s) {
+// The results on the file's mesh: both nodes of an element the store's mesh
+// made one node carry that node's results and depth, and each element the
+// stiffness of the store's element it lies in.
+void WriteRunResults(ProjectItemWriter& w, const ModelStore& s, const FileMesh& mesh) {
   const int cases = RowsToWrite(s.LoadCases.Count, kMaxLoadCases);
-  const int elements = RowsToWrite(s.Options.PileElementCount, kMaxElements);
+  const int elements = mesh.Elements;
   const ResultStore& res = s.Results;
+  const auto element = [&](int j) {
+    return mesh.Mapped ? StoreElementOfFileElement(mesh.Nodes, s, j) : j;
+  };
   for (int c = 1; c <= cases; ++c) {
     w.Item("the results of load case", c);
-    for (int k = 0; k <= elements; ++k) {
+    for (int i = 0; i <= elements; ++i) {
+      const int k = mesh.Node(i);
       w.Real(res.Deflection(c)(k));
       w.Real(res.Rotation(c)(k));
       w.Real(res.SoilReaction(c)(k));
@@ -320,8 +348,9 @@ void WriteRunResults(ProjectItemWriter& w, const ModelStore& s) {
       w.Real(res.UltimateResistance(c)(k));
       w.Real(s.NodeDepths(k));
     }
-    for (int j = 1; j <= elements; ++j) w.Real(res.BendingStiffness(c)(j - 1));
-    for (int k = 0; k <= elements; ++k) {
+    for (int j = 1; j <= elements; ++j) w.Real(res.BendingStiffness(c)(element(j) - 1));
+    for (int i = 0; i <= elements; ++i) {
+      const int k = mesh.Node(i);
       w.Real(res.BendingMoment(c)(k));
       w.Real(res.ShearForce(c)(k));
     }
@@ -354,7 +383,8 @@ void WriteRunResults(ProjectItemWriter& w, const ModelStore& s) {
   w.Real(curve.UltimateShaftResistance);
 
   w.Item("the vertical stresses of the results");
-  for (int k = 0; k <= elements; ++k) {
+  for (int i = 0; i <= elements; ++i) {
+    const int k = mesh.Node(i);
     w.Real(res.TotalVerticalStress(k));
     w.Real(res.EffectiveVerticalStress(k));
     w.Real(res.PorePressure(k));
@@ -426,10 +456,10 @@ void WriteAxisLevels(ProjectItemWriter& w, const ResultAxisLevels& levels) {
   }
 }
 
-void WriteResults(ProjectItemWriter& w, const ModelStore& s) {
+void WriteResults(ProjectItemWriter& w, const ModelStore& s, const FileMesh& mesh) {
   w.Tag(tags::kResults);
   w.Int(s.ResultsAvailable);
-  if (s.ResultsAvailable == 1) WriteRunResults(w, s);
+  if (s.ResultsAvailable == 1) WriteRunResults(w, s, mesh);
   WriteSpecialAnalyses(w, s);
 
   const int cases = RowsToWrite(s.LoadCases.Count, kMaxLoadCases);
@@ -479,12 +509,13 @@ std::vector<unsigned char> EncodeProjectFile(const ModelStore& store, std::strin
   ProjectItemWriter w(bytes);
   w.Text(kProjectFileVersionText, kProjectFileHeaderLength);
   WriteTitle(w, store.TitleBlock);
-  WriteOptions(w, store.Options);
+  const FileMesh mesh(store);
+  WriteOptions(w, store.Options, mesh);
   WritePile(w, store);
   WriteSoil(w, store);
   WriteCpt(w, store);
   WriteNodeLoads(w, store);
-  WriteResults(w, store);
+  WriteResults(w, store, mesh);
   if (notFinite != nullptr) *notFinite = w.Problem();
   return bytes;
 }

@@ -47,8 +47,9 @@ constexpr ProjectItemRule kItems[] = {
             "any value is kept: every run sets it from the CPT sounding selected before it is "
             "read, and the dialogs read any value other than 1 as the sounding chosen"),
     Because("maximum number of load steps",
-            "any value is kept as a setting: the dialog shows it within 100..2147483647, the "
-            "step history is read for at most 1500 steps, and a run stops at the limit unsolved"),
+            "above 1500 it is held to 1500 as the file opens (the steps every run took and the "
+            "history holds); below 100 a run refuses it by the rule of the analysis setting "
+            "(input_rules::kMaxLoadSteps)"),
     Number("maximum iterations per step", rules::kIterationsPerStep),
     Number("maximum deflection", rules::kMaxDeflection),
     Number("convergence tolerance", rules::kConvergenceTolerance),

@@ -15,6 +15,7 @@
 #include "model/model_consistency.h"
 #include "model/model_value_check.h"
 #include "model/pile_mesh.h"
+#include "model/unit_table.h"
 #include "runs/model_input_rules.h"
 #include "solver/design_factors.h"
 #include "solver/stiffness_assembly.h"
@@ -174,33 +175,63 @@ RunInputCheck CheckPileHeadConditions(const ModelStore& store) {
 // option dialogs.
 RunInputCheck CheckSpecialRange(const ModelStore& store, SpecialAnalysisKind kind) {
   const SpecialAnalysisSettings& s = store.Special;
+  const int units = store.Options.UnitSystem;
+  // A length no pile can have first, then the bound of the dialog's field,
+  // 1 in the display unit of length.
+  UnitTable shown;
+  SetUnitTable(units, shown);
+  const InputValueRule shownLength{
+      "varied pile length", input_rules::kLeastVariedPileLengthShown * shown.LengthFromDisplay,
+      kMaxModelLength, kBothIncluded, "m"};
   struct Range {
     const char* what;
     double first, last;
-    const InputValueRule* rule;
+    const InputValueRule* firstRule;
+    const InputValueRule* lastRule;
+    const InputValueRule* fieldRule;  // after the first two, when not null
     const char* dialog;
   } range{};
   switch (kind) {
     case SpecialAnalysisKind::StrengthReduction:
-      range = {"strength reduction factor", s.StrengthReductionMinimum, s.StrengthReductionMaximum,
-               &input_rules::kSpecialFactor, "SRA Option"};
+      range = {"strength reduction factor",
+               s.StrengthReductionMinimum,
+               s.StrengthReductionMaximum,
+               &input_rules::kFirstStrengthReductionFactor,
+               &input_rules::kLastStrengthReductionFactor,
+               nullptr,
+               "SRA Option"};
       break;
     case SpecialAnalysisKind::Pushover:
-      range = {"pushover load multiplier", s.PushoverMinimum, s.PushoverMaximum,
-               &input_rules::kSpecialFactor, "Push Over Analysis Option"};
+      range = {"pushover load multiplier",
+               s.PushoverMinimum,
+               s.PushoverMaximum,
+               &input_rules::kFirstPushoverMultiplier,
+               &input_rules::kLastPushoverMultiplier,
+               nullptr,
+               "Push Over Analysis Option"};
       break;
     case SpecialAnalysisKind::LengthVariation:
-      range = {"pile length of the pile length variation", s.LengthVariationMinimum,
-               s.LengthVariationMaximum, &input_rules::kVariedPileLength,
+      range = {"pile length of the pile length variation",
+               s.LengthVariationMinimum,
+               s.LengthVariationMaximum,
+               &input_rules::kVariedPileLength,
+               &input_rules::kVariedPileLength,
+               &shownLength,
                "Length Variation Analysis Option"};
       break;
     case SpecialAnalysisKind::PileHeadStiffness: return {};
   }
-  const int units = store.Options.UnitSystem;
-  const std::pair<const char*, double> ends[] = {{"the first ", range.first},
-                                                 {"the last ", range.last}};
-  for (const auto& [end, value] : ends) {
-    ModelValueProblem p = RuleProblem(value, *range.rule, std::string(end) + range.what, units);
+  const struct {
+    const char* end;
+    double value;
+    const InputValueRule* rule;
+  } ends[] = {{"the first ", range.first, range.firstRule},
+              {"the last ", range.last, range.lastRule},
+              {"the first ", range.first, range.fieldRule},
+              {"the last ", range.last, range.fieldRule}};
+  for (const auto& e : ends) {
+    if (e.rule == nullptr) continue;
+    ModelValueProblem p = RuleProblem(e.value, *e.rule, std::string(e.end) + range.what, units);
     if (p.Found()) p.Requirement += std::string(" (\"") + range.dialog + "\" mends it)";
     const RunInputCheck check = RefuseProblem(p);
     if (!check.Valid) return check;
@@ -215,8 +246,6 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
       CheckRange("The number of soil layers", store.Layers.Count, 0, kMaxLayers),
       CheckRange("The number of load cases", store.LoadCases.Count, 0, kMaxLoadCases),
       CheckRange("The number of pile sections", store.Sections.Count, 0, kMaxSections),
-      CheckRange("The maximum number of load steps", store.Options.MaxLoadSteps, 1,
-                 kMostLoadStepsSetting),
       CheckRange("The stiffness matrix option", store.Options.StiffnessMatrixOption,
                  kFormulationBernoulliLumped, kFormulationShearMean),
   };

@@ -21,15 +21,12 @@ enum class SpecialAnalysisKind { StrengthReduction, Pushover, LengthVariation, P
 // holds at most 999 steps.
 inline constexpr int kMaxLengthVariationSteps = kMaxSpecialSteps - 1;
 
-// The most load steps the analysis setting accepts. The solver and the
-// load-step history take at most the first 1500 (BoundedMaxLoadSteps).
-inline constexpr int kMostLoadStepsSetting = 2000;
-
 // What every run needs: pile elements 1..300, soil layers 0..50, load cases
-// 0..100, pile sections 0..100, MaxLoadSteps 1..2000 (of which the run
-// takes at most 1500), an element formulation the solver has, no value that
-// no model can hold (model_value_check.h: every layer's material set one of
-// the sets, finite numbers, levels and lengths within any real site), a
+// 0..100, pile sections 0..100, an element formulation the solver has, no
+// value that no model can hold (model_value_check.h: every layer's material
+// set one of the sets, finite numbers, levels and lengths within any real
+// site) and every value within the rule of the dialog that sets it (the
+// maximum number of load steps 100..1500, the maximum deflection, ...), a
 // pile-head condition 1..5 in every load case, with the design approach on
 // its partial factors within their rule and every value they factor within
 // the rule of that value, and a pile mesh.

@@ -157,6 +157,9 @@ TEST(ModelValueCheck, ValuesOnlyARunRefusesAreRead) {
       {"p-multiplier -0.5", [](kvx::Model& m) { m.layers[1].pMultiplier = -0.5; },
        "the p-multiplier of soil layer 2 is -0.5; it must lie between 0 and 1e+30 (\"Group Effect "
        "Input Option\" mends it)"},
+      {"99 load steps", [](kvx::Model& m) { m.maxLoadSteps = 99; },
+       "the maximum number of load steps of the analysis options is 99; it must be a whole "
+       "number between 100 and 1500 (\"Analysis Setting\" mends it)"},
       {"strut -1e-300", [](kvx::Model& m) { m.restraints[0].a = -1e-300; },
        "the strut stiffness of pile restraint 1 is -6.85218e-302 kip/ft; it must lie between 0 "
        "kip/ft and 6.85218e+28 kip/ft (\"Define Struts and Rotational Springs\" mends it)"},
@@ -165,6 +168,7 @@ TEST(ModelValueCheck, ValuesOnlyARunRefusesAreRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     kvx::Model m = kvx::RichModel();
+    m.maxLoadSteps = 100;  // the least the analysis setting takes
     c.change(m);
     ResetModelToProgramStart(*store);
     const ProjectReadResult result =

@@ -234,5 +234,40 @@ TEST(NodeLoadRemesh, EveryTableMovesAndStaysSorted) {
   EXPECT_EQ(store->Restraints(1).Node, 11);
 }
 
+// The message after a new mesh, word for word: a row below a shortened
+// pile's tip is named as moved to the tip; a row a hair below the tip,
+// within the mesh's merging tolerance, stands on the tip and is not named.
+// The message counts the elements of the new mesh (10), not its nodes.
+TEST(NodeLoadRemesh, TheMessageNamesARowBelowTheTipButNotOneAHairBelowIt) {
+  struct Case {
+    double oldLength;  // m, the old mesh's 10 equal elements
+    const char* message;
+  };
+  const Case cases[] = {
+      {20.0 + 1e-5, ""},
+      {21.0,
+       "The pile's mesh now has 10 elements. These rows of the loads along the pile could not "
+       "keep their depths:\r\n\r\nPoint load 1 at 21 m: moved to the pile tip, node 11 at "
+       "20 m.\r\n\r\nPlease check the loads."},
+  };
+  UnitTable units;
+  SetUnitTable(kUnitsSI, units);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldLength);
+    auto store = std::make_unique<ModelStore>();
+    ResetModelToProgramStart(*store);
+    store->Sections.Count = 1;
+    store->Sections(1).Length = 20.0;
+    NodeTable old;
+    for (int i = 0; i <= 10; ++i) old(i) = c.oldLength * i / 10;
+    Mesh(*store, 10);
+    store->PointLoads.Count = 1;
+    store->PointLoads(1) = {11, 5.0, 0.0};
+    const NodeLoadRemeshReport moved = MoveNodeLoadsToNewMesh(*store, old, 10);
+    EXPECT_EQ(store->PointLoads(1).Node, 11);
+    EXPECT_EQ(RemeshedNodeLoadsMessage(moved, *store, units), c.message);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -491,19 +491,27 @@ TEST(ProjectFileRead, NoLoadCasesStillHasTheDefaultAxisLevels) {
   EXPECT_EQ(f.RealAt(f.Size() - 8), kvx::AxisLevel(0, 11, 7));
 }
 
-TEST(ProjectFileRead, LoadStepHistoryStopsAtTheTable) {
-  // A MaxLoadSteps above 1500 is kept as a setting; the history is read
-  // for 1500 steps, which is all the table holds (and what a save writes).
+// Earlier versions took up to 2000 load steps and wrote 1800 with the 1500
+// steps of history the table holds. Such a file opens with its results and
+// 1500 steps, and is written back stating the 1500 steps it holds: the same
+// bytes but for the count. Any larger count is held so too.
+TEST(ProjectFileRead, MoreLoadStepsThanTheHistoryHoldsOpenAsTheStepsHeld) {
   kvx::Model m = kvx::RichModel();
   m.maxLoadSteps = 1500;
-  kvx::Bytes f = kvx::LaterFile(m, kvx::kV263);
-  f.PatchInt(2063, 2000);
-  auto store = StartedStore();
-  const ProjectReadResult result = Read(f, *store);
-  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
-  EXPECT_EQ(store->Options.MaxLoadSteps, 2000);
-  EXPECT_EQ(store->StepHistory.StepValues(6)(1500, 3), kvx::StepValue(6, 1500, 3));
-  EXPECT_EQ(EncodeProjectFile(*store), f.data);
+  const kvx::Bytes held = kvx::LaterFile(m, kvx::kV263);
+  for (const int stated : {1501, 1800, 2000, 100000}) {
+    SCOPED_TRACE(stated);
+    kvx::Bytes f = held;
+    f.PatchInt(2063, stated);
+    auto store = StartedStore();
+    const ProjectReadResult result = Read(f, *store);
+    ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+    EXPECT_EQ(store->ResultsAvailable, 1);
+    EXPECT_EQ(store->Options.MaxLoadSteps, 1500);
+    EXPECT_EQ(store->StepHistory.StepsUsed(6), 16);
+    EXPECT_EQ(store->StepHistory.StepValues(6)(1500, 3), kvx::StepValue(6, 1500, 3));
+    EXPECT_EQ(EncodeProjectFile(*store), held.data);
+  }
 }
 
 TEST(ProjectFileRead, Version24CarriesBlocksWhatever2Point51DoesNot) {

@@ -143,7 +143,7 @@ TEST(ProjectFileWrite, CountsBeyondTheirTablesAreWrittenAtTheBound) {
   EXPECT_EQ(back->Sections.Count, 100);
   EXPECT_EQ(back->LoadCases.Count, 100);
   EXPECT_EQ(back->Options.PileElementCount, 300);
-  EXPECT_EQ(back->Options.MaxLoadSteps, 5000);
+  EXPECT_EQ(back->Options.MaxLoadSteps, 1500);  // the steps of history written
   EXPECT_EQ(back->CptSoundings.Count, 10);
   EXPECT_EQ(back->Special.PushoverSteps, 1000);
 }

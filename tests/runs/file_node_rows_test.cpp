@@ -19,6 +19,7 @@
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "model/unit_table.h"
 #include "runs/layered_pile_model.h"
 #include "runs/recording_observer.h"
 #include "runs/same_results.h"
@@ -209,6 +210,143 @@ TEST(FileNodeRows, RowsNumberedOnTheMeshWithANodeOnEveryBoundaryKeepTheirDepths)
     EXPECT_TRUE(RefreshMeshAfterOpen(*stored).Empty());
     EXPECT_EQ(RowNodes(*stored), RowNodes(*got.store));
   }
+}
+
+// A project whose boundaries the mesh merges, run and written: the file
+// holds one mesh throughout, the one with a node on every boundary. h is
+// 0.36 m; with the soil ending 0.1 mm above the 24 m tip that mesh has
+// 16 + 16 + 33 + 1 = 66 elements (the program's 65), with the sand ending
+// 0.1 mm below the section boundary at 12 m, 16 + 16 + 1 + 33 = 66. Every
+// row names a node within E + 1 whose stored depth is where the run put the
+// row; the result profiles have E + 1 nodes, each at a depth of the run's
+// mesh with the run's results there, and each element the stiffness of the
+// run's element holding its middle. Read back, the results are the run's.
+TEST(FileNodeRows, AMergedMeshIsWrittenAsOneMeshAndReadBack) {
+  runs_test::TempFolder folder("file_mesh");
+  struct Case {
+    const char* what;
+    std::vector<double> typed;
+  };
+  const Case cases[] = {
+      {"soil ending above the tip", {6.0, 6.0, 12.0 - 1e-4}},
+      {"a layer boundary under the section boundary", {6.0, 6.0 + 1e-4, 12.0 - 1e-4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto model = TwoSectionPile(c.typed);
+    ComputeNodeCoordinates(*model);
+    ASSERT_EQ(model->Options.PileElementCount, 65);
+    LoadRows rows;
+    rows.points = {{12.0, 80.0, 0.0}, {15.9, 100.0, 50.0}, {24.0, 60.0, 0.0}};
+    rows.displacements = {{0.0, 0.02, 0.0}, {1.5, 0.01, 0.0}, {3.0, 0.005, 0.0}};
+    rows.lines = {{6.4, 10.0, 0.0}, {7.1, 20.0, 0.0}, {7.9, 10.0, 0.0}};
+    rows.restraints = {{19.7, 5.0e4, 1.0e5}, {24.0, 2.0e4, 0.0}};
+    PutRows(*model, rows);
+    const fs::path path = folder.path / "model.kvx";
+    WriteFile(path, EncodeProjectFile(*model));
+    const Opened run = OpenAndRun(path);
+    ASSERT_EQ(run.failure, "");
+    const ModelStore& r = *run.store;
+    const int n = r.Options.PileElementCount;
+    ASSERT_EQ(n, 65);
+
+    const fs::path saved = folder.path / "saved.kvx";
+    WriteFile(saved, EncodeProjectFile(r));
+    auto file = ReadAsStored(saved);
+    ASSERT_EQ(file->ResultsAvailable, 1);
+    const int E = file->Options.PileElementCount;
+    EXPECT_EQ(E, 66);
+    // The run's node at a stored depth.
+    const auto runNode = [&](double z) {
+      for (int m = 0; m <= n; ++m)
+        if (r.NodeDepths(m) == z) return m;
+      ADD_FAILURE() << "no node of the run at " << z;
+      return 0;
+    };
+    // Rows: each within E + 1, at the run's depth of the row.
+    const std::vector<int> fileRows = RowNodes(*file);
+    const std::vector<int> runRows = RowNodes(r);
+    ASSERT_EQ(fileRows.size(), runRows.size());
+    for (std::size_t i = 0; i < fileRows.size(); ++i) {
+      if (runRows[i] == 0) continue;  // between tables
+      ASSERT_GE(fileRows[i], 1);
+      ASSERT_LE(fileRows[i], E + 1);
+      EXPECT_EQ(file->NodeDepths(fileRows[i] - 1), r.NodeDepths(runRows[i] - 1)) << i;
+    }
+    EXPECT_EQ(file->PointLoads(3).Node, E + 1);
+    EXPECT_EQ(file->Restraints(2).Node, E + 1);
+    // Profiles: E + 1 nodes, head to tip, each the run's node at its depth.
+    EXPECT_EQ(file->NodeDepths(0), 0.0);
+    EXPECT_EQ(file->NodeDepths(E), 24.0);
+    for (int i = 0; i <= E; ++i) {
+      const int m = runNode(file->NodeDepths(i));
+      for (const runs_test::ResultRow q : runs_test::kEveryResultRow)
+        EXPECT_EQ((file->Results.*q)(1)(i), (r.Results.*q)(1)(m)) << i;
+      EXPECT_EQ(file->Results.EffectiveVerticalStress(i), r.Results.EffectiveVerticalStress(m))
+          << i;
+    }
+    NodeTable fileMesh;
+    int fileElements = 0;
+    GenerateAutomaticMesh(r.Sections, r.Layers, r.Options.MeshDensity, fileElements, fileMesh,
+                          BoundaryMerging::kCoincidentOnly);
+    ASSERT_EQ(fileElements, E);
+    for (int j = 1; j <= E; ++j) {
+      const double mid = 0.5 * (fileMesh(j - 1) + fileMesh(j));
+      int holding = 1;
+      while (holding < n && r.NodeDepths(holding) < mid) ++holding;
+      EXPECT_EQ(file->Results.BendingStiffness(1)(j - 1),
+                r.Results.BendingStiffness(1)(holding - 1))
+          << j;
+    }
+
+    // Opened again, the results and rows are the run's.
+    EXPECT_TRUE(RefreshMeshAfterOpen(*file).Empty());
+    ASSERT_EQ(file->ResultsAvailable, 1);
+    runs_test::ExpectSameResults(*file, r);
+    EXPECT_EQ(RowNodes(*file), runRows);
+    for (int e = 0; e < n; ++e)
+      EXPECT_EQ(file->Results.BendingStiffness(1)(e), r.Results.BendingStiffness(1)(e)) << e;
+    for (int m = 0; m <= n; ++m)
+      EXPECT_EQ(file->Results.TotalVerticalStress(m), r.Results.TotalVerticalStress(m)) << m;
+  }
+}
+
+// A file saved without results whose rows cannot all keep their depths:
+// the soil ends 0.1 mm above the 24 m tip, and two point loads stand on
+// the nodes of that gap (67 and 66 of the file's mesh, at 24 m and
+// 23.9999 m). The program's mesh of 65 elements makes them one node, the
+// tip (66); the upper row takes the next free node, 65 at 24 - 12/33 m.
+// The opening names it, word for word.
+TEST(FileNodeRows, AFileWithoutResultsNamesTheRowsThatCouldNotKeepTheirDepths) {
+  runs_test::TempFolder folder("no_results");
+  auto typed = TwoSectionPile({6.0, 6.0, 12.0 - 1e-4});
+  GenerateAutomaticMesh(typed->Sections, typed->Layers, typed->Options.MeshDensity,
+                        typed->Options.PileElementCount, typed->NodeDepths,
+                        BoundaryMerging::kCoincidentOnly);
+  ASSERT_EQ(typed->Options.PileElementCount, 66);
+  typed->PointLoads.Count = 2;
+  typed->PointLoads(1) = {67, 60.0, 0.0};
+  typed->PointLoads(2) = {66, 40.0, 0.0};
+  typed->ResultsAvailable = 0;
+  const fs::path path = folder.path / "typed.kvx";
+  WriteFile(path, EncodeProjectFile(*typed));
+  auto opened = ReadAsStored(path);
+  ASSERT_EQ(opened->ResultsAvailable, 0);
+  const NodeLoadRemeshReport moved = RefreshMeshAfterOpen(*opened);
+  ASSERT_EQ(opened->Options.PileElementCount, 65);
+  ASSERT_EQ(opened->PointLoads.Count, 2);
+  EXPECT_EQ(opened->PointLoads(1).Node, 65);
+  EXPECT_EQ(opened->PointLoads(1).Force, 40.0);
+  EXPECT_EQ(opened->PointLoads(2).Node, 66);
+  EXPECT_EQ(opened->PointLoads(2).Force, 60.0);
+  UnitTable units;
+  SetUnitTable(kUnitsSI, units);
+  EXPECT_EQ(OpenedFileNodeLoadsMessage(moved, *opened, units),
+            "The pile's mesh takes boundaries of the project that lie closer together than a "
+            "thousandth of its element length for one boundary, so it has 65 elements where the "
+            "project file numbers its nodes on a mesh with a node on each of them. These rows of "
+            "the loads along the pile could not keep their depths:\r\n\r\nPoint load 2 at "
+            "23.9999 m: moved to node 65 at 23.6364 m (its nearest node holds another row)."
+            "\r\n\r\nPlease check the loads.");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -723,6 +724,95 @@ TEST(ProjectRulesTest, EveryRuleAndCodeTableOfTheItemTableIsAppliedOnTheFilePath
     ++checked;
   }
   EXPECT_EQ(checked, static_cast<int>(std::size(cases) + std::size(codes)));
+}
+
+// Every value the option dialogs refuse (the analysis setting, the special
+// analyses' options, the settlement options, the slope and batter), just
+// outside each limit the dialog holds it to, met in a project file: the
+// file opens and the run refuses it, naming the item and the range. (A
+// file states no more than 1000 increments, and more than 1500 load steps
+// open as 1500, the steps every run took.)
+TEST(ProjectRulesTest, EveryValueAnOptionDialogRefusesIsRefusedFromAFileNamingTheRange) {
+  TempFolder folder("dialog_limits");
+  using S = ModelStore;
+  struct Case {
+    const char* what;
+    void (*set)(S&);
+    const char* refusal;  // a part of the run's refusal
+  };
+  const char* steps =
+      "of the analysis options is %d; it must be a whole number between 100 and "
+      "1500 (\"Analysis Setting\" mends it)";
+  const auto stepText = [&](int v) {
+    char text[200];
+    std::snprintf(text, sizeof text, steps, v);
+    return std::string(text);
+  };
+  const std::string steps99 = stepText(99), steps0 = stepText(0), stepsNegative = stepText(-5);
+  const Case cases[] = {
+      {"load steps 99", [](S& s) { s.Options.MaxLoadSteps = 99; }, steps99.c_str()},
+      {"load steps 0", [](S& s) { s.Options.MaxLoadSteps = 0; }, steps0.c_str()},
+      {"load steps -5", [](S& s) { s.Options.MaxLoadSteps = -5; }, stepsNegative.c_str()},
+      {"maximum deflection below", [](S& s) { s.Options.MaxDeflection = 0.000009; },
+       "it must lie between 0.00001 m and 10000 m"},
+      {"maximum deflection above", [](S& s) { s.Options.MaxDeflection = 10001.0; },
+       "it must lie between 0.00001 m and 10000 m"},
+      {"maximum deflection in feet",
+       [](S& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Options.MaxDeflection = 10001.0;
+       },
+       "it must lie between 0.0000328084 ft and 32808.4 ft"},
+      {"tolerance above", [](S& s) { s.Options.ConvergenceTolerance = 0.011; },
+       "is 0.011; it must lie between 0.00000001 and 0.01"},
+      {"first strength reduction factor", [](S& s) { s.Special.StrengthReductionMinimum = 0.04; },
+       "The first strength reduction factor is 0.04; it must lie between 0.05 and 1e+30 (\"SRA "
+       "Option\" mends it)"},
+      {"last strength reduction factor", [](S& s) { s.Special.StrengthReductionMaximum = 0.49; },
+       "The last strength reduction factor is 0.49; it must lie between 0.5 and 1e+30 (\"SRA "
+       "Option\" mends it)"},
+      {"first pushover multiplier", [](S& s) { s.Special.PushoverMinimum = 0.09; },
+       "The first pushover load multiplier is 0.09; it must lie between 0.1 and 1e+30"},
+      {"last pushover multiplier", [](S& s) { s.Special.PushoverMaximum = 0.49; },
+       "The last pushover load multiplier is 0.49; it must lie between 0.5 and 1e+30"},
+      {"first varied pile length", [](S& s) { s.Special.LengthVariationMinimum = 0.9; },
+       "The first pile length of the pile length variation is 0.9 m; it must lie between 1 m and "
+       "100000 m"},
+      {"last varied pile length in feet",
+       [](S& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Special.LengthVariationMaximum = 0.9 * 0.3048;
+       },
+       "The last pile length of the pile length variation is 0.9 ft; it must lie between 1 ft "
+       "and 328084 ft"},
+      {"strength reduction increments below", [](S& s) { s.Special.StrengthReductionSteps = 0; },
+       "is 0; it must lie between 1 and 1000"},
+      {"pushover increments below", [](S& s) { s.Special.PushoverSteps = 0; },
+       "is 0; it must lie between 1 and 1000"},
+      {"stiffness increments below", [](S& s) { s.Special.PileHeadStiffnessSteps = 0; },
+       "is 0; it must lie between 1 and 1000"},
+      {"Ms below", [](S& s) { s.Settlement.FlexibilityFactorMs = 0.000009; },
+       "is 9e-06; it must lie between 0.00001 and 1e+30"},
+      {"Ke below", [](S& s) { s.Settlement.EffectiveLengthCoefficientKe = -0.1; },
+       "is -0.1; it must lie between 0 and 1e+30"},
+      {"Eb below", [](S& s) { s.Settlement.BaseStiffnessEb = 0.09; },
+       "is 0.09 kPa; it must lie between 0.1 kPa and 1e+30 kPa"},
+      {"shaft resistance below", [](S& s) { s.Layers(2).UltimateShaftResistance = -1.0; },
+       "is -1 kPa; it must lie between 0 kPa and 1e+30 kPa"},
+      {"ground slope above", [](S& s) { s.Site.GroundSlope = 46.0; },
+       "it must lie between -45 degrees and 45 degrees"},
+      {"pile batter below", [](S& s) { s.Site.PileBatter = -46.0; },
+       "it must lie between -45 degrees and 45 degrees"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto model = CoverageModel();
+    c.set(*model);
+    Opened o = OpenAsFile(*model, folder.path);
+    ASSERT_EQ(o.refusal, "");
+    const std::string refusal = RunRefusal(*o.store);
+    EXPECT_TRUE(Has(refusal, c.refusal)) << refusal;
+  }
 }
 
 }  // namespace

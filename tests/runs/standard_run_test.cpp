@@ -159,10 +159,9 @@ TEST(StandardRunTest, TwoLayerModelWithThreeLoadCasesMatchesHetenyi) {
   EXPECT_EQ(store->SettlementCurve.PointCount, 41);
 }
 
-// The load steps the analysis setting accepts, its limits included, run: a
-// setting above the 1500 steps the history keeps runs on those 1500.
+// The load steps the analysis setting accepts, its limits included, run.
 TEST(StandardRunTest, EveryLoadStepSettingTheDialogAcceptsRuns) {
-  for (int steps : {100, 1500, 1501, 2000}) {
+  for (int steps : {100, 1500}) {
     SCOPED_TRACE(steps);
     TempFolder folder("load_steps");
     auto store = MakeLinearModel();
@@ -255,7 +254,8 @@ struct RefusalCase {
 
 TEST(StandardRunTest, InputsOutsideTheirBoundsAreRefusedBeforeTheRun) {
   const RefusalCase cases[] = {
-      {"MaxLoadSteps above 2000", [](ModelStore& s) { s.Options.MaxLoadSteps = 2001; }, "2001"},
+      {"MaxLoadSteps above 1500", [](ModelStore& s) { s.Options.MaxLoadSteps = 1501; }, "1501"},
+      {"MaxLoadSteps below 100", [](ModelStore& s) { s.Options.MaxLoadSteps = 99; }, "is 99"},
       {"element count above 300", [](ModelStore& s) { s.Options.PileElementCount = 301; }, "301"},
       {"load cases above 100", [](ModelStore& s) { s.LoadCases.Count = 101; }, "101"},
       {"layers above 50", [](ModelStore& s) { s.Layers.Count = 51; }, "51"},

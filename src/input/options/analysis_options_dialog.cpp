@@ -9,6 +9,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/grids.h"
+#include "ui/number_field_check.h"
 #include "ui/picked_model_object.h"
 #include "ui/close_box.h"
 
@@ -30,6 +31,25 @@ constexpr SwitchRow kSwitches[] = {
     {kRunStiffnessMatrixBox, kEditStiffnessMatrixButton, &AnalysisOptionsForm::RunStiffnessMatrix},
     {kDesignApproachBox, kEditDesignApproachButton, &AnalysisOptionsForm::DesignApproach},
 };
+
+// The manual element count: 5 to 300 elements, the range of its spin. A
+// count outside is refused naming the range and stays for the user to
+// correct; in automatic meshing the field is hidden and not read.
+const NumberFieldRule& ManualCountRule() {
+  static const NumberFieldRule rule{kManualElementCountField,
+                                    "Number of pile elements",
+                                    5.0,
+                                    kMaxElements,
+                                    kBothIncluded,
+                                    kNoUnits,
+                                    true};
+  return rule;
+}
+
+bool ManualCountPasses(const DialogContext& ctx) {
+  return NumberFieldsPass(std::span(&ManualCountRule(), 1), ctx.Units, kAnalysisOptionsDialog,
+                          "Analysis Options");
+}
 
 // Names the node-load rows a mesh change could not keep at their depths.
 void ShowMovedRows(const DialogContext& ctx, const NodeLoadRemeshReport& moved) {
@@ -108,6 +128,7 @@ DialogOutcome Open(DialogContext& ctx, int) {
 DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
   switch (msg.value1) {
     case kAnalysisOptionsApplyButton: {
+      if (!ManualCountPasses(ctx)) return DialogOutcome::Done();
       NodeLoadRemeshReport moved = Apply(ctx);
       moved.Add(Fill(ctx, true));
       ShowMovedRows(ctx, moved);
@@ -115,6 +136,7 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
     }
     case kCloseBoxButton: return CloseBox(ctx, msg, Button);
     case kAnalysisOptionsOkButton: {
+      if (!ManualCountPasses(ctx)) return DialogOutcome::Done();
       const NodeLoadRemeshReport moved = Apply(ctx);
       WDialogSelect(kAnalysisOptionsDialog);
       WDialogHide();
@@ -132,6 +154,9 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
 }
 
 DialogOutcome Field(DialogContext& ctx, const WindowMessage& msg) {
+  if (RefuseEntryLeftOutOfRange(msg, std::span(&ManualCountRule(), 1), ctx.Units,
+                                "Analysis Options"))
+    return DialogOutcome::Done();
   WDialogSelect(kAnalysisOptionsDialog);
   switch (msg.value2) {
     case kMeshDensityList: {

@@ -81,11 +81,18 @@ std::vector<NumberFieldRule> NumberRules(SpecialAnalysisKind kind) {
   if (fam.First != 0) {
     const bool lengths = kind == SpecialAnalysisKind::LengthVariation;
     const NumberUnits units = lengths ? kLengthUnits : kNoUnits;
-    const InputValueRule& rule =
-        lengths ? input_rules::kVariedPileLength : input_rules::kSpecialFactor;
+    // The factors' rules are the lower bounds of their fields; a length is
+    // held to its field's own range beyond its rule.
+    const bool sra = kind == SpecialAnalysisKind::StrengthReduction;
+    const InputValueRule& firstRule = lengths ? input_rules::kVariedPileLength
+                                      : sra   ? input_rules::kFirstStrengthReductionFactor
+                                              : input_rules::kFirstPushoverMultiplier;
+    const InputValueRule& lastRule = lengths ? input_rules::kVariedPileLength
+                                     : sra   ? input_rules::kLastStrengthReductionFactor
+                                             : input_rules::kLastPushoverMultiplier;
     const auto [first, last] = RangeNames(kind);
-    rules.push_back(RuleField(fam.First, first, rule, units));
-    rules.push_back(RuleField(fam.Last, last, rule, units));
+    rules.push_back(RuleField(fam.First, first, firstRule, units));
+    rules.push_back(RuleField(fam.Last, last, lastRule, units));
   }
   return rules;
 }
@@ -206,8 +213,7 @@ void FillSetting(DialogContext& ctx) {
 // The visible fields hold numbers within their ranges (the extra settings
 // hold the typing there; an emptied field is refused here).
 std::array<NumberFieldRule, 3> SettingRules() {
-  return {NumberFieldRule{kMaxLoadStepsField, "Maximum number of load steps", kMinLoadStepsSetting,
-                          kMaxLoadStepsSetting},
+  return {RuleField(kMaxLoadStepsField, "Maximum number of load steps", input_rules::kMaxLoadSteps),
           RuleField(kMaxDeflectionField, "Maximum deflection", input_rules::kMaxDeflection,
                     kLengthUnits),
           RuleField(kToleranceField, "Convergence tolerance", input_rules::kConvergenceTolerance)};

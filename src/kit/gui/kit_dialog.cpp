@@ -209,6 +209,38 @@ bool AcceptEntry(const Control& c, const QString& text) {
 
 namespace {
 
+// Tells the dialog that an entry its field's range refused stays as typed,
+// unless a push button of the dialog takes the focus or Enter presses the
+// default one: the button's own check refuses it then, once.
+void RaiseEntryOutOfRange(KitDialog* d, int ctl, bool byEnter) {
+  auto* to = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (to != nullptr && d->isAncestorOf(to)) return;
+  if (byEnter) {
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->isDefault() && b->isVisible() && b->isEnabled()) return;
+  }
+  if (Quiet()) return;
+  WindowMessage m;
+  m.win = d->id;
+  m.value2 = ctl;
+  m.value3 = kFieldOutOfRange;
+  Raise(10, m);
+}
+
+// A spin whose entry its range refused: the entry stays (KitSpinBox), and
+// the dialog hears of it as an edit field's. Enter leaves the focus in the
+// spin.
+void FinishSpinEntry(KitDialog* d, int ctl) {
+  if (d->unloaded) return;
+  auto it = d->controls.find(ctl);
+  if (it == d->controls.end()) return;
+  const Control& c = it->second;
+  const bool outside = c.kind == CtlKind::kSpin
+                           ? static_cast<KitIntegerSpin*>(c.widget)->HoldsEntryOutOfRange()
+                           : static_cast<KitRealSpin*>(c.widget)->HoldsEntryOutOfRange();
+  if (outside) RaiseEntryOutOfRange(d, ctl, c.widget->hasFocus());
+}
+
 void CommitLineEdit(KitDialog* d, int ctl) {
   if (d->unloaded) return;
   auto it = d->controls.find(ctl);
@@ -239,18 +271,7 @@ void CommitLineEdit(KitDialog* d, int ctl) {
       e->setText(c.committed);  // no entry of this kind of field: it reverts
       return;
     }
-    auto* to = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (to != nullptr && d->isAncestorOf(to)) return;
-    if (byEnter) {
-      for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible() && b->isEnabled()) return;
-    }
-    if (Quiet()) return;
-    WindowMessage m;
-    m.win = d->id;
-    m.value2 = ctl;
-    m.value3 = kFieldOutOfRange;
-    Raise(10, m);
+    RaiseEntryOutOfRange(d, ctl, byEnter);
     return;
   }
   c.committed = text;
@@ -542,10 +563,14 @@ void Connect(KitDialog* d, Control& c) {
     case CtlKind::kSpin:
       QObject::connect(static_cast<QSpinBox*>(c.widget), &QSpinBox::valueChanged, d,
                        [d, ctl](int) { RaiseFieldChanged(d, ctl); });
+      QObject::connect(static_cast<QSpinBox*>(c.widget), &QSpinBox::editingFinished, d,
+                       [d, ctl] { FinishSpinEntry(d, ctl); });
       break;
     case CtlKind::kDoubleSpin:
       QObject::connect(static_cast<QDoubleSpinBox*>(c.widget), &QDoubleSpinBox::valueChanged, d,
                        [d, ctl](double) { RaiseFieldChanged(d, ctl); });
+      QObject::connect(static_cast<QDoubleSpinBox*>(c.widget), &QDoubleSpinBox::editingFinished, d,
+                       [d, ctl] { FinishSpinEntry(d, ctl); });
       break;
     case CtlKind::kTree:
       QObject::connect(static_cast<QTreeWidget*>(c.widget), &QTreeWidget::currentItemChanged, d,

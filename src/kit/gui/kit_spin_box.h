@@ -5,14 +5,19 @@
 // so a dialog never learns that the entry was bad. These take any text:
 // text that is no number of the field stays shown, and the kit's reads
 // report it as unreadable (error 12) so the dialog's check can name the
-// field. A readable entry outside the range is refused and the spin shows
-// its value again, as for any ranged field.
+// field. A readable entry outside the range is refused as an edit field's
+// is: it stays shown as typed, a read gives the spin's value with error
+// kErrEntryOutOfRange, and the dialog hears of it as the focus leaves
+// (HoldsEntryOutOfRange), so its check names the range.
 #include <QDoubleSpinBox>
 #include <QLocale>
 #include <QSpinBox>
 
 #include <type_traits>
 #include <utility>
+
+#include "kit/base/kit_error.h"
+#include "kit/gui/gui_errors.h"
 
 namespace quelmar::kit {
 
@@ -34,15 +39,23 @@ class KitSpinBox : public Base {
 
   // What the spin holds now: false when the text shown is no number of the
   // spin; else `x` is the entry, or the spin's value when the entry lies
-  // outside the range (the spin goes back to it when the user leaves).
+  // outside the range (with error kErrEntryOutOfRange).
   bool Read(double& x) const {
     double typed = 0.0;
     x = static_cast<double>(this->value());
     if (!ReadSpinText(this->text(), kWhole, typed)) return false;
-    if (typed >= static_cast<double>(this->minimum()) &&
-        typed <= static_cast<double>(this->maximum()))
+    if (Within(typed))
       x = typed;
+    else
+      RecordKitError(kErrEntryOutOfRange);
     return true;
+  }
+
+  // Whether the text shown is a number of the spin outside its range: an
+  // entry refused and kept for the user to correct.
+  bool HoldsEntryOutOfRange() const {
+    double typed = 0.0;
+    return ReadSpinText(this->text(), kWhole, typed) && !Within(typed);
   }
 
   // A value put by the program replaces whatever was typed.
@@ -56,13 +69,12 @@ class KitSpinBox : public Base {
 
   Value valueFromText(const QString& text) const override {
     double x = 0.0;
-    unreadable_ = !ReadSpinText(text, kWhole, x);
+    // Text that is no number, or a number outside the range, stays shown.
+    unreadable_ = !ReadSpinText(text, kWhole, x) || !Within(x);
     if (unreadable_) {
       typed_ = text;
       return this->value();
     }
-    if (x < static_cast<double>(this->minimum()) || x > static_cast<double>(this->maximum()))
-      return this->value();  // refused: the spin shows its value again
     return static_cast<Value>(x);
   }
 
@@ -77,6 +89,10 @@ class KitSpinBox : public Base {
   }
 
  private:
+  bool Within(double x) const {
+    return x >= static_cast<double>(this->minimum()) && x <= static_cast<double>(this->maximum());
+  }
+
   mutable bool unreadable_ = false;
   mutable QString typed_;
 };

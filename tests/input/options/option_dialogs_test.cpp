@@ -140,6 +140,43 @@ TEST_F(AnalysisOptionsDialogTest, EnglishLengthsAndReadOnlyEditorFromTheModelVie
   EXPECT_EQ(store->NodeDepths(1), before(1));
 }
 
+// The manual element count's spin takes 5 to 300: a count outside is
+// refused as the focus leaves and at Apply and OK, naming the range, and
+// stays as typed with the mesh unchanged; put back within, it is taken.
+TEST_F(AnalysisOptionsDialogTest, AManualElementCountOutsideItsSpinsRangeIsRefusedAndKept) {
+  for (const char* typed : {"4", "301"}) {
+    SCOPED_TRACE(typed);
+    store->Options.MeshGenerationMode = kMeshManual;
+    store->Options.PileElementCount = 10;
+    Open(AnalysisOptionsDialog());
+    ASSERT_EQ(store->Options.PileElementCount, 10);
+    const std::size_t boxes = KitTest::MessageBoxes().size();
+    KitTest::AnswerMessageBox(1);
+    ASSERT_TRUE(KitTest::Type(104, kManualElementCountField, typed));
+    Deliver({&AnalysisOptionsDialog()});
+    for (const int button : {kAnalysisOptionsApplyButton, kAnalysisOptionsOkButton}) {
+      KitTest::AnswerMessageBox(1);
+      Press(AnalysisOptionsDialog(), button);
+    }
+    ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 3);
+    for (std::size_t i = boxes; i < boxes + 3; ++i) {
+      EXPECT_EQ(KitTest::MessageBoxes()[i].text,
+                "Number of pile elements must be a whole number at least 5 and at most 300.");
+      EXPECT_EQ(KitTest::MessageBoxes()[i].title, "Analysis Options");
+    }
+    EXPECT_TRUE(KitTest::DialogShown(104));
+    EXPECT_EQ(KitTest::FieldText(104, kManualElementCountField), typed);
+    EXPECT_EQ(store->Options.PileElementCount, 10);
+    // Put back within the range, the count is taken.
+    ASSERT_TRUE(KitTest::Type(104, kManualElementCountField, "12"));
+    Deliver({&AnalysisOptionsDialog()});
+    Press(AnalysisOptionsDialog(), kAnalysisOptionsOkButton);
+    EXPECT_EQ(KitTest::MessageBoxes().size(), boxes + 3);
+    EXPECT_FALSE(KitTest::DialogShown(104));
+    EXPECT_EQ(store->Options.PileElementCount, 12);
+  }
+}
+
 class OptionDialogTest : public InputDialogTest {};
 
 TEST_F(OptionDialogTest, AnalysisSettingInFeet) {
@@ -205,32 +242,21 @@ TEST_F(OptionDialogTest, TextThatIsNoNumberIsRefusedNamingTheField) {
   }
 }
 
-// "Maximum load steps" takes 100 to 2000. An entry just outside either end
-// is refused as a spin refuses: it shows its value again as the focus
-// leaves, and OK stores that value. Each end is stored.
-TEST_F(OptionDialogTest, MaximumLoadStepsTakesOneHundredToTwoThousand) {
-  struct Case {
-    const char* typed;
-    const char* shown;  // once the focus has left
-    int stored;
-  };
-  const Case cases[] = {{"99", "500", 500},
-                        {"100", "100", 100},
-                        {"1800", "1800", 1800},
-                        {"2000", "2000", 2000},
-                        {"2001", "500", 500}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+// "Maximum load steps" takes 100 to 1500, the most steps a run keeps: each
+// end is stored (entries outside are refused, below).
+TEST_F(OptionDialogTest, MaximumLoadStepsTakesOneHundredToFifteenHundred) {
+  for (const char* typed : {"100", "1500"}) {
+    SCOPED_TRACE(typed);
     store->Options.MaxLoadSteps = 500;
     Open(AnalysisSettingDialog());
-    ASSERT_TRUE(KitKeys::TypeKeys(235, 1044, c.typed));
+    ASSERT_TRUE(KitKeys::TypeKeys(235, 1044, typed));
     KitTest::Drain();
-    EXPECT_EQ(KitTest::FieldText(235, 1044), c.shown);
+    EXPECT_EQ(KitTest::FieldText(235, 1044), typed);
     const std::size_t boxes = KitTest::MessageBoxes().size();
     Press(AnalysisSettingDialog(), 1599);
     EXPECT_EQ(KitTest::MessageBoxes().size(), boxes);
     EXPECT_FALSE(KitTest::DialogShown(235));
-    EXPECT_EQ(store->Options.MaxLoadSteps, c.stored);
+    EXPECT_EQ(store->Options.MaxLoadSteps, std::stoi(typed));
   }
 }
 
@@ -277,6 +303,25 @@ TEST_F(OptionDialogTest, EntryOutOfRangeIsRefusedAndStaysAsTyped) {
        {1595},
        "Minimum strength reduction factor must be at least 0.05.",
        "SRA Option"},
+      // The spin of the load steps refuses as the edit fields do.
+      {AnalysisSettingDialog(),
+       1044,
+       "99",
+       {1598, 1599},
+       "Maximum number of load steps must be a whole number at least 100 and at most 1500.",
+       "Analysis Setting"},
+      {AnalysisSettingDialog(),
+       1044,
+       "1501",
+       {1598, 1599},
+       "Maximum number of load steps must be a whole number at least 100 and at most 1500.",
+       "Analysis Setting"},
+      {AnalysisSettingDialog(),
+       1044,
+       "2001",
+       {1598},
+       "Maximum number of load steps must be a whole number at least 100 and at most 1500.",
+       "Analysis Setting"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
@@ -305,6 +350,7 @@ TEST_F(OptionDialogTest, EntryOutOfRangeIsRefusedAndStaysAsTyped) {
     EXPECT_EQ(KitTest::SelectedText(c.module.Dialog, c.field), c.typed);
     EXPECT_EQ(KitTest::FocusField(c.module.Dialog), c.field);
     EXPECT_EQ(store->Options.MaxDeflection, before->Options.MaxDeflection);
+    EXPECT_EQ(store->Options.MaxLoadSteps, before->Options.MaxLoadSteps);
     EXPECT_EQ(store->Settlement.FlexibilityFactorMs, before->Settlement.FlexibilityFactorMs);
     EXPECT_EQ(store->Settlement.BaseStiffnessEb, before->Settlement.BaseStiffnessEb);
     EXPECT_EQ(store->Special.StrengthReductionMinimum, before->Special.StrengthReductionMinimum);

@@ -210,8 +210,9 @@ TEST_F(DialogTest, ListsAndCombos) {
 // event. Text that is no number of the field stays as typed, with no event,
 // and a read reports it (error 12) with the value of the last entry, so a
 // dialog's check can name the field and a dialog that does not check loses
-// nothing. Spins alike: Qt's own would drop the "x" of "0x10" and read "1,5"
-// as 15.
+// nothing. Spins alike, a number outside an integer spin's range kept as
+// an edit's: Qt's own would drop the "x" of "0x10", read "1,5" as 15 and
+// put its value back over 21.
 TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedAndKept) {
   WDialogPutDouble(1003, 10.0);
   WDialogPutInteger(1004, 7);
@@ -233,7 +234,8 @@ TEST_F(DialogTest, EntriesOutsideTheRangeAreRefusedAndKept) {
       {1004, "51", kKept, 7.0},
       {1004, "0x10", kUnreadable, 7.0},
       {1004, "50", kAccepted, 50.0},
-      {1015, "21", kReverted, 12.0},
+      {1015, "21", kKept, 12.0},  // above 20
+      {1015, "-1", kKept, 12.0},  // below 0
       {1015, "1,5", kUnreadable, 12.0},
       {1015, "0x10", kUnreadable, 12.0},
       {1015, "1.5", kUnreadable, 12.0},

@@ -3,15 +3,15 @@
 // carried through hidden fields.
 #include <string>
 
+#include "model/input_value_rules.h"
 #include "model/model_store.h"
 #include "model/unit_table.h"
 
 namespace quelmar {
 
-// The range of "Maximum load steps". A run keeps the history of at most
-// the first 1500 steps (BoundedMaxLoadSteps), whatever the setting.
-inline constexpr int kMinLoadStepsSetting = 100;
-inline constexpr int kMaxLoadStepsSetting = 2000;
+// The range of "Maximum load steps": the rule a run applies too.
+inline constexpr int kMinLoadStepsSetting = static_cast<int>(input_rules::kMaxLoadSteps.Low);
+inline constexpr int kMaxLoadStepsSetting = static_cast<int>(input_rules::kMaxLoadSteps.High);
 
 struct AnalysisSettingForm {
   int MaxLoadSteps = 1500;

@@ -36,7 +36,7 @@ TEST(AnalysisSettingForm, LoadStepsHeldToTheSettingsRange) {
     int stored, shown, typed, kept;
   };
   const Case cases[] = {
-      {2000, 2000, 1800, 1800}, {1800, 1800, 2000, 2000}, {5000, 2000, 2001, 2000},
+      {1500, 1500, 1400, 1400}, {1400, 1400, 1500, 1500}, {5000, 1500, 1501, 1500},
       {50, 100, 99, 100},       {100, 100, 100, 100},
   };
   for (const Case& c : cases) {
