@@ -270,7 +270,8 @@ constexpr double kReadApartDigits = 4.0;
 
 // `besideFirst`: a number that fits its stretch only much smaller stands
 // beside the column with its layer's number; else (where the column cannot
-// hold them all) it is made smaller on its stretch, down to the floor.
+// hold them all at a legible step) it is made smaller on its stretch, down
+// to the floor.
 std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
                                                   const GroundProfileFrame& f, float lengthFactor,
                                                   float toe, const std::vector<GapBox>& others,
@@ -382,7 +383,8 @@ bool HoldsAll(const BesideColumn& column, const std::vector<BesideEntry>& entrie
 // `ceiling`: where the shear's text above the ground ends, less a
 // clearance (infinite where it does not reach the layers' numbers): the
 // entries start under it, so that none stands on the shear's line to be
-// read as its value, where the column holds them all so.
+// read as its value, where the column holds them all so at the size it
+// has without it.
 BesideColumn LayOutBesideColumn(const GroundProfileFrame& f,
                                 const std::vector<BesideEntry>& entries, double ceiling) {
   const KitGauge g(f);
@@ -392,17 +394,25 @@ BesideColumn LayOutBesideColumn(const GroundProfileFrame& f,
     return PlaceBesideColumn(g, StandardProfileFont(f), 0.9f * f.HalfWidth + 2.0 * blank,
                              PictureRightEdge(g), f.TopLevel - f.DepthExtent, highest, entries);
   };
+  BesideColumn free = place(top);
   if (ceiling < top) {
     BesideColumn under = place(ceiling);
-    if (HoldsAll(under, entries)) return under;
+    if (HoldsAll(under, entries) && under.font.height >= free.font.height * (1.0 - 1e-9))
+      return under;
   }
-  return place(top);
+  return free;
 }
 
-// Whether the column beside holds every entry with its thickness.
+// Whether the column beside holds every entry with its thickness at one of
+// the legible steps (not smaller, down to the floor itself: a thickness
+// then rather stands smaller on its own stretch).
 bool BesideColumnHoldsAll(const GroundProfileFrame& f, const std::vector<BesideEntry>& entries,
                           double ceiling) {
-  return HoldsAll(LayOutBesideColumn(f, entries, ceiling), entries);
+  const BesideColumn column = LayOutBesideColumn(f, entries, ceiling);
+  const ProfileFont standard = StandardProfileFont(f);
+  const std::vector<double> steps = LegibleScales(KitGauge(f), standard);
+  const double least = steps.empty() ? 1.0 : steps.back();
+  return HoldsAll(column, entries) && column.font.height >= least * standard.height * (1.0 - 1e-9);
 }
 
 // The numbers of bands too thin to hold them, and the thicknesses whose
