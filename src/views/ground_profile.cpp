@@ -268,14 +268,14 @@ constexpr float kThicknessLineX = 0.65f;
 // its line that it would otherwise be read with.
 constexpr double kReadApartDigits = 4.0;
 
-// The width of a pane (pixels across the picture's user units) from which
-// the column beside the profile holds the thicknesses of a profile's many
-// layers.
-constexpr double kRoomyPanePixels = 1000.0;
-
+// `besideFirst`: a number that fits its stretch only much smaller stands
+// beside the column with its layer's number; else (where the column cannot
+// hold them all at a legible step) it is made smaller on its stretch, down
+// to the floor.
 std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
                                                   const GroundProfileFrame& f, float lengthFactor,
-                                                  float toe, const std::vector<GapBox>& others) {
+                                                  float toe, const std::vector<GapBox>& others,
+                                                  bool besideFirst) {
   std::vector<ThicknessNumber> numbers;
   if (!FlagOn(v.Options.ShowLayerThickness)) return numbers;
   const ModelStore& s = v.Store;
@@ -323,20 +323,15 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
     const ProfileFont font = smallSize ? SmallProfileFont(f) : StandardProfileFont(f);
     const double middle = 0.5 * (drawn.top + stretchBottom);
     // Turned at about the size of the other thicknesses, else flat beside
-    // the line; only where neither fits, turned smaller down to the floor
-    // (a window too small for the column beside it to hold them all).
+    // the line at that size; only where neither fits and the column beside
+    // cannot take it, smaller down to the floor.
     n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines, true);
     if (!n.along.shown)
       n.flat =
           PlaceFlatBeside(g, font, n.text, x, -1, stretchBottom, drawn.top, lines, readWith, true);
-    // On a window where even the smallest step stays legible the column
-    // beside has room: a number that fits its stretch only much smaller
-    // stands there. On a smaller one it is made smaller, flat off its
-    // stretch's middle (above or below a text in the way) or turned.
-    const bool roomy = LegibleScales(g, font).size() == kProfileTextScales.size() &&
-                       g.PixelWidth() > 0.0 &&
-                       2.0 * f.HalfWidth / g.PixelWidth() >= kRoomyPanePixels;
-    if (!n.OnItsLine() && !roomy) {
+    // Smaller: flat off its stretch's middle (above or below a text in the
+    // way), else turned.
+    if (!n.OnItsLine() && !besideFirst) {
       const FlatLinesPlace off =
           PlaceLinesBeside(g, font, {n.text}, x, -1, stretchBottom, drawn.top, lines, readWith);
       if (off.shown) n.flat = {true, off.scale, off.font, off.xs.front(), off.ys.front()};
@@ -377,23 +372,62 @@ void WriteBandText(const ProfileTextGauge& g, double left, double right, const B
 // `blockCeiling`, `numberCeiling`: where the texts above the ground that
 // reach over the layer blocks and the layer numbers end, less a clearance;
 // a block or a number starts no higher.
+// Whether every entry beside the column stands, with its thickness.
+bool HoldsAll(const BesideColumn& column, const std::vector<BesideEntry>& entries) {
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (!column.places[k].shown || (!entries[k].thickness.empty() && !column.withThickness[k]))
+      return false;
+  return true;
+}
+
+// `ceiling`: where the shear's text above the ground ends, less a
+// clearance (infinite where it does not reach the layers' numbers): the
+// entries start under it, so that none stands on the shear's line to be
+// read as its value, where the column holds them all so at the size it
+// has without it.
+BesideColumn LayOutBesideColumn(const GroundProfileFrame& f,
+                                const std::vector<BesideEntry>& entries, double ceiling) {
+  const KitGauge g(f);
+  const double blank = BlankWidth(g, StandardProfileFont(f));
+  const double top = f.WindowTop - ClearanceY(g, StandardProfileFont(f));
+  const auto place = [&](double highest) {
+    return PlaceBesideColumn(g, StandardProfileFont(f), 0.9f * f.HalfWidth + 2.0 * blank,
+                             PictureRightEdge(g), f.TopLevel - f.DepthExtent, highest, entries);
+  };
+  BesideColumn free = place(top);
+  if (ceiling < top) {
+    BesideColumn under = place(ceiling);
+    if (HoldsAll(under, entries) && under.font.height >= free.font.height * (1.0 - 1e-9))
+      return under;
+  }
+  return free;
+}
+
+// Whether the column beside holds every entry with its thickness at one of
+// the legible steps (not smaller, down to the floor itself: a thickness
+// then rather stands smaller on its own stretch).
+bool BesideColumnHoldsAll(const GroundProfileFrame& f, const std::vector<BesideEntry>& entries,
+                          double ceiling) {
+  const BesideColumn column = LayOutBesideColumn(f, entries, ceiling);
+  const ProfileFont standard = StandardProfileFont(f);
+  const std::vector<double> steps = LegibleScales(KitGauge(f), standard);
+  const double least = steps.empty() ? 1.0 : steps.back();
+  return HoldsAll(column, entries) && column.font.height >= least * standard.height * (1.0 - 1e-9);
+}
+
 // The numbers of bands too thin to hold them, and the thicknesses whose
 // stretch holds none, right of the column, each tied to the middle of its
 // band by a leader (PlaceBesideColumn); left out where they would run past
 // the column's foot.
-void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideEntry>& entries) {
+void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideEntry>& entries,
+                          double ceiling) {
   if (entries.empty()) return;
   const KitGauge g(f);
   const float H = f.HalfWidth;
-  const double foot = f.TopLevel - f.DepthExtent;
-  const double blank = BlankWidth(g, StandardProfileFont(f));
-  const double edge = PictureRightEdge(g);
-  const BesideColumn column =
-      PlaceBesideColumn(g, StandardProfileFont(f), 0.9f * H + 2.0 * blank, edge, foot,
-                        f.WindowTop - ClearanceY(g, StandardProfileFont(f)), entries);
-  // The leader stops clear of its number, however small the font.
-  const double leaderEnd =
-      column.numberX - std::max(0.5 * BlankWidth(g, column.font), 2.0 * g.PixelWidth());
+  const BesideColumn column = LayOutBesideColumn(f, entries, ceiling);
+  // The leader ends a blank short of its number, however small the font:
+  // one that touches it reads as the number's sign.
+  const double leaderEnd = column.numberX - BlankWidth(g, column.font) - 2.0 * g.PixelWidth();
   IGrTextAngle(0.0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!column.places[k].shown) continue;
@@ -413,9 +447,60 @@ void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideE
   }
 }
 
+// Each layer's number in its band, and the entries beside the column: the
+// numbers of bands that hold neither form of it and the thicknesses whose
+// stretch holds none. `numberCeiling` as for DrawSoilLayers.
+struct LayerNumbers {
+  std::vector<BandText> inBand;  // one a layer; none shown without the names
+  std::vector<BesideEntry> beside;
+  double ceiling = 0.0;  // numberCeiling: the column beside keeps under it too
+};
+
+LayerNumbers LayOutLayerNumbers(const ModelViewContext& v, const GroundProfileFrame& f,
+                                float lengthFactor, double numberCeiling,
+                                const std::vector<ThicknessNumber>& thickness) {
+  const ModelStore& s = v.Store;
+  const float H = f.HalfWidth;
+  const KitGauge g(f);
+  const ProfileFont standard = StandardProfileFont(f);
+  const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
+  const WaterMark mark = WaterTableMarkOf(s, f, lengthFactor);
+  const WaterMark* water = FlagOn(v.Options.ShowWaterTable) ? &mark : nullptr;
+  const bool name = FlagOn(v.Options.ShowLayerName);
+  LayerNumbers numbers;
+  numbers.ceiling = numberCeiling;
+  numbers.inBand.resize(bands.size());
+  for (int i = 1; i <= LayerCount(s); ++i) {
+    const double top = bands[static_cast<std::size_t>(i - 1)].top;
+    const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
+    const double boxTop = top - std::max<double>(0.005f * f.Span, NearClearanceY(g, standard));
+    BesideEntry entry;
+    if (name) {
+      // The number alone where "Layer No" does not fit, on one line or over
+      // the number (never broken between its words); beside the column
+      // where the band holds neither.
+      BandText& number = numbers.inBand[static_cast<std::size_t>(i - 1)];
+      number =
+          FitBandText(g, standard, 0.675f * H, 0.9f * H, std::min(boxTop, numberCeiling), bottom,
+                      {{"Layer No " + IntegerToString(i, "(I3)") + " #"},
+                       {FormatTrimmedInteger(i, "(I10)") + " #"}},
+                      water, 2);
+      if (!number.shown) entry.number = FormatTrimmedInteger(i, "(I10)");
+    }
+    for (const ThicknessNumber& t : thickness)
+      if (t.layer == i && !t.OnItsLine()) entry.thickness = t.text;
+    if (!entry.number.empty() || !entry.thickness.empty()) {
+      // A thickness beside the column goes with its layer's number.
+      if (name && entry.number.empty()) entry.number = FormatTrimmedInteger(i, "(I10)");
+      entry.wanted = 0.5 * (top + bottom);
+      numbers.beside.push_back(entry);
+    }
+  }
+  return numbers;
+}
+
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
-                    int highlightedLayer, double blockCeiling, double numberCeiling,
-                    const std::vector<ThicknessNumber>& thickness,
+                    int highlightedLayer, double blockCeiling, const LayerNumbers& numbers,
                     const std::vector<GapBox>& toeBox) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
@@ -446,8 +531,6 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
-  // The bands whose number or thickness finds no room on them.
-  std::vector<BesideEntry> beside;
   for (int i = 1; i <= LayerCount(s); ++i) {
     const double top = bands[static_cast<std::size_t>(i - 1)].top;
     const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
@@ -490,8 +573,8 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     UseColour(kBlack);
     IGrTextAlign(0);
     if (!versions.empty()) {
-      const double left = 0.75f * -H, blockTop = std::min<double>(boxTop, blockCeiling);
-      double right = 0.15f * -H;
+      const double blockTop = std::min<double>(boxTop, blockCeiling);
+      double left = 0.75f * -H, right = 0.15f * -H;
       BandText block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
       // A block that would meet the toe's level, written left of the pile,
       // ends a blank short of it.
@@ -505,31 +588,18 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
           right = std::min(box.x1, box.x2) - apart;
           block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
         }
+      // A band that holds none of them keeps its layer's shortest version
+      // (its name) on fewer lines, from a blank inside the band's left edge.
+      if (!block.shown) {
+        left = -H + W + BlankWidth(g, standard);
+        block = FitBandText(g, standard, left, right, blockTop, bottom, {versions.back()}, water);
+      }
       WriteBandText(g, left, right, block);
     }
-    BesideEntry besideEntry;
-    if (name) {
-      // The number alone where "Layer No" does not fit, on one line or over
-      // the number (never broken between its words); beside the column
-      // where the band holds neither.
-      const BandText number =
-          FitBandText(g, standard, 0.675f * H, 0.9f * H, std::min(boxTop, numberCeiling), bottom,
-                      {{"Layer No " + IntegerToString(i, "(I3)") + " #"},
-                       {FormatTrimmedInteger(i, "(I10)") + " #"}},
-                      water, 2);
-      WriteBandText(g, 0.675f * H, 0.9f * H, number);
-      if (!number.shown) besideEntry.number = FormatTrimmedInteger(i, "(I10)");
-    }
-    for (const ThicknessNumber& t : thickness)
-      if (t.layer == i && !t.OnItsLine()) besideEntry.thickness = t.text;
-    if (!besideEntry.number.empty() || !besideEntry.thickness.empty()) {
-      // A thickness beside the column goes with its layer's number.
-      if (name && besideEntry.number.empty()) besideEntry.number = FormatTrimmedInteger(i, "(I10)");
-      besideEntry.wanted = 0.5 * (top + bottom);
-      beside.push_back(besideEntry);
-    }
+    if (name)
+      WriteBandText(g, 0.675f * H, 0.9f * H, numbers.inBand[static_cast<std::size_t>(i - 1)]);
   }
-  WriteBesideTheColumn(f, beside);
+  WriteBesideTheColumn(f, numbers.beside, numbers.ceiling);
   StandardFont(f);
 }
 
@@ -1089,10 +1159,18 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     IGrTextExtent(ElevationTitle(v), w, h);
     blockCeiling = ElevationTitleLevel(v, f) - 0.5 * h - ClearanceY(g, standard);
   }
-  const std::vector<ThicknessNumber> thickness =
-      LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes);
+  // The thicknesses that fit their stretches only much smaller stand beside
+  // the column with their layers' numbers; where it cannot hold them all,
+  // they are made smaller on their stretches instead.
+  std::vector<ThicknessNumber> thickness =
+      LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes, true);
+  LayerNumbers layerNumbers = LayOutLayerNumbers(v, f, lengthFactor, numberCeiling, thickness);
+  if (!BesideColumnHoldsAll(f, layerNumbers.beside, numberCeiling)) {
+    thickness = LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes, false);
+    layerNumbers = LayOutLayerNumbers(v, f, lengthFactor, numberCeiling, thickness);
+  }
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
-                 numberCeiling, thickness, toeBox);
+                 layerNumbers, toeBox);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.

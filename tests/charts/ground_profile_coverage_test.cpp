@@ -42,6 +42,12 @@ struct Project {
   double water = 0.0;  // m
   bool cpt = false;
   double shear = 1000.0;  // kN at the head
+  int rock = 0;           // the last layers of rock
+  // Too many thin layers for the smallest panes: on a 1024 x 640 screen the
+  // bands and the column beside hold most thicknesses but not every one
+  // (nor every line of a section among them), and on a narrow pane a
+  // section's line or a thickness made small may touch a layer line.
+  bool crowded = false;
 };
 
 const std::vector<Project>& Projects() {
@@ -77,6 +83,21 @@ const std::vector<Project>& Projects() {
        0.0,
        false,
        800.0},
+      {"a 42 m pile of four sections in 26 layers, rock below, the water on a boundary",
+       {1.2, 2.5, 0.6, 3.0, 1.5, 0.8, 2.8, 0.4, 1.9, 3.8, 0.7, 1.1, 2.6,
+        0.5, 4.0, 1.3, 0.9, 2.2, 0.6, 3.4, 1.0, 0.3, 2.7, 1.6, 2.0, 5.0},
+       {kSectionPipe, kSectionHStrongAxis, kSectionCircular, kSectionRectangular},
+       {10.0, 12.0, 10.0, 10.0},
+       1.2 + 2.5 + 0.6 + 3.0,
+       false,
+       1000.0,
+       5,
+       true},
+      {"the water inside a 3.8 m band of a 56 m profile, a 1.5 m band among thicker ones",
+       {1.0, 1.5, 3.8, 2.5, 3.0, 1.5, 8.0, 12.0, 18.0, 4.7},
+       {kSectionPipe},
+       {50.0},
+       4.5},
   };
   return projects;
 }
@@ -112,7 +133,14 @@ std::unique_ptr<ModelStore> StoreOf(const Project& p, int unitSystem) {
   auto store = SixCaseProject(kUnitsSI);
   store->Options.UnitSystem = unitSystem;
   store->LoadCases.Count = 1;
+  // Weak and strong rock, of the default sets.
+  const PyMaterialSet rocks[] = {store->MaterialSets(14), store->MaterialSets(15)};
   SetProfileLayers(*store, p.layers, p.water, LayerName);
+  const int n = store->Layers.Count;
+  for (int k = n - p.rock + 1; k <= n; ++k) {
+    store->MaterialSets(k) = rocks[k % 2];
+    store->MaterialSets(k).Name = "Weathered sandstone " + std::to_string(k);
+  }
   SetSections(*store, p);
   store->LoadCases(1).ShearOrDeflection = p.shear;
   if (p.cpt) AddHarbourSounding(*store);
@@ -397,6 +425,65 @@ void ExpectTextsOffLines(const DisplayList& list, int width, int height,
   }
 }
 
+// Every layer's name where its band could hold it at the legible floor on
+// two lines (a long name on a narrow window) with the clearances above and
+// below them: four lines of it high, or five where the water's line runs
+// through the band or along its bottom (its symbol stands in the band above
+// the line).
+// A name may be broken over lines, or written smaller, but never given up
+// while there is that room. `device` is the picture's pixels to a device
+// pixel (a point on the page).
+void ExpectNamesHeld(const DisplayList& list, int height, const ModelStore& s,
+                     double device = 1.0) {
+  std::vector<double> pixels;
+  for (const GrPrimitive& item : list.items) {
+    if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
+        std::fabs(item.user[0].x - (-42.5)) > 1e-3)
+      continue;
+    double lo = 1.0, hi = 0.0;
+    for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
+    pixels.push_back((hi - lo) * height);
+  }
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(s.Layers.Count));
+  const std::string flowing = HeldTexts(list).flowing;
+  const double water = s.Site.WaterTableDepth;
+  double top = 0.0;
+  for (int k = 1; k <= s.Layers.Count; ++k) {
+    const double bottom = top + s.Layers(k).Thickness;
+    const bool watered = water > top && water <= bottom;
+    const double needed = (watered ? 5.0 : 4.0) * kProfileTextFloorPixels * device;
+    const std::string name = "Name: " + s.MaterialSets(k).Name.Trimmed() + " ";
+    if (pixels[static_cast<std::size_t>(k - 1)] >= needed)
+      EXPECT_NE(flowing.find(name), std::string::npos)
+          << "layer " << k << " lost its name in a band of "
+          << pixels[static_cast<std::size_t>(k - 1)] << " px" << (watered ? " with the water" : "");
+    top = bottom;
+  }
+}
+
+// No leader ends within a blank of a layer number beside the column: one
+// that touches its number reads as its sign ("-11"), beside a ruler of
+// negative elevations. A leader is a dark grey line from the column's right
+// edge.
+void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int height) {
+  std::vector<MeasuredText> numbers;
+  for (const GrPrimitive& item : list.items)
+    if (item.kind == GrKind::kText && item.style.rgb == KitRgb(0, 0, 0) && IsNumber(item.text))
+      numbers.push_back(MeasureText(item, width, height));
+  for (const GrPrimitive& item : list.items) {
+    if (item.kind != GrKind::kPolyline || item.style.rgb != KitRgb(60, 60, 60) ||
+        item.user.size() != 2 || std::fabs(item.user[0].x - 45.0) > 1e-3 ||
+        !(item.user[1].x > item.user[0].x))
+      continue;
+    const double x = item.device[1].x * width, y = (1.0 - item.device[1].y) * height;
+    for (const MeasuredText& n : numbers)
+      if (!n.ink.Empty())
+        EXPECT_GE(DistanceToBox(BoxOfInk(n.ink), x, y), n.blank)
+            << "a leader ends " << DistanceToBox(BoxOfInk(n.ink), x, y) << " px from \"" << n.text
+            << "\"";
+  }
+}
+
 class GroundProfileCoverageTest : public PlotsTest,
                                   public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -435,7 +522,16 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     SCOPED_TRACE(target.name);
     const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
     ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
-    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
+    const bool crowdedPane = project.crowded && target.width < 1000;
+    if (crowdedPane)
+      ExpectTextsOnPlainGround(picture.list, picture.width, picture.height,
+                               [&](const GrPrimitive& p) {
+                                 for (int i = 1; i <= store->Sections.Count; ++i)
+                                   if (p.style.rgb == store->Sections(i).Colour) return false;
+                                 return p.style.rgb != KitRgb(131, 0, 0);
+                               });
+    else
+      ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
     // On the pane at 1366 x 768 and maximised: everything the page has.
     // On a narrower pane (a 1024 x 640 screen, a window on half a screen)
     // every layer's number and thickness, and every section's dimensions
@@ -446,6 +542,10 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     if (target.width < 1000) {
       demand.kinds = false;
       demand.wrapped = true;
+    }
+    if (crowdedPane && target.height < 500) {
+      demand.sections = false;
+      demand.thickness = std::numeric_limits<double>::infinity();
     }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectNoNameReadWithANumber(picture.list, picture.width, picture.height);
@@ -461,10 +561,15 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       EXPECT_NE(HeldTexts(picture.list).flowing.find("Name: " + LayerName(waterBand) + " "),
                 std::string::npos)
           << "layer " << waterBand << " lost its name to the water line";
-    // Maximised: every thickness on its line at about the others' size.
-    if (target.width >= 1500)
+    // Maximised, and for a profile of few layers on every pane but one made
+    // narrow after it opened larger (the column beside holds what its bands
+    // do not): every thickness, turned or flat, at about the others' size.
+    if (target.width >= 1500 ||
+        (project.layers.size() <= 10 && target.width >= target.openWidth / 2 + 100))
       ExpectThicknessesAtTheirSize(picture.list, picture.height, promised, units);
     ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
+    ExpectNamesHeld(picture.list, picture.height, *store);
+    ExpectLeadersClearOfNumbers(picture.list, picture.width, picture.height);
     // No text below the legible floor, the ruler's numbers neither.
     for (const GrPrimitive& item : picture.list.items)
       if (item.kind == GrKind::kText) {
@@ -479,6 +584,14 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       page, std::string(project.name) + "_page_" + (unitSystem == kUnitsSI ? "SI" : "English"));
   ExpectTextsApartAndInside(page.list, page.width, page.height);
   ExpectProfileTextsOnPlainGround(page.list, page.width, page.height, *store);
+  ExpectNamesHeld(page.list, page.height, *store, kProfilePagePixelsPerPoint);
+  ExpectLeadersClearOfNumbers(page.list, page.width, page.height);
+  for (const GrPrimitive& item : page.list.items)
+    if (item.kind == GrKind::kText) {
+      EXPECT_GE(item.font.cellHeight * page.height,
+                kProfileTextFloorPixels * kProfilePagePixelsPerPoint - 1e-6)
+          << "\"" << item.text << "\" on the page";
+    }
   if (project.cpt) ExpectOverlayWhole(page.list, options.CptProfileColour);
 }
 

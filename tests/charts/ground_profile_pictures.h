@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "chart_text_check.h"
@@ -91,6 +92,8 @@ inline const std::vector<ProfileTarget>& ScreenTargets() {
   static const std::vector<ProfileTarget> targets = {
       {"pane_1366x768", 1078, 591, 1078, 591},
       {"maximised", 1520, 908, 1078, 591},
+      // The window made a little smaller than it opened.
+      {"pane_1024x616", 1024, 616, 1078, 591},
       {"pane_1024x640", 736, 463, 736, 463},
       {"maximised_1024x640", 810, 490, 645, 360},
       // The window made narrower beside another, at the screen's height:
@@ -118,14 +121,41 @@ inline ProfilePicture DrawProfilePane(const ModelStore& store, const UnitTable& 
   return p;
 }
 
-// The report's page at two pixels to a point, its title box drawn after
-// the picture.
+// A folder of its own for the files one printed page writes, removed with
+// them when it goes: the plot file asks before it replaces a file, so two
+// pages never share a name, whether the cases run in one process or each in
+// its own.
+class PageFolder {
+ public:
+  PageFolder() {
+    static int made = 0;
+    path_ = quelmar::ProcessTempPath("quelmar_ground_profile_page_" + std::to_string(++made));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~PageFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  PageFolder(const PageFolder&) = delete;
+  PageFolder& operator=(const PageFolder&) = delete;
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The report's page is drawn at two pixels to a point (the page's device
+// pixel, in which its texts' floor is given).
+inline constexpr int kProfilePagePixelsPerPoint = 2;
+
+// The report's page, its title box drawn after the picture.
 inline ProfilePicture DrawProfilePage(const ModelStore& store, const UnitTable& units,
                                       const ModelViewDisplayOptions& options) {
-  constexpr int kPagePixelsPerPoint = 2, kPrintMarginPt = 20;
+  constexpr int kPagePixelsPerPoint = kProfilePagePixelsPerPoint, kPrintMarginPt = 20;
   ProfilePicture p;
-  const std::string pdf = quelmar::ProcessTempPath("quelmar_ground_profile_page", ".pdf").string();
-  KitTest::AnswerHardcopyOptions(kDriverPrinter, pdf);
+  const PageFolder folder;
+  KitTest::AnswerHardcopyOptions(kDriverPrinter, folder.File("profile.pdf"));
   if (WHardcopyOptions() != 1) return p;
   IGrInit("HP");
   for (int margin : {34, 35, 36, 37}) IGrHardcopyOption(margin, kPrintMarginPt);

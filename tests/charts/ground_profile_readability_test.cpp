@@ -11,7 +11,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +31,6 @@
 #include "views/core/area_text_scale.h"
 #include "views/core/ground_profile_texts.h"
 #include "views/ground_profile.h"
-#include "process_temp_path.h"
 
 namespace quelmar::testing {
 namespace {
@@ -277,10 +275,6 @@ void ExpectSectionTextsInTheSection(const DisplayList& list, const ModelStore& s
   }
 }
 
-std::string PdfFile() {
-  return quelmar::ProcessTempPath("quelmar_ground_profile_readability", ".pdf").string();
-}
-
 class GroundProfileReadabilityTest
     : public PlotsTest,
       public ::testing::WithParamInterface<std::tuple<int, int, Target>> {};
@@ -308,7 +302,8 @@ TEST_P(GroundProfileReadabilityTest, TextsInTheirPlacesApartAndInside) {
   DisplayList list;
   int width = 0, height = 0;
   if (target == Target::kPage) {
-    KitTest::AnswerHardcopyOptions(kDriverPrinter, PdfFile());
+    const PageFolder folder;
+    KitTest::AnswerHardcopyOptions(kDriverPrinter, folder.File("profile.pdf"));
     ASSERT_EQ(WHardcopyOptions(), 1);
     IGrInit("HP");
     for (int margin : {34, 35, 36, 37}) IGrHardcopyOption(margin, kPrintMarginPt);

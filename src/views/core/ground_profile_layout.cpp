@@ -282,58 +282,81 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
   column.numberX = numberX;
   std::vector<double> wanted;
   for (const BesideEntry& e : entries) wanted.push_back(e.wanted);
-  // Each thickness on its number's line, else under it; at the floor, where
-  // even that leaves entries without room, the thicknesses are given up.
-  enum class Thickness { kBeside, kUnder, kNone };
-  const std::vector<double> scales = LegibleScales(g, font);
-  for (const Thickness way : {Thickness::kBeside, Thickness::kUnder, Thickness::kNone}) {
-    for (double scale : scales) {
-      const ProfileFont scaled = font.Scaled(scale);
-      double w = 0.0, h = 0.0;
-      g.Extent(scaled, "0", w, h);
-      const double blank = BlankWidth(g, scaled), pitch = h + 0.5 * NearClearanceY(g, scaled);
-      double widest = 0.0;
-      for (const BesideEntry& e : entries) {
-        double nw = 0.0, nh = 0.0;
-        g.Extent(scaled, e.number, nw, nh);
-        widest = std::max(widest, nw);
-      }
-      column.font = scaled;
-      // Under its number, a thickness stands a blank in where that fits,
-      // which ties it to the number above rather than to the one below.
-      double widestThickness = 0.0;
-      for (const BesideEntry& e : entries) {
-        double tw = 0.0, th = 0.0;
-        g.Extent(scaled, e.thickness, tw, th);
-        widestThickness = std::max(widestThickness, tw);
-      }
-      column.thicknessX = way == Thickness::kBeside ? numberX + widest + blank
-                          : numberX + blank + widestThickness <= rightEdge ? numberX + blank
-                                                                           : numberX;
-      column.pitch = pitch;
-      column.withThickness.assign(entries.size(), false);
-      column.under = way == Thickness::kUnder;
-      std::vector<double> heights;
-      bool fits = true;
-      for (std::size_t i = 0; i < entries.size(); ++i) {
-        const bool thick = way != Thickness::kNone && !entries[i].thickness.empty();
-        const bool two = thick && column.under && !entries[i].number.empty();
-        heights.push_back(two ? h + pitch : h);
-        if (!thick) continue;
-        double tw = 0.0, th = 0.0;
-        g.Extent(scaled, entries[i].thickness, tw, th);
-        column.withThickness[i] = column.thicknessX + tw <= rightEdge;
-        if (!column.withThickness[i]) fits = false;
-      }
-      column.places = StackDown(wanted, heights, ClearanceY(g, scaled), foot);
-      for (std::size_t i = 0; i < entries.size(); ++i) {
-        StackedNumber& p = column.places[i];
-        if (p.centre + 0.5 * heights[i] > ceiling) p.shown = false;
-        if (!p.shown) fits = false;
-      }
-      if (fits) return column;
+  // Each thickness on its number's line, else under it, down to the floor; there, where
+  // even that leaves entries without room, the thicknesses of the lowest
+  // entries are given up, one after another, until every number has room.
+  enum class Thickness { kBeside, kUnder };
+  // Whether every entry stands with the thicknesses `kept` allows.
+  const auto attempt = [&](Thickness way, double scale, const std::vector<bool>& kept) {
+    const ProfileFont scaled = font.Scaled(scale);
+    double w = 0.0, h = 0.0;
+    g.Extent(scaled, "0", w, h);
+    const double blank = BlankWidth(g, scaled), pitch = h + 0.5 * NearClearanceY(g, scaled);
+    double widest = 0.0;
+    for (const BesideEntry& e : entries) {
+      double nw = 0.0, nh = 0.0;
+      g.Extent(scaled, e.number, nw, nh);
+      widest = std::max(widest, nw);
     }
+    column.font = scaled;
+    // Under its number, a thickness stands a blank in where that fits,
+    // which ties it to the number above rather than to the one below.
+    double widestThickness = 0.0;
+    for (const BesideEntry& e : entries) {
+      double tw = 0.0, th = 0.0;
+      g.Extent(scaled, e.thickness, tw, th);
+      widestThickness = std::max(widestThickness, tw);
+    }
+    column.thicknessX = way == Thickness::kBeside                        ? numberX + widest + blank
+                        : numberX + blank + widestThickness <= rightEdge ? numberX + blank
+                                                                         : numberX;
+    column.pitch = pitch;
+    column.withThickness.assign(entries.size(), false);
+    column.under = way == Thickness::kUnder;
+    std::vector<double> heights;
+    bool fits = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const bool thick = kept[i] && !entries[i].thickness.empty();
+      const bool two = thick && column.under && !entries[i].number.empty();
+      heights.push_back(two ? h + pitch : h);
+      if (!thick) continue;
+      double tw = 0.0, th = 0.0;
+      g.Extent(scaled, entries[i].thickness, tw, th);
+      column.withThickness[i] = column.thicknessX + tw <= rightEdge;
+      if (!column.withThickness[i]) fits = false;
+    }
+    // Numbers alone stand one to a line.
+    if (std::none_of(column.withThickness.begin(), column.withThickness.end(),
+                     [](bool b) { return b; }))
+      column.under = false;
+    // An entry whose band reaches up to the ceiling starts under it.
+    std::vector<double> under = wanted;
+    for (std::size_t i = 0; i < under.size(); ++i)
+      under[i] = std::min(under[i], ceiling - 0.5 * heights[i] - 1e-6 * (1.0 + std::fabs(ceiling)));
+    column.places = StackDown(under, heights, ClearanceY(g, scaled), foot);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      StackedNumber& p = column.places[i];
+      if (p.centre + 0.5 * heights[i] > ceiling) p.shown = false;
+      if (!p.shown) fits = false;
+    }
+    return fits;
+  };
+  // The legible steps first, then the floor itself.
+  const std::vector<double> steps = LegibleScales(g, font);
+  const std::vector<double> scales = ScalesToTheFloor(g, font);
+  std::vector<bool> kept(entries.size(), true);
+  for (const bool floor : {false, true})
+    for (const Thickness way : {Thickness::kBeside, Thickness::kUnder})
+      for (std::size_t k = floor ? steps.size() : 0; k < (floor ? scales.size() : steps.size());
+           ++k)
+        if (attempt(way, scales[k], kept)) return column;
+  for (std::size_t k = entries.size(); k-- > 0;) {
+    if (entries[k].thickness.empty()) continue;
+    kept[k] = false;
+    for (double scale : scales)
+      if (attempt(Thickness::kUnder, scale, kept)) return column;
   }
+  attempt(Thickness::kUnder, scales.empty() ? 1.0 : scales.back(), kept);
   return column;
 }
 
@@ -419,26 +442,40 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
                      double top, double bottom,
                      const std::vector<std::vector<std::string>>& versions, const WaterMark* water,
                      std::size_t mostLines) {
-  // A water line inside the band takes a line's room out of it: the
-  // shortest version (the layer's name) is then tried down to the floor
-  // itself before it is left out.
-  const bool waterInside = water != nullptr && water->level < top && water->level > bottom;
+  // The shortest version (the layer's name) is tried down to the floor
+  // itself before it is left out. Where the water's symbol is in the way
+  // (it stands in the band above a water line on the band's bottom), a
+  // block may also end a blank short of it, on more lines, rather than
+  // move below the band.
   for (std::size_t v = 0; v < versions.size(); ++v) {
     const std::string text = JoinLines(versions[v]);
     const bool last = v + 1 == versions.size();
-    for (double scale : waterInside&& last ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
+    std::vector<double> scales = LegibleScales(g, font);
+    if (last) {
+      const double pixels = font.height * g.AreaPixelsHigh();
+      if (!scales.empty() && pixels > 0.0 && scales.back() * pixels > kProfileTextFloorPixels)
+        scales.push_back(kProfileTextFloorPixels / pixels);
+    }
+    for (double scale : scales) {
       const ProfileFont scaled = font.Scaled(scale);
-      BlockPlan plan = PlanBandBlock(g, scaled, left, right, top, bottom, text, water);
-      if (!plan.clear || plan.runs.empty()) continue;
-      if (mostLines != 0 && plan.runs.size() > mostLines) continue;
-      BandText t;
-      t.shown = true;
-      t.scale = scale;
-      t.font = scaled;
-      t.pitch = LinePitch(g, scaled);
-      t.runs = std::move(plan.runs);
-      t.lineTops = std::move(plan.lineTops);
-      return t;
+      std::vector<double> rights = {right};
+      if (water != nullptr) {
+        const double shortOfSymbol = water->symbolLeft - BlankWidth(g, scaled);
+        if (shortOfSymbol < right && shortOfSymbol > left) rights.push_back(shortOfSymbol);
+      }
+      for (double r : rights) {
+        BlockPlan plan = PlanBandBlock(g, scaled, left, r, top, bottom, text, water);
+        if (!plan.clear || plan.runs.empty()) continue;
+        if (mostLines != 0 && plan.runs.size() > mostLines) continue;
+        BandText t;
+        t.shown = true;
+        t.scale = scale;
+        t.font = scaled;
+        t.pitch = LinePitch(g, scaled);
+        t.runs = std::move(plan.runs);
+        t.lineTops = std::move(plan.lineTops);
+        return t;
+      }
     }
   }
   return {};

@@ -164,9 +164,11 @@ std::vector<StackedNumber> StackDown(const std::vector<double>& wanted,
 // that thickness: on the number's line (a blank past the widest number),
 // else on a line under it, each entry tied to its band by a leader. One
 // under the other (StackDown) at the standard size or smaller down to the
-// floor: the first way and size at which every entry stands between the
-// foot and `ceiling` and every thickness ends inside `rightEdge`; where
-// none does, the numbers alone.
+// floor: the first way and size (the legible steps, then the floor itself)
+// at which every entry stands between the foot and `ceiling` and every
+// thickness ends inside `rightEdge`; where none does, the thicknesses of
+// the lowest entries are given up one after another until the rest stand.
+// An entry starts no higher than `ceiling`.
 struct BesideEntry {
   std::string number, thickness;  // thickness empty where it stands on its line
   double wanted = 0.0;            // the middle of its band
@@ -203,9 +205,11 @@ struct BandText {
 
 // A text written into its layer's band from `top` down to `bottom`, in the
 // box from left to right: the first version (all its lines, then fewer)
-// that fits at the design size or smaller down to the floor; lines the
-// water table's mark would run through move down just clear of it. Not
-// shown when none fits: a band's texts never spill into another band.
+// that fits at the design size or smaller down to the floor (the last
+// version down to the floor itself); lines the water table's mark would
+// run through move down just clear of it, or the block ends a blank short
+// of the mark's symbol, on more lines. Not shown when none fits: a band's
+// texts never spill into another band.
 // `mostLines`, when not 0, is the most lines a version may be wrapped into.
 BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                      double top, double bottom,

@@ -59,8 +59,12 @@ TEST(GroundProfileLayout, BandTextShrinksToTheFloorBeforeGivingUpLines) {
       {"made smaller", 7.0, 3, kFont, true, 0.8, 3},
       // Three lines need 4.2 even at 0.6; two at 0.6 take 2.8 <= 4 - 0.82.
       {"smallest size, then a line fewer", 4.0, 3, kFont, true, 0.6, 2},
-      // Even one line at 0.6 needs 1.4 > 2 - 0.82.
-      {"nothing fits", 2.0, 3, kFont, false, 1.0, 0},
+      // Even one line at 0.6 needs 1.4 > 2 - 0.82; the last version (the
+      // name alone) goes on to the floor, 7 px of 20 (0.35): its pitch
+      // 0.7 + 0.2, its clearance 0.42 + 0.1, 1.42 <= 2.
+      {"the name alone at the floor", 2.0, 3, kFont, true, 0.35, 1},
+      // 1.42 > 1.
+      {"nothing fits", 1.0, 3, kFont, false, 1.0, 0},
       // An 8.5-pixel cell may go to 0.9 (7.65 px) but not to 0.8 (6.8 px).
       // Its pitch is 0.85 s + 0.2, its clearance 0.51 s + 0.1: three lines
       // would fit at 0.8 (2.64 + 0.508 <= 3.3) but not at 0.9 (2.895 +
@@ -83,9 +87,9 @@ TEST(GroundProfileLayout, BandTextShrinksToTheFloorBeforeGivingUpLines) {
 // a version wrapped into more lines than allowed gives way to the next.
 TEST(GroundProfileLayout, BandTextKeepsInsideItsBoxAndToItsLines) {
   const RuleGauge g;
-  // A 30-character line needs 36 s across; the box of 20 leaves 20 - 1.2 s
-  // - 0.3, which no scale down to 0.6 holds.
-  const std::string wide(30, 'w');
+  // A 60-character line needs 72 s across; the box of 20 leaves 20 - 1.2 s
+  // - 0.3, which no scale down to the floor (0.35: 25.2 > 19.28) holds.
+  const std::string wide(60, 'w');
   EXPECT_FALSE(FitBandText(g, kFont, 0.0, 20.0, 0.0, -20.0, {{wide}}, nullptr).shown);
   const BandText next = FitBandText(g, kFont, 0.0, 20.0, 0.0, -20.0, {{wide}, {"7 #"}}, nullptr);
   ASSERT_TRUE(next.shown);
@@ -536,11 +540,15 @@ TEST(GroundProfileLayout, ThicknessBesideTheColumnGoesWithItsNumber) {
       {"made smaller on the line", 6.5, 100.0, kBeside, 0.9},
       // 7.2 x 0.6 = 4.32 > 4; under the number 4.8 s: 3.84 at 0.8.
       {"under the number", 4.0, 100.0, kUnder, 0.8},
-      {"no room to the edge", 2.0, 100.0, kNone, 1.0},
+      // At the floor (0.35) beside: 2.52 > 2; under: 1.68 <= 2.
+      {"under the number at the floor", 2.0, 100.0, kUnder, 0.35},
+      // 1.68 > 1: the number alone, at full size.
+      {"no room to the edge", 1.0, 100.0, kNone, 1.0},
       // Two lines would rise past the ceiling; one line fits beside.
       {"no room above", 20.0, 4.0, kBeside, 1.0},
-      // Under the number at 0.6 the entry reaches 2.8 > 2.5.
-      {"no room above for two lines", 4.0, 2.5, kNone, 1.0},
+      // Under the number at 0.6 the entry reaches 2.8 > 2.5; beside it at
+      // the floor 2.52 <= 4.
+      {"no room above for two lines", 4.0, 2.5, kBeside, 0.35},
   };
   const RuleGauge g;
   for (const Case& c : cases) {
