@@ -47,6 +47,44 @@ class OsServicesTest : public KitGuiTest {
   fs::path start_, dir_;
 };
 
+// Whether a program of that name stands in a folder of PATH.
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
+    const std::size_t colon = folders.find(':');
+    if (fs::exists(fs::path(folders.substr(0, colon)) / program)) return true;
+    folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
+  }
+  return false;
+}
+
+// The desktop of a test: the variables named are cleared and the desktop's
+// folders are the test's own (`dir`/config, `dir`/data) until it goes,
+// when every variable gets back what it had.
+class TestDesktop {
+ public:
+  TestDesktop(const fs::path& dir, std::vector<const char*> names) : names_(std::move(names)) {
+    for (const char* n : names_)
+      if (const char* v = std::getenv(n)) saved_.emplace_back(n, v);
+    for (const char* n : names_) unsetenv(n);
+    const fs::path config = dir / "config", data = dir / "data";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  }
+  ~TestDesktop() {
+    for (const char* n : names_) unsetenv(n);
+    for (const auto& [n, v] : saved_) setenv(n, v.c_str(), 1);
+  }
+  TestDesktop(const TestDesktop&) = delete;
+  TestDesktop& operator=(const TestDesktop&) = delete;
+
+ private:
+  std::vector<const char*> names_;
+  std::vector<std::pair<const char*, std::string>> saved_;
+};
+
 TEST_F(OsServicesTest, FoldersAndFullPaths) {
   ASSERT_TRUE(IOsDirChange(dir_.string()));
   FixedText<256> here;
@@ -108,27 +146,13 @@ TEST_F(OsServicesTest, DocumentsAndProgramsAreRecordedNotStarted) {
 // and says nothing when it cannot. The desktop here is a folder of the
 // test's own (its mimeapps.list and desktop entries).
 TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
-  const char* path = std::getenv("PATH");
-  bool haveXdgMime = false;
-  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
-    const std::size_t colon = folders.find(':');
-    haveXdgMime = haveXdgMime || fs::exists(fs::path(folders.substr(0, colon)) / "xdg-mime");
-    folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
-  }
-  if (!haveXdgMime) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
+  if (!OnPath("xdg-mime")) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
   const std::vector<const char*> names = {
       "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",     "XDG_DATA_HOME",    "XDG_DATA_DIRS",
       "TERMINAL",        "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
       "DESKTOP_SESSION"};
-  std::vector<std::pair<const char*, std::string>> saved;
-  for (const char* n : names)
-    if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
-  for (const char* n : names) unsetenv(n);
+  const TestDesktop desktop(dir_, names);
   const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
-  setenv("XDG_DATA_DIRS", data.c_str(), 1);
   const fs::path report = dir_ / "Pier 4.txt";
   std::ofstream(report) << "report\n";
   // A program of the test's own, in a folder whose name has a blank.
@@ -188,40 +212,22 @@ TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
       unsetenv("TERMINAL");
     EXPECT_EQ(kit::DesktopHasProgramFor(report.string()), c.opens);
   }
-  for (const char* n : names) unsetenv(n);
-  for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
 }
 
 // A web address goes to the desktop only when a browser can take it: the
 // desktop's default for its scheme, one named in BROWSER, or on a display
 // one of the browsers the opener tries by name.
 TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
-  const auto onPath = [](const std::string& program) {
-    const char* path = std::getenv("PATH");
-    for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
-      const std::size_t colon = folders.find(':');
-      if (fs::exists(fs::path(folders.substr(0, colon)) / program)) return true;
-      folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
-    }
-    return false;
-  };
-  if (!onPath("xdg-mime")) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
+  if (!OnPath("xdg-mime")) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
   bool browserByName = false;
-  for (const char* name : kit::kDisplayBrowsers) browserByName = browserByName || onPath(name);
+  for (const char* name : kit::kDisplayBrowsers) browserByName = browserByName || OnPath(name);
   const std::vector<const char*> names = {
       "XDG_CONFIG_HOME",     "XDG_CONFIG_DIRS",  "XDG_DATA_HOME",
       "XDG_DATA_DIRS",       "BROWSER",          "DISPLAY",
       "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
       "DESKTOP_SESSION",     "WAYLAND_DISPLAY"};
-  std::vector<std::pair<const char*, std::string>> saved;
-  for (const char* n : names)
-    if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
-  for (const char* n : names) unsetenv(n);
+  const TestDesktop desktop(dir_, names);
   const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
-  setenv("XDG_DATA_DIRS", data.c_str(), 1);
   struct Case {
     const char* name;
     const char* exec;     // the https handler's program; "" for no handler
@@ -258,8 +264,6 @@ TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
       unsetenv("DISPLAY");
     EXPECT_EQ(kit::DesktopHasProgramForAddress("https://quelmar.example/"), c.opens);
   }
-  for (const char* n : names) unsetenv(n);
-  for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
 }
 
 // What the desktop's lists hold is not trusted to be small or to be files:
@@ -269,27 +273,13 @@ TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
 // is left waiting on a pipe. A watchdog ends the test program if a check
 // does not come back.
 TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
-  const char* path = std::getenv("PATH");
-  bool haveXdgMime = false;
-  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
-    const std::size_t colon = folders.find(':');
-    haveXdgMime = haveXdgMime || fs::exists(fs::path(folders.substr(0, colon)) / "xdg-mime");
-    folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
-  }
-  if (!haveXdgMime) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
+  if (!OnPath("xdg-mime")) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
   const std::vector<const char*> names = {
       "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",         "XDG_DATA_HOME",    "XDG_DATA_DIRS",
       "XDG_MENU_PREFIX", "XDG_CURRENT_DESKTOP",     "KDE_FULL_SESSION", "TERMINAL",
       "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID"};
-  std::vector<std::pair<const char*, std::string>> saved;
-  for (const char* n : names)
-    if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
-  for (const char* n : names) unsetenv(n);
+  const TestDesktop desktop(dir_, names);
   const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
-  setenv("XDG_DATA_DIRS", data.c_str(), 1);
   const fs::path report = dir_ / "report.txt";
   std::ofstream(report) << "report\n";
 
@@ -362,8 +352,6 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
     const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(line.find(dir_.string()), std::string::npos) << proc.path().filename().string();
   }
-  for (const char* n : names) unsetenv(n);
-  for (const auto& [n, v] : saved) setenv(n, v.c_str(), 1);
 }
 
 }  // namespace
