@@ -12,4 +12,8 @@ double CptGroundwaterDepth(const ModelStore& store) {
   return CptGroundwaterDepth(store.Site.WaterTableDepth, store.CptProfile.TopDepth);
 }
 
+double CptGroundLevel(const ModelStore& store) {
+  return store.Site.PileHeadElevation - store.CptProfile.TopDepth;
+}
+
 }  // namespace quelmar

@@ -1,5 +1,5 @@
 #pragma once
-// Where the interpretation of a sounding finds the groundwater. The site's
+// Where the interpretation of a sounding finds its ground and the groundwater. The site's
 // water table is measured below the pile head, a sounding's depths below its
 // own top, which lies the CPT Manager's distance below the pile head; every
 // user of the sounding's groundwater (interpretation, option dialog, plots,
@@ -17,5 +17,10 @@ double CptGroundwaterDepth(double waterTableDepth, double topBelowPileHead);
 
 // The same for the store's site and its CPT top distance.
 double CptGroundwaterDepth(const ModelStore& store);
+
+// The level of the sounding's ground, its top: the pile head's level less
+// the top's distance below it, so that levels in the plots (level less
+// depth) stand where the readings were taken.
+double CptGroundLevel(const ModelStore& store);
 
 }  // namespace quelmar

@@ -91,7 +91,7 @@ int CptAnalysisEntryAfterDelete(int shown, int k) {
 CptOptionForm FillCptOptionForm(const ModelStore& store, int s) {
   CptOptionForm f;
   f.Sounding = s;
-  f.GroundLevel = store.Site.PileHeadElevation;
+  f.GroundLevel = CptGroundLevel(store);
   f.GroundwaterDepth = CptGroundwaterDepth(store);
   if (s < 1 || s > kMaxCptSoundings) return f;
   const CptSoundingSetting& c = store.CptSettings(s);

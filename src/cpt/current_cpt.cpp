@@ -60,7 +60,7 @@ CptStatus ProcessCpt(ModelStore& store, CptWorkingTable& working, int s) {
 
   CptSoundingSetting setting = store.CptSettings(s);
   setting.GroundwaterDepth = CptGroundwaterDepth(store);
-  setting.GroundLevel = store.Site.PileHeadElevation;
+  setting.GroundLevel = CptGroundLevel(store);
   const CptStatus status = CheckCptSettingForSounding(store, s, setting);
   if (!status.Ok()) return status;
   store.CptSettings(s) = setting;

@@ -195,6 +195,7 @@ TEST_F(ProcessCptTest, GroundwaterIsMeasuredFromTheSoundingsTop) {
   AppendSounding({1.0, 1.8, 3.0}, {2.0, 2.0, 2.0});
   AppendSounding({1.0, 2.0}, {2.0, 2.0});
   store_->Site.WaterTableDepth = 2.0;
+  store_->Site.PileHeadElevation = 12.0;
   store_->CptSettings(1).Averaging = 1;
   const struct {
     double top, zw;
@@ -213,6 +214,9 @@ TEST_F(ProcessCptTest, GroundwaterIsMeasuredFromTheSoundingsTop) {
     EXPECT_DOUBLE_EQ(store_->CurrentCpt.GroundwaterDepth, c.zw);
     EXPECT_DOUBLE_EQ(store_->CptSettings(1).GroundwaterDepth, c.zw);
     EXPECT_DOUBLE_EQ(FillCptOptionForm(*store_, 1).GroundwaterDepth, c.zw);
+    // The sounding's ground is its top: 12 m at the pile head less the distance.
+    EXPECT_DOUBLE_EQ(store_->CurrentCpt.GroundLevel, 12.0 - c.top);
+    EXPECT_DOUBLE_EQ(FillCptOptionForm(*store_, 1).GroundLevel, 12.0 - c.top);
     for (int i = 1; i <= 3; ++i) {
       EXPECT_NEAR(working_->U0(i), c.u0[i - 1], 1e-9) << "depth " << working_->Depth(i);
       EXPECT_NEAR(working_->SigmaVEff(i), c.effective[i - 1], 1e-9)
