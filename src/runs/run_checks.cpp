@@ -42,6 +42,9 @@ RunInputCheck CheckRange(std::string_view what, long long value, long long low, 
   return Refuse(std::move(text));
 }
 
+// The fewest elements of a mesh the user counts ("Analysis Options").
+constexpr int kLeastManualElements = 5;
+
 struct SpecialSettings {
   const char* name;
   int steps;
@@ -259,8 +262,12 @@ RunInputCheck CheckRunInputs(const ModelStore& store) {
   if (!check.Valid) return check;
   check = CheckPileLongEnough(store);
   if (!check.Valid) return check;
-  check =
-      CheckRange("The number of pile elements", store.Options.PileElementCount, 1, kMaxElements);
+  // The user's own element count keeps to its field's range; an automatic
+  // mesh of a short pile may be coarser.
+  const bool manualMesh = store.Options.MeshGenerationMode != kMeshAutomatic;
+  check = CheckRange("The number of pile elements", store.Options.PileElementCount,
+                     manualMesh ? kLeastManualElements : 1, kMaxElements,
+                     manualMesh ? "Analysis Options" : nullptr);
   if (!check.Valid) return check;
   check = CheckPileHeadConditions(store);
   if (!check.Valid) return check;

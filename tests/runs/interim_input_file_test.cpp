@@ -45,16 +45,19 @@ struct MessageObserver : RunObserver {
 // written by hand from the file's layout:
 // - one solid circular section, D = 1 m, E = 3e7 kPa, Poisson 0.25, 10 m,
 //   plastic-moment option (2) with Mp = 2500 kN.m and two M-K points
-//   (0.002, 500), (0.01, 1500); two equal elements, nodes at 0, 5, 10 m.
+//   (0.002, 500), (0.01, 1500); five equal elements (the fewest a counted
+//   mesh may have), nodes at 0, 2, 4, 6, 8, 10 m.
 //   EA = 3e7 pi/4 = 2.3561944902E+07, EI = 3e7 pi/64 = 1.4726215564E+06,
 //   material area pi/4 = 7.8539816340E-01, shear coefficient 0.9;
 // - one 20 m layer of soft clay {18, 25, 0.01, 0.5, 0, 3, 1.5, 0}, surcharge
 //   10 kPa, p-multiplier 0.8, user curve of three points, Pu 50 at the top
 //   rising 5 per metre; water table 2 m down, batter 5, slope 2.5 degrees.
-//   Node stresses: z = 0: sigma v = 10 (the surcharge), u = 0, average unit
-//   weight 18 (the layer's own at the top, water below it); z = 5:
-//   10 + 18 x 5 = 100, u = 10 x 3 = 30, sigma v' = 70, 70 / 5 = 14;
-//   z = 10: 190, 80, 110, 110 / 10 = 11;
+//   Node stresses (sigma v, u, sigma v', sigma v' / z): z = 0: 10 (the
+//   surcharge), 0, 10, and 18 (the layer's own at the top, water below it);
+//   z = 2: 10 + 18 x 2 = 46, 0, 46, 23; z = 4: 82, 10 x 2 = 20, 62, 15.5;
+//   z = 6: 118, 40, 78, 13; z = 8: 154, 60, 94, 11.75; z = 10: 190, 80,
+//   110, 11. Every element carries the section's row and its M-K block;
+//   the node load tables hold a row of zeros for every node without a load;
 // - case 1: free head, V 500, H 120, M 30 (the file holds -30), point
 //   loads included (node 2: 40 kN, 8 kN.m -> -8); case 2: rotational spring
 //   2500, V 250, H 60, M -15, cycle 3, load type 3 with load factor 1.5
@@ -82,7 +85,7 @@ std::unique_ptr<ModelStore> MakeTinyModel() {
   s.MomentCurvatureCurvature(2) = 0.01;
   s.MomentCurvatureMoment(2) = 1500.0;
   store->Options.MeshGenerationMode = kMeshManual;
-  store->Options.PileElementCount = 2;
+  store->Options.PileElementCount = 5;
   ComputeNodeCoordinates(*store);
 
   PyMaterialSet& set = store->MaterialSets(1);

@@ -803,6 +803,19 @@ TEST(ProjectRulesTest, EveryValueAnOptionDialogRefusesIsRefusedFromAFileNamingTh
        "it must lie between -45 degrees and 45 degrees"},
       {"pile batter below", [](S& s) { s.Site.PileBatter = -46.0; },
        "it must lie between -45 degrees and 45 degrees"},
+      {"counted mesh of four elements",
+       [](S& s) {
+         s.Options.MeshGenerationMode = kMeshManual;
+         s.Options.PileElementCount = 4;
+         ComputeNodeCoordinates(s);
+         // Rows that name nodes of the finer mesh would be refused first.
+         s.PointLoads.Count = 0;
+         s.DisplacementLoads.Count = 0;
+         s.Restraints.Count = 0;
+         s.LineLoads.Count = 0;
+       },
+       "The number of pile elements is 4; it must lie between 5 and 300 (\"Analysis Options\" "
+       "mends it)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -158,7 +158,7 @@ TEST(SpecialAnalysesTest, StrengthReductionReachesTheTipNode) {
   auto store = MakeModel();
   store->Sections(1).Length = 3.0;
   store->Sections(1).ElasticModulus = 3.0e11;
-  store->Options.PileElementCount = 4;
+  store->Options.PileElementCount = 5;
   ComputeNodeCoordinates(*store);
   store->Special.StrengthReductionSteps = 2;
   store->Special.StrengthReductionMaximum = 1.0;
@@ -179,13 +179,13 @@ TEST(SpecialAnalysesTest, StrengthReductionReachesTheTipNode) {
   RunStrengthReductionAnalysis(*store, state, observer, recording);
   const double factors[] = {0.625, 0.25};
   ASSERT_EQ(multipliers.size(), 2u);
-  const double L = 3.0, h = 0.75;
+  const double L = 3.0, h = 0.6;
   const double s0 = L, s1 = L * L / 2.0, s2 = L * L * L / 3.0 + h * h * L / 6.0;
   const StrengthReductionResults& t = store->SpecialResults.StrengthReduction;
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(k);
     const double f = factors[k - 1];
-    EXPECT_EQ(multipliers[static_cast<std::size_t>(k - 1)], std::vector<double>(5, f));
+    EXPECT_EQ(multipliers[static_cast<std::size_t>(k - 1)], std::vector<double>(6, f));
     ASSERT_EQ(t.Status(k), kRunStatusSuccessful);
     const double a = kH / (f * kKh * (s0 - s1 * s1 / s2));
     EXPECT_NEAR(t.MaxUx(k), a, 1e-4 * a);
