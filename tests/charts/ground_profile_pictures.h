@@ -23,7 +23,7 @@
 #include "views/core/area_text_scale.h"
 #include "views/core/ground_profile_layout.h"
 #include "views/ground_profile.h"
-#include "process_temp_path.h"
+#include "runs/temp_folder.h"
 
 namespace quelmar::testing {
 
@@ -127,22 +127,12 @@ inline ProfilePicture DrawProfilePane(const ModelStore& store, const UnitTable& 
 // its own.
 class PageFolder {
  public:
-  PageFolder() {
-    static int made = 0;
-    path_ = quelmar::ProcessTempPath("quelmar_ground_profile_page_" + std::to_string(++made));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~PageFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  PageFolder(const PageFolder&) = delete;
-  PageFolder& operator=(const PageFolder&) = delete;
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  PageFolder() : folder_("ground_profile_page_" + std::to_string(++made_)) {}
+  std::string File(const std::string& name) const { return (folder_.path / name).string(); }
 
  private:
-  std::filesystem::path path_;
+  static inline int made_ = 0;
+  quelmar::runs_test::TempFolder folder_;
 };
 
 // The report's page is drawn at two pixels to a point (the page's device

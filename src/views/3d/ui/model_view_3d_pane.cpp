@@ -33,12 +33,8 @@ void EnsureModelScene(DialogContext& ctx) {
 
 // The front view framed to the picture's size now, the model scene held.
 void FrameModelView(DialogContext& ctx) {
-  Views3dState& v = Views3d(ctx.Settings);
   EnsureModelScene(ctx);
-  WDialogSelect(kModelView3DPane);
-  IGrSelect(3, kModelPicture);
-  FrameFrontView3d(v.Camera, ctx.Store.Site.PileHeadElevation, IGrInfo(4), IGrInfo(5));
-  v.Framed = true;
+  FramePictureFrontView(ctx, kModelView3DPane, kModelPicture);
 }
 
 void SetMainCursor(DialogContext& ctx, int shape) {

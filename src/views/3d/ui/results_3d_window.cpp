@@ -89,12 +89,8 @@ void ToggleRotate(DialogContext& ctx) {
 
 // The front view framed to the picture's size now, the results scene held.
 void FrameResultsView(DialogContext& ctx) {
-  Views3dState& v = Views3d(ctx.Settings);
   EnsureResultsScene(ctx);
-  WDialogSelect(kResults3dPane);
-  IGrSelect(3, kResults3dPicture);
-  FrameFrontView3d(v.Camera, ctx.Store.Site.PileHeadElevation, IGrInfo(4), IGrInfo(5));
-  v.Framed = true;
+  FramePictureFrontView(ctx, kResults3dPane, kResults3dPicture);
 }
 
 void Drag(DialogContext& ctx, const WindowMessage& msg) {

@@ -3,6 +3,7 @@
 // view's scene the kit holds now (it holds one at a time, so a view whose
 // scene was replaced by the other's builds its own again before it draws,
 // labels or picks).
+#include "ui/dialog_context.h"
 #include "ui/program_settings.h"
 #include "views/3d/model_scene_3d.h"
 #include "views/3d/view3d_camera.h"
@@ -29,5 +30,9 @@ struct Views3dState {
 };
 
 inline Views3dState& Views3d(ProgramSettings& s) { return s.Get<Views3dState>(); }
+
+// The front view framed to the size of picture `picture` of dialog `dialog`
+// now; the caller holds the scene the picture shows.
+void FramePictureFrontView(DialogContext& ctx, int dialog, int picture);
 
 }  // namespace quelmar
