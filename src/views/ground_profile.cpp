@@ -436,13 +436,13 @@ void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideE
     UseFont(column.font);
     IGrTextAlign(0);
     // A thickness under its number: the entry's middle between the two.
-    const bool two = column.under && column.withThickness[k] && !entries[k].number.empty();
+    const bool two = column.underNumber[k] && column.withThickness[k] && !entries[k].number.empty();
     const double y = column.places[k].centre + (two ? 0.5 * column.pitch : 0.0);
     UseColour(kBlack);
     if (!entries[k].number.empty()) IGrText(column.numberX, y, entries[k].number);
     if (column.withThickness[k]) {
       UseColour(kDarkRed);
-      IGrText(column.thicknessX, two ? y - column.pitch : y, entries[k].thickness);
+      IGrText(column.thicknessX[k], two ? y - column.pitch : y, entries[k].thickness);
     }
   }
 }

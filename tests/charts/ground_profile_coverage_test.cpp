@@ -43,10 +43,9 @@ struct Project {
   bool cpt = false;
   double shear = 1000.0;  // kN at the head
   int rock = 0;           // the last layers of rock
-  // Too many thin layers for the smallest panes: on a 1024 x 640 screen the
-  // bands and the column beside hold most thicknesses but not every one
-  // (nor every line of a section among them), and on a narrow pane a
-  // section's line or a thickness made small may touch a layer line.
+  // Too many thin layers for the smallest screen: on a 1024 x 640 screen
+  // one line of a section's text among them (a long one, in English units)
+  // may find no band with room for it at the legible floor.
   bool crowded = false;
 };
 
@@ -222,6 +221,8 @@ struct Demand {
   // A layer at least this thick (m) keeps the thickness the page writes.
   double thickness = std::numeric_limits<double>::infinity();
   bool kinds = true;  // each section's kind's name ("Section: ..."), which goes first
+  // How many of the sections' lines (not their lengths) may be missing.
+  std::size_t linesSpared = 0;
 };
 
 void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page, const char* where,
@@ -239,10 +240,14 @@ void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page, c
   const auto onPage = [&](const std::string& t) { return page == nullptr || page->texts.count(t); };
   // Every section's dimensions and length, whatever the page does; every
   // layer's number; a thickness the page writes the screen writes too.
-  std::string missing;
+  std::string missing, missingLines;
+  std::size_t linesMissing = 0;
   for (const std::string& line : p.sectionLines)
-    if (demand.sections && (demand.kinds || line.rfind("Section: ", 0) != 0) && !has(line))
-      missing += " \"" + line + "\"";
+    if (demand.sections && (demand.kinds || line.rfind("Section: ", 0) != 0) && !has(line)) {
+      missingLines += " \"" + line + "\"";
+      ++linesMissing;
+    }
+  if (linesMissing > demand.linesSpared) missing += missingLines;
   // A length two sections share is written for each, whole or as its
   // number over its unit.
   const auto written = [&](const std::string& t) {
@@ -522,16 +527,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     SCOPED_TRACE(target.name);
     const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
     ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
-    const bool crowdedPane = project.crowded && target.width < 1000;
-    if (crowdedPane)
-      ExpectTextsOnPlainGround(picture.list, picture.width, picture.height,
-                               [&](const GrPrimitive& p) {
-                                 for (int i = 1; i <= store->Sections.Count; ++i)
-                                   if (p.style.rgb == store->Sections(i).Colour) return false;
-                                 return p.style.rgb != KitRgb(131, 0, 0);
-                               });
-    else
-      ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
+    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
     // On the pane at 1366 x 768 and maximised: everything the page has.
     // On a narrower pane (a 1024 x 640 screen, a window on half a screen)
     // every layer's number and thickness, and every section's dimensions
@@ -543,10 +539,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       demand.kinds = false;
       demand.wrapped = true;
     }
-    if (crowdedPane && target.height < 500) {
-      demand.sections = false;
-      demand.thickness = std::numeric_limits<double>::infinity();
-    }
+    if (project.crowded && target.height < 500) demand.linesSpared = 1;
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
     ExpectNoNameReadWithANumber(picture.list, picture.width, picture.height);
     // The pile-head loads off the ground's and the water's lines.

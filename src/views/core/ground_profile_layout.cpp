@@ -178,7 +178,12 @@ double LineRoom(const ProfileTextGauge& g, const ProfileFont& font, double left,
 TextLines FittedBlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left,
                           double right, const std::string& text) {
   const double room = LineRoom(g, font, left, right);
+  // From the longest line unbroken down: the cells a box holds count a
+  // glyph as wide as the widest, so a line that fits as measured may hold
+  // more characters than that.
   int columns = Columns(g, font, left, right);
+  for (const std::string& line : SplitLines(text))
+    columns = std::max(columns, static_cast<int>(line.size()));
   for (;;) {
     TextLines lines = g.Wrap(text, columns);
     bool fits = true;
@@ -282,58 +287,66 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
   column.numberX = numberX;
   std::vector<double> wanted;
   for (const BesideEntry& e : entries) wanted.push_back(e.wanted);
-  // Each thickness on its number's line, else under it, down to the floor; there, where
-  // even that leaves entries without room, the thicknesses of the lowest
-  // entries are given up, one after another, until every number has room.
-  enum class Thickness { kBeside, kUnder };
+  // Each thickness on its number's line, else under it, else each on its
+  // number's line where it fits there and under it where not; down to the
+  // floor; there, where even that leaves entries without room, the
+  // thicknesses of the lowest entries are given up, one after another,
+  // until every number has room.
+  enum class Thickness { kBeside, kUnder, kEach };
   // Whether every entry stands with the thicknesses `kept` allows.
-  const auto attempt = [&](Thickness way, double scale, const std::vector<bool>& kept) {
+  const auto attempt = [&](Thickness way, double scale, const std::vector<bool>& kept, bool tight) {
     const ProfileFont scaled = font.Scaled(scale);
     double w = 0.0, h = 0.0;
     g.Extent(scaled, "0", w, h);
     const double blank = BlankWidth(g, scaled), pitch = h + 0.5 * NearClearanceY(g, scaled);
-    double widest = 0.0;
+    std::vector<double> numberWidths, thicknessWidths;
     for (const BesideEntry& e : entries) {
-      double nw = 0.0, nh = 0.0;
+      double nw = 0.0, nh = 0.0, tw = 0.0, th = 0.0;
       g.Extent(scaled, e.number, nw, nh);
-      widest = std::max(widest, nw);
+      g.Extent(scaled, e.thickness, tw, th);
+      numberWidths.push_back(nw);
+      thicknessWidths.push_back(tw);
     }
-    column.font = scaled;
+    const double widest =
+        entries.empty() ? 0.0 : *std::max_element(numberWidths.begin(), numberWidths.end());
+    const double widestThickness =
+        entries.empty() ? 0.0 : *std::max_element(thicknessWidths.begin(), thicknessWidths.end());
     // Under its number, a thickness stands a blank in where that fits,
     // which ties it to the number above rather than to the one below.
-    double widestThickness = 0.0;
-    for (const BesideEntry& e : entries) {
-      double tw = 0.0, th = 0.0;
-      g.Extent(scaled, e.thickness, tw, th);
-      widestThickness = std::max(widestThickness, tw);
-    }
-    column.thicknessX = way == Thickness::kBeside                        ? numberX + widest + blank
-                        : numberX + blank + widestThickness <= rightEdge ? numberX + blank
-                                                                         : numberX;
+    const double underX =
+        numberX + blank + widestThickness <= rightEdge ? numberX + blank : numberX;
+    column.font = scaled;
     column.pitch = pitch;
     column.withThickness.assign(entries.size(), false);
-    column.under = way == Thickness::kUnder;
+    column.underNumber.assign(entries.size(), way == Thickness::kUnder);
+    column.thicknessX.assign(entries.size(),
+                             way == Thickness::kUnder ? underX : numberX + widest + blank);
     std::vector<double> heights;
     bool fits = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const bool thick = kept[i] && !entries[i].thickness.empty();
-      const bool two = thick && column.under && !entries[i].number.empty();
+      if (thick && way == Thickness::kEach) {
+        // On the line a blank past its own number, where it ends in time.
+        const double besideX = numberX + numberWidths[i] + blank;
+        const bool onLine = besideX + thicknessWidths[i] <= rightEdge;
+        column.underNumber[i] = !onLine;
+        column.thicknessX[i] = onLine ? besideX : underX;
+      }
+      const bool two = thick && column.underNumber[i] && !entries[i].number.empty();
       heights.push_back(two ? h + pitch : h);
       if (!thick) continue;
-      double tw = 0.0, th = 0.0;
-      g.Extent(scaled, entries[i].thickness, tw, th);
-      column.withThickness[i] = column.thicknessX + tw <= rightEdge;
+      column.withThickness[i] = column.thicknessX[i] + thicknessWidths[i] <= rightEdge;
       if (!column.withThickness[i]) fits = false;
     }
-    // Numbers alone stand one to a line.
-    if (std::none_of(column.withThickness.begin(), column.withThickness.end(),
-                     [](bool b) { return b; }))
-      column.under = false;
     // An entry whose band reaches up to the ceiling starts under it.
     std::vector<double> under = wanted;
     for (std::size_t i = 0; i < under.size(); ++i)
       under[i] = std::min(under[i], ceiling - 0.5 * heights[i] - 1e-6 * (1.0 + std::fabs(ceiling)));
-    column.places = StackDown(under, heights, ClearanceY(g, scaled), foot);
+    // Entries kept apart by the clearance, or where the column is crowded
+    // by the near clearance: digits carry no descenders, so their ink keeps
+    // a blank apart all the same.
+    column.places =
+        StackDown(under, heights, tight ? NearClearanceY(g, scaled) : ClearanceY(g, scaled), foot);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       StackedNumber& p = column.places[i];
       if (p.centre + 0.5 * heights[i] > ceiling) p.shown = false;
@@ -341,22 +354,24 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
     }
     return fits;
   };
-  // The legible steps first, then the floor itself.
+  // The legible steps first, then the floor itself; then the entries
+  // closer together.
   const std::vector<double> steps = LegibleScales(g, font);
   const std::vector<double> scales = ScalesToTheFloor(g, font);
   std::vector<bool> kept(entries.size(), true);
-  for (const bool floor : {false, true})
-    for (const Thickness way : {Thickness::kBeside, Thickness::kUnder})
-      for (std::size_t k = floor ? steps.size() : 0; k < (floor ? scales.size() : steps.size());
-           ++k)
-        if (attempt(way, scales[k], kept)) return column;
+  for (const bool tight : {false, true})
+    for (const bool floor : {false, true})
+      for (const Thickness way : {Thickness::kBeside, Thickness::kUnder, Thickness::kEach})
+        for (std::size_t k = floor ? steps.size() : 0; k < (floor ? scales.size() : steps.size());
+             ++k)
+          if (attempt(way, scales[k], kept, tight)) return column;
   for (std::size_t k = entries.size(); k-- > 0;) {
     if (entries[k].thickness.empty()) continue;
     kept[k] = false;
     for (double scale : scales)
-      if (attempt(Thickness::kUnder, scale, kept)) return column;
+      if (attempt(Thickness::kEach, scale, kept, true)) return column;
   }
-  attempt(Thickness::kUnder, scales.empty() ? 1.0 : scales.back(), kept);
+  attempt(Thickness::kEach, scales.empty() ? 1.0 : scales.back(), kept, true);
   return column;
 }
 
@@ -689,25 +704,28 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
             // layers holds no block whole).
             // A line alone between two lines of the column needs less room
             // than a block: its cell's own leading keeps its ink off them,
-            // and two pixels more.
+            // and two pixels more; a pixel more again where that fits (a
+            // line drawn between two rows of pixels takes both).
             if (!parted) continue;
-            const double near = NearClearanceY(g, scaled);
-            std::vector<double> starts = {sectionTop - near};
-            for (double y : crossings) starts.push_back(y - near - 0.01 * near);
-            // From the top first: the lines then find the most room below.
-            std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
-            for (double x : lefts)
-              for (double start : starts) {
-                if (start > sectionTop - near + 1e-9) continue;
-                std::vector<double> lineTops;
-                if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
-                              x + widest + 0.5 * digit, crossings, others, blank,
-                              sectionBottom + near, lineTops) &&
-                    ValuesUnderTheirNames(runs, lineTops, pitch)) {
-                  take(x, lineTops);
-                  return place;
+            for (const double extra : {g.PixelHeight(), 0.0}) {
+              const double near = NearClearanceY(g, scaled) + extra;
+              std::vector<double> starts = {sectionTop - near};
+              for (double y : crossings) starts.push_back(y - near - 0.01 * near);
+              // From the top first: the lines then find the most room below.
+              std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
+              for (double x : lefts)
+                for (double start : starts) {
+                  if (start > sectionTop - near + 1e-9) continue;
+                  std::vector<double> lineTops;
+                  if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
+                                x + widest + 0.5 * digit, crossings, others, blank,
+                                sectionBottom + near, lineTops) &&
+                      ValuesUnderTheirNames(runs, lineTops, pitch)) {
+                    take(x, lineTops);
+                    return place;
+                  }
                 }
-              }
+            }
           }
   return place;
 }

@@ -162,24 +162,26 @@ std::vector<StackedNumber> StackDown(const std::vector<double>& wanted,
 // The numbers written beside the column, right of it: each layer's number
 // and, where its stretch of the thickness dimension holds no thickness,
 // that thickness: on the number's line (a blank past the widest number),
-// else on a line under it, each entry tied to its band by a leader. One
-// under the other (StackDown) at the standard size or smaller down to the
-// floor: the first way and size (the legible steps, then the floor itself)
-// at which every entry stands between the foot and `ceiling` and every
-// thickness ends inside `rightEdge`; where none does, the thicknesses of
-// the lowest entries are given up one after another until the rest stand.
-// An entry starts no higher than `ceiling`.
+// else on a line under it, else each on its number's line where it fits
+// there (a blank past that number) and under it where not; each entry tied
+// to its band by a leader. One under the other (StackDown) at the standard
+// size or smaller down to the floor: the first way and size (the legible
+// steps, then the floor itself) at which every entry stands between the
+// foot and `ceiling` and every thickness ends inside `rightEdge`; where
+// none does, the thicknesses of the lowest entries are given up one after
+// another until the rest stand. An entry starts no higher than `ceiling`.
 struct BesideEntry {
   std::string number, thickness;  // thickness empty where it stands on its line
   double wanted = 0.0;            // the middle of its band
 };
 struct BesideColumn {
   ProfileFont font;
-  double numberX = 0.0, thicknessX = 0.0;
-  bool under = false;  // each thickness a line under its number
+  double numberX = 0.0;
   double pitch = 0.0;  // from a number's line to the thickness's under it
   std::vector<StackedNumber> places;
   std::vector<bool> withThickness;
+  std::vector<bool> underNumber;   // each thickness a line under its number
+  std::vector<double> thicknessX;  // where each thickness starts
 };
 BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& font, double numberX,
                                double rightEdge, double foot, double ceiling,

@@ -559,13 +559,74 @@ TEST(GroundProfileLayout, ThicknessBesideTheColumnGoesWithItsNumber) {
     EXPECT_TRUE(column.places[0].shown);
     EXPECT_NEAR(column.font.height / kFont.height, c.scale, 1e-12);
     EXPECT_EQ(column.withThickness[0], c.way != kNone);
-    EXPECT_EQ(column.under, c.way == kUnder);
+    EXPECT_EQ(column.underNumber[0], c.way == kUnder);
     if (c.way == kNone) continue;
-    EXPECT_LE(column.thicknessX + 4.8 * c.scale, c.edge + 1e-9);
+    EXPECT_LE(column.thicknessX[0] + 4.8 * c.scale, c.edge + 1e-9);
     const double half = c.way == kUnder ? 0.5 * (2.0 * c.scale + column.pitch) : c.scale;
     EXPECT_LE(column.places[0].centre + half, c.ceiling + 1e-9);
     EXPECT_GE(column.places[0].centre - half, -1e-9);
   }
+}
+
+// A box's cells count every glyph as wide as the widest: a line that fits
+// the box as measured stays whole though it has more characters than the
+// box has cells; one that does not is broken where its pieces fit.
+TEST(GroundProfileLayout, ALineThatFitsAsMeasuredIsNotBroken) {
+  const WrappingGauge g;
+  const std::string line = "Outer Diameter: 47.244 in";
+  // 25 characters, 30 wide: a box of 35 has 17 cells and room for 33.5.
+  const TextLines whole = FittedBlockRuns(g, kFont, 0.0, 35.0, line);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(LineText(whole[0]), line);
+  // Room for 23.5: "Outer Diameter: 47.244" (26.4) does not fit.
+  const TextLines broken = FittedBlockRuns(g, kFont, 0.0, 25.0, line);
+  ASSERT_EQ(broken.size(), 2u);
+  EXPECT_EQ(LineText(broken[0]), "Outer Diameter:");
+  EXPECT_EQ(LineText(broken[1]), "47.244 in");
+}
+
+// Where the column holds its entries at no size a clearance apart, they
+// stand closer, the near clearance apart: three numbers at the floor
+// (0.35, 0.7 high) take 3 x 0.7 + 2 x 0.52 = 3.14 > 2.8 a clearance apart,
+// 2.1 + 2 x 0.26 = 2.62 near.
+TEST(GroundProfileLayout, ACrowdedColumnStandsItsEntriesCloser) {
+  const RuleGauge g;
+  const BesideColumn column = PlaceBesideColumn(g, kFont, 0.0, 20.0, 0.0, 2.8,
+                                                {{"1", "", 2.0}, {"2", "", 1.5}, {"3", "", 1.0}});
+  ASSERT_EQ(column.places.size(), 3u);
+  EXPECT_NEAR(column.font.height / kFont.height, 0.35, 1e-12);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_TRUE(column.places[k].shown) << k;
+    if (k > 0) EXPECT_NEAR(column.places[k - 1].centre - column.places[k].centre, 0.96, 1e-9);
+  }
+  EXPECT_LE(column.places[0].centre + 0.35, 2.8 + 1e-9);
+  EXPECT_GE(column.places[2].centre - 0.35, -1e-9);
+}
+
+// Two entries where neither way of the whole column fits: beside the
+// widest number ("12") the thicknesses run past the edge, and both under
+// their numbers rise past the ceiling. Each then goes its own way, at the
+// floor (0.35): "5 0.10" on one line ends at 2.52 <= 2.8, "12 0.10" at
+// 2.94 does not, so that one stands under its number; the two take 0.7 +
+// 0.52 + 1.53 = 2.75 <= 3 where two entries under their numbers take 3.58.
+TEST(GroundProfileLayout, EachThicknessBesideItsOwnNumberWhereTheColumnHoldsNeitherWay) {
+  const RuleGauge g;
+  const BesideColumn column =
+      PlaceBesideColumn(g, kFont, 0.0, 2.8, 0.0, 3.0, {{"5", "0.10", 1.5}, {"12", "0.10", 1.5}});
+  ASSERT_EQ(column.places.size(), 2u);
+  EXPECT_NEAR(column.font.height / kFont.height, 0.35, 1e-12);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_TRUE(column.places[k].shown) << k;
+    EXPECT_TRUE(column.withThickness[k]) << k;
+    EXPECT_LE(column.thicknessX[k] + 4.8 * 0.35, 2.8 + 1e-9) << k;
+  }
+  EXPECT_FALSE(column.underNumber[0]);
+  EXPECT_TRUE(column.underNumber[1]);
+  // A blank past its own number, not past the widest.
+  EXPECT_NEAR(column.thicknessX[0], (1.2 + 1.2) * 0.35, 1e-12);
+  EXPECT_NEAR(column.thicknessX[1], 1.2 * 0.35, 1e-12);
+  EXPECT_LE(column.places[0].centre + 0.35, 3.0 + 1e-9);
+  EXPECT_GE(column.places[1].centre - 0.5 * (0.7 + column.pitch), -1e-9);
 }
 
 TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
