@@ -178,12 +178,17 @@ double LineRoom(const ProfileTextGauge& g, const ProfileFont& font, double left,
 TextLines FittedBlockRuns(const ProfileTextGauge& g, const ProfileFont& font, double left,
                           double right, const std::string& text) {
   const double room = LineRoom(g, font, left, right);
-  // From the longest line unbroken down: the cells a box holds count a
-  // glyph as wide as the widest, so a line that fits as measured may hold
-  // more characters than that.
+  // The cells a box holds count a glyph as wide as the widest, so a line
+  // that fits as measured may hold more characters than that: start from
+  // a line kept whole where it fits, else from as many characters as its
+  // own glyphs on average let the room hold.
   int columns = Columns(g, font, left, right);
-  for (const std::string& line : SplitLines(text))
-    columns = std::max(columns, static_cast<int>(line.size()));
+  for (const std::string& line : SplitLines(text)) {
+    double w = 0.0, h = 0.0;
+    g.Extent(font, line, w, h);
+    const int length = static_cast<int>(line.size());
+    columns = std::max(columns, w > room ? static_cast<int>(length * room / w) + 1 : length);
+  }
   for (;;) {
     TextLines lines = g.Wrap(text, columns);
     bool fits = true;
