@@ -43,18 +43,24 @@ TEST(ReportPages, AssembledLinesDropBlanksAndAreCut) {
 }
 
 // A text cut to its room: measured here one unit a character (as Unicode
-// reads it), so each cut can be counted by hand.
+// reads it), so each cut can be counted by hand. The rows with narrow dots
+// measure a dot as a quarter: there the mark is narrower than the one
+// character it replaces, so a cut of a single character fits.
 TEST(ReportPages, TextsCutToTheirRoomEndWithTheMark) {
-  const auto characters = [](std::string_view kitText) {
-    double n = 0.0;
-    for (unsigned char c : KitTextToUtf8(kitText)) n += (c & 0xC0) != 0x80 ? 1.0 : 0.0;
-    return n;
+  const auto measureOf = [](double dot) {
+    return [dot](std::string_view kitText) {
+      double n = 0.0;
+      for (unsigned char c : KitTextToUtf8(kitText))
+        n += (c & 0xC0) == 0x80 ? 0.0 : c == '.' ? dot : 1.0;
+      return n;
+    };
   };
   const struct {
     std::string text;
     double room;
     std::string fitted;
     int cutAfter = -1;
+    double dot = 1.0;  // the width of a dot
   } cases[] = {
       {"Jetty pile", 10.0, "Jetty pile"},  // fits exactly: whole
       {"Jetty pile", 9.0, "Jetty..."},     // "Jetty p..." is 10; the blank before the mark goes
@@ -71,12 +77,18 @@ TEST(ReportPages, TextsCutToTheirRoomEndWithTheMark) {
       {"File: /home/eng/projects/pier.kvx", 19.5, "File: ...s/pier.kvx", 5},
       {"/home/eng/projects/pier.kvx", 12.0, ".../pier.kvx", 0},
       {"/home/eng/projects/pier.kvx", 27.0, "/home/eng/projects/pier.kvx", 0},
+      // Narrow dots: "Jetty pil..." is 9.75, "Jetty pile" 10.
+      {"Jetty pile", 9.8, "Jetty pil...", -1, 0.25},
+      {"Jetty pile", 9.7, "Jetty pi...", -1, 0.25},
+      // The path is 26.25, "...home/eng/projects/pier.kvx" 26.
+      {"/home/eng/projects/pier.kvx", 26.1, "...home/eng/projects/pier.kvx", 0, 0.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " in " + std::to_string(c.room));
-    const std::string fitted = FitReportText(c.text, c.room, characters, c.cutAfter);
+    const auto measure = measureOf(c.dot);
+    const std::string fitted = FitReportText(c.text, c.room, measure, c.cutAfter);
     EXPECT_EQ(fitted, c.fitted);
-    EXPECT_LE(characters(fitted), c.room);
+    EXPECT_LE(measure(fitted), c.room);
   }
 }
 
