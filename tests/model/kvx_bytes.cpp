@@ -201,7 +201,7 @@ void WriteLater(Bytes& b, const Model& m, int rank, bool useDiscarded, std::int3
   b.Text(m.title, 256).Text(m.job, 64).Text(m.engineer, 64).Text(m.client, 64).Text(m.date, 64);
   b.Text(m.description, 1280);
   b.Tag("Option");
-  b.Int(m.soilSource).Int(m.maxLoadSteps).Int(m.maxIterations);
+  b.Int(m.soilSource).Mark("load steps").Int(m.maxLoadSteps).Int(m.maxIterations);
   b.Real(m.maxDeflection).Real(m.tolerance).Real(m.initialStep);
   b.Int(m.meshMode).Int(m.meshDensity).Mark("elements").Int(m.elements).Int(m.unitSystem);
 

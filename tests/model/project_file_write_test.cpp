@@ -137,6 +137,12 @@ TEST(ProjectFileWrite, CountsBeyondTheirTablesAreWrittenAtTheBound) {
   store->Special.RunPushover = 1;
   store->Special.PushoverSteps = 2000;
   const std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+  // The load-step count as written, not as a reader that caps it reads it;
+  // the items before it have fixed lengths, so it stands where it stands in
+  // any file of the version.
+  kvx::Bytes written;
+  written.data = bytes;
+  EXPECT_EQ(written.IntAt(kvx::LaterFile(kvx::RichModel(), kvx::kV263).At("load steps")), 1500);
   auto back = StartedStore();
   const ProjectReadResult result = ReadProjectFileBytes(bytes, *back);
   ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
