@@ -216,11 +216,14 @@ TEST(FileNodeRows, RowsNumberedOnTheMeshWithANodeOnEveryBoundaryKeepTheirDepths)
 // holds one mesh throughout, the one with a node on every boundary. h is
 // 0.36 m; with the soil ending 0.1 mm above the 24 m tip that mesh has
 // 16 + 16 + 33 + 1 = 66 elements (the program's 65), with the sand ending
-// 0.1 mm below the section boundary at 12 m, 16 + 16 + 1 + 33 = 66. Every
+// 0.1 mm below the section boundary at 12 m, 16 + 16 + 1 + 33 = 66, and
+// with the sand ending 0.1 mm above it the same, the element of 0.1 mm in
+// the upper section, whose next element of the run is in the lower. Every
 // row names a node within E + 1 whose stored depth is where the run put the
 // row; the result profiles have E + 1 nodes, each at a depth of the run's
 // mesh with the run's results there, and each element the stiffness of the
-// run's element holding its middle. Read back, the results are the run's.
+// run's element holding its middle, E I of its section (1.2 m above 12 m,
+// 1.0 m below). Read back, the results are the run's.
 TEST(FileNodeRows, AMergedMeshIsWrittenAsOneMeshAndReadBack) {
   runs_test::TempFolder folder("file_mesh");
   struct Case {
@@ -229,7 +232,8 @@ TEST(FileNodeRows, AMergedMeshIsWrittenAsOneMeshAndReadBack) {
   };
   const Case cases[] = {
       {"soil ending above the tip", {6.0, 6.0, 12.0 - 1e-4}},
-      {"a layer boundary under the section boundary", {6.0, 6.0 + 1e-4, 12.0 - 1e-4}}};
+      {"a layer boundary under the section boundary", {6.0, 6.0 + 1e-4, 12.0 - 1e-4}},
+      {"a layer boundary over the section boundary", {6.0, 6.0 - 1e-4, 12.0 + 1e-4}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto model = TwoSectionPile(c.typed);
@@ -296,6 +300,9 @@ TEST(FileNodeRows, AMergedMeshIsWrittenAsOneMeshAndReadBack) {
       EXPECT_EQ(file->Results.BendingStiffness(1)(j - 1),
                 r.Results.BendingStiffness(1)(holding - 1))
           << j;
+      const double d = mid < 12.0 ? 1.2 : 1.0;
+      const double ei = 3.5e7 * std::acos(-1.0) * d * d * d * d / 64.0;
+      EXPECT_NEAR(file->Results.BendingStiffness(1)(j - 1), ei, 1e-9 * ei) << j;
     }
 
     // Opened again, the results and rows are the run's.
