@@ -175,11 +175,28 @@ QString ListedDefault(const QString& type) {
   return {};
 }
 
+// Whether a desktop entry below the data folders' "applications" (or
+// "applnk") folders is a pipe or a device: the desktop's tool reads the
+// entry of the default it finds, and every entry when it finds none,
+// whatever they are.
+bool EntryNotRegular() {
+  int walked = 0;
+  for (const QString& data : DataFolders()) {
+    for (const QString& folder : {QStringLiteral("/applications"), QStringLiteral("/applnk")}) {
+      QDirIterator it(data + folder, {QStringLiteral("*.desktop")},
+                      QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+      for (; it.hasNext() && walked < kMostEntriesWalked; ++walked)
+        if (ListFileAt(it.next()) == ListFile::kNotRegular) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the lists that the desktop's tool (and so the opener) reads for a
 // default program let it answer at once. It passes over a mimeapps.list
-// that is not a regular file, but reads the caches whatever they are: one
-// that is a pipe or a device would keep it waiting for ever, and a list of
-// megabytes for long. Then no program is known.
+// that is not a regular file, but reads the caches and the entries whatever
+// they are: one that is a pipe or a device would keep it waiting for ever,
+// and a list of megabytes for long. Then no program is known.
 bool DesktopListsReadable() {
   QStringList names{QStringLiteral("mimeapps.list")};
   for (const QString& d :
@@ -198,7 +215,7 @@ bool DesktopListsReadable() {
       }
     }
   }
-  return true;
+  return !EntryNotRegular();
 }
 
 // The keys of the entry's [Desktop Entry] group.

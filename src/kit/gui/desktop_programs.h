@@ -10,7 +10,7 @@
 // (a list the desktop's tool would wait on, a pipe or a file of megabytes,
 // means no program is known, as the opener would wait on it too), takes an
 // entry's id as a file name and never as a pattern, and gives the desktop's
-// tool two seconds for each question.
+// tool five seconds for each question.
 #include <string>
 
 namespace quelmar::kit {

@@ -303,6 +303,8 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
       {"an id with a wildcard", Where::kMimeapps, false, "g?od.desktop", false},
       {"an id with a star", Where::kMimeapps, false, "*.desktop", false},
       {"an id with brackets", Where::kMimeapps, false, "[g]ood.desktop", false},
+      // An id is a name, never a path, though this one leads to good.desktop.
+      {"an id with a slash", Where::kMimeapps, false, "../applications/good.desktop", false},
   };
 
   std::mutex m;
@@ -338,7 +340,13 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
     } else {
       std::ofstream(file) << "[Default Applications]\ntext/plain=" << c.id << "\n";
     }
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(kit::DesktopHasProgramFor(report.string()), c.opens);
+    // A pipe is refused before the desktop's tool is asked, not when the
+    // tool's 5 s have run out waiting on it.
+    if (c.pipe) {
+      EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    }
   }
   {
     const std::lock_guard<std::mutex> lock(m);
