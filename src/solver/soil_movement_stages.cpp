@@ -474,6 +474,8 @@ bool MovementStages::Settle() {
     const StageOutcome outcome = (this->*kWays[way])();
     if (outcome == StageOutcome::kSettled) {
       hooks.SettledBy[At(way)] += span_;
+      if (way == static_cast<int>(SoilMovementStageWay::kJoinedStages))
+        ++hooks.JoinedSpans[At(span_)];
       return true;
     }
     if (outcome != StageOutcome::kSingular) everySingular_ = false;

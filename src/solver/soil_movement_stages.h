@@ -43,6 +43,8 @@ struct SoilMovementStageHooks {
   // tried, and how many of them did not converge and were halved.
   int MostPartsToSettle = 0;
   int PartsHalvedThere = 0;
+  // How often the joined stages settled k stages at once, by k.
+  std::array<long long, kSoilMovementStageCount + 1> JoinedSpans{};
 };
 SoilMovementStageHooks& SoilMovementStageHooksForTesting();
 

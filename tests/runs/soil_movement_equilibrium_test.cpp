@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/codes.h"
@@ -654,6 +655,23 @@ struct StageWaysOnly {
   // tried, and those of them that were halved.
   int MostPartsToSettle() const { return SoilMovementStageHooksForTesting().MostPartsToSettle; }
   int PartsHalvedThere() const { return SoilMovementStageHooksForTesting().PartsHalvedThere; }
+  // How often the joined stages settled k stages at once, for every k
+  // that they did.
+  std::vector<std::pair<int, long long>> JoinedSpans() const {
+    std::vector<std::pair<int, long long>> spans;
+    const auto& counts = SoilMovementStageHooksForTesting().JoinedSpans;
+    for (int k = 0; k <= kSoilMovementStageCount; ++k)
+      if (counts[static_cast<std::size_t>(k)] != 0)
+        spans.emplace_back(k, counts[static_cast<std::size_t>(k)]);
+    return spans;
+  }
+  // The stages the ways settled between them.
+  long long StagesSettled() const {
+    long long settled = 0;
+    for (int way = 0; way < kSoilMovementStageWayCount; ++way)
+      settled += SettledBy(static_cast<SoilMovementStageWay>(way));
+    return settled;
+  }
 };
 
 // ---------------------------------------------------------------- a lateral spread in c-phi soil
@@ -706,7 +724,9 @@ std::unique_ptr<ModelStore> SpreadPile(double spread, double headShear, int cond
 // about 1.8 m, so every spread from 2 m on passes it. The independent
 // equilibrium follows the spread in as many steps as the run has stages:
 // where the pile jumps, a coarser path may land on another equilibrium of
-// the same spread.
+// the same spread. The stages each way settled add up to the movement's
+// stages, a join counting every stage it covered; where only stages
+// joined with those after them settle, 2, 4, 8, ... are joined.
 //
 // A stage its Newton parts settle after halving some of them lets each
 // settled part be twice as long as the last: it tries at most about twice
@@ -720,6 +740,7 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
   const std::vector<double> every = {1.0, 1.2, 1.3, 1.4, 1.5, 1.6, 1.8, 2.0, 2.5, 3.0};
   const Case cases[] = {{1000.0, every}, {200.0, {1.3, 1.6, 2.0}}, {100.0, every}};
   int mostHalved = 0;
+  long long joins = 0;
   for (const Case& c : cases) {
     double lastHead = 0.0;
     for (const double spread : c.spreads) {
@@ -731,6 +752,13 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
       const auto run = RunCase(*store);
       ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
       EXPECT_LE(ways.MostPartsToSettle(), 2 * ways.PartsHalvedThere() + 1);
+      EXPECT_EQ(ways.StagesSettled(), kSoilMovementStageCount);
+      // None of these joins reaches the end of the movement: each covers
+      // 2, 4, 8, ... stages.
+      for (const auto& [span, times] : ways.JoinedSpans()) {
+        EXPECT_TRUE(span >= 2 && (span & (span - 1)) == 0) << span << " stages joined";
+        joins += times;
+      }
       mostHalved = std::max(mostHalved, ways.PartsHalvedThere());
       Springs springs(*run);
       springs.headShear = c.headShear;
@@ -754,6 +782,7 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
     }
   }
   EXPECT_GE(mostHalved, 2) << "no stage was settled in parts halved twice or more";
+  EXPECT_GE(joins, 1) << "no stages were settled joined";
 }
 
 // ---------------------------------------------------------------- stages settled one way
@@ -762,17 +791,21 @@ TEST(SoilMovementEquilibrium, LateralSpreadThroughCPhiSoilMatchesTheIndependentE
 // steps on its equilibrium: the head keeps what is held, the soil pushes
 // only the rows it balances, and the pile stands where the independent
 // equilibrium with the same head stands. The user curves resist at the
-// ground itself, so the head's own spring pushes too.
+// ground itself, so the head's own spring pushes too. Left to the joined
+// stages alone, each settles at its first try, two stages at once.
 TEST(SoilMovementEquilibrium, HeldHeadSettledByNewtonStepsMatchesTheIndependentEquilibrium) {
   struct Case {
     const char* name;
     int condition;
     double value1, value2;
+    SoilMovementStageWay way = SoilMovementStageWay::kEquilibriumParts;
   };
   const Case cases[] = {
       {"deflection and rotation held", kHeadDeflectionAndRotation, 0.0, 0.0},
       {"deflection held", kHeadDeflectionAndMoment, 0.0, 0.0},
       {"rotation held, 50 kN", kHeadRotationFixed, 50.0, 0.0},
+      {"deflection held, joined", kHeadDeflectionAndMoment, 0.0, 0.0,
+       SoilMovementStageWay::kJoinedStages},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -783,11 +816,14 @@ TEST(SoilMovementEquilibrium, HeldHeadSettledByNewtonStepsMatchesTheIndependentE
     store->LoadCases(1).MomentOrRotation = c.value2;
     // Every stage settles in its first part, the whole stage: one part
     // allowed is enough.
-    const StageWaysOnly newton(SoilMovementStageWay::kEquilibriumParts,
-                               SoilMovementStageWay::kEquilibriumParts, kSoilMovementSplitLimit, 1);
+    const StageWaysOnly newton(c.way, c.way, kSoilMovementSplitLimit, 1);
     const auto run = RunCase(*store);
     ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
-    EXPECT_EQ(newton.SettledBy(SoilMovementStageWay::kEquilibriumParts), kSoilMovementStageCount);
+    EXPECT_EQ(newton.SettledBy(c.way), kSoilMovementStageCount);
+    if (c.way == SoilMovementStageWay::kJoinedStages) {
+      EXPECT_EQ(newton.JoinedSpans(),
+                (std::vector<std::pair<int, long long>>{{2, kSoilMovementStageCount / 2}}));
+    }
     Springs springs(*run);
     springs.HoldHead(c.condition, c.value1, c.value2);
     if (c.condition == kHeadRotationFixed) springs.headShear = c.value1;
