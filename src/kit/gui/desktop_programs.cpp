@@ -150,53 +150,73 @@ QStringList ListedIds(const QString& path, const QString& group, const QString& 
   return ids;
 }
 
-// The default entry of a type read from the lists themselves, for when
-// xdg-mime names none: it passes over an entry whose program is written in
-// quotes, which the desktops' own openers start. The first listed entry
-// that is installed; then the entries that declare the type.
-QString ListedDefault(const QString& type) {
+// The ids the lists name for a type, in the order their defaults count:
+// the mimeapps.list files, then the data folders' defaults.list and
+// mimeinfo.cache.
+QStringList ListedIdsFor(const QString& type) {
   QStringList desktops;
   for (const QString& d :
        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts))
     desktops << d.toLower() + QStringLiteral("-mimeapps.list");
   const QString group = QStringLiteral("[Default Applications]");
-  for (const QString& folder : ConfigFolders()) {
+  QStringList ids;
+  for (const QString& folder : ConfigFolders())
     for (const QString& name : desktops + QStringList{QStringLiteral("mimeapps.list")})
-      for (const QString& id : ListedIds(folder + '/' + name, group, type))
-        if (!FindEntry(id).isEmpty()) return id;
-  }
+      ids += ListedIds(folder + '/' + name, group, type);
   for (const QString& data : DataFolders()) {
     const QString apps = data + QStringLiteral("/applications/");
-    for (const QString& id : ListedIds(apps + QStringLiteral("defaults.list"), group, type) +
-                                 ListedIds(apps + QStringLiteral("mimeinfo.cache"),
-                                           QStringLiteral("[MIME Cache]"), type))
-      if (!FindEntry(id).isEmpty()) return id;
+    ids += ListedIds(apps + QStringLiteral("defaults.list"), group, type);
+    ids += ListedIds(apps + QStringLiteral("mimeinfo.cache"), QStringLiteral("[MIME Cache]"), type);
   }
+  return ids;
+}
+
+// The default entry of a type read from the lists themselves, for when
+// xdg-mime names none: it passes over an entry whose program is written in
+// quotes, which the desktops' own openers start. The first listed entry
+// that is installed; then the entries that declare the type.
+QString ListedDefault(const QString& type) {
+  for (const QString& id : ListedIdsFor(type))
+    if (!FindEntry(id).isEmpty()) return id;
   return {};
 }
 
-// Whether a desktop entry below the data folders' "applications" (or
-// "applnk") folders is a pipe or a device: the desktop's tool reads the
-// entry of the default it finds, and every entry when it finds none,
-// whatever they are.
-bool EntryNotRegular() {
+// Whether the desktop entries that the desktop's tool reads for a type's
+// default let it answer at once: it reads the entry of each id the lists
+// name, wherever below "applications" (or "applnk") it stands, and every
+// entry when none of them is installed, whatever they are. One that is a
+// pipe or a device would keep it waiting for ever.
+bool EntriesReadable(const QString& type) {
+  QStringList names;  // file names, or paths below the folder for an id "kde-name.desktop"
+  for (const QString& id : ListedIdsFor(type)) {
+    if (!NamesAFile(id)) continue;
+    names << id;
+    if (const auto dash = id.indexOf('-'); dash > 0) names << QString(id).replace(dash, 1, '/');
+  }
+  const bool any = ListedDefault(type).isEmpty();
   int walked = 0;
   for (const QString& data : DataFolders()) {
     for (const QString& folder : {QStringLiteral("/applications"), QStringLiteral("/applnk")}) {
-      QDirIterator it(data + folder, {QStringLiteral("*.desktop")},
-                      QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
-      for (; it.hasNext() && walked < kMostEntriesWalked; ++walked)
-        if (ListFileAt(it.next()) == ListFile::kNotRegular) return true;
+      const QDir apps(data + folder);
+      QDirIterator it(apps.path(), QDir::Files | QDir::System | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+      for (; it.hasNext() && walked < kMostEntriesWalked; ++walked) {
+        const QString path = it.next();
+        const bool read =
+            any ? it.fileName().endsWith(QStringLiteral(".desktop"))
+                : names.contains(it.fileName()) || names.contains(apps.relativeFilePath(path));
+        if (read && ListFileAt(path) == ListFile::kNotRegular) return false;
+      }
     }
   }
-  return false;
+  return true;
 }
 
 // Whether the lists that the desktop's tool (and so the opener) reads for a
 // default program let it answer at once. It passes over a mimeapps.list
-// that is not a regular file, but reads the caches and the entries whatever
-// they are: one that is a pipe or a device would keep it waiting for ever,
-// and a list of megabytes for long. Then no program is known.
+// that is not a regular file, but reads the caches whatever they are: one
+// that is a pipe or a device would keep it waiting for ever, and a list of
+// megabytes for long. Then no program is known.
 bool DesktopListsReadable() {
   QStringList names{QStringLiteral("mimeapps.list")};
   for (const QString& d :
@@ -215,7 +235,7 @@ bool DesktopListsReadable() {
       }
     }
   }
-  return !EntryNotRegular();
+  return true;
 }
 
 // The keys of the entry's [Desktop Entry] group.
@@ -320,6 +340,7 @@ bool DesktopHasProgramFor(const std::string& file) {
   QString type = AskXdgMime(tool, {QStringLiteral("filetype"), path}, ok);
   if (!ok) return false;
   if (type.isEmpty()) type = QMimeDatabase().mimeTypeForFile(path).name();
+  if (!EntriesReadable(type)) return false;
   QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
   if (!ok) return false;
   if (id.isEmpty()) id = ListedDefault(type);
@@ -333,7 +354,7 @@ bool DesktopHasProgramForAddress(const std::string& address) {
   const QString scheme = url.section(QStringLiteral("://"), 0, 0).toLower();
   const QString type = QStringLiteral("x-scheme-handler/") + scheme;
   // The opener asks the same lists first, and would wait on them as well.
-  if (!DesktopListsReadable()) return false;
+  if (!DesktopListsReadable() || !EntriesReadable(type)) return false;
   bool ok = true;
   QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
   if (!ok) return false;

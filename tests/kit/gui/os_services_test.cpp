@@ -285,12 +285,13 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
 
   const std::string hugeId(50 << 20, 'g');
   const std::string longId(200 << 10, 'g');
-  enum class Where { kMimeapps, kCache, kEntry };
+  enum class Where { kMimeapps, kCache, kEntry, kOtherEntry };
   struct Case {
     const char* name;
     Where where;     // the file the case is about
     bool pipe;       // that file is a named pipe
-    std::string id;  // the default for text/plain written there (no pipe)
+    std::string id;  // the default for text/plain written there (no pipe), or in
+                     // mimeapps.list beside another entry
     bool opens;
   } cases[] = {
       // good.desktop is installed and can start.
@@ -298,6 +299,11 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
       {"mimeapps.list a named pipe", Where::kMimeapps, true, "", false},
       {"mimeinfo.cache a named pipe", Where::kCache, true, "", false},
       {"the default's entry a named pipe", Where::kEntry, true, "", false},
+      // Without a default the desktop's tool reads every entry; with one,
+      // only that one.
+      {"another entry a named pipe, no default", Where::kOtherEntry, true, "", false},
+      {"another entry a named pipe beside the default", Where::kOtherEntry, true, "good.desktop",
+       true},
       {"a list of 50 MB in one line", Where::kMimeapps, false, hugeId + ".desktop", false},
       {"an id of 200 kB", Where::kMimeapps, false, longId + ".desktop", false},
       {"an id with a wildcard", Where::kMimeapps, false, "g?od.desktop", false},
@@ -331,10 +337,14 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
     std::ofstream(apps / "good.desktop") << "[Desktop Entry]\nType=Application\nExec=sh %f\n";
     const fs::path file = c.where == Where::kMimeapps ? config / "mimeapps.list"
                           : c.where == Where::kCache  ? apps / "mimeinfo.cache"
-                                                      : apps / "viewer.desktop";
+                          : c.where == Where::kEntry  ? apps / "viewer.desktop"
+                                                      : apps / "other.desktop";
     if (c.where == Where::kEntry)
       std::ofstream(config / "mimeapps.list")
           << "[Default Applications]\ntext/plain=viewer.desktop\n";
+    if (c.where == Where::kOtherEntry)
+      std::ofstream(config / "mimeapps.list")
+          << "[Default Applications]\ntext/plain=" << c.id << "\n";
     if (c.pipe) {
       ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     } else {
