@@ -226,6 +226,15 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
   std::copy(thirty.data.begin(), thirty.data.end(), other.begin() + at + 8);
   ASSERT_EQ(ReadProjectFileBytes(other, *back).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 30.0 * kKip);
+  // One too large to be held in kN refuses the file, naming it.
+  kvx::Bytes huge;
+  huge.Real(1.0e308);
+  std::copy(huge.data.begin(), huge.data.end(), other.begin() + at + 8);
+  const ProjectReadResult refused = ReadProjectFileBytes(other, *back);
+  EXPECT_EQ(refused.Status, ProjectReadStatus::kRefused);
+  EXPECT_NE(refused.Reason.find("shear of step 1 of the pile-head stiffness"), std::string::npos)
+      << refused.Reason;
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 30.0 * kKip);
 
   // SI: the same store holds its SI values in the file, unchanged; switching
   // the project between the systems changes only how the file holds them.
