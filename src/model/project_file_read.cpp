@@ -10,6 +10,7 @@
 #include "model/code_tables.h"
 #include "model/project_file_layout.h"
 #include "model/project_file_readers.h"
+#include "model/unit_conversion.h"
 
 namespace quelmar {
 
@@ -401,12 +402,20 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     const int steps = r.Count(kMaxSpecialSteps, "pile-head stiffness increment count");
     sp.PileHeadStiffnessSteps = steps;
     PileHeadStiffnessResults& t = sr.PileHeadStiffness;
+    // The file holds this table in the display units of its unit system.
+    const int condition = PileHeadStiffnessCondition(s);
     for (int k = 1; k <= steps; ++k) {
       t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
-      t.HeadShear(k) = r.Real("shear of a pile-head stiffness step");
-      t.HeadMoment(k) = r.Real("moment of a pile-head stiffness step");
-      t.HeadRotation(k) = r.Real("rotation of a pile-head stiffness step");
-      t.HeadDeflection(k) = r.Real("deflection of a pile-head stiffness step");
+      PileHeadStepValues shown;
+      shown.HeadShear = r.Real("shear of a pile-head stiffness step");
+      shown.HeadMoment = r.Real("moment of a pile-head stiffness step");
+      shown.HeadRotation = r.Real("rotation of a pile-head stiffness step");
+      shown.HeadDeflection = r.Real("deflection of a pile-head stiffness step");
+      const PileHeadStepValues si = PileHeadStepFromDisplay(shown, condition, s.Options.UnitSystem);
+      t.HeadShear(k) = si.HeadShear;
+      t.HeadMoment(k) = si.HeadMoment;
+      t.HeadRotation(k) = si.HeadRotation;
+      t.HeadDeflection(k) = si.HeadDeflection;
     }
   }
   // The results read are those of the saved options' runs.

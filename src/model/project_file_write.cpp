@@ -16,6 +16,7 @@
 #include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
 #include "model/project_file_layout.h"
+#include "model/unit_conversion.h"
 
 namespace quelmar {
 
@@ -438,15 +439,21 @@ void WriteSpecialAnalyses(ProjectItemWriter& w, const ModelStore& s) {
       w.Real(sr.LengthVariation.MaxUx(k));
     }
   }
+  // Unlike the other results, the file holds this table in display units.
   const int steps = RowsToWrite(sp.PileHeadStiffnessSteps, kMaxSpecialSteps);
+  const int condition = PileHeadStiffnessCondition(s);
+  const PileHeadStiffnessResults& t = sr.PileHeadStiffness;
   w.Item("the pile-head stiffness analysis");
   w.Int(steps);
   for (int k = 1; k <= steps; ++k) {
-    w.Int(sr.PileHeadStiffness.Status(k));
-    w.Real(sr.PileHeadStiffness.HeadShear(k));
-    w.Real(sr.PileHeadStiffness.HeadMoment(k));
-    w.Real(sr.PileHeadStiffness.HeadRotation(k));
-    w.Real(sr.PileHeadStiffness.HeadDeflection(k));
+    const PileHeadStepValues shown = PileHeadStepToDisplay(
+        {t.HeadShear(k), t.HeadMoment(k), t.HeadRotation(k), t.HeadDeflection(k)}, condition,
+        s.Options.UnitSystem);
+    w.Int(t.Status(k));
+    w.Real(shown.HeadShear);
+    w.Real(shown.HeadMoment);
+    w.Real(shown.HeadRotation);
+    w.Real(shown.HeadDeflection);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "model/unit_conversion.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "kit/base/min_max.h"
 #include "model/codes.h"
 #include "model/model_store.h"
@@ -287,7 +291,76 @@ void Convert(ModelStore& s, int direction, Variant v) {
   ConvertPyToolDepths(s, c);
 }
 
+// Significant digits of the shortest decimal that reads back as v.
+int ShortestDigits(double v) {
+  char text[32];
+  for (int digits = 1; digits < 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    if (std::strtod(text, nullptr) == v) return digits;
+  }
+  return 17;
+}
+
+// The display value of v: of the values within a few ulps of v / factor
+// that convert back to v exactly, the one of fewest digits (a table read
+// from a file holding 25 kip is written back as 25 kip), else v / factor.
+double ToDisplayExactly(double v, double factor) {
+  const double y = v / factor;
+  if (!std::isfinite(y)) return y;
+  double best = y;
+  int bestDigits = y * factor == v ? ShortestDigits(y) : 18;
+  double down = y;
+  double up = y;
+  for (int i = 0; i < 3; ++i) {
+    down = std::nextafter(down, -HUGE_VAL);
+    up = std::nextafter(up, HUGE_VAL);
+    for (const double c : {down, up}) {
+      if (c * factor != v) continue;
+      const int digits = ShortestDigits(c);
+      if (digits < bestDigits) {
+        best = c;
+        bestDigits = digits;
+      }
+    }
+  }
+  return best;
+}
+
+// The factors (English to SI) of the two head values and the deflection
+// under a pile-head condition; 1 for a rotation.
+struct PileHeadStepFactors {
+  double Shear, Moment, Deflection;
+};
+PileHeadStepFactors PileHeadFactors(int pileHeadCondition) {
+  const bool deflectionGiven = pileHeadCondition == kHeadDeflectionAndMoment ||
+                               pileHeadCondition == kHeadDeflectionAndRotation;
+  const bool rotationGiven = pileHeadCondition == kHeadDeflectionAndRotation;
+  return {deflectionGiven ? K::Foot : K::Kip, rotationGiven ? 1.0 : K::KipFoot, K::Foot};
+}
+
 }  // namespace
+
+int PileHeadStiffnessCondition(const ModelStore& store) {
+  const int lc = store.Special.PileHeadStiffnessLoadCase;
+  const int defined = TakeSmaller(store.LoadCases.Count, kMaxLoadCases);
+  return lc >= 1 && lc <= defined ? store.LoadCases(lc).Condition : 0;
+}
+
+PileHeadStepValues PileHeadStepToDisplay(const PileHeadStepValues& si, int pileHeadCondition,
+                                         int unitSystem) {
+  if (unitSystem == kUnitsSI) return si;
+  const PileHeadStepFactors f = PileHeadFactors(pileHeadCondition);
+  return {ToDisplayExactly(si.HeadShear, f.Shear), ToDisplayExactly(si.HeadMoment, f.Moment),
+          si.HeadRotation, ToDisplayExactly(si.HeadDeflection, f.Deflection)};
+}
+
+PileHeadStepValues PileHeadStepFromDisplay(const PileHeadStepValues& shown, int pileHeadCondition,
+                                           int unitSystem) {
+  if (unitSystem == kUnitsSI) return shown;
+  const PileHeadStepFactors f = PileHeadFactors(pileHeadCondition);
+  return {shown.HeadShear * f.Shear, shown.HeadMoment * f.Moment, shown.HeadRotation,
+          shown.HeadDeflection * f.Deflection};
+}
 
 void ConvertModelUnits(ModelStore& store, int direction) {
   Convert(store, direction, Variant::WholeModel);

@@ -42,4 +42,27 @@ void ConvertModelUnits(ModelStore& store, int direction);
 // that run's own units in places (pound-force loads, psi qc parameters).
 void ConvertModelUnitsForLengthVariation(ModelStore& store, int direction);
 
+// One step of the pile-head stiffness table. The store holds it in SI; the
+// project file holds it in the display units of the project's unit system
+// (kip, kip.ft and ft under the English system), the values the windows
+// show. The second head value is a deflection under pile-head conditions 4
+// and 5 and the third a rotation under condition 5; rotations are never
+// converted.
+struct PileHeadStepValues {
+  double HeadShear = 0.0;
+  double HeadMoment = 0.0;
+  double HeadRotation = 0.0;
+  double HeadDeflection = 0.0;
+};
+// The pile-head condition the table's values follow: that of the load case
+// the analysis is set to, 0 when no such load case is defined.
+int PileHeadStiffnessCondition(const ModelStore& store);
+// Each display value is the one whose conversion back gives the SI value
+// exactly wherever such a value exists, so a saved table reads back bit for
+// bit.
+PileHeadStepValues PileHeadStepToDisplay(const PileHeadStepValues& si, int pileHeadCondition,
+                                         int unitSystem);
+PileHeadStepValues PileHeadStepFromDisplay(const PileHeadStepValues& shown, int pileHeadCondition,
+                                           int unitSystem);
+
 }  // namespace quelmar

@@ -194,8 +194,9 @@ void ComputePuStiffClayWithWater(const UltimateResistanceInputs& in, UltimateRes
   AddSlopeFactorLines(t, fPlus, fMinus);
   AddDirectionLines(t, "Pc - Positive Movement Direction (", "Pc - Negative Movement Direction (",
                     pcPlus, pcMinus);
-  AddDirectionLines(t, "Pu - Positive Movement Direction (", "Pu - Negative Movement Direction (",
-                    out.SPlus, out.SMinus);
+  // The second pair is the residual the curve falls to beyond its peak Pc.
+  AddDirectionLines(t, "Residual Pu - Positive Movement Direction (",
+                    "Residual Pu - Negative Movement Direction (", out.SPlus, out.SMinus);
   t.AddInteger("Load Cycle Number = ", in.N);
   t.WriteTo(out.Trace);
 }

@@ -185,6 +185,8 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
   ComputeUltimateResistance(soil.D, gammaAvg, in1, in2, in3, in4, model, soil.Surcharge,
                             soil.LoadCycleNumber, soil.GroundSlope, soil.PileBatter, z, result,
                             units);
+  // A post-peak residual is not what the soil carries at its ultimate state.
+  if (SecondPairIsPostPeakResidual(model)) return {result.PuMinus, result.PuPlus};
   return {result.SMinus, result.SPlus};
 }
 

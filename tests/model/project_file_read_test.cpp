@@ -312,12 +312,17 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
   }
   EXPECT_EQ(sp.PileHeadStiffnessSteps, v25 ? m.stiffnessSteps : old.PileHeadStiffnessSteps);
   if (v25) {
+    // The file holds this table in display units: kip, kip.ft and ft in the
+    // rich model's English project, whose load case 1 is a free head.
+    ASSERT_EQ(m.unitSystem, 2);
+    ASSERT_EQ(m.cases[0].condition, 1);
     for (int k = 1; k <= m.stiffnessSteps; ++k) {
       EXPECT_EQ(sr.PileHeadStiffness.Status(k), kvx::SpecialStatus(3, k));
-      EXPECT_EQ(sr.PileHeadStiffness.HeadShear(k), kvx::SpecialValue(3, k, 0));
-      EXPECT_EQ(sr.PileHeadStiffness.HeadMoment(k), kvx::SpecialValue(3, k, 1));
+      EXPECT_EQ(sr.PileHeadStiffness.HeadShear(k), kvx::SpecialValue(3, k, 0) * 4.4482216152605);
+      EXPECT_EQ(sr.PileHeadStiffness.HeadMoment(k),
+                kvx::SpecialValue(3, k, 1) * 1.3558179483314003);
       EXPECT_EQ(sr.PileHeadStiffness.HeadRotation(k), kvx::SpecialValue(3, k, 2));
-      EXPECT_EQ(sr.PileHeadStiffness.HeadDeflection(k), kvx::SpecialValue(3, k, 3));
+      EXPECT_EQ(sr.PileHeadStiffness.HeadDeflection(k), kvx::SpecialValue(3, k, 3) * 0.3048);
     }
   }
 

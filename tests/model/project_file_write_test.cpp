@@ -166,6 +166,110 @@ TEST(ProjectFileWrite, NewProjectRoundTrips) {
   EXPECT_EQ(back->Special.PileHeadStiffnessSteps, 10);
 }
 
+// The pile-head stiffness table is the one result the file holds in display
+// units: kip, kip.ft and ft in an English project, SI in an SI one; the
+// rotation in rad in both. Increment 1 of a free head loaded with 25 kip and
+// 100 kip.ft (the moment held sign-reversed) deflecting 1.5425e-3 ft, held
+// in SI as 25 × 4.4482216152605 kN, −100 × 1.3558179483314003 kN.m and
+// 1.5425e-3 × 0.3048 m.
+TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
+  constexpr double kKip = 4.4482216152605, kKipFoot = 1.3558179483314003, kFoot = 0.3048;
+  auto store = StartedStore();
+  store->LoadCases(1).Condition = kHeadFree;
+  store->Special.PileHeadStiffnessLoadCase = 1;
+  store->Special.PileHeadStiffnessSteps = 2;
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  t.Status(1) = 107;
+  t.HeadShear(1) = 25.0 * kKip;
+  t.HeadMoment(1) = -100.0 * kKipFoot;
+  t.HeadRotation(1) = -0.00031;
+  t.HeadDeflection(1) = 1.5425e-3 * kFoot;
+  t.Status(2) = 105;  // not converged: applied values only
+  t.HeadShear(2) = 50.0 * kKip;
+  t.HeadMoment(2) = -200.0 * kKipFoot;
+  t.HeadRotation(2) = 0.0;
+  t.HeadDeflection(2) = 0.0;
+  const PileHeadStiffnessResults si = t;
+
+  // The block as a file of this layout holds it: the count, then per step
+  // the status and the four values.
+  auto block = [](std::initializer_list<double> first, std::initializer_list<double> second) {
+    kvx::Bytes b;
+    b.Int(2).Int(107);
+    for (double v : first) b.Real(v);
+    b.Int(105);
+    for (double v : second) b.Real(v);
+    return b.data;
+  };
+  auto find = [](const std::vector<unsigned char>& bytes, const std::vector<unsigned char>& part) {
+    auto at = std::search(bytes.begin(), bytes.end(), part.begin(), part.end());
+    return at == bytes.end() ? std::string::npos : static_cast<std::size_t>(at - bytes.begin());
+  };
+  const std::vector<unsigned char> englishBlock =
+      block({25.0, -100.0, -0.00031, 1.5425e-3}, {50.0, -200.0, 0.0, 0.0});
+
+  // English: the file holds the display values, and reads back to the SI
+  // values bit for bit.
+  store->Options.UnitSystem = kUnitsEnglish;
+  const std::vector<unsigned char> english = EncodeProjectFile(*store);
+  const std::size_t at = find(english, englishBlock);
+  ASSERT_NE(at, std::string::npos);
+  auto back = StartedStore();
+  ASSERT_EQ(ReadProjectFileBytes(english, *back).Status, ProjectReadStatus::kDone);
+  for (int k = 1; k <= 2; ++k) {
+    const PileHeadStiffnessResults& r = back->SpecialResults.PileHeadStiffness;
+    EXPECT_EQ(r.Status(k), si.Status(k));
+    EXPECT_EQ(r.HeadShear(k), si.HeadShear(k));
+    EXPECT_EQ(r.HeadMoment(k), si.HeadMoment(k));
+    EXPECT_EQ(r.HeadRotation(k), si.HeadRotation(k));
+    EXPECT_EQ(r.HeadDeflection(k), si.HeadDeflection(k));
+  }
+
+  // A file of the layout holding 30 kip reads as 30 kip.
+  std::vector<unsigned char> other = english;
+  kvx::Bytes thirty;
+  thirty.Real(30.0);
+  std::copy(thirty.data.begin(), thirty.data.end(), other.begin() + at + 8);
+  ASSERT_EQ(ReadProjectFileBytes(other, *back).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 30.0 * kKip);
+  // One too large to be held in kN refuses the file, naming it.
+  kvx::Bytes huge;
+  huge.Real(1.0e308);
+  std::copy(huge.data.begin(), huge.data.end(), other.begin() + at + 8);
+  const ProjectReadResult refused = ReadProjectFileBytes(other, *back);
+  EXPECT_EQ(refused.Status, ProjectReadStatus::kRefused);
+  EXPECT_NE(refused.Reason.find("shear of step 1 of the pile-head stiffness"), std::string::npos)
+      << refused.Reason;
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 30.0 * kKip);
+
+  // SI: the same store holds its SI values in the file, unchanged; switching
+  // the project between the systems changes only how the file holds them.
+  store->Options.UnitSystem = kUnitsSI;
+  const std::vector<unsigned char> metric = EncodeProjectFile(*store);
+  EXPECT_NE(find(metric, block({si.HeadShear(1), si.HeadMoment(1), -0.00031, si.HeadDeflection(1)},
+                               {si.HeadShear(2), si.HeadMoment(2), 0.0, 0.0})),
+            std::string::npos);
+  EXPECT_EQ(find(metric, englishBlock), std::string::npos);
+  ASSERT_EQ(ReadProjectFileBytes(metric, *back).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), si.HeadShear(1));
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadDeflection(1), si.HeadDeflection(1));
+
+  // A prescribed head deflection (condition 4) is the second value, in ft;
+  // a prescribed rotation (condition 5) the third, in rad.
+  store->Options.UnitSystem = kUnitsEnglish;
+  store->LoadCases(1).Condition = kHeadDeflectionAndRotation;
+  store->Special.PileHeadStiffnessSteps = 1;
+  t.HeadShear(1) = 0.25 * kFoot;
+  t.HeadMoment(1) = -0.002;
+  const std::vector<unsigned char> given = EncodeProjectFile(*store);
+  kvx::Bytes oneStep;
+  oneStep.Int(1).Int(107).Real(0.25).Real(-0.002).Real(-0.00031).Real(1.5425e-3);
+  EXPECT_NE(find(given, oneStep.data), std::string::npos);
+  ASSERT_EQ(ReadProjectFileBytes(given, *back).Status, ProjectReadStatus::kDone);
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 0.25 * kFoot);
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadMoment(1), -0.002);
+}
+
 class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -334,6 +334,13 @@ TEST(StiffClay, TraceLineCounts) {
                     "Pcd (kN/m) = 660.00000\r"),
             std::string::npos);
   EXPECT_NE(tb.find("\rPc - Positive Movement Direction (kN/m) = 437.30000\r"), std::string::npos);
+  // The second pair is named the residual it is, not the model's Pu:
+  // r = 1.225·√0.567 − 0.75·0.567 − 0.411 = 0.0861677, r·Pc = 37.68113.
+  EXPECT_NE(tb.find("\rPc - Negative Movement Direction (kN/m) = 437.30000\r"
+                    "Residual Pu - Positive Movement Direction (kN/m) = 37.68113\r"
+                    "Residual Pu - Negative Movement Direction (kN/m) = 37.68113\r"),
+            std::string::npos);
+  EXPECT_EQ(tb.find("\rPu - "), std::string::npos);
   EXPECT_EQ(tb.substr(tb.rfind('\r') + 1), "Load Cycle Number = 1");
 }
 

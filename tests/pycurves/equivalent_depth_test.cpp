@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 #include "model/unit_table.h"
+#include "pycurves/pu_trace.h"
+#include "pycurves/ultimate_resistance.h"
 
 namespace quelmar {
 namespace {
@@ -237,6 +239,103 @@ TEST(EquivalentDepth, WeakLayerUnderAStrongOneSolvesFarBelowItsTop) {
   const double zc = 12.0 / 19.0;
   const double x = zc + (2836.0 - (6.0 * zc + 9.5 * zc * zc)) / 18.0;
   EXPECT_NEAR(r.t(2).PositiveDepth, x, 1e-3);
+}
+
+// Stiff clay with free water (Reese): its ultimate resistance is
+// Pc = min(2 c D + γ' D z + 2.83 c z, 11 c D); its second pair is the residual
+// the curve falls to beyond the peak, a few per cent of Pc near the surface.
+// Submerged (γ = 19, γ' = 9), c = 100 kPa, D = 1 m, 3 m thick:
+// Pc = 200 + 292 z (cap 1100 at 3.08 m), so the layer carries
+// 200·3 + 146·9 = 1914 kN down; with the residual it would carry a few tens.
+TEST(EquivalentDepth, StiffClayWithWaterCarriesItsUltimateResistanceDown) {
+  const LayerRow stiffClay = {6, 19.0, 3.0, 100.0, 0.005};
+  constexpr double kCarried = 1914.0;
+
+  LayerSoilColumn column;
+  column.Parameters = {19.0, 100.0, 0.005, 0.0, 0.0, 6.0, 0.0, 0.0};
+  column.D = 1.0;
+  for (const int n : {1, 100}) {
+    SCOPED_TRACE(testing::Message() << "load cycle number " << n);
+    column.LoadCycleNumber = n;
+    const DirectionalResistance at1 = ComputeLayerPuAtDepth(column, 9.0, 1.0);
+    EXPECT_NEAR(at1.Positive, 492.0, 1e-9);
+    EXPECT_NEAR(at1.Negative, 492.0, 1e-9);
+  }
+
+  // A soft clay below (c = 50, J = 0.5, γ' = 9): Pu = 150 + 34 z, so
+  // 150 x + 17 x² = 1914 at x = (-150 + sqrt(150² + 68·1914)) / 34.
+  const LayerRow softClay = {2, 19.0, 5.0, 50.0, 0.01, 0.5};
+  const DepthRun clay = Compute(Profile({stiffClay, softClay}), 1, 0.0, 0.0);
+  EXPECT_EQ(clay.t(2).CorrectionFlag, 1);
+  EXPECT_NEAR(clay.t(2).PositiveDepth, 7.0796191583085415, 1e-6);
+  EXPECT_NEAR(clay.t(2).NegativeDepth, 7.0796191583085415, 1e-6);
+
+  // A dense sand below: its own column gathers the clay's 1914 kN at its
+  // equivalent depth, which lies below its real top (3 m), the clay being
+  // the stronger soil.
+  const LayerRow sand = {8, 19.0, 5.0, 38.0, 0, 0, 2.0e4};
+  const DepthRun r = Compute(Profile({stiffClay, sand}), 1, 0.0, 0.0);
+  EXPECT_EQ(r.t(2).CorrectionFlag, 1);
+  EXPECT_GT(r.t(2).PositiveDepth, 3.0);
+  LayerSoilColumn sandColumn;
+  sandColumn.Parameters = {19.0, 38.0, 0.0, 0.0, 2.0e4, 8.0, 0.0, 0.0};
+  sandColumn.D = 1.0;
+  EXPECT_NEAR(IntegrateUltimateResistance(sandColumn, r.t(2).PositiveDepth).Positive, kCarried,
+              1e-4);
+  EXPECT_NEAR(IntegrateUltimateResistance(sandColumn, r.t(2).NegativeDepth).Negative, kCarried,
+              1e-4);
+
+  // Weak carbonate rock, whose second pair is a residual too, never serves
+  // as a reference: the sand below it keeps its real depth.
+  const LayerRow carbonate = {18, 20.0, 3.0, 1.0, 0.005, 1.0, 30.0};
+  const DepthRun rock = Compute(Profile({carbonate, sand}), 1, 0.0, 0.0);
+  EXPECT_EQ(rock.t(2).CorrectionFlag, 2);
+  EXPECT_EQ(rock.t(2).PositiveDepth, 3.0);
+  EXPECT_EQ(rock.t(2).NegativeDepth, 3.0);
+}
+
+// Where the second pair is the soil's own strength it stays what is carried
+// down: the cyclic soft-clay resistance and the c-phi ultimate resistance.
+TEST(EquivalentDepth, CyclicSoftClayAndCphiSoilCarryTheirSecondPair) {
+  // Cyclic API clay, D = 1, γ' = 18, J = 0.5, water deep:
+  //   c = 20: Pu = 60 + 28 z, Xr = 120 / 28, S = 0.72 Pu z / Xr; over 2 m
+  //     0.72 / Xr · (30·4 + 28·8/3) = 32.704 kN.
+  //   c = 40: Pu = 120 + 38 z, Xr = 240 / 38, F(x) = 0.72 / Xr (60 x² + 38 x³/3)
+  //     = 32.704 at x = 1.853762946 (bisection of the closed form).
+  // The static 0.72 Pu would carry 126.72 kN instead.
+  PySoilProfile p = Profile({kClay20, kClay40});
+  EquivalentDepthTable t;
+  ComputeEquivalentLayerDepths(p, 1.0, 0.0, 0.0, 100, 100.0, 1, t);
+  EXPECT_EQ(t(2).CorrectionFlag, 1);
+  EXPECT_NEAR(t(2).PositiveDepth, 1.853762946008825, 1e-4);
+  EXPECT_NEAR(t(2).NegativeDepth, 1.853762946008825, 1e-4);
+
+  // C-phi soil (c = 10, φ = 30°, γ = 19, 3 m) over the static c = 40 clay,
+  // whose column holds 120 x + 19 x². The c-phi column carries the
+  // trapezoids (0.05 m) of the model's second resistance.
+  const LayerRow cphi = {20, 19.0, 3.0, 10.0, 30.0, 2.0e4};
+  double second = 0.0, first = 0.0;
+  double previousSecond = 0.0, previousFirst = 0.0;
+  for (int j = 0; j <= 60; ++j) {
+    const double z = 0.05 * j;
+    UltimateResistanceResult u;
+    ComputeUltimateResistance(1.0, 19.0, 10.0, 30.0, 2.0e4, 0.0, 20, 0.0, 1, 0.0, 0.0, z, u,
+                              NoTraceUnits());
+    if (j > 0) {
+      second += 0.025 * (previousSecond + u.SPlus);
+      first += 0.025 * (previousFirst + u.PuPlus);
+    }
+    previousSecond = u.SPlus;
+    previousFirst = u.PuPlus;
+  }
+  ASSERT_GT(first, 1.2 * second);  // the two pairs differ enough to tell apart
+  auto depthFor = [](double carried) {
+    return (-120.0 + std::sqrt(120.0 * 120.0 + 76.0 * carried)) / 38.0;
+  };
+  const DepthRun r = Compute(Profile({cphi, kClay40}), 1);
+  EXPECT_EQ(r.t(2).CorrectionFlag, 1);
+  EXPECT_NEAR(r.t(2).PositiveDepth, depthFor(second), 1e-6);
+  EXPECT_NEAR(r.t(2).NegativeDepth, depthFor(second), 1e-6);
 }
 
 }  // namespace

@@ -51,5 +51,31 @@ TEST(LayerEquivalentDepthsByHand, ThreeClayLayersAcrossTheWaterTable) {
   }
 }
 
+// Stiff clay with free water (Reese) over a soft clay, both submerged
+// (γ' = 9), D = 1 m: the stiff clay (c = 100 kPa, 3 m) carries its peak
+// Pc = 2cD + γ'Dz + 2.83cz = 200 + 292 z down, 200·3 + 146·9 = 1914 kN, not
+// the residual its curve falls to. The soft clay (c = 50, J = 0.5) holds
+// 150 x + 17 x² = 1914 at x = 7.0796192 m, far below its real top.
+TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClay) {
+  auto store = std::make_unique<ModelStore>();
+  store->MaterialSets.Count = 2;
+  store->MaterialSets(1).Parameters = {19.0, 100.0, 0.005, 0.0, 0.0, 6.0, 0.0, 0.0};
+  store->MaterialSets(2).Parameters = {19.0, 50.0, 0.01, 0.5, 0.0, 2.0, 0.0, 0.0};
+  store->Layers.Count = 2;
+  store->Layers(1).MaterialSet = 1;
+  store->Layers(1).Thickness = 3.0;
+  store->Layers(2).MaterialSet = 2;
+  store->Layers(2).Thickness = 5.0;
+  store->ModelPileDiameter = 1.0;
+  store->Site.WaterTableDepth = 0.0;
+  store->Site.SoilLayeringCorrection = 1;
+  store->LoadCases.Count = 1;
+  store->LoadCases(1).LoadCycleNumber = 1;
+  ComputeEquivalentDepthTable(*store);
+  EXPECT_EQ(store->ToolEquivalentDepths(2).CorrectionFlag, 1);
+  EXPECT_NEAR(store->ToolEquivalentDepths(2).PositiveDepth, 7.0796192, 1e-6);
+  EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, 7.0796192, 1e-6);
+}
+
 }  // namespace
 }  // namespace quelmar
