@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "input/pile/core/moment_curvature_form.h"
 #include "model/codes.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
 #include "model/project_file_layout.h"
 #include "model/project_item_rules.h"
+#include "model/unit_table.h"
 #include "runs/layered_pile_model.h"
 #include "runs/opened_project.h"
 #include "runs/recording_observer.h"
@@ -313,6 +315,134 @@ TEST(ProjectRulesTest, TwoRowsOfOneTableOnOneNodeAreRefusedNamingBoth) {
     } else {
       EXPECT_TRUE(Has(run, c.refusal)) << run;
     }
+  }
+}
+
+// A moment-curvature table that its dialog would refuse (curvatures that do
+// not increase, two equal, fewer than two pairs) opens, and the run refuses
+// it naming the section, the pair and the dialog, in the user's units; the
+// table in order runs. The dialog opened on the table shows every pair as
+// stored: pairs out of order are sorted by its OK and then run, two equal
+// ones are named by it and keep every row.
+TEST(ProjectRulesTest, AMomentCurvatureTableItsDialogRefusesOpensAndTheRunRefusesIt) {
+  TempFolder folder("curvatures");
+  struct Case {
+    const char* what;
+    std::vector<double> curvatures;  // 1/m, with the moments below
+    int section;                     // of the two 15 m sections, the one of the table
+    int units;
+    const char* refusal;  // "" when it runs
+    const char* dialog;   // what its OK says, "" when it takes the table
+  };
+  const char* kUnsorted =
+      "The curvature of moment-curvature pair 3 of pile section 1 is 1e-09 1/m; it must be "
+      "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature "
+      "Relationship\" mends it). The analysis will not be carried out.";
+  const char* kSame = "Rows 2 and 3 have the same curvature. Please change or delete one of them.";
+  const Case cases[] = {
+      {"in order", {0.0, 0.001, 0.004, 0.02}, 1, kUnitsSI, "", ""},
+      {"pair 3 of 1e-9 between 0.001 and 0.02",
+       {0.0, 0.001, 1e-9, 0.02},
+       1,
+       kUnitsSI,
+       kUnsorted,
+       ""},
+      {"pair 3 of 0 between 0.001 and 0.02",
+       {0.0, 0.001, 0.0, 0.02},
+       1,
+       kUnitsSI,
+       "The curvature of moment-curvature pair 3 of pile section 1 is 0 1/m; it must be greater "
+       "than the curvature of pair 2, 0.001 1/m (",
+       "Rows 1 and 3 have the same curvature. Please change or delete one of them."},
+      {"two equal curvatures in the lower section",
+       {0.0, 0.001, 0.001, 0.02},
+       2,
+       kUnitsSI,
+       "The curvature of moment-curvature pair 3 of pile section 2 is 0.001 1/m; it must be "
+       "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature "
+       "Relationship\" mends it).",
+       kSame},
+      {"two curvatures 5e-11 apart",
+       {0.0, 0.001, 0.001 + 5e-11, 0.02},
+       1,
+       kUnitsSI,
+       "The curvature of moment-curvature pair 3 of pile section 1 is 0.00100000005 1/m; it must "
+       "be greater than the curvature of pair 2, 0.001 1/m, by more than 1e-10 1/m (",
+       kSame},
+      {"pair 3 of 1e-9 in feet",
+       {0.0, 0.001, 1e-9, 0.02},
+       1,
+       kUnitsEnglish,
+       "The curvature of moment-curvature pair 3 of pile section 1 is 3.048e-10 1/ft; it must be "
+       "greater than the curvature of pair 2, 0.0003048 1/ft (",
+       ""},
+      {"one pair",
+       {0.001},
+       1,
+       kUnitsSI,
+       "The number of moment-curvature pairs of pile section 1 is 1; it must be at least 2 "
+       "(\"Nonlinear Moment Curvature Relationship\" mends it).",
+       "A moment-curvature relationship needs at least two pairs; the grid holds 1. Please add a "
+       "row."},
+  };
+  // A concrete-like curve below the elastic EI of the 1.2 m section
+  // (3.56e6 kN.m2): softening with curvature.
+  const double kMoments[] = {0.0, 3000.0, 8000.0, 12000.0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto model = LayeredModel();
+    model->Options.UnitSystem = c.units;
+    model->LoadCases(1).Condition = kHeadRotationFixed;
+    model->Sections.Count = 2;
+    model->Sections(2) = model->Sections(1);
+    model->Sections(1).Length = model->Sections(2).Length = 15.0;
+    // The other section holds a table of one curvature that no option
+    // but the moment-curvature one reads.
+    model->Sections(3 - c.section).MomentCurvaturePairCount = 2;
+    model->Sections(3 - c.section).MomentCurvatureCurvature(1) = 0.0;
+    model->Sections(3 - c.section).MomentCurvatureCurvature(2) = 0.0;
+    PileSection& table = model->Sections(c.section);
+    table.BendingStiffnessOption = kBendingMomentCurvature;
+    table.MomentCurvaturePairCount = static_cast<int>(c.curvatures.size());
+    for (std::size_t p = 0; p < c.curvatures.size(); ++p) {
+      table.MomentCurvatureCurvature(static_cast<int>(p) + 1) = c.curvatures[p];
+      table.MomentCurvatureMoment(static_cast<int>(p) + 1) = kMoments[p];
+    }
+    ComputeNodeCoordinates(*model);
+    Opened o = OpenAsFile(*model, folder.path);
+    ASSERT_EQ(o.refusal, "");
+    const std::string run = RunIt(*o.store, folder.path);
+    if (c.refusal[0] == '\0') {
+      EXPECT_EQ(run, "");
+      continue;
+    }
+    EXPECT_TRUE(Has(run, c.refusal)) << run;
+    // The dialog shows every pair as the file holds it.
+    UnitTable units;
+    SetUnitTable(c.units, units);
+    PileSection& opened = o.store->Sections(c.section);
+    const MomentCurvatureGrid grid = FillMomentCurvatureGrid(opened, units);
+    ASSERT_EQ(grid.size(), c.curvatures.size());
+    for (std::size_t p = 0; p < grid.size(); ++p) {
+      EXPECT_NEAR(grid[p].Curvature * units.CurvatureFromDisplay, c.curvatures[p], 1e-15) << p;
+      EXPECT_NEAR(grid[p].Moment * units.MomentFromDisplay, kMoments[p], 1e-9) << p;
+    }
+    const PileSection before = opened;
+    const PileFormCheck taken = TakeBackMomentCurvature(grid, opened, units);
+    if (c.dialog[0] != '\0') {
+      EXPECT_FALSE(taken.Ok);
+      EXPECT_EQ(taken.Message, c.dialog);
+      EXPECT_EQ(opened.MomentCurvaturePairCount, before.MomentCurvaturePairCount);
+      for (std::size_t p = 1; p <= c.curvatures.size(); ++p)
+        EXPECT_EQ(opened.MomentCurvatureCurvature(static_cast<int>(p)),
+                  before.MomentCurvatureCurvature(static_cast<int>(p)));
+      continue;
+    }
+    // Sorted by the dialog, the pairs run.
+    ASSERT_TRUE(taken.Ok) << taken.Message;
+    EXPECT_EQ(opened.MomentCurvatureCurvature(2), 1e-9);
+    EXPECT_EQ(opened.MomentCurvatureMoment(2), 8000.0);
+    EXPECT_EQ(RunIt(*o.store, folder.path), "");
   }
 }
 
