@@ -194,7 +194,12 @@ std::array<const char*, 4> DimensionNames(int kind) {
 
 std::string DimensionText(double value, int units) { return PileDimensionText(value, units); }
 
-constexpr const char* kMomentCurvatureDialog = "Nonlinear Moment Curvature Relationship";
+// The moment-curvature dialog of section `section` as its caption names it,
+// and the dialog that opens it.
+std::string MomentCurvatureDialogOf(int section) {
+  return "\"Nonlinear Moment Curvature Input for Section No - " + std::to_string(section) +
+         "\", opened from \"Define Pile Bending Stiffness\",";
+}
 
 // A curvature (1/m) as the user reads it, with the digits it takes to show
 // how far it lies from `beside`: "0.00100000005 1/m" beside 0.001 1/m.
@@ -248,12 +253,12 @@ ModelValueProblem SectionDimensionProblem(const ModelStore& store);
 ModelValueProblem FindRefusedMomentCurvatureTable(const ModelStore& store) {
   UnitTable units;
   SetUnitTable(store.Options.UnitSystem, units);
-  const std::string mends = std::string(" (\"") + kMomentCurvatureDialog + "\" mends it)";
   const int sections = std::clamp(store.Sections.Count, 0, kMaxSections);
   for (int i = 1; i <= sections; ++i) {
     const PileSection& s = store.Sections(i);
     if (s.BendingStiffnessOption != kBendingMomentCurvature) continue;
     const std::string of = " of pile section " + std::to_string(i);
+    const std::string mends = " (" + MomentCurvatureDialogOf(i) + " mends it)";
     const int pairs = std::clamp(s.MomentCurvaturePairCount, 0, kMaxMomentCurvaturePairs);
     if (pairs < kLeastMomentCurvaturePairs)
       return {"the number of moment-curvature pairs" + of, std::to_string(pairs),

@@ -339,7 +339,8 @@ TEST(ProjectRulesTest, AMomentCurvatureTableItsDialogRefusesOpensAndTheRunRefuse
   const char* kUnsorted =
       "The curvature of moment-curvature pair 3 of pile section 1 is 1e-09 1/m; it must be "
       "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature "
-      "Relationship\" mends it). The analysis will not be carried out.";
+      "Input for Section No - 1\", opened from \"Define Pile Bending Stiffness\", mends it). The "
+      "analysis will not be carried out.";
   const char* kSame = "Rows 2 and 3 have the same curvature. Please change or delete one of them.";
   const Case cases[] = {
       {"in order", {0.0, 0.001, 0.004, 0.02}, 1, kUnitsSI, "", ""},
@@ -361,8 +362,8 @@ TEST(ProjectRulesTest, AMomentCurvatureTableItsDialogRefusesOpensAndTheRunRefuse
        2,
        kUnitsSI,
        "The curvature of moment-curvature pair 3 of pile section 2 is 0.001 1/m; it must be "
-       "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature "
-       "Relationship\" mends it).",
+       "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature Input "
+       "for Section No - 2\", opened from \"Define Pile Bending Stiffness\", mends it).",
        kSame},
       {"two curvatures 5e-11 apart",
        {0.0, 0.001, 0.001 + 5e-11, 0.02},
@@ -383,7 +384,8 @@ TEST(ProjectRulesTest, AMomentCurvatureTableItsDialogRefusesOpensAndTheRunRefuse
        1,
        kUnitsSI,
        "The number of moment-curvature pairs of pile section 1 is 1; it must be at least 2 "
-       "(\"Nonlinear Moment Curvature Relationship\" mends it).",
+       "(\"Nonlinear Moment Curvature Input for Section No - 1\", opened from \"Define Pile "
+       "Bending Stiffness\", mends it).",
        "A moment-curvature relationship needs at least two pairs; the grid holds 1. Please add a "
        "row."},
   };
