@@ -287,6 +287,16 @@ TEST(ProjectRulesTest, TwoRowsOfOneTableOnOneNodeAreRefusedNamingBoth) {
          s.Restraints(3) = {10, 1e6, 0.0};
        },
        "The node of pile restraint 3 is 10; it must not be the node of pile restraint 1"},
+      {"two struts at node 10 (9 m) in feet",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Restraints.Count = 2;
+         s.Restraints(1) = {10, 1e6, 0.0};
+         s.Restraints(2) = {10, 1e6, 0.0};
+       },
+       "The node of pile restraint 2 is 10; it must not be the node of pile restraint 1 (both at "
+       "29.5276 ft): a node takes one row of the pile restraints (\"Define Struts and Rotational "
+       "Springs\" mends it)."},
       {"two displacements at node 5",
        [](ModelStore& s) {
          s.LoadCases(1).DisplacementLoadIncluded = 1;
