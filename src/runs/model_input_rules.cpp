@@ -261,7 +261,8 @@ ModelValueProblem FindRefusedMomentCurvatureTable(const ModelStore& store) {
     const std::string mends = " (" + MomentCurvatureDialogOf(i) + " mends it)";
     const int pairs = std::clamp(s.MomentCurvaturePairCount, 0, kMaxMomentCurvaturePairs);
     if (pairs < kLeastMomentCurvaturePairs)
-      return {"the number of moment-curvature pairs" + of, std::to_string(pairs),
+      return {"the number of moment-curvature pairs" + of,
+              std::to_string(s.MomentCurvaturePairCount),
               "be at least " + std::to_string(kLeastMomentCurvaturePairs) + mends};
     std::vector<double> curvatures;
     for (int p = 1; p <= pairs; ++p) curvatures.push_back(s.MomentCurvatureCurvature(p));
