@@ -61,8 +61,8 @@ ModelValueProblem UserCurveProblem(const ModelStore& store) {
 // takes one row of each table: the dialogs keep one, and the solver would
 // take the first of two and leave the other out.
 template <class Table>
-ModelValueProblem NodeRowProblem(const Table& table, const char* row, const char* dialog,
-                                 int nodes) {
+ModelValueProblem NodeRowProblem(const ModelStore& store, const Table& table, const char* row,
+                                 const char* dialog, int nodes) {
   const int rows = Bounded(table.Count, Table::kCapacity);
   for (int i = 1; i <= rows; ++i) {
     const int node = table(i).Node;
@@ -76,9 +76,9 @@ ModelValueProblem NodeRowProblem(const Table& table, const char* row, const char
       if (table(j).Node != table(i).Node) continue;
       return {"the node of " + std::string(row) + " " + std::to_string(i),
               std::to_string(table(i).Node),
-              "not be the node of " + std::string(row) + " " + std::to_string(j) +
-                  ": a node takes one row of the " + row + "s (\"" + dialog +
-                  "\" keeps one row per node)"};
+              "not be the node of " + std::string(row) + " " + std::to_string(j) + " (both at " +
+                  Metres(store.NodeDepths(table(i).Node - 1), store) +
+                  "): a node takes one row of the " + row + "s (\"" + dialog + "\" mends it)"};
     }
   return {};
 }
@@ -87,13 +87,15 @@ ModelValueProblem NodeLoadProblem(const ModelStore& store) {
   const int elements = store.Options.PileElementCount;
   if (elements < 1 || elements > kMaxElements) return {};  // the run names the count
   const int nodes = elements + 1;
-  ModelValueProblem p = NodeRowProblem(store.Restraints, "pile restraint",
+  ModelValueProblem p = NodeRowProblem(store, store.Restraints, "pile restraint",
                                        "Define Struts and Rotational Springs", nodes);
-  if (!p.Found()) p = NodeRowProblem(store.PointLoads, "point load", "Define Point Loads", nodes);
   if (!p.Found())
-    p = NodeRowProblem(store.DisplacementLoads, "displacement load", "Define Displacement Loads",
-                       nodes);
-  if (!p.Found()) p = NodeRowProblem(store.LineLoads, "line load", "Define Line Loads", nodes);
+    p = NodeRowProblem(store, store.PointLoads, "point load", "Define Point Loads", nodes);
+  if (!p.Found())
+    p = NodeRowProblem(store, store.DisplacementLoads, "displacement load",
+                       "Define Displacement Loads", nodes);
+  if (!p.Found())
+    p = NodeRowProblem(store, store.LineLoads, "line load", "Define Line Loads", nodes);
   return p;
 }
 

@@ -112,9 +112,9 @@ void AssignInDepthOrder(const std::vector<Moving<Record>*>& rows, const Mesh& me
 // inside that range, and a row left without one is removed rather than
 // moved outside the range.
 template <class Record>
-void AssignLineLoad(std::vector<Moving<Record>>& rows, const Mesh& mesh) {
-  Moving<Record>& first = rows.front();
-  Moving<Record>& last = rows.back();
+void AssignLineLoad(const std::vector<Moving<Record>*>& rows, const Mesh& mesh) {
+  Moving<Record>& first = *rows.front();
+  Moving<Record>& last = *rows.back();
   first.Node = first.Nearest;
   last.Node = last.Nearest;
   if (last.Node <= first.Node) {  // the range is shorter than the elements
@@ -125,8 +125,7 @@ void AssignLineLoad(std::vector<Moving<Record>>& rows, const Mesh& mesh) {
       last.Node = mesh.Nodes;
     }
   }
-  std::vector<Moving<Record>*> between;
-  for (std::size_t i = 1; i + 1 < rows.size(); ++i) between.push_back(&rows[i]);
+  const std::vector<Moving<Record>*> between(rows.begin() + 1, rows.end() - 1);
   AssignInDepthOrder(between, mesh, first.Node + 1, last.Node - 1,
                      NodeLoadDisplacement::kLineLoadCrowded);
 }
@@ -140,38 +139,58 @@ bool Carries(const PileRestraint& r) {
   return r.StrutStiffness != 0.0 || r.RotationalStiffness != 0.0;
 }
 
+// Moves the rows of `table` from the mesh `old` to the mesh `now`. Rows
+// that share a node of `old` move as one: a table that held two rows on a
+// node holds them so on the new mesh, at their depth, for the run to name
+// and the dialog to mend, rather than one of them moved to another node.
+// With `keepOutside`, a row naming no node of `old` keeps its number (the
+// run names it), before or after the others as it lay above or below them.
 template <class Table>
 void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh& now, double tip,
-              double tipTolerance, NodeLoadRemeshReport& report) {
+              double tipTolerance, NodeLoadRemeshReport& report, bool keepOutside = false) {
   using Record = std::decay_t<decltype(table(1))>;
   const int n = std::clamp(table.Count, 0, Table::kCapacity);
   // A zero row of a line load shapes the load between its neighbours: only
   // a line load that is zero throughout carries nothing.
   bool lineLoadCarries = false;
   for (int i = 1; i <= n; ++i) lineLoadCarries = lineLoadCarries || Carries(table(i));
+  std::vector<Record> above, below;  // kept, naming no node of `old`
   std::vector<Moving<Record>> rows;
   for (int i = 1; i <= n; ++i) {
+    const int node = table(i).Node;
+    if (keepOutside && (node < 1 || node > old.Nodes)) {
+      (node < 1 ? above : below).push_back(table(i));
+      continue;
+    }
     Moving<Record> r;
     r.Row = i;
     r.Data = table(i);
-    r.Depth = old.Depth(std::clamp(table(i).Node, 1, old.Nodes));
+    r.Depth = old.Depth(std::clamp(node, 1, old.Nodes));
     r.BelowTip = r.Depth > tip && !IsOnMeshBoundary(r.Depth, tip, tipTolerance);
     r.Nearest = NearestNode(now, r.Depth);
     rows.push_back(r);
   }
   std::stable_sort(rows.begin(), rows.end(), [](const Moving<Record>& a, const Moving<Record>& b) {
-    return a.Depth < b.Depth;
+    return a.Depth < b.Depth || (a.Depth == b.Depth && a.Data.Node < b.Data.Node);
   });
-  if (kind == NodeLoadTableKind::kLineLoads && n >= 2 && now.Nodes >= 2) {
-    AssignLineLoad(rows, now);
+  // The first row on each node of `old` is placed; the others follow it.
+  std::vector<Moving<Record>*> placed;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (i == 0 || rows[i].Data.Node != rows[i - 1].Data.Node) placed.push_back(&rows[i]);
+  if (kind == NodeLoadTableKind::kLineLoads && placed.size() >= 2 && now.Nodes >= 2) {
+    AssignLineLoad(placed, now);
   } else {
-    std::vector<Moving<Record>*> all;
-    for (Moving<Record>& r : rows) all.push_back(&r);
-    AssignInDepthOrder(all, now, 1, now.Nodes, NodeLoadDisplacement::kNoNodeLeft);
+    AssignInDepthOrder(placed, now, 1, now.Nodes, NodeLoadDisplacement::kNoNodeLeft);
+  }
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].Data.Node != rows[i - 1].Data.Node) continue;
+    rows[i].Node = rows[i - 1].Node;
+    rows[i].Why = rows[i - 1].Why;
   }
 
   std::vector<DisplacedNodeLoadRow> named;
   int count = 0;
+  for (const Record& r : above) table(++count) = r;
   for (Moving<Record>& r : rows) {
     if (r.Node != 0) {
       r.Data.Node = r.Node;
@@ -187,6 +206,7 @@ void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh&
     if (!carries) continue;
     named.push_back({kind, r.Row, r.Depth, r.Node, r.Node == 0 ? 0.0 : now.Depth(r.Node), r.Why});
   }
+  for (const Record& r : below) table(++count) = r;
   table.Count = count;
   std::sort(
       named.begin(), named.end(),
@@ -197,12 +217,15 @@ void MoveRows(Table& table, NodeLoadTableKind kind, const Mesh& old, const Mesh&
 // Every table from the mesh `old` to the mesh `now`, of a pile of length
 // `tip` whose mesh takes depths within `tipTolerance` of the tip for the tip.
 void MoveTables(NodeLoadTables& t, const Mesh& old, const Mesh& now, double tip,
-                double tipTolerance, NodeLoadRemeshReport& report) {
-  MoveRows(t.PointLoads, NodeLoadTableKind::kPointLoads, old, now, tip, tipTolerance, report);
+                double tipTolerance, NodeLoadRemeshReport& report, bool keepOutside = false) {
+  MoveRows(t.PointLoads, NodeLoadTableKind::kPointLoads, old, now, tip, tipTolerance, report,
+           keepOutside);
   MoveRows(t.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads, old, now, tip, tipTolerance,
-           report);
-  MoveRows(t.LineLoads, NodeLoadTableKind::kLineLoads, old, now, tip, tipTolerance, report);
-  MoveRows(t.Restraints, NodeLoadTableKind::kRestraints, old, now, tip, tipTolerance, report);
+           report, keepOutside);
+  MoveRows(t.LineLoads, NodeLoadTableKind::kLineLoads, old, now, tip, tipTolerance, report,
+           keepOutside);
+  MoveRows(t.Restraints, NodeLoadTableKind::kRestraints, old, now, tip, tipTolerance, report,
+           keepOutside);
 }
 
 NodeLoadTables TablesOf(const ModelStore& store) {
@@ -216,21 +239,6 @@ void PutTables(const NodeLoadTables& t, ModelStore& store) {
   store.Restraints = t.Restraints;
 }
 
-// Whether every row of `table` names its own node of a mesh of `nodes`
-// nodes. A table that does not is refused by the run whatever its mesh, and
-// is carried between meshes as it stands so that it stays refused.
-template <class Table>
-bool NamesDistinctNodes(const Table& table, int nodes) {
-  const int n = std::clamp(table.Count, 0, Table::kCapacity);
-  std::vector<bool> taken(static_cast<std::size_t>(nodes) + 1, false);
-  for (int i = 1; i <= n; ++i) {
-    const int node = table(i).Node;
-    if (node < 1 || node > nodes || taken[static_cast<std::size_t>(node)]) return false;
-    taken[static_cast<std::size_t>(node)] = true;
-  }
-  return true;
-}
-
 // The earlier mesh of the store's pile, the one a file numbers its nodes on
 // (FindFileMeshNodes): its element count, -1 when the file numbers on the
 // store's own mesh.
@@ -241,24 +249,12 @@ int EarlierMesh(const ModelStore& store, NodeTable& depths) {
   return file.ElementCount;
 }
 
-// The rows of `t`, numbered on `from`, numbered on `to`: each table whose
-// rows name distinct nodes of `from`; any other as it stands.
+// The rows of `t`, numbered on `from`, numbered on `to`, every table by
+// one rule; a row that names no node of `from` keeps its number.
 NodeLoadRemeshReport Renumber(NodeLoadTables& t, const Mesh& from, const Mesh& to, double tip,
                               double tipTolerance) {
-  NodeLoadTables moved = t;
-  NodeLoadRemeshReport all;
-  MoveTables(moved, from, to, tip, tipTolerance, all);
   NodeLoadRemeshReport report;
-  const auto keep = [&](auto& table, const auto& movedTable, NodeLoadTableKind kind) {
-    if (!NamesDistinctNodes(table, from.Nodes)) return;
-    table = movedTable;
-    for (const DisplacedNodeLoadRow& r : all.Rows)
-      if (r.Table == kind) report.Rows.push_back(r);
-  };
-  keep(t.PointLoads, moved.PointLoads, NodeLoadTableKind::kPointLoads);
-  keep(t.DisplacementLoads, moved.DisplacementLoads, NodeLoadTableKind::kDisplacementLoads);
-  keep(t.LineLoads, moved.LineLoads, NodeLoadTableKind::kLineLoads);
-  keep(t.Restraints, moved.Restraints, NodeLoadTableKind::kRestraints);
+  MoveTables(t, from, to, tip, tipTolerance, report, true);
   return report;
 }
 
@@ -347,15 +343,51 @@ std::string DisplacedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const M
   return m;
 }
 
+std::string SharedNodeRowsMessage(const ModelStore& store, const UnitTable& units) {
+  const std::string unit = Utf8ToCp1252(units.LengthLabel.Trimmed());
+  const int nodes = std::clamp(store.Options.PileElementCount + 1, 1, kMaxNodes);
+  const std::string crlf = "\r\n";
+  std::string lines;
+  const auto name = [&](const auto& table, const char* row, const char* rows, const char* dialog) {
+    const int n = std::clamp(table.Count, 0, std::decay_t<decltype(table)>::kCapacity);
+    for (int i = 2; i <= n; ++i) {
+      const int node = table(i).Node;
+      if (node < 1 || node > nodes) continue;  // the run names a row off the mesh
+      for (int j = 1; j < i; ++j) {
+        if (table(j).Node != node) continue;
+        lines += std::string(row) + " " + std::to_string(i) + " at " +
+                 InputLimitText(store.NodeDepths(node - 1) * units.LengthToDisplay) + " " + unit +
+                 ": on node " + std::to_string(node) + " with " + rows + " " + std::to_string(j) +
+                 " (\"" + dialog + "\" mends it)." + crlf;
+        break;
+      }
+    }
+  };
+  name(store.PointLoads, "Point load", "point load", "Define Point Loads");
+  name(store.DisplacementLoads, "Displacement load", "displacement load",
+       "Define Displacement Loads");
+  name(store.LineLoads, "Line load", "line load", "Define Line Loads");
+  name(store.Restraints, "Strut and rotational spring", "strut and rotational spring",
+       "Define Struts and Rotational Springs");
+  if (lines.empty()) return {};
+  return "These rows of the loads along the pile stand on the node of another row of their "
+         "table, and a node takes one row of each table: the analysis will not be carried out "
+         "until one row of each such node is changed or deleted." +
+         crlf + crlf + lines + crlf + "Please check the loads.";
+}
+
 std::string OpenedFileNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
                                        const UnitTable& units) {
   const int n = store.Options.PileElementCount;
-  return DisplacedNodeLoadsMessage(
+  const std::string displaced = DisplacedNodeLoadsMessage(
       moved, store, units,
       "The pile's mesh takes boundaries of the project that lie closer together than a "
       "thousandth of its element length for one boundary, so it has " +
           std::to_string(n) + (n == 1 ? " element" : " elements") +
           " where the project file numbers its nodes on a mesh with a node on each of them.");
+  const std::string shared = SharedNodeRowsMessage(store, units);
+  if (displaced.empty() || shared.empty()) return displaced + shared;
+  return displaced + "\r\n\r\n" + shared;
 }
 
 std::string RemeshedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,

@@ -55,11 +55,12 @@ struct NodeLoadTables {
 // its old depth (of two equally near, the upper); the rows of a table keep
 // their depth order and one node each, so a row whose nearest node another
 // row takes goes to the next free one, and rows beyond the node count of
-// the new mesh are removed. A line load keeps the range it covered: its
-// first and last rows go to the nodes nearest their depths, and a row
-// between them that finds no node of its own in that range is removed.
-// Every row that did not land on its nearest node, stood below the new tip
-// or was removed is named in the report.
+// the new mesh are removed. Rows that shared a node move as one and keep
+// sharing it: the run names them, and their dialog mends them. A line load
+// keeps the range it covered: its first and last rows go to the nodes
+// nearest their depths, and a row between them that finds no node of its
+// own in that range is removed. Every row that did not land on its nearest
+// node, stood below the new tip or was removed is named in the report.
 NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& oldDepths,
                                             int oldElementCount);
 
@@ -72,9 +73,9 @@ NodeLoadRemeshReport MoveNodeLoadsToNewMesh(ModelStore& store, const NodeTable& 
 // nodes the mesh made one). FileRowsOfMesh gives the tables as a file
 // holds them: each row on the node of that earlier mesh at its depth. With
 // a manual mesh, or where the two meshes are one, the rows are the store's.
-// A table whose rows do not name distinct nodes of the mesh they are
-// numbered on is refused by the run whatever the mesh; it is carried as it
-// stands.
+// Every table is renumbered by that one rule (MoveNodeLoadsToNewMesh), rows
+// that share a node as one; a row naming no node of the mesh it is numbered
+// on keeps its number, and the run names it.
 NodeLoadRemeshReport NumberFileRowsOnMesh(ModelStore& store);
 NodeLoadTables FileRowsOfMesh(const ModelStore& store);
 
@@ -88,10 +89,18 @@ NodeLoadRemeshReport RemeshKeepingNodeLoads(ModelStore& store);
 std::string DisplacedNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
                                       const UnitTable& units, const std::string& opening);
 
-// The message after opening a file whose node rows could not all keep
-// their depths on the mesh made now (NumberFileRowsOnMesh).
+// The message after opening a file: the rows that could not keep their
+// depths on the mesh made now (NumberFileRowsOnMesh), then every row that
+// stands on the node of an earlier row of its table (SharedNodeRowsMessage),
+// which the run refuses. Empty when there is neither.
 std::string OpenedFileNodeLoadsMessage(const NodeLoadRemeshReport& moved, const ModelStore& store,
                                        const UnitTable& units);
+
+// The rows of the store's node-load tables that stand on the node of an
+// earlier row of their table, each with that node's depth in the display
+// unit of length and the dialog that mends it, in one message; empty when
+// every row has a node of its own.
+std::string SharedNodeRowsMessage(const ModelStore& store, const UnitTable& units);
 
 // The message after a new mesh of the same pile (analysis options, soil
 // layers): it opens with the new element count.

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "model/input_value_rules.h"
+#include "model/moment_curvature_rule.h"
 #include "model/section_properties.h"
+#include "model/unit_table.h"
 #include "pycurves/py_model_catalogue.h"
 #include "pycurves/py_parameter_rules.h"
 #include "solver/design_factors.h"
@@ -189,6 +194,26 @@ std::array<const char*, 4> DimensionNames(int kind) {
 
 std::string DimensionText(double value, int units) { return PileDimensionText(value, units); }
 
+// The moment-curvature dialog of section `section` as its caption names it,
+// and the dialog that opens it.
+std::string MomentCurvatureDialogOf(int section) {
+  return "\"Nonlinear Moment Curvature Input for Section No - " + std::to_string(section) +
+         "\", opened from \"Define Pile Bending Stiffness\",";
+}
+
+// A curvature (1/m) as the user reads it, with the digits it takes to show
+// how far it lies from `beside`: "0.00100000005 1/m" beside 0.001 1/m.
+std::string CurvatureText(double perMetre, double beside, const UnitTable& units) {
+  const double x = perMetre * units.CurvatureToDisplay;
+  const double apart = std::fabs(x - beside * units.CurvatureToDisplay);
+  char text[40];
+  for (int digits = 6; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, x);
+    if (apart == 0.0 || std::fabs(std::strtod(text, nullptr) - x) * 10.0 < apart) break;
+  }
+  return std::string(text) + " 1/" + std::string(units.LengthLabel.Trimmed());
+}
+
 }  // namespace
 
 ModelValueProblem FindRefusedFactoredValue(const ModelStore& store) {
@@ -224,6 +249,35 @@ namespace {
 ModelValueProblem SectionDimensionProblem(const ModelStore& store);
 
 }  // namespace
+
+ModelValueProblem FindRefusedMomentCurvatureTable(const ModelStore& store) {
+  UnitTable units;
+  SetUnitTable(store.Options.UnitSystem, units);
+  const int sections = std::clamp(store.Sections.Count, 0, kMaxSections);
+  for (int i = 1; i <= sections; ++i) {
+    const PileSection& s = store.Sections(i);
+    if (s.BendingStiffnessOption != kBendingMomentCurvature) continue;
+    const std::string of = " of pile section " + std::to_string(i);
+    const std::string mends = " (" + MomentCurvatureDialogOf(i) + " mends it)";
+    const int pairs = std::clamp(s.MomentCurvaturePairCount, 0, kMaxMomentCurvaturePairs);
+    if (pairs < kLeastMomentCurvaturePairs)
+      return {"the number of moment-curvature pairs" + of,
+              std::to_string(s.MomentCurvaturePairCount),
+              "be at least " + std::to_string(kLeastMomentCurvaturePairs) + mends};
+    std::vector<double> curvatures;
+    for (int p = 1; p <= pairs; ++p) curvatures.push_back(s.MomentCurvatureCurvature(p));
+    const int j = FindCurvatureNotIncreasing(curvatures);
+    if (j == 0) continue;
+    const double k = s.MomentCurvatureCurvature(j), before = s.MomentCurvatureCurvature(j - 1);
+    std::string requirement = "be greater than the curvature of pair " + std::to_string(j - 1) +
+                              ", " + CurvatureText(before, k, units);
+    if (k > before)
+      requirement += ", by more than " + CurvatureText(kSameCurvature, kSameCurvature, units);
+    return {"the curvature of moment-curvature pair " + std::to_string(j) + of,
+            CurvatureText(k, before, units), requirement + mends};
+  }
+  return {};
+}
 
 ModelValueProblem FindImpossibleSectionDimension(const ModelStore& store) {
   ModelValueProblem p = SectionDimensionProblem(store);

@@ -28,4 +28,12 @@ ModelValueProblem FindRefusedFactoredValue(const ModelStore& store);
 // web or flanges do not fit.
 ModelValueProblem FindImpossibleSectionDimension(const ModelStore& store);
 
+// The first pile section of the nonlinear moment-curvature option whose
+// table its dialog ("Nonlinear Moment Curvature Relationship") would refuse:
+// fewer than two pairs, or a curvature not above the one before it by the
+// dialog's own rule (moment_curvature_rule.h). The dialog sorts the pairs
+// it stores; a file can hold them in any order, and the bending iteration
+// cannot settle on such a curve. Curvatures in the user's units.
+ModelValueProblem FindRefusedMomentCurvatureTable(const ModelStore& store);
+
 }  // namespace quelmar

@@ -110,6 +110,8 @@ RunInputCheck CheckModelValues(const ModelStore& store) {
   if (!check.Valid) return check;
   check = RefuseProblem(FindImpossibleSectionDimension(store));
   if (!check.Valid) return check;
+  check = RefuseProblem(FindRefusedMomentCurvatureTable(store));
+  if (!check.Valid) return check;
   check = RefuseProblem(FindRefusedMaterialValue(store));
   if (!check.Valid) return check;
   return RefuseProblem(FindInconsistentModelItem(store, ModelValueScope::kRun));

@@ -216,6 +216,74 @@ TEST(NodeLoadRemesh, FileRowsNumberedOnTheMeshWithANodeOnEveryBoundary) {
   EXPECT_EQ(FileRowsOfMesh(*store).PointLoads(2).Node, 35);
 }
 
+// Two rows of a table on one node move as one and stay on one node, where
+// the run names them, rather than one of them being moved to another node:
+// on a new mesh of the input, and numbered from the file's mesh of the pile
+// of the test above (nodes 35 and 34 of the file made one, every node below
+// one lower) and back. A row naming no node of the file's mesh keeps its
+// number while the others are renumbered.
+TEST(NodeLoadRemesh, RowsSharingANodeMoveAsOneAndStayNamed) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  Mesh(*store, 10);
+  store->PointLoads.Count = 3;
+  store->PointLoads(1) = {6, 1.0, 0.0};
+  store->PointLoads(2) = {3, 2.0, 0.0};
+  store->PointLoads(3) = {6, 3.0, 0.0};
+  const NodeTable old = store->NodeDepths;
+  Mesh(*store, 20);  // 10 m is node 11, 4 m node 5
+  EXPECT_TRUE(MoveNodeLoadsToNewMesh(*store, old, 10).Empty());
+  ASSERT_EQ(store->PointLoads.Count, 3);
+  EXPECT_EQ(store->PointLoads(1).Node, 5);
+  EXPECT_EQ(store->PointLoads(2).Node, 11);
+  EXPECT_EQ(store->PointLoads(3).Node, 11);
+  EXPECT_EQ(store->PointLoads(2).Force + store->PointLoads(3).Force, 4.0);
+  UnitTable units;
+  SetUnitTable(kUnitsEnglish, units);
+  EXPECT_EQ(SharedNodeRowsMessage(*store, units),
+            "These rows of the loads along the pile stand on the node of another row of their "
+            "table, and a node takes one row of each table: the analysis will not be carried out "
+            "until one row of each such node is changed or deleted.\r\n\r\nPoint load 3 at "
+            "32.8084 ft: on node 11 with point load 2 (\"Define Point Loads\" mends it).\r\n\r\n"
+            "Please check the loads.");
+
+  ResetModelToProgramStart(*store);
+  store->Sections.Count = 2;
+  for (int s = 1; s <= 2; ++s) {
+    store->Sections(s).Length = 12.0;
+    store->Sections(s).Dimensions(1) = 1.2;
+  }
+  store->Layers.Count = 2;
+  store->Layers(1).Thickness = 12.0 + 2e-4;
+  store->Layers(2).Thickness = 20.0;
+  store->Options.MeshGenerationMode = kMeshAutomatic;
+  store->Options.MeshDensity = kMeshMedium;
+  ComputeNodeCoordinates(*store);
+  ASSERT_EQ(store->Options.PileElementCount, 66);
+  // As the file holds them: nodes 10 and 50 (the file's 17.4544 m) twice,
+  // the tip, and a strut on node 99 of a mesh of 68 nodes.
+  store->PointLoads.Count = 4;
+  store->PointLoads(1) = {10, 1.0, 0.0};
+  store->PointLoads(2) = {50, 2.0, 0.0};
+  store->PointLoads(3) = {50, 3.0, 0.0};
+  store->PointLoads(4) = {68, 4.0, 0.0};
+  store->Restraints.Count = 2;
+  store->Restraints(1) = {40, 100.0, 0.0};
+  store->Restraints(2) = {99, 200.0, 0.0};
+  EXPECT_TRUE(NumberFileRowsOnMesh(*store).Empty());
+  const std::vector<int> opened = {store->PointLoads(1).Node, store->PointLoads(2).Node,
+                                   store->PointLoads(3).Node, store->PointLoads(4).Node,
+                                   store->Restraints(1).Node, store->Restraints(2).Node};
+  EXPECT_EQ(opened, (std::vector<int>{10, 49, 49, 67, 39, 99}));
+  // 12 m + 15 elements of 12/33 m.
+  EXPECT_NEAR(store->NodeDepths(48), 12.0 + 15.0 * 12.0 / 33.0, 1e-9);
+  const NodeLoadTables file = FileRowsOfMesh(*store);
+  const std::vector<int> written = {file.PointLoads(1).Node, file.PointLoads(2).Node,
+                                    file.PointLoads(3).Node, file.PointLoads(4).Node,
+                                    file.Restraints(1).Node, file.Restraints(2).Node};
+  EXPECT_EQ(written, (std::vector<int>{10, 50, 50, 68, 40, 99}));
+}
+
 TEST(NodeLoadRemesh, EveryTableMovesAndStaysSorted) {
   auto store = std::make_unique<ModelStore>();
   ResetModelToProgramStart(*store);

@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "input/pile/core/moment_curvature_form.h"
 #include "model/codes.h"
+#include "model/node_load_remesh.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
 #include "model/project_file_layout.h"
 #include "model/project_item_rules.h"
+#include "model/unit_table.h"
 #include "runs/layered_pile_model.h"
 #include "runs/opened_project.h"
 #include "runs/recording_observer.h"
@@ -273,8 +276,9 @@ TEST(ProjectRulesTest, TwoRowsOfOneTableOnOneNodeAreRefusedNamingBoth) {
          s.PointLoads(1) = {30, 100.0, 0.0};
          s.PointLoads(2) = {30, -100.0, 0.0};
        },
-       "The node of point load 2 is 30; it must not be the node of point load 1: a node takes one "
-       "row of the point loads (\"Define Point Loads\" keeps one row per node)."},
+       "The node of point load 2 is 30; it must not be the node of point load 1 (both at 29 m): a "
+       "node takes one row of the point loads (\"Define Point Loads\" mends it). The analysis "
+       "will not be carried out."},
       {"two struts at node 10",
        [](ModelStore& s) {
          s.Restraints.Count = 3;
@@ -283,6 +287,16 @@ TEST(ProjectRulesTest, TwoRowsOfOneTableOnOneNodeAreRefusedNamingBoth) {
          s.Restraints(3) = {10, 1e6, 0.0};
        },
        "The node of pile restraint 3 is 10; it must not be the node of pile restraint 1"},
+      {"two struts at node 10 (9 m) in feet",
+       [](ModelStore& s) {
+         s.Options.UnitSystem = kUnitsEnglish;
+         s.Restraints.Count = 2;
+         s.Restraints(1) = {10, 1e6, 0.0};
+         s.Restraints(2) = {10, 1e6, 0.0};
+       },
+       "The node of pile restraint 2 is 10; it must not be the node of pile restraint 1 (both at "
+       "29.5276 ft): a node takes one row of the pile restraints (\"Define Struts and Rotational "
+       "Springs\" mends it)."},
       {"two displacements at node 5",
        [](ModelStore& s) {
          s.LoadCases(1).DisplacementLoadIncluded = 1;
@@ -313,6 +327,239 @@ TEST(ProjectRulesTest, TwoRowsOfOneTableOnOneNodeAreRefusedNamingBoth) {
     } else {
       EXPECT_TRUE(Has(run, c.refusal)) << run;
     }
+  }
+}
+
+// A moment-curvature table that its dialog would refuse (curvatures that do
+// not increase, two equal, fewer than two pairs) opens, and the run refuses
+// it naming the section, the pair and the dialog, in the user's units; the
+// table in order runs. The dialog opened on the table shows every pair as
+// stored: pairs out of order are sorted by its OK and then run, two equal
+// ones are named by it and keep every row.
+TEST(ProjectRulesTest, AMomentCurvatureTableItsDialogRefusesOpensAndTheRunRefusesIt) {
+  TempFolder folder("curvatures");
+  struct Case {
+    const char* what;
+    std::vector<double> curvatures;  // 1/m, with the moments below
+    int section;                     // of the two 15 m sections, the one of the table
+    int units;
+    const char* refusal;  // "" when it runs
+    const char* dialog;   // what its OK says, "" when it takes the table
+  };
+  const char* kUnsorted =
+      "The curvature of moment-curvature pair 3 of pile section 1 is 1e-09 1/m; it must be "
+      "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature "
+      "Input for Section No - 1\", opened from \"Define Pile Bending Stiffness\", mends it). The "
+      "analysis will not be carried out.";
+  const char* kSame = "Rows 2 and 3 have the same curvature. Please change or delete one of them.";
+  const Case cases[] = {
+      {"in order", {0.0, 0.001, 0.004, 0.02}, 1, kUnitsSI, "", ""},
+      {"pair 3 of 1e-9 between 0.001 and 0.02",
+       {0.0, 0.001, 1e-9, 0.02},
+       1,
+       kUnitsSI,
+       kUnsorted,
+       ""},
+      {"pair 3 of 0 between 0.001 and 0.02",
+       {0.0, 0.001, 0.0, 0.02},
+       1,
+       kUnitsSI,
+       "The curvature of moment-curvature pair 3 of pile section 1 is 0 1/m; it must be greater "
+       "than the curvature of pair 2, 0.001 1/m (",
+       "Rows 1 and 3 have the same curvature. Please change or delete one of them."},
+      {"two equal curvatures in the lower section",
+       {0.0, 0.001, 0.001, 0.02},
+       2,
+       kUnitsSI,
+       "The curvature of moment-curvature pair 3 of pile section 2 is 0.001 1/m; it must be "
+       "greater than the curvature of pair 2, 0.001 1/m (\"Nonlinear Moment Curvature Input "
+       "for Section No - 2\", opened from \"Define Pile Bending Stiffness\", mends it).",
+       kSame},
+      {"two curvatures 5e-11 apart",
+       {0.0, 0.001, 0.001 + 5e-11, 0.02},
+       1,
+       kUnitsSI,
+       "The curvature of moment-curvature pair 3 of pile section 1 is 0.00100000005 1/m; it must "
+       "be greater than the curvature of pair 2, 0.001 1/m, by more than 1e-10 1/m (",
+       kSame},
+      {"pair 3 of 1e-9 in feet",
+       {0.0, 0.001, 1e-9, 0.02},
+       1,
+       kUnitsEnglish,
+       "The curvature of moment-curvature pair 3 of pile section 1 is 3.048e-10 1/ft; it must be "
+       "greater than the curvature of pair 2, 0.0003048 1/ft (",
+       ""},
+      {"one pair",
+       {0.001},
+       1,
+       kUnitsSI,
+       "The number of moment-curvature pairs of pile section 1 is 1; it must be at least 2 "
+       "(\"Nonlinear Moment Curvature Input for Section No - 1\", opened from \"Define Pile "
+       "Bending Stiffness\", mends it).",
+       "A moment-curvature relationship needs at least two pairs; the grid holds 1. Please add a "
+       "row."},
+  };
+  // A concrete-like curve below the elastic EI of the 1.2 m section
+  // (3.56e6 kN.m2): softening with curvature.
+  const double kMoments[] = {0.0, 3000.0, 8000.0, 12000.0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto model = LayeredModel();
+    model->Options.UnitSystem = c.units;
+    model->LoadCases(1).Condition = kHeadRotationFixed;
+    model->Sections.Count = 2;
+    model->Sections(2) = model->Sections(1);
+    model->Sections(1).Length = model->Sections(2).Length = 15.0;
+    // The other section holds a table of one curvature that no option
+    // but the moment-curvature one reads.
+    model->Sections(3 - c.section).MomentCurvaturePairCount = 2;
+    model->Sections(3 - c.section).MomentCurvatureCurvature(1) = 0.0;
+    model->Sections(3 - c.section).MomentCurvatureCurvature(2) = 0.0;
+    PileSection& table = model->Sections(c.section);
+    table.BendingStiffnessOption = kBendingMomentCurvature;
+    table.MomentCurvaturePairCount = static_cast<int>(c.curvatures.size());
+    for (std::size_t p = 0; p < c.curvatures.size(); ++p) {
+      table.MomentCurvatureCurvature(static_cast<int>(p) + 1) = c.curvatures[p];
+      table.MomentCurvatureMoment(static_cast<int>(p) + 1) = kMoments[p];
+    }
+    ComputeNodeCoordinates(*model);
+    Opened o = OpenAsFile(*model, folder.path);
+    ASSERT_EQ(o.refusal, "");
+    const std::string run = RunIt(*o.store, folder.path);
+    if (c.refusal[0] == '\0') {
+      EXPECT_EQ(run, "");
+      continue;
+    }
+    EXPECT_TRUE(Has(run, c.refusal)) << run;
+    // The dialog shows every pair as the file holds it.
+    UnitTable units;
+    SetUnitTable(c.units, units);
+    PileSection& opened = o.store->Sections(c.section);
+    const MomentCurvatureGrid grid = FillMomentCurvatureGrid(opened, units);
+    ASSERT_EQ(grid.size(), c.curvatures.size());
+    for (std::size_t p = 0; p < grid.size(); ++p) {
+      EXPECT_NEAR(grid[p].Curvature * units.CurvatureFromDisplay, c.curvatures[p], 1e-15) << p;
+      EXPECT_NEAR(grid[p].Moment * units.MomentFromDisplay, kMoments[p], 1e-9) << p;
+    }
+    const PileSection before = opened;
+    const PileFormCheck taken = TakeBackMomentCurvature(grid, opened, units);
+    if (c.dialog[0] != '\0') {
+      EXPECT_FALSE(taken.Ok);
+      EXPECT_EQ(taken.Message, c.dialog);
+      EXPECT_EQ(opened.MomentCurvaturePairCount, before.MomentCurvaturePairCount);
+      for (std::size_t p = 1; p <= c.curvatures.size(); ++p)
+        EXPECT_EQ(opened.MomentCurvatureCurvature(static_cast<int>(p)),
+                  before.MomentCurvatureCurvature(static_cast<int>(p)));
+      continue;
+    }
+    // Sorted by the dialog, the pairs run.
+    ASSERT_TRUE(taken.Ok) << taken.Message;
+    EXPECT_EQ(opened.MomentCurvatureCurvature(2), 1e-9);
+    EXPECT_EQ(opened.MomentCurvatureMoment(2), 8000.0);
+    EXPECT_EQ(RunIt(*o.store, folder.path), "");
+  }
+}
+
+// Two rows of a table on one node of a file, with the file's boundaries met
+// by the mesh or merged by it (a layer boundary 0.2 mm under the 12 m
+// section boundary, which the file's mesh numbers as a node of its own):
+// the rows keep their depths, every table is numbered on the mesh made now
+// by one rule, the opening names the two rows, and the run refuses them,
+// naming the second of them, its node and depth and the dialog.
+TEST(ProjectRulesTest, TwoRowsOfAFileOnOneNodeAreNamedAtOpeningAndRefusedWithOrWithoutAMerge) {
+  TempFolder folder("shared_node");
+  const char* kNamed =
+      "These rows of the loads along the pile stand on the node of another row of their table, "
+      "and a node takes one row of each table: the analysis will not be carried out until one "
+      "row of each such node is changed or deleted.\r\n\r\n";
+  struct Case {
+    const char* what;
+    double secondLayer;  // m, its bottom 12 m down or a hair below
+    bool struts;         // the struts share a node, else the point loads
+    const char* opening;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"point loads, boundaries met", 6.0, false,
+       "Point load 3 at 16 m: on node 44 with point load 2 (\"Define Point Loads\" mends it).",
+       "The node of point load 3 is 44; it must not be the node of point load 2 (both at 16 m): a "
+       "node takes one row of the point loads (\"Define Point Loads\" mends it). The analysis "
+       "will not be carried out."},
+      {"point loads, boundaries merged", 6.0 + 2e-4, false,
+       "Point load 3 at 16 m: on node 44 with point load 2 (\"Define Point Loads\" mends it).",
+       "The node of point load 3 is 44; it must not be the node of point load 2 (both at 16 m): a "
+       "node takes one row of the point loads (\"Define Point Loads\" mends it). The analysis "
+       "will not be carried out."},
+      {"struts, boundaries merged", 6.0 + 2e-4, true,
+       "Strut and rotational spring 2 at 20 m: on node 55 with strut and rotational spring 1 "
+       "(\"Define Struts and Rotational Springs\" mends it).",
+       "The node of pile restraint 2 is 55; it must not be the node of pile restraint 1 (both at "
+       "20 m): a node takes one row of the pile restraints (\"Define Struts and Rotational "
+       "Springs\" mends it). The analysis will not be carried out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The 24 m pile of two 12 m sections; the file numbers its rows on the
+    // mesh with a node on every boundary.
+    auto model = runs_test::TwoSectionLayeredPile({6.0, c.secondLayer, 12.0});
+    model->LoadCases.Count = 1;
+    model->LoadCases(1) = {kHeadFree, 0.0, 300.0, 0.0, 0.0, 1, 1, 0, 0};
+    GenerateAutomaticMesh(model->Sections, model->Layers, model->Options.MeshDensity,
+                          model->Options.PileElementCount, model->NodeDepths,
+                          BoundaryMerging::kCoincidentOnly);
+    const int fileElements = model->Options.PileElementCount;
+    ASSERT_EQ(fileElements, c.secondLayer == 6.0 ? 65 : 66);
+    const int below = fileElements - 65;  // nodes the file has above 12 m that the mesh has not
+    // Nodes 12 (4.125 m), 44 (16 m), 55 (20 m) and the tip, 66, of the mesh
+    // made now: 32 elements of 0.375 m and 33 of 12/33 m.
+    model->PointLoads.Count = 4;
+    model->PointLoads(1) = {12, 50.0, 0.0};
+    model->PointLoads(2) = {44 + below, 100.0, 0.0};
+    model->PointLoads(3) = {44 + below, c.struts ? 0.0 : -40.0, 0.0};
+    model->PointLoads(4) = {66 + below, 20.0, 0.0};
+    if (c.struts) model->PointLoads(3) = {55 + below, 10.0, 0.0};
+    model->Restraints.Count = c.struts ? 2 : 1;
+    model->Restraints(1) = {55 + below, 1e5, 0.0};
+    model->Restraints(2) = {55 + below, 2e5, 0.0};
+    model->ResultsAvailable = 0;
+    const NodeTable fileDepths = model->NodeDepths;
+    const std::vector<unsigned char> bytes = EncodeProjectFile(*model);
+    const fs::path path = folder.path / "case.kvx";
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+    }
+    auto opened = std::make_unique<ModelStore>();
+    ResetModelToProgramStart(*opened);
+    ASSERT_EQ(ReadProjectFile(path, *opened).Status, ProjectReadStatus::kDone);
+    const NodeLoadRemeshReport moved = RefreshMeshAfterOpen(*opened);
+    ASSERT_EQ(opened->Options.PileElementCount, 65);
+    // Every row stands where the file put it, within the mesh's merging
+    // tolerance (an element is 0.36 m).
+    const double tolerance = MeshBoundaryTolerance(*opened);
+    const auto sameDepths = [&](const auto& filed, const auto& now) {
+      ASSERT_EQ(now.Count, filed.Count);
+      for (int i = 1; i <= now.Count; ++i)
+        EXPECT_NEAR(opened->NodeDepths(now(i).Node - 1), fileDepths(filed(i).Node - 1), tolerance)
+            << "row " << i;
+    };
+    sameDepths(model->PointLoads, opened->PointLoads);
+    sameDepths(model->Restraints, opened->Restraints);
+    EXPECT_TRUE(moved.Empty());
+    UnitTable units;
+    SetUnitTable(kUnitsSI, units);
+    EXPECT_EQ(OpenedFileNodeLoadsMessage(moved, *opened, units),
+              std::string(kNamed) + c.opening + "\r\n\r\nPlease check the loads.");
+    EXPECT_EQ(RunIt(*opened, folder.path), std::string("ShowMessage 0 Run Analysis: ") + c.refusal);
+    // Mended as its dialog would, by deleting the second row, it runs.
+    if (c.struts) {
+      opened->Restraints.Count = 1;
+    } else {
+      opened->PointLoads(3) = opened->PointLoads(4);
+      opened->PointLoads.Count = 3;
+    }
+    EXPECT_EQ(RunIt(*opened, folder.path), "");
   }
 }
 

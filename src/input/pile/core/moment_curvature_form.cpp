@@ -5,12 +5,12 @@
 #include <numeric>
 
 #include "kit/base/field_states.h"
+#include "model/moment_curvature_rule.h"
 
 namespace quelmar {
 
 namespace {
 
-constexpr double kSameCurvature = 1e-10;  // 1/m
 constexpr const char* kTitle = "Nonlinear Moment Curvature Relationship";
 
 int PairCount(const PileSection& s) {
@@ -72,7 +72,7 @@ MomentCurvatureButtonStates MomentCurvatureButtons(int n) {
 PileFormCheck TakeBackMomentCurvature(const MomentCurvatureGrid& grid, PileSection& s,
                                       const UnitTable& units) {
   const int n = static_cast<int>(grid.size());
-  if (n < 2)
+  if (n < kLeastMomentCurvaturePairs)
     return PileFormCheck::Refused(
         "A moment-curvature relationship needs at least two pairs; the grid holds " +
             std::to_string(n) + ". Please add a row.",
@@ -92,17 +92,18 @@ PileFormCheck TakeBackMomentCurvature(const MomentCurvatureGrid& grid, PileSecti
   std::stable_sort(order.begin(), order.end(), [&k](int a, int b) {
     return k[static_cast<std::size_t>(a)] < k[static_cast<std::size_t>(b)];
   });
-  for (int j = 0; j + 1 < n; ++j) {
-    const int a = order[static_cast<std::size_t>(j)];
-    const int b = order[static_cast<std::size_t>(j + 1)];
-    const double ka = k[static_cast<std::size_t>(a)], kb = k[static_cast<std::size_t>(b)];
-    if (!(kb - ka > kSameCurvature)) {
-      const int first = std::min(a, b) + 1, second = std::max(a, b) + 1;
-      return PileFormCheck::Refused(
-          "Rows " + std::to_string(first) + " and " + std::to_string(second) +
-              " have the same curvature. Please change or delete one of them.",
-          kTitle, first);
-    }
+  std::vector<double> sorted(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j)
+    sorted[static_cast<std::size_t>(j)] =
+        k[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])];
+  if (const int same = FindCurvatureNotIncreasing(sorted); same != 0) {
+    const int a = order[static_cast<std::size_t>(same - 2)];
+    const int b = order[static_cast<std::size_t>(same - 1)];
+    const int first = std::min(a, b) + 1, second = std::max(a, b) + 1;
+    return PileFormCheck::Refused(
+        "Rows " + std::to_string(first) + " and " + std::to_string(second) +
+            " have the same curvature. Please change or delete one of them.",
+        kTitle, first);
   }
   for (int j = 1; j <= n; ++j) {
     const std::size_t src = static_cast<std::size_t>(order[static_cast<std::size_t>(j - 1)]);
