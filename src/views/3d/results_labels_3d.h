@@ -50,7 +50,8 @@ struct Label3d {
   bool BeforeAnchor = false;
   // A node's depth: written on the side of the pile away from the node's
   // diagram point (where the tie from the pile to the point would cross
-  // it), never moved off its node and never kept in a value's place.
+  // it), on the other side only where a line crosses that one; never moved
+  // off its node and never kept in a value's place.
   bool Depth = false;
 };
 

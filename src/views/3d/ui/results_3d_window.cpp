@@ -186,8 +186,8 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
 // values read first (the head's, the largest and smallest), the levels and
 // the axis names move to the nearest clear spot, and one with no clear
 // spot near is written on a white back. A depth never moves off its node
-// (it would name another) and never covers a value: where its spot is not
-// clear it is left out.
+// (it would name another) and never covers a value: where neither side of
+// the pile is clear at its node it is left out.
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
@@ -241,21 +241,30 @@ void DrawLabels(DialogContext& ctx) {
   room.marginPixels = 1.0;
   room.reachPixels = 0.2 * std::max(room.w, room.h);
   // The depths are placed after everything else has found its place, so
-  // that a value moved clear of a line never finds its spot taken by one.
+  // that a value moved clear of a line never finds its spot taken by one;
+  // a depth whose side of the pile is crossed (where the curve comes back
+  // across the pile) is tried once more on the other side.
   std::vector<bool> clear(texts.size(), false);
-  for (const bool depths : {false, true}) {
+  for (int pass = 0; pass < 3; ++pass) {
     std::vector<std::size_t> group;
     std::vector<PlacedText> groupTexts;
     std::vector<bool> groupMovable;
-    for (std::size_t k = 0; k < texts.size(); ++k)
-      if (labels[index[k]].Depth == depths) {
-        group.push_back(k);
-        groupTexts.push_back(texts[k]);
-        groupMovable.push_back(movable[k]);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      const Label3d& label = labels[index[k]];
+      if (label.Depth != (pass > 0) || (pass == 2 && clear[k])) continue;
+      PlacedText t = texts[k];
+      if (pass == 2) {
+        const double x = xs[index[k]];
+        t.x = label.BeforeAnchor ? x + leads[k] : x - leads[k] - t.length;
       }
+      group.push_back(k);
+      groupTexts.push_back(t);
+      groupMovable.push_back(movable[k]);
+    }
     const std::vector<bool> groupClear = PlaceTexts(groupTexts, lines, room, groupMovable, false);
     for (std::size_t g = 0; g < group.size(); ++g) {
       const std::size_t k = group[g];
+      if (pass == 2 && !groupClear[g]) continue;
       texts[k] = groupTexts[g];
       clear[k] = groupClear[g];
       if (clear[k] || movable[k]) room.taken.push_back(texts[k].At(texts[k].x, texts[k].y));

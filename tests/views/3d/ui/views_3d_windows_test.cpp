@@ -545,5 +545,30 @@ TEST_F(Views3dWindows, NodeDepthsAreWrittenAndNoValueGivesWayToOne) {
   }
 }
 
+// Node values off, a curve that comes back to the pile at 5 m (1.00E-05)
+// and sweeps far to the other side at once: the tie to the next node
+// crosses the 5 m depth's own side of the pile, so it is written on the
+// other side, and every node's depth is written, none crossed.
+TEST_F(Views3dWindows, ADepthWhoseSideTheCurveCrossesIsWrittenAcrossThePile) {
+  store = SmallModel(20, 10.0, {10.0});
+  store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
+  store->ResultsAvailable = 1;
+  for (int i = 0; i <= 20; ++i)
+    store->Results.Deflection(1)(i) =
+        i <= 10 ? 0.01 * std::pow(1.0 - i / 10.0, 2) + 0.00001 : -0.01 * std::sin(0.1 * i - 1.0);
+  Plot3dSettings& plot = settings.Get<Plot3dSettings>();
+  plot.ShowNodeValues = 0;
+  plot.ShowNodeDepths = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  FrameFrontView3d(State().Camera, 0.0, 900, 600);
+  const std::vector<std::string> texts = DrawnClearOfTheLines(ctx);
+  for (int k = 0; k <= 20; ++k)
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "  " + FormatFixed(0.5 * k, 3)), texts.end())
+        << 0.5 * k;
+  EXPECT_EQ(texts.size(), 21u + 3u);  // and the axis names
+}
+
 }  // namespace
 }  // namespace quelmar
