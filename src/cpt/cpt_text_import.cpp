@@ -112,15 +112,21 @@ bool IsNumberCharacter(char ch) {
 // outside ASCII (a NUL byte, a no-break space), which would not show.
 bool NamedByCode(int code) { return code < 32 || code == 127 || code >= 128; }
 
-// "Column 3 (fs) holds <token>: ", the token shown by its start when long
-// and with every character named by its code as one "?".
-std::string ColumnHolds(const ImportColumn& c, std::string_view token) {
+// A token as a message shows it: by its start when long, every character
+// named by its code as one "?".
+std::string ShownToken(std::string_view token) {
   constexpr std::size_t kShownDigits = 40;
   std::string shown;
   for (std::size_t i = 0, length = 1; i < token.size() && shown.size() <= kShownDigits; i += length)
     shown += NamedByCode(CharacterCodeAt(token, i, length)) ? '?' : token[i];
   if (shown.size() > kShownDigits) shown = shown.substr(0, kShownDigits - 3) + "...";
-  return "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + shown + ": ";
+  return shown;
+}
+
+// "Column 3 (fs) holds <token>: ".
+std::string ColumnHolds(const ImportColumn& c, std::string_view token) {
+  return "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + ShownToken(token) +
+         ": ";
 }
 
 std::string CharacterName(int code, char ch) {
@@ -360,6 +366,23 @@ constexpr const char* kHeadingReason =
     "The line is a title or a heading, not a reading: its depth column holds a word. Set \"Read "
     "the CPT data from the line number:\" to the first line of readings.";
 
+// A reading needs a depth and a qc; fs and u2 alone may be left off.
+std::string MissingColumnReason(const ImportColumn& c, std::size_t numbers) {
+  return "Column " + std::to_string(c.Column) + " (" + c.Name + ") is missing: the line holds " +
+         std::to_string(numbers) + (numbers == 1 ? " number" : " numbers") +
+         ". Every reading needs a depth and a qc in their chosen columns.";
+}
+
+// The depths as written, so that the message shows what the file holds.
+std::string DepthGoesBackReason(const ImportColumn& c, std::string_view depth, int lineBefore,
+                                std::string_view depthBefore) {
+  return "Column " + std::to_string(c.Column) + " (" + c.Name + ") holds " + ShownToken(depth) +
+         ", less than the depth " + ShownToken(depthBefore) + " of line " +
+         std::to_string(lineBefore) +
+         " before it: depths must increase down the file (a depth equal to the one before is "
+         "read).";
+}
+
 constexpr const char* kAmbiguousSeparatorsReason =
     "Its numbers are not all separated alike: a decimal comma or a blank between digit groups "
     "cannot be told from a separator. Numbers must use decimal points and no thousands "
@@ -480,6 +503,8 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
   const FileColumns places = AgreedColumnPlaces(lines, first);
   bool haveDepth = false;
   double lastDepth = 0.0;
+  int lastDepthLine = 0;
+  std::string lastDepthText;
   int firstLineNumbers = 0;
   for (long index = first; index < total; ++index) {
     const std::string line = WithoutPadding(lines[static_cast<std::size_t>(index)]);
@@ -495,7 +520,7 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
     if (const std::string_view field = SplitQuotedField(line); !field.empty())
       return RefusedAt(lineNumber, line, SplitQuotedFieldReason(field));
     if (line.find(',') != std::string::npos && line.find(';') != std::string::npos)
-      return RefusedAt(lineNumber, line);
+      return RefusedAt(lineNumber, line, kAmbiguousSeparatorsReason);
     if (SeparatorsAmbiguous(line, firstLineNumbers))
       return RefusedAt(lineNumber, line, kAmbiguousSeparatorsReason);
     if (const int empty = EmptyFieldColumn(line); ShiftsAChosenColumn(empty, lastColumn))
@@ -519,10 +544,14 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
             lineNumber, line,
             NotANumberReason(columns[k], tokens[static_cast<std::size_t>(columns[k].Column - 1)]));
       // Depth and qc must be there; fs and u2 missing at the end read 0.
-      if (k < 2 && read != TokenRead::kNumber) return RefusedAt(lineNumber, line);
+      if (k < 2 && read != TokenRead::kNumber)
+        return RefusedAt(lineNumber, line, MissingColumnReason(columns[k], tokens.size()));
     }
+    const std::string_view depthToken = tokens[static_cast<std::size_t>(columns[0].Column - 1)];
     // File values are compared, so no conversion rounding decides the order.
-    if (haveDepth && value[0] < lastDepth) return RefusedAt(lineNumber, line);
+    if (haveDepth && value[0] < lastDepth)
+      return RefusedAt(lineNumber, line,
+                       DepthGoesBackReason(columns[0], depthToken, lastDepthLine, lastDepthText));
     double stored[4];
     for (int k = 0; k < 4; ++k) {
       stored[k] = value[k] * columns[k].Factor;
@@ -535,6 +564,8 @@ CptImportResult ParseCptLines(const std::vector<std::string>& lines,
     if (r.Count() >= kMaxCptReadings) return Refused(kCptTooManyLinesMessage);
     haveDepth = true;
     lastDepth = value[0];
+    lastDepthLine = lineNumber;
+    lastDepthText = depthToken;
     r.Depth.push_back(stored[0]);
     r.Qc.push_back(stored[1]);
     r.Fs.push_back(stored[2]);

@@ -93,27 +93,63 @@ TEST(CptTextImportTest, FixturesGiveTheirReadings) {
   }
 }
 
-// Refusals naming their line, with no readings kept.
+// Refusals naming their line and the rule it breaks, with no readings kept.
 TEST(CptTextImportTest, RefusalsNameTheLine) {
   struct Case {
-    const char* file;
+    const char* file;  // nullptr: the lines below
+    std::vector<std::string> lines;
     int firstLine;
     int line;
+    std::string says;
+    int depthColumn = 1;
   } cases[] = {
-      {"bad_token.txt", 2, 3},         // "45kPa" in the fs column
-      {"decimal_commas.txt", 2, 2},    // commas and semicolons on one line
-      {"decreasing_depth.txt", 2, 4},  // 0.9 m after 1.0 m
-      {"headers.txt", 3, 3},           // a header below the first data line
-      {"blanks.txt", 1, 1},            // the heading line as data
+      {"bad_token.txt", {}, 2, 3, "Column 3 (fs) holds 45kPa: the character \"k\""},
+      {"decimal_commas.txt", {}, 2, 2, "not all separated alike"},  // commas and semicolons
+      {"decreasing_depth.txt",
+       {},
+       2,
+       4,
+       "Column 1 (depth) holds 0.9, less than the depth 1.0 of line 3 before it: depths must "
+       "increase down the file"},
+      {"headers.txt", {}, 3, 3, "title or a heading"},  // a header below the first data line
+      {"blanks.txt", {}, 1, 1, "title or a heading"},   // the heading line as data
+      // The depth before is that of the last reading, blank lines between.
+      {nullptr,
+       {"Depth qc fs u2", "2.50 12.5 3.1 45", "", "2.5 12.6 3.1 45", "", "2.499 13 3 4"},
+       2,
+       6,
+       "holds 2.499, less than the depth 2.5 of line 4 before it"},
+      {nullptr,
+       {"Depth qc fs u2", "0.5 12.5 3.1 45", "1.0"},
+       2,
+       3,
+       "Column 2 (qc) is missing: the line holds 1 number. Every reading needs a depth and a qc"},
+      {nullptr,
+       {"qc fs depth", "12.5 3.1 0.5", "12.6 3.2"},
+       2,
+       3,
+       "Column 3 (depth) is missing: the line holds 2 numbers.",
+       3},
   };
   for (const Case& c : cases) {
-    const CptImportResult r = Parse(FixtureLines(c.file), c.firstLine);
-    EXPECT_FALSE(r.Status.Ok()) << c.file;
-    EXPECT_EQ(r.FailingLine, c.line) << c.file;
-    EXPECT_EQ(r.Readings.Count(), 0) << c.file;
+    SCOPED_TRACE(c.file != nullptr ? c.file : c.lines.back());
+    CptImportChoices ch = DefaultCptImportChoices(kUnitsSI);
+    ch.FirstLine = c.firstLine;
+    if (c.depthColumn != 1) {
+      ch.DepthColumn = c.depthColumn;
+      ch.QcColumn = 1;
+      ch.FsColumn = 2;
+      ch.U2Column = 4;
+    }
+    const CptImportResult r = ParseCptLines(c.file != nullptr ? FixtureLines(c.file) : c.lines, ch,
+                                            ComputeCptImportFactors(kUnitsSI, Units(kUnitsSI), ch));
+    EXPECT_FALSE(r.Status.Ok());
+    EXPECT_EQ(r.FailingLine, c.line);
+    EXPECT_EQ(r.Readings.Count(), 0);
     EXPECT_NE(r.Status.Message.find("at the line of " + std::to_string(c.line) + " "),
               std::string::npos)
         << r.Status.Message;
+    EXPECT_NE(r.Status.Message.find(c.says), std::string::npos) << r.Status.Message;
   }
 }
 

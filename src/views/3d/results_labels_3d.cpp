@@ -76,9 +76,17 @@ std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& u
     }
   }
   if (settings.ShowNodeDepths == 1)
-    for (int i = 0; i < nodes; ++i)
+    for (int i = 0; i < nodes; ++i) {
       label(a.NodeVertex[i], NodeDepthLabel(store.NodeDepths(i), units, format), i,
             i == 0 || i == nodes - 1);
+      Label3d& depth = out.back();
+      depth.Depth = true;
+      // Across the pile from the diagram point and its value: a value
+      // written before its point (a negative one) leaves the depth after
+      // the node, any other before it.
+      const double v = i < static_cast<int>(a.NodeValue.size()) ? a.NodeValue[i] : 0.0;
+      depth.BeforeAnchor = !TrimBlanks(NodeValueLabel(quantity, v, units, format)).starts_with('-');
+    }
   if (settings.ShowSoilLayers == 1) {
     const bool si = store.Options.UnitSystem == kUnitsSI;
     double above = 0.0;
@@ -106,6 +114,7 @@ LabelBox Label3dBox(const Label3d& label, double x, double y) {
   double left = x + indent;                                          // left-aligned
   if (label.Align == 1) left = x - (indent + width) / 2.0 + indent;  // centred
   if (label.Align == 2) left = x - width;                            // right-aligned
+  if (label.BeforeAnchor) left = x - indent - width;  // ends where its blanks would start
   return {left, y - label.Height / 2.0, left + width, y + label.Height / 2.0};
 }
 
@@ -118,20 +127,28 @@ std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<
   const std::size_t n = std::min({labels.size(), xs.size(), ys.size()});
   std::vector<bool> shown(labels.size(), false);
   std::vector<LabelBox> kept;
+  // 0: always drawn; 1: the other values; 2: the head's and the tip's
+  // depth; 3: the other depths.
+  const auto rank = [](const Label3d& l) {
+    if (l.Node < 0) return 0;
+    if (l.Depth) return l.Extreme ? 2 : 3;
+    return l.Extreme ? 0 : 1;
+  };
   for (std::size_t i = 0; i < n; ++i) {
-    if (labels[i].Node >= 0 && !labels[i].Extreme) continue;
+    if (rank(labels[i]) != 0) continue;
     shown[i] = true;
     kept.push_back(Label3dBox(labels[i], xs[i], ys[i]));
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (shown[i]) continue;
-    const LabelBox box = Label3dBox(labels[i], xs[i], ys[i]);
-    if (std::any_of(kept.begin(), kept.end(),
-                    [&](const LabelBox& k) { return BoxesOverlap(box, k); }))
-      continue;
-    shown[i] = true;
-    kept.push_back(box);
-  }
+  for (int r = 1; r <= 3; ++r)
+    for (std::size_t i = 0; i < n; ++i) {
+      if (rank(labels[i]) != r) continue;
+      const LabelBox box = Label3dBox(labels[i], xs[i], ys[i]);
+      if (std::any_of(kept.begin(), kept.end(),
+                      [&](const LabelBox& k) { return BoxesOverlap(box, k); }))
+        continue;
+      shown[i] = true;
+      kept.push_back(box);
+    }
   return shown;
 }
 

@@ -2,7 +2,8 @@
 // The texts of the 3D results view: a value beside every diagram point, a
 // depth beside every node, a level at every layer top and the axis names,
 // each written where its scene vertex is projected. Node labels that would
-// cover one another are thinned out where they are drawn.
+// cover one another are thinned out where they are drawn; a depth always
+// gives way to a value.
 #include <span>
 #include <string>
 #include <vector>
@@ -39,13 +40,19 @@ struct Label3d {
   float Width = 0.0f;  // character cell as fractions of the area
   float Height = 0.0f;
   int Node = -1;  // 0-based node of a value or depth label; -1 for the others
-  // Always drawn (moved clear of the lines where they would cross them): the
-  // values a user reads first, the pile head's and the largest and smallest;
-  // the head and tip depth.
+  // Of a value: always drawn (moved clear of the lines where they would
+  // cross them), the values a user reads first, the pile head's and the
+  // largest and smallest. Of a depth: the head's and the tip's, kept first
+  // among the depths.
   bool Extreme = false;
   // Written before its anchor, ending where the blanks would start: a
   // negative value stands on its own side of the pile, clear of its line.
   bool BeforeAnchor = false;
+  // A node's depth: written on the side of the pile away from the node's
+  // diagram point (where the tie from the pile to the point would cross
+  // it), on the other side only where a line crosses that one; never moved
+  // off its node and never kept in a value's place.
+  bool Depth = false;
 };
 
 // Where a label's characters lie around its projected anchor (x, y), as
@@ -56,11 +63,12 @@ struct LabelBox {
 LabelBox Label3dBox(const Label3d& label, double x, double y);
 bool BoxesOverlap(const LabelBox& a, const LabelBox& b);
 
-// Which labels to draw, given their projected anchors: the extremes (the
-// head's value among them) and the labels that are no node's always; any
-// other node label only where it covers none of the labels kept before it,
-// so that a long pile's values stay readable instead of piling up along
-// the diagram.
+// Which labels to draw, given their projected anchors: the extreme values
+// (the head's among them) and the labels that are no node's always; then
+// every other value, then the head's and the tip's depth, then every other
+// depth, each only where it covers none of the labels kept before it, so
+// that a long pile's values stay readable instead of piling up along the
+// diagram and no value is left out for a depth.
 std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<const double> xs,
                                   std::span<const double> ys);
 

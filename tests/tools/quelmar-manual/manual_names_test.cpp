@@ -217,6 +217,11 @@ const RuntimeText kRuntimeTexts[] = {
     {"1. Max Deflection versus Pile Length", "src/results/windows/core/special_results_rows.cpp"},
     {"CPT Plots -", "src/cpt/ui/cpt_plots_window.cpp"},
     {"Printer / PDF", "src/kit/graphics/hardcopy.cpp"},
+    // The rules the CPT import's refusals name.
+    {"depths must increase down the file", "src/cpt/cpt_text_import.cpp",
+     " before it: depths must increase down the file"},
+    {"Every reading needs a depth and a qc in their chosen columns.", "src/cpt/cpt_text_import.cpp",
+     "\". Every reading needs a depth and a qc in their chosen columns.\""},
 };
 
 // What the program hides or removes whatever the project: the manual must

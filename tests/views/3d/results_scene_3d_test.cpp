@@ -316,6 +316,54 @@ TEST(Results3dLabels, BoxFollowsTheTextAndItsAlignment) {
   EXPECT_TRUE(BoxesOverlap(a, {a.Left + 0.001, a.Top - 0.001, a.Right, a.Top + 0.02}));
 }
 
+// A value and a depth in one spot: the value is drawn whatever the depth
+// (the tip's, kept first among the depths); a depth written before its
+// node stands left of it, and a node's depth goes across the pile from
+// its value (a negative value stands before its point).
+TEST(Results3dLabels, ADepthGivesWayToEveryValueAndStandsAcrossThePile) {
+  const Label3d value{1, "  0.125", 0, 0, false, 0.01f, 0.02f, 4};
+  Label3d tip{2, "  12.000", 0, 0, false, 0.01f, 0.02f, 4, true};
+  tip.Depth = true;
+  Label3d other = tip;
+  other.Extreme = false;
+  other.Node = 3;
+  const std::vector<double> xs = {0.5, 0.5, 0.5}, ys = {0.5, 0.5, 0.7};
+  for (const std::vector<Label3d>& labels :
+       {std::vector<Label3d>{value, tip, other}, std::vector<Label3d>{tip, value, other}}) {
+    const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
+    EXPECT_EQ(shown[0], !labels[0].Depth);
+    EXPECT_EQ(shown[1], !labels[1].Depth);
+    EXPECT_TRUE(shown[2]);  // clear of both
+  }
+  Label3d before = tip;
+  before.BeforeAnchor = true;
+  const LabelBox b = Label3dBox(before, 0.5, 0.5);
+  EXPECT_LT(b.Right, 0.5);
+  EXPECT_GE(b.Right - b.Left, 6 * 0.01);
+  const std::vector<bool> apart = VisibleLabels3d({value, before}, xs, ys);
+  EXPECT_TRUE(apart[0] && apart[1]);
+
+  auto store = SmallModel(2, 4.0, {4.0});
+  store->Results.Deflection(1)(0) = 0.012;
+  store->Results.Deflection(1)(1) = -0.004;
+  store->Results.Deflection(1)(2) = 0.0;
+  Plot3dSettings s;
+  s.ShowNodeDepths = 1;
+  const Results3dScene r = BuildResults3dScene(*store, Units(1), s, 1, 1);
+  const std::vector<Label3d> labels = Results3dLabels(*store, Units(1), s, 1, r);
+  ASSERT_GE(labels.size(), 6u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Label3d& v = labels[static_cast<std::size_t>(i)];
+    const Label3d& d = labels[static_cast<std::size_t>(3 + i)];
+    EXPECT_FALSE(v.Depth);
+    EXPECT_TRUE(d.Depth);
+    EXPECT_EQ(d.Node, i);
+    EXPECT_EQ(v.BeforeAnchor, i == 1);  // -4.00E-03
+    EXPECT_EQ(d.BeforeAnchor, i != 1);
+  }
+}
+
 // The front view of a 60-element pile: the value labels drawn cover none
 // of one another, the largest and smallest values and the head's are among
 // them, and the column along the pile is thinned.

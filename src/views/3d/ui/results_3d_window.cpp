@@ -185,7 +185,9 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
 // whose spot is crossed is left out like one that covers another; the
 // values read first (the head's, the largest and smallest), the levels and
 // the axis names move to the nearest clear spot, and one with no clear
-// spot near is written on a white back.
+// spot near is written on a white back. A depth never moves off its node
+// (it would name another) and never covers a value: where neither side of
+// the pile is clear at its node it is left out.
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
@@ -230,7 +232,7 @@ void DrawLabels(DialogContext& ctx) {
       t.x = xs[i] + lead;
     index.push_back(i);
     texts.push_back(t);
-    movable.push_back(label.Node < 0 || label.Extreme);
+    movable.push_back(label.Node < 0 || (label.Extreme && !label.Depth));
     leads.push_back(lead);
   }
   PlacementRoom room;
@@ -238,7 +240,36 @@ void DrawLabels(DialogContext& ctx) {
   room.h = IGrInfo(5);
   room.marginPixels = 1.0;
   room.reachPixels = 0.2 * std::max(room.w, room.h);
-  const std::vector<bool> clear = PlaceTexts(texts, lines, room, movable, false);
+  // The depths are placed after everything else has found its place, so
+  // that a value moved clear of a line never finds its spot taken by one;
+  // a depth whose side of the pile is crossed (where the curve comes back
+  // across the pile) is tried once more on the other side.
+  std::vector<bool> clear(texts.size(), false);
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<std::size_t> group;
+    std::vector<PlacedText> groupTexts;
+    std::vector<bool> groupMovable;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      const Label3d& label = labels[index[k]];
+      if (label.Depth != (pass > 0) || (pass == 2 && clear[k])) continue;
+      PlacedText t = texts[k];
+      if (pass == 2) {
+        const double x = xs[index[k]];
+        t.x = label.BeforeAnchor ? x + leads[k] : x - leads[k] - t.length;
+      }
+      group.push_back(k);
+      groupTexts.push_back(t);
+      groupMovable.push_back(movable[k]);
+    }
+    const std::vector<bool> groupClear = PlaceTexts(groupTexts, lines, room, groupMovable, false);
+    for (std::size_t g = 0; g < group.size(); ++g) {
+      const std::size_t k = group[g];
+      if (pass == 2 && !groupClear[g]) continue;
+      texts[k] = groupTexts[g];
+      clear[k] = groupClear[g];
+      if (clear[k] || movable[k]) room.taken.push_back(texts[k].At(texts[k].x, texts[k].y));
+    }
+  }
   IGrTextAlign(0);
   for (std::size_t k = 0; k < texts.size(); ++k) {
     if (!clear[k] && !movable[k]) continue;

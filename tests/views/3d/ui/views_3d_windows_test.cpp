@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <regex>
+#include <set>
 
 #include "process_temp_path.h"
 #include "../../../kit/gui/kit_test_environment.h"
@@ -33,6 +36,13 @@ namespace {
 
 using views3d_test::SmallModel;
 using views3d_test::Units;
+
+// x written with `decimals` decimals, as a hand would.
+std::string FormatFixed(double x, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, x);
+  return text;
+}
 
 int FacetMaterial(int f) {
   return scene3d::CurrentScene().facets[static_cast<std::size_t>(f - 1)].material;
@@ -475,6 +485,89 @@ TEST_F(Views3dWindows, ThePileHeadsValueAndTheLargestAreWritten) {
   const std::vector<std::string> texts = DrawnClearOfTheLines(ctx);
   for (const char* value : {"  200.000", "  400.000", "  0.000"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << value;
+}
+
+// "Pile node depth" on piles deflecting to one side down to four fifths of
+// their length (the ties from the pile to the diagram run beside those
+// nodes), a little to the other below, and 3.00E-05 at the tip, close to
+// the pile and neither the largest nor the smallest value. Every value
+// written without the depths is written with them, the tip's among them. On a pile of
+// twenty 0.5 m elements every node's depth is written, 0 m to 10 m; on one
+// of eighty 0.25 m elements, too close to write them all, the head's and
+// the tip's are written and every depth written is a node's, once.
+TEST_F(Views3dWindows, NodeDepthsAreWrittenAndNoValueGivesWayToOne) {
+  struct Case {
+    int elements;
+    double length;
+    bool every;
+  } cases[] = {{20, 10.0, true}, {80, 20.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elements);
+    store = SmallModel(c.elements, c.length, {c.length});
+    store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
+    store->ResultsAvailable = 1;
+    for (int i = 0; i <= c.elements; ++i) {
+      const double t = static_cast<double>(i) / c.elements;
+      store->Results.Deflection(1)(i) =
+          0.02 * std::pow(1.0 - t, 3) - 0.0012 * t * (1.0 - t) + 0.00003 * t;
+    }
+    settings.Get<Plot3dSettings>().ShowNodeDepths = 0;
+    DialogContext ctx = Context();
+    ViewResults3dCommand(ctx, 0);
+    ASSERT_EQ(Results3dWindow(settings).Open, 1);
+    FrameFrontView3d(State().Camera, 0.0, 900, 600);  // as the window frames its picture
+    std::vector<std::string> values = DrawnClearOfTheLines(ctx);
+    EXPECT_NE(std::find(values.begin(), values.end(), "  3.00E-05"), values.end());
+    settings.Get<Plot3dSettings>().ShowNodeDepths = 1;
+    std::vector<std::string> texts = DrawnClearOfTheLines(ctx);
+    // Every deflection here is written in exponent form: a fixed-point
+    // number is a depth.
+    std::set<std::string> depths;
+    for (const std::string& t : texts)
+      if (std::regex_match(t, std::regex("  [0-9]+\\.[0-9]{3}")))
+        EXPECT_TRUE(depths.insert(t).second) << t;
+    std::erase_if(texts, [&](const std::string& t) { return depths.count(t) > 0; });
+    std::sort(values.begin(), values.end());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, values);
+    const double step = c.length / c.elements;
+    int nodes = 0;
+    for (int i = 0; i <= c.elements; ++i)
+      nodes += static_cast<int>(depths.count("  " + FormatFixed(i * step, 3)));
+    EXPECT_EQ(nodes, static_cast<int>(depths.size()));  // every one a node's
+    EXPECT_TRUE(depths.count("  0.000"));
+    EXPECT_TRUE(depths.count("  " + FormatFixed(c.length, 3)));
+    if (c.every)
+      EXPECT_EQ(nodes, c.elements + 1);
+    else
+      EXPECT_GT(nodes, c.elements / 4);
+    CloseResults3dWindow(ctx);
+  }
+}
+
+// Node values off, a curve that comes back to the pile at 5 m (1.00E-05)
+// and sweeps far to the other side at once: the tie to the next node
+// crosses the 5 m depth's own side of the pile, so it is written on the
+// other side, and every node's depth is written, none crossed.
+TEST_F(Views3dWindows, ADepthWhoseSideTheCurveCrossesIsWrittenAcrossThePile) {
+  store = SmallModel(20, 10.0, {10.0});
+  store->LoadCases(1) = {kHeadFree, 100.0, 50.0, 20.0};
+  store->ResultsAvailable = 1;
+  for (int i = 0; i <= 20; ++i)
+    store->Results.Deflection(1)(i) =
+        i <= 10 ? 0.01 * std::pow(1.0 - i / 10.0, 2) + 0.00001 : -0.01 * std::sin(0.1 * i - 1.0);
+  Plot3dSettings& plot = settings.Get<Plot3dSettings>();
+  plot.ShowNodeValues = 0;
+  plot.ShowNodeDepths = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  FrameFrontView3d(State().Camera, 0.0, 900, 600);
+  const std::vector<std::string> texts = DrawnClearOfTheLines(ctx);
+  for (int k = 0; k <= 20; ++k)
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "  " + FormatFixed(0.5 * k, 3)), texts.end())
+        << 0.5 * k;
+  EXPECT_EQ(texts.size(), 21u + 3u);  // and the axis names
 }
 
 }  // namespace
