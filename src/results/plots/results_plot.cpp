@@ -6,7 +6,9 @@
 
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
+#include "kit/graphics/graphics_queries.h"
 #include "kit/gui/grids.h"
+#include "reports/print/core/report_pages.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/core/result_quantity.h"
@@ -19,6 +21,8 @@ namespace quelmar {
 using namespace plots;
 
 namespace {
+
+constexpr const char* kEllipsis = "\xE2\x80\xA6";  // UTF-8
 
 constexpr const char* kNoLoadCaseMessage =
     "At least one load case shall be selected for results plot.";
@@ -69,13 +73,27 @@ void DrawOneChart(const ResultsPlotSources& src, const std::vector<int>& loadCas
   DrawResultProfilesVsDepth(data, frame, store, src.Units);
 }
 
+// A line of the title block written from x to the picture's margin on the
+// right, measured in the target's own font: a longer one is cut with "…"
+// at its end, or, with cutAfter 0 (a path), at its start so that the
+// file's name stays.
+void TitleBlockLine(double x, double y, const std::string& text, int cutAfter = -1) {
+  constexpr double kRightEdge = 0.975;
+  const auto length = [](std::string_view t) {
+    double l = 0.0, h = 0.0;
+    IGrTextExtent(t, l, h);
+    return l;
+  };
+  IGrText(x, y, FitReportText(text, kRightEdge - x, length, cutAfter, kEllipsis));
+}
+
 void DrawTitleBlock(const ResultsPlotSources& src, double regularW, double regularH, double boldW,
                     double boldH) {
   Arial(0, regularW, regularH);
-  IGrText(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion));
-  IGrText(0.025, 0.015, src.ProjectPath);
+  TitleBlockLine(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion));
+  TitleBlockLine(0.025, 0.015, src.ProjectPath, 0);
   Arial(1, boldW, boldH);
-  IGrText(0.025, 0.925, ResultsPlotTitle(src.Store));
+  TitleBlockLine(0.025, 0.925, ResultsPlotTitle(src.Store));
 }
 
 }  // namespace
