@@ -297,12 +297,25 @@ bool AnyText(const GrPrimitive&) { return true; }
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
-       [](Scene& s, int) {
+       [](Scene& s, int variant) {
+         // Then a title of 110 characters and a project deep in a long
+         // folder, both cut to end inside the picture.
+         std::string path = "/tmp/pier.kvx";
+         if (variant == 1) {
+           s.store.TitleBlock.Title =
+               "Harbour extension stage 2, berth 7 north: 1.2 m steel tube piles in soft clay "
+               "over dense sand, the storm case.";
+           path =
+               "/home/engineer/Projects/Harbour extension stage 2/Berth 7 north/Geotechnical "
+               "design/Lateral pile analyses/Storm and berthing cases/" +
+               std::string(40, 'x') + "/pier.kvx";
+         }
          ResultChartSettings chart;
          chart.ChartQuantity = {1, 3, 4, 5, 1};
-         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", path};
          DrawResultsPlotOf(src, {1, 2}, true);
-       }},
+       },
+       2},
       {"report chart pages",
        [](Scene& s, int variant) {
          ResultChartSettings chart;
