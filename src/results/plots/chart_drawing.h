@@ -6,6 +6,8 @@
 #include "kit/base/cp1252.h"
 #include "kit/graphics/display_list.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
+#include "reports/print/core/report_pages.h"
 
 namespace quelmar::plots {
 
@@ -33,6 +35,20 @@ inline void UsePalette(int index) {
 }
 
 inline void Arial(int style, double w, double h) { WGrTextFont(kFontArial, style, w, h); }
+
+// A text written left-aligned at (x, y) that ends by `right` (user units),
+// measured in the current font as the current target draws it: a longer
+// one is cut with "…" at its end, or, with cutAfter 0 (a path), at its
+// start so that the file's name stays.
+inline void TextEndingBy(double x, double y, const std::string& text, double right,
+                         int cutAfter = -1) {
+  const auto length = [](std::string_view t) {
+    double l = 0.0, h = 0.0;
+    IGrTextExtent(t, l, h);
+    return l;
+  };
+  IGrText(x, y, FitReportText(text, right - x, length, cutAfter, "\xE2\x80\xA6"));
+}
 
 // Graphics setting 3 set for the time of a chart and put back after it.
 class GraphicsSetting3 {

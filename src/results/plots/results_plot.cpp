@@ -6,9 +6,7 @@
 
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
-#include "kit/graphics/graphics_queries.h"
 #include "kit/gui/grids.h"
-#include "reports/print/core/report_pages.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/core/result_quantity.h"
@@ -21,8 +19,6 @@ namespace quelmar {
 using namespace plots;
 
 namespace {
-
-constexpr const char* kEllipsis = "\xE2\x80\xA6";  // UTF-8
 
 constexpr const char* kNoLoadCaseMessage =
     "At least one load case shall be selected for results plot.";
@@ -73,27 +69,17 @@ void DrawOneChart(const ResultsPlotSources& src, const std::vector<int>& loadCas
   DrawResultProfilesVsDepth(data, frame, store, src.Units);
 }
 
-// A line of the title block written from x to the picture's margin on the
-// right, measured in the target's own font: a longer one is cut with "…"
-// at its end, or, with cutAfter 0 (a path), at its start so that the
-// file's name stays.
-void TitleBlockLine(double x, double y, const std::string& text, int cutAfter = -1) {
-  constexpr double kRightEdge = 0.975;
-  const auto length = [](std::string_view t) {
-    double l = 0.0, h = 0.0;
-    IGrTextExtent(t, l, h);
-    return l;
-  };
-  IGrText(x, y, FitReportText(text, kRightEdge - x, length, cutAfter, kEllipsis));
-}
+// The title block's lines end at the picture's margin on the right.
+constexpr double kTitleBlockRight = 0.975;
 
 void DrawTitleBlock(const ResultsPlotSources& src, double regularW, double regularH, double boldW,
                     double boldH) {
   Arial(0, regularW, regularH);
-  TitleBlockLine(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion));
-  TitleBlockLine(0.025, 0.015, src.ProjectPath, 0);
+  TextEndingBy(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion),
+               kTitleBlockRight);
+  TextEndingBy(0.025, 0.015, src.ProjectPath, kTitleBlockRight, 0);
   Arial(1, boldW, boldH);
-  TitleBlockLine(0.025, 0.925, ResultsPlotTitle(src.Store));
+  TextEndingBy(0.025, 0.925, ResultsPlotTitle(src.Store), kTitleBlockRight);
 }
 
 }  // namespace

@@ -197,6 +197,37 @@ TEST_F(OutputWindowTest, ALongTitleAndPathEndWithAMarkInsideThePlot) {
   }
 }
 
+// A window made smaller writes its texts at a larger scale (13 for a pane
+// shrunk from full screen to 1000 x 620): the legend column's headings
+// then end with "…" at the picture's edge, and no text runs off it.
+TEST_F(OutputWindowTest, AShrunkWindowsLegendHeadingsEndWithAMarkInsideThePlot) {
+  const std::string ellipsis = Utf8ToKitText("\xE2\x80\xA6");
+  KitTest::SetScreenSize(1280, 1024);
+  Open();
+  ASSERT_EQ(OutputWindow(settings).Open, 1);
+  ResultChart(settings).ResultPlotTextScale = 13;
+  DialogContext ctx = Context();
+  RedrawResultsPlot(ctx);
+  WDialogSelect(kResultPlotPane);
+  int x = 0, y = 0, w = 0, h = 0;
+  WDialogFieldPos(kResultPlotPicture, x, y, w, h);
+  ASSERT_GT(w, 100);
+  const std::string heading = "Load Case for Tabulated Results";
+  int cut = 0;
+  for (const GrPrimitive& p : PictureList(kResultPlotPane, kResultPlotPicture).items) {
+    if (p.kind != GrKind::kText) continue;
+    const InkBox ink = InkOf(p, w, h, w);
+    EXPECT_GE(ink.x1, 0) << p.text;
+    EXPECT_LT(ink.x2, w) << p.text;
+    if (p.text.ends_with(ellipsis) && p.text.starts_with("Load Case for ")) {
+      ++cut;
+      EXPECT_TRUE(heading.starts_with(p.text.substr(0, p.text.size() - ellipsis.size())));
+    }
+  }
+  EXPECT_EQ(cut, 1);
+  CloseOutputWindow(ctx);
+}
+
 // The whole window, menus, toolbars and status bar included, is sized as
 // the main window is, so it fits the screen it is made for: 1366 x 768 on a
 // screen 1366 pixels wide or wider, else 80 % of the screen each way.
