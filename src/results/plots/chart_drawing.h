@@ -50,6 +50,14 @@ inline void TextEndingBy(double x, double y, const std::string& text, double rig
   IGrText(x, y, FitReportText(text, right - x, length, cutAfter, "\xE2\x80\xA6"));
 }
 
+// The current target's right edge in the current user units.
+inline double TargetRightInUnits() {
+  double x1 = 0.0, y1 = 0.0, x2 = 1.0, y2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(x1, y1, x2, y2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  return x2 != x1 ? xl + (1.0 - x1) / (x2 - x1) * (xr - xl) : xr;
+}
+
 // Graphics setting 3 set for the time of a chart and put back after it.
 class GraphicsSetting3 {
  public:
