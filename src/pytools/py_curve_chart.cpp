@@ -109,13 +109,16 @@ void DrawOverlay(std::span<const float> x, std::span<const float> y) {
 // Where the output chart's key entries go: from the design's first place,
 // in two columns (one where two do not fit the picture) as far apart as
 // the sample line and the widest label measured in the current font need,
-// and rows no closer than the labels are tall.
+// and rows no closer than the labels are tall. The rows end half a line
+// above `floor` (the plot's bottom edge): the deflection axis's numbers
+// stand under that edge, and the last of them may reach into the key's
+// column.
 struct PyLegendGrid {
   double Left, Top, Bottom, ColumnStep, RowStep, Tallest;
   int Columns;
 };
 
-PyLegendGrid LayOutPyOutputLegend(const std::vector<std::string>& labels) {
+PyLegendGrid LayOutPyOutputLegend(const std::vector<std::string>& labels, double floor) {
   PyLegendGrid g{};
   double second = 0.0, below = 0.0, unused = 0.0;
   PyOutputLegendPosition(1, g.Left, g.Top);
@@ -132,18 +135,19 @@ PyLegendGrid LayOutPyOutputLegend(const std::vector<std::string>& labels) {
   const double air = 0.5 * tallest;     // between a label and the next sample
   g.ColumnStep = std::max(second - g.Left, kLabelStart + widest + air);
   constexpr double kRightEdge = 0.995;
-  g.Bottom = std::min(0.5 * tallest, below);
+  g.Bottom = floor + tallest;
   // One column where two would run off the picture, unless one column of
   // the design's rows cannot hold every entry.
   const bool twoFit = g.Left + g.ColumnStep + kLabelStart + widest <= kRightEdge;
   const bool oneHolds =
       (static_cast<double>(labels.size()) - 1.0) * (g.Top - below) <= g.Top - g.Bottom;
   g.Columns = twoFit || !oneHolds ? 2 : 1;
-  // Rows as tall as the labels where the picture has room for them all, and
-  // never closer than the design's.
+  // Rows as tall as the labels where the picture has room for them all,
+  // never closer than the design's unless only closer rows hold every
+  // entry above the numbers (the entries are then made smaller).
   const int rows = (static_cast<int>(labels.size()) + g.Columns - 1) / g.Columns;
   const double room = rows > 1 ? (g.Top - g.Bottom) / (rows - 1) : 1.0;
-  g.RowStep = std::max(g.Top - below, std::min(1.3 * tallest, room));
+  g.RowStep = std::min(std::max(g.Top - below, std::min(1.3 * tallest, room)), room);
   g.Tallest = tallest;
   return g;
 }
@@ -284,11 +288,13 @@ PyChartRange DrawPyCurvesOutputChart(const PyOutputChart& chart) {
   // apart in the picture are they made smaller, just enough that they do.
   constexpr double kEntryW = 0.0099, kEntryH = 0.038461, kRowAir = 1.15;
   WGrTextFont(kFontArial, 0, kEntryW, kEntryH);
-  PyLegendGrid grid = LayOutPyOutputLegend(labels);
+  double plotLeft = 0.0, plotBottom = 0.0;
+  PgCorner(1, plotLeft, plotBottom);
+  PyLegendGrid grid = LayOutPyOutputLegend(labels, plotBottom);
   if (grid.Tallest > 0.0 && grid.RowStep < kRowAir * grid.Tallest) {
     const double f = grid.RowStep / (kRowAir * grid.Tallest);
     WGrTextFont(kFontArial, 0, kEntryW * f, kEntryH * f);
-    grid = LayOutPyOutputLegend(labels);
+    grid = LayOutPyOutputLegend(labels, plotBottom);
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const int row = static_cast<int>(i) / grid.Columns, column = static_cast<int>(i) % grid.Columns;

@@ -297,12 +297,25 @@ bool AnyText(const GrPrimitive&) { return true; }
 const std::vector<Chart>& Charts() {
   static const std::vector<Chart> charts = {
       {"results plot",
-       [](Scene& s, int) {
+       [](Scene& s, int variant) {
+         // Then a title of 110 characters and a project deep in a long
+         // folder, both cut to end inside the picture.
+         std::string path = "/tmp/pier.kvx";
+         if (variant == 1) {
+           s.store.TitleBlock.Title =
+               "Harbour extension stage 2, berth 7 north: 1.2 m steel tube piles in soft clay "
+               "over dense sand, the storm case.";
+           path =
+               "/home/engineer/Projects/Harbour extension stage 2/Berth 7 north/Geotechnical "
+               "design/Lateral pile analyses/Storm and berthing cases/" +
+               std::string(40, 'x') + "/pier.kvx";
+         }
          ResultChartSettings chart;
          chart.ChartQuantity = {1, 3, 4, 5, 1};
-         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", path};
          DrawResultsPlotOf(src, {1, 2}, true);
-       }},
+       },
+       2},
       {"report chart pages",
        [](Scene& s, int variant) {
          ResultChartSettings chart;
@@ -604,16 +617,25 @@ const std::vector<Chart>& Charts() {
        },
        3},
       {"p-y curves output",
-       [](Scene& s, int) {
+       [](Scene& s, int variant) {
          // Four node curves whose depths write three decimals, as nodes
-         // 2, 5, 9 and 13 of a 0.375 m element pile.
+         // 2, 5, 9 and 13 of a 0.375 m element pile; then every node of a
+         // 66-node pile, whose key runs the whole height of the picture,
+         // with a deflection axis that ends at a number (0.400).
          PyOutputChart chart;
          const bool si = s.store.Options.UnitSystem == kUnitsSI;
-         for (double depth : {0.375, 1.5, 3.0, 12.375}) {
+         std::vector<double> depths = {0.375, 1.5, 3.0, 12.375};
+         float step = 0.0015f;
+         if (variant == 1) {
+           depths.clear();
+           for (int node = 0; node < 66; ++node) depths.push_back(0.185 * node);
+           step = 0.381f / 40.0f;  // 1.05 times the largest deflection: just over 0.4
+         }
+         for (double depth : depths) {
            PyOutputCurve c;
            c.DepthShown = si ? depth : depth / 0.3048;
            for (int k = 0; k <= 40; ++k) {
-             c.X.push_back(0.0015f * k);
+             c.X.push_back(step * k);
              c.Y.push_back(static_cast<float>(60.0 * (1.0 + depth) * std::tanh(k / 8.0)));
            }
            chart.Curves.push_back(c);
@@ -625,7 +647,8 @@ const std::vector<Chart>& Charts() {
          chart.OverlayX = {0.0f, 0.02f, 0.05f, 0.5f};
          chart.OverlayY = {0.0f, 300.0f, 700.0f, 5000.0f};
          DrawPyCurvesOutputChart(chart);
-       }},
+       },
+       2},
       {"p-y chart",
        [](Scene& s, int) {
          PyCurveChart chart;

@@ -152,7 +152,7 @@ TEST_F(PyCurveChartsTest, OutputChartOfManyNodes) {
     int overlayPoints;
     int legends;
     int magentaLines;
-  } cases[] = {{101, 0, 80, 0}, {3, 1, 3, 0}, {3, 2, 3, 1}};
+  } cases[] = {{101, 0, 80, 0}, {66, 0, 66, 0}, {3, 1, 3, 0}, {3, 2, 3, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.curves);
     PyOutputChart chart;

@@ -6,6 +6,8 @@
 #include "kit/base/cp1252.h"
 #include "kit/graphics/display_list.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/graphics_queries.h"
+#include "reports/print/core/report_pages.h"
 
 namespace quelmar::plots {
 
@@ -33,6 +35,28 @@ inline void UsePalette(int index) {
 }
 
 inline void Arial(int style, double w, double h) { WGrTextFont(kFontArial, style, w, h); }
+
+// A text written left-aligned at (x, y) that ends by `right` (user units),
+// measured in the current font as the current target draws it: a longer
+// one is cut with "…" at its end, or, with cutAfter 0 (a path), at its
+// start so that the file's name stays.
+inline void TextEndingBy(double x, double y, const std::string& text, double right,
+                         int cutAfter = -1) {
+  const auto length = [](std::string_view t) {
+    double l = 0.0, h = 0.0;
+    IGrTextExtent(t, l, h);
+    return l;
+  };
+  IGrText(x, y, FitReportText(text, right - x, length, cutAfter, "\xE2\x80\xA6"));
+}
+
+// The current target's right edge in the current user units.
+inline double TargetRightInUnits() {
+  double x1 = 0.0, y1 = 0.0, x2 = 1.0, y2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
+  IGrAreaInfo(x1, y1, x2, y2);
+  IGrUnitsInfo(xl, yb, xr, yt);
+  return x2 != x1 ? xl + (1.0 - x1) / (x2 - x1) * (xr - xl) : xr;
+}
 
 // Graphics setting 3 set for the time of a chart and put back after it.
 class GraphicsSetting3 {

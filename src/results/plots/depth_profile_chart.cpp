@@ -164,7 +164,11 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     // The headings keep the colour the curves left: the last set's.
     UseRgb(d.Colours[m - 1]);
     Arial(1, 0.000744876 * s, 0.00258438 * s);
-    IGrText(x0, 0.965, "Load Case ID");
+    // The legend column's texts end half a character short of the
+    // picture's (page's) right edge, where a window made small leaves them
+    // little room.
+    const double right = TargetRightInUnits() - 0.5 * 0.000744876 * s;
+    TextEndingBy(x0, 0.965, "Load Case ID", right);
     const int entries = std::min(m, kMaxLegendEntries);
     int labelChars = 0;
     for (int k = 1; k <= entries; ++k)
@@ -186,10 +190,10 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
       PgLegendEntry(k, p.X, p.Y, d.Labels[k - 1]);
     }
     Arial(1, 0.000744876 * s, 0.00258438 * s);
-    IGrText(x0, 0.15, "Load Case for Tabulated Results");
+    TextEndingBy(x0, 0.15, "Load Case for Tabulated Results", right);
     UseRgb(kBlack);
     Arial(0, 0.0007293577 * s, 0.0025305387 * s);
-    IGrText(x0, 0.11, "Load Case " + std::to_string(frame.TabulatedLoadCase));
+    TextEndingBy(x0, 0.11, "Load Case " + std::to_string(frame.TabulatedLoadCase), right);
   }
   PgMissingValue(kMissing, 0);
 }

@@ -69,13 +69,17 @@ void DrawOneChart(const ResultsPlotSources& src, const std::vector<int>& loadCas
   DrawResultProfilesVsDepth(data, frame, store, src.Units);
 }
 
+// The title block's lines end at the picture's margin on the right.
+constexpr double kTitleBlockRight = 0.975;
+
 void DrawTitleBlock(const ResultsPlotSources& src, double regularW, double regularH, double boldW,
                     double boldH) {
   Arial(0, regularW, regularH);
-  IGrText(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion));
-  IGrText(0.025, 0.015, src.ProjectPath);
+  TextEndingBy(0.025, 0.975, ResultsPlotHeadLine(src.ProgramName, src.ProgramVersion),
+               kTitleBlockRight);
+  TextEndingBy(0.025, 0.015, src.ProjectPath, kTitleBlockRight, 0);
   Arial(1, boldW, boldH);
-  IGrText(0.025, 0.925, ResultsPlotTitle(src.Store));
+  TextEndingBy(0.025, 0.925, ResultsPlotTitle(src.Store), kTitleBlockRight);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The output window's results plot (a head line, a title and one to three
 // depth-profile charts side by side) with its results grid, and its copies:
-// the clipboard bitmap and a page of the printed report.
+// the clipboard bitmap and a page of the printed report. The head line, the
+// title and the foot end before the picture's right margin: a longer one is
+// cut with "…" (the path at its start, so that the file's name stays).
 #include <array>
 #include <string>
 #include <vector>

@@ -150,7 +150,8 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
         inLegend = true;
         continue;
       }
-      if (p.kind == GrKind::kText && p.text == "Load Case for Tabulated Results") break;
+      // The heading, whole or cut with a mark where the column is narrow.
+      if (p.kind == GrKind::kText && p.text.starts_with("Load Case for ")) break;
       if (!inLegend) continue;
       if (p.kind == GrKind::kPolyline) entries.emplace_back();
       ASSERT_FALSE(entries.empty());

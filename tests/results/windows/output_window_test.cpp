@@ -16,6 +16,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/windows.h"
 #include "results/plots/plots_test_support.h"
+#include "results/plots/text_ink.h"
 #include "results/windows/results_window_test.h"
 #include "results/plots/core/plot_settings.h"
 #include "results/plots/result_plot_ids.h"
@@ -126,6 +127,105 @@ TEST_F(OutputWindowTest, ALongProjectNameEndsWithAMarkInTheStatusBar) {
     DialogContext ctx = Context();
     CloseOutputWindow(ctx);
   }
+}
+
+// The plot's title and its foot (the project's path) end before the
+// picture's right margin, measured as the picture draws them: a longer
+// title is cut with "…" at its end, a longer path with "…" at its start so
+// that the file's name stays; short ones stay whole. On two screens (two
+// window sizes).
+TEST_F(OutputWindowTest, ALongTitleAndPathEndWithAMarkInsideThePlot) {
+  const std::string ellipsis = Utf8ToKitText("\xE2\x80\xA6");
+  const std::string longTitle(
+      "Harbour extension stage 2, berth 7 north: 1.2 m steel tube piles in soft clay over dense "
+      "sand, the storm case.");
+  ASSERT_EQ(longTitle.size(), 110u);
+  std::string folder =
+      "/home/engineer/Projects/Harbour extension stage 2/Berth 7 north/Geotechnical design/"
+      "Lateral pile analyses/Storm and berthing cases";
+  folder += "/" + std::string(163 - folder.size(), 'x');
+  ASSERT_EQ(folder.size(), 164u);
+  const struct {
+    std::string title, path;
+    int screenW, screenH;
+    bool cut;
+  } cases[] = {{"Bridge pier", "/home/engineer/pier.kvx", 1920, 1080, false},
+               {longTitle, folder + "/pier.kvx", 1920, 1080, true},
+               {longTitle, folder + "/pier.kvx", 1280, 1024, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.title << " at " << c.screenW << " x " << c.screenH);
+    KitTest::SetScreenSize(c.screenW, c.screenH);
+    store->TitleBlock.Title = c.title;
+    projectPath = c.path;
+    Open();
+    ASSERT_EQ(OutputWindow(settings).Open, 1);
+    WDialogSelect(kResultPlotPane);
+    int x = 0, y = 0, w = 0, h = 0;
+    WDialogFieldPos(kResultPlotPicture, x, y, w, h);
+    ASSERT_GT(w, 100);
+    const DisplayList& list = PictureList(kResultPlotPane, kResultPlotPicture);
+    const std::string wholeTitle = "Quelmar Analysis Results for " + c.title;
+    const GrPrimitive* title = nullptr;
+    const GrPrimitive* foot = nullptr;
+    for (const GrPrimitive& p : list.items) {
+      if (p.kind != GrKind::kText) continue;
+      if (p.text.starts_with("Quelmar Analysis Results for ")) title = &p;
+      if (p.text.ends_with("/pier.kvx")) foot = &p;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(foot, nullptr);
+    if (c.cut) {
+      ASSERT_TRUE(title->text.ends_with(ellipsis)) << title->text;
+      EXPECT_TRUE(
+          wholeTitle.starts_with(title->text.substr(0, title->text.size() - ellipsis.size())));
+      ASSERT_TRUE(foot->text.starts_with(ellipsis)) << foot->text;
+      EXPECT_TRUE(c.path.ends_with(foot->text.substr(ellipsis.size()))) << foot->text;
+      EXPECT_GT(foot->text.size(), std::string("/pier.kvx").size() + ellipsis.size()) << foot->text;
+    } else {
+      EXPECT_EQ(title->text, wholeTitle);
+      EXPECT_EQ(foot->text, c.path);
+    }
+    // Inside the picture, short of its right edge.
+    for (const GrPrimitive* t : {title, foot}) {
+      const InkBox ink = InkOf(*t, w, h, w);
+      ASSERT_FALSE(ink.Empty()) << t->text;
+      EXPECT_GE(ink.x1, 0) << t->text;
+      EXPECT_LT(ink.x2, w) << t->text;
+    }
+    DialogContext ctx = Context();
+    CloseOutputWindow(ctx);
+  }
+}
+
+// A window made smaller writes its texts at a larger scale (13 for a pane
+// shrunk from full screen to 1000 x 620): the legend column's headings
+// then end with "…" at the picture's edge, and no text runs off it.
+TEST_F(OutputWindowTest, AShrunkWindowsLegendHeadingsEndWithAMarkInsideThePlot) {
+  const std::string ellipsis = Utf8ToKitText("\xE2\x80\xA6");
+  KitTest::SetScreenSize(1280, 1024);
+  Open();
+  ASSERT_EQ(OutputWindow(settings).Open, 1);
+  ResultChart(settings).ResultPlotTextScale = 13;
+  DialogContext ctx = Context();
+  RedrawResultsPlot(ctx);
+  WDialogSelect(kResultPlotPane);
+  int x = 0, y = 0, w = 0, h = 0;
+  WDialogFieldPos(kResultPlotPicture, x, y, w, h);
+  ASSERT_GT(w, 100);
+  const std::string heading = "Load Case for Tabulated Results";
+  int cut = 0;
+  for (const GrPrimitive& p : PictureList(kResultPlotPane, kResultPlotPicture).items) {
+    if (p.kind != GrKind::kText) continue;
+    const InkBox ink = InkOf(p, w, h, w);
+    EXPECT_GE(ink.x1, 0) << p.text;
+    EXPECT_LT(ink.x2, w) << p.text;
+    if (p.text.ends_with(ellipsis) && p.text.starts_with("Load Case for ")) {
+      ++cut;
+      EXPECT_TRUE(heading.starts_with(p.text.substr(0, p.text.size() - ellipsis.size())));
+    }
+  }
+  EXPECT_EQ(cut, 1);
+  CloseOutputWindow(ctx);
 }
 
 // The whole window, menus, toolbars and status bar included, is sized as

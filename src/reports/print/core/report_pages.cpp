@@ -166,7 +166,8 @@ bool UsesCone(int id) { return id == 12 || id == 13 || id == 29 || id == 32; }
 }  // namespace
 
 std::string FitReportText(std::string_view text, double room,
-                          const std::function<double(std::string_view)>& measure, int cutAfter) {
+                          const std::function<double(std::string_view)>& measure, int cutAfter,
+                          std::string_view mark) {
   if (measure(text) <= room) return std::string(text);
   // Cut in Unicode, so that neither a UTF-8 sequence nor the reading of a
   // Windows-1252 text changes; the longest cut that fits is taken.
@@ -183,10 +184,10 @@ std::string FitReportText(std::string_view text, double room,
     std::string cut;
     if (cutAfter < 0) {
       if (!starts(utf8.size() - drop)) continue;
-      cut = std::string(TrimTrailingBlanks(all.substr(0, utf8.size() - drop))) + kCutMark;
+      cut = std::string(TrimTrailingBlanks(all.substr(0, utf8.size() - drop))) + std::string(mark);
     } else {
       if (!starts(drop)) continue;
-      cut = std::string(TrimTrailingBlanks(head)) + (head.empty() ? "" : " ") + kCutMark +
+      cut = std::string(TrimTrailingBlanks(head)) + (head.empty() ? "" : " ") + std::string(mark) +
             std::string(TrimLeadingBlanks(all.substr(drop)));
     }
     const std::string kit = Utf8ToKitText(cut);

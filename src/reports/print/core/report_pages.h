@@ -47,10 +47,10 @@ inline constexpr const char* kCutMark = "...";
 // blanks beside the mark dropped): at the end, or, with `cutAfter` >= 0, just
 // after the text's first `cutAfter` bytes, keeping as much of its end as
 // fits. Empty when not even the mark fits. `measure` gives a text's length
-// in the units of `room`.
+// in the units of `room`; `mark` is UTF-8.
 std::string FitReportText(std::string_view text, double room,
-                          const std::function<double(std::string_view)>& measure,
-                          int cutAfter = -1);
+                          const std::function<double(std::string_view)>& measure, int cutAfter = -1,
+                          std::string_view mark = kCutMark);
 
 inline constexpr const char* kReportTitle = "Quelmar Calculation Report";
 inline constexpr const char* kReportDocumentName = "Quelmar Results";
