@@ -71,6 +71,14 @@ TEST_F(KitGuiTest, EscapeAndTheCloseBoxDuringARunLeaveItsSummaryUntilOk) {
     observer.PollEvents();
     const RunStatus statuses[] = {kRunStatusSuccessful};
     observer.ShowRunSummary(statuses);
+    // Pressed after the last poll, while the run ends: before its message
+    // box shows, and as it returns.
+    ASSERT_TRUE(KitTest::Escape(kAnalyzeDialog));
+    KitTest::AnswerMessageBox(1);
+    observer.ShowMessage(MessageIcon::Stop, "Run Analysis", "The results could not be saved.");
+    for (const KitTest::Event& e : KitTest::Drain()) EXPECT_NE(e.msg.win, kAnalyzeDialog) << e.kind;
+    KitTest::Post(kEventClose, Message(0, 0));
+    ASSERT_TRUE(KitTest::Escape(kAnalyzeDialog));
   }
   // Only what was not the user's doing in the dialog comes back.
   std::vector<int> kinds;
@@ -79,7 +87,7 @@ TEST_F(KitGuiTest, EscapeAndTheCloseBoxDuringARunLeaveItsSummaryUntilOk) {
     EXPECT_NE(e.msg.win, kAnalyzeDialog) << e.kind;
     kinds.push_back(e.kind);
   }
-  EXPECT_EQ(kinds, (std::vector<int>{kEventClose, kEventFieldChanged}));
+  EXPECT_EQ(kinds, (std::vector<int>{kEventClose, kEventFieldChanged, kEventClose}));
 
   EXPECT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
   EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeMessageField),
