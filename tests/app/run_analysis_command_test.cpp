@@ -133,6 +133,34 @@ TEST_F(RunAnalysisCommandTest, StandardRunShowsTheSummaryAndEnablesResults) {
   EXPECT_GT(App().Store->AxisLevels(0)(3, 7), 0.0);  // bending moment of every load case
 }
 
+// Escape and the close box of the "Analyze" dialog pressed while the run
+// works do not close its summary when it ends: it waits for OK, which opens
+// the output window.
+TEST_F(RunAnalysisCommandTest, EscapeAndTheCloseBoxDuringTheRunLeaveTheSummary) {
+  KitTest::AnswerFile((dir_ / "held.kvx").string());
+  RunCommand(kSaveAs);
+  WindowMessage closeBox;  // Escape and the close box both give button 2
+  closeBox.win = kAnalyzeDialog;
+  closeBox.value1 = 2;
+  // Queued now, they are taken by the run's first poll.
+  KitTest::Post(kEventButton, closeBox);
+  KitTest::Post(kEventButton, closeBox);
+
+  RunCommand(kRun);
+  for (const KitTest::Event& e : KitTest::Drain())
+    RouteDialogEvent(ProgramDialogs(), e.kind, e.msg);
+
+  EXPECT_TRUE(KitTest::DialogShown(kAnalyzeDialog));
+  EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeMessageField),
+            " Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.");
+  EXPECT_EQ(hooks_.outputWindows, 0);
+  ASSERT_TRUE(KitTest::Press(kAnalyzeDialog, kAnalyzeOkButton));
+  for (const KitTest::Event& e : KitTest::Drain())
+    RouteDialogEvent(ProgramDialogs(), e.kind, e.msg);
+  EXPECT_FALSE(KitTest::DialogShown(kAnalyzeDialog));
+  EXPECT_EQ(hooks_.outputWindows, 1);
+}
+
 // "Run" of the pile and load pages is "Run Analysis": the same refusal
 // without a file, the same run with one, and off once results lock the input.
 TEST_F(RunAnalysisCommandTest, PanesRunButtonsRunTheAnalysis) {

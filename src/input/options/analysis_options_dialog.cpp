@@ -118,8 +118,22 @@ NodeLoadRemeshReport Apply(DialogContext& ctx) {
 constexpr unsigned kApplied = kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
                               kRefreshModelView3D | kRefreshMenuStates;
 
+// The model as the last fill showed it, for leaving without storing.
+void KeepSnapshot(DialogContext& ctx) {
+  TakeAnalysisOptionsSnapshot(ctx.Store, ctx.Settings.Get<AnalysisOptionsSnapshot>());
+}
+
+// The close box's refusal answered "leave without storing": the mesh the
+// fields wrote at once goes back to what the dialog showed when filled.
+DialogOutcome Leave(DialogContext& ctx, const WindowMessage&) {
+  RestoreAnalysisOptionsSnapshot(ctx.Settings.Get<AnalysisOptionsSnapshot>(), ctx.Store);
+  return DialogOutcome::Done(kRefreshModelChanged | kRefreshInputTree | kRefreshGroundProfile |
+                             kRefreshModelView3D);
+}
+
 DialogOutcome Open(DialogContext& ctx, int) {
   const NodeLoadRemeshReport moved = Fill(ctx, true);
+  KeepSnapshot(ctx);
   WDialogShow(kDialogSemiModeless);
   ShowMovedRows(ctx, moved);
   return DialogOutcome::Done(kRefreshModelChanged);
@@ -131,10 +145,11 @@ DialogOutcome Button(DialogContext& ctx, const WindowMessage& msg) {
       if (!ManualCountPasses(ctx)) return DialogOutcome::Done();
       NodeLoadRemeshReport moved = Apply(ctx);
       moved.Add(Fill(ctx, true));
+      KeepSnapshot(ctx);
       ShowMovedRows(ctx, moved);
       return DialogOutcome::Done(kApplied);
     }
-    case kCloseBoxButton: return CloseBox(ctx, msg, Button);
+    case kCloseBoxButton: return CloseBox(ctx, msg, Button, Leave);
     case kAnalysisOptionsOkButton: {
       if (!ManualCountPasses(ctx)) return DialogOutcome::Done();
       const NodeLoadRemeshReport moved = Apply(ctx);

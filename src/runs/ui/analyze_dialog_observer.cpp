@@ -76,7 +76,13 @@ void AnalyzeDialogObserver::ShowRunSummary(std::span<const RunStatus> statuses) 
 void AnalyzeDialogObserver::ShowRunFailures(std::span<const std::string> failures) {
   Apply(RunSummaryUpdate(statuses_, failures));
 }
-AnalyzeDialogObserver::~AnalyzeDialogObserver() { held_.PutBack(); }
+AnalyzeDialogObserver::~AnalyzeDialogObserver() {
+  // What the user did since the run's last poll (during its last steps and
+  // its save) is still pending in the window system: taken now, it is
+  // dropped or held like the rest, not delivered to the summary.
+  PollEvents();
+  held_.PutBack();
+}
 
 void AnalyzeDialogObserver::PollEvents() {
   // The window system gets its turn only once the kit's queue is empty, so
@@ -96,6 +102,9 @@ void AnalyzeDialogObserver::RunKindChanged(int runKind) { texts_.SetRunKind(runK
 void AnalyzeDialogObserver::Beep() { IOsBeep(); }
 void AnalyzeDialogObserver::ShowMessage(MessageIcon icon, std::string_view title,
                                         std::string_view text) {
+  // A key pressed during the run and still pending would reach the box
+  // and close it unread: it is taken first.
+  PollEvents();
   const int kitIcon = icon == MessageIcon::Stop          ? kMessageStop
                       : icon == MessageIcon::Exclamation ? kMessageExclamation
                                                          : kMessageInformation;

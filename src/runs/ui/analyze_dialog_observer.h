@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runs/run_observer.h"
+#include "runs/ui/analyze_dialog.h"
 #include "runs/ui/analyze_dialog_texts.h"
 #include "runs/ui/held_run_events.h"
 
@@ -16,7 +17,8 @@ namespace quelmar {
 class AnalyzeDialogObserver : public RunObserver {
  public:
   explicit AnalyzeDialogObserver(int unitSystem) : unitSystem_(unitSystem) {}
-  // The events the polls held go back to the queue when the run is over.
+  // The events the polls held go back to the queue when the run is over;
+  // what the user did in the dialog meanwhile is dropped.
   ~AnalyzeDialogObserver() override;
   AnalyzeDialogObserver(const AnalyzeDialogObserver&) = delete;
   AnalyzeDialogObserver& operator=(const AnalyzeDialogObserver&) = delete;
@@ -48,7 +50,7 @@ class AnalyzeDialogObserver : public RunObserver {
   std::vector<RunStatus> statuses_;  // of the last summary
   int unitSystem_;
   AnalyzeProgressTexts texts_;
-  HeldRunEvents held_;
+  HeldRunEvents held_{kAnalyzeDialog};
 };
 
 }  // namespace quelmar

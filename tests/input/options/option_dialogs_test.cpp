@@ -3,6 +3,7 @@
 // effect, settlement and project properties.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -175,6 +176,64 @@ TEST_F(AnalysisOptionsDialogTest, AManualElementCountOutsideItsSpinsRangeIsRefus
     EXPECT_FALSE(KitTest::DialogShown(104));
     EXPECT_EQ(store->Options.PileElementCount, 12);
   }
+}
+
+// The close box's refusal answered Cancel ("leave without storing") takes
+// back what the fields wrote at once: after "Manual Input of Mesh Element
+// Number" and a count out of range, the automatic mesh the dialog opened
+// with is back, node depths and node loads with it. Leaving the node editor
+// the same way stores none of its depths.
+TEST_F(AnalysisOptionsDialogTest, LeavingWithoutStoringKeepsTheMeshItOpenedWith) {
+  store->PointLoads.Count = 1;
+  store->PointLoads(1).Node = 5;
+  store->PointLoads(1).Force = 10.0;
+  Open(AnalysisOptionsDialog());
+  ASSERT_EQ(store->Options.MeshGenerationMode, kMeshAutomatic);
+  const int count = store->Options.PileElementCount;
+  ASSERT_NE(count, 100);
+  const NodeTable depths = store->NodeDepths;
+  const int loadNode = store->PointLoads(1).Node;
+  const double loadDepth = depths(loadNode - 1);
+
+  ASSERT_TRUE(KitTest::Click(104, kManualMeshRadio));
+  Deliver({&AnalysisOptionsDialog()});
+  ASSERT_EQ(store->Options.MeshGenerationMode, kMeshManual);
+  ASSERT_EQ(store->Options.PileElementCount, 100);
+  // The load moved with the mesh to the node nearest its depth.
+  ASSERT_NE(store->PointLoads(1).Node, loadNode);
+  ASSERT_LT(std::abs(store->NodeDepths(store->PointLoads(1).Node - 1) - loadDepth), 0.1);
+  KitTest::AnswerMessageBox(1);  // the refusal as the focus leaves: correct it
+  ASSERT_TRUE(KitTest::Type(104, kManualElementCountField, "4"));
+  Deliver({&AnalysisOptionsDialog()});
+
+  const std::size_t boxes = KitTest::MessageBoxes().size();
+  KitTest::AnswerMessageBox(0);  // Cancel: leave without storing
+  ASSERT_TRUE(KitTest::CloseBox(104));
+  Deliver({&AnalysisOptionsDialog()});
+  ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
+  EXPECT_NE(KitTest::MessageBoxes().back().text.find("Cancel to leave without storing"),
+            std::string::npos);
+  EXPECT_FALSE(KitTest::DialogShown(104));
+  EXPECT_EQ(store->Options.MeshGenerationMode, kMeshAutomatic);
+  EXPECT_EQ(store->Options.PileElementCount, count);
+  for (int i = 0; i <= count; ++i) EXPECT_EQ(store->NodeDepths(i), depths(i)) << i;
+  EXPECT_EQ(store->PointLoads.Count, 1);
+  EXPECT_EQ(store->PointLoads(1).Node, loadNode);
+
+  // The node editor of a manual mesh of five equal 4 m elements: a depth
+  // below its lower neighbour's, then the close box and Cancel.
+  store->Options.MeshGenerationMode = kMeshManual;
+  store->Options.PileElementCount = 5;
+  Open(AnalysisOptionsDialog());
+  Open(MeshEditDialog(), kMeshEditFromOptions);
+  ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 2, "2"));
+  ASSERT_TRUE(KitTest::EditCell(205, kMeshEditGrid, 2, 3, "14"));
+  KitTest::Drain();
+  KitTest::AnswerMessageBox(0);
+  ASSERT_TRUE(KitTest::CloseBox(205));
+  Deliver({&MeshEditDialog()});
+  EXPECT_FALSE(KitTest::DialogShown(205));
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(store->NodeDepths(i), 4.0 * i) << i;
 }
 
 class OptionDialogTest : public InputDialogTest {};

@@ -125,7 +125,7 @@ TEST_F(MultiplePlotTest, MinMaxMarksInBlue) {
 // -6.4e-11 (which the tables write as 0.000) the smallest of case 3's: no
 // mark or its white backing may cover a drawn segment of any curve (a
 // curve hidden under a backing reads as broken off), and the residue is
-// written as zero.
+// written as the value it is, not as zero.
 TEST_F(MultiplePlotTest, MarksAndTheirBackingsLieOffEveryCurve) {
   store->LoadCases.Count = 3;
   const int n = store->Options.PileElementCount + 1;
@@ -188,7 +188,8 @@ TEST_F(MultiplePlotTest, MarksAndTheirBackingsLieOffEveryCurve) {
     EXPECT_NE(backing, nullptr) << text->text;
   }
   EXPECT_GE(marks, 4);
-  EXPECT_NE(TextNamed(list, "0.0000"), nullptr);
+  EXPECT_NE(TextNamed(list, "-6.37E-11"), nullptr);
+  EXPECT_EQ(TextNamed(list, "0.0000"), nullptr);
 }
 
 TEST_F(MultiplePlotTest, NoTickWarnsAndDrawsNothing) {

@@ -88,8 +88,10 @@ TEST_F(KitGuiTest, TheAnalyzeDialogIsDrawnWithEachLoadCaseDuringTheRun) {
   {
     AnalyzeDialogObserver observer(store->Options.UnitSystem);
     EXPECT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::AllSucceeded);
+    // The run has returned; its observer's last poll, as it ends, may draw
+    // the summary.
+    qApp->removeEventFilter(&watcher);
   }
-  qApp->removeEventFilter(&watcher);
   const std::vector<KitTest::Event> after = KitTest::Drain();
   ASSERT_EQ(after.size(), 3u);
   for (int button = 1; button <= 3; ++button) {

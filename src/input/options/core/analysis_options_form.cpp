@@ -131,4 +131,32 @@ NodeLoadRemeshReport ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, M
   return moved;
 }
 
+void TakeAnalysisOptionsSnapshot(const ModelStore& store, AnalysisOptionsSnapshot& snapshot) {
+  const AnalysisOptions& o = store.Options;
+  snapshot.MeshGenerationMode = o.MeshGenerationMode;
+  snapshot.MeshDensity = o.MeshDensity;
+  snapshot.PileElementCount = o.PileElementCount;
+  snapshot.PileLength = store.PileLength;
+  snapshot.MinElementLength = store.MinElementLength;
+  snapshot.MaxElementLength = store.MaxElementLength;
+  snapshot.NodeDepths = store.NodeDepths;
+  snapshot.NodeLoads = {store.PointLoads, store.DisplacementLoads, store.LineLoads,
+                        store.Restraints};
+}
+
+void RestoreAnalysisOptionsSnapshot(const AnalysisOptionsSnapshot& snapshot, ModelStore& store) {
+  AnalysisOptions& o = store.Options;
+  o.MeshGenerationMode = snapshot.MeshGenerationMode;
+  o.MeshDensity = snapshot.MeshDensity;
+  o.PileElementCount = snapshot.PileElementCount;
+  store.PileLength = snapshot.PileLength;
+  store.MinElementLength = snapshot.MinElementLength;
+  store.MaxElementLength = snapshot.MaxElementLength;
+  store.NodeDepths = snapshot.NodeDepths;
+  store.PointLoads = snapshot.NodeLoads.PointLoads;
+  store.DisplacementLoads = snapshot.NodeLoads.DisplacementLoads;
+  store.LineLoads = snapshot.NodeLoads.LineLoads;
+  store.Restraints = snapshot.NodeLoads.Restraints;
+}
+
 }  // namespace quelmar

@@ -48,4 +48,21 @@ NodeLoadRemeshReport ChangeManualElementCount(ModelStore& store, int count);
 // rows that could not keep their depths.
 NodeLoadRemeshReport ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, ModelStore& store);
 
+// What the dialog's fields write at once, before any Apply (the mesh mode,
+// density and count, the node depths, and the node loads moved with them),
+// as it stood when the dialog was last filled: leaving the dialog without
+// storing puts it back. The switches are written only by Apply.
+struct AnalysisOptionsSnapshot {
+  int MeshGenerationMode = kMeshAutomatic;
+  int MeshDensity = kMeshMedium;
+  int PileElementCount = 0;
+  double PileLength = 0.0;
+  double MinElementLength = 0.0;
+  double MaxElementLength = 0.0;
+  NodeTable NodeDepths;
+  NodeLoadTables NodeLoads;
+};
+void TakeAnalysisOptionsSnapshot(const ModelStore& store, AnalysisOptionsSnapshot& snapshot);
+void RestoreAnalysisOptionsSnapshot(const AnalysisOptionsSnapshot& snapshot, ModelStore& store);
+
 }  // namespace quelmar

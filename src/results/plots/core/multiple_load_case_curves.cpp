@@ -178,11 +178,15 @@ std::string ExtremeMarkText(float value) {
   // "(G15.5E2)" writes five digits plainly from 0.1 up to 100000; below 0.1
   // the same five digits are written plainly too (0.099773, not
   // 0.99773E-01) down to 0.0001, so that marks side by side read alike.
+  // Smaller, a value that is not zero takes the exponent form the headings
+  // give a small extreme ("(ES15.2)"): the mark reads as the heading does,
+  // never as a zero.
   const double a = std::fabs(static_cast<double>(value));
   if (a >= 1.0e-4 && a < 0.1) {
     const int decimals = 4 - static_cast<int>(std::floor(std::log10(a)));
     return WrittenNumber(value, "(F15." + std::to_string(decimals) + ")");
   }
+  if (a > 0.0 && a < 1.0e-4) return WrittenNumber(value, kSmallExtremeFormat);
   return WrittenNumber(value, "(G15.5E2)");
 }
 
@@ -190,11 +194,10 @@ const char* MultipleLoadCaseTableFormat(int quantity) {
   return quantity == kQuantityDeflection || quantity == kQuantityRotation ? "(ES15.4)" : "(F15.3)";
 }
 
-std::string ExtremeMarkText(float value, int quantity, int unitSystem) {
-  const double factor = MultipleLoadCaseFactor(quantity, unitSystem);
-  const double tabled = static_cast<double>(value) / factor;
-  return ExtremeMarkText(
-      UnsignedIfWrittenZero(tabled, MultipleLoadCaseTableFormat(quantity)) == 0.0 ? 0.0f : value);
+std::string ExtremeMarkText(float value, int, int) {
+  // A result's mark is its value: the tables' rounding of a residue to
+  // 0.000 does not make its mark a zero.
+  return ExtremeMarkText(value);
 }
 
 }  // namespace quelmar

@@ -79,12 +79,15 @@ struct CurveExtremeMarks {
 };
 std::optional<CurveExtremeMarks> CurveExtremes(std::span<const float> values, int m, float low,
                                                float high);
-// The text of a mark: five significant digits, "(G15.5E2)" without its
-// blanks, or plainly for 0.0001 <= |value| < 0.1; a zero without a sign.
+// The exponent form of a small extreme in a chart's heading and marks.
+inline constexpr const char* kSmallExtremeFormat = "(ES15.2)";
+// The text of a min or max mark, the one routine every chart's marks are
+// written by: five significant digits, "(G15.5E2)" without its blanks, or
+// plainly for 0.0001 <= |value| < 0.1; below 0.0001 "(ES15.2)", so that no
+// value but zero reads as zero; a zero "0.0000", without a sign.
 std::string ExtremeMarkText(float value);
-// The same for a chart of `quantity`, with a value that the tabulated
-// results of multiple load cases write as zero (the free tip's rounding
-// residue) written as zero too.
+// The same for a result of `quantity` in `unitSystem` (as charted): its
+// value decides, not the tabulated results' rounding of it.
 std::string ExtremeMarkText(float value, int quantity, int unitSystem);
 // The format those tables write a value of `quantity` with (unscaled,
 // in display units).

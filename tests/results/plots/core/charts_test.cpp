@@ -422,7 +422,8 @@ TEST(PlotSettings, NewProjectResetsOnlyItsFields) {
 
 // Numbers the program composes: a value that rounds to zero is written
 // without a sign, and the min/max marks write five digits plainly below 0.1
-// too, so that marks side by side read alike.
+// too, so that marks side by side read alike; below 0.0001 a mark takes the
+// headings' exponent form, and no mark but a zero's reads as zero.
 TEST(ProgramNumbers, NoNegativeZeroAndNoExponentBesidePlainMarks) {
   struct Case {
     std::string written, expected;
@@ -436,18 +437,33 @@ TEST(ProgramNumbers, NoNegativeZeroAndNoExponentBesidePlainMarks) {
       {ExtremeMarkText(-0.0012346f), "-0.0012346"},
       {ExtremeMarkText(-0.0f), "0.0000"},
       {ExtremeMarkText(81.0f), "81.000"},
-      // A mark of a result is written as zero where the tabulated results
-      // of multiple load cases write zero ("(F15.3)", deflection and
-      // rotation "(ES15.4)"): the free tip's residue, a spring stiffness
-      // charted in thousands.
-      {ExtremeMarkText(-6.3665e-11f, 3, kUnitsSI), "0.0000"},
-      {ExtremeMarkText(-6.3665e-11f, 4, kUnitsEnglish), "0.0000"},
-      {ExtremeMarkText(-0.0004f, 5, kUnitsSI), "0.0000"},
+      // A mark of a result is its value, also where the tabulated results
+      // of multiple load cases write zero ("(F15.3)"): the free tip's
+      // residue, a spring stiffness charted in thousands.
+      {ExtremeMarkText(-6.3665e-11f, 3, kUnitsSI), "-6.37E-11"},
+      {ExtremeMarkText(-6.3665e-11f, 4, kUnitsEnglish), "-6.37E-11"},
+      {ExtremeMarkText(-0.0004f, 5, kUnitsSI), "-0.00040000"},
       {ExtremeMarkText(-0.0006f, 5, kUnitsSI), "-0.00060000"},
-      {ExtremeMarkText(-4.0e-7f, 7, kUnitsSI), "0.0000"},
-      {ExtremeMarkText(-6.0e-7f, 7, kUnitsSI), "-0.60000E-06"},
-      {ExtremeMarkText(-6.3665e-11f, 1, kUnitsSI), "-0.63665E-10"},
-      {ExtremeMarkText(-6.3665e-11f, 2, kUnitsEnglish), "-0.63665E-10"},
+      {ExtremeMarkText(-4.0e-7f, 7, kUnitsSI), "-4.00E-07"},
+      {ExtremeMarkText(-6.0e-7f, 7, kUnitsSI), "-6.00E-07"},
+      {ExtremeMarkText(-6.3665e-11f, 1, kUnitsSI), "-6.37E-11"},
+      {ExtremeMarkText(-6.3665e-11f, 2, kUnitsEnglish), "-6.37E-11"},
+      // A bending moment of -6.60E-05 kN.m, as the heading writes it.
+      {ExtremeMarkText(-6.6e-5f, 3, kUnitsSI), "-6.60E-05"},
+      // Minima from 1e-5 down to 1e-9 of either sign, and zero.
+      {ExtremeMarkText(1.0e-5f, 3, kUnitsSI), "1.00E-05"},
+      {ExtremeMarkText(-1.0e-5f, 3, kUnitsSI), "-1.00E-05"},
+      {ExtremeMarkText(2.5e-6f, 4, kUnitsSI), "2.50E-06"},
+      {ExtremeMarkText(-2.5e-6f, 4, kUnitsSI), "-2.50E-06"},
+      {ExtremeMarkText(1.0e-7f, 5, kUnitsEnglish), "1.00E-07"},
+      {ExtremeMarkText(-1.0e-7f, 5, kUnitsEnglish), "-1.00E-07"},
+      {ExtremeMarkText(4.4e-8f, 7, kUnitsSI), "4.40E-08"},
+      {ExtremeMarkText(-4.4e-8f, 7, kUnitsSI), "-4.40E-08"},
+      {ExtremeMarkText(1.0e-9f), "1.00E-09"},
+      {ExtremeMarkText(-1.0e-9f), "-1.00E-09"},
+      {ExtremeMarkText(9.9994e-5f), "1.00E-04"},
+      {ExtremeMarkText(0.0f, 3, kUnitsSI), "0.0000"},
+      {ExtremeMarkText(-0.0f, 3, kUnitsSI), "0.0000"},
       {StiffnessGridCell(-0.0001f, 2), "        0.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
