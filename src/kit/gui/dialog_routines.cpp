@@ -299,6 +299,25 @@ void WDialogFieldPos(int ctl, int& x, int& y, int& width, int& height) {
   height = c->widget->height();
 }
 
+int WDialogTextWidth(int ctl, std::string_view text) {
+  Control* c = Ctl(ctl);
+  if (c == nullptr) return 0;
+  return c->widget->fontMetrics().horizontalAdvance(kit::ToQ(text));
+}
+
+int WDialogTextRoom(int ctl) {
+  Control* c = Ctl(ctl);
+  if (c == nullptr) return 0;
+  auto* label = qobject_cast<QLabel*>(c->widget);
+  if (label == nullptr) return c->widget->contentsRect().width();
+  // As a label lays out its text: a framed label with no indent of its own
+  // writes half an "x" in from the frame.
+  int indent = label->indent();
+  if (indent < 0)
+    indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
+  return label->contentsRect().width() - 2 * label->margin() - indent;
+}
+
 // ---- Values ------------------------------------------------------------------------
 
 namespace {

@@ -59,6 +59,11 @@ int WInfoDialog(int code);
 
 // A control's position and size in pixels within its dialog.
 void WDialogFieldPos(int ctl, int& x, int& y, int& width, int& height);
+// The pixels a text takes on one line in control ctl's font, and the
+// pixels the control has for a line of text (inside its frame, margin and
+// indent); 0 when the current dialog has no such control.
+int WDialogTextWidth(int ctl, std::string_view text);
+int WDialogTextRoom(int ctl);
 
 // --- Values --------------------------------------------------------------
 

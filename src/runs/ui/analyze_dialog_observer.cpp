@@ -1,11 +1,34 @@
 #include "runs/ui/analyze_dialog_observer.h"
 
 #include "kit/base/field_states.h"
+#include "kit/base/trim_text.h"
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
+#include "reports/print/core/report_pages.h"
 
 namespace quelmar {
+
+namespace {
+
+constexpr std::string_view kFileNameLead = "File Name: ";
+
+// The heading line ends inside its box: a longer one is cut with "…", a
+// project's path at its start so that the file's name stays, any other
+// text at its end.
+void PutHeading(std::string_view text) {
+  text = TrimTrailingBlanks(text);  // as the field shows it
+  const int cutAfter =
+      text.substr(0, kFileNameLead.size()) == kFileNameLead ? int(kFileNameLead.size()) : -1;
+  const auto width = [](std::string_view t) {
+    return double(WDialogTextWidth(kAnalyzeFileNameField, t));
+  };
+  WDialogPutString(
+      kAnalyzeFileNameField,
+      FitReportText(text, WDialogTextRoom(kAnalyzeFileNameField), width, cutAfter, "\xE2\x80\xA6"));
+}
+
+}  // namespace
 
 void AnalyzeDialogObserver::Apply(const AnalyzeDialogUpdate& update) {
   for (const AnalyzeDialogAction& a : update) {
@@ -43,7 +66,7 @@ void AnalyzeDialogObserver::StartProgress(const RunProgressStart& start) {
   } else {
     WDialogTitle(start.Title, start.Icon);
   }
-  WDialogPutString(kAnalyzeFileNameField, start.Heading);
+  PutHeading(start.Heading);
   WDialogPutString(kAnalyzeFinalLineField, start.Verdict);
   WDialogPutString(kAnalyzeMessageField, start.Status);
   WDialogSelect(kAnalyzeDialog);
@@ -51,7 +74,7 @@ void AnalyzeDialogObserver::StartProgress(const RunProgressStart& start) {
 }
 void AnalyzeDialogObserver::ShowHeading(std::string_view text) {
   WDialogSelect(kAnalyzeDialog);
-  WDialogPutString(kAnalyzeFileNameField, text);
+  PutHeading(text);
 }
 void AnalyzeDialogObserver::ShowStatus(std::string_view text) {
   WDialogSelect(kAnalyzeDialog);
