@@ -13,19 +13,33 @@ namespace {
 
 constexpr std::string_view kFileNameLead = "File Name: ";
 
-// The heading line ends inside its box: a longer one is cut with "…", a
-// project's path at its start so that the file's name stays, any other
-// text at its end.
+// Each line of the heading ends inside its box: a longer one is cut with
+// "…", a project's path at its start so that the file's name stays, any
+// other line at its end. The step texts of the special analyses take
+// several lines, each measured on its own.
 void PutHeading(std::string_view text) {
-  text = TrimTrailingBlanks(text);  // as the field shows it
-  const int cutAfter =
-      text.substr(0, kFileNameLead.size()) == kFileNameLead ? int(kFileNameLead.size()) : -1;
   const auto width = [](std::string_view t) {
     return double(WDialogTextWidth(kAnalyzeFileNameField, t));
   };
-  WDialogPutString(
-      kAnalyzeFileNameField,
-      FitReportText(text, WDialogTextRoom(kAnalyzeFileNameField), width, cutAfter, "\xE2\x80\xA6"));
+  const double room = WDialogTextRoom(kAnalyzeFileNameField);
+  std::string shown;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find("\r\n", start);
+    const std::string_view line =
+        text.substr(start, end == std::string_view::npos ? end : end - start);
+    const std::string_view drawn = TrimTrailingBlanks(line);  // as the field shows it
+    if (width(drawn) <= room) {
+      shown += line;
+    } else {
+      const bool path = drawn.substr(0, kFileNameLead.size()) == kFileNameLead;
+      shown +=
+          FitReportText(drawn, room, width, path ? int(kFileNameLead.size()) : -1, "\xE2\x80\xA6");
+    }
+    if (end == std::string_view::npos) break;
+    shown += "\r\n";
+    start = end + 2;
+  }
+  WDialogPutString(kAnalyzeFileNameField, shown);
 }
 
 }  // namespace

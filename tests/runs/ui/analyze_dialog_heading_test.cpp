@@ -1,7 +1,8 @@
 // The "File Name: " line the standard run puts at the top of the "Analyze"
 // dialog ends inside its box. A project in a long folder loses the start of
 // its path, marked with "…", and keeps the file's name; a short path stays
-// whole. Whether a text fits is judged by the kit's own check of the
+// whole. The step texts of the special analyses, several lines in the same
+// field, are measured line by line. Whether a text fits is judged by the kit's own check of the
 // dialog's cut texts, at the dialog's font.
 #include <gtest/gtest.h>
 
@@ -77,6 +78,46 @@ TEST_F(KitGuiTest, TheFileNameLineEndsInsideItsBoxWithTheFileNameKept) {
     std::filesystem::remove_all(base);
     KitTest::Reset();
   }
+  SetKitResourceFolder("");
+}
+
+TEST_F(KitGuiTest, AStepTextIsMeasuredLineByLine) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+  const std::string first = "Calculating.....Strength Reduction Analysis";
+  const std::string second = "Calculation step of 12";
+  const std::string third = "Strength reduction factor of the soil layers, step value = 1.2500";
+  const std::string words = "Calculating.....Pile Head Stiffness Matrix Analysis";
+  const std::string mark = Utf8ToKitText("\xE2\x80\xA6");
+  AnalyzeDialogObserver observer(0);
+  RunProgressStart start;
+  start.Title = "Strength Reduction Analysis";
+  start.Heading = "File Name: p.kvx";
+  observer.StartProgress(start);
+  EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeFileNameField), "File Name: p.kvx");
+
+  // The lines together would not fit on one line; each fits.
+  WDialogSelect(kAnalyzeDialog);
+  WDialogPutString(kAnalyzeFileNameField, first + " " + second + " " + third);
+  ASSERT_TRUE(HeadingCut());
+  const std::string step = first + "\r\n" + second + "\r\n" + third;
+  observer.ShowHeading(step);
+  EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeFileNameField), step);
+  EXPECT_FALSE(HeadingCut());
+
+  // A line too long for the box keeps its start, cut with "…" at its end;
+  // the other lines stay as they are.
+  std::string longLine = words;
+  while (longLine.size() < 400) longLine += " " + words;
+  observer.ShowHeading(second + "\r\n" + longLine);
+  const std::string shown = KitTest::FieldText(kAnalyzeDialog, kAnalyzeFileNameField);
+  EXPECT_FALSE(HeadingCut()) << shown;
+  ASSERT_EQ(shown.rfind(second + "\r\n", 0), 0u) << shown;
+  const std::string cutLine = shown.substr(second.size() + 2);
+  ASSERT_GT(cutLine.size(), mark.size());
+  ASSERT_EQ(cutLine.substr(cutLine.size() - mark.size()), mark);
+  const std::string kept = cutLine.substr(0, cutLine.size() - mark.size());
+  EXPECT_GE(kept.size(), words.size());
+  EXPECT_EQ(longLine.rfind(kept, 0), 0u);
   SetKitResourceFolder("");
 }
 
