@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/base/fitted_text.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
@@ -36,7 +37,7 @@ void DrawText(const PageText& t) {
     IGrTextExtent(text, l, h);
     return l;
   };
-  IGrText(t.X, t.Y, FitReportText(t.Text, t.Right - t.X, length, t.CutAfter));
+  IGrText(t.X, t.Y, FitTextToRoom(t.Text, t.Right - t.X, length, t.CutAfter));
 }
 
 // The whole page in units 0..1, RGB colours.

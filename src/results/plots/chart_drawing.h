@@ -7,7 +7,7 @@
 #include "kit/graphics/display_list.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_queries.h"
-#include "reports/print/core/report_pages.h"
+#include "kit/base/fitted_text.h"
 
 namespace quelmar::plots {
 
@@ -47,7 +47,7 @@ inline void TextEndingBy(double x, double y, const std::string& text, double rig
     IGrTextExtent(t, l, h);
     return l;
   };
-  IGrText(x, y, FitReportText(text, right - x, length, cutAfter, "\xE2\x80\xA6"));
+  IGrText(x, y, FitTextToRoom(text, right - x, length, cutAfter, kEllipsisMark));
 }
 
 // The current target's right edge in the current user units.

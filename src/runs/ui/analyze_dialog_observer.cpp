@@ -5,7 +5,7 @@
 #include "kit/gui/choosers.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
-#include "reports/print/core/report_pages.h"
+#include "kit/base/fitted_text.h"
 
 namespace quelmar {
 
@@ -33,7 +33,7 @@ void PutHeading(std::string_view text) {
     } else {
       const bool path = drawn.substr(0, kFileNameLead.size()) == kFileNameLead;
       shown +=
-          FitReportText(drawn, room, width, path ? int(kFileNameLead.size()) : -1, "\xE2\x80\xA6");
+          FitTextToRoom(drawn, room, width, path ? int(kFileNameLead.size()) : -1, kEllipsisMark);
     }
     if (end == std::string_view::npos) break;
     shown += "\r\n";

@@ -19,6 +19,7 @@
 #include "app/event_routers.h"
 #include "app/main_program.h"
 #include "kit/base/trim_text.h"
+#include "kit/base/fitted_text.h"
 #include "kit/graphics/graphics_hosts.h"
 #include "kit/graphics/graphics_records.h"
 #include "kit/graphics/hardcopy.h"

@@ -39,19 +39,6 @@ struct PageText {
   bool operator==(const PageText&) const = default;
 };
 
-// The mark a text cut to its room ends with.
-inline constexpr const char* kCutMark = "...";
-
-// `text` as long as `measure` finds room for it within `room`: whole when it
-// fits, else cut between whole characters with the cut mark in the gap (the
-// blanks beside the mark dropped): at the end, or, with `cutAfter` >= 0, just
-// after the text's first `cutAfter` bytes, keeping as much of its end as
-// fits. Empty when not even the mark fits. `measure` gives a text's length
-// in the units of `room`; `mark` is UTF-8.
-std::string FitReportText(std::string_view text, double room,
-                          const std::function<double(std::string_view)>& measure, int cutAfter = -1,
-                          std::string_view mark = kCutMark);
-
 inline constexpr const char* kReportTitle = "Quelmar Calculation Report";
 inline constexpr const char* kReportDocumentName = "Quelmar Results";
 

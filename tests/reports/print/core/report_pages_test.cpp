@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/fitted_text.h"
 #include "model/model_defaults.h"
 
 namespace quelmar {
@@ -86,7 +87,7 @@ TEST(ReportPages, TextsCutToTheirRoomEndWithTheMark) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " in " + std::to_string(c.room));
     const auto measure = measureOf(c.dot);
-    const std::string fitted = FitReportText(c.text, c.room, measure, c.cutAfter);
+    const std::string fitted = FitTextToRoom(c.text, c.room, measure, c.cutAfter);
     EXPECT_EQ(fitted, c.fitted);
     EXPECT_LE(measure(fitted), c.room);
   }
