@@ -53,6 +53,9 @@ struct Project {
   // ends, the lowest thicknesses beside the column on a small window, and
   // a band's name to the water line.
   bool givesWay = false;
+  // A section's line longer than its box is wrapped at the box's width on
+  // every pane.
+  bool wraps = false;
 };
 
 const std::vector<Project>& Projects() {
@@ -126,6 +129,20 @@ const std::vector<Project>& Projects() {
        false,
        1000.0,
        0,
+       false,
+       true},
+      // A section's long line (a user-defined section's moment of inertia)
+      // in a band a few hundred pixels high: wrapped at the box's width,
+      // never written below the legible size.
+      {"a user-defined section in a tall band",
+       {14.0, 3.0, 9.0},
+       {kSectionUserDefined},
+       {16.0},
+       20.0,
+       false,
+       1000.0,
+       0,
+       false,
        false,
        true},
       {"the water inside a 3.8 m band of a 56 m profile, a 1.5 m band among thicker ones",
@@ -239,6 +256,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       demand.wrapped = true;
     }
     if (project.crowded && target.height < 500) demand.linesSpared = 1;
+    if (project.wraps) demand.wrapped = true;
     if (project.givesWay) {
       for (int i = 1; i <= store->Sections.Count; ++i) demand.sectionsSpared.insert(i);
       if (target.width < 1000) demand.thickness = std::numeric_limits<double>::infinity();
