@@ -447,6 +447,26 @@ void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideE
   }
 }
 
+// The room each entry beside the column takes, its number's line and the
+// thickness's under it where there is one.
+std::vector<GapBox> BesideColumnBoxes(const GroundProfileFrame& f,
+                                      const std::vector<BesideEntry>& entries, double ceiling) {
+  std::vector<GapBox> boxes;
+  if (entries.empty()) return boxes;
+  const KitGauge g(f);
+  const BesideColumn column = LayOutBesideColumn(f, entries, ceiling);
+  double w = 0.0, h = 0.0;
+  g.Extent(column.font, "0", w, h);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (!column.places[k].shown) continue;
+    const bool two = column.underNumber[k] && column.withThickness[k] && !entries[k].number.empty();
+    const double half = 0.5 * h + (two ? 0.5 * column.pitch : 0.0);
+    boxes.push_back({column.numberX, column.places[k].centre + half, PictureRightEdge(g),
+                     column.places[k].centre - half});
+  }
+  return boxes;
+}
+
 // Each layer's number in its band, and the entries beside the column: the
 // numbers of bands that hold neither form of it and the thicknesses whose
 // stretch holds none. `numberCeiling` as for DrawSoilLayers.
@@ -915,20 +935,36 @@ double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
 // of it, thin layers' numbers may stack up past the ground); at the floor
 // it moves left as far as it must, so that its value is never cut off.
 // Leaves the standard font in use.
-void WriteLoadText(const GroundProfileFrame& f, double x, double y, const std::string& text) {
+// A number beside the column on the text's line (`beside`: the room of
+// those entries) would be read as the load's value: the text is then made
+// smaller, down to the floor, to end four digits' width and a blank short
+// of it.
+void WriteLoadText(const GroundProfileFrame& f, double x, double y, const std::string& text,
+                   const std::vector<GapBox>& beside) {
   const KitGauge g(f);
   const ProfileFont standard = StandardProfileFont(f);
-  const double edge = std::min(PictureRightEdge(g), 0.9 * f.HalfWidth);
+  const double outer = std::min(PictureRightEdge(g), 0.9 * f.HalfWidth);
+  double edge = outer;
+  {
+    double w = 0.0, h = 0.0;
+    g.Extent(standard, text, w, h);
+    const double blank = BlankWidth(g, standard);
+    for (const GapBox& box : beside)
+      if (std::min(box.y1, box.y2) < y + 0.5 * h && std::max(box.y1, box.y2) > y - 0.5 * h)
+        edge = std::min(edge, std::min(box.x1, box.x2) - 9.0 * blank - 2.0 * g.PixelWidth());
+  }
   const ProfileFont font = standard.Scaled(ScaleToFitWidth(g, standard, text, edge - x));
   double w = 0.0, h = 0.0;
   g.Extent(font, text, w, h);
   UseFont(font);
-  TextAt(std::min(x, edge - w), y, text);
+  // It moves left only to keep its value inside the picture: further left
+  // it would run into the pile-head symbols.
+  TextAt(std::min(x, outer - w), y, text);
   StandardFont(f);
 }
 
 void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase,
-                       bool printed) {
+                       bool printed, const std::vector<GapBox>& beside) {
   const ModelStore& s = v.Store;
   const UnitTable& u = v.Units;
   const LoadCase& lc = s.LoadCases(loadCase);
@@ -949,7 +985,8 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
                   y0 + 0.03f * span, printed);
     WriteLoadText(f, 0.0, y0 + 0.135f * span,
                   "Axial Force = " + FormatTrimmed(V * u.ForceToDisplay, "(F11.2)") + " " +
-                      KitUnitLabel(u.ForceLabel));
+                      KitUnitLabel(u.ForceLabel),
+                  beside);
   }
   if (Hl != 0.0f) {
     const float yl = y0 + 0.01f * span;
@@ -957,14 +994,14 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
                   printed);
     const std::string text = PileHeadShearText(v, loadCase);
-    WriteLoadText(f, 0.75f * W, ShearTextLevel(f, text), text);
+    WriteLoadText(f, 0.75f * W, ShearTextLevel(f, text), text, beside);
   }
   if (M != 0.0f && condition != kHeadRotationFixed) {
     const float yc = y0 + 0.035f * span;
     OutlineArc(0.0, yc, 0.4f * W, 0.0, 180.0);
     SolidTriangle(0.4f * W + 0.045f * W, yc, 0.4f * W - 0.045f * W, yc, 0.4f * W, y0 + 0.02f * span,
                   printed);
-    WriteLoadText(f, 0.065f * H, y0 + 0.06f * span, PileHeadMomentText(v, loadCase));
+    WriteLoadText(f, 0.065f * H, y0 + 0.06f * span, PileHeadMomentText(v, loadCase), beside);
   }
 }
 
@@ -1196,7 +1233,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe, thickness);
   // 13. Pile-head loads.
   if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
-    DrawPileHeadLoads(v, f, out.loadCase, out.printed);
+    DrawPileHeadLoads(v, f, out.loadCase, out.printed,
+                      BesideColumnBoxes(f, layerNumbers.beside, numberCeiling));
   // 14. Model summary.
   if (FlagOn(o.ShowPileSection)) {
     UseColour(kBlack);

@@ -40,7 +40,12 @@ inline InkBox TextInk(const GrPrimitive& item, int width, int height) {
   const double run = 2.0 * item.font.cellWidth * width * static_cast<double>(item.text.size());
   const double line = 2.0 * item.font.cellHeight * height;
   const int r = static_cast<int>(std::min(3000.0, run + line + 8.0));
-  QImage image(2 * r, 2 * r, QImage::Format_RGB32);
+  // A flat or upright text needs the run's room along its run only: the
+  // image is that much smaller across it, and the scan that much faster.
+  const double turn = std::fmod(std::fabs(item.angleDegrees), 180.0);
+  const int across = std::min(r, static_cast<int>(line + 8.0));
+  const int rx = turn == 90.0 ? across : r, ry = turn == 0.0 ? across : r;
+  QImage image(2 * rx, 2 * ry, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -48,17 +53,18 @@ inline InkBox TextInk(const GrPrimitive& item, int width, int height) {
   DisplayList one;
   one.items.push_back(item);
   FlatDevice device;
-  device.left = r - ax;
-  device.top = r - ay;
+  device.left = rx - ax;
+  device.top = ry - ay;
   device.width = width;
   device.height = height;
   ReplayFlatItems(painter, FlattenDisplayList(one, device));
   painter.end();
   InkBox box;
-  const int dx = static_cast<int>(std::floor(ax)) - r, dy = static_cast<int>(std::floor(ay)) - r;
-  for (int y = 0; y < image.height(); ++y) {
+  const int dx = static_cast<int>(std::floor(ax)) - rx, dy = static_cast<int>(std::floor(ay)) - ry;
+  const int w = image.width(), h = image.height();
+  for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < w; ++x) {
       if (qGray(row[x]) >= 200) continue;  // paper and the faintest edge pixels
       box.x1 = std::min(box.x1, x + dx);
       box.x2 = std::max(box.x2, x + dx);

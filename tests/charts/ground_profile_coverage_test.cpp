@@ -23,6 +23,7 @@
 #include "cpt/cpt_analysis_profile.h"
 #include "cpt/cpt_sounding_table.h"
 #include "ground_profile_pictures.h"
+#include "ground_profile_promises.h"
 #include "kit/base/number_text.h"
 #include "model/model_defaults.h"
 #include "model/project_file.h"
@@ -47,6 +48,14 @@ struct Project {
   // one line of a section's text among them (a long one, in English units)
   // may find no band with room for it at the legible floor.
   bool crowded = false;
+  // A pile of many sections in many layers, each section shorter than its
+  // text among them: the sections' texts and lengths give way from their
+  // ends, the lowest thicknesses beside the column on a small window, and
+  // a band's name to the water line.
+  bool givesWay = false;
+  // A section's line longer than its box is wrapped at the box's width on
+  // every pane.
+  bool wraps = false;
 };
 
 const std::vector<Project>& Projects() {
@@ -92,6 +101,50 @@ const std::vector<Project>& Projects() {
        1000.0,
        5,
        true},
+      // A pile of every section kind, 4 to 5 m each, in 26 layers of 0.3 to
+      // 4.1 m, many of 1.8 to 2.2 m; the water at 2.50 m inside the 2.2 m
+      // second band, beside section 1; the three lowest layers 0.9 m, 2.8 m
+      // and the toe's.
+      {"a pile of all seven section kinds in 26 layers, the water inside a 2.2 m band",
+       {1.0, 2.2, 1.8, 0.6, 2.0, 0.4, 1.9, 0.5, 2.1,  0.7, 1.2, 0.3, 2.2,
+        0.8, 1.0, 0.4, 1.8, 0.6, 2.0, 0.5, 1.1, 0.35, 1.5, 0.9, 2.8, 4.1},
+       {kSectionCircular, kSectionRectangular, kSectionOctagonal, kSectionHStrongAxis,
+        kSectionHWeakAxis, kSectionPipe, kSectionUserDefined},
+       {4.5, 4.0, 5.0, 4.5, 4.0, 5.0, 4.5},
+       2.5,
+       false,
+       1000.0,
+       0,
+       false,
+       true},
+      // The numbers of the thin top layers stand beside the column up by
+      // the pile-head loads' lines on a narrow window.
+      {"a 0.25 m top layer under the pile-head loads",
+       {0.25, 1.55, 7.55, 1.60, 0.35, 0.35, 0.15, 5.15, 2.00, 9.35, 1.50, 4.70, 1.00,
+        2.15, 0.25, 0.30, 1.60, 0.25, 0.80, 4.15, 0.30, 0.75, 0.45, 2.35, 0.25},
+       {kSectionRectangular, kSectionPipe, kSectionCircular, kSectionCircular, kSectionCircular,
+        kSectionPipe},
+       {6.7, 6.0, 7.0, 9.4, 6.5, 6.0},
+       0.0,
+       false,
+       1000.0,
+       0,
+       false,
+       true},
+      // A section's long line (a user-defined section's moment of inertia)
+      // in a band a few hundred pixels high: wrapped at the box's width,
+      // never written below the legible size.
+      {"a user-defined section in a tall band",
+       {14.0, 3.0, 9.0},
+       {kSectionUserDefined},
+       {16.0},
+       20.0,
+       false,
+       1000.0,
+       0,
+       false,
+       false,
+       true},
       {"the water inside a 3.8 m band of a 56 m profile, a 1.5 m band among thicker ones",
        {1.0, 1.5, 3.8, 2.5, 3.0, 1.5, 8.0, 12.0, 18.0, 4.7},
        {kSectionPipe},
@@ -119,10 +172,12 @@ void SetSections(ModelStore& s, const Project& p) {
     switch (sec.Kind) {
       case kSectionPipe: sec.Dimensions(1) = 1.2, sec.Dimensions(2) = 1.1; break;
       case kSectionHStrongAxis:
+      case kSectionHWeakAxis:
         sec.Dimensions(1) = 0.4, sec.Dimensions(2) = 0.45, sec.Dimensions(3) = 0.02,
         sec.Dimensions(4) = 0.03;
         break;
       case kSectionRectangular: sec.Dimensions(1) = 0.8, sec.Dimensions(2) = 0.6; break;
+      case kSectionUserDefined: sec.Dimensions(1) = 0.9, sec.Dimensions(2) = 0.0512; break;
       default: sec.Dimensions(1) = p.cpt ? 1.2 : 1.0; break;
     }
   }
@@ -144,349 +199,6 @@ std::unique_ptr<ModelStore> StoreOf(const Project& p, int unitSystem) {
   store->LoadCases(1).ShearOrDeflection = p.shear;
   if (p.cpt) AddHarbourSounding(*store);
   return store;
-}
-
-// The texts the profile promises: the lines of each section's text, each
-// section's length, each layer's number and the thickness of each layer
-// above the toe (the part above the toe for the layer that holds it).
-struct Promised {
-  std::vector<std::string> sectionLines, lengths, thicknesses;
-  std::vector<double> thicknessMetres;
-  std::vector<int> layers;
-};
-
-Promised PromisedTexts(const ModelStore& s, const UnitTable& u) {
-  Promised p;
-  const std::string unit = " " + KitUnitLabel(u.LengthLabel);
-  double pile = 0.0;
-  for (int i = 1; i <= s.Sections.Count; ++i) {
-    std::string text = PileSectionText(s.Sections(i), u);
-    for (std::size_t from = 0;;) {
-      const std::size_t at = text.find(kTextLineBreak, from);
-      p.sectionLines.push_back(text.substr(from, at == std::string::npos ? at : at - from));
-      if (at == std::string::npos) break;
-      from = at + 1;
-    }
-    const float length =
-        static_cast<float>(s.Sections(i).Length) * static_cast<float>(u.LengthToDisplay);
-    p.lengths.push_back(FormatTrimmed(length, "(F6.2)") + unit);
-    pile += s.Sections(i).Length;
-  }
-  double above = 0.0;
-  for (int k = 1; k <= s.Layers.Count; ++k) {
-    p.layers.push_back(k);
-    const double t = s.Layers(k).Thickness;
-    const double part = above + t <= pile ? t : pile - above;
-    if (above <= pile) {
-      p.thicknesses.push_back(
-          FormatTrimmed(static_cast<float>(part * u.LengthToDisplay), "(F15.2)"));
-      p.thicknessMetres.push_back(part);
-    }
-    above += t;
-  }
-  return p;
-}
-
-// What a picture holds of the promised texts.
-struct Held {
-  std::set<std::string> texts;
-  std::string flowing;  // every text in drawing order, a blank between
-
-  std::set<int> layers;  // numbers written, as "Layer No n #" or beside a thin band
-};
-
-Held HeldTexts(const DisplayList& list) {
-  Held h;
-  for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kText) continue;
-    h.texts.insert(item.text);
-    h.flowing += item.text + " ";
-    if (item.style.rgb != KitRgb(0, 0, 0)) continue;
-    // "Layer No  n #" on one line or two, "n #" alone, or the bare number
-    // beside the column.
-    std::string t = item.text;
-    if (t.rfind("Layer No", 0) == 0) t = t.substr(8);
-    t.erase(0, t.find_first_not_of(' '));
-    if (t.size() > 2 && t.compare(t.size() - 2, 2, " #") == 0) t.resize(t.size() - 2);
-    if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos)
-      h.layers.insert(std::atoi(t.c_str()));
-  }
-  return h;
-}
-
-// What a picture must hold of the promised texts.
-struct Demand {
-  bool sections = true;  // every section's lines and length
-  bool wrapped = false;  // a section's line may be broken into lines of its own
-  // A layer at least this thick (m) keeps the thickness the page writes.
-  double thickness = std::numeric_limits<double>::infinity();
-  bool kinds = true;  // each section's kind's name ("Section: ..."), which goes first
-  // How many of the sections' lines (not their lengths) may be missing.
-  std::size_t linesSpared = 0;
-};
-
-void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page, const char* where,
-                        const Demand& demand) {
-  SCOPED_TRACE(where);
-  // A text written whole, alone or beside another on its line.
-  const auto has = [&](const std::string& t) {
-    for (const std::string& text : held.texts)
-      if (text == t || text.rfind(t + " ", 0) == 0 ||
-          (text.size() > t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0 &&
-           text[text.size() - t.size() - 1] == ' '))
-        return true;
-    return demand.wrapped && held.flowing.find(t + " ") != std::string::npos;
-  };
-  const auto onPage = [&](const std::string& t) { return page == nullptr || page->texts.count(t); };
-  // Every section's dimensions and length, whatever the page does; every
-  // layer's number; a thickness the page writes the screen writes too.
-  std::string missing, missingLines;
-  std::size_t linesMissing = 0;
-  for (const std::string& line : p.sectionLines)
-    if (demand.sections && (demand.kinds || line.rfind("Section: ", 0) != 0) && !has(line)) {
-      missingLines += " \"" + line + "\"";
-      ++linesMissing;
-    }
-  if (linesMissing > demand.linesSpared) missing += missingLines;
-  // A length two sections share is written for each, whole or as its
-  // number over its unit.
-  const auto written = [&](const std::string& t) {
-    std::size_t n = 0;
-    for (std::size_t at = held.flowing.find(t + " "); at != std::string::npos;
-         at = held.flowing.find(t + " ", at + 1))
-      if (at == 0 || held.flowing[at - 1] == ' ') ++n;
-    return n;
-  };
-  for (const std::string& length : p.lengths)
-    if (demand.sections &&
-        (!has(length) || written(length) < static_cast<std::size_t>(std::count(
-                                               p.lengths.begin(), p.lengths.end(), length))))
-      missing += " \"" + length + "\"";
-  for (int k : p.layers)
-    if (!held.layers.count(k)) missing += " layer " + std::to_string(k);
-  for (std::size_t k = 0; k < p.thicknesses.size(); ++k) {
-    const std::string& t = p.thicknesses[k];
-    if (p.thicknessMetres[k] >= demand.thickness && onPage(t) && !has(t))
-      missing += " thickness " + t;
-  }
-  EXPECT_TRUE(missing.empty()) << "missing:" << missing;
-}
-
-// No layer's band drawn lower than a few pixels: the fills of the bands
-// (solid rectangles from the column's left edge) in pixels.
-void ExpectBandsVisible(const DisplayList& list, int height, int layers) {
-  int bands = 0;
-  for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2)
-      continue;
-    if (std::fabs(item.user[0].x - (-42.5)) > 1e-3) continue;
-    ++bands;
-    double lo = 1.0, hi = 0.0;
-    for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
-    EXPECT_GE((hi - lo) * height, kProfileBandFloorPixels - 1e-6)
-        << "band " << bands << " too thin";
-  }
-  EXPECT_EQ(bands, layers);
-}
-
-// The overlay's curve drawn whole but where the toe's level stands on it:
-// no section text's room cut out of it.
-void ExpectOverlayWhole(const DisplayList& list, int profileColour) {
-  int pieces = 0;
-  for (const GrPrimitive& item : list.items)
-    if (item.kind == GrKind::kPolyline && item.style.rgb == profileColour && item.user.size() > 2)
-      ++pieces;
-  EXPECT_LE(pieces, 2) << "the qc curve is cut into " << pieces << " pieces";
-}
-
-// A text that is a number: digits with a sign and a point, and a unit.
-bool IsNumber(const std::string& t) {
-  std::size_t i = t.find_first_not_of(' ');
-  if (i == std::string::npos) return false;
-  if (t[i] == '-') ++i;
-  const std::size_t digits = t.find_first_not_of("0123456789.", i);
-  if (digits == i) return false;
-  if (digits == std::string::npos) return true;
-  const std::string unit = t.substr(digits);
-  return unit == " m" || unit == " ft" || unit == " in";
-}
-
-bool HasLetter(const std::string& t) {
-  return std::any_of(t.begin(), t.end(),
-                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-}
-
-// A layer's thickness on its dimension line is written at the size of the
-// others of its kind (the standard size, the small size for a layer of a
-// display unit or less; the toe's layer in the size of the layer above),
-// made no smaller than kNumberLeastScale of that: a number much smaller than
-// its neighbours is misread or not read. The standard size is the ruler's
-// title's.
-void ExpectThicknessesAtTheirSize(const DisplayList& list, int height, const Promised& p,
-                                  const UnitTable& u) {
-  double standard = 0.0;
-  for (const GrPrimitive& item : list.items)
-    if (item.kind == GrKind::kText && item.text.rfind("Elevation (", 0) == 0)
-      standard = item.font.cellHeight * height;
-  ASSERT_GT(standard, 0.0);
-  const double small = standard * kProfileSmallTextHeight / kProfileTextHeight;
-  std::vector<double> design;
-  for (std::size_t k = 0; k < p.thicknessMetres.size(); ++k) {
-    const bool last = k + 1 == p.thicknessMetres.size() && k > 0;
-    const double t = (last ? p.thicknessMetres[k - 1] : p.thicknessMetres[k]) * u.LengthToDisplay;
-    design.push_back(static_cast<float>(t) > 1.0f ? standard : small);
-  }
-  for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kText || item.style.rgb != KitRgb(131, 0, 0) || item.user.empty() ||
-        item.user[0].x > 45.0)
-      continue;  // beside the column the thicknesses of thin bands stand smaller
-    double least = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < p.thicknesses.size(); ++k)
-      if (p.thicknesses[k] == item.text)
-        least = std::min(least, std::max(kNumberLeastScale * design[k], kProfileTextFloorPixels));
-    if (!std::isfinite(least)) continue;
-    EXPECT_GE(item.font.cellHeight * height, least - 1e-6)
-        << "thickness \"" << item.text << "\" of " << item.font.cellHeight * height << " px";
-  }
-}
-
-// No name read with another thing's number. A reader takes a number that
-// stands on a name's line to its right as the name's value ("Circular
-// Section 2.00"). So a flat text with letters and a flat number not of its
-// own line (another colour, font or level: the runs of one line of a block,
-// a label and its value at a tab stop, share all three) never share a text
-// line, their inks meeting in some row, unless four digits' width of clear
-// paper parts them or something is drawn between them (a line down the
-// gap, as the band's edge or a dimension line).
-void ExpectNoNameReadWithANumber(const DisplayList& list, int width, int height) {
-  DisplayList bare;
-  for (const GrPrimitive& p : list.items)
-    if (p.kind != GrKind::kText) bare.items.push_back(p);
-  const QImage ground = RenderDisplayList(bare, width, height);
-  std::vector<const GrPrimitive*> flat;
-  for (const GrPrimitive& p : list.items)
-    if (p.kind == GrKind::kText && p.angleDegrees == 0.0 && !p.device.empty()) flat.push_back(&p);
-  for (const GrPrimitive* name : flat) {
-    // The overlay's axis title reads with its own axis's numbers.
-    if (!HasLetter(name->text) || IsNumber(name->text) ||
-        name->text.rfind("Cone tip resistance", 0) == 0)
-      continue;
-    const MeasuredText a = MeasureText(*name, width, height);
-    for (const GrPrimitive* number : flat) {
-      if (number == name || !IsNumber(number->text)) continue;
-      const bool sameLine = number->style.rgb == name->style.rgb &&
-                            std::fabs(number->font.cellHeight - name->font.cellHeight) < 1e-9 &&
-                            std::fabs(number->device[0].y - name->device[0].y) * height < 0.5;
-      if (sameLine) continue;
-      const MeasuredText b = MeasureText(*number, width, height);
-      if (a.ink.Empty() || b.ink.Empty() || b.ink.x1 <= a.ink.x2) continue;
-      const int y1 = std::max(a.ink.y1, b.ink.y1), y2 = std::min(a.ink.y2, b.ink.y2);
-      if (y1 > y2) continue;
-      // Four digits: a digit is two blanks wide.
-      const double apart = 8.0 * std::max(a.blank, b.blank);
-      if (b.ink.x1 - a.ink.x2 - 1 >= apart) continue;
-      const QRgb paper = ground.pixel(std::min(width - 1, a.ink.x2 + 1), (y1 + y2) / 2);
-      const auto differs = [&](QRgb c) {
-        return std::abs(qRed(c) - qRed(paper)) > 48 || std::abs(qGreen(c) - qGreen(paper)) > 48 ||
-               std::abs(qBlue(c) - qBlue(paper)) > 48;
-      };
-      bool between = false;
-      for (int x = a.ink.x2 + 1; x < b.ink.x1 && !between; ++x) {
-        bool column = true;
-        for (int y = y1; y <= y2 && column; ++y)
-          if (!differs(ground.pixel(x, y))) column = false;
-        between = column;
-      }
-      EXPECT_TRUE(between) << "\"" << name->text << "\" is read with \"" << number->text << "\" ("
-                           << b.ink.x1 - a.ink.x2 - 1 << " px apart)";
-    }
-  }
-}
-
-// No text on a line: two clear pixels between a text's ink and anything
-// drawn (a line, the edge of a fill), so that the text stands off it.
-void ExpectTextsOffLines(const DisplayList& list, int width, int height,
-                         const std::function<bool(const GrPrimitive&)>& chosen) {
-  DisplayList bare;
-  for (const GrPrimitive& p : list.items)
-    if (p.kind != GrKind::kText) bare.items.push_back(p);
-  const QImage ground = RenderDisplayList(bare, width, height);
-  for (const GrPrimitive& p : list.items) {
-    if (p.kind != GrKind::kText || p.device.empty() || !chosen(p)) continue;
-    const InkBox b = TextInk(p, width, height);
-    if (b.Empty()) continue;
-    const int x1 = std::max(0, b.x1 - 2), x2 = std::min(width - 1, b.x2 + 2);
-    const int y1 = std::max(0, b.y1 - 2), y2 = std::min(height - 1, b.y2 + 2);
-    const QRgb first = ground.pixel(b.x1, (b.y1 + b.y2) / 2);
-    int crossed = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) {
-        const QRgb c = ground.pixel(x, y);
-        if (std::abs(qRed(c) - qRed(first)) > 48 || std::abs(qGreen(c) - qGreen(first)) > 48 ||
-            std::abs(qBlue(c) - qBlue(first)) > 48)
-          ++crossed;
-      }
-    EXPECT_EQ(crossed, 0) << "\"" << p.text << "\" stands on a line";
-  }
-}
-
-// Every layer's name where its band could hold it at the legible floor on
-// two lines (a long name on a narrow window) with the clearances above and
-// below them: four lines of it high, or five where the water's line runs
-// through the band or along its bottom (its symbol stands in the band above
-// the line).
-// A name may be broken over lines, or written smaller, but never given up
-// while there is that room. `device` is the picture's pixels to a device
-// pixel (a point on the page).
-void ExpectNamesHeld(const DisplayList& list, int height, const ModelStore& s,
-                     double device = 1.0) {
-  std::vector<double> pixels;
-  for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
-        std::fabs(item.user[0].x - (-42.5)) > 1e-3)
-      continue;
-    double lo = 1.0, hi = 0.0;
-    for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
-    pixels.push_back((hi - lo) * height);
-  }
-  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(s.Layers.Count));
-  const std::string flowing = HeldTexts(list).flowing;
-  const double water = s.Site.WaterTableDepth;
-  double top = 0.0;
-  for (int k = 1; k <= s.Layers.Count; ++k) {
-    const double bottom = top + s.Layers(k).Thickness;
-    const bool watered = water > top && water <= bottom;
-    const double needed = (watered ? 5.0 : 4.0) * kProfileTextFloorPixels * device;
-    const std::string name = "Name: " + s.MaterialSets(k).Name.Trimmed() + " ";
-    if (pixels[static_cast<std::size_t>(k - 1)] >= needed)
-      EXPECT_NE(flowing.find(name), std::string::npos)
-          << "layer " << k << " lost its name in a band of "
-          << pixels[static_cast<std::size_t>(k - 1)] << " px" << (watered ? " with the water" : "");
-    top = bottom;
-  }
-}
-
-// No leader ends within a blank of a layer number beside the column: one
-// that touches its number reads as its sign ("-11"), beside a ruler of
-// negative elevations. A leader is a dark grey line from the column's right
-// edge.
-void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int height) {
-  std::vector<MeasuredText> numbers;
-  for (const GrPrimitive& item : list.items)
-    if (item.kind == GrKind::kText && item.style.rgb == KitRgb(0, 0, 0) && IsNumber(item.text))
-      numbers.push_back(MeasureText(item, width, height));
-  for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kPolyline || item.style.rgb != KitRgb(60, 60, 60) ||
-        item.user.size() != 2 || std::fabs(item.user[0].x - 45.0) > 1e-3 ||
-        !(item.user[1].x > item.user[0].x))
-      continue;
-    const double x = item.device[1].x * width, y = (1.0 - item.device[1].y) * height;
-    for (const MeasuredText& n : numbers)
-      if (!n.ink.Empty())
-        EXPECT_GE(DistanceToBox(BoxOfInk(n.ink), x, y), n.blank)
-            << "a leader ends " << DistanceToBox(BoxOfInk(n.ink), x, y) << " px from \"" << n.text
-            << "\"";
-  }
 }
 
 class GroundProfileCoverageTest : public PlotsTest,
@@ -522,7 +234,11 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
   const Held onPage = HeldTexts(page.list);
   // Every layer's thickness too: on its line, or beside the column where
   // its stretch is too short.
-  ExpectPromisedHeld(promised, onPage, nullptr, "page", {true, false, 0.0});
+  // (Among many layers a section's kind's name, which goes first, may give
+  // way on the page too.)
+  Demand pageDemand{true, false, 0.0};
+  pageDemand.kinds = !project.givesWay;
+  ExpectPromisedHeld(promised, onPage, nullptr, "page", pageDemand);
   for (const ProfileTarget& target : ScreenTargets()) {
     SCOPED_TRACE(target.name);
     const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
@@ -540,7 +256,15 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
       demand.wrapped = true;
     }
     if (project.crowded && target.height < 500) demand.linesSpared = 1;
+    if (project.wraps) demand.wrapped = true;
+    if (project.givesWay) {
+      for (int i = 1; i <= store->Sections.Count; ++i) demand.sectionsSpared.insert(i);
+      if (target.width < 1000) demand.thickness = std::numeric_limits<double>::infinity();
+      ExpectSectionLinesGiveWayInOrder(promised, HeldTexts(picture.list));
+      if (target.width < 1000) ExpectLowestThicknessesGiveWay(picture.list, promised);
+    }
     ExpectPromisedHeld(promised, HeldTexts(picture.list), &onPage, target.name, demand);
+    ExpectLoadsReadAlone(picture.list, picture.width, picture.height);
     ExpectNoNameReadWithANumber(picture.list, picture.width, picture.height);
     // The pile-head loads off the ground's and the water's lines.
     ExpectTextsOffLines(picture.list, picture.width, picture.height, [](const GrPrimitive& p) {
@@ -550,7 +274,7 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
     // On the pane at 1366 x 768 and maximised: a band that the water line
     // runs through keeps its layer's name, moved off the line, where the
     // band is high enough to hold it.
-    if (target.width >= 1000 && waterBand > 0)
+    if (target.width >= 1000 && waterBand > 0 && !project.givesWay)
       EXPECT_NE(HeldTexts(picture.list).flowing.find("Name: " + LayerName(waterBand) + " "),
                 std::string::npos)
           << "layer " << waterBand << " lost its name to the water line";

@@ -75,8 +75,10 @@ double CellWidth(const ProfileTextGauge& g, const ProfileFont& font) {
 double TurnedLength(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text) {
   double length = 0.0, height = 0.0;
   g.Extent(font, text, length, height);
+  // A pixel more: the turned ink, set at a fraction of a pixel, may reach
+  // into the next row at either end.
   const double px = g.PixelWidth();
-  return px > 0.0 ? length / px * g.PixelHeight() : 0.0;
+  return px > 0.0 ? length / px * g.PixelHeight() + g.PixelHeight() : 0.0;
 }
 
 double TurnedTextOffset(const ProfileTextGauge& g, const ProfileFont& font, double usual) {
