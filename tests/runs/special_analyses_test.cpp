@@ -138,7 +138,8 @@ TEST(SpecialAnalysesTest, StrengthReductionTableAgainstClosedForm) {
     }
   }
   EXPECT_EQ(observer.LastText("Verdict"),
-            "The strength reduction factor is calculated to be 0.4000");
+            "The strength reduction factor is calculated to be 0.4000 (step 16 of 20, the last "
+            "converged step; 4 steps failed)");
   EXPECT_EQ(observer.Count("PollEvents"), 20);
   EXPECT_EQ(state.RunKind, kRunKindSpecial);
   EXPECT_EQ(state.RunLogPath, folder.path / "sp.SRA");
@@ -256,7 +257,8 @@ TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
     EXPECT_EQ(t.MaxUx(3), t.MaxUx(2));
     EXPECT_NEAR(t.MaxUx(4), HeadDeflection(kH, 0.4 * kKh), 0.01 * HeadDeflection(kH, 0.4 * kKh));
     EXPECT_EQ(observer.LastText("Verdict"),
-              "The strength reduction factor is calculated to be 0.7000");
+              "The strength reduction factor is calculated to be 0.7000 (step 2 of 5, the last "
+              "converged step before the first failure; 1 step failed)");
   }
   {
     RecordingObserver observer;
@@ -372,7 +374,9 @@ TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
       EXPECT_EQ(t.MinSF(k), t.MinSF(7));
     }
   }
-  EXPECT_EQ(observer.LastText("Verdict"), "The calculated load multiplier is 1.7000");
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "The calculated load multiplier is 1.7000 (step 7 of 10, the last converged step; 3 "
+            "steps failed)");
   // The message field is coloured blue before every step text.
   EXPECT_EQ(observer.Count("HighlightStatus"), 10);
   // The load case itself is not changed by the scaling.
@@ -398,7 +402,9 @@ TEST(SpecialAnalysesTest, PushoverScriptedFailures) {
   EXPECT_EQ(t.Multiplier(4), t.Multiplier(3));
   EXPECT_EQ(t.TopUx(4), t.TopUx(3));
   EXPECT_NEAR(t.Multiplier(5), 2.0, 1e-12);
-  EXPECT_EQ(observer.LastText("Verdict"), "The calculated load multiplier is 2.0000");
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "The calculated load multiplier is 2.0000 (step 5 of 5, the last converged step; 2 "
+            "steps failed)");
 }
 
 // Candidate lengths 10, 15, 20, 25, 30 m; the model's own pile stays.
@@ -426,7 +432,9 @@ TEST(SpecialAnalysesTest, LengthVariationTableAndCarryForward) {
   EXPECT_EQ(t.Length(5), 30.0);
   // A 30 m pile is long (lambda L = 7.2): the semi-infinite beam's values.
   EXPECT_NEAR(t.MaxUx(5), HeadDeflection(kH, kKh), 0.01 * HeadDeflection(kH, kKh));
-  EXPECT_EQ(observer.LastText("Verdict"), "The maximum pile length is calculated to be 30.0000");
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "The maximum pile length is calculated to be 30.0000 (step 5 of 5, the last converged "
+            "step; 1 step failed)");
   EXPECT_EQ(observer.calls[0].substr(observer.calls[0].size() - 4), " 1-5");
   EXPECT_EQ(observer.Count("SetProgress 5"), 1);
   // The candidates never replace the model's pile or mesh.
@@ -566,7 +574,10 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessTableInSI) {
   }
   EXPECT_EQ(observer.LastText("Heading"),
             "Calculating.....Pile Head Stiffness Matrix Analysis\r\n\r\nCalculation step of 4");
-  EXPECT_EQ(observer.LastText("Verdict"), " ");  // no final sentence
+  // No final sentence of a value: the failed increment is counted.
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "1 of 4 loading increments failed; the last converged increment is 4 (load fraction "
+            "1.0000).");
   EXPECT_EQ(observer.Count("SetProgress 1"), 1);
   EXPECT_EQ(observer.Count("SetProgress 100"), 1);
 }

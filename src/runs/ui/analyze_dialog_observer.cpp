@@ -76,6 +76,10 @@ void AnalyzeDialogObserver::ShowRunSummary(std::span<const RunStatus> statuses) 
 void AnalyzeDialogObserver::ShowRunFailures(std::span<const std::string> failures) {
   Apply(RunSummaryUpdate(statuses_, failures));
 }
+void AnalyzeDialogObserver::ShowSpecialStepFailures(std::span<const std::string> failures,
+                                                    int failedSteps) {
+  Apply(RunSummaryUpdate(statuses_, failures, failedSteps));
+}
 AnalyzeDialogObserver::~AnalyzeDialogObserver() { held_.PutBack(); }
 
 void AnalyzeDialogObserver::PollEvents() {
