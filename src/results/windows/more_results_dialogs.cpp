@@ -80,6 +80,8 @@ void ShowSpecialRows(DialogContext& ctx, int kind, int choice) {
   const SpecialResultRows rows = BuildSpecialResultRows(ctx.Store, ctx.Units, kind, choice);
   WDialogSelect(kSpecialResultsDialog);
   PutTwoColumns(kSpecialResultsGrid, rows.X, rows.Y, rows.Heading1, rows.Heading2, false);
+  // The steps missing from the grid are named beside it.
+  WDialogPutString(kSpecialResultsFailedNote, FailedStepsNote(ctx.Store, kind));
   WDialogShow(kDialogSemiModeless);
   WDialogSelect(kSpecialResultsDialog);
   IGrSelect(3, kSpecialResultsPicture);
@@ -409,7 +411,8 @@ const DialogModule& SpecialResultsDialog() {
   static const DialogModule module{
       .Dialog = kSpecialResultsDialog,
       .Name = "Special-analysis results",
-      .Controls = {kSpecialResultsPicture, kSpecialResultsCombo, kSpecialResultsGrid},
+      .Controls = {kSpecialResultsPicture, kSpecialResultsCombo, kSpecialResultsGrid,
+                   kSpecialResultsFailedNote},
       .Button = SpecialResultsButton,
       .Field = SpecialResultsField,
       .Mouse = SpecialResultsMouse,

@@ -12,6 +12,8 @@ inline constexpr int kSpecialResultsDialog = 234;
 inline constexpr int kSpecialResultsPicture = 1596;
 inline constexpr int kSpecialResultsCombo = 1597;
 inline constexpr int kSpecialResultsGrid = 1522;
+// The note beside the grid naming the steps that did not converge.
+inline constexpr int kSpecialResultsFailedNote = 1749;
 inline constexpr int kSpecialResultsMenu = 30017;
 
 inline constexpr int kPileHeadResultsDialog = 265;

@@ -284,6 +284,51 @@ TEST_F(MoreResultsTest, SpecialResultsListConvergedStepsOrSayThereAreNone) {
   EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
 }
 
+// A pushover whose steps from 2.0 on went past the deflection limit: the
+// grid lists the nine converged steps and the note beside it names the six
+// that are not there, whole at the window's size; after a run whose every
+// step converged the note is empty.
+TEST_F(MoreResultsTest, SpecialResultsNameTheFailedStepsBesideTheGrid) {
+  PushoverResults& p = store->SpecialResults.Pushover;
+  p.Range = {15, 1.0, 2.5};
+  for (int k = 1; k <= 15; ++k) {
+    p.Status(k) = k <= 9 ? 107 : 106;
+    p.TopUx(k) = 0.001 * (k <= 9 ? k : 9);
+  }
+  DialogContext ctx = Context();
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  ASSERT_TRUE(KitTest::DialogShown(kSpecialResultsDialog));
+  EXPECT_EQ(KitTest::GridRowCount(kSpecialResultsDialog, kSpecialResultsGrid), 9);
+  EXPECT_EQ(KitTest::CellText(kSpecialResultsDialog, kSpecialResultsGrid, 1, 9), "1.90000");
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 10 to 15 of 15.");
+  EXPECT_TRUE(KitTest::CutTexts(kSpecialResultsDialog).empty());
+  // Another plot choice keeps the note.
+  KitTest::Choose(kSpecialResultsDialog, kSpecialResultsCombo, 3);
+  Changed(SpecialResultsDialog(), kSpecialResultsCombo);
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 10 to 15 of 15.");
+  PressIn(SpecialResultsDialog(), 2);
+
+  // Many ranges of 1000 steps (100, 102..199, 300, 302..399, ... 900,
+  // 902..999): four are named, the rest counted, and the note still fits.
+  p.Range = {1000, 1.0, 2.0};
+  for (int k = 1; k <= 1000; ++k) p.Status(k) = (k / 100) % 2 == 1 && k % 100 != 1 ? 106 : 107;
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 100, 102 to 199, 300, 302 to 399 and 297 more of "
+            "1000.");
+  EXPECT_TRUE(KitTest::CutTexts(kSpecialResultsDialog).empty());
+  PressIn(SpecialResultsDialog(), 2);
+
+  p.Range = {15, 1.0, 2.5};
+  for (int k = 10; k <= 15; ++k) p.Status(k) = 107;
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  EXPECT_EQ(KitTest::GridRowCount(kSpecialResultsDialog, kSpecialResultsGrid), 15);
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote), "");
+  PressIn(SpecialResultsDialog(), 2);
+}
+
 TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   store->Special.PileHeadStiffnessSteps = 10;
   for (int k = 1; k <= 10; ++k) {

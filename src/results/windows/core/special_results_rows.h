@@ -32,6 +32,11 @@ struct SpecialResultRows {
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
                                          int choice);
 
+// The note beside the grid naming the steps of the last run that did not
+// converge and so are not listed ("Not converged, not listed: steps 10 to
+// 15 of 15."); empty when every step converged.
+std::string FailedStepsNote(const ModelStore& store, int kind);
+
 std::string SpecialResultsTitle(int kind);
 std::vector<std::string> SpecialResultsComboItems(int kind);
 // The message when no step converged; empty for the length variation,
