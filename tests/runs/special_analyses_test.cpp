@@ -5,6 +5,7 @@
 #include "temp_folder.h"
 
 #include <cmath>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/project_file.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/section_properties.h"
@@ -463,6 +465,68 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
     EXPECT_EQ(t.MaxBM(k), 0.0);
   }
   EXPECT_EQ(observer.LastText("Verdict"), "No candidate pile length has converged.");
+}
+
+// Failed steps keep their status through a save and a read of the project:
+// each analysis's steps scripted to end with the statuses a failed pass can
+// leave (a soil movement that did not settle, the deflection limit),
+// written and read back entry by entry. The file holds as many length
+// steps as increments, so the length variation's last length is not kept.
+TEST(SpecialAnalysesTest, FailedStepStatusesRoundTripThroughTheProjectFile) {
+  TempFolder folder("step_statuses");
+  auto store = MakeModel();
+  SpecialAnalysisSettings& s = store->Special;
+  s.RunStrengthReduction = s.RunPushover = s.RunLengthVariation = s.RunPileHeadStiffness = 1;
+  s.StrengthReductionSteps = s.PushoverSteps = s.PileHeadStiffnessSteps = 3;
+  s.LengthVariationSteps = 2;  // three lengths
+  s.LengthVariationMinimum = 20.0;
+  s.LengthVariationMaximum = 30.0;
+  RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
+  const std::map<int, RunStatus> failing = {{2, kRunStatusSoilMovementNotSettled},
+                                            {3, kRunStatusMaxDeflectionExceeded}};
+  int calls = 0;
+  const SpecialAnalysisPass pass =
+      [&](const SolverModelData& data, const RunNumericalOptions& options,
+          LoadCaseRunResults& results, SolverProgress& progress, LoadCaseRunWorkspace& work) {
+        const int step = ++calls;
+        RunSpecialAnalysisPass(data, options, results, progress, work);
+        if (failing.count(step) != 0) {
+          results.Clear();
+          results.Status[0] = failing.at(step);
+        }
+      };
+  RecordingObserver observer;
+  for (auto* run : {&RunStrengthReductionAnalysis, &RunPushoverAnalysis,
+                    &RunPileLengthVariationAnalysis, &RunPileHeadStiffnessAnalysis}) {
+    calls = 0;
+    EXPECT_TRUE(run(*store, state, observer, pass).Ran);
+  }
+  const SpecialAnalysisResults& written = store->SpecialResults;
+  ASSERT_EQ(written.Pushover.Status(3), kRunStatusMaxDeflectionExceeded);
+  ASSERT_EQ(written.LengthVariation.Status(2), kRunStatusSoilMovementNotSettled);
+
+  const std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+  auto read = std::make_unique<ModelStore>();
+  const ProjectReadResult result = ReadProjectFileBytes(bytes, *read);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+  const SpecialAnalysisResults& got = read->SpecialResults;
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const RunStatus expected = k == 1 ? kRunStatusSuccessful : failing.at(k);
+    EXPECT_EQ(got.StrengthReduction.Status(k), expected);
+    EXPECT_EQ(got.StrengthReduction.MaxUx(k), written.StrengthReduction.MaxUx(k));
+    EXPECT_EQ(got.Pushover.Status(k), expected);
+    EXPECT_EQ(got.Pushover.TopUx(k), written.Pushover.TopUx(k));
+    if (k <= 2) {
+      EXPECT_EQ(got.LengthVariation.Status(k), expected);
+      EXPECT_EQ(got.LengthVariation.Length(k), written.LengthVariation.Length(k));
+    } else {
+      EXPECT_EQ(got.LengthVariation.Status(k), kRunStatusNone);
+    }
+    EXPECT_EQ(got.PileHeadStiffness.Status(k), expected);
+    EXPECT_EQ(got.PileHeadStiffness.HeadDeflection(k), written.PileHeadStiffness.HeadDeflection(k));
+  }
 }
 
 struct StepRefusal {

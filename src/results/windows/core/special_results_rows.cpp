@@ -71,8 +71,17 @@ std::string FailedStepsNote(const ModelStore& store, int kind) {
   }
   if (failed.empty()) return {};
   count = std::clamp(count, 0, kMaxSpecialSteps);
-  return std::string("Not converged, not listed: ") + (failed.size() == 1 ? "step " : "steps ") +
-         StepRanges(failed) + " of " + std::to_string(count) + ".";
+  // A step without a status was not analysed (a length that could not be
+  // meshed) or not kept (the project file holds one length step fewer than
+  // the run makes): it has no result, but it did not fail to converge.
+  const auto& statuses = kind == kSraResultsKind        ? t.StrengthReduction.Status
+                         : kind == kPushoverResultsKind ? t.Pushover.Status
+                                                        : t.LengthVariation.Status;
+  const bool unanalysed =
+      std::any_of(failed.begin(), failed.end(), [&](int k) { return statuses(k) == 0; });
+  return std::string(unanalysed ? "No result, not listed: " : "Not converged, not listed: ") +
+         (failed.size() == 1 ? "step " : "steps ") + StepRanges(failed) + " of " +
+         std::to_string(count) + ".";
 }
 
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,

@@ -201,6 +201,17 @@ TEST(SpecialResultRows, FailedStepsNoteNamesTheStepsLeftOut) {
     t.LengthVariation.Range = {c.n, 10.0, 30.0};
     EXPECT_EQ(FailedStepsNote(*store, c.kind), c.note);
   }
+  // A length without a status was not analysed, or not kept by the file
+  // (which holds one length step fewer than the run makes): no result, but
+  // not said to have failed to converge.
+  auto store = Project(kUnitsSI);
+  LengthVariationResults& t = store->SpecialResults.LengthVariation;
+  t.Range = {2, 10.0, 20.0};
+  t.Status(1) = kFailed;
+  t.Status(2) = kOk;
+  t.Status(3) = 0;
+  EXPECT_EQ(FailedStepsNote(*store, kLengthVariationResultsKind),
+            "No result, not listed: steps 1 and 3 of 3.");
 }
 
 TEST(SpecialResultRows, TextsPerAnalysis) {
