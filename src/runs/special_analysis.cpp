@@ -221,8 +221,17 @@ std::vector<std::string> FailedStepsSummary(std::string_view name,
   SpecialAnalysisTexts texts;
   texts.ValueName = outcome.ValueName;
   texts.ValueUnit = outcome.ValueUnit;
+  // The summary holds 2048 characters for the whole run: scattered
+  // failures are named up to a few lines, the rest counted.
+  constexpr std::size_t kNamedLines = 5;
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < failed.size();) {
+    if (lines.size() == kNamedLines) {
+      const std::size_t rest = failed.size() - i;
+      lines.push_back(std::string(name) + ": " + std::to_string(rest) +
+                      (rest == 1 ? " more step failed." : " more steps failed."));
+      break;
+    }
     std::size_t j = i;
     while (j + 1 < failed.size() && failed[j + 1].Step == failed[j].Step + 1 &&
            failed[j + 1].Status == failed[i].Status)

@@ -72,7 +72,8 @@ std::string FailedStepsStatusText(const SpecialAnalysisTexts& texts,
                                   std::span<const FailedSpecialStep> failed);
 
 // The failed steps of a whole run for its closing summary, one line per run
-// of neighbouring steps with the same status: "<Name> step(s) ...".
+// of neighbouring steps with the same status: "<Name> step(s) ..."; past
+// five such lines the remaining steps are counted in one.
 std::vector<std::string> FailedStepsSummary(std::string_view name,
                                             const SpecialAnalysisOutcome& outcome);
 

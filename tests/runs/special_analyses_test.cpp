@@ -467,6 +467,58 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
   EXPECT_EQ(observer.LastText("Verdict"), "No candidate pile length has converged.");
 }
 
+// The closing summary's lines of a run's failed steps: neighbouring steps
+// that failed alike share a line, a step with another status or after a gap
+// starts one, a step that never reached the solver says so, values too wide
+// for the value line are written with an exponent, and past five lines the
+// rest are counted.
+TEST(SpecialAnalysesTest, FailedStepsSummaryGroupsNeighboursThatFailedAlike) {
+  constexpr RunStatus kTol = kRunStatusToleranceNotMet, kDefl = kRunStatusMaxDeflectionExceeded;
+  const std::string tol = ": Analysis failed to converge within the specified tolerance.";
+  const std::string defl = ": Analysis failed to converge within the specified maximum deflection.";
+  struct Case {
+    const char* name;
+    std::vector<FailedSpecialStep> failed;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"one run of steps",
+       {{10, 2.0, kDefl}, {11, 2.1, kDefl}, {12, 2.2, kDefl}},
+       {"Pushover steps 10 to 12 (load multiplier 2.0000 to 2.2000)" + defl}},
+      {"a gap and a change of status",
+       {{2, 1.2, kTol}, {4, 1.4, kTol}, {5, 1.5, kDefl}},
+       {"Pushover step 2 (load multiplier 1.2000)" + tol,
+        "Pushover step 4 (load multiplier 1.4000)" + tol,
+        "Pushover step 5 (load multiplier 1.5000)" + defl}},
+      {"never analysed, and too wide for ten columns",
+       {{1, 0.5, kRunStatusNone}, {2, 1.0, kRunStatusNone}, {3, 1.5e6, kTol}},
+       {"Pushover steps 1 to 2 (load multiplier 0.5000 to 1.0000): The steps could not be "
+        "analysed.",
+        "Pushover step 3 (load multiplier 1.5000E+06)" + tol}},
+      {"scattered failures",
+       {{1, 1.1, kTol},
+        {3, 1.3, kTol},
+        {5, 1.5, kTol},
+        {7, 1.7, kTol},
+        {9, 1.9, kTol},
+        {11, 2.1, kTol},
+        {12, 2.2, kTol},
+        {14, 2.4, kTol}},
+       {"Pushover step 1 (load multiplier 1.1000)" + tol,
+        "Pushover step 3 (load multiplier 1.3000)" + tol,
+        "Pushover step 5 (load multiplier 1.5000)" + tol,
+        "Pushover step 7 (load multiplier 1.7000)" + tol,
+        "Pushover step 9 (load multiplier 1.9000)" + tol, "Pushover: 3 more steps failed."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpecialAnalysisOutcome outcome;
+    outcome.Failed = c.failed;
+    outcome.ValueName = "load multiplier";
+    EXPECT_EQ(FailedStepsSummary("Pushover", outcome), c.lines);
+  }
+}
+
 // Failed steps keep their status through a save and a read of the project:
 // each analysis's steps scripted to end with the statuses a failed pass can
 // leave (a soil movement that did not settle, the deflection limit),
