@@ -237,6 +237,9 @@ TEST_F(KitGuiTest, FailedSpecialStepsAreNamedAndCounted) {
     for (const std::string& line : c.summary) summary += "\r\n " + line;
     EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeMessageField), summary);
     EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeFinalLineField), c.verdict);
+    // Blue only for a run that succeeded throughout, else the warning's red.
+    EXPECT_EQ(KitTest::FieldColour(kAnalyzeDialog, kAnalyzeFinalLineField, 1),
+              c.named.empty() ? kColourBlue : kColourRed);
   }
   SetKitResourceFolder("");
 }
