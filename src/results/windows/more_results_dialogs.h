@@ -21,6 +21,9 @@ inline constexpr int kPileHeadResultsCombo = 1703;
 inline constexpr int kPileHeadResultsPicture = 1704;
 inline constexpr int kPileHeadResultsGrid = 1705;
 inline constexpr int kPileHeadResultsMenu = 30018;
+// The notes beside the pile-head grids naming the increments that failed.
+inline constexpr int kPileHeadResultsFailedNote = 1749;
+inline constexpr int kEquivalentStiffnessFailedNote = 1749;
 
 inline constexpr int kEquivalentStiffnessMenu = 30009;
 inline constexpr int kLoadSettlementMenu = 30010;

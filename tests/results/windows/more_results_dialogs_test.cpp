@@ -363,6 +363,41 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   EXPECT_EQ(KitTest::MenuItems(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo).size(), 10u);
 }
 
+// Increments 3 and 4 of 10 did not converge: both pile-head windows keep
+// their points at no displacement, and the note beside each grid says which
+// they are, whole at the window's size; once all converged it is empty.
+TEST_F(MoreResultsTest, PileHeadWindowsNameTheIncrementsThatFailed) {
+  store->Special.PileHeadStiffnessSteps = 10;
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  for (int k = 1; k <= 10; ++k) {
+    const bool failed = k == 3 || k == 4;
+    t.Status(k) = failed ? 105 : 107;
+    t.HeadShear(k) = 10.0 * k;
+    t.HeadMoment(k) = 5.0 * k;
+    t.HeadDeflection(k) = failed ? 0.0 : 0.001 * k;
+    t.HeadRotation(k) = failed ? 0.0 : 0.0001 * k;
+  }
+  const std::string note = "Not converged, shown with no displacement: increments 3 to 4 of 10.";
+  DialogContext ctx = Context();
+  ShowPileHeadResultsCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kPileHeadResultsDialog));
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), note);
+  EXPECT_TRUE(KitTest::CutTexts(kPileHeadResultsDialog).empty());
+  KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, 2);
+  Changed(PileHeadResultsDialog(), kPileHeadResultsCombo);
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), note);
+  ShowEquivalentStiffnessCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
+  EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), note);
+  EXPECT_TRUE(KitTest::CutTexts(kEquivalentStiffnessDialog).empty());
+
+  t.Status(3) = t.Status(4) = 107;
+  ShowPileHeadResultsCommand(ctx, 0);
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), "");
+  ShowEquivalentStiffnessCommand(ctx, 0);
+  EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), "");
+}
+
 TEST_F(MoreResultsTest, LoadSettlementCurveDrawsTheCapacityAndItsTable) {
   store->SettlementCurve.PointCount = 3;
   for (int i = 1; i <= 3; ++i) {

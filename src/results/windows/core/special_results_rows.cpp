@@ -27,9 +27,11 @@ std::vector<int> FailedSteps(const Table& table, int count) {
   return steps;
 }
 
-// "10 to 15", "2, 5 and 7 to 9": neighbouring steps as one range; after a
-// few ranges the rest are counted, so that the note keeps to its two lines.
-std::string StepRanges(const std::vector<int>& steps) {
+}  // namespace
+
+// After a few ranges the rest are counted, so that a note keeps to its two
+// lines.
+std::string StepRangesText(const std::vector<int>& steps) {
   constexpr int kShownRanges = 4;
   std::vector<std::string> ranges;
   int unnamed = 0;
@@ -52,8 +54,6 @@ std::string StepRanges(const std::vector<int>& steps) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string FailedStepsNote(const ModelStore& store, int kind) {
   const SpecialAnalysisResults& t = store.SpecialResults;
@@ -80,7 +80,7 @@ std::string FailedStepsNote(const ModelStore& store, int kind) {
   const bool unanalysed =
       std::any_of(failed.begin(), failed.end(), [&](int k) { return statuses(k) == 0; });
   return std::string(unanalysed ? "No result, not listed: " : "Not converged, not listed: ") +
-         (failed.size() == 1 ? "step " : "steps ") + StepRanges(failed) + " of " +
+         (failed.size() == 1 ? "step " : "steps ") + StepRangesText(failed) + " of " +
          std::to_string(count) + ".";
 }
 
