@@ -33,9 +33,9 @@ inline constexpr int kCptAveragings[] = {1, 2, 3};  // over 1, 3 or 5 readings
 // Equivalent depth of a layer: 0 not treated, 1 corrected, 2 not corrected.
 inline constexpr int kEquivalentDepthFlags[] = {0, 1, 2};
 // The outcome of a special-analysis step: none yet, or a run status
-// (solver/run_status.h, 100..112).
-inline constexpr int kStepStatuses[] = {0,   100, 101, 102, 103, 104, 105,
-                                        106, 107, 108, 109, 110, 111, 112};
+// (solver/run_status.h, 100..113; a step's load case may move the soil).
+inline constexpr int kStepStatuses[] = {0,   100, 101, 102, 103, 104, 105, 106,
+                                        107, 108, 109, 110, 111, 112, 113};
 
 }  // namespace code_tables
 

@@ -17,6 +17,8 @@ constexpr SpecialAnalysisTexts kTexts{
     "The calculated pile length is ",
     "The maximum pile length is calculated to be ",
     "No candidate pile length has converged.",
+    "pile length",
+    " m",
 };
 
 }  // namespace

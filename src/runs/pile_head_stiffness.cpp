@@ -20,12 +20,22 @@ std::string IncrementMessage(int s) {
 
 }  // namespace
 
+std::string PileHeadStiffnessVerdictText(int increments, int lastConverged, int failed) {
+  const std::string count =
+      StepNumberText(failed) + " of " + StepNumberText(increments) + " loading increments failed";
+  if (lastConverged < 1) return count + ": no increment converged.";
+  return count + "; the last converged increment is " + StepNumberText(lastConverged) +
+         " (load fraction " + ReportedValueText(static_cast<double>(lastConverged) / increments) +
+         ").";
+}
+
 SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState& state,
                                                     RunObserver& observer,
                                                     const SpecialAnalysisPass& pass) {
   SpecialAnalysisOutcome outcome;
   SpecialAnalysisPasses passes(pass);
-  const SpecialAnalysisTexts texts{kTitle, kIconPileHeadStiffness, kPleaseWait, kTitle, {}, {}, {}};
+  const SpecialAnalysisTexts texts{kTitle, kIconPileHeadStiffness, kPleaseWait, kTitle, {}, {},
+                                   {},     "load fraction",        {}};
   if (!StartSpecialAnalysis(store, state, observer, SpecialAnalysisKind::PileHeadStiffness, texts,
                             store.Special.PileHeadStiffnessLoadCase, passes, outcome,
                             /*barAtOne=*/true))
@@ -39,6 +49,8 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
   // no extremes are kept; every increment records the loads it applied and
   // the head's response, and its message has no value line.
   PileHeadStiffnessResults& table = store.SpecialResults.PileHeadStiffness;
+  outcome.StepCount = N;
+  int lastConverged = 0;
   for (int s = 1; s <= N; ++s) {
     const double f = static_cast<double>(s) / static_cast<double>(N);
     ScaleHeadActions(data, prepared, f);
@@ -46,11 +58,13 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
     table.HeadMoment(s) = data.CaseHeadValue2(1);
     const RunStatus status = passes.Run(observer, outcome);
     table.Status(s) = status;
+    if (status != kRunStatusSuccessful) NoteFailedStep(texts, {s, f, status}, outcome, observer);
     observer.ShowHeading(IncrementMessage(s));
     observer.SetProgress(ProgressPercent(s, N));
     observer.PollEvents();
     if (status == kRunStatusSuccessful) {
       ++outcome.ConvergedSteps;
+      lastConverged = s;
       const LoadCaseRunResults& results = passes.Results;
       table.HeadDeflection(s) = results.NodeRow(results.Deflection, 1)[0];
       table.HeadRotation(s) = results.NodeRow(results.Rotation, 1)[0];
@@ -59,6 +73,11 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
       table.HeadRotation(s) = 0.0;
     }
   }
+  // The stiffness rests on the converged increments only: say how many
+  // failed and which increment is the last that holds.
+  if (!outcome.Failed.empty())
+    observer.ShowVerdict(
+        PileHeadStiffnessVerdictText(N, lastConverged, static_cast<int>(outcome.Failed.size())));
   return outcome;
 }
 

@@ -6,6 +6,8 @@
 // rotation, from which the result windows derive secant stiffness terms.
 // The table is held in SI; the display converts it by the pile-head
 // condition (PileHeadStiffnessDisplayValues).
+#include <string>
+
 #include "model/model_store.h"
 #include "runs/run_observer.h"
 #include "runs/special_analysis.h"
@@ -21,6 +23,10 @@ namespace quelmar {
 SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState& state,
                                                     RunObserver& observer,
                                                     const SpecialAnalysisPass& pass = {});
+
+// The closing line of a run whose increments failed: how many of how many,
+// and the last converged increment with its load fraction.
+std::string PileHeadStiffnessVerdictText(int increments, int lastConverged, int failed);
 
 // One entry of the table in display units. Under the English unit system a
 // force is in kip, a moment in kip.ft and a deflection in ft; the second

@@ -12,6 +12,8 @@ constexpr SpecialAnalysisTexts kTexts{
     "The calculated load multiplier is ",
     "The calculated load multiplier is ",
     "No load multiplier has converged.",
+    "load multiplier",
+    {},
 };
 
 }  // namespace

@@ -72,6 +72,13 @@ class RunObserver : public SolverProgress {
   // load-settlement curve that could not be computed), one sentence each;
   // called only when there is one.
   virtual void ShowRunFailures(std::span<const std::string> failures) { (void)failures; }
+  // In its place when steps of the special analyses run before failed:
+  // the same sentences (the failed steps among them) and how many steps
+  // failed, which the closing verdict counts.
+  virtual void ShowSpecialStepFailures(std::span<const std::string> failures, int failedSteps) {
+    (void)failedSteps;
+    ShowRunFailures(failures);
+  }
 
   // A non-blocking look at the event queue, so the windows repaint: between
   // the steps of a special analysis, and during the standard run at its

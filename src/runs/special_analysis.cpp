@@ -175,6 +175,105 @@ std::string ReportedValueLine(std::string_view sentence, const SpecialAnalysisTe
                   : std::string(texts.NoResultSentence);
 }
 
+namespace {
+
+// A failed step's value as the value line writes it, or in exponent form
+// where that line's ten columns cannot hold it.
+std::string FailedValueText(double value) {
+  std::string text = ReportedValueText(value);
+  if (text.find('*') != std::string::npos)
+    text = std::string(TrimBlanks(IDoubleToString(value, "(ES12.4)")));
+  return text;
+}
+
+}  // namespace
+
+std::string FailedStepText(const SpecialAnalysisTexts& texts, const FailedSpecialStep& step) {
+  std::string text = "Step " + StepNumberText(step.Step) + " (" + std::string(texts.ValueName) +
+                     " " + FailedValueText(step.Value) + std::string(texts.ValueUnit) + ")";
+  // A step with no status never reached the solver.
+  text += step.Status == kRunStatusNone ? ": The step could not be analysed."
+                                        : RunStatusText(step.Status);
+  return text;
+}
+
+std::string FailedStepsStatusText(const SpecialAnalysisTexts& texts,
+                                  std::span<const FailedSpecialStep> failed) {
+  // The field shows a dozen lines at once: older failures are summed up.
+  constexpr std::size_t kShownSteps = 8;
+  std::string text(texts.PleaseWait);
+  text += "\r\n\r\n";
+  const std::size_t first = failed.size() > kShownSteps ? failed.size() - kShownSteps : 0;
+  if (first > 0) {
+    text += std::to_string(first) + (first == 1 ? " earlier step" : " earlier steps") +
+            " failed as well.\r\n";
+  }
+  for (std::size_t i = first; i < failed.size(); ++i) {
+    text += FailedStepText(texts, failed[i]);
+    if (i + 1 < failed.size()) text += "\r\n";
+  }
+  return text;
+}
+
+std::vector<std::string> FailedStepsSummary(std::string_view name,
+                                            const SpecialAnalysisOutcome& outcome) {
+  const std::span<const FailedSpecialStep> failed = outcome.Failed;
+  SpecialAnalysisTexts texts;
+  texts.ValueName = outcome.ValueName;
+  texts.ValueUnit = outcome.ValueUnit;
+  // The summary holds 2048 characters for the whole run: scattered
+  // failures are named up to a few lines, the rest counted.
+  constexpr std::size_t kNamedLines = 5;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < failed.size();) {
+    if (lines.size() == kNamedLines) {
+      const std::size_t rest = failed.size() - i;
+      lines.push_back(std::string(name) + ": " + std::to_string(rest) +
+                      (rest == 1 ? " more step failed." : " more steps failed."));
+      break;
+    }
+    std::size_t j = i;
+    while (j + 1 < failed.size() && failed[j + 1].Step == failed[j].Step + 1 &&
+           failed[j + 1].Status == failed[i].Status)
+      ++j;
+    const FailedSpecialStep& a = failed[i];
+    const FailedSpecialStep& b = failed[j];
+    std::string line(name);
+    if (i == j) {
+      line += " s" + FailedStepText(texts, a).substr(1);  // "step", within the sentence
+    } else {
+      line += " steps " + StepNumberText(a.Step) + " to " + StepNumberText(b.Step) + " (" +
+              std::string(texts.ValueName) + " " + FailedValueText(a.Value) + " to " +
+              FailedValueText(b.Value) + std::string(texts.ValueUnit) + ")";
+      line += a.Status == kRunStatusNone ? ": The steps could not be analysed."
+                                         : RunStatusText(a.Status);
+    }
+    lines.push_back(std::move(line));
+    i = j + 1;
+  }
+  return lines;
+}
+
+void NoteFailedStep(const SpecialAnalysisTexts& texts, const FailedSpecialStep& step,
+                    SpecialAnalysisOutcome& outcome, RunObserver& observer) {
+  outcome.Failed.push_back(step);
+  outcome.ValueName = texts.ValueName;
+  outcome.ValueUnit = texts.ValueUnit;
+  observer.ShowStatus(FailedStepsStatusText(texts, outcome.Failed));
+}
+
+std::string SteppedVerdictText(const SpecialAnalysisTexts& texts, bool reported,
+                               const StepTable<double>& values, int last, int reportedStep,
+                               int lastConverged, int failedSteps) {
+  std::string text = ReportedValueLine(texts.FinalSentence, texts, reported, values, last);
+  if (!reported || failedSteps < 1) return text;
+  text += " (step " + StepNumberText(reportedStep) + " of " + StepNumberText(last) +
+          (reportedStep == lastConverged ? ", the last converged step; "
+                                         : ", the last converged step before the first failure; ") +
+          StepNumberText(failedSteps) + (failedSteps == 1 ? " step failed)" : " steps failed)");
+  return text;
+}
+
 const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass) {
   static const SpecialAnalysisPass standard =
       [](const SolverModelData& data, const RunNumericalOptions& options,
@@ -209,6 +308,9 @@ void RunSteppedSpecialAnalysis(const SpecialAnalysisTexts& texts, const SteppedR
   const int last = range.FromStart ? n + 1 : n;
   bool unbroken = true;   // every step so far converged
   bool reported = false;  // a converged value has been reported
+  int reportedStep = 0;   // the step whose value is reported
+  int lastConverged = 0;
+  outcome.StepCount = last;
   for (int k = 1; k <= last; ++k) {
     const double value = SteppedValue(range.FromStart ? k - 1 : k, n, range.Start, range.End);
     const RunStatus status = step(k, value);
@@ -216,14 +318,21 @@ void RunSteppedSpecialAnalysis(const SpecialAnalysisTexts& texts, const SteppedR
     observer.SetProgress(reporting.BarCountsSteps ? k : ProgressPercent(k, n));
 
     const bool converged = status == kRunStatusSuccessful;
-    if (converged) ++outcome.ConvergedSteps;
+    if (converged) {
+      ++outcome.ConvergedSteps;
+      lastConverged = k;
+    }
     if (converged && (unbroken || !reporting.UnbrokenOnly)) {
       tables.Value(k) = value;
       reported = true;
+      reportedStep = k;
     } else {
       tables.Value(k) = k == 1 ? range.Start : tables.Value(k - 1);
     }
-    if (!converged) unbroken = false;
+    if (!converged) {
+      unbroken = false;
+      NoteFailedStep(texts, {k, value, status}, outcome, observer);
+    }
     const std::string valueLine =
         ReportedValueLine(texts.ValueSentence, texts, reported, tables.Value, k);
     if (reporting.HighlightStatus) observer.HighlightStatus();
@@ -233,7 +342,8 @@ void RunSteppedSpecialAnalysis(const SpecialAnalysisTexts& texts, const SteppedR
     RecordStepExtremes(k, converged, results, reporting.HeadDeflection, tables.Deflection,
                        tables.MaxBM, tables.MaxSF, tables.MinUx, tables.MinBM, tables.MinSF);
   }
-  observer.ShowVerdict(ReportedValueLine(texts.FinalSentence, texts, reported, tables.Value, last));
+  observer.ShowVerdict(SteppedVerdictText(texts, reported, tables.Value, last, reportedStep,
+                                          lastConverged, static_cast<int>(outcome.Failed.size())));
 }
 
 }  // namespace quelmar

@@ -6,11 +6,15 @@
 // keeps a table of results per step. Only converged steps give results:
 // a step that fails carries the previous step's reported value and extremes
 // forward (the start value and zeros at step 1), and when no step converged
-// the closing text says so instead of naming the start value.
+// the closing text says so instead of naming the start value. A failed step
+// is never passed over in silence: the dialog names it with its status as
+// it fails, and the closing text says which step the reported value is.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/model_store.h"
 #include "runs/load_case_runs.h"
@@ -26,10 +30,22 @@ using SpecialAnalysisPass = std::function<void(
     const SolverModelData& data, const RunNumericalOptions& options, LoadCaseRunResults& results,
     SolverProgress& progress, LoadCaseRunWorkspace& work)>;
 
+// A step that did not converge: its number, the value it stepped to and
+// its status (kRunStatusNone: it could not be analysed).
+struct FailedSpecialStep {
+  int Step = 0;
+  double Value = 0.0;
+  RunStatus Status = kRunStatusNone;
+};
+
 struct SpecialAnalysisOutcome {
-  bool Ran = false;        // false: refused before it started
-  int Steps = 0;           // passes made
-  int ConvergedSteps = 0;  // passes with status 107
+  bool Ran = false;                       // false: refused before it started
+  int Steps = 0;                          // passes made
+  int ConvergedSteps = 0;                 // passes with status 107
+  int StepCount = 0;                      // the steps the analysis walks
+  std::vector<FailedSpecialStep> Failed;  // in step order
+  // What the failed steps' values are, for the closing summary.
+  std::string ValueName, ValueUnit;
 };
 
 // The texts of one analysis in the dialog.
@@ -41,7 +57,30 @@ struct SpecialAnalysisTexts {
   std::string_view ValueSentence;     // before the reported value of a step
   std::string_view FinalSentence;     // the verdict, before the final value
   std::string_view NoResultSentence;  // in place of both while no step has converged
+  std::string_view ValueName;         // what a step's value is ("load multiplier")
+  std::string_view ValueUnit;         // after the value, with its blank (" m"); none for factors
 };
+
+// "Step <k> (<value name> <value>)" and the message of its status, as the
+// dialog names a failed step.
+std::string FailedStepText(const SpecialAnalysisTexts& texts, const FailedSpecialStep& step);
+
+// The status text of a run whose steps failed: the please-wait text, an
+// empty line and the failed steps, the latest last (the earliest summed up
+// in one line when there are many).
+std::string FailedStepsStatusText(const SpecialAnalysisTexts& texts,
+                                  std::span<const FailedSpecialStep> failed);
+
+// The failed steps of a whole run for its closing summary, one line per run
+// of neighbouring steps with the same status: "<Name> step(s) ..."; past
+// five such lines the remaining steps are counted in one.
+std::vector<std::string> FailedStepsSummary(std::string_view name,
+                                            const SpecialAnalysisOutcome& outcome);
+
+// Records a failed step in `outcome` and shows the failures so far in the
+// dialog's status text.
+void NoteFailedStep(const SpecialAnalysisTexts& texts, const FailedSpecialStep& step,
+                    SpecialAnalysisOutcome& outcome, RunObserver& observer);
 
 // ----- pieces of the frame, shared by the analyses -----
 
@@ -132,6 +171,14 @@ void RecordStepExtremes(int k, bool converged, const LoadCaseRunResults& results
 std::string ReportedValueLine(std::string_view sentence, const SpecialAnalysisTexts& texts,
                               bool reported, const StepTable<double>& values, int k);
 
+// The closing verdict of a stepped analysis: the final value line, and when
+// steps failed, which step the value is ("(step 9 of 15, the last converged
+// step; 6 steps failed)"). `reportedStep` is the step whose value is
+// reported (0: none), `lastConverged` the last step that converged.
+std::string SteppedVerdictText(const SpecialAnalysisTexts& texts, bool reported,
+                               const StepTable<double>& values, int last, int reportedStep,
+                               int lastConverged, int failedSteps);
+
 // The pass to use: `pass` when given, else RunSpecialAnalysisPass.
 const SpecialAnalysisPass& PassOrDefault(const SpecialAnalysisPass& pass);
 
@@ -205,7 +252,8 @@ using SpecialStepAction = std::function<RunStatus(int k, double value)>;
 // the action, its status, the progress, the reported value (the step's own
 // when it converged, else the previous step's, Start at step 1), the
 // dialog's message, an event poll and the extremes of `results`; then the
-// closing verdict. Converged steps are counted in `outcome`.
+// closing verdict. Converged steps are counted in `outcome`; failed ones
+// are noted there and named in the dialog as they fail.
 void RunSteppedSpecialAnalysis(const SpecialAnalysisTexts& texts, const SteppedRange& range,
                                const SteppedReporting& reporting, const SpecialStepAction& step,
                                const LoadCaseRunResults& results, const SteppedResultTables& tables,

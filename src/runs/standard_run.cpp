@@ -37,6 +37,11 @@ std::string SpecialFailureText(const SpecialAnalysisOutcome& outcome, const char
   return std::string("The ") + name + " analysis failed at every step: it has no result.";
 }
 
+std::string SpecialStepsFailedText(const SpecialAnalysisOutcome& outcome, const char* name) {
+  return std::string("The ") + name + " analysis: " + std::to_string(outcome.Failed.size()) +
+         " of " + std::to_string(outcome.StepCount) + " steps failed.";
+}
+
 constexpr std::string_view kRunTitle = "Run Analysis";
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
@@ -141,7 +146,8 @@ std::string DescribeNonFiniteResults(const ModelStore& store, std::span<const Ru
 }  // namespace
 
 StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
-                                       std::span<const std::string> earlierFailures) {
+                                       std::span<const std::string> earlierFailures,
+                                       int failedSpecialSteps) {
   store.ResultsAvailable = 0;
   const RunInputCheck check = CheckStandardRunInputs(store);
   if (!check.Valid) {
@@ -212,34 +218,53 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
                                                stop.Largest, store.Options.UnitSystem));
   }
   if (store.SettlementCurve.PointCount < 1) failures.push_back(kNoSettlementCurve);
-  if (!failures.empty()) observer.ShowRunFailures(failures);
+  if (failedSpecialSteps > 0) {
+    observer.ShowSpecialStepFailures(failures, failedSpecialSteps);
+  } else if (!failures.empty()) {
+    observer.ShowRunFailures(failures);
+  }
   return allSucceeded ? StandardRunOutcome::AllSucceeded : StandardRunOutcome::CasesFailed;
 }
 
-StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer) {
+StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer,
+                                  const SpecialAnalysisPass& pass) {
   const SpecialAnalysisSettings& s = store.Special;
   // A special analysis that was refused or converged at no step has no
-  // result: the closing summary says so.
+  // result, and one whose steps failed has fewer than asked: the closing
+  // summary says so, naming the failed steps, and the verdict counts them.
   std::vector<std::string> failures;
-  const auto note = [&](const SpecialAnalysisOutcome& outcome, const char* name) {
-    if (!outcome.Ran || outcome.ConvergedSteps < 1)
+  int failedSteps = 0;
+  const auto note = [&](const SpecialAnalysisOutcome& outcome, const char* name,
+                        const char* stepName) {
+    if (!outcome.Ran || outcome.ConvergedSteps < 1) {
       failures.push_back(SpecialFailureText(outcome, name));
+    } else if (!outcome.Failed.empty()) {
+      failures.push_back(SpecialStepsFailedText(outcome, name));
+    }
+    const std::vector<std::string> steps = FailedStepsSummary(stepName, outcome);
+    failures.insert(failures.end(), steps.begin(), steps.end());
+    failedSteps += static_cast<int>(outcome.Failed.size());
   };
   if (s.RunStrengthReduction == 1)
-    note(RunStrengthReductionAnalysis(store, state, observer), "strength reduction");
-  if (s.RunPushover == 1) note(RunPushoverAnalysis(store, state, observer), "pushover");
+    note(RunStrengthReductionAnalysis(store, state, observer, pass), "strength reduction",
+         "Strength reduction");
+  if (s.RunPushover == 1)
+    note(RunPushoverAnalysis(store, state, observer, pass), "pushover", "Pushover");
   if (s.RunLengthVariation == 1) {
     const RunInputCheck lengths = CheckLengthVariationLengths(store);
     if (lengths.Valid) {
-      note(RunPileLengthVariationAnalysis(store, state, observer), "pile length variation");
+      note(RunPileLengthVariationAnalysis(store, state, observer, pass), "pile length variation",
+           "Pile length variation");
     } else {
       observer.ShowMessage(MessageIcon::Stop, kLengthVariationInputTitle, lengths.Message);
-      note(SpecialAnalysisOutcome{}, "pile length variation");
+      note(SpecialAnalysisOutcome{}, "pile length variation", "Pile length variation");
     }
   }
   if (s.RunPileHeadStiffness == 1)
-    note(RunPileHeadStiffnessAnalysis(store, state, observer), "pile-head stiffness matrix");
-  const StandardRunOutcome outcome = RunStandardAnalysis(store, state, observer, failures);
+    note(RunPileHeadStiffnessAnalysis(store, state, observer, pass), "pile-head stiffness matrix",
+         "Pile-head stiffness");
+  const StandardRunOutcome outcome =
+      RunStandardAnalysis(store, state, observer, failures, failedSteps);
   observer.SaveProject();
   return outcome;
 }

@@ -8,6 +8,7 @@
 
 #include "model/model_store.h"
 #include "runs/run_observer.h"
+#include "runs/special_analysis.h"
 
 namespace quelmar {
 
@@ -31,15 +32,19 @@ enum class StandardRunOutcome {
 // on. A refused run sets ResultsAvailable to 0 and changes nothing else.
 // `earlierFailures`, the analyses run before it that failed, are reported
 // with its summary (RunObserver::ShowRunFailures), and so is a load-settlement
-// curve that could not be computed.
+// curve that could not be computed; `failedSpecialSteps`, the steps of those
+// analyses that failed, go with them (RunObserver::ShowSpecialStepFailures).
 StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
-                                       std::span<const std::string> earlierFailures = {});
+                                       std::span<const std::string> earlierFailures = {},
+                                       int failedSpecialSteps = 0);
 
 // The body of "Run Analysis" once the project is on disk: each special
 // analysis whose switch is on (the pile length variation only after its
 // length checks, a refusal shown in a stop box), then the standard run,
-// then the save of the project through the observer.
-StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer);
+// then the save of the project through the observer. `pass`, when given,
+// analyses every step of the special analyses (tests script failures).
+StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserver& observer,
+                                  const SpecialAnalysisPass& pass = {});
 
 // Special analyses started alone, by kind (1 strength reduction, 2
 // pushover, 3 pile length variation), noted in RunState::SpecialRunKind.

@@ -12,6 +12,8 @@ constexpr SpecialAnalysisTexts kTexts{
     "The calculated strength reduction factor is ",
     "The strength reduction factor is calculated to be ",
     "No strength reduction factor has converged.",
+    "strength reduction factor",
+    {},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ struct RecordingObserver : RunObserver {
   std::vector<RunStatus> summary;
   std::vector<std::string> failures;
   int beeps = 0;
+  int failedSpecialSteps = 0;  // as the last ShowSpecialStepFailures gave it
   int saves = 0;
   // The solver's own progress calls are recorded only when asked.
   bool recordSolverProgress = true;
@@ -45,6 +46,11 @@ struct RecordingObserver : RunObserver {
   void ShowRunFailures(std::span<const std::string> texts) override {
     failures.assign(texts.begin(), texts.end());
     for (const std::string& t : texts) Add("ShowRunFailures " + t);
+  }
+  void ShowSpecialStepFailures(std::span<const std::string> texts, int failedSteps) override {
+    failedSpecialSteps = failedSteps;
+    Add("ShowSpecialStepFailures " + std::to_string(failedSteps));
+    ShowRunFailures(texts);
   }
   void PollEvents() override { Add("PollEvents"); }
   void RunKindChanged(int kind) override { Add("RunKindChanged " + std::to_string(kind)); }

@@ -5,6 +5,7 @@
 #include "temp_folder.h"
 
 #include <cmath>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/project_file.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/section_properties.h"
@@ -138,7 +140,8 @@ TEST(SpecialAnalysesTest, StrengthReductionTableAgainstClosedForm) {
     }
   }
   EXPECT_EQ(observer.LastText("Verdict"),
-            "The strength reduction factor is calculated to be 0.4000");
+            "The strength reduction factor is calculated to be 0.4000 (step 16 of 20, the last "
+            "converged step; 4 steps failed)");
   EXPECT_EQ(observer.Count("PollEvents"), 20);
   EXPECT_EQ(state.RunKind, kRunKindSpecial);
   EXPECT_EQ(state.RunLogPath, folder.path / "sp.SRA");
@@ -256,7 +259,8 @@ TEST(SpecialAnalysesTest, StrengthReductionScriptedFailures) {
     EXPECT_EQ(t.MaxUx(3), t.MaxUx(2));
     EXPECT_NEAR(t.MaxUx(4), HeadDeflection(kH, 0.4 * kKh), 0.01 * HeadDeflection(kH, 0.4 * kKh));
     EXPECT_EQ(observer.LastText("Verdict"),
-              "The strength reduction factor is calculated to be 0.7000");
+              "The strength reduction factor is calculated to be 0.7000 (step 2 of 5, the last "
+              "converged step before the first failure; 1 step failed)");
   }
   {
     RecordingObserver observer;
@@ -372,7 +376,9 @@ TEST(SpecialAnalysesTest, PushoverTableAgainstClosedForm) {
       EXPECT_EQ(t.MinSF(k), t.MinSF(7));
     }
   }
-  EXPECT_EQ(observer.LastText("Verdict"), "The calculated load multiplier is 1.7000");
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "The calculated load multiplier is 1.7000 (step 7 of 10, the last converged step; 3 "
+            "steps failed)");
   // The message field is coloured blue before every step text.
   EXPECT_EQ(observer.Count("HighlightStatus"), 10);
   // The load case itself is not changed by the scaling.
@@ -398,7 +404,9 @@ TEST(SpecialAnalysesTest, PushoverScriptedFailures) {
   EXPECT_EQ(t.Multiplier(4), t.Multiplier(3));
   EXPECT_EQ(t.TopUx(4), t.TopUx(3));
   EXPECT_NEAR(t.Multiplier(5), 2.0, 1e-12);
-  EXPECT_EQ(observer.LastText("Verdict"), "The calculated load multiplier is 2.0000");
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "The calculated load multiplier is 2.0000 (step 5 of 5, the last converged step; 2 "
+            "steps failed)");
 }
 
 // Candidate lengths 10, 15, 20, 25, 30 m; the model's own pile stays.
@@ -426,7 +434,9 @@ TEST(SpecialAnalysesTest, LengthVariationTableAndCarryForward) {
   EXPECT_EQ(t.Length(5), 30.0);
   // A 30 m pile is long (lambda L = 7.2): the semi-infinite beam's values.
   EXPECT_NEAR(t.MaxUx(5), HeadDeflection(kH, kKh), 0.01 * HeadDeflection(kH, kKh));
-  EXPECT_EQ(observer.LastText("Verdict"), "The maximum pile length is calculated to be 30.0000");
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "The maximum pile length is calculated to be 30.0000 (step 5 of 5, the last converged "
+            "step; 1 step failed)");
   EXPECT_EQ(observer.calls[0].substr(observer.calls[0].size() - 4), " 1-5");
   EXPECT_EQ(observer.Count("SetProgress 5"), 1);
   // The candidates never replace the model's pile or mesh.
@@ -455,6 +465,120 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
     EXPECT_EQ(t.MaxBM(k), 0.0);
   }
   EXPECT_EQ(observer.LastText("Verdict"), "No candidate pile length has converged.");
+}
+
+// The closing summary's lines of a run's failed steps: neighbouring steps
+// that failed alike share a line, a step with another status or after a gap
+// starts one, a step that never reached the solver says so, values too wide
+// for the value line are written with an exponent, and past five lines the
+// rest are counted.
+TEST(SpecialAnalysesTest, FailedStepsSummaryGroupsNeighboursThatFailedAlike) {
+  constexpr RunStatus kTol = kRunStatusToleranceNotMet, kDefl = kRunStatusMaxDeflectionExceeded;
+  const std::string tol = ": Analysis failed to converge within the specified tolerance.";
+  const std::string defl = ": Analysis failed to converge within the specified maximum deflection.";
+  struct Case {
+    const char* name;
+    std::vector<FailedSpecialStep> failed;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"one run of steps",
+       {{10, 2.0, kDefl}, {11, 2.1, kDefl}, {12, 2.2, kDefl}},
+       {"Pushover steps 10 to 12 (load multiplier 2.0000 to 2.2000)" + defl}},
+      {"a gap and a change of status",
+       {{2, 1.2, kTol}, {4, 1.4, kTol}, {5, 1.5, kDefl}},
+       {"Pushover step 2 (load multiplier 1.2000)" + tol,
+        "Pushover step 4 (load multiplier 1.4000)" + tol,
+        "Pushover step 5 (load multiplier 1.5000)" + defl}},
+      {"never analysed, and too wide for ten columns",
+       {{1, 0.5, kRunStatusNone}, {2, 1.0, kRunStatusNone}, {3, 1.5e6, kTol}},
+       {"Pushover steps 1 to 2 (load multiplier 0.5000 to 1.0000): The steps could not be "
+        "analysed.",
+        "Pushover step 3 (load multiplier 1.5000E+06)" + tol}},
+      {"scattered failures",
+       {{1, 1.1, kTol},
+        {3, 1.3, kTol},
+        {5, 1.5, kTol},
+        {7, 1.7, kTol},
+        {9, 1.9, kTol},
+        {11, 2.1, kTol},
+        {12, 2.2, kTol},
+        {14, 2.4, kTol}},
+       {"Pushover step 1 (load multiplier 1.1000)" + tol,
+        "Pushover step 3 (load multiplier 1.3000)" + tol,
+        "Pushover step 5 (load multiplier 1.5000)" + tol,
+        "Pushover step 7 (load multiplier 1.7000)" + tol,
+        "Pushover step 9 (load multiplier 1.9000)" + tol, "Pushover: 3 more steps failed."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpecialAnalysisOutcome outcome;
+    outcome.Failed = c.failed;
+    outcome.ValueName = "load multiplier";
+    EXPECT_EQ(FailedStepsSummary("Pushover", outcome), c.lines);
+  }
+}
+
+// Failed steps keep their status through a save and a read of the project:
+// each analysis's steps scripted to end with the statuses a failed pass can
+// leave (a soil movement that did not settle, the deflection limit),
+// written and read back entry by entry. The file holds as many length
+// steps as increments, so the length variation's last length is not kept.
+TEST(SpecialAnalysesTest, FailedStepStatusesRoundTripThroughTheProjectFile) {
+  TempFolder folder("step_statuses");
+  auto store = MakeModel();
+  SpecialAnalysisSettings& s = store->Special;
+  s.RunStrengthReduction = s.RunPushover = s.RunLengthVariation = s.RunPileHeadStiffness = 1;
+  s.StrengthReductionSteps = s.PushoverSteps = s.PileHeadStiffnessSteps = 3;
+  s.LengthVariationSteps = 2;  // three lengths
+  s.LengthVariationMinimum = 20.0;
+  s.LengthVariationMaximum = 30.0;
+  RunState state;
+  state.Project = {folder.path / "sp.kvx", folder.path / "sp.kvx"};
+  const std::map<int, RunStatus> failing = {{2, kRunStatusSoilMovementNotSettled},
+                                            {3, kRunStatusMaxDeflectionExceeded}};
+  int calls = 0;
+  const SpecialAnalysisPass pass =
+      [&](const SolverModelData& data, const RunNumericalOptions& options,
+          LoadCaseRunResults& results, SolverProgress& progress, LoadCaseRunWorkspace& work) {
+        const int step = ++calls;
+        RunSpecialAnalysisPass(data, options, results, progress, work);
+        if (failing.count(step) != 0) {
+          results.Clear();
+          results.Status[0] = failing.at(step);
+        }
+      };
+  RecordingObserver observer;
+  for (auto* run : {&RunStrengthReductionAnalysis, &RunPushoverAnalysis,
+                    &RunPileLengthVariationAnalysis, &RunPileHeadStiffnessAnalysis}) {
+    calls = 0;
+    EXPECT_TRUE(run(*store, state, observer, pass).Ran);
+  }
+  const SpecialAnalysisResults& written = store->SpecialResults;
+  ASSERT_EQ(written.Pushover.Status(3), kRunStatusMaxDeflectionExceeded);
+  ASSERT_EQ(written.LengthVariation.Status(2), kRunStatusSoilMovementNotSettled);
+
+  const std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+  auto read = std::make_unique<ModelStore>();
+  const ProjectReadResult result = ReadProjectFileBytes(bytes, *read);
+  ASSERT_EQ(result.Status, ProjectReadStatus::kDone) << result.Reason;
+  const SpecialAnalysisResults& got = read->SpecialResults;
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const RunStatus expected = k == 1 ? kRunStatusSuccessful : failing.at(k);
+    EXPECT_EQ(got.StrengthReduction.Status(k), expected);
+    EXPECT_EQ(got.StrengthReduction.MaxUx(k), written.StrengthReduction.MaxUx(k));
+    EXPECT_EQ(got.Pushover.Status(k), expected);
+    EXPECT_EQ(got.Pushover.TopUx(k), written.Pushover.TopUx(k));
+    if (k <= 2) {
+      EXPECT_EQ(got.LengthVariation.Status(k), expected);
+      EXPECT_EQ(got.LengthVariation.Length(k), written.LengthVariation.Length(k));
+    } else {
+      EXPECT_EQ(got.LengthVariation.Status(k), kRunStatusNone);
+    }
+    EXPECT_EQ(got.PileHeadStiffness.Status(k), expected);
+    EXPECT_EQ(got.PileHeadStiffness.HeadDeflection(k), written.PileHeadStiffness.HeadDeflection(k));
+  }
 }
 
 struct StepRefusal {
@@ -566,7 +690,10 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessTableInSI) {
   }
   EXPECT_EQ(observer.LastText("Heading"),
             "Calculating.....Pile Head Stiffness Matrix Analysis\r\n\r\nCalculation step of 4");
-  EXPECT_EQ(observer.LastText("Verdict"), " ");  // no final sentence
+  // No final sentence of a value: the failed increment is counted.
+  EXPECT_EQ(observer.LastText("Verdict"),
+            "1 of 4 loading increments failed; the last converged increment is 4 (load fraction "
+            "1.0000).");
   EXPECT_EQ(observer.Count("SetProgress 1"), 1);
   EXPECT_EQ(observer.Count("SetProgress 100"), 1);
 }

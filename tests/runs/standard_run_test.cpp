@@ -491,8 +491,14 @@ TEST(StandardRunTest, ASpecialAnalysisFailingAtEveryStepIsReportedAsAFailure) {
   EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
   ASSERT_NE(store->SpecialResults.Pushover.Status(1), kRunStatusSuccessful);
   ASSERT_NE(store->SpecialResults.Pushover.Status(2), kRunStatusSuccessful);
-  EXPECT_EQ(observer.failures, std::vector<std::string>{"The pushover analysis failed at every "
-                                                        "step: it has no result."});
+  // Both steps went past the deflection limit: one line names them.
+  ASSERT_EQ(store->SpecialResults.Pushover.Status(1), kRunStatusMaxDeflectionExceeded);
+  EXPECT_EQ(observer.failures,
+            (std::vector<std::string>{
+                "The pushover analysis failed at every step: it has no result.",
+                "Pushover steps 1 to 2 (load multiplier 1.5000E+06 to 2.0000E+06): Analysis "
+                "failed to converge within the specified maximum deflection."}));
+  EXPECT_EQ(observer.failedSpecialSteps, 2);
 
   // With the multipliers back to the load case's, nothing is reported.
   store->Special.PushoverMinimum = 0.5;

@@ -80,6 +80,8 @@ void ShowSpecialRows(DialogContext& ctx, int kind, int choice) {
   const SpecialResultRows rows = BuildSpecialResultRows(ctx.Store, ctx.Units, kind, choice);
   WDialogSelect(kSpecialResultsDialog);
   PutTwoColumns(kSpecialResultsGrid, rows.X, rows.Y, rows.Heading1, rows.Heading2, false);
+  // The steps missing from the grid are named beside it.
+  WDialogPutString(kSpecialResultsFailedNote, FailedStepsNote(ctx.Store, kind));
   WDialogShow(kDialogSemiModeless);
   WDialogSelect(kSpecialResultsDialog);
   IGrSelect(3, kSpecialResultsPicture);
@@ -129,6 +131,7 @@ void ShowPileHeadCurve(DialogContext& ctx, int choice) {
                              ctx.Store.Special.PileHeadStiffnessLoadCase, ctx.Units);
   WDialogSelect(kPileHeadResultsDialog);
   PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, c.Heading1, c.Heading2, true);
+  WDialogPutString(kPileHeadResultsFailedNote, FailedIncrementsNote(ctx.Store));
 }
 
 int ChosenPileHeadCurve() {
@@ -288,6 +291,7 @@ DialogOutcome ShowEquivalentStiffnessCommand(DialogContext& ctx, int) {
   WDialogPutMenu(kEquivalentStiffnessCombo, options, static_cast<int>(options.size()), 1);
   DrawEquivalentStiffnessPlot(ctx.Store, ctx.Units);
   WDialogSelect(kEquivalentStiffnessDialog);
+  WDialogPutString(kEquivalentStiffnessFailedNote, FailedIncrementsNote(ctx.Store));
   WDialogShow(kDialogSemiModeless);
   return DialogOutcome::Done();
 }
@@ -409,7 +413,8 @@ const DialogModule& SpecialResultsDialog() {
   static const DialogModule module{
       .Dialog = kSpecialResultsDialog,
       .Name = "Special-analysis results",
-      .Controls = {kSpecialResultsPicture, kSpecialResultsCombo, kSpecialResultsGrid},
+      .Controls = {kSpecialResultsPicture, kSpecialResultsCombo, kSpecialResultsGrid,
+                   kSpecialResultsFailedNote},
       .Button = SpecialResultsButton,
       .Field = SpecialResultsField,
       .Mouse = SpecialResultsMouse,
@@ -421,7 +426,8 @@ const DialogModule& PileHeadResultsDialog() {
   static const DialogModule module{
       .Dialog = kPileHeadResultsDialog,
       .Name = "Pile head results",
-      .Controls = {kPileHeadResultsCombo, kPileHeadResultsPicture, kPileHeadResultsGrid},
+      .Controls = {kPileHeadResultsCombo, kPileHeadResultsPicture, kPileHeadResultsGrid,
+                   kPileHeadResultsFailedNote},
       .Button = PileHeadButton,
       .Field = PileHeadField,
       .Expose = PileHeadExpose,
@@ -434,8 +440,8 @@ const DialogModule& EquivalentStiffnessDialog() {
   static const DialogModule module{
       .Dialog = kEquivalentStiffnessDialog,
       .Name = "Equivalent pile-head stiffness",
-      .Controls = {kEquivalentStiffnessCombo, kEquivalentStiffnessPicture,
-                   kEquivalentStiffnessGrid},
+      .Controls = {kEquivalentStiffnessCombo, kEquivalentStiffnessPicture, kEquivalentStiffnessGrid,
+                   kEquivalentStiffnessFailedNote},
       .Button = StiffnessButton,
       .Field = StiffnessField,
       .Expose = StiffnessExpose,

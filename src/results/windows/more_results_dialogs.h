@@ -12,6 +12,8 @@ inline constexpr int kSpecialResultsDialog = 234;
 inline constexpr int kSpecialResultsPicture = 1596;
 inline constexpr int kSpecialResultsCombo = 1597;
 inline constexpr int kSpecialResultsGrid = 1522;
+// The note beside the grid naming the steps that did not converge.
+inline constexpr int kSpecialResultsFailedNote = 1749;
 inline constexpr int kSpecialResultsMenu = 30017;
 
 inline constexpr int kPileHeadResultsDialog = 265;
@@ -19,6 +21,9 @@ inline constexpr int kPileHeadResultsCombo = 1703;
 inline constexpr int kPileHeadResultsPicture = 1704;
 inline constexpr int kPileHeadResultsGrid = 1705;
 inline constexpr int kPileHeadResultsMenu = 30018;
+// The notes beside the pile-head grids naming the increments that failed.
+inline constexpr int kPileHeadResultsFailedNote = 1749;
+inline constexpr int kEquivalentStiffnessFailedNote = 1749;
 
 inline constexpr int kEquivalentStiffnessMenu = 30009;
 inline constexpr int kLoadSettlementMenu = 30010;

@@ -113,6 +113,10 @@ void AnalyzeDialogObserver::ShowRunSummary(std::span<const RunStatus> statuses) 
 void AnalyzeDialogObserver::ShowRunFailures(std::span<const std::string> failures) {
   Apply(RunSummaryUpdate(statuses_, failures));
 }
+void AnalyzeDialogObserver::ShowSpecialStepFailures(std::span<const std::string> failures,
+                                                    int failedSteps) {
+  Apply(RunSummaryUpdate(statuses_, failures, failedSteps));
+}
 AnalyzeDialogObserver::~AnalyzeDialogObserver() {
   // What the user did since the run's last poll (during its last steps and
   // its save) is still pending in the window system: taken now, it is

@@ -82,8 +82,17 @@ std::string RunSummaryText(std::span<const RunStatus> statuses,
   return summary;
 }
 
+std::string SpecialStepsFailedVerdict(int failedSteps) {
+  return "Warning: Not all analyses are successful. The load cases converged; " +
+         std::to_string(failedSteps) +
+         (failedSteps == 1 ? " step of the special analyses failed"
+                           : " steps of the special analyses failed") +
+         ", named in the analysis summary.";
+}
+
 AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
-                                     std::span<const std::string> failures) {
+                                     std::span<const std::string> failures,
+                                     int failedSpecialSteps) {
   bool allSuccessful = true;
   for (const RunStatus status : statuses)
     if (status != kRunStatusSuccessful) allSuccessful = false;
@@ -94,9 +103,12 @@ AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
   update.push_back(Put(kAnalyzeMessageField, RunSummaryText(statuses, failures)));
   update.push_back(State(kAnalyzeProgressBar, kFieldHidden));
   update.push_back(State(kAnalyzeOkButton, kFieldEnabled));
-  if (allSuccessful && failures.empty()) {
+  if (allSuccessful && failures.empty() && failedSpecialSteps < 1) {
     update.push_back(Colour(kAnalyzeFinalLineField, kColourBlue));
     update.push_back(Put(kAnalyzeFinalLineField, std::string(kAllAnalysesSuccessful)));
+  } else if (allSuccessful && failedSpecialSteps > 0) {
+    update.push_back(Colour(kAnalyzeFinalLineField, kColourRed));
+    update.push_back(Put(kAnalyzeFinalLineField, SpecialStepsFailedVerdict(failedSpecialSteps)));
   } else if (allSuccessful) {
     update.push_back(Colour(kAnalyzeFinalLineField, kColourRed));
     update.push_back(Put(kAnalyzeFinalLineField, std::string(kOtherAnalysesFailed)));

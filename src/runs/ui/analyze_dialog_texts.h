@@ -47,6 +47,10 @@ inline constexpr std::string_view kOtherAnalysesFailed =
     "Warning: Not all analyses are successful. The load cases converged; the analysis summary "
     "names the analyses without results.";
 
+// Every load case converged, but steps of the special analyses failed: the
+// verdict counts them.
+std::string SpecialStepsFailedVerdict(int failedSteps);
+
 // The summary of field 1225 once every load case has run: " Analysis
 // Summary:", an empty line, then " Load Case <c><message of its status>"
 // per case, then a line per other analysis that failed; cut at 2048
@@ -56,10 +60,11 @@ std::string RunSummaryText(std::span<const RunStatus> statuses,
 
 // The closing state of the dialog after the standard run: shown again, the
 // summary in 1225, the progress bar hidden, "OK" enabled, and the final
-// line in blue when every case succeeded and no other analysis failed,
-// else a warning in red.
+// line in blue when every case succeeded, no other analysis failed and no
+// special-analysis step failed, else a warning in red.
 AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
-                                     std::span<const std::string> failures = {});
+                                     std::span<const std::string> failures = {},
+                                     int failedSpecialSteps = 0);
 
 // The progress texts while a run works. They keep what a call leaves for
 // the next (the run kind; the second line of the bending progress).

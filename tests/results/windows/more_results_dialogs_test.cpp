@@ -284,6 +284,51 @@ TEST_F(MoreResultsTest, SpecialResultsListConvergedStepsOrSayThereAreNone) {
   EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
 }
 
+// A pushover whose steps from 2.0 on went past the deflection limit: the
+// grid lists the nine converged steps and the note beside it names the six
+// that are not there, whole at the window's size; after a run whose every
+// step converged the note is empty.
+TEST_F(MoreResultsTest, SpecialResultsNameTheFailedStepsBesideTheGrid) {
+  PushoverResults& p = store->SpecialResults.Pushover;
+  p.Range = {15, 1.0, 2.5};
+  for (int k = 1; k <= 15; ++k) {
+    p.Status(k) = k <= 9 ? 107 : 106;
+    p.TopUx(k) = 0.001 * (k <= 9 ? k : 9);
+  }
+  DialogContext ctx = Context();
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  ASSERT_TRUE(KitTest::DialogShown(kSpecialResultsDialog));
+  EXPECT_EQ(KitTest::GridRowCount(kSpecialResultsDialog, kSpecialResultsGrid), 9);
+  EXPECT_EQ(KitTest::CellText(kSpecialResultsDialog, kSpecialResultsGrid, 1, 9), "1.90000");
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 10 to 15 of 15.");
+  EXPECT_TRUE(KitTest::CutTexts(kSpecialResultsDialog).empty());
+  // Another plot choice keeps the note.
+  KitTest::Choose(kSpecialResultsDialog, kSpecialResultsCombo, 3);
+  Changed(SpecialResultsDialog(), kSpecialResultsCombo);
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 10 to 15 of 15.");
+  PressIn(SpecialResultsDialog(), 2);
+
+  // Many ranges of 1000 steps (100, 102..199, 300, 302..399, ... 900,
+  // 902..999): four are named, the rest counted, and the note still fits.
+  p.Range = {1000, 1.0, 2.0};
+  for (int k = 1; k <= 1000; ++k) p.Status(k) = (k / 100) % 2 == 1 && k % 100 != 1 ? 106 : 107;
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 100, 102 to 199, 300, 302 to 399 and 297 more of "
+            "1000.");
+  EXPECT_TRUE(KitTest::CutTexts(kSpecialResultsDialog).empty());
+  PressIn(SpecialResultsDialog(), 2);
+
+  p.Range = {15, 1.0, 2.5};
+  for (int k = 10; k <= 15; ++k) p.Status(k) = 107;
+  ShowSpecialResultsCommand(ctx, kPushoverResultsKind);
+  EXPECT_EQ(KitTest::GridRowCount(kSpecialResultsDialog, kSpecialResultsGrid), 15);
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote), "");
+  PressIn(SpecialResultsDialog(), 2);
+}
+
 TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   store->Special.PileHeadStiffnessSteps = 10;
   for (int k = 1; k <= 10; ++k) {
@@ -316,6 +361,41 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   ShowEquivalentStiffnessCommand(ctx, 0);
   ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
   EXPECT_EQ(KitTest::MenuItems(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo).size(), 10u);
+}
+
+// Increments 3 and 4 of 10 did not converge: both pile-head windows keep
+// their points at no displacement, and the note beside each grid says which
+// they are, whole at the window's size; once all converged it is empty.
+TEST_F(MoreResultsTest, PileHeadWindowsNameTheIncrementsThatFailed) {
+  store->Special.PileHeadStiffnessSteps = 10;
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  for (int k = 1; k <= 10; ++k) {
+    const bool failed = k == 3 || k == 4;
+    t.Status(k) = failed ? 105 : 107;
+    t.HeadShear(k) = 10.0 * k;
+    t.HeadMoment(k) = 5.0 * k;
+    t.HeadDeflection(k) = failed ? 0.0 : 0.001 * k;
+    t.HeadRotation(k) = failed ? 0.0 : 0.0001 * k;
+  }
+  const std::string note = "Not converged, shown with no displacement: increments 3 to 4 of 10.";
+  DialogContext ctx = Context();
+  ShowPileHeadResultsCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kPileHeadResultsDialog));
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), note);
+  EXPECT_TRUE(KitTest::CutTexts(kPileHeadResultsDialog).empty());
+  KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, 2);
+  Changed(PileHeadResultsDialog(), kPileHeadResultsCombo);
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), note);
+  ShowEquivalentStiffnessCommand(ctx, 0);
+  ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
+  EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), note);
+  EXPECT_TRUE(KitTest::CutTexts(kEquivalentStiffnessDialog).empty());
+
+  t.Status(3) = t.Status(4) = 107;
+  ShowPileHeadResultsCommand(ctx, 0);
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), "");
+  ShowEquivalentStiffnessCommand(ctx, 0);
+  EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), "");
 }
 
 TEST_F(MoreResultsTest, LoadSettlementCurveDrawsTheCapacityAndItsTable) {

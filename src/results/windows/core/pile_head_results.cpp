@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "results/windows/core/special_results_rows.h"
 #include "runs/pile_head_stiffness.h"
 
 namespace quelmar {
@@ -37,6 +38,22 @@ PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, i
 std::vector<std::string> PileHeadCurveItems() {
   return {"1. Head Shear Force - Deflection", "2. Head Shear Force - Rotation",
           "3. Head Bending Moment - Deflection", "4. Head Bending Moment - Rotation"};
+}
+
+std::string FailedIncrementsNote(const ModelStore& store) {
+  const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
+  const PileHeadStiffnessResults& t = store.SpecialResults.PileHeadStiffness;
+  std::vector<int> failed;
+  bool unanalysed = false;
+  for (int k = 1; k <= steps; ++k) {
+    if (t.Status(k) == kRunStatusSuccessful) continue;
+    failed.push_back(k);
+    if (t.Status(k) == kRunStatusNone) unanalysed = true;
+  }
+  if (failed.empty()) return {};
+  return std::string(unanalysed ? "No result" : "Not converged") +
+         ", shown with no displacement: " + (failed.size() == 1 ? "increment " : "increments ") +
+         StepRangesText(failed) + " of " + std::to_string(steps) + ".";
 }
 
 std::string PileHeadRowLabel(int row) {

@@ -30,4 +30,10 @@ std::vector<std::string> PileHeadCurveItems();
 // Row label of row i: two characters wide, right-aligned.
 std::string PileHeadRowLabel(int row);
 
+// The note beside the pile-head grids naming the loading increments that
+// did not converge: their points stand at no deflection and no rotation
+// ("Not converged, shown with no displacement: increment 3 of 4."; "No
+// result" where one has no status at all); empty when all converged.
+std::string FailedIncrementsNote(const ModelStore& store);
+
 }  // namespace quelmar

@@ -19,7 +19,70 @@ std::vector<int> ConvergedSteps(const Table& table, int count) {
   return steps;
 }
 
+template <class Table>
+std::vector<int> FailedSteps(const Table& table, int count) {
+  std::vector<int> steps;
+  for (int k = 1; k <= std::clamp(count, 0, kMaxSpecialSteps); ++k)
+    if (table.Status(k) != kConverged) steps.push_back(k);
+  return steps;
+}
+
 }  // namespace
+
+// After a few ranges the rest are counted, so that a note keeps to its two
+// lines.
+std::string StepRangesText(const std::vector<int>& steps) {
+  constexpr int kShownRanges = 4;
+  std::vector<std::string> ranges;
+  int unnamed = 0;
+  for (std::size_t i = 0; i < steps.size();) {
+    std::size_t j = i;
+    while (j + 1 < steps.size() && steps[j + 1] == steps[j] + 1) ++j;
+    if (static_cast<int>(ranges.size()) < kShownRanges) {
+      ranges.push_back(i == j ? std::to_string(steps[i])
+                              : std::to_string(steps[i]) + " to " + std::to_string(steps[j]));
+    } else {
+      unnamed += static_cast<int>(j - i + 1);
+    }
+    i = j + 1;
+  }
+  if (unnamed > 0) ranges.push_back(std::to_string(unnamed) + " more");
+  std::string text;
+  for (std::size_t r = 0; r < ranges.size(); ++r) {
+    if (r > 0) text += r + 1 == ranges.size() ? " and " : ", ";
+    text += ranges[r];
+  }
+  return text;
+}
+
+std::string FailedStepsNote(const ModelStore& store, int kind) {
+  const SpecialAnalysisResults& t = store.SpecialResults;
+  int count = 0;
+  std::vector<int> failed;
+  if (kind == kSraResultsKind) {
+    count = t.StrengthReduction.Range.Steps;
+    failed = FailedSteps(t.StrengthReduction, count);
+  } else if (kind == kPushoverResultsKind) {
+    count = t.Pushover.Range.Steps;
+    failed = FailedSteps(t.Pushover, count);
+  } else if (kind == kLengthVariationResultsKind) {
+    count = t.LengthVariation.Range.Steps + 1;
+    failed = FailedSteps(t.LengthVariation, count);
+  }
+  if (failed.empty()) return {};
+  count = std::clamp(count, 0, kMaxSpecialSteps);
+  // A step without a status was not analysed (a length that could not be
+  // meshed) or not kept (the project file holds one length step fewer than
+  // the run makes): it has no result, but it did not fail to converge.
+  const auto& statuses = kind == kSraResultsKind        ? t.StrengthReduction.Status
+                         : kind == kPushoverResultsKind ? t.Pushover.Status
+                                                        : t.LengthVariation.Status;
+  const bool unanalysed =
+      std::any_of(failed.begin(), failed.end(), [&](int k) { return statuses(k) == 0; });
+  return std::string(unanalysed ? "No result, not listed: " : "Not converged, not listed: ") +
+         (failed.size() == 1 ? "step " : "steps ") + StepRangesText(failed) + " of " +
+         std::to_string(count) + ".";
+}
 
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
                                          int choice) {

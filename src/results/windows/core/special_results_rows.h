@@ -32,6 +32,15 @@ struct SpecialResultRows {
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
                                          int choice);
 
+// Step numbers in increasing order as ranges of neighbours ("10 to 15",
+// "2, 5 and 7 to 9"); after four ranges the rest are counted ("and 3 more").
+std::string StepRangesText(const std::vector<int>& steps);
+
+// The note beside the grid naming the steps of the last run that did not
+// converge and so are not listed ("Not converged, not listed: steps 10 to
+// 15 of 15."); empty when every step converged.
+std::string FailedStepsNote(const ModelStore& store, int kind);
+
 std::string SpecialResultsTitle(int kind);
 std::vector<std::string> SpecialResultsComboItems(int kind);
 // The message when no step converged; empty for the length variation,

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "model/codes.h"
 #include "model/model_defaults.h"
 
 namespace quelmar {
@@ -68,6 +70,34 @@ TEST(PileHeadResults, HeadingsFollowTheChoiceAndUnits) {
   EXPECT_EQ(PileHeadRowLabel(11), "11");
   EXPECT_EQ(PileHeadRowLabel(1001), "1001");
   EXPECT_EQ(PileHeadCurveItems()[3], "4. Head Bending Moment - Rotation");
+}
+
+// The note beside the pile-head grids names the increments whose points
+// stand at no displacement because they did not converge, out of the run's
+// increments; "No result" where one has no status at all (a file without
+// the analysis's results); nothing when every increment converged.
+TEST(PileHeadResults, FailedIncrementsNoteNamesThePointsAtNoDisplacement) {
+  struct Case {
+    std::vector<int> failed;
+    int status;
+    const char* note;
+  };
+  const Case cases[] = {
+      {{}, 105, ""},
+      {{3}, 105, "Not converged, shown with no displacement: increment 3 of 10."},
+      {{3, 4, 9}, 106, "Not converged, shown with no displacement: increments 3 to 4 and 9 of 10."},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       0,
+       "No result, shown with no displacement: increments 1 to 10 of 10."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    auto store = Project(kUnitsSI, 10);
+    for (int k : c.failed) store->SpecialResults.PileHeadStiffness.Status(k) = c.status;
+    // An entry past the run's increments is none of them.
+    store->SpecialResults.PileHeadStiffness.Status(11) = 105;
+    EXPECT_EQ(FailedIncrementsNote(*store), c.note);
+  }
 }
 
 }  // namespace

@@ -158,6 +158,62 @@ TEST(SpecialResultRows, LengthVariationConvertsLengthsAndKeepsStepOrder) {
       "     39.37008");
 }
 
+// The note beside the grid names the steps that did not converge, as
+// ranges of neighbouring steps, out of the run's own step count (the length
+// variation's N + 1); a run whose every step converged has none.
+TEST(SpecialResultRows, FailedStepsNoteNamesTheStepsLeftOut) {
+  struct Case {
+    int kind;
+    int n;               // the run's increments
+    const char* failed;  // ",k," for each failed step
+    const char* note;
+  };
+  const Case cases[] = {
+      {kPushoverResultsKind, 15, ",10,11,12,13,14,15,",
+       "Not converged, not listed: steps 10 to 15 of 15."},
+      {kSraResultsKind, 5, ",3,", "Not converged, not listed: step 3 of 5."},
+      {kSraResultsKind, 5, ",1,2,4,", "Not converged, not listed: steps 1 to 2 and 4 of 5."},
+      {kLengthVariationResultsKind, 4, ",5,", "Not converged, not listed: step 5 of 5."},
+      {kPushoverResultsKind, 12, ",1,3,5,7,9,11,12,",
+       "Not converged, not listed: steps 1, 3, 5, 7 and 3 more of 12."},
+      {kPushoverResultsKind, 15, "", ""},
+      {kLengthVariationResultsKind, 4, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + c.failed);
+    auto store = Project(kUnitsSI);
+    SpecialAnalysisResults& t = store->SpecialResults;
+    const int steps = c.kind == kLengthVariationResultsKind ? c.n + 1 : c.n;
+    for (int k = 1; k <= steps; ++k) {
+      const bool fail =
+          std::string(c.failed).find("," + std::to_string(k) + ",") != std::string::npos;
+      const int status = fail ? kFailed : kOk;
+      t.StrengthReduction.Status(k) = status;
+      t.Pushover.Status(k) = status;
+      t.LengthVariation.Status(k) = status;
+    }
+    // Entries past the run's steps are no steps of it.
+    t.StrengthReduction.Status(steps + 1) = kFailed;
+    t.Pushover.Status(steps + 1) = kFailed;
+    t.LengthVariation.Status(steps + 1) = kFailed;
+    t.StrengthReduction.Range = {c.n, 0.25, 1.0};
+    t.Pushover.Range = {c.n, 1.0, 2.5};
+    t.LengthVariation.Range = {c.n, 10.0, 30.0};
+    EXPECT_EQ(FailedStepsNote(*store, c.kind), c.note);
+  }
+  // A length without a status was not analysed, or not kept by the file
+  // (which holds one length step fewer than the run makes): no result, but
+  // not said to have failed to converge.
+  auto store = Project(kUnitsSI);
+  LengthVariationResults& t = store->SpecialResults.LengthVariation;
+  t.Range = {2, 10.0, 20.0};
+  t.Status(1) = kFailed;
+  t.Status(2) = kOk;
+  t.Status(3) = 0;
+  EXPECT_EQ(FailedStepsNote(*store, kLengthVariationResultsKind),
+            "No result, not listed: steps 1 and 3 of 3.");
+}
+
 TEST(SpecialResultRows, TextsPerAnalysis) {
   EXPECT_EQ(SpecialResultsTitle(kPushoverResultsKind), "Pushover Analysis Results");
   EXPECT_EQ(SpecialResultsComboItems(kPushoverResultsKind).size(), 3u);
