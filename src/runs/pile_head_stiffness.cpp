@@ -84,17 +84,10 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
 PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessResults& table,
                                                       int step, int pileHeadCondition,
                                                       int unitSystem) {
-  PileHeadStiffnessEntry e{table.HeadShear(step), table.HeadMoment(step), table.HeadRotation(step),
-                           table.HeadDeflection(step)};
-  if (unitSystem == kUnitsSI) return e;
-  using U = UnitConversionConstants;
-  const bool deflectionGiven = pileHeadCondition == kHeadDeflectionAndMoment ||
-                               pileHeadCondition == kHeadDeflectionAndRotation;
-  const bool rotationGiven = pileHeadCondition == kHeadDeflectionAndRotation;
-  e.HeadShear = deflectionGiven ? e.HeadShear / U::Foot : e.HeadShear / U::Kip;
-  if (!rotationGiven) e.HeadMoment = e.HeadMoment / U::KipFoot;
-  e.HeadDeflection = e.HeadDeflection / U::Foot;
-  return e;
+  // The windows show what the project file holds.
+  return PileHeadStepToDisplay({table.HeadShear(step), table.HeadMoment(step),
+                                table.HeadRotation(step), table.HeadDeflection(step)},
+                               pileHeadCondition, unitSystem);
 }
 
 }  // namespace quelmar

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/model_store.h"
+#include "model/unit_conversion.h"
 #include "runs/run_observer.h"
 #include "runs/special_analysis.h"
 
@@ -28,17 +29,9 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
 // and the last converged increment with its load fraction.
 std::string PileHeadStiffnessVerdictText(int increments, int lastConverged, int failed);
 
-// One entry of the table in display units. Under the English unit system a
-// force is in kip, a moment in kip.ft and a deflection in ft; the second
-// head value is a deflection under pile-head conditions 4 and 5 and the
-// third a rotation under condition 5, which, like HeadRotation, is never
-// converted.
-struct PileHeadStiffnessEntry {
-  double HeadShear = 0.0;
-  double HeadMoment = 0.0;
-  double HeadRotation = 0.0;
-  double HeadDeflection = 0.0;
-};
+// One entry of the table in display units, as the project file holds it
+// (PileHeadStepToDisplay).
+using PileHeadStiffnessEntry = PileHeadStepValues;
 PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessResults& table,
                                                       int step, int pileHeadCondition,
                                                       int unitSystem);

@@ -22,6 +22,23 @@ void Mesh(ModelStore& store, int n) {
   for (int i = 0; i <= n; ++i) store.NodeDepths(i) = 20.0 * i / n;
 }
 
+// Two 12 m sections of 1.2 m over a layer boundary 0.2 mm below their joint,
+// meshed automatically at medium density.
+void TwoSectionsOverABoundaryJustBelowTheirJoint(ModelStore& store) {
+  ResetModelToProgramStart(store);
+  store.Sections.Count = 2;
+  for (int s = 1; s <= 2; ++s) {
+    store.Sections(s).Length = 12.0;
+    store.Sections(s).Dimensions(1) = 1.2;
+  }
+  store.Layers.Count = 2;
+  store.Layers(1).Thickness = 12.0 + 2e-4;
+  store.Layers(2).Thickness = 20.0;
+  store.Options.MeshGenerationMode = kMeshAutomatic;
+  store.Options.MeshDensity = kMeshMedium;
+  ComputeNodeCoordinates(store);
+}
+
 TEST(NodeLoadRemesh, RowsMoveToTheNearestFreeNodeInDepthOrder) {
   struct Case {
     int from, to;
@@ -164,18 +181,7 @@ TEST(NodeLoadRemesh, ZeroRowsOfALoadedLineLoadAreNamed) {
 // is numbered on the node of the file's mesh at its depth.
 TEST(NodeLoadRemesh, FileRowsNumberedOnTheMeshWithANodeOnEveryBoundary) {
   auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-  store->Sections.Count = 2;
-  for (int s = 1; s <= 2; ++s) {
-    store->Sections(s).Length = 12.0;
-    store->Sections(s).Dimensions(1) = 1.2;
-  }
-  store->Layers.Count = 2;
-  store->Layers(1).Thickness = 12.0 + 2e-4;
-  store->Layers(2).Thickness = 20.0;
-  store->Options.MeshGenerationMode = kMeshAutomatic;
-  store->Options.MeshDensity = kMeshMedium;
-  ComputeNodeCoordinates(*store);
+  TwoSectionsOverABoundaryJustBelowTheirJoint(*store);
   ASSERT_EQ(store->Options.PileElementCount, 66);  // 33 + 33
   // As the file holds them: nodes 34 and 35 of 68, and the tip.
   store->PointLoads.Count = 3;
@@ -247,18 +253,7 @@ TEST(NodeLoadRemesh, RowsSharingANodeMoveAsOneAndStayNamed) {
             "32.8084 ft: on node 11 with point load 2 (\"Define Point Loads\" mends it).\r\n\r\n"
             "Please check the loads.");
 
-  ResetModelToProgramStart(*store);
-  store->Sections.Count = 2;
-  for (int s = 1; s <= 2; ++s) {
-    store->Sections(s).Length = 12.0;
-    store->Sections(s).Dimensions(1) = 1.2;
-  }
-  store->Layers.Count = 2;
-  store->Layers(1).Thickness = 12.0 + 2e-4;
-  store->Layers(2).Thickness = 20.0;
-  store->Options.MeshGenerationMode = kMeshAutomatic;
-  store->Options.MeshDensity = kMeshMedium;
-  ComputeNodeCoordinates(*store);
+  TwoSectionsOverABoundaryJustBelowTheirJoint(*store);
   ASSERT_EQ(store->Options.PileElementCount, 66);
   // As the file holds them: nodes 10 and 50 (the file's 17.4544 m) twice,
   // the tip, and a strut on node 99 of a mesh of 68 nodes.
