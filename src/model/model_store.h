@@ -323,6 +323,11 @@ struct LengthVariationResults {
 struct PileHeadStiffnessResults {
   StepTable<int> Status;
   StepTable<double> HeadShear, HeadMoment, HeadRotation, HeadDeflection;
+  // The pile-head condition the values were made under (their run's load
+  // case, or the one the analysis was set to when a file was read), which
+  // says what the head values are; 0 while none is recorded. Not in the
+  // project file.
+  int Condition = 0;
 };
 
 struct SpecialAnalysisResults {

@@ -403,7 +403,9 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     sp.PileHeadStiffnessSteps = steps;
     PileHeadStiffnessResults& t = sr.PileHeadStiffness;
     // The file holds this table in the display units of its unit system.
+    t.Condition = 0;
     const int condition = PileHeadStiffnessCondition(s);
+    t.Condition = condition;
     for (int k = 1; k <= steps; ++k) {
       t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
       PileHeadStepValues shown;

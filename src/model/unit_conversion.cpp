@@ -341,6 +341,11 @@ PileHeadStepFactors PileHeadFactors(int pileHeadCondition) {
 }  // namespace
 
 int PileHeadStiffnessCondition(const ModelStore& store) {
+  // A table keeps the condition it was made under, so that choosing another
+  // load case for the analysis changes neither what it shows nor what a
+  // save writes of it.
+  if (store.SpecialResults.PileHeadStiffness.Condition != 0)
+    return store.SpecialResults.PileHeadStiffness.Condition;
   const int lc = store.Special.PileHeadStiffnessLoadCase;
   const int defined = TakeSmaller(store.LoadCases.Count, kMaxLoadCases);
   return lc >= 1 && lc <= defined ? store.LoadCases(lc).Condition : 0;

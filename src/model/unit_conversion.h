@@ -54,8 +54,9 @@ struct PileHeadStepValues {
   double HeadRotation = 0.0;
   double HeadDeflection = 0.0;
 };
-// The pile-head condition the table's values follow: that of the load case
-// the analysis is set to, 0 when no such load case is defined.
+// The pile-head condition the table's values follow: the one recorded with
+// the table, else that of the load case the analysis is set to, 0 when no
+// such load case is defined.
 int PileHeadStiffnessCondition(const ModelStore& store);
 // Each display value is the one whose conversion back gives the SI value
 // exactly wherever such a value exists, so a saved table reads back bit for

@@ -49,6 +49,8 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
   // no extremes are kept; every increment records the loads it applied and
   // the head's response, and its message has no value line.
   PileHeadStiffnessResults& table = store.SpecialResults.PileHeadStiffness;
+  table.Condition = 0;
+  table.Condition = PileHeadStiffnessCondition(store);
   outcome.StepCount = N;
   int lastConverged = 0;
   for (int s = 1; s <= N; ++s) {

@@ -1066,8 +1066,7 @@ TEST_F(CurveMarkCheckTest, AKeyValueOfAnotherCurveFails) {
        true},
       {"another curve's extreme under its entry",
        [&](DisplayList& list) {
-         list.items[chosen.item].text =
-             ExtremeMarkText(static_cast<float>(range[other].first), 5, kUnitsEnglish);
+         list.items[chosen.item].text = ExtremeMarkText(static_cast<float>(range[other].first));
        },
        true},
   };

@@ -21,6 +21,7 @@
 
 #include "model/kvx_bytes.h"
 #include "model/program_start.h"
+#include "model/unit_conversion.h"
 #include "model/model_consistency.h"
 #include "model/pile_mesh.h"
 #include "model/project_file.h"
@@ -268,6 +269,47 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
   ASSERT_EQ(ReadProjectFileBytes(given, *back).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 0.25 * kFoot);
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadMoment(1), -0.002);
+}
+
+// The table says what its head values are only through the condition it was
+// made under. A table of a prescribed head deflection (condition 4, load
+// case 2), read while the analysis is set to a free-head case, keeps its
+// file values: the windows show them and a save writes them as they were,
+// and setting the analysis to another case changes neither.
+TEST(ProjectFileWrite, PileHeadStiffnessTableKeepsTheConditionItWasMadeUnder) {
+  constexpr double kFoot = 0.3048;
+  auto store = StartedStore();
+  store->Options.UnitSystem = kUnitsEnglish;
+  store->LoadCases.Count = 2;
+  store->LoadCases(1).Condition = kHeadFree;
+  store->LoadCases(2).Condition = kHeadDeflectionAndMoment;
+  store->Special.PileHeadStiffnessLoadCase = 2;
+  store->Special.PileHeadStiffnessSteps = 1;
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  t.Status(1) = 107;
+  t.HeadShear(1) = 0.25 * kFoot;  // the prescribed deflection, 0.25 ft
+  t.HeadMoment(1) = 0.0;
+  t.HeadRotation(1) = -0.00031;
+  t.HeadDeflection(1) = 0.25 * kFoot;
+  const std::vector<unsigned char> first = EncodeProjectFile(*store);
+  kvx::Bytes oneStep;
+  oneStep.Int(1).Int(107).Real(0.25).Real(0.0).Real(-0.00031).Real(0.25);
+  ASSERT_NE(std::search(first.begin(), first.end(), oneStep.data.begin(), oneStep.data.end()),
+            first.end());
+
+  auto back = StartedStore();  // the analysis set to load case 1, a free head
+  back->Special.PileHeadStiffnessLoadCase = 1;
+  ASSERT_EQ(ReadProjectFileBytes(first, *back).Status, ProjectReadStatus::kDone);
+  for (const int loadCase : {1, 2}) {
+    back->Special.PileHeadStiffnessLoadCase = loadCase;
+    const PileHeadStiffnessResults& r = back->SpecialResults.PileHeadStiffness;
+    const PileHeadStepValues shown = PileHeadStepToDisplay(
+        {r.HeadShear(1), r.HeadMoment(1), r.HeadRotation(1), r.HeadDeflection(1)},
+        PileHeadStiffnessCondition(*back), kUnitsEnglish);
+    EXPECT_DOUBLE_EQ(shown.HeadShear, 0.25) << "load case " << loadCase;
+    EXPECT_DOUBLE_EQ(shown.HeadDeflection, 0.25) << "load case " << loadCase;
+    EXPECT_EQ(EncodeProjectFile(*back), first) << "load case " << loadCase;
+  }
 }
 
 class SaveTest : public ::testing::Test {

@@ -300,13 +300,10 @@ void DrawMultipleLoadCaseChart(const MultipleLoadCaseCurveSet& set, int quantity
     PgNextSet(std::span<const float>(xs), std::span<const float>(c.Depths).first(m), m);
     if (showMinMaxLocation != 1) continue;
     curves[i - 1] = CurveSegments(xs, std::span<const float>(c.Depths).first(m));
-    // User data are plotted as entered: no table writes them.
-    const bool result = i <= set.BaseCurves;
+    // A mark is its curve's value, a result's or a user series' alike.
     if (const auto at = CurveExtremes(c.Values, m, l[0], l[6]))
       for (int k : {at->MaxIndex, at->MinIndex})
-        marks.push_back({result ? ExtremeMarkText(c.Values[k], quantity, unitSystem)
-                                : ExtremeMarkText(c.Values[k]),
-                         c.Values[k], c.Depths[k], i - 1});
+        marks.push_back({ExtremeMarkText(c.Values[k]), c.Values[k], c.Depths[k], i - 1});
   }
   const std::vector<KeyMark> keyMarks =
       marks.empty() ? std::vector<KeyMark>{} : WriteExtremeMarks(marks, curves);

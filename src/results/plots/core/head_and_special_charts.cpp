@@ -100,10 +100,7 @@ ChartRange PileHeadChartRange(std::span<const float> x, std::span<const float> y
 PileHeadStiffnessTerms ComputePileHeadStiffnessTerms(const ModelStore& store) {
   PileHeadStiffnessTerms t;
   const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
-  int condition = 0;
-  const int lc = store.Special.PileHeadStiffnessLoadCase;
-  if (lc >= 1 && lc <= std::min(store.LoadCases.Count, kMaxLoadCases))
-    condition = store.LoadCases(lc).Condition;
+  const int condition = PileHeadStiffnessCondition(store);
   for (int k = 1; k <= steps; ++k) {
     const PileHeadStiffnessEntry e = PileHeadStiffnessDisplayValues(
         store.SpecialResults.PileHeadStiffness, k, condition, store.Options.UnitSystem);

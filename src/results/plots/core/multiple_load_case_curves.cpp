@@ -190,14 +190,4 @@ std::string ExtremeMarkText(float value) {
   return WrittenNumber(value, "(G15.5E2)");
 }
 
-const char* MultipleLoadCaseTableFormat(int quantity) {
-  return quantity == kQuantityDeflection || quantity == kQuantityRotation ? "(ES15.4)" : "(F15.3)";
-}
-
-std::string ExtremeMarkText(float value, int, int) {
-  // A result's mark is its value: the tables' rounding of a residue to
-  // 0.000 does not make its mark a zero.
-  return ExtremeMarkText(value);
-}
-
 }  // namespace quelmar

@@ -86,11 +86,5 @@ inline constexpr const char* kSmallExtremeFormat = "(ES15.2)";
 // plainly for 0.0001 <= |value| < 0.1; below 0.0001 "(ES15.2)", so that no
 // value but zero reads as zero; a zero "0.0000", without a sign.
 std::string ExtremeMarkText(float value);
-// The same for a result of `quantity` in `unitSystem` (as charted): its
-// value decides, not the tabulated results' rounding of it.
-std::string ExtremeMarkText(float value, int quantity, int unitSystem);
-// The format those tables write a value of `quantity` with (unscaled,
-// in display units).
-const char* MultipleLoadCaseTableFormat(int quantity);
 
 }  // namespace quelmar

@@ -12,10 +12,7 @@ PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, i
   PileHeadCurve c;
   choice = std::clamp(choice, 1, kPileHeadCurveChoices);
   const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
-  int condition = 0;
-  const int lc = store.Special.PileHeadStiffnessLoadCase;
-  if (lc >= 1 && lc <= std::min(store.LoadCases.Count, kMaxLoadCases))
-    condition = store.LoadCases(lc).Condition;
+  const int condition = PileHeadStiffnessCondition(store);
   const bool byDeflection = choice == 1 || choice == 3;
   const bool shear = choice <= 2;
   c.X.push_back(0.0f);
@@ -44,16 +41,9 @@ std::string FailedIncrementsNote(const ModelStore& store) {
   const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
   const PileHeadStiffnessResults& t = store.SpecialResults.PileHeadStiffness;
   std::vector<int> failed;
-  bool unanalysed = false;
-  for (int k = 1; k <= steps; ++k) {
-    if (t.Status(k) == kRunStatusSuccessful) continue;
-    failed.push_back(k);
-    if (t.Status(k) == kRunStatusNone) unanalysed = true;
-  }
-  if (failed.empty()) return {};
-  return std::string(unanalysed ? "No result" : "Not converged") +
-         ", shown with no displacement: " + (failed.size() == 1 ? "increment " : "increments ") +
-         StepRangesText(failed) + " of " + std::to_string(steps) + ".";
+  for (int k = 1; k <= steps; ++k)
+    if (t.Status(k) != kRunStatusSuccessful) failed.push_back(k);
+  return UnconvergedStepsText(t.Status, failed, "shown with no displacement", "increment", steps);
 }
 
 std::string PileHeadRowLabel(int row) {

@@ -55,6 +55,26 @@ std::string StepRangesText(const std::vector<int>& steps) {
   return text;
 }
 
+std::string UnconvergedStepsText(const StepTable<int>& statuses, const std::vector<int>& failed,
+                                 std::string_view how, std::string_view noun, int count) {
+  // A step without a status was not analysed (a length that could not be
+  // meshed) or not kept (the project file holds one length step fewer than
+  // the run makes): it has no result, but it did not fail to converge.
+  std::vector<int> unconverged, unanalysed;
+  for (int k : failed) (statuses(k) == 0 ? unanalysed : unconverged).push_back(k);
+  std::string text;
+  const auto name = [&](std::string_view lead, const std::vector<int>& steps) {
+    if (steps.empty()) return;
+    if (!text.empty()) text += " ";
+    text += std::string(lead) + ", " + std::string(how) + ": " + std::string(noun) +
+            (steps.size() == 1 ? " " : "s ") + StepRangesText(steps) + " of " +
+            std::to_string(count) + ".";
+  };
+  name("Not converged", unconverged);
+  name("No result", unanalysed);
+  return text;
+}
+
 std::string FailedStepsNote(const ModelStore& store, int kind) {
   const SpecialAnalysisResults& t = store.SpecialResults;
   int count = 0;
@@ -71,17 +91,10 @@ std::string FailedStepsNote(const ModelStore& store, int kind) {
   }
   if (failed.empty()) return {};
   count = std::clamp(count, 0, kMaxSpecialSteps);
-  // A step without a status was not analysed (a length that could not be
-  // meshed) or not kept (the project file holds one length step fewer than
-  // the run makes): it has no result, but it did not fail to converge.
   const auto& statuses = kind == kSraResultsKind        ? t.StrengthReduction.Status
                          : kind == kPushoverResultsKind ? t.Pushover.Status
                                                         : t.LengthVariation.Status;
-  const bool unanalysed =
-      std::any_of(failed.begin(), failed.end(), [&](int k) { return statuses(k) == 0; });
-  return std::string(unanalysed ? "No result, not listed: " : "Not converged, not listed: ") +
-         (failed.size() == 1 ? "step " : "steps ") + StepRangesText(failed) + " of " +
-         std::to_string(count) + ".";
+  return UnconvergedStepsText(statuses, failed, "not listed", "step", count);
 }
 
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,

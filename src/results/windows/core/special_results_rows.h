@@ -4,6 +4,7 @@
 // step values and results in display units, the grid headings, the combo
 // entries and the texts when nothing converged.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/model_store.h"
@@ -35,6 +36,14 @@ SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTabl
 // Step numbers in increasing order as ranges of neighbours ("10 to 15",
 // "2, 5 and 7 to 9"); after four ranges the rest are counted ("and 3 more").
 std::string StepRangesText(const std::vector<int>& steps);
+
+// The sentences that name the steps (`noun`: "step", "increment") of a run
+// of `count` that gave no result: those that did not converge ("Not
+// converged, <how>: steps 10 to 15 of 15."), then those with no status at
+// all, which were not analysed or not kept by the file ("No result, <how>:
+// ..."); empty when there are none.
+std::string UnconvergedStepsText(const StepTable<int>& statuses, const std::vector<int>& failed,
+                                 std::string_view how, std::string_view noun, int count);
 
 // The note beside the grid naming the steps of the last run that did not
 // converge and so are not listed ("Not converged, not listed: steps 10 to

@@ -203,7 +203,8 @@ TEST(SpecialResultRows, FailedStepsNoteNamesTheStepsLeftOut) {
   }
   // A length without a status was not analysed, or not kept by the file
   // (which holds one length step fewer than the run makes): no result, but
-  // not said to have failed to converge.
+  // not said to have failed to converge, nor does it make the step that
+  // did fail read as one without a result.
   auto store = Project(kUnitsSI);
   LengthVariationResults& t = store->SpecialResults.LengthVariation;
   t.Range = {2, 10.0, 20.0};
@@ -211,7 +212,7 @@ TEST(SpecialResultRows, FailedStepsNoteNamesTheStepsLeftOut) {
   t.Status(2) = kOk;
   t.Status(3) = 0;
   EXPECT_EQ(FailedStepsNote(*store, kLengthVariationResultsKind),
-            "No result, not listed: steps 1 and 3 of 3.");
+            "Not converged, not listed: step 1 of 3. No result, not listed: step 3 of 3.");
 }
 
 TEST(SpecialResultRows, TextsPerAnalysis) {
