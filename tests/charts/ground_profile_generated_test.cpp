@@ -192,13 +192,26 @@ std::vector<ProfileTarget> NamedTargets() {
   return kept;
 }
 
+// The picture's pixels to a user unit up the profile, from the first
+// line drawn up or down.
+double PixelsPerUnitUp(const DisplayList& list, int height) {
+  for (const GrPrimitive& item : list.items)
+    if (item.kind == GrKind::kPolyline && item.user.size() == 2 &&
+        std::fabs(item.user[1].y - item.user[0].y) > 1e-3)
+      return std::fabs(item.device[1].y - item.device[0].y) * height /
+             std::fabs(item.user[1].y - item.user[0].y);
+  return 0.0;
+}
+
 constexpr int kShards = 16, kSeedsPerShard = 15;
+constexpr double kSectionKeepsAllPixels = 150.0;
 
 class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParamInterface<int> {};
 
 // At every size: every text at least at the legible size, every band seen,
 // every layer's number, every leader clear of its number, no number read
-// as a pile-head load's value, a section's text giving way from its end;
+// as a pile-head load's value, a section's text giving way from its end
+// and, without a CPT shown, whole where its section is 150 px or taller;
 // every layer's thickness on the pane of a 1366 x 768 window (also made a
 // little smaller) and maximised; on a 1024 x 640 screen and a narrow
 // window the thicknesses of the lowest layers beside the column give way
@@ -226,7 +239,16 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
       demand.wrapped = true;
       demand.kinds = false;
       demand.thickness = large ? 0.0 : std::numeric_limits<double>::infinity();
-      for (int i = 1; i <= store->Sections.Count; ++i) demand.sectionsSpared.insert(i);
+      // Without a CPT's curve beside it, a section of kSectionKeepsAllPixels
+      // or more keeps every dimension; its length may give way.
+      const double perUnit = PixelsPerUnitUp(picture.list, picture.height);
+      EXPECT_GT(perUnit, 0.0);
+      for (int i = 1; i <= store->Sections.Count; ++i) {
+        demand.lengthsSpared.insert(i);
+        if (g.cpt ||
+            store->Sections(i).Length * units.LengthToDisplay * perUnit < kSectionKeepsAllPixels)
+          demand.sectionsSpared.insert(i);
+      }
       const Held held = HeldTexts(picture.list);
       ExpectPromisedHeld(promised, held, nullptr, target.name, demand);
       if (!large) ExpectLowestThicknessesGiveWay(picture.list, promised);

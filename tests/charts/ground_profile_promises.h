@@ -104,6 +104,8 @@ struct Demand {
   // The sections (from 1) whose lines and length may be missing: those
   // too short on the picture to hold them.
   std::set<int> sectionsSpared;
+  // The sections (from 1) whose length (not their lines) may be missing.
+  std::set<int> lengthsSpared;
 };
 
 inline void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page,
@@ -149,7 +151,9 @@ inline void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* 
   };
   for (std::size_t i = 0; i < p.lengths.size(); ++i) {
     const std::string& length = p.lengths[i];
-    if (demand.sectionsSpared.count(static_cast<int>(i + 1))) continue;
+    if (demand.sectionsSpared.count(static_cast<int>(i + 1)) ||
+        demand.lengthsSpared.count(static_cast<int>(i + 1)))
+      continue;
     if (demand.sections && (!has(length) || written(length) < shared(length)))
       missing += " \"" + length + "\"";
   }

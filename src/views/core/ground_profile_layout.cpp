@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -628,11 +629,29 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
   for (std::size_t k = 0; k < versions.size(); ++k)
     if (!complete(versions[k]))
       for (const bool wrapped : {false, true}) tries.push_back({k, wrapped});
+  // Lines parted down the section may also wrap short of a curve or text
+  // that stands in the box: a dimension's value under its name fits the
+  // room between the pile and a CPT's qc curve.
+  std::vector<double> rights = {designRight, wideRight};
+  {
+    double digit = 0.0, h = 0.0;
+    g.Extent(font, "0", digit, h);
+    for (const GapBox& other : others) {
+      const double x = std::min(other.x1, other.x2) - BlankWidth(g, font) - digit;
+      if (std::max(other.y1, other.y2) > sectionBottom &&
+          std::min(other.y1, other.y2) < sectionTop && x > left + 4.0 * digit && x < designRight &&
+          std::none_of(rights.begin(), rights.end(),
+                       [&](double r) { return std::fabs(r - x) < 0.5 * digit; }))
+        rights.push_back(x);
+    }
+    std::sort(rights.begin() + 2, rights.end(), std::greater<double>());
+  }
   for (const auto& [index, wrapped] : tries)
     if (const auto& version = versions[index]; true)
-      for (const double right : {designRight, wideRight})
+      for (const double right : rights)
         for (const bool parted : {false, true})
           for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
+            if (!parted && right < designRight) continue;
             const ProfileFont scaled = font.Scaled(scale);
             const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
                          blank = BlankWidth(g, scaled);

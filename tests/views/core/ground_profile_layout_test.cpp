@@ -334,6 +334,35 @@ TEST(GroundProfileLayout, ABrokenDimensionKeepsItsValueUnderItsName) {
   EXPECT_GT(broken, 0);  // the table does break the line somewhere
 }
 
+TEST(GroundProfileLayout, SectionTextWrapsShortOfACurveInItsBox) {
+  // A CPT's qc curve runs down the whole section at x = 9, in the box from
+  // 0 to 18; right of it (from 10.8 on) no dimension fits. "Outer Diameter: 1.000 m" (23
+  // characters) is 9.66 wide even at the floor (0.35), so it fits left of
+  // the curve only broken into lines there: the value under its name, each
+  // line ending a blank short of the curve.
+  const WrappingGauge g;
+  const double curve = 9.0;
+  const SectionTextPlace p =
+      PlaceSectionText(g, kFont, 0.0, 18.0, 18.0, 0.0, -20.0,
+                       "Section: Pipe\rOuter Diameter: 1.000 m\rInner Diameter: 0.900 m", {},
+                       {{curve, 0.0, curve, -20.0}});
+  ASSERT_TRUE(p.shown);
+  std::string all;
+  for (const auto& runs : p.runs) {
+    const std::string line = LineText(runs);
+    all += line + "|";
+    double w = 0.0, h = 0.0;
+    g.Extent(p.font, line, w, h);
+    EXPECT_LE(p.left + w + BlankWidth(g, p.font), curve + 1e-9) << line;
+  }
+  EXPECT_NE(all.find("1.000 m"), std::string::npos) << all;
+  EXPECT_NE(all.find("0.900 m"), std::string::npos) << all;
+  EXPECT_NE(all.find("Diameter:"), std::string::npos) << all;
+  EXPECT_GE(p.left, 0.0);
+  EXPECT_LE(p.top, 0.0);
+  EXPECT_GE(p.lineTops.back() - LinePitch(g, p.font), -20.0);
+}
+
 TEST(GroundProfileLayout, LinesBesideADimensionLineStandInTheClearSpotNearestTheMiddle) {
   // Beside a line at x = 0 measuring 0 .. -20. A blank is 1.2, a
   // character 1.2 wide, a cell 2 high and the lines 2.2 apart at full
