@@ -33,13 +33,15 @@ TEST_F(KitGuiTest, TheFileNameLineEndsInsideItsBoxWithTheFileNameKept) {
   SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
   const std::string lead = "File Name: ";
   const std::string mark = Utf8ToKitText("\xE2\x80\xA6");
-  const std::string name = "pile-foundation.kvx";
-  const std::filesystem::path base = ProcessTempPath("quelmar_heading");
+  const std::filesystem::path base = ProcessTempPath("h");
   struct Case {
     std::size_t folderLength;  // 0: the base folder itself
+    std::string name;
     bool cut;
   };
-  for (const Case& c : {Case{164, true}, Case{0, false}}) {
+  // The short path is short under any temporary folder a test run is given.
+  for (const Case& c : {Case{164, "pile-foundation.kvx", true}, Case{0, "p.kvx", false}}) {
+    const std::string& name = c.name;
     std::filesystem::path folder = base;
     if (c.folderLength > 0) {
       const std::string start = (base / "f").string();
