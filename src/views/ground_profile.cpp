@@ -603,16 +603,29 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
       double digit = 0.0, h = 0.0;
       g.Extent(standard, "0", digit, h);
       const double apart = BlankWidth(g, standard) + kReadApartDigits * digit;
-      for (const GapBox& box : toeBox)
-        if (block.shown && MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0)) {
-          right = std::min(box.x1, box.x2) - apart;
-          block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
+      // (the same for a section's length written left of its line; a block
+      // refitted short of one is checked again against them all).
+      const auto clearOfBoxes = [&](const std::vector<std::vector<std::string>>& fitted) {
+        for (std::size_t pass = 0; pass <= toeBox.size() && block.shown; ++pass) {
+          const auto met = std::find_if(toeBox.begin(), toeBox.end(), [&](const GapBox& box) {
+            return MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0);
+          });
+          if (met == toeBox.end()) return;
+          right = std::min(right, std::min(met->x1, met->x2) - apart);
+          block = FitBandText(g, standard, left, right, blockTop, bottom, fitted, water);
         }
+        if (block.shown && std::any_of(toeBox.begin(), toeBox.end(), [&](const GapBox& box) {
+              return MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0);
+            }))
+          block = BandText{};
+      };
+      clearOfBoxes(versions);
       // A band that holds none of them keeps its layer's shortest version
       // (its name) on fewer lines, from a blank inside the band's left edge.
       if (!block.shown) {
         left = -H + W + BlankWidth(g, standard);
         block = FitBandText(g, standard, left, right, blockTop, bottom, {versions.back()}, water);
+        clearOfBoxes({versions.back()});
       }
       WriteBandText(g, left, right, block);
     }
@@ -774,6 +787,87 @@ void WriteFlat(const FlatPlace& place, const std::string& text) {
   IGrText(place.x, place.y, text);
 }
 
+// Where a section's length stands: along its own section where no layer
+// boundary or water line runs through it; smaller where the section is
+// short; else flat between its line and the pile (its number over its unit
+// where that room is narrow); else the same left of its line, where the
+// layer's text makes way for it (a one-section pile under many layers on a
+// small window has no other room); left out where it cannot stand inside
+// its section. `boxes` are those of a length left of its line.
+struct SectionLengthPlace {
+  TurnedPlace along;
+  FlatPlace flat;
+  FlatLinesPlace stacked;
+  std::vector<GapBox> boxes;
+};
+
+SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundProfileFrame& f,
+                                      float lengthFactor, const std::vector<double>& lines, int i,
+                                      float top, float bottom, const std::vector<GapBox>& others) {
+  const PileSection& section = v.Store.Sections(i);
+  const float H = f.HalfWidth;
+  const KitGauge g(f);
+  const ProfileFont font = StandardProfileFont(f);
+  const std::string number = FormatTrimmed(top - bottom, "(F6.2)"),
+                    unit = KitUnitLabel(v.Units.LengthLabel), length = number + " " + unit;
+  SectionLengthPlace place;
+  place.along = PlaceTurned(g, font, length, bottom, top, 0.5f * (top + bottom), lines);
+  if (place.along.shown) return place;
+  std::vector<GapBox> keepClear = others;
+  const double w = 0.1 * section.LineThickness;
+  keepClear.push_back({-w, top, w, bottom});
+  for (const GapBox& b : CptCurveBoxes(v, f)) keepClear.push_back(b);
+  // Left of its line it stays inside the layers' bands, off the water's
+  // symbol.
+  keepClear.push_back({-2.0f * H, top, -H + f.BandUnit, bottom});
+  const WaterMark water = WaterTableMarkOf(v.Store, f, lengthFactor);
+  keepClear.push_back({water.symbolLeft, water.symbolTop, water.symbolRight, water.symbolBottom});
+  for (const int side : {1, -1}) {
+    place.flat = PlaceFlatBeside(g, font, length, -0.15f * H, side, bottom, top, lines, keepClear);
+    if (place.flat.shown) {
+      if (side < 0) {
+        double tw = 0.0, th = 0.0;
+        g.Extent(place.flat.font, length, tw, th);
+        place.boxes.push_back(
+            {place.flat.x, place.flat.y + 0.5 * th, place.flat.x + tw, place.flat.y - 0.5 * th});
+      }
+      return place;
+    }
+    place.stacked =
+        PlaceLinesBeside(g, font, {number, unit}, -0.15f * H, side, bottom, top, lines, keepClear);
+    if (place.stacked.shown) {
+      if (side < 0) {
+        const std::string parts[] = {number, unit};
+        for (std::size_t k = 0; k < place.stacked.xs.size(); ++k) {
+          double tw = 0.0, th = 0.0;
+          g.Extent(place.stacked.font, parts[k], tw, th);
+          place.boxes.push_back({place.stacked.xs[k], place.stacked.ys[k] + 0.5 * th,
+                                 place.stacked.xs[k] + tw, place.stacked.ys[k] - 0.5 * th});
+        }
+      }
+      return place;
+    }
+  }
+  return place;
+}
+
+// The boxes of the section lengths that stand left of their lines, for the
+// layers' texts to make way for.
+std::vector<GapBox> SectionLengthBoxes(const ModelViewContext& v, const GroundProfileFrame& f,
+                                       float lengthFactor, const std::vector<GapBox>& others) {
+  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  std::vector<GapBox> boxes;
+  float top = f.TopLevel;
+  for (int i = 1; i <= SectionCount(v.Store); ++i) {
+    const float bottom = top - static_cast<float>(v.Store.Sections(i).Length) * lengthFactor;
+    const SectionLengthPlace place =
+        PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
+    boxes.insert(boxes.end(), place.boxes.begin(), place.boxes.end());
+    top = bottom;
+  }
+  return boxes;
+}
+
 void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& f,
                            float lengthFactor, const std::vector<SectionTextPlace>& texts,
                            const std::vector<GapBox>& others) {
@@ -785,7 +879,6 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
     const float bottom = top - static_cast<float>(section.Length) * lengthFactor;
-    const float middle = 0.5f * (top + bottom);
     UseColour(kDarkRed);
     IGrLineType(0);
     IGrLineWidth(2);
@@ -797,37 +890,23 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     SolidCircle(-0.15f * H, top, 0.0025f * H);
 
     UseColour(kDarkGrey);
-    // Along its own section where no layer boundary or water line runs
-    // through it; smaller where the section is short; else flat between
-    // its line and the pile; left out where it cannot stand inside its
-    // section.
+    const SectionLengthPlace place =
+        PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
     const std::string number = FormatTrimmed(top - bottom, "(F6.2)"),
                       unit = KitUnitLabel(v.Units.LengthLabel), length = number + " " + unit;
-    const TurnedPlace along =
-        PlaceTurned(g, StandardProfileFont(f), length, bottom, top, middle, lines);
-    if (along.shown) {
-      const double offset = TurnedTextOffset(g, along.font, 0.023f * H);
-      UseFont(along.font);
+    if (place.along.shown) {
+      const double offset = TurnedTextOffset(g, place.along.font, 0.023f * H);
+      UseFont(place.along.font);
       IGrTextAngle(90.0);
-      TextAt(-0.15f * H + offset, along.centre, length, 1);
+      TextAt(-0.15f * H + offset, place.along.centre, length, 1);
       IGrTextAngle(0.0);
-    } else {
-      std::vector<GapBox> keepClear = others;
-      const double w = 0.1 * section.LineThickness;
-      keepClear.push_back({-w, top, w, bottom});
-      const FlatPlace flat = PlaceFlatBeside(g, StandardProfileFont(f), length, -0.15f * H, 1,
-                                             bottom, top, lines, keepClear);
-      WriteFlat(flat, length);
-      // Where the room beside the line is too narrow for it, its number
-      // over its unit.
-      const FlatLinesPlace stacked =
-          flat.shown ? FlatLinesPlace{}
-                     : PlaceLinesBeside(g, StandardProfileFont(f), {number, unit}, -0.15f * H, 1,
-                                        bottom, top, lines, keepClear);
-      const std::string parts[] = {number, unit};
-      for (std::size_t k = 0; k < stacked.xs.size(); ++k)
-        WriteFlat({true, stacked.scale, stacked.font, stacked.xs[k], stacked.ys[k]}, parts[k]);
     }
+    WriteFlat(place.flat, length);
+    const std::string parts[] = {number, unit};
+    for (std::size_t k = 0; k < place.stacked.xs.size(); ++k)
+      WriteFlat(
+          {true, place.stacked.scale, place.stacked.font, place.stacked.xs[k], place.stacked.ys[k]},
+          parts[k]);
     StandardFont(f);
 
     const std::size_t k = static_cast<std::size_t>(i - 1);
@@ -1206,8 +1285,14 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     thickness = LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes, false);
     layerNumbers = LayOutLayerNumbers(v, f, lengthFactor, numberCeiling, thickness);
   }
+  // A section's length left of its line keeps the layers' texts clear of it.
+  std::vector<GapBox> namesClearOf = toeBox;
+  if (FlagOn(o.ShowPileLength)) {
+    const std::vector<GapBox> lengths = SectionLengthBoxes(v, f, lengthFactor, toeBox);
+    namesClearOf.insert(namesClearOf.end(), lengths.begin(), lengths.end());
+  }
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
-                 layerNumbers, toeBox);
+                 layerNumbers, namesClearOf);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.

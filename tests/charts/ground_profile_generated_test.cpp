@@ -212,6 +212,7 @@ class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParam
 // every layer's number, every leader clear of its number, no number read
 // as a pile-head load's value, a section's text giving way from its end
 // and, without a CPT shown, whole where its section is 150 px or taller;
+// the length of a pile of one section always;
 // every layer's thickness on the pane of a 1366 x 768 window (also made a
 // little smaller) and maximised; on a 1024 x 640 screen and a narrow
 // window the thicknesses of the lowest layers beside the column give way
@@ -243,8 +244,9 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
       // or more keeps every dimension; its length may give way.
       const double perUnit = PixelsPerUnitUp(picture.list, picture.height);
       EXPECT_GT(perUnit, 0.0);
+      // A pile of one section keeps its length; of more, a length may give way.
       for (int i = 1; i <= store->Sections.Count; ++i) {
-        demand.lengthsSpared.insert(i);
+        if (store->Sections.Count > 1) demand.lengthsSpared.insert(i);
         if (g.cpt ||
             store->Sections(i).Length * units.LengthToDisplay * perUnit < kSectionKeepsAllPixels)
           demand.sectionsSpared.insert(i);
