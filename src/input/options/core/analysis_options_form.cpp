@@ -131,32 +131,33 @@ NodeLoadRemeshReport ApplyAnalysisOptionsForm(const AnalysisOptionsForm& form, M
   return moved;
 }
 
+namespace {
+
+// Each field the dialog writes at once, paired with its place in the
+// snapshot: one list for taking and for restoring.
+template <class Store, class Snapshot, class Copy>
+void PairSnapshotFields(Store& store, Snapshot& snapshot, Copy copy) {
+  copy(store.Options.MeshGenerationMode, snapshot.MeshGenerationMode);
+  copy(store.Options.MeshDensity, snapshot.MeshDensity);
+  copy(store.Options.PileElementCount, snapshot.PileElementCount);
+  copy(store.PileLength, snapshot.PileLength);
+  copy(store.MinElementLength, snapshot.MinElementLength);
+  copy(store.MaxElementLength, snapshot.MaxElementLength);
+  copy(store.NodeDepths, snapshot.NodeDepths);
+  copy(store.PointLoads, snapshot.NodeLoads.PointLoads);
+  copy(store.DisplacementLoads, snapshot.NodeLoads.DisplacementLoads);
+  copy(store.LineLoads, snapshot.NodeLoads.LineLoads);
+  copy(store.Restraints, snapshot.NodeLoads.Restraints);
+}
+
+}  // namespace
+
 void TakeAnalysisOptionsSnapshot(const ModelStore& store, AnalysisOptionsSnapshot& snapshot) {
-  const AnalysisOptions& o = store.Options;
-  snapshot.MeshGenerationMode = o.MeshGenerationMode;
-  snapshot.MeshDensity = o.MeshDensity;
-  snapshot.PileElementCount = o.PileElementCount;
-  snapshot.PileLength = store.PileLength;
-  snapshot.MinElementLength = store.MinElementLength;
-  snapshot.MaxElementLength = store.MaxElementLength;
-  snapshot.NodeDepths = store.NodeDepths;
-  snapshot.NodeLoads = {store.PointLoads, store.DisplacementLoads, store.LineLoads,
-                        store.Restraints};
+  PairSnapshotFields(store, snapshot, [](const auto& from, auto& to) { to = from; });
 }
 
 void RestoreAnalysisOptionsSnapshot(const AnalysisOptionsSnapshot& snapshot, ModelStore& store) {
-  AnalysisOptions& o = store.Options;
-  o.MeshGenerationMode = snapshot.MeshGenerationMode;
-  o.MeshDensity = snapshot.MeshDensity;
-  o.PileElementCount = snapshot.PileElementCount;
-  store.PileLength = snapshot.PileLength;
-  store.MinElementLength = snapshot.MinElementLength;
-  store.MaxElementLength = snapshot.MaxElementLength;
-  store.NodeDepths = snapshot.NodeDepths;
-  store.PointLoads = snapshot.NodeLoads.PointLoads;
-  store.DisplacementLoads = snapshot.NodeLoads.DisplacementLoads;
-  store.LineLoads = snapshot.NodeLoads.LineLoads;
-  store.Restraints = snapshot.NodeLoads.Restraints;
+  PairSnapshotFields(store, snapshot, [](auto& to, const auto& from) { to = from; });
 }
 
 }  // namespace quelmar
