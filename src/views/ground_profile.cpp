@@ -794,12 +794,23 @@ void WriteFlat(const FlatPlace& place, const std::string& text) {
 // layer's text makes way for it (a one-section pile under many layers on a
 // small window has no other room); left out where it cannot stand inside
 // its section. `boxes` are those of a length left of its line.
+// Where none of these holds it, it stands along its line on a ground of
+// paper across the layer lines (`backed`), as a section's text does: a
+// length hides a short stretch of a line rather than give way.
 struct SectionLengthPlace {
   TurnedPlace along;
   FlatPlace flat;
   FlatLinesPlace stacked;
   std::vector<GapBox> boxes;
+  bool backed = false;
+  GapBox backing;
 };
+
+// How far a turned length stands off its dimension line: on a ground of
+// paper, a few pixels more, so that the ground stops short of the line.
+double SectionLengthOffset(const KitGauge& g, const ProfileFont& font, float H, bool backed) {
+  return TurnedTextOffset(g, font, 0.023f * H) + (backed ? 3.0 * g.PixelWidth() : 0.0);
+}
 
 SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundProfileFrame& f,
                                       float lengthFactor, const std::vector<double>& lines, int i,
@@ -848,7 +859,75 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
       return place;
     }
   }
+  // The ground stays a pixel inside the section's ends and their ticks.
+  const double inset = 3.0 * g.PixelHeight(), pad = 2.0 * g.PixelWidth();
+  place.along =
+      PlaceTurned(g, font, length, bottom + inset, top - inset, 0.5f * (top + bottom), {});
+  if (place.along.shown) {
+    place.backed = true;
+    double tw = 0.0, th = 0.0;
+    g.Extent(place.along.font, length, tw, th);
+    const double across = th / g.PixelHeight() * g.PixelWidth();
+    const double x = -0.15f * H + SectionLengthOffset(g, place.along.font, H, true);
+    const double half = 0.5 * TurnedLength(g, place.along.font, length);
+    place.backing = {-0.15f * H + 1.5 * g.PixelWidth(),
+                     place.along.centre + half + 2.0 * g.PixelHeight(), x + 0.5 * across + pad,
+                     place.along.centre - half - 2.0 * g.PixelHeight()};
+    return place;
+  }
+  // Flat towards the pile, else its number over its unit: the ground clear
+  // of the pile and stopping short of the dimension line (the text stands a
+  // few pixels off it).
+  keepClear.push_back({-w - pad, top, w + pad, bottom});
+  const double lineX = -0.15f * H;
+  struct Written {
+    std::string text;
+    double x, y;  // where it starts, its middle
+  };
+  const auto backed = [&](const std::vector<Written>& texts, const ProfileFont& used) {
+    GapBox box{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (const Written& t : texts) {
+      double tw = 0.0, th = 0.0;
+      g.Extent(used, t.text, tw, th);
+      box.x1 = std::min(box.x1, t.x - pad);
+      box.x2 = std::max(box.x2, t.x + tw + pad);
+      box.y1 = std::max(box.y1, t.y + 0.5 * th + 2.0 * g.PixelHeight());
+      box.y2 = std::min(box.y2, t.y - 0.5 * th - 2.0 * g.PixelHeight());
+    }
+    box.x1 = std::max(box.x1, -0.15f * H + 1.5 * g.PixelWidth());
+    place.backed = true;
+    place.backing = box;
+  };
+  place.flat =
+      PlaceFlatBeside(g, font, length, lineX, 1, bottom + inset, top - inset, {}, keepClear);
+  if (place.flat.shown) {
+    backed({{length, place.flat.x, place.flat.y}}, place.flat.font);
+    return place;
+  }
+  place.stacked = PlaceLinesBeside(g, font, {number, unit}, lineX, 1, bottom + inset, top - inset,
+                                   {}, keepClear);
+  if (place.stacked.shown)
+    backed({{number, place.stacked.xs[0], place.stacked.ys[0]},
+            {unit, place.stacked.xs[1], place.stacked.ys[1]}},
+           place.stacked.font);
   return place;
+}
+
+// The grounds of paper of the section lengths that stand on one.
+std::vector<GapBox> SectionLengthBackings(const ModelViewContext& v, const GroundProfileFrame& f,
+                                          float lengthFactor, const std::vector<GapBox>& others) {
+  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+  std::vector<GapBox> backings;
+  float top = f.TopLevel;
+  for (int i = 1; i <= SectionCount(v.Store); ++i) {
+    const float bottom = top - static_cast<float>(v.Store.Sections(i).Length) * lengthFactor;
+    const SectionLengthPlace place =
+        PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
+    if (place.backed) backings.push_back(place.backing);
+    top = bottom;
+  }
+  return backings;
 }
 
 // The boxes of the section lengths that stand left of their lines, for the
@@ -894,8 +973,13 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
         PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
     const std::string number = FormatTrimmed(top - bottom, "(F6.2)"),
                       unit = KitUnitLabel(v.Units.LengthLabel), length = number + " " + unit;
+    if (place.backed) {
+      UseColour(kWhite);
+      SolidRectangle(place.backing.x1, place.backing.y1, place.backing.x2, place.backing.y2);
+      UseColour(kDarkGrey);
+    }
     if (place.along.shown) {
-      const double offset = TurnedTextOffset(g, place.along.font, 0.023f * H);
+      const double offset = SectionLengthOffset(g, place.along.font, H, place.backed);
       UseFont(place.along.font);
       IGrTextAngle(90.0);
       TextAt(-0.15f * H + offset, place.along.centre, length, 1);
@@ -914,6 +998,12 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
       UseColour(section.Colour);
       IGrTextAlign(0);
       const SectionTextPlace& t = texts[k];
+      if (t.backed) {
+        // Its ground of paper hides the lines of the column it stands across.
+        UseColour(kWhite);
+        SolidRectangle(t.backing.x1, t.backing.y1, t.backing.x2, t.backing.y2);
+        UseColour(section.Colour);
+      }
       UseFont(t.font);
       const double pitch = LinePitch(g, t.font);
       UseFont(t.font);
@@ -1084,7 +1174,10 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
   }
 }
 
-void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor) {
+// The line stops at the grounds of paper of the section texts standing
+// across it (`backings`).
+void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float lengthFactor,
+                    const std::vector<GapBox>& backings) {
   const WaterMark m = WaterTableMarkOf(s, f, lengthFactor);
   const float yw = static_cast<float>(m.level);
   const float W = f.BandUnit, H = f.HalfWidth;
@@ -1092,7 +1185,7 @@ void DrawWaterTable(const ModelStore& s, const GroundProfileFrame& f, float leng
   UseColour(kWaterBlue);
   IGrLineType(2);
   IGrLineWidth(2);
-  Line(-H + W, yw, H - 0.1f * H, yw);
+  LineAround(-H + W, yw, H - 0.1f * H, yw, backings);
   IGrLineType(0);
   IGrLineWidth(1);
   SolidTriangle(xc + W, yw, xc + 0.905f * W, m.symbolTop, xc + 1.095f * W, m.symbolTop);
@@ -1344,7 +1437,15 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     StandardFont(f);
   }
   // 15. Water table.
-  if (FlagOn(o.ShowWaterTable)) DrawWaterTable(s, f, lengthFactor);
+  if (FlagOn(o.ShowWaterTable)) {
+    std::vector<GapBox> backings;
+    if (FlagOn(o.ShowPileLength)) {
+      backings = SectionLengthBackings(v, f, lengthFactor, toeBox);
+      for (const SectionTextPlace& t : sectionTexts)
+        if (t.shown && t.backed) backings.push_back(t.backing);
+    }
+    DrawWaterTable(s, f, lengthFactor, backings);
+  }
   IGrLineType(1);
   // 16. Pile mesh.
   if (FlagOn(o.ShowPileMesh)) DrawPileMesh(s, f, lengthFactor);

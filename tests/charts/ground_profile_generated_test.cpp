@@ -204,15 +204,18 @@ double PixelsPerUnitUp(const DisplayList& list, int height) {
 }
 
 constexpr int kShards = 16, kSeedsPerShard = 15;
-constexpr double kSectionKeepsAllPixels = 150.0;
+// Without a CPT's curve beside it, a section this tall on the screen keeps
+// every dimension; any section this tall keeps its length.
+constexpr double kSectionKeepsAllPixels = 60.0, kSectionKeepsLengthPixels = 40.0;
 
 class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParamInterface<int> {};
 
 // At every size: every text at least at the legible size, every band seen,
 // every layer's number, every leader clear of its number, no number read
 // as a pile-head load's value, a section's text giving way from its end
-// and, without a CPT shown, whole where its section is 150 px or taller;
-// the length of a pile of one section always;
+// and, without a CPT shown, whole where its section is 60 px or taller;
+// a section's length where the section is 40 px or taller, and the length
+// of a pile of one section always without a CPT shown;
 // every layer's thickness on the pane of a 1366 x 768 window (also made a
 // little smaller) and maximised; on a 1024 x 640 screen and a narrow
 // window the thicknesses of the lowest layers beside the column give way
@@ -240,16 +243,13 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
       demand.wrapped = true;
       demand.kinds = false;
       demand.thickness = large ? 0.0 : std::numeric_limits<double>::infinity();
-      // Without a CPT's curve beside it, a section of kSectionKeepsAllPixels
-      // or more keeps every dimension; its length may give way.
       const double perUnit = PixelsPerUnitUp(picture.list, picture.height);
       EXPECT_GT(perUnit, 0.0);
-      // A pile of one section keeps its length; of more, a length may give way.
       for (int i = 1; i <= store->Sections.Count; ++i) {
-        if (store->Sections.Count > 1) demand.lengthsSpared.insert(i);
-        if (g.cpt ||
-            store->Sections(i).Length * units.LengthToDisplay * perUnit < kSectionKeepsAllPixels)
-          demand.sectionsSpared.insert(i);
+        const double pixels = store->Sections(i).Length * units.LengthToDisplay * perUnit;
+        if ((store->Sections.Count > 1 || g.cpt) && pixels < kSectionKeepsLengthPixels)
+          demand.lengthsSpared.insert(i);
+        if (g.cpt || pixels < kSectionKeepsAllPixels) demand.dimensionsSpared.insert(i);
       }
       const Held held = HeldTexts(picture.list);
       ExpectPromisedHeld(promised, held, nullptr, target.name, demand);

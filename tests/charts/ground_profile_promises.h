@@ -106,6 +106,8 @@ struct Demand {
   std::set<int> sectionsSpared;
   // The sections (from 1) whose length (not their lines) may be missing.
   std::set<int> lengthsSpared;
+  // The sections (from 1) whose lines (not their length) may be missing.
+  std::set<int> dimensionsSpared;
 };
 
 inline void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* page,
@@ -127,7 +129,9 @@ inline void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* 
   std::size_t linesMissing = 0;
   for (std::size_t k = 0; k < p.sectionLines.size(); ++k) {
     const std::string& line = p.sectionLines[k];
-    if (demand.sectionsSpared.count(p.lineSection[k])) continue;
+    if (demand.sectionsSpared.count(p.lineSection[k]) ||
+        demand.dimensionsSpared.count(p.lineSection[k]))
+      continue;
     if (demand.sections && (demand.kinds || line.rfind("Section: ", 0) != 0) && !has(line)) {
       missingLines += " \"" + line + "\"";
       ++linesMissing;

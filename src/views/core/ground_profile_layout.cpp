@@ -646,113 +646,203 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
     }
     std::sort(rights.begin() + 2, rights.end(), std::greater<double>());
   }
-  for (const auto& [index, wrapped] : tries)
-    if (const auto& version = versions[index]; true)
-      for (const double right : rights)
-        for (const bool parted : {false, true})
-          for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
-            if (!parted && right < designRight) continue;
-            const ProfileFont scaled = font.Scaled(scale);
-            const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
-                         blank = BlankWidth(g, scaled);
-            double digit = 0.0, h = 0.0;
-            g.Extent(scaled, "0", digit, h);
-            TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
-            // Lines kept whole before any is broken.
-            if (!wrapped && runs.size() != version.size()) continue;
-            // Two dimensions to a line only where that line stays whole.
-            if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
-                  return l.find("   ") != std::string::npos;
-                }))
+  // The whole block on its ground of paper across the lines of the
+  // column: at the middle of the section, or the nearest place inside it
+  // clear of the other texts and the curve. Its ground
+  // keeps a clearance round the text and, round it, the others keep theirs.
+  const auto placeBacked = [&](const std::vector<std::string>& version, bool wrapped) {
+    // Only what stands beside the section is in the way.
+    std::vector<GapBox> near;
+    for (const GapBox& other : others)
+      if (std::max(other.y1, other.y2) > sectionBottom && std::min(other.y1, other.y2) < sectionTop)
+        near.push_back(other);
+    for (double scale : ScalesToTheFloor(g, font)) {
+      const ProfileFont scaled = font.Scaled(scale);
+      const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
+                   blank = BlankWidth(g, scaled);
+      double digit = 0.0, h = 0.0;
+      g.Extent(scaled, "0", digit, h);
+      const double padX = 0.5 * digit + blank, nudge = 0.01 * margin;
+      // From the box's left edge, or just right of a text or the curve, the
+      // block wrapped to the room left there.
+      std::vector<double> lefts = {left};
+      for (const GapBox& other : near) {
+        const double x = std::max(other.x1, other.x2) + padX + blank + nudge;
+        if (x > left && x < wideRight - 4.0 * digit &&
+            std::none_of(lefts.begin(), lefts.end(),
+                         [&](double l) { return std::fabs(l - x) < 0.5 * digit; }))
+          lefts.push_back(x);
+      }
+      std::sort(lefts.begin(), lefts.end());
+      for (const double x : lefts)
+        for (const double right : rights) {
+          if (right <= x + 4.0 * digit) continue;
+          TextLines runs = FittedBlockRuns(g, scaled, x, right, JoinLines(version));
+          if (!wrapped && runs.size() != version.size()) continue;
+          if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
+                return l.find("   ") != std::string::npos;
+              }))
+            continue;
+          const double widest = WidestLine(g, scaled, runs);
+          if (widest > LineRoom(g, scaled, x, right) + 1e-9) continue;
+          const double height = static_cast<double>(runs.size()) * pitch;
+          const double x1 = x - padX, x2 = x + widest + padX;
+          // The middle, or just clear of what is in the way across the
+          // block's width.
+          std::vector<double> tops = {middle, sectionTop - 2.0 * margin,
+                                      sectionBottom + height + 2.0 * margin};
+          for (const GapBox& other : near)
+            if (std::max(other.x1, other.x2) > x1 - blank &&
+                std::min(other.x1, other.x2) < x2 + blank) {
+              tops.push_back(std::min(other.y1, other.y2) - 2.0 * margin - nudge);
+              tops.push_back(std::max(other.y1, other.y2) + height + 2.0 * margin + nudge);
+            }
+          std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+            return std::fabs(a - middle) < std::fabs(b - middle);
+          });
+          for (double top : tops) {
+            if (top > sectionTop - 2.0 * margin + 1e-9 ||
+                top - height < sectionBottom + 2.0 * margin - 1e-9)
               continue;
-            const double height = static_cast<double>(runs.size()) * pitch;
-            const double widest = WidestLine(g, scaled, runs);
-            // Where the block may start along x: at its place, or just right of
-            // a text or curve in the way, inside its room.
-            std::vector<double> lefts = {left};
-            for (const GapBox& other : others) {
-              const double x = std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
-              if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
+            const GapBox ground{x1, top + margin, x2, top - height - margin};
+            if (MeetsAny(ground, near, blank, margin)) continue;
+            place.shown = true;
+            place.backed = true;
+            place.backing = ground;
+            place.scale = scale;
+            place.font = scaled;
+            place.left = x;
+            place.top = top;
+            place.lineTops.clear();
+            for (std::size_t i = 0; i < runs.size(); ++i)
+              place.lineTops.push_back(top - static_cast<double>(i) * pitch);
+            place.runs = std::move(runs);
+            place.boxes = {ground};
+            return true;
+          }
+        }
+    }
+    return false;
+  };
+  // A block on paper before any dimension is given up; a shorter one on
+  // paper where no room between the lines holds even that.
+  bool backedTried = false;
+  const auto tryBacked = [&](bool whole) {
+    backedTried = backedTried || whole;
+    for (const auto& [index, wrapped] : tries)
+      if (complete(versions[index]) == whole && placeBacked(versions[index], wrapped)) return true;
+    return false;
+  };
+  for (const auto& [index, wrapped] : tries) {
+    if (!backedTried && !complete(versions[index]) && tryBacked(true)) return place;
+    const auto& version = versions[index];
+    for (const double right : rights)
+      for (const bool parted : {false, true})
+        for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
+          if (!parted && right < designRight) continue;
+          const ProfileFont scaled = font.Scaled(scale);
+          const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
+                       blank = BlankWidth(g, scaled);
+          double digit = 0.0, h = 0.0;
+          g.Extent(scaled, "0", digit, h);
+          TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
+          // Lines kept whole before any is broken.
+          if (!wrapped && runs.size() != version.size()) continue;
+          // Two dimensions to a line only where that line stays whole.
+          if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
+                return l.find("   ") != std::string::npos;
+              }))
+            continue;
+          const double height = static_cast<double>(runs.size()) * pitch;
+          const double widest = WidestLine(g, scaled, runs);
+          // Where the block may start along x: at its place, or just right of
+          // a text or curve in the way, inside its room.
+          std::vector<double> lefts = {left};
+          for (const GapBox& other : others) {
+            const double x = std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
+            if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
+          }
+          std::sort(lefts.begin(), lefts.end());
+          std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
+          // Just below or just above a line that is in the way.
+          const double nudge = 0.01 * margin;
+          for (double y : crossings) {
+            tops.push_back(y - margin - nudge);
+            tops.push_back(y + height + margin + nudge);
+          }
+          std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+            return std::fabs(a - middle) < std::fabs(b - middle);
+          });
+          const auto take = [&](double x, const std::vector<double>& lineTops) {
+            place.shown = true;
+            place.scale = scale;
+            place.font = scaled;
+            place.left = x;
+            place.top = lineTops.front();
+            place.lineTops = lineTops;
+            place.runs = std::move(runs);
+            // The room of each run of lines one pitch apart.
+            for (std::size_t i = 0; i < lineTops.size(); ++i) {
+              const bool joined =
+                  i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) < 1e-9 * (1.0 + pitch);
+              if (joined)
+                place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
+              else
+                place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch, x + widest + digit,
+                                       lineTops[i] - pitch - 0.3 * pitch});
             }
-            std::sort(lefts.begin(), lefts.end());
-            std::vector<double> tops = {middle, sectionTop - margin,
-                                        sectionBottom + height + margin};
-            // Just below or just above a line that is in the way.
-            const double nudge = 0.01 * margin;
-            for (double y : crossings) {
-              tops.push_back(y - margin - nudge);
-              tops.push_back(y + height + margin + nudge);
-            }
-            std::sort(tops.begin(), tops.end(), [&](double a, double b) {
-              return std::fabs(a - middle) < std::fabs(b - middle);
-            });
-            const auto take = [&](double x, const std::vector<double>& lineTops) {
-              place.shown = true;
-              place.scale = scale;
-              place.font = scaled;
-              place.left = x;
-              place.top = lineTops.front();
-              place.lineTops = lineTops;
-              place.runs = std::move(runs);
-              // The room of each run of lines one pitch apart.
-              for (std::size_t i = 0; i < lineTops.size(); ++i) {
-                const bool joined = i > 0 && std::fabs(lineTops[i - 1] - pitch - lineTops[i]) <
-                                                 1e-9 * (1.0 + pitch);
-                if (joined)
-                  place.boxes.back().y2 = lineTops[i] - pitch - 0.3 * pitch;
-                else
-                  place.boxes.push_back({x - digit, lineTops[i] + 0.3 * pitch, x + widest + digit,
-                                         lineTops[i] - pitch - 0.3 * pitch});
+          };
+          // Whole, clear of every line across the column and every other text.
+          if (!parted)
+            for (double x : lefts)
+              for (double top : tops) {
+                if (top > sectionTop - margin + 1e-9 ||
+                    top - height < sectionBottom + margin - 1e-9)
+                  continue;
+                bool clear = true;
+                for (double y : crossings)
+                  if (y < top + margin && y > top - height - margin) clear = false;
+                const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
+                for (const GapBox& other : others)
+                  if (BoxesMeet(box, other, blank, margin)) clear = false;
+                if (!clear) continue;
+                std::vector<double> lineTops;
+                for (std::size_t i = 0; i < runs.size(); ++i)
+                  lineTops.push_back(top - static_cast<double>(i) * pitch);
+                take(x, lineTops);
+                return place;
               }
-            };
-            // Whole, clear of every line across the column and every other text.
-            if (!parted)
-              for (double x : lefts)
-                for (double top : tops) {
-                  if (top > sectionTop - margin + 1e-9 ||
-                      top - height < sectionBottom + margin - 1e-9)
-                    continue;
-                  bool clear = true;
-                  for (double y : crossings)
-                    if (y < top + margin && y > top - height - margin) clear = false;
-                  const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
-                  for (const GapBox& other : others)
-                    if (BoxesMeet(box, other, blank, margin)) clear = false;
-                  if (!clear) continue;
-                  std::vector<double> lineTops;
-                  for (std::size_t i = 0; i < runs.size(); ++i)
-                    lineTops.push_back(top - static_cast<double>(i) * pitch);
+          // Else its lines in order down the section, each stepping over the
+          // lines across the column that it meets (a section of many thin
+          // layers holds no block whole).
+          // A line alone between two lines of the column needs less room
+          // than a block: its cell's own leading keeps its ink off them,
+          // and two pixels more; a pixel more again where that fits (a
+          // line drawn between two rows of pixels takes both).
+          if (!parted) continue;
+          for (const double extra : {g.PixelHeight(), 0.0}) {
+            const double near = NearClearanceY(g, scaled) + extra;
+            std::vector<double> starts = {sectionTop - near};
+            for (double y : crossings) starts.push_back(y - near - 0.01 * near);
+            // From the top first: the lines then find the most room below.
+            std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
+            for (double x : lefts)
+              for (double start : starts) {
+                if (start > sectionTop - near + 1e-9) continue;
+                std::vector<double> lineTops;
+                if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
+                              x + widest + 0.5 * digit, crossings, others, blank,
+                              sectionBottom + near, lineTops) &&
+                    ValuesUnderTheirNames(runs, lineTops, pitch)) {
                   take(x, lineTops);
                   return place;
                 }
-            // Else its lines in order down the section, each stepping over the
-            // lines across the column that it meets (a section of many thin
-            // layers holds no block whole).
-            // A line alone between two lines of the column needs less room
-            // than a block: its cell's own leading keeps its ink off them,
-            // and two pixels more; a pixel more again where that fits (a
-            // line drawn between two rows of pixels takes both).
-            if (!parted) continue;
-            for (const double extra : {g.PixelHeight(), 0.0}) {
-              const double near = NearClearanceY(g, scaled) + extra;
-              std::vector<double> starts = {sectionTop - near};
-              for (double y : crossings) starts.push_back(y - near - 0.01 * near);
-              // From the top first: the lines then find the most room below.
-              std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
-              for (double x : lefts)
-                for (double start : starts) {
-                  if (start > sectionTop - near + 1e-9) continue;
-                  std::vector<double> lineTops;
-                  if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
-                                x + widest + 0.5 * digit, crossings, others, blank,
-                                sectionBottom + near, lineTops) &&
-                      ValuesUnderTheirNames(runs, lineTops, pitch)) {
-                    take(x, lineTops);
-                    return place;
-                  }
-                }
-            }
+              }
           }
+        }
+  }
+  if (!backedTried && tryBacked(true)) return place;
+  tryBacked(false);
   return place;
 }
 

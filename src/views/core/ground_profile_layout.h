@@ -236,6 +236,12 @@ bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, d
 // cell between them); smaller, down to the floor size itself, then with
 // fewer lines, where the section is too short. `boxes` is the room it takes
 // (one box for each run of lines that stand together).
+// Before a dimension is given up, the block stands whole across the lines
+// of the column on a ground of paper (`backed`, `backing`): lines the text
+// stands on are read as underlines, a block parted over many thin layers
+// is hard to read as one, and losing a dimension is worse than hiding a
+// stretch of a layer's line or of the water's line beside the pile (each
+// shows left of the pile and right of the block).
 struct SectionTextPlace {
   bool shown = false;
   double scale = 1.0;
@@ -244,6 +250,8 @@ struct SectionTextPlace {
   std::vector<double> lineTops;
   TextLines runs;
   std::vector<GapBox> boxes;
+  bool backed = false;
+  GapBox backing;
 };
 
 // The versions of a section's text, from all its lines down: its

@@ -234,6 +234,69 @@ TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
   EXPECT_GE(bottom, -20.0);
 }
 
+TEST(GroundProfileLayout, ASectionTextStandsWholeOnPaperBeforeADimensionGivesWay) {
+  // An H section's five lines in a section from 0 down, layer lines every
+  // 1.0: no line fits between two of them even at the floor (its 0.7 cell
+  // and 0.26 each side make 1.22), so the text either stands whole on its
+  // ground of paper across them or gives dimensions up. Five lines at 0.7
+  // take 5 x 1.6 = 8 and two clearances each side 3.76: 11.76.
+  struct Case {
+    const char* what;
+    double bottom;
+    std::vector<double> lines;
+    std::vector<GapBox> others;
+    bool backed;
+    std::size_t dimensions;  // of four
+  };
+  std::vector<double> every;
+  for (double y = -1.0; y > -14.5; y -= 1.0) every.push_back(y);
+  const Case cases[] = {
+      {"thin layers all down the section", -12.0, every, {}, true, 4},
+      {"a text in the way at the middle", -14.0, every, {{0.0, -6.0, 30.0, -8.0}}, true, 4},
+      {"a gap between the lines holds it", -12.0, {-1.0}, {}, false, 4},
+      // Two dimensions to a line, three lines: 6.96 at 0.7.
+      {"two dimensions to a line on paper", -7.0, every, {}, true, 4},
+      // Even two lines at the floor take 1.8 and 2.08 of clearances; the
+      // first dimension alone on paper at the floor: 0.9 + 2.08 <= 3.
+      {"too short for more than one dimension", -3.0, every, {}, true, 1},
+  };
+  const RuleGauge g;
+  const std::string text =
+      "Section: H Section\rPile Width: 0.4 m\rPile Height: 0.5 m\rWeb Thk: 0.02 m\r"
+      "Flange Thk: 0.03 m";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SectionTextPlace p =
+        PlaceSectionText(g, kFont, 0.0, 60.0, 60.0, 0.0, c.bottom, text, c.lines, c.others);
+    ASSERT_TRUE(p.shown);
+    EXPECT_EQ(p.backed, c.backed);
+    std::string all;
+    for (const auto& runs : p.runs) all += LineText(runs) + "|";
+    std::size_t kept = 0;
+    for (const char* d :
+         {"Pile Width: 0.4 m", "Pile Height: 0.5 m", "Web Thk: 0.02 m", "Flange Thk: 0.03 m"})
+      if (all.find(d) != std::string::npos) ++kept;
+    EXPECT_EQ(kept, c.dimensions) << all;
+    if (!p.backed) continue;
+    // The ground inside the section, round every line with a clearance,
+    // and clear of the other texts.
+    const GapBox& b = p.backing;
+    EXPECT_LE(b.y1, 0.0);
+    EXPECT_GE(b.y2, c.bottom);
+    const double pitch = LinePitch(g, p.font), margin = ClearanceY(g, p.font);
+    for (std::size_t i = 0; i < p.runs.size(); ++i) {
+      double w = 0.0, h = 0.0;
+      g.Extent(p.font, LineText(p.runs[i]), w, h);
+      EXPECT_GE(b.y1, p.lineTops[i] + margin - 1e-9);
+      EXPECT_LE(b.y2, p.lineTops[i] - pitch - margin + 1e-9);
+      EXPECT_LT(b.x1, p.left);
+      EXPECT_GT(b.x2, p.left + w);
+    }
+    EXPECT_FALSE(MeetsAny(b, c.others, 0.0, 0.0));
+    ASSERT_EQ(p.boxes.size(), 1u);
+  }
+}
+
 TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) {
   // A section from 0 to -6.8 that a layer boundary at -3.4 cuts in two:
   // no block of two lines fits whole in either half even at 0.6 (2 x 1.4
