@@ -879,7 +879,7 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   // of the pile and stopping short of the dimension line (the text stands a
   // few pixels off it).
   keepClear.push_back({-w - pad, top, w + pad, bottom});
-  const double lineX = -0.15f * H;
+  const double lineX = -0.15f * H + g.PixelWidth();
   struct Written {
     std::string text;
     double x, y;  // where it starts, its middle
@@ -895,7 +895,7 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
       box.y1 = std::max(box.y1, t.y + 0.5 * th + 2.0 * g.PixelHeight());
       box.y2 = std::min(box.y2, t.y - 0.5 * th - 2.0 * g.PixelHeight());
     }
-    box.x1 = std::max(box.x1, -0.15f * H + 1.5 * g.PixelWidth());
+    box.x1 = std::max(box.x1, lineX);
     place.backed = true;
     place.backing = box;
   };

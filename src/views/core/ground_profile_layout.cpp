@@ -663,6 +663,9 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
       double digit = 0.0, h = 0.0;
       g.Extent(scaled, "0", digit, h);
       const double padX = 0.5 * digit + blank, nudge = 0.01 * margin;
+      // The ground stays a pixel inside its section: the grounds of two
+      // sections never meet.
+      const double inside = margin + g.PixelHeight();
       // From the box's left edge, or just right of a text or the curve, the
       // block wrapped to the room left there.
       std::vector<double> lefts = {left};
@@ -689,8 +692,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
           const double x1 = x - padX, x2 = x + widest + padX;
           // The middle, or just clear of what is in the way across the
           // block's width.
-          std::vector<double> tops = {middle, sectionTop - 2.0 * margin,
-                                      sectionBottom + height + 2.0 * margin};
+          std::vector<double> tops = {middle, sectionTop - inside, sectionBottom + height + inside};
           for (const GapBox& other : near)
             if (std::max(other.x1, other.x2) > x1 - blank &&
                 std::min(other.x1, other.x2) < x2 + blank) {
@@ -701,8 +703,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
             return std::fabs(a - middle) < std::fabs(b - middle);
           });
           for (double top : tops) {
-            if (top > sectionTop - 2.0 * margin + 1e-9 ||
-                top - height < sectionBottom + 2.0 * margin - 1e-9)
+            if (top > sectionTop - inside + 1e-9 || top - height < sectionBottom + inside - 1e-9)
               continue;
             const GapBox ground{x1, top + margin, x2, top - height - margin};
             if (MeetsAny(ground, near, blank, margin)) continue;
@@ -726,15 +727,15 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
   };
   // A block on paper before any dimension is given up; a shorter one on
   // paper where no room between the lines holds even that.
-  bool backedTried = false;
   const auto tryBacked = [&](bool whole) {
-    backedTried = backedTried || whole;
     for (const auto& [index, wrapped] : tries)
       if (complete(versions[index]) == whole && placeBacked(versions[index], wrapped)) return true;
     return false;
   };
-  for (const auto& [index, wrapped] : tries) {
-    if (!backedTried && !complete(versions[index]) && tryBacked(true)) return place;
+  // One try of a version: whole at its place, else its lines flowing down
+  // the section a pixel more than the near clearance off each line across
+  // it (`touching`: or just the near clearance).
+  const auto attempt = [&](std::size_t index, bool wrapped, bool touching) {
     const auto& version = versions[index];
     for (const double right : rights)
       for (const bool parted : {false, true})
@@ -810,7 +811,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
                 for (std::size_t i = 0; i < runs.size(); ++i)
                   lineTops.push_back(top - static_cast<double>(i) * pitch);
                 take(x, lineTops);
-                return place;
+                return true;
               }
           // Else its lines in order down the section, each stepping over the
           // lines across the column that it meets (a section of many thin
@@ -820,7 +821,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
           // and two pixels more; a pixel more again where that fits (a
           // line drawn between two rows of pixels takes both).
           if (!parted) continue;
-          for (const double extra : {g.PixelHeight(), 0.0}) {
+          for (const double extra : {touching ? 0.0 : g.PixelHeight()}) {
             const double near = NearClearanceY(g, scaled) + extra;
             std::vector<double> starts = {sectionTop - near};
             for (double y : crossings) starts.push_back(y - near - 0.01 * near);
@@ -835,13 +836,24 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
                               sectionBottom + near, lineTops) &&
                     ValuesUnderTheirNames(runs, lineTops, pitch)) {
                   take(x, lineTops);
-                  return place;
+                  return true;
                 }
               }
           }
         }
-  }
-  if (!backedTried && tryBacked(true)) return place;
+    return false;
+  };
+  // Every dimension: whole or flowing between the lines, else whole on
+  // paper, else flowing closer to the lines; then the shorter versions.
+  for (const auto& [index, wrapped] : tries)
+    if (complete(versions[index]) && attempt(index, wrapped, false)) return place;
+  if (tryBacked(true)) return place;
+  for (const auto& [index, wrapped] : tries)
+    if (complete(versions[index]) && attempt(index, wrapped, true)) return place;
+  for (const auto& [index, wrapped] : tries)
+    if (!complete(versions[index]) &&
+        (attempt(index, wrapped, false) || attempt(index, wrapped, true)))
+      return place;
   tryBacked(false);
   return place;
 }
@@ -895,7 +907,9 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
     const double blank = BlankWidth(g, scaled), margin = NearClearanceY(g, scaled);
     double at = middle;
     if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
-    const double from = side < 0 ? lineX - blank - w : lineX + blank;
+    // A blank off the line, and a few pixels however small the font.
+    const double gap = std::max(blank, 3.0 * g.PixelWidth());
+    const double from = side < 0 ? lineX - gap - w : lineX + gap;
     if (MeetsAny({from, at + 0.5 * h, from + w, at - 0.5 * h}, others, blank, margin)) continue;
     place.shown = true;
     place.scale = s;

@@ -241,7 +241,10 @@ bool MeetsAny(const GapBox& box, const std::vector<GapBox>& others, double dx, d
 // stands on are read as underlines, a block parted over many thin layers
 // is hard to read as one, and losing a dimension is worse than hiding a
 // stretch of a layer's line or of the water's line beside the pile (each
-// shows left of the pile and right of the block).
+// shows left of the pile and right of the block). Lines flowing down the
+// section keep a pixel more than the near clearance off the lines across
+// it; only where neither that nor the paper holds every dimension do they
+// come closer.
 struct SectionTextPlace {
   bool shown = false;
   double scale = 1.0;

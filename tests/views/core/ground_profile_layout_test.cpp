@@ -298,11 +298,12 @@ TEST(GroundProfileLayout, ASectionTextStandsWholeOnPaperBeforeADimensionGivesWay
 }
 
 TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) {
-  // A section from 0 to -6.8 that a layer boundary at -3.4 cuts in two:
+  // A section from 0 to -7.2 that a layer boundary at -3.6 cuts in two:
   // no block of two lines fits whole in either half even at 0.6 (2 x 1.4
-  // + 2 x 0.82 = 4.44 > 3.4), so the lines flow one to a half. A line
-  // takes its cell (2) and the near clearance (0.65) each side: 3.3 <= 3.4
-  // at full size (its pitch, 2.2, would need 3.5 and a smaller size).
+  // + 2 x 0.82 = 4.44 > 3.6), so the lines flow one to a half. A line
+  // takes its cell (2), the near clearance (0.65) and a pixel (0.1) each
+  // side: 3.5 <= 3.6 at full size (its pitch, 2.2, would need 3.7 and a
+  // smaller size).
   struct Case {
     const char* what;
     double bottom;
@@ -311,11 +312,11 @@ TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) 
     double scale;
   };
   const Case cases[] = {
-      {"a line to each half, at full size", -6.8, {-3.4}, true, 1.0},
-      // 0.9: a 1.8 cell and 0.59 each side, 2.98 <= 3.2.
+      {"a line to each half, at full size", -7.2, {-3.6}, true, 1.0},
+      // 0.9: a 1.8 cell and 0.69 each side, 3.18 <= 3.2.
       {"halves too short for full size: smaller", -6.4, {-3.2}, true, 0.9},
-      // 0.6: 1.2 + 2 x 0.41 = 2.02 > 1.5; at the floor (7 of the cell's 20
-      // pixels, 0.35): 0.7 + 2 x 0.26 = 1.22.
+      // 0.6: 1.2 + 2 x 0.51 = 2.22 > 1.5; at the floor (7 of the cell's 20
+      // pixels, 0.35): 0.7 + 2 x 0.36 = 1.42.
       {"halves too short even at 0.6: at the floor", -3.0, {-1.5}, true, 0.35},
   };
   const RuleGauge g;
@@ -328,7 +329,7 @@ TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) 
     EXPECT_DOUBLE_EQ(p.scale, c.scale);
     ASSERT_EQ(p.lineTops.size(), 2u);
     const double cell = kFont.height * 100.0 * p.scale;
-    const double near = NearClearanceY(g, p.font);
+    const double near = NearClearanceY(g, p.font) + g.PixelHeight();
     for (double top : p.lineTops) {
       EXPECT_LE(top, -near + 1e-9);
       EXPECT_GE(top - cell, c.bottom + near - 1e-9);
