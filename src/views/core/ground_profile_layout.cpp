@@ -480,11 +480,12 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 // The name's words from `top` down in `font`, as FlowBandName lays them;
-// false where they run past the band's bottom.
+// false where they run past the band's bottom, or where a line would move
+// under a text its words stand beside and `stepOver` is not given.
 bool FlowWords(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                double top, double bottom, const std::vector<std::string>& words,
                const WaterMark* water, const std::vector<GapBox>& others, double apart,
-               BandText& t) {
+               bool stepOver, BandText& t) {
   const double pitch = LinePitch(g, font), cell = font.height * g.UnitsUp();
   const double margin = ClearanceY(g, font), near = NearClearanceY(g, font);
   const double blank = BlankWidth(g, font), inside = blank + 3.0 * g.PixelWidth();
@@ -528,7 +529,7 @@ bool FlowWords(const ProfileTextGauge& g, const ProfileFont& font, double left, 
     }
     if (taken == next) {
       // Nothing in the way: a word wider than the box fits on no line.
-      if (!(under < y)) return false;
+      if (!(under < y) || (!stepOver && !t.runs.empty())) return false;
       y = under - 0.01 * near;
       continue;
     }
@@ -546,15 +547,19 @@ BandText FlowBandName(const ProfileTextGauge& g, const ProfileFont& font, double
                       double top, double bottom, const std::string& name, const WaterMark* water,
                       const std::vector<GapBox>& others, double apart) {
   const std::vector<std::string> words = Words(name);
-  for (double scale : NameScales(g, font)) {
-    BandText t;
-    t.font = font.Scaled(scale);
-    if (!FlowWords(g, t.font, left, right, top, bottom, words, water, others, apart, t)) continue;
-    t.shown = true;
-    t.scale = scale;
-    t.pitch = LinePitch(g, t.font);
-    return t;
-  }
+  // A name read in one piece first, at any size; only then one whose
+  // lines stand on either side of another text.
+  for (const bool stepOver : {false, true})
+    for (double scale : NameScales(g, font)) {
+      BandText t;
+      t.font = font.Scaled(scale);
+      if (!FlowWords(g, t.font, left, right, top, bottom, words, water, others, apart, stepOver, t))
+        continue;
+      t.shown = true;
+      t.scale = scale;
+      t.pitch = LinePitch(g, t.font);
+      return t;
+    }
   return {};
 }
 

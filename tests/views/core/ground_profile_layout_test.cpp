@@ -187,8 +187,9 @@ TEST(GroundProfileLayout, AWaterLineInAShortBandSplitsTheBlockBeforeLinesAreGive
 
 // A name no version of its block holds flows down its band: a line ends
 // `apart` short of a number its cell meets and the rest go on at full
-// width; a line with no room for a word moves under what is in its way, or
-// just under the water's line; the last line needs only its cell above
+// width; a line with no room for a word moves under what is in its way
+// (after the name's first line only where no size keeps it in one piece),
+// or just under the water's line; the last line needs only its cell above
 // the clearance; smaller down to the floor, and nowhere past it.
 // At full size a character is 1.2 wide and a line 2 high, 2.2 apart; a line
 // ends 1.5 inside the box (a blank and three pixels), the clearance off the
@@ -205,8 +206,10 @@ TEST(GroundProfileLayout, ANameFlowsRoundWhatStandsInItsBand) {
     double scale;
     std::vector<std::string> lines;
     std::vector<double> tops;
+    double cell = 0.02;  // the font's cell
   };
   const std::string name = "Name: grey silty clay with sand";  // 37.2 wide
+  const std::string longer = "Name: grey silty clay with sand and gravel";
   const Case cases[] = {
       {"whole on one line", 40.0, 10.0, name, {}, 1.0, true, 1.0, {name}, {0.0}},
       // "Name: grey silty" would reach 19.2, past 20 - 4.
@@ -231,6 +234,32 @@ TEST(GroundProfileLayout, ANameFlowsRoundWhatStandsInItsBand) {
        1.0,
        {name},
        {-3.65 - 0.0065}},
+      // At full size a number under its first line leaves its second no
+      // room; at 0.7 it is one line, 35.3 wide, and its cell clear of it.
+      {"in one piece smaller rather than on either side of a number",
+       40.0,
+       20.0,
+       longer,
+       {{3.0, -3.0, 30.0, -3.5}},
+       1.0,
+       true,
+       0.7,
+       {longer},
+       {0.0}},
+      // A font at the floor (7 px: a character 0.42 wide, lines 0.9
+      // apart): the number leaves the second line no room at any size, and
+      // "beds" goes under it, 0.26 clear.
+      {"on either side of a number where no size keeps it in one piece",
+       20.0,
+       4.0,
+       longer + " beds",
+       {{3.0, -1.2, 10.0, -1.6}},
+       1.0,
+       true,
+       1.0,
+       {longer, "beds"},
+       {0.0, -1.86 - 0.0026},
+       0.007},
       // The water at -1 is within 1.75 (half the cell, the near clearance
       // and a pixel) of the line's middle: the line's middle goes 1.75
       // under it.
@@ -261,14 +290,15 @@ TEST(GroundProfileLayout, ANameFlowsRoundWhatStandsInItsBand) {
     water.symbolRight = 52.0;
     water.symbolBottom = c.water - 0.4;
     water.symbolTop = c.water + 0.6;
-    const BandText t =
-        FlowBandName(g, kFont, 0.0, c.right, 0.0, -c.band, c.name, &water, c.others, 4.0);
-    ASSERT_EQ(t.shown, c.shown);
-    if (!c.shown) continue;
+    const BandText t = FlowBandName(g, {c.cell, c.cell}, 0.0, c.right, 0.0, -c.band, c.name, &water,
+                                    c.others, 4.0);
+    EXPECT_EQ(t.shown, c.shown);
+    if (!t.shown || !c.shown) continue;
     EXPECT_DOUBLE_EQ(t.scale, c.scale);
     EXPECT_DOUBLE_EQ(t.pitch, LinePitch(g, t.font));
-    ASSERT_EQ(t.runs.size(), c.lines.size());
-    ASSERT_EQ(t.lineTops.size(), c.tops.size());
+    EXPECT_EQ(t.runs.size(), c.lines.size());
+    EXPECT_EQ(t.lineTops.size(), c.tops.size());
+    if (t.runs.size() != c.lines.size() || t.lineTops.size() != c.tops.size()) continue;
     for (std::size_t k = 0; k < c.lines.size(); ++k) {
       EXPECT_EQ(LineText(t.runs[k]), c.lines[k]);
       EXPECT_NEAR(t.lineTops[k], c.tops[k], 1e-9);
