@@ -627,6 +627,13 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
         block = FitBandText(g, standard, left, right, blockTop, bottom, {versions.back()}, water);
         clearOfBoxes({versions.back()});
       }
+      // Nor that: the name flows down the band, each line only as short as
+      // what stands beside it needs, down to the floor.
+      if (!block.shown && name) {
+        right = 0.15f * -H;
+        block = FlowBandName(g, standard, left, right, blockTop, bottom, nameLine, water, toeBox,
+                             apart);
+      }
       WriteBandText(g, left, right, block);
     }
     if (name)

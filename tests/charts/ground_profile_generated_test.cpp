@@ -207,12 +207,18 @@ constexpr int kShards = 16, kSeedsPerShard = 15;
 // Without a CPT's curve beside it, a section this tall on the screen keeps
 // every dimension; any section this tall keeps its length.
 constexpr double kSectionKeepsAllPixels = 60.0, kSectionKeepsLengthPixels = 40.0;
+// A band five lines of the floor size high (six with the water's line in
+// it) keeps its layer's name. Four do not hold one of 64 characters on the
+// narrowest pane: it takes three lines there at the floor, and with the
+// clearances above and below them that is more than four lines high.
+constexpr double kNameFloorLines = 5.0;
 
 class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParamInterface<int> {};
 
 // At every size: every text at least at the legible size, every band seen,
-// every layer's number, every leader clear of its number, no number read
-// as a pile-head load's value, a section's text giving way from its end
+// every layer's name where its band has room for it, every layer's number,
+// every leader clear of its number, no number read as a pile-head load's
+// value, a section's text giving way from its end
 // and, without a CPT shown, whole where its section is 60 px or taller;
 // a section's length where the section is 40 px or taller, and the length
 // of a pile of one section always without a CPT shown;
@@ -260,6 +266,7 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
           EXPECT_GE(item.font.cellHeight * picture.height, kProfileTextFloorPixels - 1e-6)
               << "\"" << item.text << "\"";
       ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
+      ExpectNamesHeld(picture.list, picture.height, *store, 1.0, kNameFloorLines);
       ExpectLeadersClearOfNumbers(picture.list, picture.width, picture.height);
       ExpectLoadsReadAlone(picture.list, picture.width, picture.height);
       if (failures() > before)

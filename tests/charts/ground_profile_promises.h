@@ -343,9 +343,10 @@ inline void ExpectTextsOffLines(const DisplayList& list, int width, int height,
 // the line).
 // A name may be broken over lines, or written smaller, but never given up
 // while there is that room. `device` is the picture's pixels to a device
-// pixel (a point on the page).
+// pixel (a point on the page); `lines` the floor lines a band without the
+// water needs (more than four where a long name takes three lines).
 inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStore& s,
-                            double device = 1.0) {
+                            double device = 1.0, double lines = 4.0) {
   std::vector<double> pixels;
   for (const GrPrimitive& item : list.items) {
     if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
@@ -362,7 +363,7 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
   for (int k = 1; k <= s.Layers.Count; ++k) {
     const double bottom = top + s.Layers(k).Thickness;
     const bool watered = water > top && water <= bottom;
-    const double needed = (watered ? 5.0 : 4.0) * kProfileTextFloorPixels * device;
+    const double needed = (watered ? lines + 1.0 : lines) * kProfileTextFloorPixels * device;
     const std::string name = "Name: " + s.MaterialSets(k).Name.Trimmed() + " ";
     if (pixels[static_cast<std::size_t>(k - 1)] >= needed)
       EXPECT_NE(flowing.find(name), std::string::npos)

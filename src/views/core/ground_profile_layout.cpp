@@ -459,7 +459,109 @@ BlockPlan PlanBandBlock(const ProfileTextGauge& g, const ProfileFont& font, doub
   return plan;
 }
 
+// The legible steps and then the floor itself: a layer's name is left out
+// only where it does not fit even there.
+std::vector<double> NameScales(const ProfileTextGauge& g, const ProfileFont& font) {
+  std::vector<double> scales = LegibleScales(g, font);
+  const double pixels = font.height * g.AreaPixelsHigh();
+  if (!scales.empty() && pixels > 0.0 && scales.back() * pixels > kProfileTextFloorPixels)
+    scales.push_back(kProfileTextFloorPixels / pixels);
+  return scales;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t at = std::min(text.find(' ', from), text.size());
+    if (at > from) words.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  return words;
+}
+
+// The name's words from `top` down in `font`, as FlowBandName lays them;
+// false where they run past the band's bottom, or where a line would move
+// under a text its words stand beside and `stepOver` is not given.
+bool FlowWords(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+               double top, double bottom, const std::vector<std::string>& words,
+               const WaterMark* water, const std::vector<GapBox>& others, double apart,
+               bool stepOver, BandText& t) {
+  const double pitch = LinePitch(g, font), cell = font.height * g.UnitsUp();
+  const double margin = ClearanceY(g, font), near = NearClearanceY(g, font);
+  const double blank = BlankWidth(g, font), inside = blank + 3.0 * g.PixelWidth();
+  // As in a block: the water's two-pixel line keeps the near clearance off
+  // a line's ink, which stays within half the cell round its middle.
+  const double reach = 0.5 * cell + near + g.PixelHeight();
+  t.runs.clear();
+  t.lineTops.clear();
+  bool underWater = water == nullptr;
+  double y = top;
+  for (std::size_t next = 0; next < words.size();) {
+    if (!underWater && y - 0.5 * cell - reach < water->level) {
+      underWater = true;
+      if (y - 0.5 * cell + reach > water->level) y = water->level - reach + 0.5 * cell;
+    }
+    if (y - cell < bottom + margin) return false;
+    // The line ends inside the box, a blank short of the water's symbol and
+    // `apart` short of the texts its cell (and the leading under it)
+    // meets; where that leaves no room for a word, it moves under them.
+    const double full = right - inside;
+    double end = full, under = y;
+    const auto narrow = [&](const GapBox& b, double gap) {
+      const double x1 = std::min(b.x1, b.x2);
+      const double y1 = std::min(b.y1, b.y2), y2 = std::max(b.y1, b.y2);
+      if (x1 - gap >= full || !(y - pitch < y2 + near && y1 < y + near)) return;
+      end = std::min(end, x1 - gap);
+      under = std::min(under, y1 - near);
+    };
+    for (const GapBox& b : others) narrow(b, apart);
+    if (water != nullptr)
+      narrow({water->symbolLeft, water->symbolBottom, water->symbolRight, water->symbolTop},
+             blank + inside);
+    std::string line;
+    std::size_t taken = next;
+    for (; taken < words.size(); ++taken) {
+      const std::string longer = line.empty() ? words[taken] : line + " " + words[taken];
+      double w = 0.0, h = 0.0;
+      g.Extent(font, longer, w, h);
+      if (left + w > end) break;
+      line = longer;
+    }
+    if (taken == next) {
+      // Nothing in the way: a word wider than the box fits on no line.
+      if (!(under < y) || (!stepOver && !t.runs.empty())) return false;
+      y = under - 0.01 * near;
+      continue;
+    }
+    t.runs.push_back({{0, line}});
+    t.lineTops.push_back(y);
+    next = taken;
+    y -= pitch;
+  }
+  return !t.runs.empty();
+}
+
 }  // namespace
+
+BandText FlowBandName(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+                      double top, double bottom, const std::string& name, const WaterMark* water,
+                      const std::vector<GapBox>& others, double apart) {
+  const std::vector<std::string> words = Words(name);
+  // A name read in one piece first, at any size; only then one whose
+  // lines stand on either side of another text.
+  for (const bool stepOver : {false, true})
+    for (double scale : NameScales(g, font)) {
+      BandText t;
+      t.font = font.Scaled(scale);
+      if (!FlowWords(g, t.font, left, right, top, bottom, words, water, others, apart, stepOver, t))
+        continue;
+      t.shown = true;
+      t.scale = scale;
+      t.pitch = LinePitch(g, t.font);
+      return t;
+    }
+  return {};
+}
 
 BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
                      double top, double bottom,
@@ -473,12 +575,7 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
   for (std::size_t v = 0; v < versions.size(); ++v) {
     const std::string text = JoinLines(versions[v]);
     const bool last = v + 1 == versions.size();
-    std::vector<double> scales = LegibleScales(g, font);
-    if (last) {
-      const double pixels = font.height * g.AreaPixelsHigh();
-      if (!scales.empty() && pixels > 0.0 && scales.back() * pixels > kProfileTextFloorPixels)
-        scales.push_back(kProfileTextFloorPixels / pixels);
-    }
+    const std::vector<double> scales = last ? NameScales(g, font) : LegibleScales(g, font);
     for (double scale : scales) {
       const ProfileFont scaled = font.Scaled(scale);
       std::vector<double> rights = {right};

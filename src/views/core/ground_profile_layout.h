@@ -218,6 +218,21 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
                      const std::vector<std::vector<std::string>>& versions, const WaterMark* water,
                      std::size_t mostLines = 0);
 
+// A layer's name where no version of its block holds it: its words laid
+// line by line down the band from `top`, each line as long as the room
+// beside what its cell meets allows: ending `apart` short of any of
+// `others` (a number close after a name is read as its value) and a blank
+// short of the water's symbol. A line with no room for a word moves down
+// past what is in its way (the name's lines then stand on either side of
+// it only where no size keeps them together), and one the water's line
+// would run through moves just under it. The last line's cell (the leading
+// under it holds no ink) ends a clearance above the band's bottom. At the
+// design size or smaller down to the floor itself; not shown where the
+// floor does not fit.
+BandText FlowBandName(const ProfileTextGauge& g, const ProfileFont& font, double left, double right,
+                      double top, double bottom, const std::string& name, const WaterMark* water,
+                      const std::vector<GapBox>& others, double apart);
+
 // The boxes of a band text's lines written from `left`.
 std::vector<GapBox> BandTextBoxes(const ProfileTextGauge& g, double left, const BandText& t);
 // Whether `box` comes within dx across and dy up or down of any of `others`.

@@ -185,6 +185,127 @@ TEST(GroundProfileLayout, AWaterLineInAShortBandSplitsTheBlockBeforeLinesAreGive
   }
 }
 
+// A name no version of its block holds flows down its band: a line ends
+// `apart` short of a number its cell meets and the rest go on at full
+// width; a line with no room for a word moves under what is in its way
+// (after the name's first line only where no size keeps it in one piece),
+// or just under the water's line; the last line needs only its cell above
+// the clearance; smaller down to the floor, and nowhere past it.
+// At full size a character is 1.2 wide and a line 2 high, 2.2 apart; a line
+// ends 1.5 inside the box (a blank and three pixels), the clearance off the
+// bottom is 1.3 and the near clearance 0.65; at the floor (0.35) they are
+// 0.42, 0.7, 0.9, 0.72, 0.52 and 0.26.
+TEST(GroundProfileLayout, ANameFlowsRoundWhatStandsInItsBand) {
+  struct Case {
+    const char* what;
+    double right, band;  // the box from 0 to right; the band from 0 down to -band
+    std::string name;
+    std::vector<GapBox> others;
+    double water;  // the water's level, none where above the band
+    bool shown;
+    double scale;
+    std::vector<std::string> lines;
+    std::vector<double> tops;
+    double cell = 0.02;  // the font's cell
+  };
+  const std::string name = "Name: grey silty clay with sand";  // 37.2 wide
+  const std::string longer = "Name: grey silty clay with sand and gravel";
+  const Case cases[] = {
+      {"whole on one line", 40.0, 10.0, name, {}, 1.0, true, 1.0, {name}, {0.0}},
+      // "Name: grey silty" would reach 19.2, past 20 - 4.
+      {"short of a number beside its first line, then at full width",
+       40.0,
+       10.0,
+       name,
+       {{20.0, -0.5, 30.0, -1.5}},
+       1.0,
+       true,
+       1.0,
+       {"Name: grey", "silty clay with sand"},
+       {0.0, -2.2}},
+      // Under the number, 0.65 clear of it.
+      {"no room for a word beside a number: under it",
+       40.0,
+       10.0,
+       name,
+       {{3.0, -0.5, 30.0, -3.0}},
+       1.0,
+       true,
+       1.0,
+       {name},
+       {-3.65 - 0.0065}},
+      // At full size a number under its first line leaves its second no
+      // room; at 0.7 it is one line, 35.3 wide, and its cell clear of it.
+      {"in one piece smaller rather than on either side of a number",
+       40.0,
+       20.0,
+       longer,
+       {{3.0, -3.0, 30.0, -3.5}},
+       1.0,
+       true,
+       0.7,
+       {longer},
+       {0.0}},
+      // A font at the floor (7 px: a character 0.42 wide, lines 0.9
+      // apart): the number leaves the second line no room at any size, and
+      // "beds" goes under it, 0.26 clear.
+      {"on either side of a number where no size keeps it in one piece",
+       20.0,
+       4.0,
+       longer + " beds",
+       {{3.0, -1.2, 10.0, -1.6}},
+       1.0,
+       true,
+       1.0,
+       {longer, "beds"},
+       {0.0, -1.86 - 0.0026},
+       0.007},
+      // The water at -1 is within 1.75 (half the cell, the near clearance
+      // and a pixel) of the line's middle: the line's middle goes 1.75
+      // under it.
+      {"just under the water's line", 40.0, 10.0, name, {}, -1.0, true, 1.0, {name}, {-1.75}},
+      // Two lines take 2.2 + 2 + 1.3 = 5.5; with a pitch for the last 5.7.
+      {"the last line's cell above the clearance",
+       25.0,
+       5.6,
+       name,
+       {},
+       1.0,
+       true,
+       1.0,
+       {"Name: grey silty", "clay with sand"},
+       {0.0, -2.2}},
+      // One line at 0.6 needs 1.2 + 0.82; at the floor 0.7 + 0.52.
+      {"down to the floor", 40.0, 1.5, "Name: Clay", {}, 1.0, true, 0.35, {"Name: Clay"}, {0.0}},
+      {"not past the floor", 40.0, 1.2, "Name: Clay", {}, 1.0, false, 0.0, {}, {}},
+      // "Calcareous" is 4.2 wide at the floor, the room 4 - 0.72.
+      {"a word wider than its box", 4.0, 20.0, "Name: Calcareous", {}, 1.0, false, 0.0, {}, {}},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WaterMark water;
+    water.level = c.water;
+    water.symbolLeft = 50.0;  // right of the texts
+    water.symbolRight = 52.0;
+    water.symbolBottom = c.water - 0.4;
+    water.symbolTop = c.water + 0.6;
+    const BandText t = FlowBandName(g, {c.cell, c.cell}, 0.0, c.right, 0.0, -c.band, c.name, &water,
+                                    c.others, 4.0);
+    EXPECT_EQ(t.shown, c.shown);
+    if (!t.shown || !c.shown) continue;
+    EXPECT_DOUBLE_EQ(t.scale, c.scale);
+    EXPECT_DOUBLE_EQ(t.pitch, LinePitch(g, t.font));
+    EXPECT_EQ(t.runs.size(), c.lines.size());
+    EXPECT_EQ(t.lineTops.size(), c.tops.size());
+    if (t.runs.size() != c.lines.size() || t.lineTops.size() != c.tops.size()) continue;
+    for (std::size_t k = 0; k < c.lines.size(); ++k) {
+      EXPECT_EQ(LineText(t.runs[k]), c.lines[k]);
+      EXPECT_NEAR(t.lineTops[k], c.tops[k], 1e-9);
+    }
+  }
+}
+
 TEST(GroundProfileLayout, TurnedNumbersStayInsideTheirStretchClearOfLines) {
   struct Case {
     const char* what;
