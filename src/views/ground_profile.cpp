@@ -298,6 +298,9 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
         box.x1 += kReadApartDigits * digit;
     }
   }
+  // A flat number keeps a blank off the overlay's upright grid lines too.
+  if (s.CptProfile.Selection > 0 && FlagOn(v.Options.ShowCptProfile))
+    for (const GapBox& upright : CptGridUprights(f)) readWith.push_back(upright);
   float above = 0.0f;
   bool smallSize = false;  // the size last set, which the toe's layer keeps
   for (int i = 1; i <= LayerCount(s); ++i) {
@@ -322,10 +325,23 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
     n.text = FormatTrimmed(n.value, "(F15.2)");
     const ProfileFont font = smallSize ? SmallProfileFont(f) : StandardProfileFont(f);
     const double middle = 0.5 * (drawn.top + stretchBottom);
+    // The texts that reach within a blank of the turned number keep it off
+    // their stretch of the line.
+    std::vector<BandSpan> keepOff;
+    {
+      double w = 0.0, h = 0.0;
+      g.Extent(font, n.text, w, h);
+      const double across = h / g.PixelHeight() * g.PixelWidth(), blank = BlankWidth(g, font);
+      const double mid = x - TurnedTextOffset(g, font, 0.015f * f.HalfWidth);
+      for (const GapBox& box : others)
+        if (std::min(box.x1, box.x2) < mid + 0.5 * across + blank &&
+            std::max(box.x1, box.x2) > mid - 0.5 * across - blank)
+          keepOff.push_back({std::max(box.y1, box.y2), std::min(box.y1, box.y2)});
+    }
     // Turned at about the size of the other thicknesses, else flat beside
     // the line at that size; only where neither fits and the column beside
     // cannot take it, smaller down to the floor.
-    n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines, true);
+    n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines, true, keepOff);
     if (!n.along.shown)
       n.flat =
           PlaceFlatBeside(g, font, n.text, x, -1, stretchBottom, drawn.top, lines, readWith, true);
@@ -336,7 +352,8 @@ std::vector<ThicknessNumber> LayOutLayerThickness(const ModelViewContext& v,
           PlaceLinesBeside(g, font, {n.text}, x, -1, stretchBottom, drawn.top, lines, readWith);
       if (off.shown) n.flat = {true, off.scale, off.font, off.xs.front(), off.ys.front()};
       if (!n.OnItsLine())
-        n.along = PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines);
+        n.along =
+            PlaceTurned(g, font, n.text, stretchBottom, drawn.top, middle, lines, false, keepOff);
     }
     numbers.push_back(std::move(n));
   }
@@ -519,9 +536,13 @@ LayerNumbers LayOutLayerNumbers(const ModelViewContext& v, const GroundProfileFr
   return numbers;
 }
 
+// `clearOf`: the texts the layers' texts keep clear of (the toe's level,
+// section lengths left of their line, the ticks at the sections' ends);
+// `closer`: the same drawn only as close as they stand, for a band whose
+// name the room kept round them leaves out.
 void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, float lengthFactor,
                     int highlightedLayer, double blockCeiling, const LayerNumbers& numbers,
-                    const std::vector<GapBox>& toeBox) {
+                    const std::vector<GapBox>& clearOf, const std::vector<GapBox>& closer) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
@@ -551,6 +572,10 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   // A model outside 1..33 keeps the lines of the layer drawn before it.
   std::string strengthLine;
   std::string modelLine;
+  // Where the text of the band above ends: a block starts a clearance of
+  // the standard size under it (a small text may end a near clearance over
+  // its band's bottom).
+  double above = std::numeric_limits<double>::infinity();
   for (int i = 1; i <= LayerCount(s); ++i) {
     const double top = bands[static_cast<std::size_t>(i - 1)].top;
     const double bottom = bands[static_cast<std::size_t>(i - 1)].bottom;
@@ -593,48 +618,64 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
     UseColour(kBlack);
     IGrTextAlign(0);
     if (!versions.empty()) {
-      const double blockTop = std::min<double>(boxTop, blockCeiling);
+      const double blockTop = std::min({boxTop, blockCeiling, above - ClearanceY(g, standard)});
       double left = 0.75f * -H, right = 0.15f * -H;
-      BandText block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
-      // A block that would meet the toe's level, written left of the pile,
-      // ends a blank short of it.
-      // (four digits more than a blank short: a number on a name's line
-      // close after it is read as its value).
-      double digit = 0.0, h = 0.0;
-      g.Extent(standard, "0", digit, h);
-      const double apart = BlankWidth(g, standard) + kReadApartDigits * digit;
-      // (the same for a section's length written left of its line; a block
-      // refitted short of one is checked again against them all).
-      const auto clearOfBoxes = [&](const std::vector<std::vector<std::string>>& fitted) {
-        for (std::size_t pass = 0; pass <= toeBox.size() && block.shown; ++pass) {
-          const auto met = std::find_if(toeBox.begin(), toeBox.end(), [&](const GapBox& box) {
-            return MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0);
-          });
-          if (met == toeBox.end()) return;
-          right = std::min(right, std::min(met->x1, met->x2) - apart);
-          block = FitBandText(g, standard, left, right, blockTop, bottom, fitted, water);
-        }
-        if (block.shown && std::any_of(toeBox.begin(), toeBox.end(), [&](const GapBox& box) {
-              return MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0);
-            }))
-          block = BandText{};
-      };
-      clearOfBoxes(versions);
-      // A band that holds none of them keeps its layer's shortest version
-      // (its name) on fewer lines, from a blank inside the band's left edge.
-      if (!block.shown) {
-        left = -H + W + BlankWidth(g, standard);
-        block = FitBandText(g, standard, left, right, blockTop, bottom, {versions.back()}, water);
-        clearOfBoxes({versions.back()});
-      }
-      // Nor that: the name flows down the band, each line only as short as
-      // what stands beside it needs, down to the floor.
-      if (!block.shown && name) {
+      BandText block;
+      const auto fit = [&](const std::vector<GapBox>& toeBox) {
+        left = 0.75f * -H;
         right = 0.15f * -H;
-        block = FlowBandName(g, standard, left, right, blockTop, bottom, nameLine, water, toeBox,
-                             apart);
-      }
+        block = FitBandText(g, standard, left, right, blockTop, bottom, versions, water);
+        // A block that would meet the toe's level, written left of the pile,
+        // ends a blank short of it.
+        // (four digits more than a blank short: a number on a name's line
+        // close after it is read as its value).
+        double digit = 0.0, h = 0.0;
+        g.Extent(standard, "0", digit, h);
+        const double apart = BlankWidth(g, standard) + kReadApartDigits * digit;
+        // (the same for a section's length written left of its line; a block
+        // refitted short of one is checked again against them all).
+        const auto clearOfBoxes = [&](const std::vector<std::vector<std::string>>& fitted) {
+          for (std::size_t pass = 0; pass <= toeBox.size() && block.shown; ++pass) {
+            const auto met = std::find_if(toeBox.begin(), toeBox.end(), [&](const GapBox& box) {
+              return MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0);
+            });
+            if (met == toeBox.end()) return;
+            right = std::min(right, std::min(met->x1, met->x2) - apart);
+            block = FitBandText(g, standard, left, right, blockTop, bottom, fitted, water);
+          }
+          if (block.shown && std::any_of(toeBox.begin(), toeBox.end(), [&](const GapBox& box) {
+                return MeetsAny(box, BandTextBoxes(g, left, block), apart, 0.0);
+              }))
+            block = BandText{};
+        };
+        clearOfBoxes(versions);
+        // A band that holds none of them keeps its layer's shortest version
+        // (its name) on fewer lines, from a blank inside the band's left edge.
+        if (!block.shown) {
+          left = -H + W + BlankWidth(g, standard);
+          block = FitBandText(g, standard, left, right, blockTop, bottom, {versions.back()}, water);
+          clearOfBoxes({versions.back()});
+        }
+        // Nor that: the name flows down the band, each line only as short as
+        // what stands beside it needs, down to the floor.
+        if (!block.shown && name) {
+          right = 0.15f * -H;
+          block = FlowBandName(g, standard, left, right, blockTop, bottom, nameLine, water, toeBox,
+                               apart);
+        }
+      };
+      fit(clearOf);
+      // A band five lines of the floor size high (six with the water's line
+      // in it) keeps its layer's name: there the name comes as close to
+      // what it meets as that stands, rather than give way.
+      const bool watered = water != nullptr && water->level <= top && water->level >= bottom;
+      const double floorLines = (top - bottom) / g.PixelHeight() / kProfileTextFloorPixels;
+      if (!block.shown && name && !closer.empty() && floorLines >= (watered ? 6.0 : 5.0))
+        fit(closer);
       WriteBandText(g, left, right, block);
+      above = std::numeric_limits<double>::infinity();
+      if (block.shown)
+        for (const GapBox& b : BandTextBoxes(g, left, block)) above = std::min({above, b.y1, b.y2});
     }
     if (name)
       WriteBandText(g, 0.675f * H, 0.9f * H, numbers.inBand[static_cast<std::size_t>(i - 1)]);
@@ -840,6 +881,29 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   keepClear.push_back({-2.0f * H, top, -H + f.BandUnit, bottom});
   const WaterMark water = WaterTableMarkOf(v.Store, f, lengthFactor);
   keepClear.push_back({water.symbolLeft, water.symbolTop, water.symbolRight, water.symbolBottom});
+  const double pad = 2.0 * g.PixelWidth();
+  // A ground of paper round written texts (where they start, their middle),
+  // a pixel inside the dimension line at `lineX`.
+  struct Written {
+    std::string text;
+    double x, y;
+  };
+  const auto backed = [&](const std::vector<Written>& texts, const ProfileFont& used,
+                          double lineX) {
+    GapBox box{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (const Written& t : texts) {
+      double tw = 0.0, th = 0.0;
+      g.Extent(used, t.text, tw, th);
+      box.x1 = std::min(box.x1, t.x - pad);
+      box.x2 = std::max(box.x2, t.x + tw + pad);
+      box.y1 = std::max(box.y1, t.y + 0.5 * th + 2.0 * g.PixelHeight());
+      box.y2 = std::min(box.y2, t.y - 0.5 * th - 2.0 * g.PixelHeight());
+    }
+    box.x1 = std::max(box.x1, lineX);
+    place.backed = true;
+    place.backing = box;
+  };
   for (const int side : {1, -1}) {
     place.flat = PlaceFlatBeside(g, font, length, -0.15f * H, side, bottom, top, lines, keepClear);
     if (place.flat.shown) {
@@ -865,9 +929,28 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
       }
       return place;
     }
+    if (side < 0) break;
+    // Between its line and the pile with only the near clearance off a
+    // layer line, on paper that hides the line's antialiased edge, before
+    // it takes room from a layer's text left of its line.
+    const double lineX = -0.15f * H + g.PixelWidth();
+    place.flat =
+        PlaceFlatBeside(g, font, length, -0.15f * H, 1, bottom, top, lines, keepClear, false, 0.0);
+    if (place.flat.shown) {
+      backed({{length, place.flat.x, place.flat.y}}, place.flat.font, lineX);
+      return place;
+    }
+    place.stacked = PlaceLinesBeside(g, font, {number, unit}, -0.15f * H, 1, bottom, top, lines,
+                                     keepClear, 0.0);
+    if (place.stacked.shown) {
+      backed({{number, place.stacked.xs[0], place.stacked.ys[0]},
+              {unit, place.stacked.xs[1], place.stacked.ys[1]}},
+             place.stacked.font, lineX);
+      return place;
+    }
   }
   // The ground stays a pixel inside the section's ends and their ticks.
-  const double inset = 3.0 * g.PixelHeight(), pad = 2.0 * g.PixelWidth();
+  const double inset = 3.0 * g.PixelHeight();
   place.along =
       PlaceTurned(g, font, length, bottom + inset, top - inset, 0.5f * (top + bottom), {});
   if (place.along.shown) {
@@ -887,29 +970,10 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   // few pixels off it).
   keepClear.push_back({-w - pad, top, w + pad, bottom});
   const double lineX = -0.15f * H + g.PixelWidth();
-  struct Written {
-    std::string text;
-    double x, y;  // where it starts, its middle
-  };
-  const auto backed = [&](const std::vector<Written>& texts, const ProfileFont& used) {
-    GapBox box{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-               -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    for (const Written& t : texts) {
-      double tw = 0.0, th = 0.0;
-      g.Extent(used, t.text, tw, th);
-      box.x1 = std::min(box.x1, t.x - pad);
-      box.x2 = std::max(box.x2, t.x + tw + pad);
-      box.y1 = std::max(box.y1, t.y + 0.5 * th + 2.0 * g.PixelHeight());
-      box.y2 = std::min(box.y2, t.y - 0.5 * th - 2.0 * g.PixelHeight());
-    }
-    box.x1 = std::max(box.x1, lineX);
-    place.backed = true;
-    place.backing = box;
-  };
   place.flat =
       PlaceFlatBeside(g, font, length, lineX, 1, bottom + inset, top - inset, {}, keepClear);
   if (place.flat.shown) {
-    backed({{length, place.flat.x, place.flat.y}}, place.flat.font);
+    backed({{length, place.flat.x, place.flat.y}}, place.flat.font, lineX);
     return place;
   }
   place.stacked = PlaceLinesBeside(g, font, {number, unit}, lineX, 1, bottom + inset, top - inset,
@@ -917,7 +981,7 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   if (place.stacked.shown)
     backed({{number, place.stacked.xs[0], place.stacked.ys[0]},
             {unit, place.stacked.xs[1], place.stacked.ys[1]}},
-           place.stacked.font);
+           place.stacked.font, lineX);
   return place;
 }
 
@@ -1343,13 +1407,52 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
                            -0.15f * H + TurnedTextOffset(g, standard, 0.023f * H) + 0.5 * h,
                            f.TopLevel});
   }
-  const ToePlace toeText =
+  // It stands by the pile rather than left of the sections' dimension line,
+  // where the layers' names would have to make way for it: on paper across
+  // the lines there before it goes left of the line.
+  std::vector<GapBox> byThePile = toeOthers;
+  byThePile.push_back({-f.HalfWidth, f.TopLevel, -0.15f * f.HalfWidth, f.TopLevel - f.DepthExtent});
+  ToePlace toeText =
       PlaceToeText(g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines,
-                   toeOthers, kSectionTextRight * f.HalfWidth);
-  std::vector<GapBox> toeBox;
-  if (FlagOn(o.ShowToeLevel)) toeBox.push_back(toeText.box);
-  const std::vector<SectionTextPlace> sectionTexts = LayOutSectionTexts(v, f, lengthFactor, toeBox);
+                   byThePile, kSectionTextRight * f.HalfWidth, -f.HalfWidth + f.BandUnit);
+  if (!toeText.clear) {
+    const ToePlace anywhere = PlaceToeText(
+        g, standard, toeLevel, toe, f.TopLevel - f.DepthExtent, underX, overX, toeLines, toeOthers,
+        kSectionTextRight * f.HalfWidth, -f.HalfWidth + f.BandUnit);
+    if (anywhere.clear) toeText = anywhere;
+  }
+  // The texts placed round the toe's level keep a little more off it than
+  // off a line, so that its ink and theirs stand a blank apart: a section's
+  // text, which keeps a clearance off it, two pixels more; the layers'
+  // texts, which keep none up or down, half a clearance and a pixel.
+  std::vector<GapBox> toeBox, toeBoxForSections;
+  if (FlagOn(o.ShowToeLevel)) {
+    const auto grown = [&](double up) {
+      return GapBox{toeText.box.x1, toeText.box.y1 + up, toeText.box.x2, toeText.box.y2 - up};
+    };
+    toeBox.push_back(grown(0.5 * ClearanceY(g, standard) + g.PixelHeight()));
+    toeBoxForSections.push_back(grown(2.0 * g.PixelHeight()));
+  }
+  std::vector<SectionTextPlace> sectionTexts =
+      LayOutSectionTexts(v, f, lengthFactor, toeBoxForSections);
+  {
+    // Those two pixels only where they cost no section a line of its text.
+    const auto written = [](const std::vector<SectionTextPlace>& texts) {
+      std::size_t characters = 0;
+      for (const SectionTextPlace& t : texts)
+        if (t.shown)
+          for (const auto& runs : t.runs) characters += LineText(runs).size();
+      return characters;
+    };
+    if (FlagOn(o.ShowToeLevel)) {
+      std::vector<SectionTextPlace> plain = LayOutSectionTexts(v, f, lengthFactor, {toeText.box});
+      if (written(plain) > written(sectionTexts)) sectionTexts = std::move(plain);
+    }
+  }
   std::vector<GapBox> sectionBoxes = BoxesOf(sectionTexts);
+  // A ground of paper is as much in the way as the text on it.
+  for (const SectionTextPlace& t : sectionTexts)
+    if (t.shown && t.backed) sectionBoxes.push_back(t.backing);
   sectionBoxes.insert(sectionBoxes.end(), toeBox.begin(), toeBox.end());
 
   // 5. Ruler bar.
@@ -1386,13 +1489,34 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     layerNumbers = LayOutLayerNumbers(v, f, lengthFactor, numberCeiling, thickness);
   }
   // A section's length left of its line keeps the layers' texts clear of it.
-  std::vector<GapBox> namesClearOf = toeBox;
+  std::vector<GapBox> namesClearOf = toeBox, namesCloser;
+  if (FlagOn(o.ShowToeLevel)) namesCloser.push_back(toeText.box);
   if (FlagOn(o.ShowPileLength)) {
-    const std::vector<GapBox> lengths = SectionLengthBoxes(v, f, lengthFactor, toeBox);
-    namesClearOf.insert(namesClearOf.end(), lengths.begin(), lengths.end());
+    // Half a clearance more up and down, as round the toe's level.
+    const double up = 0.5 * ClearanceY(g, standard);
+    for (GapBox b : SectionLengthBoxes(v, f, lengthFactor, toeBox)) {
+      namesCloser.push_back(b);
+      b.y1 += up;
+      b.y2 -= up;
+      namesClearOf.push_back(b);
+    }
+    // The ticks at the sections' ends reach left of their line: a name's
+    // line at their level ends a blank and two pixels short of them (the
+    // names keep `apart`, a blank and a few digits, off what they meet).
+    double digit = 0.0, h = 0.0;
+    g.Extent(standard, "0", digit, h);
+    const double blank = BlankWidth(g, standard), apart = blank + kReadApartDigits * digit;
+    const double tickLeft = -0.135f * f.HalfWidth - 1.5f, px = g.PixelWidth();
+    const double reach = apart - blank - 2.0 * px, half = 2.0 * g.PixelHeight();
+    float end = f.TopLevel;
+    for (int i = 0; i <= SectionCount(s); ++i) {
+      if (i > 0) end -= static_cast<float>(s.Sections(i).Length) * lengthFactor;
+      namesClearOf.push_back({tickLeft + reach, end + half, tickLeft + reach + px, end - half});
+      namesCloser.push_back(namesClearOf.back());
+    }
   }
   DrawSoilLayers(v, f, lengthFactor, out.printed ? 0 : out.highlightedLayer, blockCeiling,
-                 layerNumbers, namesClearOf);
+                 layerNumbers, namesClearOf, namesCloser);
   // 7. Ruler ticks and labels.
   if (ruler) DrawRulerTicks(v, f, numbers, toeBox);
   // 8. CPT profile.
@@ -1402,12 +1526,18 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     std::string moment;
     if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment);
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment,
+                         BesideColumnBoxes(f, layerNumbers.beside, numberCeiling));
   }
   // 9. Pile.
   DrawPile(s, f, lengthFactor);
   // 10. Toe level.
   if (FlagOn(o.ShowToeLevel)) {
+    if (toeText.backed) {
+      UseColour(kWhite);
+      SolidRectangle(toeText.backing.x1, toeText.backing.y1, toeText.backing.x2,
+                     toeText.backing.y2);
+    }
     UseColour(kPureBlue);
     StandardFont(f);
     IGrNumber(toeText.x, toeText.y, toe, "(F8.2)");
@@ -1451,6 +1581,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
       for (const SectionTextPlace& t : sectionTexts)
         if (t.shown && t.backed) backings.push_back(t.backing);
     }
+    if (FlagOn(o.ShowToeLevel) && toeText.backed) backings.push_back(toeText.backing);
     DrawWaterTable(s, f, lengthFactor, backings);
   }
   IGrLineType(1);

@@ -238,7 +238,8 @@ std::vector<GapBox> CptGridUprights(const GroundProfileFrame& f) {
 
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText) {
+                          std::string_view headMomentText,
+                          const std::vector<GapBox>& besideColumn) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
   const float qmax = static_cast<float>(cpt.MaxQc) * factor;
@@ -295,25 +296,45 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
   UseColour(profileColour);
   if (n >= 2) IGrPolyLine(xs, ys, n);
 
-  float yl = f.TopLevel + 0.05f * f.Span;
-  if (!headMomentText.empty()) {
-    // The moment's text starts at 0.065 H, 0.06 span above the ground.
-    double length = 0.0, height = 0.0;
-    IGrTextExtent(headMomentText, length, height);
-    const float row = f.TopLevel + 0.06f * f.Span;
-    // A line above it and a blank of the font between the two.
-    const double apart = height + BlankAlongY();
-    if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth && std::fabs(yl - row) < apart)
-      yl = row + static_cast<float>(apart);
-  }
   // The sounding's name made smaller, to the legible floor, where it would
-  // run past the picture's edge; at the floor the legend moves left.
+  // run past the picture's edge, or near the entries beside the column past
+  // its side; at the floor the legend moves left.
   const std::string name(TrimBlanks(soundingName));
-  const double edge = PictureRightEdge(g), textLeft = 0.625 * f.HalfWidth;
-  const ProfileFont nameFont = standard.Scaled(ScaleToFitWidth(g, standard, name, edge - textLeft));
-  double nameWidth = 0.0;
-  g.Extent(nameFont, name, nameWidth, height);
-  const double shift = std::max(0.0, textLeft + nameWidth - edge);
+  const double blank = BlankWidth(g, standard), textLeft = 0.625 * f.HalfWidth;
+  double nameHeight = 0.0;
+  {
+    double w = 0.0;
+    g.Extent(standard, name, w, nameHeight);
+  }
+  const auto nearEntries = [&](double row) {
+    const double reach = 0.5 * nameHeight + ClearanceY(g, standard);
+    return std::any_of(besideColumn.begin(), besideColumn.end(), [&](const GapBox& b) {
+      return std::min(b.y1, b.y2) < row + reach && std::max(b.y1, b.y2) > row - reach;
+    });
+  };
+  double length = 0.0;
+  if (!headMomentText.empty()) IGrTextExtent(headMomentText, length, height);
+  float yl = f.TopLevel + 0.05f * f.Span;
+  ProfileFont nameFont = standard;
+  double shift = 0.0;
+  // Twice: a legend moved left may meet the moment's text, and one moved
+  // up may leave the entries.
+  for (int pass = 0; pass < 2; ++pass) {
+    const double edge = nearEntries(yl) ? std::min(PictureRightEdge(g), 0.9 * f.HalfWidth - blank)
+                                        : PictureRightEdge(g);
+    nameFont = standard.Scaled(ScaleToFitWidth(g, standard, name, edge - textLeft));
+    double nameWidth = 0.0;
+    g.Extent(nameFont, name, nameWidth, height);
+    shift = std::max(0.0, textLeft + nameWidth - edge);
+    if (!headMomentText.empty()) {
+      // The moment's text starts at 0.065 H, 0.06 span above the ground; a
+      // line above it and a blank of the font between the two.
+      const float row = f.TopLevel + 0.06f * f.Span;
+      const double apart = nameHeight + BlankAlongY();
+      if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth - shift && std::fabs(yl - row) < apart)
+        yl = row + static_cast<float>(apart);
+    }
+  }
   Line(0.45f * f.HalfWidth - shift, yl, 0.6f * f.HalfWidth - shift, yl);
   UseColour(kBlack);
   ArialFont(nameFont.width, nameFont.height);

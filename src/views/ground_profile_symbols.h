@@ -50,10 +50,14 @@ std::vector<GapBox> CptGridUprights(const GroundProfileFrame& f);
 // name. `headMomentText` is the pile-head moment's text the view writes at
 // its row above the ground (empty when none): the legend steps above it
 // where the two would cross. Its lines are drawn whole: the texts written
-// later keep clear of them.
+// later keep clear of them. `besideColumn` are the boxes of the entries
+// right of the soil column (their leaders start at its right side): where
+// one comes near the legend's row, the legend ends a blank short of the
+// column's side.
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText = {});
+                          std::string_view headMomentText = {},
+                          const std::vector<GapBox>& besideColumn = {});
 
 // The numbers of an axis at stations `spacing` apart (user units along x)
 // that are written: every station where neighbours do not touch, else every

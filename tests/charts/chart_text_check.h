@@ -263,9 +263,12 @@ inline void ExpectTextsApartAndInside(const DisplayList& list, int width, int he
 // The texts that `chosen` picks stand on plain ground: the picture drawn
 // without any text is of one colour over each such text's ink and a pixel
 // round it (within a faint edge's shade), so no line, curve or edge of a
-// fill runs through or touches the text.
+// fill runs through or touches the text. With `touchUpDown`, a line may
+// meet the ink's top or bottom edge (the pixel row above or below it), but
+// none runs through the ink.
 inline void ExpectTextsOnPlainGround(const DisplayList& list, int width, int height,
-                                     const std::function<bool(const GrPrimitive&)>& chosen) {
+                                     const std::function<bool(const GrPrimitive&)>& chosen,
+                                     bool touchUpDown = false) {
   DisplayList bare;
   for (const GrPrimitive& p : list.items)
     if (p.kind != GrKind::kText) bare.items.push_back(p);
@@ -276,7 +279,8 @@ inline void ExpectTextsOnPlainGround(const DisplayList& list, int width, int hei
     const InkBox b = TextInk(p, width, height);
     if (b.Empty()) continue;
     const int x1 = std::max(0, b.x1 - 1), x2 = std::min(width - 1, b.x2 + 1);
-    const int y1 = std::max(0, b.y1 - 1), y2 = std::min(height - 1, b.y2 + 1);
+    const int ring = touchUpDown ? 0 : 1;
+    const int y1 = std::max(0, b.y1 - ring), y2 = std::min(height - 1, b.y2 + ring);
     if (x1 > x2 || y1 > y2) continue;
     const QRgb first = ground.pixel(x1, y1);
     int crossed = 0, cx = 0, cy = 0;

@@ -215,7 +215,9 @@ constexpr double kNameFloorLines = 5.0;
 
 class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParamInterface<int> {};
 
-// At every size: every text at least at the legible size, every band seen,
+// At every size: every text at least at the legible size, inside the
+// picture, a blank apart from every other text and on plain ground, every
+// band seen,
 // every layer's name where its band has room for it, every layer's number,
 // every leader clear of its number, no number read as a pile-head load's
 // value, a section's text giving way from its end
@@ -266,6 +268,11 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
           EXPECT_GE(item.font.cellHeight * picture.height, kProfileTextFloorPixels - 1e-6)
               << "\"" << item.text << "\"";
       ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
+      ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
+      // Beside a CPT's curve a section's text flows down its section over
+      // the layer lines: a line may meet its ink's edge, never run through.
+      ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store, true,
+                                      g.cpt);
       ExpectNamesHeld(picture.list, picture.height, *store, 1.0, kNameFloorLines);
       ExpectLeadersClearOfNumbers(picture.list, picture.width, picture.height);
       ExpectLoadsReadAlone(picture.list, picture.width, picture.height);

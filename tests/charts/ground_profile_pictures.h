@@ -177,9 +177,11 @@ inline DisplayList WithoutUprightCptGrid(const DisplayList& list) {
 }
 
 // Every text on plain ground; a section's text (in the colour of a
-// section) may stand over the overlay's upright grid lines.
+// section) may stand over the overlay's upright grid lines, and with
+// `sectionTextsTouch` a line may meet its ink's top or bottom edge.
 inline void ExpectProfileTextsOnPlainGround(const DisplayList& list, int width, int height,
-                                            const ModelStore& store, bool toeLevel = true) {
+                                            const ModelStore& store, bool toeLevel = true,
+                                            bool sectionTextsTouch = false) {
   const auto sectionColour = [&](const GrPrimitive& p) {
     for (int i = 1; i <= store.Sections.Count; ++i)
       if (p.style.rgb == store.Sections(i).Colour && p.angleDegrees == 0.0) return true;
@@ -189,7 +191,8 @@ inline void ExpectProfileTextsOnPlainGround(const DisplayList& list, int width, 
   ExpectTextsOnPlainGround(list, width, height, [&](const GrPrimitive& p) {
     return !sectionColour(p) && (toeLevel || !toe(p));
   });
-  ExpectTextsOnPlainGround(WithoutUprightCptGrid(list), width, height, sectionColour);
+  ExpectTextsOnPlainGround(WithoutUprightCptGrid(list), width, height, sectionColour,
+                           sectionTextsTouch);
 }
 
 // With QUELMAR_CHART_PICTURES set to a folder, the picture is written

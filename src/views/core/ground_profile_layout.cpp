@@ -973,14 +973,40 @@ std::vector<double> ScalesOf(const ProfileTextGauge& g, const ProfileFont& font,
 
 TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                         double lo, double hi, double wanted, const std::vector<double>& lines,
-                        bool keepSize) {
-  const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
+                        bool keepSize, const std::vector<BandSpan>& keepOff) {
   TurnedPlace place;
   for (double s : ScalesOf(g, font, keepSize)) {
     const ProfileFont scaled = font.Scaled(s);
-    const double length = TurnedLength(g, scaled, text);
-    if (FindClearSpotAlong(lo, hi, wanted, length, crossings, NearClearanceY(g, scaled),
-                           place.centre)) {
+    const double length = TurnedLength(g, scaled, text), near = NearClearanceY(g, scaled);
+    // The stretch parted by the texts beside it: each part ends where the
+    // near clearance and the rest of a clearance keep it off a text.
+    const double more = std::max(0.0, ClearanceY(g, scaled) - near);
+    std::vector<std::pair<double, double>> parts = {{lo, hi}};
+    for (const BandSpan& off : keepOff) {
+      const double top = std::max(off.top, off.bottom) + more,
+                   bottom = std::min(off.top, off.bottom) - more;
+      std::vector<std::pair<double, double>> kept;
+      for (const auto& [a, b] : parts) {
+        if (bottom >= b || top <= a) {
+          kept.push_back({a, b});
+          continue;
+        }
+        if (bottom > a) kept.push_back({a, bottom});
+        if (top < b) kept.push_back({top, b});
+      }
+      parts = std::move(kept);
+    }
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& [a, b] : parts) {
+      double centre = 0.0;
+      if (FindClearSpotAlong(a, b, std::clamp(wanted, a, b), length, CrossingsWithin(lines, a, b),
+                             near, centre) &&
+          std::fabs(centre - wanted) < best) {
+        best = std::fabs(centre - wanted);
+        place.centre = centre;
+      }
+    }
+    if (best < std::numeric_limits<double>::infinity()) {
       place.shown = true;
       place.scale = s;
       place.font = scaled;
@@ -993,7 +1019,7 @@ TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, cons
 FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
                           const std::string& text, double lineX, int side, double lo, double hi,
                           const std::vector<double>& lines, const std::vector<GapBox>& others,
-                          bool keepSize) {
+                          bool keepSize, double offLines) {
   const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
   const double middle = 0.5 * (lo + hi);
   FlatPlace place;
@@ -1001,13 +1027,16 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
     const ProfileFont scaled = font.Scaled(s);
     double w = 0.0, h = 0.0;
     g.Extent(scaled, text, w, h);
-    const double blank = BlankWidth(g, scaled), margin = NearClearanceY(g, scaled);
+    const double blank = BlankWidth(g, scaled),
+                 margin = NearClearanceY(g, scaled) + offLines * g.PixelHeight();
     double at = middle;
     if (!FindClearSpotAlong(lo, hi, middle, h, crossings, margin, at)) continue;
     // A blank off the line, and a few pixels however small the font.
     const double gap = std::max(blank, 3.0 * g.PixelWidth());
     const double from = side < 0 ? lineX - gap - w : lineX + gap;
-    if (MeetsAny({from, at + 0.5 * h, from + w, at - 0.5 * h}, others, blank, margin)) continue;
+    if (MeetsAny({from, at + 0.5 * h, from + w, at - 0.5 * h}, others, blank,
+                 NearClearanceY(g, scaled)))
+      continue;
     place.shown = true;
     place.scale = s;
     place.font = scaled;
@@ -1021,7 +1050,7 @@ FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
 FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& font,
                                 const std::vector<std::string>& texts, double lineX, int side,
                                 double lo, double hi, const std::vector<double>& lines,
-                                const std::vector<GapBox>& others) {
+                                const std::vector<GapBox>& others, double offLines) {
   const std::vector<double> crossings = CrossingsWithin(lines, lo, hi);
   const double middle = 0.5 * (lo + hi);
   FlatLinesPlace place;
@@ -1029,7 +1058,8 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
   for (double s : ScalesToTheFloor(g, font)) {
     const ProfileFont scaled = font.Scaled(s);
     const double pitch = LinePitch(g, scaled), blank = BlankWidth(g, scaled),
-                 margin = NearClearanceY(g, scaled);
+                 margin = NearClearanceY(g, scaled) + offLines * g.PixelHeight(),
+                 apart = NearClearanceY(g, scaled);
     double cell = 0.0, widest = 0.0;
     std::vector<double> widths;
     for (const std::string& text : texts) {
@@ -1052,15 +1082,15 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
       spots.push_back(y - half - margin - nudge);
     }
     for (const GapBox& other : others) {
-      spots.push_back(std::max(other.y1, other.y2) + half + margin + nudge);
-      spots.push_back(std::min(other.y1, other.y2) - half - margin - nudge);
+      spots.push_back(std::max(other.y1, other.y2) + half + apart + nudge);
+      spots.push_back(std::min(other.y1, other.y2) - half - apart - nudge);
     }
     std::sort(spots.begin(), spots.end(),
               [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
     for (double c : spots) {
       if (c - half - margin < lo - 1e-9 || c + half + margin > hi + 1e-9) continue;
       if (!CrossingsWithin(crossings, c - half - margin, c + half + margin).empty() ||
-          MeetsAny({from, c + half, from + widest, c - half}, others, blank, margin))
+          MeetsAny({from, c + half, from + widest, c - half}, others, blank, apart))
         continue;
       place.shown = true;
       place.scale = s;
@@ -1100,7 +1130,7 @@ SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, do
 ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                       double toe, double foot, double underX, double overX,
                       const std::vector<double>& lines, const std::vector<GapBox>& others,
-                      double rightmost) {
+                      double rightmost, double leftmost) {
   double digit = 0.0, height = 0.0, length = 0.0;
   g.Extent(font, "0", digit, height);
   g.Extent(font, text, length, height);
@@ -1111,11 +1141,12 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   };
   // Clear of the lines across the column, of the other lines and texts and
   // inside the column, within two lines of the toe.
+  bool acrossLines = false;
   const auto fits = [&](double x, double y) {
-    if (x + length > rightmost) return false;
+    if (x + length > rightmost || x < leftmost) return false;
     if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * pitch + half) return false;
     for (double line : lines)
-      if (line > y - half - margin && line < y + half + margin) return false;
+      if (!acrossLines && line > y - half - margin && line < y + half + margin) return false;
     for (const GapBox& other : others)
       if (BoxesMeet(boxAt(x, y), other, blank, margin)) return false;
     return true;
@@ -1169,7 +1200,17 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
     }
     return false;
   };
-  if (!take(2.0 * length)) take(std::numeric_limits<double>::infinity());
+  if (!take(2.0 * length) && !take(std::numeric_limits<double>::infinity())) {
+    // No place near the toe is free of the lines across the column: the
+    // first place clear of the other texts, on paper that hides the lines.
+    acrossLines = true;
+    t.backed = take(2.0 * length) || take(std::numeric_limits<double>::infinity());
+    t.clear = t.backed;
+    const double px = g.PixelWidth();
+    // Its edges two pixels and more off the ink, past their own shading.
+    t.backing = {t.x - 3.0 * px, t.y + half + 2.0 * py, t.x + length + 3.0 * px,
+                 t.y - half - 2.0 * py};
+  }
   t.box = boxAt(t.x, t.y);
   return t;
 }

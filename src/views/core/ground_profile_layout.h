@@ -292,6 +292,8 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
 // down to the floor; with `keepSize`, no smaller than kNumberLeastScale
 // of `font` (at the floor where `font` is below it): a number read beside
 // others of its kind is not written much smaller than they are.
+// `keepOff` are the stretches along the line where other texts stand
+// beside it: the text keeps a clearance (a blank and a pixel) off them.
 struct TurnedPlace {
   bool shown = false;
   double scale = 1.0;
@@ -300,13 +302,15 @@ struct TurnedPlace {
 };
 TurnedPlace PlaceTurned(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                         double lo, double hi, double wanted, const std::vector<double>& lines,
-                        bool keepSize = false);
+                        bool keepSize = false, const std::vector<BandSpan>& keepOff = {});
 
 // A text written flat beside a vertical dimension line at `lineX`, on the
 // side `side` (-1 left, +1 right) a blank off it, inside the stretch lo..hi
 // it measures, clear of the lines across the column and of other texts.
 // `x` is where the text starts, `y` its middle. With `keepSize`, as
-// PlaceTurned.
+// PlaceTurned. Its cell keeps the near clearance and `offLines` pixels
+// more off the lines across (an antialiased line reaches into the next
+// row; a text that stands on paper of its own may come a pixel closer).
 struct FlatPlace {
   bool shown = false;
   double scale = 1.0;
@@ -316,16 +320,16 @@ struct FlatPlace {
 FlatPlace PlaceFlatBeside(const ProfileTextGauge& g, const ProfileFont& font,
                           const std::string& text, double lineX, int side, double lo, double hi,
                           const std::vector<double>& lines, const std::vector<GapBox>& others,
-                          bool keepSize = false);
+                          bool keepSize = false, double offLines = 1.0);
 
 // Lines written flat one under the other beside a vertical dimension line
 // (a length too wide for the room beside its line on one line, as its
 // number over its unit), each centred under the widest, a blank off the
 // line on the side `side`, inside the stretch lo..hi: at the clear spot
 // nearest the stretch's middle, clear of the lines across the column (by
-// the near clearance) and of other texts, at the size of `font` or
-// smaller down to the floor. `xs` are where the lines start, `ys` their
-// middles.
+// the near clearance and `offLines` pixels, as PlaceFlatBeside) and of
+// other texts, at the size of `font` or smaller down to the floor. `xs`
+// are where the lines start, `ys` their middles.
 struct FlatLinesPlace {
   bool shown = false;
   double scale = 1.0;
@@ -335,7 +339,7 @@ struct FlatLinesPlace {
 FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& font,
                                 const std::vector<std::string>& texts, double lineX, int side,
                                 double lo, double hi, const std::vector<double>& lines,
-                                const std::vector<GapBox>& others);
+                                const std::vector<GapBox>& others, double offLines = 1.0);
 
 // --- Model summary ----------------------------------------------------------------------------
 
@@ -360,15 +364,23 @@ SummaryPlace PlaceSummary(const ProfileTextGauge& g, const ProfileFont& font, do
 // just above the toe right of the pile. The text starts at `underX` below
 // the toe and at `overX` above it, or just right of whichever of `others`
 // (lines along the column, a curve's pieces, texts) is in its way there;
-// it ends no further right than `rightmost`; `foot` is the soil column's
-// foot. The box is the room it takes.
+// it ends no further right than `rightmost` and starts no further left
+// than `leftmost`; `foot` is the soil column's
+// foot. The box is the room it takes. Where every place near the toe has a
+// line across it (many thin layers), it stands at the nearest place clear
+// of the other texts on a ground of paper (`backed`, `backing`) that hides
+// the lines under it.
 struct ToePlace {
   double x = 0.0, y = 0.0;
   GapBox box;
+  bool backed = false;
+  GapBox backing;
+  bool clear = true;  // false where no place, even on paper, is clear of `others`
 };
 ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
                       double toe, double foot, double underX, double overX,
                       const std::vector<double>& lines, const std::vector<GapBox>& others = {},
-                      double rightmost = std::numeric_limits<double>::infinity());
+                      double rightmost = std::numeric_limits<double>::infinity(),
+                      double leftmost = -std::numeric_limits<double>::infinity());
 
 }  // namespace quelmar

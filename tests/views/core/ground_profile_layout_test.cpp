@@ -339,6 +339,65 @@ TEST(GroundProfileLayout, TurnedNumbersStayInsideTheirStretchClearOfLines) {
   }
 }
 
+TEST(GroundProfileLayout, TurnedNumbersKeepAClearanceOffTheTextsBesideThem) {
+  // "7.40" turned takes 4.9 along y with half a clearance (0.65) at each
+  // end: 3.1 either way from its middle; a text beside it keeps a whole
+  // clearance (1.3) off it. Along 0..20, wanted at 10.
+  struct Case {
+    const char* what;
+    std::vector<double> lines;
+    std::vector<BandSpan> keepOff;
+    bool shown;
+    double centre;
+  };
+  const Case cases[] = {
+      {"nothing beside it: the middle", {}, {}, true, 10.0},
+      // The part under the text ends at 9.5 - 0.65: 8.85 - 3.1.
+      {"a text across the middle: the nearer side", {}, {{11.0, 9.5}}, true, 5.75},
+      // Under the text the line at 4 leaves no room: above it, 11.65 + 3.1.
+      {"a line in the part under the text: above the text", {4.0}, {{11.0, 9.5}}, true, 14.75},
+      {"texts along most of the stretch: none", {}, {{18.0, 2.0}}, false, 0.0},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TurnedPlace p = PlaceTurned(g, kFont, "7.40", 0.0, 20.0, 10.0, c.lines, false, c.keepOff);
+    ASSERT_EQ(p.shown, c.shown);
+    if (!c.shown) continue;
+    EXPECT_DOUBLE_EQ(p.scale, 1.0);
+    EXPECT_NEAR(p.centre, c.centre, 1e-6);
+  }
+}
+
+TEST(GroundProfileLayout, FlatNumbersKeepAPixelMoreOffTheLinesAcross) {
+  // "13.00 m" flat is 2 high: from the middle of -20..0 it steps under the
+  // line at -8.5 by half its height and the near clearance (0.65), and by
+  // a pixel (0.1) more unless it stands on paper of its own.
+  struct Case {
+    const char* what;
+    std::vector<double> lines;
+    double offLines;
+    double y;
+  };
+  const Case cases[] = {
+      {"no line near: the middle", {}, 1.0, -10.0},
+      {"a line near: a pixel more than the near clearance off it", {-8.5}, 1.0, -10.25},
+      {"on paper: the near clearance", {-8.5}, 0.0, -10.15},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FlatPlace p =
+        PlaceFlatBeside(g, kFont, "13.00 m", 0.0, 1, -20.0, 0.0, c.lines, {}, false, c.offLines);
+    ASSERT_TRUE(p.shown);
+    EXPECT_NEAR(p.y, c.y, 1e-6);
+    const FlatLinesPlace lines =
+        PlaceLinesBeside(g, kFont, {"13.00 m"}, 0.0, 1, -20.0, 0.0, c.lines, {}, c.offLines);
+    ASSERT_TRUE(lines.shown);
+    EXPECT_NEAR(lines.ys.front(), c.y, 0.01);
+  }
+}
+
 TEST(GroundProfileLayout, SectionTextKeepsClearOfTheLinesAcrossTheColumn) {
   // Two lines (4.4 high with the 2.2 pitch) in a section from 0 to -20
   // with a layer boundary at -10, the middle: the block moves to just
@@ -621,7 +680,7 @@ TEST(GroundProfileLayout, LinesBesideADimensionLineStandInTheClearSpotNearestThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const FlatLinesPlace p =
-        PlaceLinesBeside(g, kFont, c.texts, 0.0, c.side, c.lo, 0.0, c.lines, c.others);
+        PlaceLinesBeside(g, kFont, c.texts, 0.0, c.side, c.lo, 0.0, c.lines, c.others, 0.0);
     ASSERT_EQ(p.shown, c.shown);
     if (!c.shown) continue;
     EXPECT_DOUBLE_EQ(p.scale, c.scale);
@@ -679,6 +738,39 @@ TEST(GroundProfileLayout, ToeLevelStandsClearOfTheOverlaysLines) {
     const ToePlace t = PlaceToeText(g, kFont, "-2.00", -10.0, c.foot, -3.0, 2.4, c.lines, c.others);
     EXPECT_NEAR(t.x, c.x, 1e-9);
     EXPECT_NEAR(t.y, c.y, 1e-9);
+  }
+}
+
+TEST(GroundProfileLayout, ToeLevelStandsOnPaperOnlyWhereLinesLeaveItNoRoom) {
+  // "-2.00" is 6 long and 2 high with a clearance of 1.3 off a line: lines
+  // a unit apart round the toe at -10 leave it no clear place. It then
+  // stands under the pile's end on a ground reaching three pixels past its
+  // run and two past its cell.
+  struct Case {
+    const char* what;
+    std::vector<double> lines;
+    bool backed;
+    double x, y;
+  };
+  const std::vector<double> crowded = {-6.0,  -7.0,  -8.0,  -9.0,  -10.0, -11.0,
+                                       -12.0, -13.0, -14.0, -15.0, -16.0};
+  const Case cases[] = {
+      {"room under the pile: no paper", {}, false, -3.0, -11.5},
+      {"lines a unit apart: on paper under the pile", crowded, true, -3.0, -11.5},
+  };
+  const RuleGauge g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToePlace t = PlaceToeText(g, kFont, "-2.00", -10.0, -100.0, -3.0, 2.4, c.lines, {});
+    EXPECT_TRUE(t.clear);
+    EXPECT_EQ(t.backed, c.backed);
+    EXPECT_NEAR(t.x, c.x, 1e-9);
+    EXPECT_NEAR(t.y, c.y, 1e-9);
+    if (!c.backed) continue;
+    EXPECT_NEAR(t.backing.x1, c.x - 0.3, 1e-9);
+    EXPECT_NEAR(t.backing.x2, c.x + 6.0 + 0.3, 1e-9);
+    EXPECT_NEAR(t.backing.y1, c.y + 1.0 + 0.2, 1e-9);
+    EXPECT_NEAR(t.backing.y2, c.y - 1.0 - 0.2, 1e-9);
   }
 }
 
