@@ -237,8 +237,8 @@ double RoomBesideCurve(const DisplayList& list, int width, const GroundProfileFr
 }
 
 // The width a dimension's line needs on its ground of paper beside the
-// curve at the floor size: its ink, and a digit and two blanks of paper and
-// clearance each side.
+// curve at the floor size: its ink, and a digit and a blank each side (the
+// paper's edge and its clearance off the curve).
 double NeededBesideCurve(const DisplayList& list, int width, int height, const std::string& line) {
   for (const GrPrimitive& item : list.items) {
     if (item.kind != GrKind::kText || item.font.cellHeight <= 0.0) continue;
@@ -252,7 +252,7 @@ double NeededBesideCurve(const DisplayList& list, int width, int height, const s
     const MeasuredText text = MeasureText(floor, width, height);
     floor.text = "0";
     const InkBox digit = TextInk(floor, width, height);
-    return (text.ink.x2 - text.ink.x1) + 2.0 * ((digit.x2 - digit.x1) + 2.0 * text.blank);
+    return (text.ink.x2 - text.ink.x1) + 2.0 * ((digit.x2 - digit.x1) + text.blank);
   }
   return 0.0;
 }
