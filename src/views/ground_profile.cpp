@@ -985,36 +985,28 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   return place;
 }
 
-// The grounds of paper of the section lengths that stand on one.
-std::vector<GapBox> SectionLengthBackings(const ModelViewContext& v, const GroundProfileFrame& f,
-                                          float lengthFactor, const std::vector<GapBox>& others) {
+// Where each section's length stands (PlaceSectionLength), from the head
+// down.
+std::vector<SectionLengthPlace> SectionLengthPlaces(const ModelViewContext& v,
+                                                    const GroundProfileFrame& f, float lengthFactor,
+                                                    const std::vector<GapBox>& others) {
   const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
-  std::vector<GapBox> backings;
+  std::vector<SectionLengthPlace> places;
   float top = f.TopLevel;
   for (int i = 1; i <= SectionCount(v.Store); ++i) {
     const float bottom = top - static_cast<float>(v.Store.Sections(i).Length) * lengthFactor;
-    const SectionLengthPlace place =
-        PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
-    if (place.backed) backings.push_back(place.backing);
+    places.push_back(PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others));
     top = bottom;
   }
-  return backings;
+  return places;
 }
 
 // The boxes of the section lengths that stand left of their lines, for the
 // layers' texts to make way for.
-std::vector<GapBox> SectionLengthBoxes(const ModelViewContext& v, const GroundProfileFrame& f,
-                                       float lengthFactor, const std::vector<GapBox>& others) {
-  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
+std::vector<GapBox> SectionLengthBoxes(const std::vector<SectionLengthPlace>& places) {
   std::vector<GapBox> boxes;
-  float top = f.TopLevel;
-  for (int i = 1; i <= SectionCount(v.Store); ++i) {
-    const float bottom = top - static_cast<float>(v.Store.Sections(i).Length) * lengthFactor;
-    const SectionLengthPlace place =
-        PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
+  for (const SectionLengthPlace& place : places)
     boxes.insert(boxes.end(), place.boxes.begin(), place.boxes.end());
-    top = bottom;
-  }
   return boxes;
 }
 
@@ -1494,7 +1486,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   if (FlagOn(o.ShowPileLength)) {
     // Half a clearance more up and down, as round the toe's level.
     const double up = 0.5 * ClearanceY(g, standard);
-    for (GapBox b : SectionLengthBoxes(v, f, lengthFactor, toeBox)) {
+    for (GapBox b : SectionLengthBoxes(SectionLengthPlaces(v, f, lengthFactor, toeBox))) {
       namesCloser.push_back(b);
       b.y1 += up;
       b.y2 -= up;
@@ -1577,7 +1569,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   if (FlagOn(o.ShowWaterTable)) {
     std::vector<GapBox> backings;
     if (FlagOn(o.ShowPileLength)) {
-      backings = SectionLengthBackings(v, f, lengthFactor, toeBox);
+      for (const SectionLengthPlace& place : SectionLengthPlaces(v, f, lengthFactor, toeBox))
+        if (place.backed) backings.push_back(place.backing);
       for (const SectionTextPlace& t : sectionTexts)
         if (t.shown && t.backed) backings.push_back(t.backing);
     }

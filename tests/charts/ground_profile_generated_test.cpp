@@ -203,9 +203,64 @@ double PixelsPerUnitUp(const DisplayList& list, int height) {
   return 0.0;
 }
 
+// The room, in pixels, that a CPT's qc curve leaves a section's text: the
+// wider of the two columns of the text's box (0.05 to 0.58 of the half
+// width) left and right of the curve all down the section; the box whole
+// where the curve stays out of it.
+double RoomBesideCurve(const DisplayList& list, int width, const GroundProfileFrame& f, double top,
+                       double bottom) {
+  const double left = 0.05 * f.HalfWidth, right = 0.58 * f.HalfWidth;
+  const GrPrimitive* curve = nullptr;
+  double ax = 0.0, bx = 0.0;
+  for (const GrPrimitive& item : list.items) {
+    if (item.kind != GrKind::kPolyline || item.user.size() < 2) continue;
+    if (bx == 0.0 && std::fabs(item.user[1].x - item.user[0].x) > 1e-6) {
+      bx = (item.device[1].x - item.device[0].x) / (item.user[1].x - item.user[0].x);
+      ax = item.device[0].x - bx * item.user[0].x;
+    }
+    // The qc curve is the polyline of many readings.
+    if (item.user.size() > 20 && (curve == nullptr || item.user.size() > curve->user.size()))
+      curve = &item;
+  }
+  const auto pixels = [&](double x) { return (ax + bx * x) * width; };
+  double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+  if (curve != nullptr)
+    for (std::size_t k = 1; k < curve->user.size(); ++k) {
+      const GrPoint& a = curve->user[k - 1];
+      const GrPoint& b = curve->user[k];
+      if (std::max(a.y, b.y) <= bottom || std::min(a.y, b.y) >= top) continue;
+      lo = std::min({lo, a.x, b.x});
+      hi = std::max({hi, a.x, b.x});
+    }
+  if (!(hi > left && lo < right)) return pixels(right) - pixels(left);
+  return std::max(pixels(lo) - pixels(left), pixels(right) - pixels(hi));
+}
+
+// The width a dimension's line needs on its ground of paper beside the
+// curve at the floor size: its ink, and a digit and a blank each side (the
+// paper's edge and its clearance off the curve).
+double NeededBesideCurve(const DisplayList& list, int width, int height, const std::string& line) {
+  for (const GrPrimitive& item : list.items) {
+    if (item.kind != GrKind::kText || item.font.cellHeight <= 0.0) continue;
+    GrPrimitive floor = item;
+    const double s = kProfileTextFloorPixels / (item.font.cellHeight * height);
+    floor.font.cellWidth *= s;
+    floor.font.cellHeight *= s;
+    floor.angleDegrees = 0.0;
+    floor.align = 0;
+    floor.text = line;
+    const MeasuredText text = MeasureText(floor, width, height);
+    floor.text = "0";
+    const InkBox digit = TextInk(floor, width, height);
+    return (text.ink.x2 - text.ink.x1) + 2.0 * ((digit.x2 - digit.x1) + text.blank);
+  }
+  return 0.0;
+}
+
 constexpr int kShards = 16, kSeedsPerShard = 15;
-// Without a CPT's curve beside it, a section this tall on the screen keeps
-// every dimension; any section this tall keeps its length.
+// A section this tall on the screen keeps every dimension (beside a CPT's
+// curve, where the curve leaves its box a column that holds them, see
+// RoomBesideCurve); any section this tall keeps its length.
 constexpr double kSectionKeepsAllPixels = 60.0, kSectionKeepsLengthPixels = 40.0;
 // A band five lines of the floor size high (six with the water's line in
 // it) keeps its layer's name. Four do not hold one of 64 characters on the
@@ -221,7 +276,8 @@ class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParam
 // every layer's name where its band has room for it, every layer's number,
 // every leader clear of its number, no number read as a pile-head load's
 // value, a section's text giving way from its end
-// and, without a CPT shown, whole where its section is 60 px or taller;
+// and whole where its section is 60 px or taller (beside a CPT's curve,
+// where the curve leaves room for its widest dimension at the floor size);
 // a section's length where the section is 40 px or taller, and the length
 // of a pile of one section always without a CPT shown;
 // every layer's thickness on the pane of a 1366 x 768 window (also made a
@@ -253,11 +309,25 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
       demand.thickness = large ? 0.0 : std::numeric_limits<double>::infinity();
       const double perUnit = PixelsPerUnitUp(picture.list, picture.height);
       EXPECT_GT(perUnit, 0.0);
+      const GroundProfileFrame frame = ComputeGroundProfileFrame(*store, units, 10);
+      double top = frame.TopLevel;
       for (int i = 1; i <= store->Sections.Count; ++i) {
-        const double pixels = store->Sections(i).Length * units.LengthToDisplay * perUnit;
+        const double length = store->Sections(i).Length * units.LengthToDisplay;
+        const double pixels = length * perUnit;
         if ((store->Sections.Count > 1 || g.cpt) && pixels < kSectionKeepsLengthPixels)
           demand.lengthsSpared.insert(i);
-        if (g.cpt || pixels < kSectionKeepsAllPixels) demand.dimensionsSpared.insert(i);
+        bool roomy = pixels >= kSectionKeepsAllPixels;
+        if (roomy && g.cpt) {
+          const double room =
+              RoomBesideCurve(picture.list, picture.width, frame, top, top - length);
+          for (std::size_t k = 0; k < promised.sectionLines.size(); ++k)
+            if (promised.lineSection[k] == i && k > 0 && promised.lineSection[k - 1] == i &&
+                NeededBesideCurve(picture.list, picture.width, picture.height,
+                                  promised.sectionLines[k]) > room)
+              roomy = false;
+        }
+        if (!roomy) demand.dimensionsSpared.insert(i);
+        top -= length;
       }
       const Held held = HeldTexts(picture.list);
       ExpectPromisedHeld(promised, held, nullptr, target.name, demand);

@@ -777,14 +777,18 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
       for (const double x : lefts)
         for (const double right : rights) {
           if (right <= x + 4.0 * digit) continue;
-          TextLines runs = FittedBlockRuns(g, scaled, x, right, JoinLines(version));
+          // In the wide box the lines may run to its edge, as lines flowing
+          // down the section do; the ground's pad stands past it, still
+          // short of the thickness numbers.
+          const double reach = right < wideRight ? right : right + blank + 3.0 * g.PixelWidth();
+          TextLines runs = FittedBlockRuns(g, scaled, x, reach, JoinLines(version));
           if (!wrapped && runs.size() != version.size()) continue;
           if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
                 return l.find("   ") != std::string::npos;
               }))
             continue;
           const double widest = WidestLine(g, scaled, runs);
-          if (widest > LineRoom(g, scaled, x, right) + 1e-9) continue;
+          if (widest > LineRoom(g, scaled, x, reach) + 1e-9) continue;
           const double height = static_cast<double>(runs.size()) * pitch;
           const double x1 = x - padX, x2 = x + widest + padX;
           // The middle, or just clear of what is in the way across the

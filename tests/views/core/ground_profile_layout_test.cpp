@@ -477,6 +477,79 @@ TEST(GroundProfileLayout, ASectionTextStandsWholeOnPaperBeforeADimensionGivesWay
   }
 }
 
+// A CPT's qc curve as the view gives it: a box round each piece between
+// readings 0.1 apart, from (x0, 0) down to -12 with a step to x1 at `step`.
+std::vector<GapBox> SteppedCurve(double x0, double x1, double step) {
+  std::vector<GapBox> boxes;
+  double x = x0;
+  for (double y = 0.0; y > -12.0 + 1e-9; y -= 0.1) {
+    const double next = y - 0.1 < step + 1e-9 ? x1 : x0;
+    boxes.push_back({x, y, next, y - 0.1});
+    x = next;
+  }
+  return boxes;
+}
+
+TEST(GroundProfileLayout, ASectionTextOnPaperKeepsEveryDimensionBesideACurve) {
+  // An H section's text in a section from 0 to -12 that layer lines cut
+  // every 1.0 (no line flows between them), its box from 2 to 18 (18.9
+  // wide), a qc curve in it. "Pile Height: 0.5 m" is 18 characters: 7.56
+  // wide at the floor (0.35), whose blank and digit are 0.42; its ground
+  // takes 0.63 each side and keeps a blank off the curve.
+  struct Case {
+    const char* what;
+    std::vector<GapBox> curve;
+    bool rightOfCurve;  // the block stands right of the curve's pieces beside it
+    double scale;
+  };
+  const Case cases[] = {
+      // Left of x = 10 the ground needs 8.61 of 8. Right of it the line
+      // starts at 11.05 and has 7.85 to the wide box's edge: it fits only
+      // up to that edge, not a blank and 3 pixels short of it.
+      {"up to the wide box's edge right of the curve", SteppedCurve(10.0, 10.0, -12.0), true, 0.35},
+      // Above the step at -4 no block of four lines fits; below it, right
+      // of x = 3.
+      {"below the curve's step", SteppedCurve(12.0, 3.0, -4.0), true, 0.35},
+      // Right of x = 16 no line fits; left of it one does at the floor.
+      {"left of the curve", SteppedCurve(16.0, 16.0, -12.0), false, 0.35},
+  };
+  std::vector<double> every;
+  for (double y = -1.0; y > -11.5; y -= 1.0) every.push_back(y);
+  const RuleGauge g;
+  const std::string text =
+      "Section: H\rPile Width: 0.4 m\rPile Height: 0.5 m\rWeb Thk: 0.02 m\rFlange Thk: 0.03 m";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SectionTextPlace p =
+        PlaceSectionText(g, kFont, 2.0, 18.0, 18.9, 0.0, -12.0, text, every, c.curve);
+    ASSERT_TRUE(p.shown);
+    ASSERT_TRUE(p.backed);
+    EXPECT_DOUBLE_EQ(p.scale, c.scale);
+    std::string all;
+    double widest = 0.0;
+    for (const auto& runs : p.runs) {
+      all += LineText(runs) + "|";
+      double w = 0.0, h = 0.0;
+      g.Extent(p.font, LineText(runs), w, h);
+      widest = std::max(widest, w);
+    }
+    for (const char* d :
+         {"Pile Width: 0.4 m", "Pile Height: 0.5 m", "Web Thk: 0.02 m", "Flange Thk: 0.03 m"})
+      EXPECT_NE(all.find(d), std::string::npos) << d << " in " << all;
+    // Never over the curve, inside the section and the box.
+    const GapBox& b = p.backing;
+    EXPECT_FALSE(MeetsAny(b, c.curve, 0.0, 0.0));
+    EXPECT_LE(b.y1, 0.0);
+    EXPECT_GE(b.y2, -12.0);
+    EXPECT_GE(p.left, 2.0);
+    EXPECT_LE(p.left + widest, 18.9 + 1e-9);
+    // On the side of the curve the case names.
+    for (const GapBox& piece : c.curve)
+      if (BoxesMeet(piece, {2.0, b.y1, 18.9, b.y2}, 0.0, 0.0))
+        EXPECT_EQ(p.left > std::max(piece.x1, piece.x2), c.rightOfCurve) << all;
+  }
+}
+
 TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) {
   // A section from 0 to -7.2 that a layer boundary at -3.6 cuts in two:
   // no block of two lines fits whole in either half even at 0.6 (2 x 1.4
