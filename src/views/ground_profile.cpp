@@ -1010,13 +1010,13 @@ std::vector<GapBox> SectionLengthBoxes(const std::vector<SectionLengthPlace>& pl
   return boxes;
 }
 
+// `lengths`: where SectionLengthPlaces put each section's length.
 void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& f,
                            float lengthFactor, const std::vector<SectionTextPlace>& texts,
-                           const std::vector<GapBox>& others) {
+                           const std::vector<SectionLengthPlace>& lengths) {
   const ModelStore& s = v.Store;
   const float H = f.HalfWidth;
   const KitGauge g(f);
-  const std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
   float top = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
@@ -1032,8 +1032,7 @@ void DrawSectionDimensions(const ModelViewContext& v, const GroundProfileFrame& 
     SolidCircle(-0.15f * H, top, 0.0025f * H);
 
     UseColour(kDarkGrey);
-    const SectionLengthPlace place =
-        PlaceSectionLength(v, f, lengthFactor, lines, i, top, bottom, others);
+    const SectionLengthPlace& place = lengths[static_cast<std::size_t>(i - 1)];
     const std::string number = FormatTrimmed(top - bottom, "(F6.2)"),
                       unit = KitUnitLabel(v.Units.LengthLabel), length = number + " " + unit;
     if (place.backed) {
@@ -1480,13 +1479,17 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     thickness = LayOutLayerThickness(v, f, lengthFactor, toe, sectionBoxes, false);
     layerNumbers = LayOutLayerNumbers(v, f, lengthFactor, numberCeiling, thickness);
   }
+  // Where the sections' lengths stand, laid out once for the layers' texts,
+  // the water line and their drawing.
+  std::vector<SectionLengthPlace> lengthPlaces;
+  if (FlagOn(o.ShowPileLength)) lengthPlaces = SectionLengthPlaces(v, f, lengthFactor, toeBox);
   // A section's length left of its line keeps the layers' texts clear of it.
   std::vector<GapBox> namesClearOf = toeBox, namesCloser;
   if (FlagOn(o.ShowToeLevel)) namesCloser.push_back(toeText.box);
   if (FlagOn(o.ShowPileLength)) {
     // Half a clearance more up and down, as round the toe's level.
     const double up = 0.5 * ClearanceY(g, standard);
-    for (GapBox b : SectionLengthBoxes(SectionLengthPlaces(v, f, lengthFactor, toeBox))) {
+    for (GapBox b : SectionLengthBoxes(lengthPlaces)) {
       namesCloser.push_back(b);
       b.y1 += up;
       b.y2 -= up;
@@ -1535,7 +1538,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     IGrNumber(toeText.x, toeText.y, toe, "(F8.2)");
   }
   // 11. Section dimensions and texts.
-  if (FlagOn(o.ShowPileLength)) DrawSectionDimensions(v, f, lengthFactor, sectionTexts, toeBox);
+  if (FlagOn(o.ShowPileLength))
+    DrawSectionDimensions(v, f, lengthFactor, sectionTexts, lengthPlaces);
   // 12. Layer thickness.
   if (FlagOn(o.ShowLayerThickness)) DrawLayerThickness(v, f, lengthFactor, toe, thickness);
   // 13. Pile-head loads.
@@ -1569,7 +1573,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   if (FlagOn(o.ShowWaterTable)) {
     std::vector<GapBox> backings;
     if (FlagOn(o.ShowPileLength)) {
-      for (const SectionLengthPlace& place : SectionLengthPlaces(v, f, lengthFactor, toeBox))
+      for (const SectionLengthPlace& place : lengthPlaces)
         if (place.backed) backings.push_back(place.backing);
       for (const SectionTextPlace& t : sectionTexts)
         if (t.shown && t.backed) backings.push_back(t.backing);
