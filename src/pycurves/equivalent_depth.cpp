@@ -141,6 +141,12 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
   double in2 = 0.0;
   double in3 = 0.0;
   double in4 = 0.0;
+  // Stiff clay with free water: its second pair is the residual its curve
+  // falls to beyond the peak, not what the soil carries at its ultimate
+  // state, so its first pair is integrated. It is the only model reaching
+  // the integration whose second pair is such a residual: weak carbonate
+  // rock, the other, never serves as a reference and is not integrated.
+  bool firstPair = false;
   switch (model) {
     case 2:
     case 3:
@@ -160,6 +166,7 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
       in1 = cm;
       in2 = s[2];
       in3 = cz;
+      firstPair = true;
       break;
     case 8:
     case 9:
@@ -185,8 +192,7 @@ DirectionalResistance LayerPuAtDepth(const LayerSoilColumn& soil, double gammaAv
   ComputeUltimateResistance(soil.D, gammaAvg, in1, in2, in3, in4, model, soil.Surcharge,
                             soil.LoadCycleNumber, soil.GroundSlope, soil.PileBatter, z, result,
                             units);
-  // A post-peak residual is not what the soil carries at its ultimate state.
-  if (SecondPairIsPostPeakResidual(model)) return {result.PuMinus, result.PuPlus};
+  if (firstPair) return {result.PuMinus, result.PuPlus};
   return {result.SMinus, result.SPlus};
 }
 

@@ -37,9 +37,10 @@ struct DirectionalResistance {
 // The ultimate positive and negative resistances of the layer's soil at
 // depth z below its imaginary surface, with the average unit weight
 // gammaAvg: the model's second pair (the cyclic soft-clay, c-phi and
-// residual-strength values), except where that pair is a post-peak residual,
-// whose model's ultimate resistance is its first pair. Only the models that
-// can serve as a reference give a value; the others 0.
+// residual-strength values), except for stiff clay with free water, whose
+// second pair is the post-peak residual of its curve and whose ultimate
+// resistance is its first pair. Only the models that can serve as a
+// reference give a value; the others 0.
 DirectionalResistance ComputeLayerPuAtDepth(const LayerSoilColumn& soil, double gammaAvg, double z);
 
 // The cumulative resistances from the imaginary surface down to depth x

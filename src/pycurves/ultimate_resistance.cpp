@@ -231,8 +231,6 @@ bool PyModelUsesConeResistance(int pyModelId) {
   return model != nullptr && model->UsesConeResistance;
 }
 
-bool SecondPairIsPostPeakResidual(int pyModelId) { return pyModelId == 6 || pyModelId == 18; }
-
 void ComputeUltimateResistance(double D, double gammaAvg, double p1, double p2, double p3,
                                double p4, int pyModelId, double q, int loadCycleNumber,
                                double groundSlope, double pileBatter, double z,

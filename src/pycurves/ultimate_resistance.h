@@ -20,10 +20,6 @@ std::string_view PyModelName(int pyModelId);
 std::string_view PyModelNameInText(int pyModelId);
 // True for the models that take the cone resistance of a CPT profile.
 bool PyModelUsesConeResistance(int pyModelId);
-// True for the models whose second resistance pair is the post-peak residual
-// the curve falls to (stiff clay with free water, weak carbonate rock) rather
-// than a strength of the soil: their ultimate resistance is the first pair.
-bool SecondPairIsPostPeakResidual(int pyModelId);
 
 // D pile diameter (m); gammaAvg average effective unit weight (kN/m³);
 // p1..p4 the model inputs as the node set-up fills them; q the surcharge of

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "model/unit_table.h"
 #include "pycurves/pu_trace.h"
@@ -292,6 +294,79 @@ TEST(EquivalentDepth, StiffClayWithWaterCarriesItsUltimateResistanceDown) {
   EXPECT_EQ(rock.t(2).CorrectionFlag, 2);
   EXPECT_EQ(rock.t(2).PositiveDepth, 3.0);
   EXPECT_EQ(rock.t(2).NegativeDepth, 3.0);
+}
+
+// The same stiff clay with free water over the same soft clay on a slope and
+// on a battered pile. The sloping-ground factors scale both soils' shallow
+// resistance in each direction, b = |slope + batter| in radians:
+//   Fdown = 1 / (1 + tan b), Fup = cos b / (√2 cos(π/4 + b)),
+// F+ = Fdown and F- = Fup for a positive sum, the other way round for a
+// negative one; the deep resistances stay:
+//   stiff clay Pc = min(F (2cD + γ'Dz + 2.83cz), 11cD) = min(F (200 + 292 z), 1100),
+//   soft clay  Pu = min(F (3cD + γ'Dz + Jcz), 9cD)     = min(F (150 + 34 z), 450).
+// Where no cap is reached F cancels; the direction whose factor exceeds 1
+// reaches the caps (on a 10° slope the stiff clay's at 2.42 m, the soft
+// clay's at 6.49 m) and so differs from the other: on a 10° slope 7.0796 m
+// for positive and 6.9619 m for negative movement. The integrals are taken here by the same
+// trapezoids (int(20 x) of them over depth x) from the formulas above.
+TEST(EquivalentDepth, StiffClayWithWaterOnASlopeAndUnderABatterKeepsEachDirection) {
+  auto factors = [](double beta) {
+    if (std::fabs(beta) <= 1e-8) return std::pair{1.0, 1.0};
+    const double b = std::fabs(beta * 0.017453292519943295);
+    const double down = 1.0 / (1.0 + std::tan(b));
+    const double up = std::cos(b) / (1.4142135623730951 * std::cos(3.141592653589793 * 0.25 + b));
+    return beta > 0.0 ? std::pair{down, up} : std::pair{up, down};
+  };
+  // The published sloping-ground factors of a 10° effective slope.
+  EXPECT_NEAR(factors(10.0).first, 0.8501037691048549, 1e-15);
+  EXPECT_NEAR(factors(10.0).second, 1.214074003371057, 1e-15);
+
+  auto stiff = [](double F, double z) {
+    return std::min(F * (200.0 + 9.0 * z + 283.0 * z), 1100.0);
+  };
+  auto soft = [](double F, double z) { return std::min(F * (150.0 + 9.0 * z + 25.0 * z), 450.0); };
+  auto integral = [](auto pu, double F, double x) {
+    const int n = x > 0.05 ? static_cast<int>(20.0 * x) : 1;
+    double sum = 0.0;
+    for (int j = 1; j <= n; ++j) sum += (pu(F, (j - 1) * x / n) + pu(F, j * x / n)) * 0.5 * x / n;
+    return sum;
+  };
+  // The soft clay's depth holding `carried`, by bisection.
+  auto depthFor = [&](double F, double carried) {
+    double lo = 0.0, hi = 50.0;
+    for (int k = 0; k < 100; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      (integral(soft, F, mid) < carried ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+  };
+
+  const LayerRow stiffClay = {6, 19.0, 3.0, 100.0, 0.005};
+  const LayerRow softClay = {2, 19.0, 5.0, 50.0, 0.01, 0.5};
+  struct Row {
+    const char* what;
+    double slope, batter;
+  };
+  const Row rows[] = {
+      {"10 degree ground slope", 10.0, 0.0},
+      {"pile battered -15 degrees", 0.0, -15.0},
+      {"5 degree slope and 5 degree batter", 5.0, 5.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto [fPlus, fMinus] = factors(row.slope + row.batter);
+    const double positive = depthFor(fPlus, integral(stiff, fPlus, 3.0));
+    const double negative = depthFor(fMinus, integral(stiff, fMinus, 3.0));
+    // The two directions are far enough apart to tell them from each other.
+    ASSERT_GT(std::fabs(positive - negative), 0.1);
+
+    EquivalentDepthTable t;
+    ComputeEquivalentLayerDepths(Profile({stiffClay, softClay}), 1.0, row.batter, row.slope, 1, 0.0,
+                                 1, t);
+    EXPECT_EQ(t(2).CorrectionFlag, 1);
+    EXPECT_NEAR(t(2).PositiveDepth, positive, 1e-6);
+    EXPECT_NEAR(t(2).NegativeDepth, negative, 1e-6);
+  }
 }
 
 // Where the second pair is the soil's own strength it stays what is carried

@@ -77,5 +77,56 @@ TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClay) {
   EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, 7.0796192, 1e-6);
 }
 
+// The same two clays on a slope and under a batter. With b = |slope +
+// batter| the sloping-ground factors are Fdown = 1 / (1 + tan b) and Fup =
+// cos b / (√2 cos(45° + b)), F+ = Fdown and F- = Fup for a positive sum, the
+// other way round for a negative one. They scale the shallow resistances
+// only: the stiff clay's F (200 + 292 z) up to 1100, the soft clay's
+// F (150 + 34 z) up to 450. Where F > 1 both caps are reached:
+//   stiff clay: cap from z1 = (1100 / F - 200) / 292, carries
+//     F (200 z1 + 146 z1²) + 1100 (3 - z1);
+//   soft clay: cap from x1 = (450 / F - 150) / 34, holds
+//     F (150 x1 + 17 x1²) + 450 (x - x1) to depth x.
+// Where F < 1 neither is, F cancels and the level 7.0796192 m stays.
+//   slope 10°: F+ = 0.8501038, F- = 1.2140740; z1 = 2.4179463, 2263.6861 kN,
+//     x1 = 6.4897900, x = 6.9621277.
+//   batter -15°: F+ = Fup = 1.3660254, F- = 0.7886751; z1 = 2.0727941,
+//     2443.1122 kN, x1 = 5.2771430, x = 6.8662578.
+// The trapezoids of the integrals miss each bend by up to 3e-4 m.
+TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClayOnASlopeAndUnderABatter) {
+  struct Row {
+    const char* what;
+    double slope, batter;
+    double positive, negative;
+  };
+  const Row rows[] = {
+      {"10 degree ground slope", 10.0, 0.0, 7.0796192, 6.9621277},
+      {"pile battered -15 degrees", 0.0, -15.0, 6.8662578, 7.0796192},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto store = std::make_unique<ModelStore>();
+    store->MaterialSets.Count = 2;
+    store->MaterialSets(1).Parameters = {19.0, 100.0, 0.005, 0.0, 0.0, 6.0, 0.0, 0.0};
+    store->MaterialSets(2).Parameters = {19.0, 50.0, 0.01, 0.5, 0.0, 2.0, 0.0, 0.0};
+    store->Layers.Count = 2;
+    store->Layers(1).MaterialSet = 1;
+    store->Layers(1).Thickness = 3.0;
+    store->Layers(2).MaterialSet = 2;
+    store->Layers(2).Thickness = 5.0;
+    store->ModelPileDiameter = 1.0;
+    store->Site.WaterTableDepth = 0.0;
+    store->Site.GroundSlope = row.slope;
+    store->Site.PileBatter = row.batter;
+    store->Site.SoilLayeringCorrection = 1;
+    store->LoadCases.Count = 1;
+    store->LoadCases(1).LoadCycleNumber = 1;
+    ComputeEquivalentDepthTable(*store);
+    EXPECT_EQ(store->ToolEquivalentDepths(2).CorrectionFlag, 1);
+    EXPECT_NEAR(store->ToolEquivalentDepths(2).PositiveDepth, row.positive, 3e-4);
+    EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, row.negative, 3e-4);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
