@@ -86,6 +86,15 @@ void PushoverPastTheDeflectionLimit(ModelStore& s) {
   s.Special.PushoverMaximum = 2.5;
 }
 
+// A pushover of `Steps` steps from 1.1 by 0.1 past the deflection limit:
+// steps 10 (2.0) to `Steps` fail.
+template <int Steps>
+void LongPushoverPastTheDeflectionLimit(ModelStore& s) {
+  PushoverPastTheDeflectionLimit(s);
+  s.Special.PushoverSteps = Steps;
+  s.Special.PushoverMaximum = 1.0 + 0.1 * Steps;
+}
+
 struct Case {
   const char* name;
   void (*setup)(ModelStore&);
@@ -98,15 +107,51 @@ struct Case {
   std::vector<std::string> summary;
   // The run's final line.
   std::string verdict;
+  // When given, the whole status text after the last failure.
+  std::string lastStatus = {};
 };
 
-std::vector<std::string> PushoverNamed() {
+// Steps 10 to `last` of a pushover by 0.1 from 1.0, named as they fail.
+std::vector<std::string> PushoverNamed(int last = 15) {
   std::vector<std::string> named;
-  const char* values[] = {"2.0000", "2.1000", "2.2000", "2.3000", "2.4000", "2.5000"};
-  for (int k = 10; k <= 15; ++k)
+  const char* values[] = {"2.0000", "2.1000", "2.2000", "2.3000", "2.4000", "2.5000",
+                          "2.6000", "2.7000", "2.8000", "2.9000", "3.0000", "3.1000"};
+  for (int k = 10; k <= last; ++k)
     named.push_back("Step " + std::to_string(k) + " (load multiplier " + values[k - 10] + ")" +
                     kDeflection);
   return named;
+}
+
+// The status text of a pushover once steps 10 to `last` failed: the please-
+// wait text, an empty line, `counted` (the count of the older failures) and
+// steps `firstShown` to `last` named.
+std::string PushoverStatus(int firstShown, int last, const char* counted) {
+  const std::vector<std::string> named = PushoverNamed(last);
+  std::string text = "Please wait. Pushover analysis is being carried out.\r\n\r\n";
+  text += counted;
+  for (int k = firstShown; k <= last; ++k)
+    text += named[static_cast<std::size_t>(k - 10)] + (k < last ? "\r\n" : "");
+  return text;
+}
+
+// A pushover of `steps` steps whose steps from 10 on fail, the last of them
+// at `lastValue`.
+Case LongPushoverCase(const char* name, void (*setup)(ModelStore&), int steps,
+                      const char* lastValue, std::string lastStatus) {
+  const std::string failed = std::to_string(steps - 9);
+  const std::string of = " of " + std::to_string(steps);
+  return {name,
+          setup,
+          {},
+          PushoverNamed(steps),
+          "The calculated load multiplier is 1.9000 (step 9" + of + ", the last converged step; " +
+              failed + " steps failed)",
+          {"The pushover analysis: " + failed + of + " steps failed.",
+           "Pushover steps 10 to " + std::to_string(steps) + " (load multiplier 2.0000 to " +
+               lastValue + ")" + kDeflection},
+          "Warning: Not all analyses are successful. The load cases converged; " + failed +
+              " steps of the special analyses failed, named in the analysis summary.",
+          std::move(lastStatus)};
 }
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -129,6 +174,17 @@ TEST_F(KitGuiTest, FailedSpecialStepsAreNamedAndCounted) {
        {"The pushover analysis: 6 of 15 steps failed.", kPushoverSummary},
        "Warning: Not all analyses are successful. The load cases converged; 6 steps of the special "
        "analyses failed, named in the analysis summary."},
+      // The status text names the eight newest failures and counts the
+      // older ones.
+      LongPushoverCase("eight pushover steps past the maximum deflection, all named",
+                       LongPushoverPastTheDeflectionLimit<17>, 17, "2.7000",
+                       PushoverStatus(10, 17, "")),
+      LongPushoverCase("nine pushover steps past the maximum deflection, the oldest counted",
+                       LongPushoverPastTheDeflectionLimit<18>, 18, "2.8000",
+                       PushoverStatus(11, 18, "1 earlier step failed as well.\r\n")),
+      LongPushoverCase("twelve pushover steps past the maximum deflection, four counted",
+                       LongPushoverPastTheDeflectionLimit<21>, 21, "3.1000",
+                       PushoverStatus(14, 21, "4 earlier steps failed as well.\r\n")),
       {"strength reduction, steps 2 and 5 scripted to fail",
        [](ModelStore& s) {
          s.Special.RunStrengthReduction = 1;
@@ -228,6 +284,9 @@ TEST_F(KitGuiTest, FailedSpecialStepsAreNamedAndCounted) {
       EXPECT_EQ(text.substr(text.size() - std::min(text.size(), c.named[i].size())), c.named[i])
           << i;
       EXPECT_EQ(text.rfind("Please wait. ", 0), 0u) << i;
+    }
+    if (!c.lastStatus.empty() && !observer.statuses.empty()) {
+      EXPECT_EQ(observer.statuses.back(), c.lastStatus);
     }
     // The special analyses' closing lines come before the standard run's.
     ASSERT_FALSE(observer.verdicts.empty());
