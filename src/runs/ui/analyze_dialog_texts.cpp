@@ -61,25 +61,68 @@ std::string LimitText(int limit) {
   return Trimmed(IntegerField(limit, "(I4)", 4));
 }
 
+// The summary's lines one after the other under its heading, each at most
+// 256 characters and without trailing blanks. The text lives in a buffer of
+// 2048 characters: with `cut`, what does not fit is cut off.
+std::string JoinSummaryLines(std::span<const std::string> lines, bool cut) {
+  std::string summary = std::string(" Analysis Summary:") + kCrLf;
+  for (std::string line : lines) {
+    if (line.size() > kLineLength) line.resize(kLineLength);
+    summary =
+        std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
+    if (cut && summary.size() > kSummaryLength) summary.resize(kSummaryLength);
+  }
+  return summary;
+}
+
+// The line that stands for the load cases `first` to the last, which are
+// not listed one by one, with how many of them succeeded and failed.
+std::string UnlistedCasesLine(std::span<const RunStatus> statuses, std::size_t first) {
+  int successful = 0;
+  int failed = 0;
+  for (std::size_t c = first; c < statuses.size(); ++c)
+    ++(statuses[c] == kRunStatusSuccessful ? successful : failed);
+  const std::string from = std::to_string(first + 1);
+  const std::string to = std::to_string(statuses.size());
+  std::string line =
+      first + 1 == statuses.size()
+          ? " Load Case " + to + " is not listed for lack of room: "
+          : " Load Cases " + from + " to " + to + " are not listed for lack of room: ";
+  if (successful > 0) line += std::to_string(successful) + " successful";
+  if (successful > 0 && failed > 0) line += ", ";
+  if (failed > 0) line += std::to_string(failed) + " failed";
+  return line + ".";
+}
+
 }  // namespace
 
 std::string RunSummaryText(std::span<const RunStatus> statuses,
                            std::span<const std::string> failures) {
-  std::string summary = std::string(" Analysis Summary:") + kCrLf;
-  const auto append = [&summary](std::string line) {
-    if (line.size() > kLineLength) line.resize(kLineLength);
-    // The text lives in a buffer of 2048 characters: what does not fit is cut.
-    summary =
-        std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
-    if (summary.size() > kSummaryLength) summary.resize(kSummaryLength);
-  };
+  std::vector<std::string> cases;
   int c = 0;
   for (const RunStatus status : statuses) {
     ++c;
-    append(" Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status));
+    cases.push_back(" Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status));
   }
-  for (const std::string& failure : failures) append(" " + failure);
-  return summary;
+  std::vector<std::string> others;
+  for (const std::string& failure : failures) others.push_back(" " + failure);
+
+  std::vector<std::string> lines = cases;
+  lines.insert(lines.end(), others.begin(), others.end());
+  if (others.empty() || JoinSummaryLines(lines, false).size() <= kSummaryLength)
+    return JoinSummaryLines(lines, true);
+
+  // The other analyses' failures would be cut off behind the load cases: the
+  // load cases that do not fit before them are counted on one line instead.
+  for (std::size_t listed = cases.size(); listed-- > 0;) {
+    lines.assign(cases.begin(), cases.begin() + static_cast<std::ptrdiff_t>(listed));
+    lines.push_back(UnlistedCasesLine(statuses, listed));
+    lines.insert(lines.end(), others.begin(), others.end());
+    const std::string summary = JoinSummaryLines(lines, false);
+    if (summary.size() <= kSummaryLength) return summary;
+  }
+  // The failures alone overflow the buffer.
+  return JoinSummaryLines(lines, true);
 }
 
 std::string SpecialStepsFailedVerdict(int failedSteps) {

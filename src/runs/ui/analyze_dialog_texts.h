@@ -54,7 +54,9 @@ std::string SpecialStepsFailedVerdict(int failedSteps);
 // The summary of field 1225 once every load case has run: " Analysis
 // Summary:", an empty line, then " Load Case <c><message of its status>"
 // per case, then a line per other analysis that failed; cut at 2048
-// characters.
+// characters. Where the failures would be cut off, the load cases that do
+// not fit before them are counted on one line instead of listed, so that
+// every failure stays in the text.
 std::string RunSummaryText(std::span<const RunStatus> statuses,
                            std::span<const std::string> failures = {});
 

@@ -139,6 +139,68 @@ TEST(RunSummary, HundredCasesAreCutAt2048CharactersButAllJudged) {
   EXPECT_EQ(ColourOf(update, 1274), kRed);
 }
 
+// A long run whose other analyses failed: the failures are not cut off
+// behind the load cases. The load cases listed before them are as many as
+// fit, the rest counted on one line.
+//   heading 20, cases 1-9 39 each, 10-44 40 each: 1771;
+//   " Load Cases 45 to 100 are not listed for lack of room: 55 successful,
+//   1 failed." 79 + CR LF: 1852; the two failure lines 45 and 129 + CR LF
+//   each: 2030. Case 45's line (40 more) would overflow the 2048.
+TEST(RunSummary, HundredCasesKeepEveryFailureOfTheOtherAnalyses) {
+  std::vector<RunStatus> statuses(100, 107);
+  statuses[99] = 105;
+  const std::vector<std::string> failures = {
+      "The pushover analysis: 6 of 15 steps failed.",
+      "Pushover steps 10 to 15 (load multiplier 2.0000 to 2.5000): Analysis failed to converge "
+      "within the specified maximum deflection."};
+  const std::string text = RunSummaryText(statuses, failures);
+  EXPECT_EQ(text.size(), 2030u);
+  EXPECT_EQ(text.rfind(" Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.\r\n", 0),
+            0u);
+  EXPECT_TRUE(text.ends_with(
+      "\r\n Load Case 44: Analysis is successful."
+      "\r\n Load Cases 45 to 100 are not listed for lack of room: 55 successful, 1 failed."
+      "\r\n " +
+      failures[0] + "\r\n " + failures[1]))
+      << text.substr(1700);
+  EXPECT_EQ(text.find(" Load Case 45:"), std::string::npos);
+
+  // The outcome of the unlisted cases, one or several. With its CR LF the
+  // line of a successful case takes 39 or 40 characters, of one that failed
+  // within the tolerance 75 to 77: under the heading 50 successful cases
+  // take 2011, 100 failed ones 7612, 26 failed ones 1987.
+  struct Case {
+    std::vector<RunStatus> statuses;
+    std::size_t failureLength;
+    std::string tail;  // the last listed case and the count line
+  };
+  const std::string tolerance = ": Analysis failed to converge within the specified tolerance.";
+  const Case cases[] = {
+      {std::vector<RunStatus>(50, 107), 60,
+       " Load Case 47: Analysis is successful."
+       "\r\n Load Cases 48 to 50 are not listed for lack of room: 3 successful."},
+      {std::vector<RunStatus>(100, 105), 40,
+       " Load Case 25" + tolerance +
+           "\r\n Load Cases 26 to 100 are not listed for lack of room: 75 failed."},
+      {std::vector<RunStatus>(26, 105), 59,
+       " Load Case 25" + tolerance + "\r\n Load Case 26 is not listed for lack of room: 1 failed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statuses.size());
+    const std::vector<std::string> failure = {std::string(c.failureLength, 'x')};
+    const std::string shortened = RunSummaryText(c.statuses, failure);
+    EXPECT_LE(shortened.size(), 2048u);
+    EXPECT_TRUE(shortened.ends_with("\r\n" + c.tail + "\r\n " + failure[0]))
+        << shortened.substr(1700);
+  }
+
+  // Failures that fit after every load case leave the summary as it was.
+  const std::vector<RunStatus> twenty(20, 107);
+  const std::string fits = RunSummaryText(twenty, failures);
+  EXPECT_TRUE(fits.ends_with("\r\n Load Case 20: Analysis is successful.\r\n " + failures[0] +
+                             "\r\n " + failures[1]));
+}
+
 // ---------------------------------------------------------------- progress
 
 TEST(AnalyzeProgress, LoadCaseProgressDuringTheStandardRun) {

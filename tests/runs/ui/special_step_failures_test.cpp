@@ -303,5 +303,45 @@ TEST_F(KitGuiTest, FailedSpecialStepsAreNamedAndCounted) {
   SetKitResourceFolder("");
 }
 
+// A hundred load cases fill the summary's 2048 characters by themselves;
+// the failed special steps are named all the same, below the cases that fit
+// before them:
+//   heading 20, cases 1-9 39 each, 10-39 40 each: 1571;
+//   " Load Cases 40 to 100 are not listed for lack of room: 61 successful."
+//   69 + CR LF: 1642; the four failure lines 54, 147, 45 and 129 + CR LF
+//   each: 2025. Case 40 (40 more) would overflow.
+TEST_F(KitGuiTest, FailedSpecialStepsAreNamedAfterAHundredLoadCases) {
+  SetKitResourceFolder(QUELMAR_SOURCE_DIR "/src/resources");
+  runs_test::TempFolder folder("step_failures_long");
+  auto store = MakeModel();
+  store->LoadCases.Count = 100;
+  for (int c = 2; c <= 100; ++c) store->LoadCases(c) = store->LoadCases(1);
+  PushoverPastTheDeflectionLimit(*store);
+  store->Special.RunStrengthReduction = 1;
+  store->Special.StrengthReductionSteps = 5;
+  RunState state;
+  state.Project = {folder.path / "sf.kvx", folder.path / "sf.kvx"};
+  WatchingObserver observer;
+  EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
+
+  std::string expected = " Analysis Summary:\r\n";
+  for (int c = 1; c <= 39; ++c)
+    expected += "\r\n Load Case " + std::to_string(c) + ": Analysis is successful.";
+  expected += "\r\n Load Cases 40 to 100 are not listed for lack of room: 61 successful.";
+  for (const std::string& line :
+       {std::string("The strength reduction analysis: 2 of 5 steps failed."),
+        std::string(
+            "Strength reduction steps 4 to 5 (strength reduction factor 0.4000 to 0.2500)") +
+            kDeflection,
+        std::string("The pushover analysis: 6 of 15 steps failed."), kPushoverSummary})
+    expected += "\r\n " + line;
+  EXPECT_EQ(expected.size(), 2025u);
+  EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeMessageField), expected);
+  EXPECT_EQ(KitTest::FieldText(kAnalyzeDialog, kAnalyzeFinalLineField),
+            "Warning: Not all analyses are successful. The load cases converged; 8 steps of the "
+            "special analyses failed, named in the analysis summary.");
+  SetKitResourceFolder("");
+}
+
 }  // namespace
 }  // namespace quelmar
