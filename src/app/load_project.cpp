@@ -157,6 +157,9 @@ bool SaveProjectTo(const std::filesystem::path& path) {
       : status == ProjectWriteStatus::kNotFinite
           ? "The project holds a number that no project file can keep, so nothing was written; "
             "the file on disk was left as it was."
+      : status == ProjectWriteStatus::kWouldNotOpen
+          ? "The project holds a value that the program could not open again, so nothing was "
+            "written; the file on disk was left as it was."
           : "Writing the file failed; the file on disk was left as it was.";
   WMessageBox(kMessageOk, kMessageStop, 1,
               "The project could not be saved to the file:\r\n" + KitTextFromPath(path) +

@@ -131,31 +131,32 @@ void CheckSections(const PileSectionTable& sections, Checker& c) {
   }
 }
 
-void CheckMaterialSets(const PyMaterialSetTable& sets, Checker& c) {
-  for (int i = 1; i <= Rows(sets.Count, kMaxMaterialSets) && !c.Found(); ++i) {
-    const PyMaterialSet& m = sets(i);
-    for (int k = 0; k < static_cast<int>(m.Parameters.size()); ++k)
-      c.Finite(m.Parameters[static_cast<std::size_t>(k)],
-               Of("parameter " + std::to_string(k + 1), "material set", i));
-    // A code outside the catalogue is no p-y model: the layer would have no
-    // soil at all. The program never writes one.
-    // The code is read truncated (22.9 is model 22), as the program reads it.
-    const int code = PyModelIdOf(m.Parameters);
-    c.Rule(code != 0 ? code : m.Parameters[kParamPyModelId], input_rules::kPyModelCode,
-           Of("the p-y model code", "material set", i));
-    if (PyModelIdOf(m.Parameters) != project_tags::kUserDefinedPyModel) continue;
-    c.Rule(m.UserUltimateResistanceTop, In(input_rules::kAnyFiniteValue, "kN/m"),
-           Of("the user ultimate resistance at the top", "material set", i));
-    c.Rule(m.UserUltimateResistanceRate, In(input_rules::kAnyFiniteValue, "kN/m/m"),
-           Of("the rate of the user ultimate resistance", "material set", i));
-    for (int k = 1; k <= Rows(m.UserPointCount, kMaxUserPyPoints); ++k) {
-      const std::string point = "user p-y point " + std::to_string(k);
-      c.Rule(m.UserDeflection(k), input_rules::kAnyFiniteValue,
-             Of("the y/D of " + point, "material set", i));
-      c.Rule(m.UserResistance(k), input_rules::kAnyFiniteValue,
-             Of("the p/Pu of " + point, "material set", i));
-    }
+// One material set, its items named "<what> of <name>".
+void CheckMaterialSet(const PyMaterialSet& m, const std::string& name, Checker& c) {
+  const auto of = [&name](std::string_view what) { return std::string(what) + " of " + name; };
+  for (int k = 0; k < static_cast<int>(m.Parameters.size()); ++k)
+    c.Finite(m.Parameters[static_cast<std::size_t>(k)], of("parameter " + std::to_string(k + 1)));
+  // A code outside the catalogue is no p-y model: the layer would have no
+  // soil at all. The program never writes one.
+  // The code is read truncated (22.9 is model 22), as the program reads it.
+  const int code = PyModelIdOf(m.Parameters);
+  c.Rule(code != 0 ? code : m.Parameters[kParamPyModelId], input_rules::kPyModelCode,
+         of("the p-y model code"));
+  if (code != project_tags::kUserDefinedPyModel) return;
+  c.Rule(m.UserUltimateResistanceTop, In(input_rules::kAnyFiniteValue, "kN/m"),
+         of("the user ultimate resistance at the top"));
+  c.Rule(m.UserUltimateResistanceRate, In(input_rules::kAnyFiniteValue, "kN/m/m"),
+         of("the rate of the user ultimate resistance"));
+  for (int k = 1; k <= Rows(m.UserPointCount, kMaxUserPyPoints); ++k) {
+    const std::string point = "user p-y point " + std::to_string(k);
+    c.Rule(m.UserDeflection(k), input_rules::kAnyFiniteValue, of("the y/D of " + point));
+    c.Rule(m.UserResistance(k), input_rules::kAnyFiniteValue, of("the p/Pu of " + point));
   }
+}
+
+void CheckMaterialSets(const PyMaterialSetTable& sets, Checker& c) {
+  for (int i = 1; i <= Rows(sets.Count, kMaxMaterialSets) && !c.Found(); ++i)
+    CheckMaterialSet(sets(i), "material set " + std::to_string(i), c);
 }
 
 void CheckLayersAndSite(const ModelStore& s, Checker& c) {
@@ -329,6 +330,13 @@ ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const st
   if (InputValuePasses(rule, value)) return {};
   if (!std::isfinite(value)) return {what, ModelValueText(value), "be a finite number"};
   return {what, InputValueText(value, rule, unitSystem), InputValueRequirement(rule, unitSystem)};
+}
+
+ModelValueProblem FindImpossibleMaterialSetValue(const PyMaterialSet& set, const std::string& name,
+                                                 int unitSystem) {
+  Checker c(ModelValueScope::kFile, unitSystem);
+  CheckMaterialSet(set, name, c);
+  return c.Result();
 }
 
 ModelValueProblem FindImpossibleModelValue(const ModelStore& store, ModelValueScope scope) {

@@ -38,6 +38,14 @@ enum class ModelValueScope {
 ModelValueProblem FindImpossibleModelValue(const ModelStore& store,
                                            ModelValueScope scope = ModelValueScope::kFile);
 
+// The first value of one material set that the project reader refuses, as
+// FindImpossibleModelValue judges the sets of a store, its items named
+// "<what> of <name>" ("the p-y model code of material set 6"). Whatever
+// brings a set into a project from outside (a material database) checks it
+// here, so that the project still saves and opens.
+ModelValueProblem FindImpossibleMaterialSetValue(const PyMaterialSet& set, const std::string& name,
+                                                 int unitSystem = kUnitsSI);
+
 // The first value of `value` outside `rule`, as FindImpossibleModelValue
 // words it: "<what> is <value> <unit>; it must <requirement>", in the units
 // of `unitSystem` (the model's UnitSystem). None found when the value passes.

@@ -107,6 +107,11 @@ ProjectReadResult ReadProjectFile(const std::filesystem::path& path,
 // The same for the bytes of a whole file.
 ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store);
 
+// Why Open would refuse the bytes of a whole file, in the words of its
+// message's reason; empty when they open. The bytes are read into a store of
+// the program's start-up state, as a project is opened.
+std::string ProjectFileRefusal(std::span<const unsigned char> bytes);
+
 struct ElementEndForceBuffer;
 
 // The readers above with their scratch storage (a store and the element-end
@@ -143,12 +148,15 @@ enum class ProjectWriteStatus {
   kNotAFile,      // the path names a folder, FIFO, device or socket; nothing was written
   kWriteFailed,   // writing or replacing the target failed; the previous file is unchanged
   kNotFinite,     // the store holds a number that is not finite; nothing was written
+  kWouldNotOpen,  // the program's own Open would refuse the file; nothing was written
 };
 
 // Writes the whole store as a version-2.6.3 file at `path`, replacing any
 // file of that name (through a symbolic link, its target) and keeping that
 // file's permissions; a folder, FIFO or device there is left alone
-// (kNotAFile). The title block's date becomes `today` as
+// (kNotAFile). The bytes are first read back as Open reads a file: a file
+// that Open would refuse never replaces the one there (kWouldNotOpen, with
+// the reader's reason). The title block's date becomes `today` as
 // "dd/mm/yyyy", whatever the outcome. On failure `reason` (when given)
 // receives the system's words for it.
 ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStore& store,

@@ -15,6 +15,7 @@
 #include "kit/base/safe_save.h"
 #include "model/model_consistency.h"
 #include "model/model_value_check.h"
+#include "model/program_start.h"
 #include "model/project_file.h"
 #include "model/project_file_readers.h"
 
@@ -268,6 +269,15 @@ ProjectReadResult ProjectFileReader::ReadFile(const std::filesystem::path& path,
 
 ProjectReadResult ReadProjectFileBytes(std::span<const unsigned char> bytes, ModelStore& store) {
   return ProjectFileReader().ReadBytes(bytes, store);
+}
+
+std::string ProjectFileRefusal(std::span<const unsigned char> bytes) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  const ProjectReadResult result = ProjectFileReader().ReadBytes(bytes, store);
+  if (result.Status == ProjectReadStatus::kDone) return {};
+  if (!result.Reason.empty()) return result.Reason;
+  return "the header names no known version";
 }
 
 ProjectReadResult ReadProjectFile(const std::filesystem::path& path, ModelStore& store) {

@@ -545,6 +545,10 @@ ProjectWriteStatus WriteProjectFile(const std::filesystem::path& path, ModelStor
   std::string notFinite;
   const std::vector<unsigned char> bytes = EncodeProjectFile(store, &notFinite);
   if (!notFinite.empty()) return fail(ProjectWriteStatus::kNotFinite, notFinite);
+  // Nor is a file written that Open would refuse (a set the reader cannot
+  // take, results of another mesh): the file there stays as it is.
+  if (std::string refusal = ProjectFileRefusal(bytes); !refusal.empty())
+    return fail(ProjectWriteStatus::kWouldNotOpen, refusal);
   SafeSave save(path);
   const int handle = save.Open();
   if (handle == -1) return fail(ProjectWriteStatus::kCannotCreate, save.FailureReason());

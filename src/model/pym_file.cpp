@@ -1,6 +1,7 @@
 #include "model/pym_file.h"
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/safe_save.h"
 #include "kit/base/trim_text.h"
+#include "model/model_value_check.h"
 
 namespace quelmar {
 
@@ -155,6 +157,43 @@ bool ReadDatabase(std::span<const unsigned char> bytes, std::vector<SetRecord>& 
   return true;
 }
 
+// The table entry `set` once the record has been read into it. The file
+// carries no ultimate resistance of a user curve: the entry keeps its own.
+void PutRecord(const SetRecord& record, std::string_view tail, PyMaterialSet& set) {
+  set.Name = std::string(TrimBlanks(record.Name.View())) + std::string(tail);
+  set.SoilCategory = record.Category;
+  set.Parameters = record.Parameters;
+  if (record.HasUserCurve) {
+    set.UserPointCount = record.PointCount;
+    for (int p = 0; p < record.PointCount; ++p) {
+      set.UserDeflection(p + 1) = record.Deflection[p];
+      set.UserResistance(p + 1) = record.Resistance[p];
+    }
+  }
+  set.Colour = record.Colour;
+}
+
+// The first set of the file that would hold, once in the table, a value
+// the project file's reader refuses: a project holding it would be saved
+// into a file that does not open again. Each set is judged as it would
+// stand in the entry it takes (a set beyond the table's room on an empty
+// entry). None found when What is empty.
+ModelValueProblem FindRefusedRecord(const std::vector<SetRecord>& records,
+                                    const PyMaterialSetTable& sets, int used) {
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const int entry = used + 1 + static_cast<int>(k);
+    PyMaterialSet set = entry <= kMaxMaterialSets ? sets(entry) : PyMaterialSet{};
+    PutRecord(records[k], "", set);
+    const std::string_view name = TrimBlanks(records[k].Name.View());
+    std::string label = "material set " + std::to_string(k + 1);
+    if (!name.empty()) label += " (\"" + std::string(name) + "\")";
+    label += " of the material database";
+    ModelValueProblem problem = FindImpossibleMaterialSetValue(set, label);
+    if (problem.Found()) return problem;
+  }
+  return {};
+}
+
 MaterialImportResult Outcome(MaterialImportStatus status, int icon, std::string text) {
   MaterialImportResult result;
   result.Status = status;
@@ -248,6 +287,18 @@ MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> 
   }
   const int used =
       sets.Count < 0 ? 0 : (sets.Count > kMaxMaterialSets ? kMaxMaterialSets : sets.Count);
+  if (const ModelValueProblem problem = FindRefusedRecord(records, sets, used); problem.Found()) {
+    std::string sentence = problem.Sentence();
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    MaterialImportResult result =
+        Outcome(MaterialImportStatus::kValueRefused, kIconStop,
+                sentence +
+                    ". A project cannot hold this value, so no material set has been "
+                    "imported.");
+    result.SetsInFile = count;
+    result.Reason = problem.Sentence();
+    return result;
+  }
   const int room = kMaxMaterialSets - used;
   if (room == 0) {
     MaterialImportResult result = Outcome(
@@ -260,23 +311,8 @@ MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> 
 
   const std::string tail = " - [" + std::string(TrimBlanks(suffix)) + "]";
   const int adding = count < room ? count : room;
-  for (int k = 0; k < adding; ++k) {
-    const SetRecord& record = records[static_cast<std::size_t>(k)];
-    PyMaterialSet& set = sets(used + 1 + k);
-    set.Name = std::string(TrimBlanks(record.Name.View())) + tail;
-    set.SoilCategory = record.Category;
-    set.Parameters = record.Parameters;
-    if (record.HasUserCurve) {
-      // The file carries no ultimate resistance of the user curve: the
-      // row keeps the one it had.
-      set.UserPointCount = record.PointCount;
-      for (int p = 0; p < record.PointCount; ++p) {
-        set.UserDeflection(p + 1) = record.Deflection[p];
-        set.UserResistance(p + 1) = record.Resistance[p];
-      }
-    }
-    set.Colour = record.Colour;
-  }
+  for (int k = 0; k < adding; ++k)
+    PutRecord(records[static_cast<std::size_t>(k)], tail, sets(used + 1 + k));
   sets.Count = used + adding;
 
   MaterialImportResult result;

@@ -12,8 +12,12 @@
 // target. Import appends the sets of a file to the table, each name followed
 // by " - [<file name without extension>]". The file is checked whole before
 // any set is added: the tag, the count, every record to its last byte and
-// every user point count (0..10); a damaged file adds nothing. The table
-// holds at most 50 sets: an import stops there and says how many it added.
+// every user point count (0..10); a damaged file adds nothing. Every set is
+// then judged as the project file's reader judges the sets of a project
+// (FindImpossibleMaterialSetValue): a file holding a set that a saved
+// project could not open with adds nothing, and the message names the set
+// and its value. The table holds at most 50 sets: an import stops there and
+// says how many it added.
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +54,7 @@ enum class MaterialImportStatus {
   kNoSets,          // the file holds no set: none added
   kCannotOpen,      // the file cannot be opened or read: none added
   kDamaged,         // not a material database, or damaged: none added
+  kValueRefused,    // a set holds a value no project file can keep: none added
 };
 
 struct MaterialImportResult {

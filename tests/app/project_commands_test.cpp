@@ -2,8 +2,8 @@
 // message-box answers: New, Save As and Open round trip, a refused file,
 // cancelled choosers, a failed save, the "save changes?" question, paths
 // that name no file, a file that someone else changed meanwhile, a
-// read-only file, a temporary file left by a killed save and a number that
-// no file can keep.
+// read-only file, a temporary file left by a killed save, a number that
+// no file can keep and a value that Open would refuse.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -456,6 +456,30 @@ TEST_F(ProjectCommandsTest, ASaveMeetingANumberThatIsNotFiniteKeepsTheOldFile) {
   EXPECT_TRUE(App().ModelChanged);
   for (const fs::directory_entry& e : fs::directory_iterator(dir_))
     EXPECT_NE(e.path().extension(), ".tmp") << e.path();  // no half-written file left
+}
+
+// Nor does a file that Open would refuse: a material set no layer uses,
+// holding a p-y model code outside the catalogue, stops the save with Open's
+// own words, and the good file stays.
+TEST_F(ProjectCommandsTest, ASaveThatOpenWouldRefuseKeepsTheOldFile) {
+  const std::string path = SaveAs("opens.kvx");
+  const std::string before = FileBytes(path);
+  ModelStore& store = *App().Store;
+  store.MaterialSets.Count = 6;
+  store.MaterialSets(6).Parameters[kParamPyModelId] = 99.0;
+  App().ModelChanged = true;
+  KitTest::AnswerMessageBox(1);
+  RunCommand(kSave);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
+  EXPECT_EQ(KitTest::MessageBoxes().back().icon, kMessageStop);
+  EXPECT_NE(LastBoxText().find("could not open again"), std::string::npos) << LastBoxText();
+  EXPECT_NE(LastBoxText().find(
+                "(the p-y model code of material set 6 is 99; it must be a whole number between 1 "
+                "and 33)"),
+            std::string::npos)
+      << LastBoxText();
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_TRUE(App().ModelChanged);
 }
 
 }  // namespace

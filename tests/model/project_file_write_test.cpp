@@ -544,6 +544,54 @@ TEST_F(SaveTest, ASaveMeetingANumberThatIsNotFiniteRefusesAndKeepsTheOldFile) {
   }
 }
 
+// Nor does a save ever put a file that Open refuses in place of the one on
+// disk: finite values the reader refuses (a material set no layer uses
+// included) are named in the reader's own words, and the file stays as it
+// was until the value is mended.
+TEST_F(SaveTest, ASaveThatOpenWouldRefuseKeepsTheFileOnDisk) {
+  struct Case {
+    void (*spoil)(ModelStore&, double);
+    double value;
+    const char* refusal;
+  } cases[] = {
+      {[](ModelStore& s, double v) {
+         s.MaterialSets.Count = 6;
+         s.MaterialSets(6).Parameters[kParamPyModelId] = v;
+       },
+       99.0,
+       "the p-y model code of material set 6 is 99; it must be a whole number between 1 and 33"},
+      {[](ModelStore& s, double v) { s.MaterialSets(3).Parameters[kParamPyModelId] = v; }, -1e300,
+       "the p-y model code of material set 3 is -1e+300; it must be a whole number between 1 and "
+       "33"},
+      {[](ModelStore& s, double v) { s.Options.InitialLoadStep = v; }, 0.0,
+       "the initial load step of the analysis options is 0; it must be greater than 0 and at most "
+       "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    auto store = StartedStore();
+    ASSERT_EQ(WriteProjectFile(target_, *store, FixedClock()), ProjectWriteStatus::kDone);
+    const std::vector<unsigned char> before = FileBytes(target_);
+    auto good = StartedStore();
+    ASSERT_EQ(ReadProjectFile(target_, *good).Status, ProjectReadStatus::kDone);
+
+    c.spoil(*store, c.value);
+    std::string why;
+    EXPECT_EQ(WriteProjectFile(target_, *store, {2031, 1, 9, 0, 0, 0}, &why),
+              ProjectWriteStatus::kWouldNotOpen);
+    EXPECT_EQ(why, c.refusal);
+    EXPECT_EQ(FileBytes(target_), before);
+    EXPECT_EQ(FilesInFolder(), 1u);
+    // What was refused is what Open says of those bytes.
+    EXPECT_EQ(ProjectFileRefusal(EncodeProjectFile(*store)), c.refusal);
+
+    // Mended, the project saves again.
+    c.spoil(*store, 1.0);
+    ASSERT_EQ(WriteProjectFile(target_, *store, {2031, 1, 9, 0, 0, 0}), ProjectWriteStatus::kDone);
+    EXPECT_NE(FileBytes(target_), before);
+  }
+}
+
 TEST_F(SaveTest, SaveKeepsTheFilesModeAndFollowsALink) {
   // The project is reached through a link in another folder; its mode is
   // 640. Saving through the link writes the project and keeps both.

@@ -8,16 +8,20 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "model/program_start.h"
+#include "model/project_file.h"
 
 namespace quelmar {
 namespace {
@@ -336,6 +340,131 @@ TEST(PymImport, DamagedFilesAddNothing) {
     EXPECT_FALSE(result.Reason.empty()) << c.what;
     EXPECT_EQ(sets.Count, 5) << c.what;
     EXPECT_EQ(sets(6).Name, store->MaterialSets(6).Name) << c.what;
+  }
+}
+
+// A set holding a value that the project file's reader refuses is never
+// imported, whether or not a layer would use it: the project would save into
+// a file that does not open again. The message names the set (its number in
+// the file and its name) and the value; the table is left as it was. A
+// value the reader takes (a negative unit weight, which the material dialog
+// shows and mends, and a run names) imports. Either way, what the import
+// does agrees with what a save of a project holding the set would meet.
+TEST(PymImport, SetsTheProjectFileRefusesAreNotImported) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    PyMaterialParameters parameters;
+    double userP2;        // p/Pu of user point 2 (model 22 only)
+    const char* refusal;  // "" when the set imports
+  } cases[] = {
+      {"model code 0",
+       {20, 1500, 7, 1e5, 80, 0, 50, 0},
+       0.4,
+       "the p-y model code of material set 2 (\"Bad rock\") of the material database is 0; it "
+       "must be a whole number between 1 and 33"},
+      {"model code 34",
+       {20, 1500, 7, 1e5, 80, 34, 50, 0},
+       0.4,
+       "the p-y model code of material set 2 (\"Bad rock\") of the material database is 34; it "
+       "must be a whole number between 1 and 33"},
+      {"model code 99",
+       {20, 1500, 7, 1e5, 80, 99, 50, 0},
+       0.4,
+       "the p-y model code of material set 2 (\"Bad rock\") of the material database is 99; it "
+       "must be a whole number between 1 and 33"},
+      {"model code 1e300",
+       {20, 1500, 7, 1e5, 80, 1e300, 50, 0},
+       0.4,
+       "the p-y model code of material set 2 (\"Bad rock\") of the material database is 1e+300; "
+       "it must be a whole number between 1 and 33"},
+      {"model code -1e300",
+       {20, 1500, 7, 1e5, 80, -1e300, 50, 0},
+       0.4,
+       "the p-y model code of material set 2 (\"Bad rock\") of the material database is "
+       "-1e+300; it must be a whole number between 1 and 33"},
+      {"model code NaN",
+       {20, 1500, 7, 1e5, 80, nan, 50, 0},
+       0.4,
+       "parameter 6 of material set 2 (\"Bad rock\") of the material database is nan; it must be "
+       "a finite number"},
+      {"model code infinite",
+       {20, 1500, 7, 1e5, 80, inf, 50, 0},
+       0.4,
+       "parameter 6 of material set 2 (\"Bad rock\") of the material database is inf; it must be "
+       "a finite number"},
+      {"friction angle NaN",
+       {17, nan, 0, 0, 20373.2, 8, 0, 0},
+       0.4,
+       "parameter 2 of material set 2 (\"Bad rock\") of the material database is nan; it must be "
+       "a finite number"},
+      {"user point NaN",
+       {19, 0, 0, 1e4, 0, 22, 0, 0},
+       nan,
+       "the p/Pu of user p-y point 2 of material set 2 (\"Bad rock\") of the material database is "
+       "nan; it must be a finite number"},
+      {"negative unit weight", {-18, 1500, 7, 1e5, 80, 16, 50, 0}, 0.4, ""},
+      {"model code 22.9", {19, 0, 0, 1e4, 0, 22.9, 0, 0}, 0.4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PymBytes f;
+    f.Text("Soil", 4).Int(2);
+    AddSandSet(f, "Sand");
+    f.Text("Bad rock", 256).Int(4);
+    for (double p : c.parameters) f.Real(p);
+    if (PyModelIdOf(c.parameters) == 22) f.Int(3).Reals({0, 0, 0.01, c.userP2, 0.05, 1.0});
+    f.Int(4321);
+
+    auto store = StartedStore();
+    const PyMaterialSetTable before = store->MaterialSets;
+    const MaterialImportResult result =
+        ImportMaterialDatabaseBytes(f.bytes, "rocks", store->MaterialSets);
+    const bool refused = *c.refusal != '\0';
+    if (refused) {
+      EXPECT_EQ(result.Status, MaterialImportStatus::kValueRefused);
+      EXPECT_EQ(result.SetsAdded, 0);
+      EXPECT_EQ(result.Icon, 1);
+      EXPECT_EQ(result.Reason, c.refusal);
+      std::string text = c.refusal;
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+      EXPECT_EQ(result.Text,
+                text + ". A project cannot hold this value, so no material set has been imported.");
+      EXPECT_EQ(result.Text.find("successfully"), std::string::npos);
+      EXPECT_EQ(store->MaterialSets.Count, before.Count);
+      for (int s = 1; s <= kMaxMaterialSets; ++s) {
+        EXPECT_EQ(store->MaterialSets(s).Name, before(s).Name) << s;
+        EXPECT_EQ(std::memcmp(&store->MaterialSets(s).Parameters, &before(s).Parameters,
+                              sizeof(PyMaterialParameters)),
+                  0)
+            << s;
+        EXPECT_EQ(store->MaterialSets(s).UserPointCount, before(s).UserPointCount) << s;
+      }
+    } else {
+      EXPECT_EQ(result.Status, MaterialImportStatus::kImported) << result.Reason;
+      EXPECT_EQ(store->MaterialSets.Count, before.Count + 2);
+    }
+
+    // The same set put into a project by other means: Open refuses the
+    // project's file exactly when the import refused the set, for the same
+    // value (a number that is not finite already as the file is read).
+    auto project = StartedStore();
+    PyMaterialSet& set = project->MaterialSets(++project->MaterialSets.Count);
+    set.Parameters = c.parameters;
+    set.UserPointCount = 3;
+    set.UserResistance(2) = c.userP2;
+    const std::string opened = ProjectFileRefusal(EncodeProjectFile(*project));
+    EXPECT_EQ(opened.empty(), !refused) << opened;
+    if (refused) {
+      const std::string refusal = c.refusal;
+      const std::string tail = refusal.substr(refusal.find(" is "));
+      const std::string value = tail.substr(4, tail.find(';') - 4);
+      const bool finite = value != "nan" && value != "inf";
+      EXPECT_NE(opened.find(finite ? " of material set 6" + tail : "not finite (" + value + ")"),
+                std::string::npos)
+          << opened;
+    }
   }
 }
 

@@ -44,6 +44,8 @@ void Fill(const DialogContext& ctx, int set) {
   WDialogColour(kSoilMaterialTypeLabel, -1, -1);
   WDialogColour(kSoilMaterialModelLabel, -1, -1);
   WDialogFieldState(kSoilMaterialDefaults, 3);
+  if (v.NotKeptNote) WDialogPutString(kSoilMaterialNotKeptNote, kNotKeptWithProjectNote);
+  WDialogFieldState(kSoilMaterialNotKeptNote, v.NotKeptNote ? 1 : 3);
   if (!v.LayoutApplied) return;
   WDialogFieldState(kSoilMaterialGeneralGroup, v.GeneralGroup ? 1 : 3);
   WDialogFieldState(kSoilMaterialBasicGroup, v.BasicGroup ? 1 : 3);
@@ -249,6 +251,7 @@ const DialogModule& SoilMaterialDialog() {
                                     kSoilMaterialAdvancedGroup,
                                     kSoilMaterialUserCurves,
                                     kSoilMaterialCptText,
+                                    kSoilMaterialNotKeptNote,
                                     kSoilMaterialDefaults,
                                     kSoilMaterialApply,
                                     kSoilMaterialOk,

@@ -16,6 +16,8 @@ inline constexpr int kSoilMaterialBasicGroup = 1419;
 inline constexpr int kSoilMaterialAdvancedGroup = 1374;
 inline constexpr int kSoilMaterialUserCurves = 1384;
 inline constexpr int kSoilMaterialCptText = 1638;
+// Under the basic rows: a value shown there is not kept with the project.
+inline constexpr int kSoilMaterialNotKeptNote = 1420;
 inline constexpr int kSoilMaterialDefaults = 1415;
 inline constexpr int kSoilMaterialApply = 1422;
 inline constexpr int kSoilMaterialOk = 1423;

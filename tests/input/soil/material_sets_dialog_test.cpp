@@ -96,6 +96,42 @@ TEST_F(MaterialSetsDialogTest, ExportedSetsImportBack) {
   std::filesystem::remove_all(dir);
 }
 
+// A database holding a set that a project cannot keep (here a model code
+// of 99, written by the export of a model made some other way) adds no set:
+// the box says which set and value, and the list stays as it was.
+TEST_F(MaterialSetsDialogTest, ImportOfASetTheProjectCannotKeepAddsNothing) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("soil-refused-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "odd.pym").string();
+  const std::filesystem::path folder = std::filesystem::current_path();
+  Open(kDlg);
+  const double code = Store().MaterialSets(2).Parameters[kParamPyModelId];
+  Store().MaterialSets(2).Parameters[kParamPyModelId] = 99.0;
+  KitTest::AnswerFile(file);
+  Press(kDlg, kMaterialSetsExport);
+  Store().MaterialSets(2).Parameters[kParamPyModelId] = code;
+  const std::vector<std::string> before = Items();
+
+  KitTest::AnswerFile(file);
+  KitTest::AnswerMessageBox(1);
+  const unsigned r = Press(kDlg, kMaterialSetsImport);
+  EXPECT_FALSE(r & kRefreshModelChanged);
+  EXPECT_EQ(Store().MaterialSets.Count, 5);
+  EXPECT_EQ(Items(), before);
+  ASSERT_FALSE(KitTest::MessageBoxes().empty());
+  const auto& box = KitTest::MessageBoxes().back();
+  EXPECT_EQ(box.title, "Import Quelmar material database");
+  EXPECT_EQ(box.icon, 1);
+  EXPECT_EQ(box.text, "The p-y model code of material set 2 (\"" +
+                          Store().MaterialSets(2).Name.Trimmed() +
+                          "\") of the material database is 99; it must be a whole number "
+                          "between 1 and 33. A project cannot hold this value, so no material set "
+                          "has been imported.");
+  std::filesystem::current_path(folder);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(MaterialSetsDialogTest, EditOpensTheSoilMaterialDialogAndOkRefreshes) {
   Open(kDlg);
   ASSERT_TRUE(KitTest::DoubleClickItem(kDlg, kMaterialSetsList, 2));

@@ -180,6 +180,26 @@ TEST_F(SoilMaterialDialogTest, CPhiSumGoesIntoTheModulusCoefficient) {
   EXPECT_EQ(Value(1398), 359150.0);
 }
 
+// The project file has no place for the Poisson's ratio of massive rock:
+// the dialog says so under it, and only there.
+TEST_F(SoilMaterialDialogTest, MassiveRockSaysItsPoissonsRatioIsNotSavedWithTheProject) {
+  SetModel(2, 16, 4, {24, 5000, 10, 1e6, 50, 0, 0, 0});
+  Store().MaterialSets(2).UserResistance(2) = 0.35;
+  Edit(2);
+  EXPECT_EQ(Text(1382), "Poisson's Ratio");
+  EXPECT_EQ(Text(1376), "0.35");
+  EXPECT_EQ(KitTest::FieldState(kDlg, kSoilMaterialNotKeptNote), 1);
+  EXPECT_EQ(Text(kSoilMaterialNotKeptNote),
+            "Not saved with the project: type it again after opening the project.");
+  // "Weak Calcareous Rock" keeps its Poisson's ratio among the parameters.
+  ASSERT_TRUE(KitTest::Choose(kDlg, kSoilMaterialModel, 4));
+  Route();
+  ASSERT_EQ(PyModelIdOf(Store().MaterialSets(2).Parameters), 17);
+  EXPECT_EQ(Text(1382), "Poisson's Ratio");
+  EXPECT_EQ(KitTest::FieldState(kDlg, 1376), 1);
+  EXPECT_EQ(KitTest::FieldState(kDlg, kSoilMaterialNotKeptNote), 3);
+}
+
 TEST_F(SoilMaterialDialogTest, IntactRockModulusGivesEmAndIsKeptPerSet) {
   SetModel(2, 16, 4, {24, 5000, 10, 1e6, 50, 0, 0, 0});
   Store().MaterialSets(2).UserResistance(2) = 0.25;

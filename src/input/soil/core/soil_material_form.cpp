@@ -75,6 +75,8 @@ SoilMaterialView DescribeSoilMaterial(const ModelStore& store, int set, const Un
     row.Value = SlotValue(s, r->Slot) * UnitKindToDisplay(r->RowUnit, units);
     row.Format = r->RowFormat;
     row.TypicalButton = r->TypicalButton;
+    // The project file keeps the user p-y values only as a user curve.
+    if (r->Slot == kSlotUserResistance2) v.NotKeptNote = true;
     if (r->Row == MaterialRow::G)
       v.GeneralGroup = true;
     else if (r->Row <= MaterialRow::B5)

@@ -16,6 +16,12 @@ inline constexpr const char* kSoilMaterialWarningTitle = "Warning";
 inline constexpr const char* kSoilMaterialWarningTail =
     "Press OK to continue or Press Cancel to exit";
 
+// Shown under the rows when one of them holds a value that the project file
+// does not keep (the Poisson's ratio of massive rock, held outside the
+// set's eight parameters): opened again, the project shows another value.
+inline constexpr const char* kNotKeptWithProjectNote =
+    "Not saved with the project: type it again after opening the project.";
+
 // One row as the dialog shows it.
 struct SoilMaterialRowView {
   bool Shown = false;
@@ -39,6 +45,7 @@ struct SoilMaterialView {
   std::string AdvancedCaption;
   std::array<SoilMaterialRowView, kMaterialRowCount> Rows;
   bool UserCurveButton = false;
+  bool NotKeptNote = false;  // kNotKeptWithProjectNote
   bool CptText = false;
   std::string CptTextValue;
 };

@@ -103,6 +103,9 @@ TEST(SoilMaterialFormTest, EveryModelShowsItsOwnRows) {
     EXPECT_EQ(v.AdvancedGroup, c.advanced) << c.model;
     EXPECT_EQ(v.AdvancedCaption.empty(), !c.advanced) << c.model;
     EXPECT_EQ(v.UserCurveButton, c.userCurve) << c.model;
+    // Only massive rock shows a value the project file does not keep (its
+    // Poisson's ratio, held among the user p-y values).
+    EXPECT_EQ(v.NotKeptNote, c.model == 16) << c.model;
     EXPECT_EQ(v.GeneralGroup, c.model != 1) << c.model;
     EXPECT_EQ(GetPyModelIdFromList(v.ModelPosition, store->MaterialSets(1).SoilCategory), c.model)
         << c.model;
