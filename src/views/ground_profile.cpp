@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/base/number_text.h"
@@ -794,6 +795,16 @@ std::vector<GapBox> CptCurveBoxes(const ModelViewContext& v, const GroundProfile
 // run through them: they are drawn whole, no text's room cut out of them).
 constexpr float kSectionTextRight = 0.58f;
 
+// The section texts' places of the latest layouts on the screen, by what
+// they were laid out from: a repaint that changes none of it (the model,
+// the picture's size, the options) takes them as they were, and the search
+// for their places, the costliest part of the layout, is not made again.
+constexpr std::size_t kSectionLayoutsKept = 16;
+std::unordered_map<std::string, std::vector<SectionTextPlace>>& KeptSectionLayouts() {
+  static std::unordered_map<std::string, std::vector<SectionTextPlace>> kept;
+  return kept;
+}
+
 std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
                                                  const GroundProfileFrame& f, float lengthFactor,
                                                  std::vector<GapBox> others) {
@@ -807,16 +818,48 @@ std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
   std::vector<double> lines = LinesAcrossTheColumn(v, f, lengthFactor);
   for (double y : CptGridLevels(v, f)) lines.push_back(y);
   for (const GapBox& b : CptCurveBoxes(v, f)) others.push_back(b);
+  const ProfileFont font = StandardProfileFont(f);
+  // What the places follow from, as a key of the layouts kept.
+  std::string key;
+  const bool keep = KitGauge::TargetKey(key);
+  const auto add = [&key](const auto& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  add(font);
+  add(left);
+  add(right);
+  add(f.HalfWidth);
+  add(lines.size());
+  for (double y : lines) add(y);
+  add(others.size());
+  for (const GapBox& b : others) add(b);
+  std::vector<std::string> texts;
   float sectionTop = f.TopLevel;
+  for (int i = 1; i <= SectionCount(s); ++i) {
+    texts.push_back(PileSectionText(s.Sections(i), v.Units));
+    add(sectionTop);
+    sectionTop -= static_cast<float>(s.Sections(i).Length) * lengthFactor;
+    add(sectionTop);
+    add(texts.back().size());
+    key += texts.back();
+  }
+  auto& kept = KeptSectionLayouts();
+  if (keep)
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  sectionTop = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
     const float sectionBottom = sectionTop - static_cast<float>(section.Length) * lengthFactor;
-    places.push_back(PlaceSectionText(g, StandardProfileFont(f), left, 0.55f * f.HalfWidth, right,
-                                      sectionTop, sectionBottom, PileSectionText(section, v.Units),
-                                      lines, others));
+    places.push_back(PlaceSectionText(g, font, left, 0.55f * f.HalfWidth, right, sectionTop,
+                                      sectionBottom, texts[static_cast<std::size_t>(i - 1)], lines,
+                                      others));
     sectionTop = sectionBottom;
   }
   StandardFont(f);
+  if (keep) {
+    if (kept.size() >= kSectionLayoutsKept) kept.clear();
+    kept.emplace(std::move(key), places);
+  }
   return places;
 }
 
@@ -1383,6 +1426,11 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const std::vector<double> toeLines = LinesAcrossTheColumn(v, f, lengthFactor);
   std::vector<GapBox> toeOthers = CptCurveBoxes(v, f);
   for (double y : CptGridLevels(v, f)) toeOthers.push_back({0.0, y, 0.5f * f.HalfWidth, y});
+  // And of the water's symbol, which stands above its line.
+  if (FlagOn(o.ShowWaterTable)) {
+    const WaterMark m = WaterTableMarkOf(s, f, lengthFactor);
+    toeOthers.push_back({m.symbolLeft, m.symbolBottom, m.symbolRight, m.symbolTop});
+  }
   if (s.CptProfile.Selection > 0 && FlagOn(o.ShowCptProfile))
     for (const GapBox& upright : CptGridUprights(f)) toeOthers.push_back(upright);
   double underX = -0.065f * f.HalfWidth, overX = 0.0;
@@ -1632,6 +1680,8 @@ void DrawGroundProfile(const ModelViewContext& view, int highlightedLayer) {
   out.loadCase = ShownLoadCase(view.Options.ViewLoadCase, view.Store.LoadCases.Count);
   DrawProfile(view, out);
 }
+
+void ForgetKeptGroundProfileLayouts() { KeptSectionLayouts().clear(); }
 
 void DrawGroundProfileForClipboard(const ModelViewContext& view, int highlightedLayer) {
   ProfileOutput out;

@@ -39,6 +39,10 @@ float DisplayedPileLength(const ModelStore& store, const UnitTable& units);
 // numbered highlightedLayer (0 none) is filled with a cross-hatch.
 void DrawGroundProfile(const ModelViewContext& view, int highlightedLayer);
 
+// Forgets the section texts' places kept from earlier drawings, so that the
+// next drawing lays them out anew (a measure of the layout's own cost).
+void ForgetKeptGroundProfileLayouts();
+
 // The same picture into the current target (the caller's bitmap).
 void DrawGroundProfileForClipboard(const ModelViewContext& view, int highlightedLayer);
 

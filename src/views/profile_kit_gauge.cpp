@@ -17,6 +17,15 @@ std::vector<std::vector<TextRun>> KitGauge::Wrap(const std::string& text, int co
   return LayoutTextBlock(text, columns);
 }
 
+bool KitGauge::TargetKey(std::string& key) {
+  if (IGrHardcopyIsOpen()) return false;
+  double values[10] = {static_cast<double>(IGrInfo(4)), static_cast<double>(IGrInfo(5))};
+  IGrAreaInfo(values[2], values[3], values[4], values[5]);
+  IGrUnitsInfo(values[6], values[7], values[8], values[9]);
+  key.append(reinterpret_cast<const char*>(values), sizeof values);
+  return true;
+}
+
 KitGauge::TargetPixels KitGauge::Target() {
   double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0, xl = 0.0, yb = 0.0, xr = 1.0, yt = 1.0;
   IGrAreaInfo(ax1, ay1, ax2, ay2);

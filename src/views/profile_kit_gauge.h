@@ -23,6 +23,10 @@ class KitGauge final : public ProfileTextGauge {
   double AreaPixelsHigh() const override { return Target().PixelsHigh; }
   double UnitsAcross() const override { return across_; }
   double UnitsUp() const override { return up_; }
+  // What the texts' extents depend on: the target's size in pixels, its
+  // area and units; false on a page, whose driver measures in its own way
+  // (a layout there is not kept).
+  static bool TargetKey(std::string& key);
 
  private:
   // The current target's area in pixels and its user units per pixel (0

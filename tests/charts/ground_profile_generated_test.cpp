@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart_text_check.h"
+#include "generated_profiles.h"
 #include "ground_profile_pictures.h"
 #include "ground_profile_promises.h"
 #include "model/model_defaults.h"
@@ -24,161 +25,10 @@
 namespace quelmar::testing {
 namespace {
 
-// A small generator of its own, so that a seed gives the same profile with
-// every standard library.
-class Draw {
- public:
-  explicit Draw(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  std::uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-  int Upto(int lo, int hi) {
-    return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-
- private:
-  std::uint64_t state_;
-};
-
-double Round(double v, double step) { return std::round(v / step) * step; }
-
-struct Generated {
-  std::vector<double> layers;
-  std::vector<std::string> names;
-  std::vector<int> kinds;
-  std::vector<double> lengths;
-  double water = 0.0;
-  bool cpt = false;
-  int unitSystem = kUnitsSI;
-};
-
-std::string NameOf(Draw& d) {
-  static const char* words[] = {"soft",    "grey",   "silty",      "marine",    "clay",
-                                "medium",  "dense",  "fine",       "coarse",    "sand",
-                                "stiff",   "brown",  "fissured",   "gravelly",  "with",
-                                "cobbles", "peat",   "organic",    "weathered", "sandstone",
-                                "loose",   "shelly", "calcareous", "silt"};
-  const int length = d.Upto(5, 64);
-  std::string name;
-  while (static_cast<int>(name.size()) < length)
-    name += std::string(name.empty() ? "" : " ") + words[d.Upto(0, 23)];
-  name.resize(static_cast<std::size_t>(length));
-  while (name.back() == ' ') name.back() = 'x';
-  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return name;
-}
-
-Generated Generate(std::uint64_t seed) {
-  Draw d(seed);
-  Generated g;
-  const int n = d.Upto(1, 30);
-  for (int k = 0; k < n; ++k) {
-    // Thin layers as often as thick ones: log-uniform over 0.05 .. 10 m.
-    g.layers.push_back(std::max(0.05, Round(0.05 * std::pow(200.0, d.Unit()), 0.05)));
-    g.names.push_back(NameOf(d));
-  }
-  double depth = 0.0;
-  for (double t : g.layers) depth += t;
-  // Room for a pile of 2 m sections: the last layer thickened up to 10 m.
-  if (depth < 3.0) {
-    const double more = std::min(3.0 - depth, 10.0 - g.layers.back());
-    g.layers.back() += more;
-    depth += more;
-  }
-  const int most = std::max(1, static_cast<int>(depth * 0.95 / 2.0));
-  const int sections = std::min(d.Upto(1, 7), most);
-  const double pile = Round(std::max(2.0 * sections, depth * d.Between(0.5, 0.95)), 0.1);
-  std::vector<double> weights;
-  double sum = 0.0;
-  for (int i = 0; i < sections; ++i) sum += weights.emplace_back(d.Between(1.0, 2.0));
-  double left = pile;
-  for (int i = 0; i < sections; ++i) {
-    const double length =
-        i + 1 == sections ? Round(left, 0.01) : Round(pile * weights[i] / sum, 0.1);
-    g.lengths.push_back(length);
-    g.kinds.push_back(d.Upto(kSectionCircular, kSectionUserDefined));
-    left -= length;
-  }
-  switch (d.Upto(0, 2)) {
-    case 0: g.water = 0.0; break;  // at the ground
-    case 1: {                      // on a boundary
-      const int k = d.Upto(1, n);
-      for (int j = 0; j < k; ++j) g.water += g.layers[static_cast<std::size_t>(j)];
-      break;
-    }
-    default: {  // inside a band
-      const int k = d.Upto(0, n - 1);
-      double top = 0.0;
-      for (int j = 0; j < k; ++j) top += g.layers[static_cast<std::size_t>(j)];
-      g.water = Round(top + g.layers[static_cast<std::size_t>(k)] * d.Between(0.2, 0.8), 0.01);
-      break;
-    }
-  }
-  g.cpt = d.Upto(0, 3) == 0;
-  g.unitSystem = d.Upto(0, 1) == 0 ? kUnitsSI : kUnitsEnglish;
-  return g;
-}
-
-void SetDimensions(PileSection& sec, Draw& d) {
-  switch (sec.Kind) {
-    case kSectionPipe:
-      sec.Dimensions(1) = Round(d.Between(0.3, 2.5), 0.001);
-      sec.Dimensions(2) = Round(sec.Dimensions(1) * d.Between(0.8, 0.97), 0.001);
-      break;
-    case kSectionHStrongAxis:
-    case kSectionHWeakAxis:
-      sec.Dimensions(1) = Round(d.Between(0.2, 0.5), 0.001);
-      sec.Dimensions(2) = Round(d.Between(0.2, 0.6), 0.001);
-      sec.Dimensions(3) = Round(d.Between(0.01, 0.03), 0.001);
-      sec.Dimensions(4) = Round(d.Between(0.01, 0.04), 0.001);
-      break;
-    case kSectionRectangular:
-      sec.Dimensions(1) = Round(d.Between(0.3, 1.5), 0.001);
-      sec.Dimensions(2) = Round(d.Between(0.3, 1.5), 0.001);
-      break;
-    case kSectionUserDefined:
-      sec.Dimensions(1) = Round(d.Between(0.3, 1.5), 0.001);
-      sec.Dimensions(2) = d.Between(0.001, 0.5);
-      break;
-    default: sec.Dimensions(1) = Round(d.Between(0.3, 2.5), 0.001); break;
-  }
-}
-
 std::unique_ptr<ModelStore> StoreOf(const Generated& g, std::uint64_t seed) {
   auto store = SixCaseProject(kUnitsSI);
-  store->Options.UnitSystem = g.unitSystem;
-  store->LoadCases.Count = 1;
-  SetProfileLayers(*store, g.layers, g.water,
-                   [&](int k) { return g.names[static_cast<std::size_t>(k - 1)]; });
-  Draw d(seed ^ 0x5EC710115ull);
-  const PileSection base = store->Sections(1);
-  store->Sections.Count = static_cast<int>(g.kinds.size());
-  for (int i = 1; i <= store->Sections.Count; ++i) {
-    PileSection& sec = store->Sections(i);
-    sec = base;
-    sec.Kind = g.kinds[static_cast<std::size_t>(i - 1)];
-    sec.Length = g.lengths[static_cast<std::size_t>(i - 1)];
-    SetDimensions(sec, d);
-  }
-  if (g.cpt) AddHarbourSounding(*store);
+  EXPECT_TRUE(FillGenerated(*store, g, seed));
   return store;
-}
-
-std::string Describe(const Generated& g) {
-  std::string s = std::to_string(g.layers.size()) + " layers (";
-  for (double t : g.layers) s += FormatTrimmed(static_cast<float>(t), "(F8.2)") + " ";
-  s += "), sections";
-  for (std::size_t i = 0; i < g.kinds.size(); ++i)
-    s += " " + std::to_string(g.kinds[i]) + ":" +
-         FormatTrimmed(static_cast<float>(g.lengths[i]), "(F8.2)");
-  s += ", water " + FormatTrimmed(static_cast<float>(g.water), "(F8.2)") + (g.cpt ? ", CPT" : "") +
-       (g.unitSystem == kUnitsSI ? ", SI" : ", English");
-  return s;
 }
 
 // The window sizes the README names: the pane of a 1366 x 768 window, that
@@ -284,11 +134,12 @@ class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParam
 // little smaller) and maximised; on a 1024 x 640 screen and a narrow
 // window the thicknesses of the lowest layers beside the column give way
 // first.
-TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
+// `crowded`: a site of many layers under a CPT's curve beside a pile of
+// many sections, where a band holding the toe's level may keep only its
+// number, and a section's dimensions beside the curve may give way.
+void ExpectPromiseKept(const Generated& g, std::uint64_t seed, bool crowded = false) {
   const ModelViewDisplayOptions options;
-  for (int k = 0; k < kSeedsPerShard; ++k) {
-    const std::uint64_t seed = static_cast<std::uint64_t>(GetParam() * kSeedsPerShard + k + 1);
-    const Generated g = Generate(seed);
+  {
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + Describe(g));
     const auto store = StoreOf(g, seed);
     const UnitTable units = UnitsOf(g.unitSystem);
@@ -326,7 +177,7 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
                                   promised.sectionLines[k]) > room)
               roomy = false;
         }
-        if (!roomy) demand.dimensionsSpared.insert(i);
+        if (!roomy || crowded) demand.dimensionsSpared.insert(i);
         top -= length;
       }
       const Held held = HeldTexts(picture.list);
@@ -343,7 +194,7 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
       // the layer lines: a line may meet its ink's edge, never run through.
       ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store, true,
                                       g.cpt);
-      ExpectNamesHeld(picture.list, picture.height, *store, 1.0, kNameFloorLines);
+      ExpectNamesHeld(picture.list, picture.height, *store, 1.0, kNameFloorLines, crowded);
       ExpectLeadersClearOfNumbers(picture.list, picture.width, picture.height);
       ExpectLoadsReadAlone(picture.list, picture.width, picture.height);
       if (failures() > before)
@@ -352,7 +203,34 @@ TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
   }
 }
 
+TEST_P(GroundProfileGeneratedTest, KeepsWhatThePromiseNames) {
+  for (int k = 0; k < kSeedsPerShard; ++k) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(GetParam() * kSeedsPerShard + k + 1);
+    ExpectPromiseKept(Generate(seed), seed);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, GroundProfileGeneratedTest, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Shard" + std::to_string(info.param + 1);
+                         });
+
+// A site logged by a CPT of 300 to 1000 readings beside a pile of five to
+// seven sections among 18 to 30 layers, the water inside a band: the
+// profile whose sections' texts have the most places to try.
+constexpr int kCrowdedShards = 8, kCrowdedPerShard = 5;
+
+class GroundProfileCrowdedTest : public PlotsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GroundProfileCrowdedTest, KeepsWhatThePromiseNames) {
+  for (int k = 0; k < kCrowdedPerShard; ++k) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(GetParam() * kCrowdedPerShard + k + 1);
+    ExpectPromiseKept(GenerateCrowded(seed), seed, true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CptBesideSections, GroundProfileCrowdedTest,
+                         ::testing::Range(0, kCrowdedShards),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Shard" + std::to_string(info.param + 1);
                          });

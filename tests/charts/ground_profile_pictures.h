@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart_text_check.h"
+#include "generated_profiles.h"
 #include "cpt/cpt_analysis_profile.h"
 #include "cpt/cpt_sounding_table.h"
 #include "kit/graphics/bitmaps.h"
@@ -27,51 +28,15 @@
 
 namespace quelmar::testing {
 
-// Layers of their own material sets, of a few p-y models in turn (clays,
-// sands, c-phi soil), named by `name`; the water table at `water` m.
-inline void SetProfileLayers(ModelStore& s, const std::vector<double>& thickness, double water,
-                             const std::function<std::string(int)>& name) {
-  const int models[] = {2, 8, 20, 4, 9, 6, 11, 3};
-  std::vector<PyMaterialSet> library;
-  for (int m : models) library.push_back(s.MaterialSets(m));
-  const SoilLayer base = s.Layers(1);
-  const int n = static_cast<int>(thickness.size());
-  s.Layers.Count = n;
-  s.MaterialSets.Count = std::max(s.MaterialSets.Count, n);
-  for (int k = 1; k <= n; ++k) {
-    s.Layers(k) = base;
-    s.Layers(k).Thickness = thickness[static_cast<std::size_t>(k - 1)];
-    s.Layers(k).MaterialSet = k;
-    s.MaterialSets(k) = library[static_cast<std::size_t>(k - 1) % library.size()];
-    s.MaterialSets(k).Name = name(k);
-  }
-  s.Site.WaterTableDepth = water;
-}
-
 // A sounding of `points` readings 0.1 m apart, qc (MPa) by depth (m),
 // chosen for the analysis.
 inline void AddSteppedSounding(ModelStore& s, int points,
                                const std::function<double(double)>& qcAt) {
-  std::vector<double> depth, qc;
-  for (int k = 0; k < points; ++k) {
-    const double d = 0.1 * k;
-    depth.push_back(d);
-    qc.push_back(qcAt(d));
-  }
-  const std::vector<double> fs(depth.size(), 40.0), u2(depth.size(), 60.0);
-  for (int k = 1; k <= kMaxCptSoundings; ++k) s.CptSettings(k) = DefaultCptSoundingSetting(2.0);
-  ASSERT_TRUE(AppendCptSounding(s, "CPT-07 harbour", "",
-                                {static_cast<int>(depth.size()), depth, qc, fs, u2})
-                  .Ok());
-  ASSERT_TRUE(SelectCptForAnalysis(s, 1, 0.0).Ok());
+  ASSERT_TRUE(AddSteppedReadings(s, points, qcAt));
 }
 
 // A 30 m sounding of four steps of qc.
-inline void AddHarbourSounding(ModelStore& s) {
-  AddSteppedSounding(s, 301, [](double d) {
-    return d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0;
-  });
-}
+inline void AddHarbourSounding(ModelStore& s) { ASSERT_TRUE(AddHarbourReadings(s)); }
 
 struct ProfilePicture {
   DisplayList list;

@@ -345,9 +345,12 @@ inline void ExpectTextsOffLines(const DisplayList& list, int width, int height,
 // while there is that room. `device` is the picture's pixels to a device
 // pixel (a point on the page); `lines` the floor lines a band without the
 // water needs (more than four where a long name takes three lines).
+// With `besideToe`, a band in which the toe's level is written may keep only
+// its number: among many layers under a CPT's curve the level, at the
+// standard size, can leave a name no room in its band.
 inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStore& s,
-                            double device = 1.0, double lines = 4.0) {
-  std::vector<double> pixels;
+                            double device = 1.0, double lines = 4.0, bool besideToe = false) {
+  std::vector<double> pixels, tops, bottoms;
   for (const GrPrimitive& item : list.items) {
     if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
         std::fabs(item.user[0].x - (-42.5)) > 1e-3)
@@ -355,7 +358,15 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
     double lo = 1.0, hi = 0.0;
     for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
     pixels.push_back((hi - lo) * height);
+    tops.push_back(hi);
+    bottoms.push_back(lo);
   }
+  // The toe's level: a number in blue.
+  std::vector<double> toeLevels;
+  for (const GrPrimitive& item : list.items)
+    if (besideToe && item.kind == GrKind::kText && item.style.rgb == KitRgb(0, 0, 255) &&
+        IsNumber(item.text) && !item.device.empty())
+      toeLevels.push_back(item.device[0].y);
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(s.Layers.Count));
   const std::string flowing = HeldTexts(list).flowing;
   const double water = s.Site.WaterTableDepth;
@@ -365,7 +376,10 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
     const bool watered = water > top && water <= bottom;
     const double needed = (watered ? lines + 1.0 : lines) * kProfileTextFloorPixels * device;
     const std::string name = "Name: " + s.MaterialSets(k).Name.Trimmed() + " ";
-    if (pixels[static_cast<std::size_t>(k - 1)] >= needed)
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    const bool toeHere = std::any_of(toeLevels.begin(), toeLevels.end(),
+                                     [&](double y) { return y >= bottoms[i] && y <= tops[i]; });
+    if (pixels[i] >= needed && !toeHere)
       EXPECT_NE(flowing.find(name), std::string::npos)
           << "layer " << k << " lost its name in a band of "
           << pixels[static_cast<std::size_t>(k - 1)] << " px" << (watered ? " with the water" : "");

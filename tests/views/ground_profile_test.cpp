@@ -6,7 +6,10 @@
 // exist.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics_world.h"
@@ -652,6 +655,67 @@ TEST_F(GroundProfileTest, TheClipboardCopyDrawsIntoTheCurrentBitmap) {
   // x -42.5 of -50..50 lies at 0.025 + 0.95 x 7.5 / 100.
   EXPECT_NEAR(bands[0]->device[0].x, 0.025 + 0.95 * 0.075, 1e-9);
   WBitmapDestroy(bitmap);
+}
+
+}  // namespace
+}  // namespace quelmar::testing
+
+namespace quelmar::testing {
+namespace {
+
+// Every text of a picture with where it stands and its size.
+std::string TextsOf(const DisplayList& list) {
+  std::string all;
+  for (const GrPrimitive& p : list.items)
+    if (p.kind == GrKind::kText && !p.user.empty())
+      all += p.text + " @" + std::to_string(p.user[0].x) + "," + std::to_string(p.user[0].y) +
+             " h" + std::to_string(p.font.cellHeight) + "\n";
+  return all;
+}
+
+// A repaint takes the section texts' places from the drawing before only
+// where nothing they follow from has changed: after each change the
+// picture is the one a layout made anew draws.
+TEST_F(GroundProfileTest, ARepaintKeepsTheLayoutOnlyWhileWhatItFollowsFromStays) {
+  store->Sections.Count = 2;
+  store->Sections(2) = store->Sections(1);
+  store->Sections(1).Length = 10.0;
+  store->Sections(2).Length = 15.0;
+  int width = 700, height = 500;
+  const auto drawn = [&](bool anew) {
+    if (anew) ForgetKeptGroundProfileLayouts();
+    int bitmap = 0;
+    WBitmapCreate(bitmap, width, height);
+    IGrSelect(kTargetBitmap, bitmap);
+    DrawGroundProfileForClipboard(ModelViewContext{*store, units, options, 10}, 0);
+    const std::string texts = TextsOf(CurrentDisplayList());
+    WBitmapDestroy(bitmap);
+    return texts;
+  };
+  const std::string first = drawn(true);
+  ASSERT_NE(first.find("Pile Diameter"), std::string::npos) << first;
+  EXPECT_EQ(drawn(false), first);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a dimension", [&] { store->Sections(1).Dimensions(1) = 2.345; }},
+      {"a section's length", [&] { store->Sections(1).Length = 4.0; }},
+      {"a layer boundary",
+       [&] {
+         store->Layers.Count = 2;
+         store->Layers(2) = store->Layers(1);
+         store->Layers(1).Thickness = 3.2;
+       }},
+      {"the units", [&] { units = UnitsOf(kUnitsEnglish); }},
+      {"the picture's size", [&] { width = 500, height = 650; }},
+  };
+  std::string before = first;
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    const std::string repainted = drawn(false);
+    EXPECT_NE(repainted, before);
+    EXPECT_EQ(repainted, drawn(true));
+    before = repainted;
+  }
 }
 
 }  // namespace

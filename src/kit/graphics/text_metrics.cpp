@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "kit/graphics/graphics_world.h"
 #include "kit/graphics/qt_replay.h"
@@ -27,6 +30,9 @@ constexpr double kRasterUnitsPerPoint = 150.0 / 72.0;
 constexpr double kDigitEm = 0.556;
 constexpr double kAverageEm = 0.441;
 constexpr double kCapEm = 0.716;
+
+// The most measured texts kept; past that the cache starts anew.
+constexpr std::size_t kMeasuredTextsKept = 100000;
 
 bool HaveFonts() { return QGuiApplication::instance() != nullptr; }
 
@@ -51,11 +57,35 @@ void QtExtent(const GrFont& font, std::string_view text, double cellW, double ce
     h = cellH;
     return;
   }
+  // Layouts measure the same texts in the same fonts many times over, and
+  // shaping a text costs far more than looking it up.
+  static std::unordered_map<std::string, std::pair<double, double>> measured;
+  std::string key;
+  const auto append = [&key](const auto& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  append(font.family);
+  append(font.style);
+  append(font.proportional);
+  append(font.cellWidth);
+  append(font.cellHeight);
+  append(cellW);
+  append(cellH);
+  append(font.face.size());
+  key += font.face;
+  key += text;
+  if (const auto found = measured.find(key); found != measured.end()) {
+    w = found->second.first;
+    h = found->second.second;
+    return;
+  }
   const QFont q = KitQFont(font, cellW, cellH, nullptr);
   const QFontMetricsF fm(q);
   w = fm.horizontalAdvance(QStringFromKitText(text));
   // The em: what capitals, digits and descenders cover, about the anchor.
   h = q.pixelSize() > 0 ? q.pixelSize() : cellH;
+  if (measured.size() >= kMeasuredTextsKept) measured.clear();
+  measured.emplace(std::move(key), std::make_pair(w, h));
 }
 
 }  // namespace

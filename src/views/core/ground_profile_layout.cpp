@@ -4,10 +4,15 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "views/core/dimension_text_stack.h"
 #include "views/core/ground_profile_texts.h"
+#include "views/core/measured_texts.h"
+#include "views/core/room_beside.h"
 
 namespace quelmar {
 
@@ -642,9 +647,11 @@ namespace {
 // in the way: the line then starts just below it. A line's text takes
 // `cell` from its top (the pitch's leading below it needs no room of its
 // own). False when the lines run past `floor`.
-bool FlowLines(double start, std::size_t count, double pitch, double cell, double margin, double x1,
-               double x2, const std::vector<double>& crossings, const std::vector<GapBox>& others,
-               double blank, double floor, std::vector<double>& tops) {
+// `across` are the texts and curve pieces across the block's width.
+bool FlowLines(double start, std::size_t count, double pitch, double cell, double margin,
+               const std::vector<double>& crossings, const RoomBeside& room,
+               const BoxesAcross& across, double floor, std::vector<double>& tops,
+               std::vector<double>& firstTops) {
   tops.clear();
   double top = start;
   for (std::size_t i = 0; i < count; ++i) {
@@ -655,18 +662,66 @@ bool FlowLines(double start, std::size_t count, double pitch, double cell, doubl
           top = y - margin - 0.01 * margin;
           moved = true;
         }
-      const GapBox box{x1, top, x2, top - cell};
-      for (const GapBox& other : others)
-        if (BoxesMeet(box, other, blank, margin)) {
-          top = std::min(other.y1, other.y2) - margin - 0.01 * margin;
-          moved = true;
-        }
+      // Below the last of the others (in their order) that the line meets
+      // where it stands.
+      if (const GapBox* other = room.LastMeeting(top, top - cell, margin, across)) {
+        top = std::min(other->y1, other->y2) - margin - 0.01 * margin;
+        moved = true;
+      }
+    }
+    // The lines below the first follow from where it stands: a first line
+    // that stood here before gave a block that was not taken.
+    if (i == 0) {
+      if (std::find(firstTops.begin(), firstTops.end(), top) != firstTops.end()) return false;
+      firstTops.push_back(top);
     }
     if (top - cell < floor) return false;
     tops.push_back(top);
     top -= pitch;
   }
   return true;
+}
+
+// A try as a key of the tries already made: its kind, its size and its
+// block, then the boxes that decide it.
+template <class T>
+void Append(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+// A block's try at a set of boxes across it, named by the sweep's key.
+struct SweptKey {
+  std::size_t block = 0;
+  unsigned long long first = 0, second = 0;
+  bool operator==(const SweptKey& o) const {
+    return block == o.block && first == o.first && second == o.second;
+  }
+};
+struct SweptKeyHash {
+  std::size_t operator()(const SweptKey& k) const {
+    return static_cast<std::size_t>(k.first ^ (k.second * 0x9E3779B97F4A7C15ull) ^ k.block);
+  }
+};
+
+std::string BlockKey(char kind, double scale, double extra, const TextLines& runs) {
+  std::string key(1, kind);
+  Append(key, scale);
+  Append(key, extra);
+  Append(key, runs.size());
+  for (const auto& line : runs) {
+    const std::string text = LineText(line);
+    Append(key, text.size());
+    key += text;
+  }
+  return key;
+}
+std::string TryKey(const std::string& block, const std::vector<std::size_t>& boxes,
+                   const std::vector<std::size_t>& more = {}) {
+  std::string key = block;
+  for (const auto* list : {&boxes, &more}) {
+    Append(key, list->size());
+    for (std::size_t i : *list) Append(key, i);
+  }
+  return key;
 }
 
 }  // namespace
@@ -697,12 +752,42 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
   return versions;
 }
 
-SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
-                                  double designRight, double wideRight, double sectionTop,
-                                  double sectionBottom, const std::string& text,
+SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileFont& font,
+                                  double left, double designRight, double wideRight,
+                                  double sectionTop, double sectionBottom, const std::string& text,
                                   const std::vector<double>& lines,
                                   const std::vector<GapBox>& others) {
   SectionTextPlace place;
+  // The same lines are measured and wrapped at the same widths place after
+  // place.
+  const MeasuredTexts g(target);
+  // Only what reaches into the section can be in the way of a place in it.
+  const RoomBeside room(others, sectionBottom, sectionTop);
+  const std::vector<GapBox>& near = room.Boxes();
+  // The tries that found no place: a try's outcome depends only on its
+  // block, its size and the boxes across its width, so a place moved
+  // along x to where it meets the same boxes is not tried again.
+  std::unordered_set<std::string> failed;
+  std::unordered_set<SweptKey, SweptKeyHash> sweptFailed;
+  // The places the lines of a flowing block were tried at (reused).
+  std::vector<double> lineTops, firstTops;
+  std::unordered_map<std::string, double> triedUpTo;
+  std::unordered_map<std::string, std::size_t> blockIds;
+  // For each size, where a block may start just right of each of the
+  // others, in increasing order.
+  std::unordered_map<double, std::vector<double>> besideAt;
+  const auto placesBeside = [&](double scale, double blank,
+                                double digit) -> const std::vector<double>& {
+    auto [at, made] = besideAt.try_emplace(scale);
+    if (made) {
+      for (const GapBox& other : others)
+        at->second.push_back(std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank);
+      std::sort(at->second.begin(), at->second.end());
+    }
+    return at->second;
+  };
+  BoxesAcross across;
+  std::vector<std::size_t> aside;
   const double middle = 0.5 * (sectionTop + sectionBottom);
   const std::vector<std::string> parts = SplitLines(text);
   const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
@@ -733,10 +818,9 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
   {
     double digit = 0.0, h = 0.0;
     g.Extent(font, "0", digit, h);
-    for (const GapBox& other : others) {
+    for (const GapBox& other : near) {
       const double x = std::min(other.x1, other.x2) - BlankWidth(g, font) - digit;
-      if (std::max(other.y1, other.y2) > sectionBottom &&
-          std::min(other.y1, other.y2) < sectionTop && x > left + 4.0 * digit && x < designRight &&
+      if (x > left + 4.0 * digit && x < designRight &&
           std::none_of(rights.begin(), rights.end(),
                        [&](double r) { return std::fabs(r - x) < 0.5 * digit; }))
         rights.push_back(x);
@@ -748,11 +832,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
   // clear of the other texts and the curve. Its ground
   // keeps a clearance round the text and, round it, the others keep theirs.
   const auto placeBacked = [&](const std::vector<std::string>& version, bool wrapped) {
-    // Only what stands beside the section is in the way.
-    std::vector<GapBox> near;
-    for (const GapBox& other : others)
-      if (std::max(other.y1, other.y2) > sectionBottom && std::min(other.y1, other.y2) < sectionTop)
-        near.push_back(other);
+    const std::string joined = JoinLines(version);
     for (double scale : ScalesToTheFloor(g, font)) {
       const ProfileFont scaled = font.Scaled(scale);
       const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
@@ -781,16 +861,28 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
           // down the section do; the ground's pad stands past it, still
           // short of the thickness numbers.
           const double reach = right < wideRight ? right : right + blank + 3.0 * g.PixelWidth();
-          TextLines runs = FittedBlockRuns(g, scaled, x, reach, JoinLines(version));
+          const MeasuredTexts::Fitted& fitted = g.FittedBlock(scaled, x, reach, joined);
+          const TextLines& runs = fitted.runs;
           if (!wrapped && runs.size() != version.size()) continue;
           if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
                 return l.find("   ") != std::string::npos;
               }))
             continue;
-          const double widest = WidestLine(g, scaled, runs);
+          const double widest = fitted.widest;
           if (widest > LineRoom(g, scaled, x, reach) + 1e-9) continue;
           const double height = static_cast<double>(runs.size()) * pitch;
           const double x1 = x - padX, x2 = x + widest + padX;
+          // What decides the outcome: the block's size and the boxes
+          // across its ground's width (those it may meet, those that give
+          // it a place to try).
+          room.Across(x1, x2, blank, across);
+          aside.clear();
+          for (std::size_t i = 0; i < near.size(); ++i)
+            if (std::max(near[i].x1, near[i].x2) > x1 - blank &&
+                std::min(near[i].x1, near[i].x2) < x2 + blank)
+              aside.push_back(i);
+          if (!failed.insert(TryKey(BlockKey('b', scale, 0.0, runs), across.which, aside)).second)
+            continue;
           // The middle, or just clear of what is in the way across the
           // block's width.
           std::vector<double> tops = {middle, sectionTop - inside, sectionBottom + height + inside};
@@ -807,7 +899,8 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
             if (top > sectionTop - inside + 1e-9 || top - height < sectionBottom + inside - 1e-9)
               continue;
             const GapBox ground{x1, top + margin, x2, top - height - margin};
-            if (MeetsAny(ground, near, blank, margin)) continue;
+            // Every box across meets the ground along x.
+            if (room.Meets(ground.y1, ground.y2, margin, across)) continue;
             place.shown = true;
             place.backed = true;
             place.backing = ground;
@@ -818,7 +911,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
             place.lineTops.clear();
             for (std::size_t i = 0; i < runs.size(); ++i)
               place.lineTops.push_back(top - static_cast<double>(i) * pitch);
-            place.runs = std::move(runs);
+            place.runs = runs;
             place.boxes = {ground};
             return true;
           }
@@ -838,6 +931,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
   // it (`touching`: or just the near clearance).
   const auto attempt = [&](std::size_t index, bool wrapped, bool touching) {
     const auto& version = versions[index];
+    const std::string joined = JoinLines(version);
     for (const double right : rights)
       for (const bool parted : {false, true})
         for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
@@ -847,7 +941,8 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
                        blank = BlankWidth(g, scaled);
           double digit = 0.0, h = 0.0;
           g.Extent(scaled, "0", digit, h);
-          TextLines runs = FittedBlockRuns(g, scaled, left, right, JoinLines(version));
+          const MeasuredTexts::Fitted& fitted = g.FittedBlock(scaled, left, right, joined);
+          const TextLines& runs = fitted.runs;
           // Lines kept whole before any is broken.
           if (!wrapped && runs.size() != version.size()) continue;
           // Two dimensions to a line only where that line stays whole.
@@ -856,15 +951,34 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
               }))
             continue;
           const double height = static_cast<double>(runs.size()) * pitch;
-          const double widest = WidestLine(g, scaled, runs);
+          const double widest = fitted.widest;
+          // The same block tried before (whole, or flowing as close to the
+          // lines) with a right edge as far or further had every place this
+          // room offers, a narrower room offering fewer, and found none.
+          const std::string block = BlockKey(parted ? 'f' : 'w', scale,
+                                             parted && !touching ? g.PixelHeight() : 0.0, runs);
+          double& reach =
+              triedUpTo.try_emplace(block, -std::numeric_limits<double>::infinity()).first->second;
+          if (reach >= right) continue;
+          reach = right;
+          const std::size_t blockId = blockIds.try_emplace(block, blockIds.size()).first->second;
           // Where the block may start along x: at its place, or just right of
-          // a text or curve in the way, inside its room.
+          // a text or curve in the way, inside its room (the places right of
+          // a box, in increasing order, past the box's left edge up to the
+          // last from which the block ends inside the room).
+          const std::vector<double>& besides = placesBeside(scale, blank, digit);
+          const auto from = std::upper_bound(besides.begin(), besides.end(), left);
+          const auto to = std::partition_point(
+              from, besides.end(), [&](double x) { return x + widest <= right + 1e-9; });
           std::vector<double> lefts = {left};
-          for (const GapBox& other : others) {
-            const double x = std::max(other.x1, other.x2) + blank + 0.5 * digit + 0.01 * blank;
-            if (x > left && x + widest <= right + 1e-9) lefts.push_back(x);
-          }
-          std::sort(lefts.begin(), lefts.end());
+          lefts.insert(lefts.end(), from, to);
+          // The boxes across the block change only where a box's edge is
+          // passed; a place between two such changes fares as the one
+          // before it.
+          AcrossSweep sweep(room, lefts, 0.5 * digit, widest, blank);
+          const auto tried = [&] {
+            return !sweptFailed.insert({blockId, sweep.Key().first, sweep.Key().second}).second;
+          };
           std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
           // Just below or just above a line that is in the way.
           const double nudge = 0.01 * margin;
@@ -875,6 +989,17 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
           std::sort(tops.begin(), tops.end(), [&](double a, double b) {
             return std::fabs(a - middle) < std::fabs(b - middle);
           });
+          // The places inside the section clear of every line across the
+          // column, whatever the block's place along x.
+          std::vector<double> clearTops;
+          for (double top : tops) {
+            if (top > sectionTop - margin + 1e-9 || top - height < sectionBottom + margin - 1e-9)
+              continue;
+            bool clear = true;
+            for (double y : crossings)
+              if (y < top + margin && y > top - height - margin) clear = false;
+            if (clear) clearTops.push_back(top);
+          }
           const auto take = [&](double x, const std::vector<double>& lineTops) {
             place.shown = true;
             place.scale = scale;
@@ -882,7 +1007,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
             place.left = x;
             place.top = lineTops.front();
             place.lineTops = lineTops;
-            place.runs = std::move(runs);
+            place.runs = runs;
             // The room of each run of lines one pitch apart.
             for (std::size_t i = 0; i < lineTops.size(); ++i) {
               const bool joined =
@@ -896,24 +1021,21 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
           };
           // Whole, clear of every line across the column and every other text.
           if (!parted)
-            for (double x : lefts)
-              for (double top : tops) {
-                if (top > sectionTop - margin + 1e-9 ||
-                    top - height < sectionBottom + margin - 1e-9)
-                  continue;
-                bool clear = true;
-                for (double y : crossings)
-                  if (y < top + margin && y > top - height - margin) clear = false;
-                const GapBox box{x - 0.5 * digit, top, x + widest + 0.5 * digit, top - height};
-                for (const GapBox& other : others)
-                  if (BoxesMeet(box, other, blank, margin)) clear = false;
-                if (!clear) continue;
+            for (std::size_t k = 0; k < lefts.size(); ++k) {
+              if (clearTops.empty()) break;
+              if (!sweep.MoveTo(k) || tried()) continue;
+              const double x = lefts[k];
+              const BoxesAcross& across = sweep.Across();
+              for (double top : clearTops) {
+                // Every box across meets the block along x.
+                if (room.Meets(top, top - height, margin, across)) continue;
                 std::vector<double> lineTops;
                 for (std::size_t i = 0; i < runs.size(); ++i)
                   lineTops.push_back(top - static_cast<double>(i) * pitch);
                 take(x, lineTops);
                 return true;
               }
+            }
           // Else its lines in order down the section, each stepping over the
           // lines across the column that it meets (a section of many thin
           // layers holds no block whole).
@@ -923,23 +1045,33 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
           // line drawn between two rows of pixels takes both).
           if (!parted) continue;
           for (const double extra : {touching ? 0.0 : g.PixelHeight()}) {
-            const double near = NearClearanceY(g, scaled) + extra;
-            std::vector<double> starts = {sectionTop - near};
-            for (double y : crossings) starts.push_back(y - near - 0.01 * near);
+            const double closest = NearClearanceY(g, scaled) + extra;
+            std::vector<double> starts = {sectionTop - closest};
+            for (double y : crossings) starts.push_back(y - closest - 0.01 * closest);
             // From the top first: the lines then find the most room below.
             std::sort(starts.begin(), starts.end(), [](double a, double b) { return a > b; });
-            for (double x : lefts)
+            // Lines a pitch apart at the least from the highest start that
+            // still run past the section's foot run past it from any start
+            // (a margin well past rounding keeps the test on the safe side).
+            const double slack = 1e-6 * (std::fabs(sectionTop) + std::fabs(sectionBottom) + 1.0);
+            if (sectionTop - closest + 1e-9 - (static_cast<double>(runs.size()) - 1.0) * pitch - h <
+                sectionBottom + closest - slack)
+              continue;
+            for (std::size_t k = 0; k < lefts.size(); ++k) {
+              if (!sweep.MoveTo(k) || tried()) continue;
+              const double x = lefts[k];
+              const BoxesAcross& across = sweep.Across();
+              firstTops.clear();
               for (double start : starts) {
-                if (start > sectionTop - near + 1e-9) continue;
-                std::vector<double> lineTops;
-                if (FlowLines(start, runs.size(), pitch, h, near, x - 0.5 * digit,
-                              x + widest + 0.5 * digit, crossings, others, blank,
-                              sectionBottom + near, lineTops) &&
+                if (start > sectionTop - closest + 1e-9) continue;
+                if (FlowLines(start, runs.size(), pitch, h, closest, crossings, room, across,
+                              sectionBottom + closest, lineTops, firstTops) &&
                     ValuesUnderTheirNames(runs, lineTops, pitch)) {
                   take(x, lineTops);
                   return true;
                 }
               }
+            }
           }
         }
     return false;
@@ -1146,15 +1278,28 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   // Clear of the lines across the column, of the other lines and texts and
   // inside the column, within two lines of the toe.
   bool acrossLines = false;
-  const auto fits = [&](double x, double y) {
-    if (x + length > rightmost || x < leftmost) return false;
+  // At a height clear of the lines, the others that stand level with the
+  // text there (the rest cannot meet it wherever it stands along x).
+  const auto level = [&](double y, std::vector<GapBox>& near) {
+    near.clear();
     if (y - half - 2.0 * py < foot || std::fabs(y - toe) > 2.0 * pitch + half) return false;
     for (double line : lines)
       if (!acrossLines && line > y - half - margin && line < y + half + margin) return false;
+    const GapBox box = boxAt(0.0, y);
     for (const GapBox& other : others)
+      if (std::min(box.y1, box.y2) < std::max(other.y1, other.y2) + margin &&
+          std::min(other.y1, other.y2) < std::max(box.y1, box.y2) + margin)
+        near.push_back(other);
+    return true;
+  };
+  const auto fitsLevel = [&](double x, double y, const std::vector<GapBox>& near) {
+    if (x + length > rightmost || x < leftmost) return false;
+    for (const GapBox& other : near)
       if (BoxesMeet(boxAt(x, y), other, blank, margin)) return false;
     return true;
   };
+  std::vector<GapBox> near;
+  const auto fits = [&](double x, double y) { return level(y, near) && fitsLevel(x, y, near); };
   // Under the pile's end; or under the line just below the toe; or above
   // the toe right of the pile, or above the line just above it. At each,
   // where a line or text stands in the way, the nearest place just beside
@@ -1188,19 +1333,30 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
   // is moved further.
   const auto take = [&](double reach) {
     for (const auto& [x, y] : spots) {
-      std::vector<double> xs = beside;
-      // The nearest first; of two as near, the one on the right.
-      std::sort(xs.begin(), xs.end(), [x = x](double a, double b) {
-        const double da = std::fabs(a - x), db = std::fabs(b - x);
-        return da < db || (da == db && a > b);
-      });
-      xs.insert(xs.begin(), x);
-      for (double at : xs)
-        if (std::fabs(at - x) <= reach && fits(at, y)) {
+      if (!level(y, near)) continue;
+      if (fitsLevel(x, y, near)) {
+        t.x = x;
+        t.y = y;
+        return true;
+      }
+      // The nearest first; of two as near, the one on the right (the
+      // places beside are in increasing order: outwards from the spot).
+      auto right = std::lower_bound(beside.begin(), beside.end(), x);
+      auto left = right;
+      while (left != beside.begin() || right != beside.end()) {
+        double at = 0.0;
+        if (left == beside.begin() ||
+            (right != beside.end() && std::fabs(*right - x) <= std::fabs(*(left - 1) - x)))
+          at = *right++;
+        else
+          at = *--left;
+        if (!(std::fabs(at - x) <= reach)) break;
+        if (fitsLevel(at, y, near)) {
           t.x = at;
           t.y = y;
           return true;
         }
+      }
     }
     return false;
   };

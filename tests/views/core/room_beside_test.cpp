@@ -1,0 +1,212 @@
+// The room beside a section: the boxes across a block swept along x and
+// the last of them meeting a line, against the plain test of every box at
+// every place (BoxesMeet), on seeded random boxes of a curve's size and of
+// texts' size, some reaching past the stretch; and the gauge that
+// remembers what it measured.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "views/core/ground_profile_layout.h"
+#include "views/core/measured_texts.h"
+#include "views/core/room_beside.h"
+
+namespace quelmar {
+namespace {
+
+class Seeded {
+ public:
+  explicit Seeded(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  double Between(double lo, double hi) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return lo + (hi - lo) * static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// Boxes between y = -10 and 10: short pieces of a curve, wider texts, a few
+// reaching far past the stretch, in any corner order.
+std::vector<GapBox> RandomBoxes(std::uint64_t seed, int count) {
+  Seeded d(seed);
+  std::vector<GapBox> boxes;
+  for (int i = 0; i < count; ++i) {
+    const double x = d.Between(0.0, 20.0), y = d.Between(-12.0, 12.0);
+    const double w = i % 5 == 0 ? d.Between(2.0, 8.0) : d.Between(0.0, 0.6);
+    const double h = i % 17 == 0 ? d.Between(10.0, 30.0) : d.Between(0.0, 0.4);
+    if (i % 2 == 0)
+      boxes.push_back({x, y, x + w, y - h});
+    else
+      boxes.push_back({x + w, y - h, x, y});
+  }
+  // Some at the very places a block is tried at.
+  boxes.push_back({5.0, 1.0, 5.0, 1.0});
+  boxes.push_back({4.0, -3.0, 6.0, -3.0});
+  return boxes;
+}
+
+// The plain answer: the boxes of `others` in the stretch that BoxesMeet
+// finds within dx across of the width, whatever the height.
+std::vector<std::size_t> AcrossByEveryBox(const RoomBeside& room, double x1, double x2, double dx) {
+  std::vector<std::size_t> across;
+  for (std::size_t i = 0; i < room.Boxes().size(); ++i)
+    if (BoxesMeet({x1, -1e9, x2, 1e9}, room.Boxes()[i], dx, 0.0)) across.push_back(i);
+  return across;
+}
+
+std::vector<std::size_t> InMask(const BoxesAcross& across) {
+  std::vector<std::size_t> in;
+  for (std::size_t i = 0; i < across.in.size(); ++i)
+    if (across.in[i]) in.push_back(i);
+  return in;
+}
+
+TEST(RoomBeside, TheSweptBoxesAcrossAreThoseEveryBoxsTestFinds) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::vector<GapBox> others = RandomBoxes(seed, 300);
+    const RoomBeside room(others, -10.0, 10.0);
+    // Only the boxes reaching strictly into the stretch, in their order.
+    std::vector<GapBox> inside;
+    for (const GapBox& b : others)
+      if (std::max(b.y1, b.y2) > -10.0 && std::min(b.y1, b.y2) < 10.0) inside.push_back(b);
+    ASSERT_EQ(room.Boxes().size(), inside.size());
+    // Places at each box's right edge (as a search tries them), repeated
+    // ones among them, in increasing order.
+    const double pad = 0.3, width = 2.5, dx = 0.4;
+    std::vector<double> lefts = {0.0};
+    for (const GapBox& b : others) lefts.push_back(std::max(b.x1, b.x2) + 0.5);
+    lefts.push_back(lefts.back());
+    std::sort(lefts.begin(), lefts.end());
+    AcrossSweep sweep(room, lefts, pad, width, dx);
+    std::vector<std::size_t> before;
+    std::vector<std::pair<unsigned long long, unsigned long long>> keys;
+    std::vector<std::vector<std::size_t>> sets;
+    for (std::size_t k = 0; k < lefts.size(); ++k) {
+      const bool changed = sweep.MoveTo(k);
+      const std::vector<std::size_t> expected =
+          AcrossByEveryBox(room, lefts[k] - pad, lefts[k] + width + pad, dx);
+      ASSERT_EQ(InMask(sweep.Across()), expected) << "place " << k << " at " << lefts[k];
+      EXPECT_EQ(sweep.Across().count, expected.size());
+      EXPECT_EQ(changed, k == 0 || expected != before) << "place " << k;
+      // One key a set, another for another set.
+      const auto at = std::find(sets.begin(), sets.end(), expected);
+      if (at == sets.end()) {
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), sweep.Key()), keys.end());
+        sets.push_back(expected);
+        keys.push_back(sweep.Key());
+      } else {
+        EXPECT_EQ(keys[static_cast<std::size_t>(at - sets.begin())], sweep.Key());
+      }
+      // The one-place question gives the same boxes.
+      BoxesAcross once;
+      room.Across(lefts[k] - pad, lefts[k] + width + pad, dx, once);
+      EXPECT_EQ(once.which, expected);
+      before = expected;
+    }
+  }
+}
+
+// Boxes and places on quarter steps: the block's edge falls exactly on a
+// box's edge and its reach, where a test of < against <= tells.
+TEST(RoomBeside, ABoxExactlyAtTheBlocksReachIsNotAcross) {
+  std::vector<GapBox> boxes;
+  for (int i = 0; i < 40; ++i) boxes.push_back({0.25 * i, 0.5 * (i % 7), 0.25 * i + 0.5, -1.0});
+  const RoomBeside room(boxes, -10.0, 10.0);
+  std::vector<double> lefts;
+  for (int k = -8; k < 60; ++k) lefts.push_back(0.25 * k);
+  const double pad = 0.5, width = 2.0, dx = 0.25;
+  AcrossSweep sweep(room, lefts, pad, width, dx);
+  for (std::size_t k = 0; k < lefts.size(); ++k) {
+    sweep.MoveTo(k);
+    EXPECT_EQ(InMask(sweep.Across()),
+              AcrossByEveryBox(room, lefts[k] - pad, lefts[k] + width + pad, dx))
+        << "at " << lefts[k];
+  }
+}
+
+TEST(RoomBeside, TheLastMeetingIsTheLastInOrderThatBoxesMeetFinds) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const RoomBeside room(RandomBoxes(seed, 200), -10.0, 10.0);
+    Seeded d(seed + 100);
+    BoxesAcross across;
+    for (int trial = 0; trial < 200; ++trial) {
+      const double x = d.Between(-1.0, 20.0), width = d.Between(0.5, 6.0);
+      room.Across(x, x + width, 0.3, across);
+      // Lines anywhere down the stretch and past its ends.
+      const double top = d.Between(-11.0, 11.0), cell = d.Between(0.1, 1.5),
+                   dy = d.Between(0.0, 0.3);
+      const GapBox line{x, top, x + width, top - cell};
+      const GapBox* expected = nullptr;
+      for (std::size_t i : across.which)
+        if (BoxesMeet(line, room.Boxes()[i], 0.3, dy)) expected = &room.Boxes()[i];
+      EXPECT_EQ(room.LastMeeting(top, top - cell, dy, across), expected)
+          << "a line from " << top << " down " << cell << " at " << x;
+      EXPECT_EQ(room.Meets(top - cell, top, dy, across), expected != nullptr);
+    }
+  }
+}
+
+// A target that counts what it is asked to measure.
+class CountingGauge final : public ProfileTextGauge {
+ public:
+  void Extent(const ProfileFont& font, const std::string& text, double& width,
+              double& height) const override {
+    ++extents;
+    width = 0.6 * font.width * 100.0 * static_cast<double>(text.size());
+    height = font.height * 100.0;
+  }
+  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
+    ++wraps;
+    return {{{0, text.substr(0, static_cast<std::size_t>(columns))}}};
+  }
+  double PixelWidth() const override { return 0.1; }
+  double PixelHeight() const override { return 0.2; }
+  double AreaPixelsHigh() const override { return 500.0; }
+  double UnitsAcross() const override { return 100.0; }
+  double UnitsUp() const override { return 100.0; }
+  mutable int extents = 0, wraps = 0;
+};
+
+std::string Joined(const TextLines& lines) {
+  std::string all;
+  for (const auto& runs : lines) all += (all.empty() ? "" : "\n") + LineText(runs);
+  return all;
+}
+
+TEST(MeasuredTexts, EachTextIsMeasuredOnceInEachFont) {
+  const CountingGauge target;
+  const MeasuredTexts g(target);
+  const ProfileFont a{0.02, 0.02}, b{0.01, 0.02};
+  double w = 0.0, h = 0.0;
+  g.Extent(a, "Pile Width: 1.2 m", w, h);
+  g.Extent(a, "Pile Width: 1.2 m", w, h);
+  EXPECT_DOUBLE_EQ(w, 0.6 * 2.0 * 17.0);
+  EXPECT_DOUBLE_EQ(h, 2.0);
+  g.Extent(b, "Pile Width: 1.2 m", w, h);
+  EXPECT_DOUBLE_EQ(w, 0.6 * 1.0 * 17.0);
+  g.Extent(a, "Pile Width: 1.3 m", w, h);
+  EXPECT_EQ(target.extents, 3);
+  EXPECT_EQ(Joined(g.Wrap("abcdef", 3)), "abc");
+  EXPECT_EQ(Joined(g.Wrap("abcdef", 3)), "abc");
+  EXPECT_EQ(Joined(g.Wrap("abcdef", 4)), "abcd");
+  EXPECT_EQ(target.wraps, 2);
+  EXPECT_DOUBLE_EQ(g.PixelHeight(), 0.2);
+  EXPECT_DOUBLE_EQ(g.AreaPixelsHigh(), 500.0);
+  // A block fitted to a box depends on the box's width only.
+  const auto& first = g.FittedBlock(a, 0.0, 30.0, "Pile Width: 1.2 m");
+  const auto& moved = g.FittedBlock(a, 10.0, 40.0, "Pile Width: 1.2 m");
+  EXPECT_EQ(&first, &moved);
+  EXPECT_EQ(Joined(first.runs), Joined(FittedBlockRuns(target, a, 0.0, 30.0, "Pile Width: 1.2 m")));
+  EXPECT_DOUBLE_EQ(first.widest, WidestLine(target, a, first.runs));
+}
+
+}  // namespace
+}  // namespace quelmar
