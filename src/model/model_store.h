@@ -323,10 +323,9 @@ struct LengthVariationResults {
 struct PileHeadStiffnessResults {
   StepTable<int> Status;
   StepTable<double> HeadShear, HeadMoment, HeadRotation, HeadDeflection;
-  // The pile-head condition the values were made under (their run's load
-  // case, or the one the analysis was set to when a file was read), which
-  // says what the head values are; 0 while none is recorded. Not in the
-  // project file.
+  // The pile-head condition of the load case the run analysed, which says
+  // what the head values are; 0 while it is not known. The project file
+  // does not hold it, so a table read from a file has 0.
   int Condition = 0;
 };
 

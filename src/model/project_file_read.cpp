@@ -402,18 +402,18 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     const int steps = r.Count(kMaxSpecialSteps, "pile-head stiffness increment count");
     sp.PileHeadStiffnessSteps = steps;
     PileHeadStiffnessResults& t = sr.PileHeadStiffness;
-    // The file holds this table in the display units of its unit system.
+    // The file holds this table in the display units of its unit system,
+    // with the same factors whatever the condition it was made under, which
+    // it does not hold.
     t.Condition = 0;
-    const int condition = PileHeadStiffnessCondition(s);
-    t.Condition = condition;
     for (int k = 1; k <= steps; ++k) {
       t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
-      PileHeadStepValues shown;
-      shown.HeadShear = r.Real("shear of a pile-head stiffness step");
-      shown.HeadMoment = r.Real("moment of a pile-head stiffness step");
-      shown.HeadRotation = r.Real("rotation of a pile-head stiffness step");
-      shown.HeadDeflection = r.Real("deflection of a pile-head stiffness step");
-      const PileHeadStepValues si = PileHeadStepFromDisplay(shown, condition, s.Options.UnitSystem);
+      PileHeadStepValues held;
+      held.HeadShear = r.Real("shear of a pile-head stiffness step");
+      held.HeadMoment = r.Real("moment of a pile-head stiffness step");
+      held.HeadRotation = r.Real("rotation of a pile-head stiffness step");
+      held.HeadDeflection = r.Real("deflection of a pile-head stiffness step");
+      const PileHeadStepValues si = PileHeadStepFromFile(held, s.Options.UnitSystem);
       t.HeadShear(k) = si.HeadShear;
       t.HeadMoment(k) = si.HeadMoment;
       t.HeadRotation(k) = si.HeadRotation;

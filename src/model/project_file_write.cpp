@@ -439,21 +439,21 @@ void WriteSpecialAnalyses(ProjectItemWriter& w, const ModelStore& s) {
       w.Real(sr.LengthVariation.MaxUx(k));
     }
   }
-  // Unlike the other results, the file holds this table in display units.
+  // Unlike the other results, the file holds this table in display units,
+  // with the same factors whatever the pile-head condition.
   const int steps = RowsToWrite(sp.PileHeadStiffnessSteps, kMaxSpecialSteps);
-  const int condition = PileHeadStiffnessCondition(s);
   const PileHeadStiffnessResults& t = sr.PileHeadStiffness;
   w.Item("the pile-head stiffness analysis");
   w.Int(steps);
   for (int k = 1; k <= steps; ++k) {
-    const PileHeadStepValues shown = PileHeadStepToDisplay(
-        {t.HeadShear(k), t.HeadMoment(k), t.HeadRotation(k), t.HeadDeflection(k)}, condition,
+    const PileHeadStepValues held = PileHeadStepToFile(
+        {t.HeadShear(k), t.HeadMoment(k), t.HeadRotation(k), t.HeadDeflection(k)},
         s.Options.UnitSystem);
     w.Int(t.Status(k));
-    w.Real(shown.HeadShear);
-    w.Real(shown.HeadMoment);
-    w.Real(shown.HeadRotation);
-    w.Real(shown.HeadDeflection);
+    w.Real(held.HeadShear);
+    w.Real(held.HeadMoment);
+    w.Real(held.HeadRotation);
+    w.Real(held.HeadDeflection);
   }
 }
 

@@ -327,44 +327,64 @@ double ToDisplayExactly(double v, double factor) {
 }
 
 // The factors (English to SI) of the two head values and the deflection
-// under a pile-head condition; 1 for a rotation.
+// under a pile-head condition; 1 for a rotation. An unknown condition (0)
+// gives the project file's fixed factors.
 struct PileHeadStepFactors {
   double Shear, Moment, Deflection;
 };
 PileHeadStepFactors PileHeadFactors(int pileHeadCondition) {
-  const bool deflectionGiven = pileHeadCondition == kHeadDeflectionAndMoment ||
-                               pileHeadCondition == kHeadDeflectionAndRotation;
-  const bool rotationGiven = pileHeadCondition == kHeadDeflectionAndRotation;
-  return {deflectionGiven ? K::Foot : K::Kip, rotationGiven ? 1.0 : K::KipFoot, K::Foot};
+  return {PileHeadDeflectionGiven(pileHeadCondition) ? K::Foot : K::Kip,
+          PileHeadRotationGiven(pileHeadCondition) ? 1.0 : K::KipFoot, K::Foot};
+}
+
+PileHeadStepValues ToEnglish(const PileHeadStepValues& si, const PileHeadStepFactors& f) {
+  return {ToDisplayExactly(si.HeadShear, f.Shear), ToDisplayExactly(si.HeadMoment, f.Moment),
+          si.HeadRotation, ToDisplayExactly(si.HeadDeflection, f.Deflection)};
+}
+
+// The value a file holding v as `factor` units gives back; v itself where
+// the way there and back leaves the finite numbers.
+double AsFileKeepsIt(double v, double factor) {
+  const double back = ToDisplayExactly(v, factor) * factor;
+  return std::isfinite(back) ? back : v;
 }
 
 }  // namespace
 
+bool PileHeadDeflectionGiven(int pileHeadCondition) {
+  return pileHeadCondition == kHeadDeflectionAndMoment ||
+         pileHeadCondition == kHeadDeflectionAndRotation;
+}
+
+bool PileHeadRotationGiven(int pileHeadCondition) {
+  return pileHeadCondition == kHeadDeflectionAndRotation;
+}
+
 int PileHeadStiffnessCondition(const ModelStore& store) {
-  // A table keeps the condition it was made under, so that choosing another
-  // load case for the analysis changes neither what it shows nor what a
-  // save writes of it.
-  if (store.SpecialResults.PileHeadStiffness.Condition != 0)
-    return store.SpecialResults.PileHeadStiffness.Condition;
-  const int lc = store.Special.PileHeadStiffnessLoadCase;
-  const int defined = TakeSmaller(store.LoadCases.Count, kMaxLoadCases);
-  return lc >= 1 && lc <= defined ? store.LoadCases(lc).Condition : 0;
+  return store.SpecialResults.PileHeadStiffness.Condition;
+}
+
+PileHeadStepValues PileHeadStepToFile(const PileHeadStepValues& si, int unitSystem) {
+  return PileHeadStepToDisplay(si, 0, unitSystem);
+}
+
+PileHeadStepValues PileHeadStepFromFile(const PileHeadStepValues& held, int unitSystem) {
+  if (unitSystem == kUnitsSI) return held;
+  const PileHeadStepFactors f = PileHeadFactors(0);
+  return {held.HeadShear * f.Shear, held.HeadMoment * f.Moment, held.HeadRotation,
+          held.HeadDeflection * f.Deflection};
+}
+
+PileHeadStepValues PileHeadStepAsFileKeepsIt(const PileHeadStepValues& si) {
+  const PileHeadStepFactors f = PileHeadFactors(0);
+  return {AsFileKeepsIt(si.HeadShear, f.Shear), AsFileKeepsIt(si.HeadMoment, f.Moment),
+          si.HeadRotation, AsFileKeepsIt(si.HeadDeflection, f.Deflection)};
 }
 
 PileHeadStepValues PileHeadStepToDisplay(const PileHeadStepValues& si, int pileHeadCondition,
                                          int unitSystem) {
   if (unitSystem == kUnitsSI) return si;
-  const PileHeadStepFactors f = PileHeadFactors(pileHeadCondition);
-  return {ToDisplayExactly(si.HeadShear, f.Shear), ToDisplayExactly(si.HeadMoment, f.Moment),
-          si.HeadRotation, ToDisplayExactly(si.HeadDeflection, f.Deflection)};
-}
-
-PileHeadStepValues PileHeadStepFromDisplay(const PileHeadStepValues& shown, int pileHeadCondition,
-                                           int unitSystem) {
-  if (unitSystem == kUnitsSI) return shown;
-  const PileHeadStepFactors f = PileHeadFactors(pileHeadCondition);
-  return {shown.HeadShear * f.Shear, shown.HeadMoment * f.Moment, shown.HeadRotation,
-          shown.HeadDeflection * f.Deflection};
+  return ToEnglish(si, PileHeadFactors(pileHeadCondition));
 }
 
 void ConvertModelUnits(ModelStore& store, int direction) {

@@ -42,11 +42,9 @@ void ConvertModelUnits(ModelStore& store, int direction);
 // that run's own units in places (pound-force loads, psi qc parameters).
 void ConvertModelUnitsForLengthVariation(ModelStore& store, int direction);
 
-// One step of the pile-head stiffness table. The store holds it in SI; the
-// project file holds it in the display units of the project's unit system
-// (kip, kip.ft and ft under the English system), the values the windows
-// show. The second head value is a deflection under pile-head conditions 4
-// and 5 and the third a rotation under condition 5; rotations are never
+// One step of the pile-head stiffness table, held in SI. The second head
+// value is a specified deflection under pile-head conditions 4 and 5 and
+// the third a specified rotation under condition 5; rotations are never
 // converted.
 struct PileHeadStepValues {
   double HeadShear = 0.0;
@@ -54,16 +52,33 @@ struct PileHeadStepValues {
   double HeadRotation = 0.0;
   double HeadDeflection = 0.0;
 };
-// The pile-head condition the table's values follow: the one recorded with
-// the table, else that of the load case the analysis is set to, 0 when no
-// such load case is defined.
+
+// The project file holds the table in the display units of the project's
+// unit system with fixed factors, whatever the condition it was made under
+// (the file does not hold that condition): under the English system the
+// head value in kip, the moment in kip.ft and the deflection in ft; in SI
+// as the store holds it. Each value is written with the fewest digits that
+// read back to the SI value exactly where such a value exists.
+PileHeadStepValues PileHeadStepToFile(const PileHeadStepValues& si, int unitSystem);
+PileHeadStepValues PileHeadStepFromFile(const PileHeadStepValues& held, int unitSystem);
+// The step as a project file of either unit system gives it back (at most
+// one unit in the last place from si): the run records these values, so
+// that saving and reopening the project in either system keeps them bit
+// for bit.
+PileHeadStepValues PileHeadStepAsFileKeepsIt(const PileHeadStepValues& si);
+
+// The pile-head condition the table was made under, which the run records;
+// 0 when it is not known (a table read from a project file).
 int PileHeadStiffnessCondition(const ModelStore& store);
-// Each display value is the one whose conversion back gives the SI value
-// exactly wherever such a value exists, so a saved table reads back bit for
-// bit.
+// Whether the table's second head value is a specified deflection, and its
+// third a specified rotation, under a condition (neither when it is 0).
+bool PileHeadDeflectionGiven(int pileHeadCondition);
+bool PileHeadRotationGiven(int pileHeadCondition);
+// The step in display units: each head value converted as what it is
+// under the condition; under an unknown condition (0) as the project file
+// holds it. Each display value is the one whose conversion back gives the
+// SI value exactly wherever such a value exists.
 PileHeadStepValues PileHeadStepToDisplay(const PileHeadStepValues& si, int pileHeadCondition,
                                          int unitSystem);
-PileHeadStepValues PileHeadStepFromDisplay(const PileHeadStepValues& shown, int pileHeadCondition,
-                                           int unitSystem);
 
 }  // namespace quelmar

@@ -49,15 +49,16 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
   // no extremes are kept; every increment records the loads it applied and
   // the head's response, and its message has no value line.
   PileHeadStiffnessResults& table = store.SpecialResults.PileHeadStiffness;
-  table.Condition = 0;
-  table.Condition = PileHeadStiffnessCondition(store);
+  // The condition analysed says what the head values are; the table keeps it.
+  table.Condition = data.CaseHeadCondition(1);
   outcome.StepCount = N;
   int lastConverged = 0;
   for (int s = 1; s <= N; ++s) {
     const double f = static_cast<double>(s) / static_cast<double>(N);
     ScaleHeadActions(data, prepared, f);
-    table.HeadShear(s) = data.CaseHeadValue1(1);
-    table.HeadMoment(s) = data.CaseHeadValue2(1);
+    PileHeadStepValues step;
+    step.HeadShear = data.CaseHeadValue1(1);
+    step.HeadMoment = data.CaseHeadValue2(1);
     const RunStatus status = passes.Run(observer, outcome);
     table.Status(s) = status;
     if (status != kRunStatusSuccessful) NoteFailedStep(texts, {s, f, status}, outcome, observer);
@@ -68,12 +69,15 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
       ++outcome.ConvergedSteps;
       lastConverged = s;
       const LoadCaseRunResults& results = passes.Results;
-      table.HeadDeflection(s) = results.NodeRow(results.Deflection, 1)[0];
-      table.HeadRotation(s) = results.NodeRow(results.Rotation, 1)[0];
-    } else {
-      table.HeadDeflection(s) = 0.0;
-      table.HeadRotation(s) = 0.0;
+      step.HeadDeflection = results.NodeRow(results.Deflection, 1)[0];
+      step.HeadRotation = results.NodeRow(results.Rotation, 1)[0];
     }
+    // Recorded as a saved project gives them back in either unit system.
+    const PileHeadStepValues kept = PileHeadStepAsFileKeepsIt(step);
+    table.HeadShear(s) = kept.HeadShear;
+    table.HeadMoment(s) = kept.HeadMoment;
+    table.HeadDeflection(s) = kept.HeadDeflection;
+    table.HeadRotation(s) = kept.HeadRotation;
   }
   // The stiffness rests on the converged increments only: say how many
   // failed and which increment is the last that holds.
@@ -86,7 +90,6 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
 PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessResults& table,
                                                       int step, int pileHeadCondition,
                                                       int unitSystem) {
-  // The windows show what the project file holds.
   return PileHeadStepToDisplay({table.HeadShear(step), table.HeadMoment(step),
                                 table.HeadRotation(step), table.HeadDeflection(step)},
                                pileHeadCondition, unitSystem);

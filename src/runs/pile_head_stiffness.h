@@ -19,8 +19,10 @@ namespace quelmar {
 // value (kN, or m for a prescribed deflection), HeadMoment the third as the
 // solver holds it, sign reversed (kN.m, or rad for a prescribed rotation),
 // HeadDeflection (m) and HeadRotation (rad) of the head node, both 0 for an
-// increment that did not converge. Refused, with a message and nothing
-// changed, for settings outside their bounds.
+// increment that did not converge; each as a saved project gives it back
+// (PileHeadStepAsFileKeepsIt), and the table's Condition that of the load
+// case. Refused, with a message and nothing changed, for settings outside
+// their bounds.
 SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState& state,
                                                     RunObserver& observer,
                                                     const SpecialAnalysisPass& pass = {});
@@ -29,8 +31,8 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
 // and the last converged increment with its load fraction.
 std::string PileHeadStiffnessVerdictText(int increments, int lastConverged, int failed);
 
-// One entry of the table in display units, as the project file holds it
-// (PileHeadStepToDisplay).
+// One entry of the table in display units, each head value converted as
+// what it is under the condition (PileHeadStepToDisplay).
 using PileHeadStiffnessEntry = PileHeadStepValues;
 PileHeadStiffnessEntry PileHeadStiffnessDisplayValues(const PileHeadStiffnessResults& table,
                                                       int step, int pileHeadCondition,

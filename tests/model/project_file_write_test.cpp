@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -169,10 +170,12 @@ TEST(ProjectFileWrite, NewProjectRoundTrips) {
 
 // The pile-head stiffness table is the one result the file holds in display
 // units: kip, kip.ft and ft in an English project, SI in an SI one; the
-// rotation in rad in both. Increment 1 of a free head loaded with 25 kip and
-// 100 kip.ft (the moment held sign-reversed) deflecting 1.5425e-3 ft, held
-// in SI as 25 × 4.4482216152605 kN, −100 × 1.3558179483314003 kN.m and
-// 1.5425e-3 × 0.3048 m.
+// rotation in rad in both. The factors are fixed: the head value is divided
+// by the kip factor and the moment by the kip.ft factor whatever the
+// pile-head condition, which the file does not hold. Increment 1 of a free
+// head loaded with 25 kip and 100 kip.ft (the moment held sign-reversed)
+// deflecting 1.5425e-3 ft, held in SI as 25 × 4.4482216152605 kN,
+// −100 × 1.3558179483314003 kN.m and 1.5425e-3 × 0.3048 m.
 TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
   constexpr double kKip = 4.4482216152605, kKipFoot = 1.3558179483314003, kFoot = 0.3048;
   auto store = StartedStore();
@@ -180,6 +183,7 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
   store->Special.PileHeadStiffnessLoadCase = 1;
   store->Special.PileHeadStiffnessSteps = 2;
   PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  t.Condition = kHeadFree;
   t.Status(1) = 107;
   t.HeadShear(1) = 25.0 * kKip;
   t.HeadMoment(1) = -100.0 * kKipFoot;
@@ -255,29 +259,45 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), si.HeadShear(1));
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadDeflection(1), si.HeadDeflection(1));
 
-  // A prescribed head deflection (condition 4) is the second value, in ft;
-  // a prescribed rotation (condition 5) the third, in rad.
+  // A specified head deflection (condition 5, 0.25 ft) is the second value
+  // and a specified rotation (0.002 rad) the third; the file holds them
+  // with the kip and kip.ft factors all the same, as a file of the layout
+  // holds every head value, and gives them back exactly.
   store->Options.UnitSystem = kUnitsEnglish;
   store->LoadCases(1).Condition = kHeadDeflectionAndRotation;
   store->Special.PileHeadStiffnessSteps = 1;
+  t.Condition = kHeadDeflectionAndRotation;
   t.HeadShear(1) = 0.25 * kFoot;
   t.HeadMoment(1) = -0.002;
   const std::vector<unsigned char> given = EncodeProjectFile(*store);
-  kvx::Bytes oneStep;
-  oneStep.Int(1).Int(107).Real(0.25).Real(-0.002).Real(-0.00031).Real(1.5425e-3);
-  EXPECT_NE(find(given, oneStep.data), std::string::npos);
+  kvx::Bytes tail;
+  tail.Real(-0.00031).Real(1.5425e-3);
+  const std::size_t rotationAt = find(given, tail.data);
+  ASSERT_NE(rotationAt, std::string::npos);
+  ASSERT_GE(rotationAt, 24u);
+  kvx::Bytes head;
+  head.Int(1).Int(107);
+  ASSERT_TRUE(std::equal(head.data.begin(), head.data.end(), given.begin() + rotationAt - 24));
+  double value = 0.0, moment = 0.0;
+  std::memcpy(&value, given.data() + rotationAt - 16, 8);
+  std::memcpy(&moment, given.data() + rotationAt - 8, 8);
+  EXPECT_EQ(value * kKip, 0.25 * kFoot);
+  EXPECT_NEAR(value, 0.25 * kFoot / kKip, 1e-17);  // 0.0171303... "kip", not 0.25
+  EXPECT_EQ(moment * kKipFoot, -0.002);
+  EXPECT_NEAR(moment, -0.002 / kKipFoot, 1e-18);
   ASSERT_EQ(ReadProjectFileBytes(given, *back).Status, ProjectReadStatus::kDone);
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadShear(1), 0.25 * kFoot);
   EXPECT_EQ(back->SpecialResults.PileHeadStiffness.HeadMoment(1), -0.002);
+  EXPECT_EQ(back->SpecialResults.PileHeadStiffness.Condition, 0);
 }
 
-// The table says what its head values are only through the condition it was
-// made under. A table of a prescribed head deflection (condition 4, load
-// case 2), read while the analysis is set to a free-head case, keeps its
-// file values: the windows show them and a save writes them as they were,
-// and setting the analysis to another case changes neither.
-TEST(ProjectFileWrite, PileHeadStiffnessTableKeepsTheConditionItWasMadeUnder) {
-  constexpr double kFoot = 0.3048;
+// A table of a specified head deflection (condition 4, load case 2) means
+// the same to every reader: read while the analysis is set to a free-head
+// case or to its own, it gives the SI values it was saved with, shows them
+// as the file holds them (the condition is not in the file), and a save
+// writes the same bytes.
+TEST(ProjectFileWrite, PileHeadStiffnessTableMeansTheSameWhicheverLoadCaseIsChosen) {
+  constexpr double kKip = 4.4482216152605, kFoot = 0.3048;
   auto store = StartedStore();
   store->Options.UnitSystem = kUnitsEnglish;
   store->LoadCases.Count = 2;
@@ -286,29 +306,49 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableKeepsTheConditionItWasMadeUnder) {
   store->Special.PileHeadStiffnessLoadCase = 2;
   store->Special.PileHeadStiffnessSteps = 1;
   PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  t.Condition = kHeadDeflectionAndMoment;
   t.Status(1) = 107;
-  t.HeadShear(1) = 0.25 * kFoot;  // the prescribed deflection, 0.25 ft
+  t.HeadShear(1) = 0.25 * kFoot;  // the specified deflection, 0.25 ft
   t.HeadMoment(1) = 0.0;
   t.HeadRotation(1) = -0.00031;
   t.HeadDeflection(1) = 0.25 * kFoot;
+  // The session that ran it knows what the value is.
+  EXPECT_DOUBLE_EQ(PileHeadStepToDisplay({t.HeadShear(1), 0.0, -0.00031, t.HeadDeflection(1)},
+                                         PileHeadStiffnessCondition(*store), kUnitsEnglish)
+                       .HeadShear,
+                   0.25);
   const std::vector<unsigned char> first = EncodeProjectFile(*store);
-  kvx::Bytes oneStep;
-  oneStep.Int(1).Int(107).Real(0.25).Real(0.0).Real(-0.00031).Real(0.25);
-  ASSERT_NE(std::search(first.begin(), first.end(), oneStep.data.begin(), oneStep.data.end()),
-            first.end());
+  // The deflection in ft; the head value with the kip factor, as any head
+  // value: not 0.25.
+  kvx::Bytes tail;
+  tail.Real(0.0).Real(-0.00031).Real(0.25);
+  const auto at = std::search(first.begin(), first.end(), tail.data.begin(), tail.data.end());
+  ASSERT_NE(at, first.end());
+  double held = 0.0;
+  std::memcpy(&held, &*(at - 8), 8);
+  EXPECT_EQ(held * kKip, 0.25 * kFoot);
 
-  auto back = StartedStore();  // the analysis set to load case 1, a free head
-  back->Special.PileHeadStiffnessLoadCase = 1;
-  ASSERT_EQ(ReadProjectFileBytes(first, *back).Status, ProjectReadStatus::kDone);
   for (const int loadCase : {1, 2}) {
-    back->Special.PileHeadStiffnessLoadCase = loadCase;
+    auto back = StartedStore();
+    back->Special.PileHeadStiffnessLoadCase = loadCase;  // the new session's choice
+    ASSERT_EQ(ReadProjectFileBytes(first, *back).Status, ProjectReadStatus::kDone);
     const PileHeadStiffnessResults& r = back->SpecialResults.PileHeadStiffness;
+    EXPECT_EQ(r.HeadShear(1), 0.25 * kFoot) << "load case " << loadCase;
+    EXPECT_EQ(r.HeadDeflection(1), 0.25 * kFoot) << "load case " << loadCase;
+    EXPECT_EQ(PileHeadStiffnessCondition(*back), 0) << "load case " << loadCase;
     const PileHeadStepValues shown = PileHeadStepToDisplay(
         {r.HeadShear(1), r.HeadMoment(1), r.HeadRotation(1), r.HeadDeflection(1)},
         PileHeadStiffnessCondition(*back), kUnitsEnglish);
-    EXPECT_DOUBLE_EQ(shown.HeadShear, 0.25) << "load case " << loadCase;
-    EXPECT_DOUBLE_EQ(shown.HeadDeflection, 0.25) << "load case " << loadCase;
+    EXPECT_EQ(shown.HeadShear, held) << "load case " << loadCase;
+    EXPECT_EQ(shown.HeadDeflection, 0.25) << "load case " << loadCase;
     EXPECT_EQ(EncodeProjectFile(*back), first) << "load case " << loadCase;
+    // Switched to SI and saved, the file holds the same SI values.
+    back->Options.UnitSystem = kUnitsSI;
+    auto metric = StartedStore();
+    metric->Special.PileHeadStiffnessLoadCase = loadCase == 1 ? 2 : 1;
+    ASSERT_EQ(ReadProjectFileBytes(EncodeProjectFile(*back), *metric).Status,
+              ProjectReadStatus::kDone);
+    EXPECT_EQ(metric->SpecialResults.PileHeadStiffness.HeadShear(1), 0.25 * kFoot);
   }
 }
 

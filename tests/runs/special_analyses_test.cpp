@@ -700,7 +700,9 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessTableInSI) {
 
 // English display units: forces and moments with the kip factors, a
 // prescribed deflection (conditions 4, 5) with the length factor, a
-// prescribed rotation (condition 5) and the head rotation unconverted.
+// prescribed rotation (condition 5) and the head rotation unconverted; a
+// table whose condition is not known (0) as the project file holds it,
+// with the kip factors.
 TEST(SpecialAnalysesTest, PileHeadStiffnessDisplayValuesByCondition) {
   auto table = std::make_unique<PileHeadStiffnessResults>();
   table->HeadShear(1) = 0.03048;  // m, or kN
@@ -712,6 +714,7 @@ TEST(SpecialAnalysesTest, PileHeadStiffnessDisplayValuesByCondition) {
     double shear, moment;
   };
   const Case cases[] = {
+      {0, kUnitsEnglish, 0.03048 / 4.4482216152605, -0.002 / 1.3558179483314003},
       {kHeadFree, kUnitsEnglish, 0.03048 / 4.4482216152605, -0.002 / 1.3558179483314003},
       {kHeadDeflectionAndMoment, kUnitsEnglish, 0.1, -0.002 / 1.3558179483314003},
       {kHeadDeflectionAndRotation, kUnitsEnglish, 0.1, -0.002},

@@ -11,6 +11,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
+#include "model/unit_conversion.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/head_and_special_charts.h"
 #include "results/plots/result_plot_ids.h"
@@ -183,10 +184,10 @@ void SpecialChart(int kind, std::span<const float> x, std::span<const float> y, 
 }  // namespace
 
 void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float> y, int n, int kind,
-                                int loadCase, const UnitTable& units) {
+                                int loadCase, const UnitTable& units, int pileHeadCondition) {
   GraphicsSetting3 setting(1);
   OneCurveChart c;
-  c.texts = PileHeadChartTexts(kind, loadCase, units);
+  c.texts = PileHeadChartTexts(kind, loadCase, units, pileHeadCondition);
   c.range = PileHeadChartRange(x, y, n);
   DrawOneCurve(c, x, y, n);
 }
@@ -194,7 +195,8 @@ void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float>
 void FillEquivalentStiffnessGrid(const ModelStore& store, const UnitTable& units, int option) {
   const ChartPoints p =
       PileHeadStiffnessPoints(ComputePileHeadStiffnessTerms(store), option, units);
-  const ChartTexts t = PileHeadChartTexts(option, StiffnessLoadCase(store), units);
+  const ChartTexts t = PileHeadChartTexts(option, StiffnessLoadCase(store), units,
+                                          PileHeadStiffnessCondition(store));
   WDialogSelect(kEquivalentStiffnessDialog);
   const std::array<int, 2> types = {3, 3}, widths = {120, 120};
   WGridColumns(kEquivalentStiffnessGrid, 2, types, widths);
@@ -218,7 +220,8 @@ void DrawEquivalentStiffnessPlot(const ModelStore& store, const UnitTable& units
   const int option = ChosenOption();
   IGrSelect(3, kEquivalentStiffnessPicture);
   const ChartPoints p = PileHeadStiffnessPoints(terms, option, units);
-  DrawPileHeadStiffnessChart(p.X, p.Y, p.N(), option, StiffnessLoadCase(store), units);
+  DrawPileHeadStiffnessChart(p.X, p.Y, p.N(), option, StiffnessLoadCase(store), units,
+                             PileHeadStiffnessCondition(store));
   FillEquivalentStiffnessGrid(store, units, option);
 }
 
@@ -227,7 +230,8 @@ void CopyEquivalentStiffnessPlot(const ModelStore& store, const UnitTable& units
   const PileHeadStiffnessTerms terms = ComputePileHeadStiffnessTerms(store);
   const int option = ChosenOption();
   const ChartPoints p = PileHeadStiffnessPoints(terms, option, units);
-  DrawPileHeadStiffnessChart(p.X, p.Y, p.N(), option, StiffnessLoadCase(store), units);
+  DrawPileHeadStiffnessChart(p.X, p.Y, p.N(), option, StiffnessLoadCase(store), units,
+                             PileHeadStiffnessCondition(store));
 }
 
 void DrawStrengthReductionChart(std::span<const float> x, std::span<const float> y, int n,

@@ -10,9 +10,10 @@
 namespace quelmar {
 
 // Chart kind 1..14 into the current target (the whole of it, cleared);
-// `loadCase` is the one the title names.
+// `loadCase` is the one the title names, and the axes name the head values
+// as what they are under the stiffness table's pile-head condition.
 void DrawPileHeadStiffnessChart(std::span<const float> x, std::span<const float> y, int n, int kind,
-                                int loadCase, const UnitTable& units);
+                                int loadCase, const UnitTable& units, int pileHeadCondition = 0);
 
 // Option of combo 1523 drawn into picture 1521 and listed in grid 1522.
 void DrawEquivalentStiffnessPlot(const ModelStore& store, const UnitTable& units);

@@ -15,6 +15,7 @@
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
 #include "kit/gui/menus.h"
+#include "model/unit_conversion.h"
 #include "results/plots/core/head_and_special_charts.h"
 #include "results/plots/result_plot_ids.h"
 #include "results/plots/single_curve_charts.h"
@@ -128,7 +129,8 @@ void ShowPileHeadCurve(DialogContext& ctx, int choice) {
                  std::clamp(choice, 1, kPileHeadCurveChoices));
   IGrSelect(3, kPileHeadResultsPicture);
   DrawPileHeadStiffnessChart(c.X, c.Y, c.N(), c.ChartKind,
-                             ctx.Store.Special.PileHeadStiffnessLoadCase, ctx.Units);
+                             ctx.Store.Special.PileHeadStiffnessLoadCase, ctx.Units,
+                             PileHeadStiffnessCondition(ctx.Store));
   WDialogSelect(kPileHeadResultsDialog);
   PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, c.Heading1, c.Heading2, true);
   WDialogPutString(kPileHeadResultsFailedNote, FailedIncrementsNote(ctx.Store));
@@ -276,7 +278,8 @@ DialogOutcome CopyPileHeadResultsCommand(DialogContext& ctx, int) {
     IGrClearColour(kWhite);
     IGrAreaClear();
     DrawPileHeadStiffnessChart(c.X, c.Y, c.N(), c.ChartKind,
-                               ctx.Store.Special.PileHeadStiffnessLoadCase, ctx.Units);
+                               ctx.Store.Special.PileHeadStiffnessLoadCase, ctx.Units,
+                               PileHeadStiffnessCondition(ctx.Store));
     return true;
   });
   return DialogOutcome::Done();

@@ -363,6 +363,75 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   EXPECT_EQ(KitTest::MenuItems(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo).size(), 10u);
 }
 
+// An English run of a specified head deflection (condition 4) of 0.01 m:
+// both pile-head windows show it as 0.03281 ft and head its column as the
+// deflection it is, in the grid and on the chart's axis, and a specified
+// rotation (condition 5) as a rotation; once the table's condition is not
+// known (a table read from a file), the same value is shown as the file
+// holds it, as a shear force in kip.
+TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
+  store->Options.UnitSystem = kUnitsEnglish;
+  units = UnitsOf(kUnitsEnglish);
+  store->Special.PileHeadStiffnessSteps = 1;
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  t.Status(1) = 107;
+  t.HeadShear(1) = 0.01;
+  t.HeadDeflection(1) = 0.01;
+  t.HeadRotation(1) = 0.001;
+  DialogContext ctx = Context();
+  auto pileHeadResults = [&](int condition, double moment, int choice) {
+    t.Condition = condition;
+    t.HeadMoment(1) = moment;
+    ShowPileHeadResultsCommand(ctx, 0);
+    EXPECT_TRUE(KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, choice));
+    Changed(PileHeadResultsDialog(), kPileHeadResultsCombo);
+    for (const std::string& cut : KitTest::CutTexts(kPileHeadResultsDialog)) ADD_FAILURE() << cut;
+  };
+  pileHeadResults(kHeadDeflectionAndMoment, -50.0, 1);
+  EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
+            "Specified Ux (ft)");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.033");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 2), "0.03281");
+  EXPECT_NE(
+      TextNamed(PictureList(kPileHeadResultsDialog, kPileHeadResultsPicture), "Specified Ux (ft)"),
+      nullptr);
+  pileHeadResults(kHeadDeflectionAndRotation, -0.002, 4);
+  EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
+            "Spec. Rot (rad)");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.002");
+  pileHeadResults(0, -50.0, 1);
+  EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
+            "Shear Force (kip)");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.002");
+
+  auto equivalentStiffness = [&](int condition, double moment, int option) {
+    t.Condition = condition;
+    t.HeadMoment(1) = moment;
+    ShowEquivalentStiffnessCommand(ctx, 0);
+    EXPECT_TRUE(KitTest::Choose(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo, option));
+    Changed(EquivalentStiffnessDialog(), kEquivalentStiffnessCombo);
+    for (const std::string& cut : KitTest::CutTexts(kEquivalentStiffnessDialog))
+      ADD_FAILURE() << cut;
+  };
+  equivalentStiffness(kHeadDeflectionAndMoment, -50.0, 7);
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1),
+            "Specified Ux (ft)");
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2),
+            "K22 (ft/ft)");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 1),
+            "0.03281");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1), "1.000");
+  EXPECT_NE(TextNamed(PictureList(kEquivalentStiffnessDialog, kEquivalentStiffnessPicture),
+                      "K22 (ft/ft)"),
+            nullptr);
+  equivalentStiffness(kHeadDeflectionAndRotation, -0.002, 10);
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1),
+            "Specified Rot (rad)");
+  EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2),
+            "K33 (rad/rad)");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1), "2.000");
+}
+
 // Increments 3 and 4 of 10 did not converge: both pile-head windows keep
 // their points at no displacement, and the note beside each grid says which
 // they are, whole at the window's size; once all converged it is empty.

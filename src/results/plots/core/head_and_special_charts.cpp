@@ -7,6 +7,7 @@
 #include "views/core/written_numbers.h"
 #include "kit/base/trim_text.h"
 #include "model/codes.h"
+#include "model/unit_conversion.h"
 #include "runs/pile_head_stiffness.h"
 
 namespace quelmar {
@@ -31,23 +32,49 @@ double Quotient(double a, double b) { return std::fabs(b) < 1e-8 ? 0.0 : std::fa
 
 }  // namespace
 
-ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units) {
+PileHeadValueNames PileHeadValueNamesOf(int pileHeadCondition, const UnitTable& units) {
+  const std::string L = units.LengthLabel.Trimmed();
+  const std::string M = units.MomentLabel.Trimmed();
+  PileHeadValueNames n;
+  if (PileHeadDeflectionGiven(pileHeadCondition)) {
+    n.Value = "Specified Ux (" + L + ")";
+    n.ValueUnit = L;
+  } else {
+    n.ValueUnit = units.ForceLabel.Trimmed();
+    n.Value = "Shear Force (" + n.ValueUnit + ")";
+  }
+  if (PileHeadRotationGiven(pileHeadCondition)) {
+    n.Moment = "Specified Rot (rad)";
+    n.MomentShort = "Spec. Rot (rad)";
+    n.MomentUnit = "rad";
+  } else {
+    n.Moment = "Bending Moment (" + M + ")";
+    n.MomentShort = "BM (" + M + ")";
+    n.MomentUnit = M;
+  }
+  return n;
+}
+
+ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units,
+                              int pileHeadCondition) {
   const std::string L = units.LengthLabel.Trimmed();
   const std::string F = units.ForceLabel.Trimmed();
   const std::string FL = units.LineLoadLabel.Trimmed();
-  const std::string M = units.MomentLabel.Trimmed();
   const std::string MR = units.RotationalStiffnessLabel.Trimmed();
+  const PileHeadValueNames head = PileHeadValueNamesOf(pileHeadCondition, units);
+  const bool deflectionGiven = PileHeadDeflectionGiven(pileHeadCondition);
+  const bool rotationGiven = PileHeadRotationGiven(pileHeadCondition);
   const std::string settlement = "Settlement (" + L + ")";
   const std::string deflection = "Deflection (" + L + ")";
   const std::string rotation = "Rotation (rad)";
   const std::string load = "Axial Load (" + F + ")";
-  const std::string shear = "Shear Force (" + F + ")";
-  const std::string moment = "Bending Moment (" + M + ")";
+  const std::string& shear = head.Value;
+  const std::string& moment = head.Moment;
   const std::string k11 = "K11 (" + FL + ")";
-  const std::string k22 = "K22 (" + FL + ")";
-  const std::string k23 = "K23 (" + F + "/rad)";
-  const std::string k32 = "K32 (" + M + "/" + L + ")";
-  const std::string k33 = "K33 (" + MR + ")";
+  const std::string k22 = "K22 (" + (deflectionGiven ? L + "/" + L : FL) + ")";
+  const std::string k23 = "K23 (" + head.ValueUnit + "/rad)";
+  const std::string k32 = "K32 (" + head.MomentUnit + "/" + L + ")";
+  const std::string k33 = "K33 (" + (rotationGiven ? std::string("rad/rad") : MR) + ")";
   struct Row {
     const char* prefix;
     std::string x, y;

@@ -26,8 +26,26 @@ struct ChartRange {
 // --- Pile-head chart (kinds 1..14) ---------------------------------------------------
 
 inline constexpr int kPileHeadChartKinds = 14;
-// The title names the load case given; axis titles in the current labels.
-ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units);
+
+// What the head value and moment of the stiffness table are under the
+// pile-head condition the table was made under: a shear force, or a
+// specified deflection under conditions 4 and 5; a bending moment, or a
+// specified rotation under condition 5. Under an unknown condition (0) a
+// shear force and a moment, as the project file holds them. Titles and
+// units in the current unit labels.
+struct PileHeadValueNames {
+  std::string Value;        // "Shear Force (kN)", "Specified Ux (m)"
+  std::string Moment;       // "Bending Moment (kN.m)", "Specified Rot (rad)"
+  std::string MomentShort;  // "BM (kN.m)", "Spec. Rot (rad)": the pile-head results grid
+  std::string ValueUnit;    // "kN", "m"
+  std::string MomentUnit;   // "kN.m", "rad"
+};
+PileHeadValueNames PileHeadValueNamesOf(int pileHeadCondition, const UnitTable& units);
+
+// The title names the load case given; axis titles in the current labels,
+// naming the head values as what they are under the condition.
+ChartTexts PileHeadChartTexts(int kind, int loadCase, const UnitTable& units,
+                              int pileHeadCondition = 0);
 // 0 .. 1.05 max x and 0 .. 1.2 max y with the floors (x at most 1e-7 or
 // y at most 0.1 give 1); negative data reach 1.2 x their smallest value.
 ChartRange PileHeadChartRange(std::span<const float> x, std::span<const float> y, int n);
@@ -54,7 +72,8 @@ OneCurveLayout LayOutOneCurveChart(int titleChars, int yLabelChars, int lastXLab
 // --- Equivalent pile-head stiffness ---------------------------------------------------
 
 // Terms in the current display units: the step values from the stored SI
-// table, K11 from the load-settlement curve.
+// table, each head value converted as what it is under the table's
+// condition; K11 from the load-settlement curve.
 struct PileHeadStiffnessTerms {
   std::vector<double> V, M, Theta, Delta;  // N increments
   std::vector<double> K22, K23, K32, K33;

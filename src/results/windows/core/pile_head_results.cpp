@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "results/plots/core/head_and_special_charts.h"
 #include "results/windows/core/special_results_rows.h"
 #include "runs/pile_head_stiffness.h"
 
@@ -25,9 +26,9 @@ PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, i
     c.Y.push_back(static_cast<float>(shear ? e.HeadShear : -e.HeadMoment));
   }
   const std::string length = units.LengthLabel.Trimmed();
+  const PileHeadValueNames head = PileHeadValueNamesOf(condition, units);
   c.Heading1 = byDeflection ? "Deflection (" + length + ")" : "Rotation (rad)";
-  c.Heading2 = shear ? "Shear Force (" + units.ForceLabel.Trimmed() + ")"
-                     : "BM (" + units.MomentLabel.Trimmed() + ")";
+  c.Heading2 = shear ? head.Value : head.MomentShort;
   c.ChartKind = choice + 10;
   return c;
 }

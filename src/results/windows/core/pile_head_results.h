@@ -22,7 +22,8 @@ struct PileHeadCurve {
 };
 
 // N + 1 points (N the increments of the stiffness analysis) in the current
-// display units; choice is held to 1..4.
+// display units, the head values converted and headed as what they are
+// under the table's condition; choice is held to 1..4.
 PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, int choice);
 
 std::vector<std::string> PileHeadCurveItems();

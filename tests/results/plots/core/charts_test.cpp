@@ -151,6 +151,68 @@ TEST(PileHeadStiffness, TermsAndPoints) {
   EXPECT_EQ(StiffnessGridCell(15000.0f, 2), "    15000.000");
 }
 
+// The equivalent-stiffness terms and their columns follow what the head
+// values are under the table's condition: with a specified deflection
+// (condition 4) K22 is a deflection over a deflection, with a specified
+// rotation (5) K33 a rotation over a rotation; a table whose condition is
+// not known (0, read from a file) divides a shear force and a moment. Held
+// in SI: head value 0.01 (kN, or m), moment -0.002 (kN.m, or rad),
+// rotation 0.004 rad, deflection 0.01 m.
+TEST(PileHeadStiffness, TermsAndHeadingsFollowTheTablesCondition) {
+  constexpr double kKip = 4.4482216152605, kKipFoot = 1.3558179483314003, kFoot = 0.3048;
+  struct Case {
+    int condition, units;
+    double k22, k33;  // display units
+    const char *k22Title, *shearTitle, *k23Title, *k32Title, *k33Title, *momentTitle;
+  };
+  const Case cases[] = {
+      {0, kUnitsEnglish, (0.01 / kKip) / (0.01 / kFoot), (0.002 / kKipFoot) / 0.004, "K22 (kip/ft)",
+       "Shear Force (kip)", "K23 (kip/rad)", "K32 (kip.ft/ft)", "K33 (kip.ft/rad)",
+       "Bending Moment (kip.ft)"},
+      {kHeadFree, kUnitsSI, 1.0, 0.5, "K22 (kN/m)", "Shear Force (kN)", "K23 (kN/rad)",
+       "K32 (kN.m/m)", "K33 (kN.m/rad)", "Bending Moment (kN.m)"},
+      {kHeadDeflectionAndMoment, kUnitsEnglish, 1.0, (0.002 / kKipFoot) / 0.004, "K22 (ft/ft)",
+       "Specified Ux (ft)", "K23 (ft/rad)", "K32 (kip.ft/ft)", "K33 (kip.ft/rad)",
+       "Bending Moment (kip.ft)"},
+      {kHeadDeflectionAndRotation, kUnitsEnglish, 1.0, 0.5, "K22 (ft/ft)", "Specified Ux (ft)",
+       "K23 (ft/rad)", "K32 (rad/ft)", "K33 (rad/rad)", "Specified Rot (rad)"},
+      {kHeadDeflectionAndRotation, kUnitsSI, 1.0, 0.5, "K22 (m/m)", "Specified Ux (m)",
+       "K23 (m/rad)", "K32 (rad/m)", "K33 (rad/rad)", "Specified Rot (rad)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("condition " + std::to_string(c.condition) + ", units " + std::to_string(c.units));
+    auto store = StiffnessRun(0);
+    store->Options.UnitSystem = c.units;
+    store->Special.PileHeadStiffnessSteps = 1;
+    PileHeadStiffnessResults& r = store->SpecialResults.PileHeadStiffness;
+    r.Condition = c.condition;
+    r.HeadShear(1) = 0.01, r.HeadMoment(1) = -0.002, r.HeadRotation(1) = 0.004,
+    r.HeadDeflection(1) = 0.01;
+    const UnitTable units = Units(c.units);
+    const PileHeadStiffnessTerms t = ComputePileHeadStiffnessTerms(*store);
+    ASSERT_EQ(t.K22.size(), 1u);
+    EXPECT_NEAR(t.K22[0], c.k22, 1e-12);
+    EXPECT_NEAR(t.K33[0], c.k33, 1e-12);
+    const ChartPoints p7 = PileHeadStiffnessPoints(t, 7, units);
+    EXPECT_FLOAT_EQ(p7.Y[0], static_cast<float>(c.k22));
+    const ChartTexts o7 = PileHeadChartTexts(7, 1, units, c.condition);
+    EXPECT_EQ(o7.XTitle, c.shearTitle);
+    EXPECT_EQ(o7.YTitle, c.k22Title);
+    EXPECT_EQ(PileHeadChartTexts(2, 1, units, c.condition).YTitle, c.k22Title);
+    EXPECT_EQ(PileHeadChartTexts(3, 1, units, c.condition).YTitle, c.k23Title);
+    EXPECT_EQ(PileHeadChartTexts(4, 1, units, c.condition).YTitle, c.k32Title);
+    const ChartTexts o10 = PileHeadChartTexts(10, 1, units, c.condition);
+    EXPECT_EQ(o10.XTitle, c.momentTitle);
+    EXPECT_EQ(o10.YTitle, c.k33Title);
+    // The head curves of the pile-head results chart name them alike.
+    EXPECT_EQ(PileHeadChartTexts(11, 1, units, c.condition).YTitle, c.shearTitle);
+    EXPECT_EQ(PileHeadChartTexts(14, 1, units, c.condition).YTitle, c.momentTitle);
+    // The settlement terms are the axial load's whatever the condition.
+    EXPECT_EQ(PileHeadChartTexts(6, 1, units, c.condition).YTitle,
+              c.units == kUnitsSI ? "K11 (kN/m)" : "K11 (kip/ft)");
+  }
+}
+
 TEST(PileHeadStiffness, FewerThanTwoCurvePointsGiveNoK11) {
   EXPECT_TRUE(ComputePileHeadStiffnessTerms(*StiffnessRun(1)).K11.empty());
   EXPECT_TRUE(ComputePileHeadStiffnessTerms(*StiffnessRun(0)).K11.empty());

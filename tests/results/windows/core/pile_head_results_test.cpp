@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/codes.h"
@@ -70,6 +71,57 @@ TEST(PileHeadResults, HeadingsFollowTheChoiceAndUnits) {
   EXPECT_EQ(PileHeadRowLabel(11), "11");
   EXPECT_EQ(PileHeadRowLabel(1001), "1001");
   EXPECT_EQ(PileHeadCurveItems()[3], "4. Head Bending Moment - Rotation");
+}
+
+// Each increment's head value and moment are shown, and their columns
+// headed, as what they are under the condition the table was made under: a
+// shear force or a specified deflection, a moment or a specified rotation.
+// A table read from a project file (condition 0, not known) is shown as the
+// file holds it, a shear force and a moment. Held in SI: head value 0.01
+// (kN, or m), moment -0.002 (kN.m, or rad, sign-reversed), deflection
+// 0.01 m.
+TEST(PileHeadResults, HeadValuesShownAndHeadedAsTheTablesCondition) {
+  constexpr double kKip = 4.4482216152605, kKipFoot = 1.3558179483314003, kFoot = 0.3048;
+  struct Case {
+    int condition, units;
+    const char* valueHeading;
+    double value;
+    const char* momentHeading;
+    double moment;
+  };
+  const Case cases[] = {
+      {0, kUnitsSI, "Shear Force (kN)", 0.01, "BM (kN.m)", 0.002},
+      {0, kUnitsEnglish, "Shear Force (kip)", 0.01 / kKip, "BM (kip.ft)", 0.002 / kKipFoot},
+      {kHeadFree, kUnitsEnglish, "Shear Force (kip)", 0.01 / kKip, "BM (kip.ft)", 0.002 / kKipFoot},
+      {kHeadRotationFixed, kUnitsEnglish, "Shear Force (kip)", 0.01 / kKip, "BM (kip.ft)",
+       0.002 / kKipFoot},
+      {kHeadRotationalSpring, kUnitsSI, "Shear Force (kN)", 0.01, "BM (kN.m)", 0.002},
+      {kHeadDeflectionAndMoment, kUnitsSI, "Specified Ux (m)", 0.01, "BM (kN.m)", 0.002},
+      {kHeadDeflectionAndMoment, kUnitsEnglish, "Specified Ux (ft)", 0.01 / kFoot, "BM (kip.ft)",
+       0.002 / kKipFoot},
+      {kHeadDeflectionAndRotation, kUnitsSI, "Specified Ux (m)", 0.01, "Spec. Rot (rad)", 0.002},
+      {kHeadDeflectionAndRotation, kUnitsEnglish, "Specified Ux (ft)", 0.01 / kFoot,
+       "Spec. Rot (rad)", 0.002},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("condition " + std::to_string(c.condition) + ", units " + std::to_string(c.units));
+    auto store = Project(c.units, 1);
+    PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+    t.Condition = c.condition;
+    t.HeadShear(1) = 0.01;
+    t.HeadMoment(1) = -0.002;
+    t.HeadDeflection(1) = 0.01;
+    const UnitTable units = Units(c.units);
+    const PileHeadCurve value = PileHeadCurveOf(*store, units, 1);
+    EXPECT_EQ(value.Heading2, c.valueHeading);
+    EXPECT_FLOAT_EQ(value.Y[1], static_cast<float>(c.value));
+    // The head's own deflection is a length in every condition.
+    EXPECT_EQ(value.Heading1, c.units == kUnitsSI ? "Deflection (m)" : "Deflection (ft)");
+    EXPECT_FLOAT_EQ(value.X[1], static_cast<float>(c.units == kUnitsSI ? 0.01 : 0.01 / kFoot));
+    const PileHeadCurve moment = PileHeadCurveOf(*store, units, 4);
+    EXPECT_EQ(moment.Heading2, c.momentHeading);
+    EXPECT_FLOAT_EQ(moment.Y[1], static_cast<float>(c.moment));
+  }
 }
 
 // The note beside the pile-head grids names the increments whose points
