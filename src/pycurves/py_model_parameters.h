@@ -94,6 +94,8 @@ constexpr const char* kReportRockModulus = "- Rock Modulus at the layer top ";
 constexpr const char* kReportResidual = "- Residual strength at the layer top ";
 constexpr const char* kReportResidualRate =
     "- Increment rate of residual strength from the layer top ";
+// The small empirical constants with the four decimals of their dialog rows.
+constexpr const char* kReportConstant = "(F15.4)";
 
 // On-screen report labels that several models share.
 constexpr const char* kEditorModulus = "Modulus of subgrade reaction (kN/m^3): ";
@@ -195,8 +197,8 @@ constexpr PyModelParameter kNztaLiquefied[] = {
     P(6).Tree("Strength Increment (", W, "(F15.3)").Row(R::B2, "Sr - Rate of Change", SG, "(F15.2)").Report(kReportResidualRate, SG),
     P(3).Tree("Subgrade Reaction Coefficient, kL (", W, "(F15.3)").Row(R::B3, "Subgrade Reaction Coefficient, kL", SG, "(ES15.3)").Check(kKcCheck).Report("- Subgrade Reaction Coefficient, kL ", W),
     P(7).Tree("kL - Rate of Change (", G, "(F15.3)").Row(R::B4, "kL - Rate of Change", G, "(F15.2)").Report("- kL - Rate of Change ", G),
-    P(2).Tree("Scaling factor, Alpha-L: ", N, "(F15.3)").Row(R::A1, "Scaling factor, Alpha-L", N, "(F15.4)").Check("Strength scaling factor, Alpha-L must be greater than zero").Report("- Scaling factor, Alpha-L: ", N),
-    P(4).Tree("Degradation factor, Beta-L: ", N, "(F15.3)").Row(R::A2, "Degradation factor, Beta-L", N, "(ES15.3)").Check("Stiffness degradation factor, Beta-L must be greater than zero").Report("- Degradation factor, Beta-L: ", N)};
+    P(2).Tree("Scaling factor, Alpha-L: ", N, "(F15.3)").Row(R::A1, "Scaling factor, Alpha-L", N, "(F15.4)").Check("Strength scaling factor, Alpha-L must be greater than zero").Report("- Scaling factor, Alpha-L: ", N, kReportConstant),
+    P(4).Tree("Degradation factor, Beta-L: ", N, "(F15.3)").Row(R::A2, "Degradation factor, Beta-L", N, "(ES15.3)").Check("Stiffness degradation factor, Beta-L must be greater than zero").Report("- Degradation factor, Beta-L: ", N, kReportConstant)};
 // The report lists none of the small-strain sand's values.
 constexpr PyModelParameter kSmallStrainSand[] = {
     kPhiUnreported,
@@ -207,7 +209,7 @@ constexpr PyModelParameter kSmallStrainSand[] = {
 constexpr PyModelParameter kHybridLiquefiedSand[] = {
     P(1).Tree("Residual Strength, Sr (", S, "(F15.3)").Row(R::B1, "Residual Undrained Shear Strength, Sr", S, "(F15.2)").Check("Residual undrained shear strength must be greater than zero").Report(kReportResidual, S),
     P(6).Tree("Residual Strength Increment, dSr (", W, "(F15.3)").Row(R::B2, "Strength - Rate of Change", SG, "(F15.2)").Report(kReportResidualRate, SG),
-    P(2).Tree("Strain Factor, Eps50: ", N, "(F10.3)").Row(R::A1, "Eps50 Factor", N, "(ES15.3)").Check("Strain factor must be greater than zero").Report("- Strain factor: ", N, "(F15.3)")};
+    P(2).Tree("Strain Factor, Eps50: ", N, "(F10.3)").Row(R::A1, "Eps50 Factor", N, "(ES15.3)").Check("Strain factor must be greater than zero").Report("- Strain factor: ", N, "(F15.4)")};
 
 // The report lists a friction angle for the liquefied sand that no dialog shows.
 constexpr PyModelParameter kLiquefiedSand[] = {P(1).Report(kReportPhi, N)};
@@ -219,9 +221,9 @@ constexpr PyModelParameter kConeSoil[] = {kQc, kQcRate};
 constexpr PyModelParameter kDysonRandolph[] = {
     kQc,
     kQcRate,
-    P(2).Tree("RR: ", N, "(F10.3)").Row(R::A1, "Constant, R", N, "(F15.4)").Typical(T::R).Check("Constant R must be greater than zero").Report("- RR: ", N).Editor("RR: "),
-    P(3).Tree("nn: ", N, "(F10.3)").Row(R::A2, "Constant, n", N, "(F15.4)").Typical(T::N).Check("Constant n must be greater than zero").Report("- nn: ", N).Editor("nn: "),
-    P(4).Tree("mm: ", N, "(F10.3)").Row(R::A3, "Constant, m", N, "(F15.4)").Typical(T::M).Check("Constant m must be greater than zero").Report("- mm: ", N).Editor("mm: ")};
+    P(2).Tree("RR: ", N, "(F10.3)").Row(R::A1, "Constant, R", N, "(F15.4)").Typical(T::R).Check("Constant R must be greater than zero").Report("- RR: ", N, kReportConstant).Editor("RR: ", kReportConstant),
+    P(3).Tree("nn: ", N, "(F10.3)").Row(R::A2, "Constant, n", N, "(F15.4)").Typical(T::N).Check("Constant n must be greater than zero").Report("- nn: ", N, kReportConstant).Editor("nn: ", kReportConstant),
+    P(4).Tree("mm: ", N, "(F10.3)").Row(R::A3, "Constant, m", N, "(F15.4)").Typical(T::M).Check("Constant m must be greater than zero").Report("- mm: ", N, kReportConstant).Editor("mm: ", kReportConstant)};
 constexpr int kDysonRandolphEditorOrder[] = {1, 2, 3, 4, 6};
 
 // ---------------------------------------------------------------- rocks
@@ -262,8 +264,8 @@ constexpr int kWeakCalcareousRockReportOrder[] = {1, 6, 3, 4, 7};
 constexpr PyModelParameter kWeakCarbonateRock[] = {
     kUcs,
     P(2).Tree("Effective Friction Angle (deg): ", N, "(F15.3)").Row(R::B3, "Residual Friction Angle (Deg)", N, "(F15.2)").Check("Residual Friction Angle must be greater than zero").Report("- Effective Friction Angle (deg): ", N).Editor(kEditorPhi),
-    P(3).Tree("Strain Factor, Eps50: ", N, "(F15.3)").Row(R::A1, "Strain Factor, Eps50", N, "(F15.4)").Typical(T::Eps50).Check("Strain Factore must be greater than zero").Report("- Strain Factor, Eps50: ", N).Editor("Strain Factor: "),
-    P(4).Tree("Initial Modulus, Ki (", W, "(F15.3)").Row(R::A2, "Elastic Modulus Coefficient", SG, "(ES15.3)").Typical(T::ClayKs).Check(kRockModulusCheck).Report(kReportRockModulus, S).Editor(kEditorSubgradeModulus),
+    P(3).Tree("Strain Factor, Eps50: ", N, "(F15.3)").Row(R::A1, "Strain Factor, Eps50", N, "(F15.4)").Typical(T::Eps50).Check("Strain Factore must be greater than zero").Report("- Strain Factor, Eps50: ", N, "(F15.4)").Editor("Strain Factor: ", kEditorStrain),
+    P(4).Tree("Initial Modulus, Ki (", W, "(F15.3)").Row(R::A2, "Elastic Modulus Coefficient", SG, "(ES15.3)").Typical(T::ClayKs).Check(kRockModulusCheck).Report(kReportRockModulus, SG).Editor(kEditorSubgradeModulus),
     kUcsRate};
 constexpr int kWeakCarbonateRockReportOrder[] = {1, 6, 4, 3, 2};
 constexpr PyModelParameter kElasticPlasticRock[] = {

@@ -9,6 +9,7 @@
 #include "pycurves/equivalent_depth.h"
 #include "pycurves/pu_trace.h"
 #include "runs/paced_run_progress.h"
+#include "runs/run_equivalent_depths.h"
 #include "runs/run_node_py_setup.h"
 #include "solver/element_forces.h"
 
@@ -62,8 +63,7 @@ void ComputeDepths(const SolverModelData& data, int loadCycle, int layeringCorre
       last.LoadCycle == loadCycle && last.LayeringCorrection == layeringCorrection &&
       SameLayers(*last.Profile, *work.Profile))
     return;
-  ComputeEquivalentLayerDepths(*work.Profile, D, data.PileBatter, data.GroundSlope, loadCycle,
-                               data.WaterTableDepth, layeringCorrection, *work.Depths);
+  ComputeRunEquivalentDepths(data, *work.Profile, loadCycle, layeringCorrection, *work.Depths);
   last.Valid = true;
   *last.Profile = *work.Profile;
   last.D = D;

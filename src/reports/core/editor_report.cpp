@@ -276,8 +276,10 @@ void WritePyParameters(EditorReportBuilder& b, const ModelStore& s, const Solver
           double unused = 1.0;
           label = EnglishLabel(label, unused);
         }
-        b.Labelled(label, Value(b.D(p[static_cast<std::size_t>(line->Slot)], factor),
-                                line->EditorDescriptor));
+        // A value that its descriptor would write as a zero is written in
+        // exponent form: no value that is not zero reads as one.
+        b.Labelled(label, WrittenNumberOrSmall(b.D(p[static_cast<std::size_t>(line->Slot)], factor),
+                                               line->EditorDescriptor, "(ES15.3)"));
       }
       if (model == 22 && set >= 1 && set <= kMaxMaterialSets) {
         const PyMaterialSet& m = s.MaterialSets(set);

@@ -5,6 +5,7 @@
 #include "kit/base/trim_text.h"
 #include "pycurves/py_model_catalogue.h"
 #include "reports/core/report_sections.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -69,7 +70,9 @@ std::string Compose(const Line& line, const PyMaterialParameters& p, const Repor
   const double v = p[static_cast<std::size_t>(line.value)] * Factor(line.unit, src.Units);
   std::string text = line.label;
   if (line.unit != U::None) text += Unit(line.unit, src.Si) + ": ";
-  return text + ReportNumber(v, line.descriptor);
+  // A value that its descriptor would write as a zero is written in
+  // exponent form: no value that is not zero reads as one.
+  return text + WrittenNumberOrSmall(v, line.descriptor, "(ES15.3)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,17 @@ void HideDialog(int dialog) {
   WDialogHide();
 }
 
-// Columns 1 and 2 of a two-column result grid: rows, lines, cells, headings.
+// Columns 1 and 2 of a two-column result grid: rows, row labels, lines,
+// cells, headings.
 void PutTwoColumns(int grid, std::span<const float> x, std::span<const float> y,
-                   const std::string& heading1, const std::string& heading2, bool rowLabels) {
+                   std::span<const std::string> rowLabels, const std::string& heading1,
+                   const std::string& heading2) {
   const int n = static_cast<int>(std::min(x.size(), y.size()));
   WGridRows(grid, n);
   WGridColourLines(grid, kGridLines);
   for (int r = 1; r <= n; ++r) {
-    if (rowLabels) WGridLabelRow(grid, r, PileHeadRowLabel(r));
+    if (static_cast<std::size_t>(r) <= rowLabels.size())
+      WGridLabelRow(grid, r, rowLabels[static_cast<std::size_t>(r - 1)]);
     const double xr = x[static_cast<std::size_t>(r - 1)], yr = y[static_cast<std::size_t>(r - 1)];
     WGridPutCellDouble(grid, 1, r, UnsignedIfWrittenZero(xr, "(F13.5)"), "(F13.5)");
     WGridPutCellDouble(grid, 2, r, UnsignedIfWrittenZero(yr, "(F13.3)"), "(F13.3)");
@@ -80,7 +84,7 @@ void DrawSpecialChart(int kind, const SpecialResultRows& rows, int choice, int u
 void ShowSpecialRows(DialogContext& ctx, int kind, int choice) {
   const SpecialResultRows rows = BuildSpecialResultRows(ctx.Store, ctx.Units, kind, choice);
   WDialogSelect(kSpecialResultsDialog);
-  PutTwoColumns(kSpecialResultsGrid, rows.X, rows.Y, rows.Heading1, rows.Heading2, false);
+  PutTwoColumns(kSpecialResultsGrid, rows.X, rows.Y, rows.RowLabels, rows.Heading1, rows.Heading2);
   // The steps missing from the grid are named beside it.
   WDialogPutString(kSpecialResultsFailedNote, FailedStepsNote(ctx.Store, kind));
   WDialogShow(kDialogSemiModeless);
@@ -132,7 +136,9 @@ void ShowPileHeadCurve(DialogContext& ctx, int choice) {
                              ctx.Store.Special.PileHeadStiffnessLoadCase, ctx.Units,
                              PileHeadStiffnessCondition(ctx.Store));
   WDialogSelect(kPileHeadResultsDialog);
-  PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, c.Heading1, c.Heading2, true);
+  std::vector<std::string> labels;
+  for (int r = 1; r <= c.N(); ++r) labels.push_back(PileHeadRowLabel(r));
+  PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, labels, c.Heading1, c.Heading2);
   WDialogPutString(kPileHeadResultsFailedNote, FailedIncrementsNote(ctx.Store));
 }
 

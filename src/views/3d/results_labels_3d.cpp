@@ -65,12 +65,14 @@ std::vector<Label3d> Results3dLabels(const ModelStore& store, const UnitTable& u
   const int nodes = static_cast<int>(std::min(a.NodeVertex.size(), a.ValueVertex.size()));
   if (settings.ShowNodeValues == 1 && nodes > 0) {
     // The first largest and smallest, as the summary names them, and the
-    // pile head's value: the values a user reads first.
+    // pile head's and the tip's values: the values a user reads first.
     const auto values = std::span<const double>(a.NodeValue)
                             .first(std::min(a.NodeValue.size(), static_cast<std::size_t>(nodes)));
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-      const bool extreme = i == 0 || i == lo - values.begin() || i == hi - values.begin();
+    const int tip = static_cast<int>(values.size()) - 1;
+    for (int i = 0; i <= tip; ++i) {
+      const bool extreme =
+          i == 0 || i == tip || i == lo - values.begin() || i == hi - values.begin();
       label(a.ValueVertex[i], NodeValueLabel(quantity, a.NodeValue[i], units, format), i, extreme);
       out.back().BeforeAnchor = TrimBlanks(out.back().Text).starts_with('-');
     }
@@ -139,9 +141,23 @@ std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<
     shown[i] = true;
     kept.push_back(Label3dBox(labels[i], xs[i], ys[i]));
   }
+  // No depth stands level with another node's value, where it would be
+  // read as that value's depth: its band of height may meet that of its
+  // own node's value only.
+  const auto besideAnotherValue = [&](std::size_t d) {
+    const LabelBox box = Label3dBox(labels[d], xs[d], ys[d]);
+    for (std::size_t v = 0; v < n; ++v) {
+      const Label3d& value = labels[v];
+      if (!shown[v] || value.Node < 0 || value.Depth || value.Node == labels[d].Node) continue;
+      const LabelBox other = Label3dBox(value, xs[v], ys[v]);
+      if (box.Bottom < other.Top && other.Bottom < box.Top) return true;
+    }
+    return false;
+  };
   for (int r = 1; r <= 3; ++r)
     for (std::size_t i = 0; i < n; ++i) {
       if (rank(labels[i]) != r) continue;
+      if (labels[i].Depth && besideAnotherValue(i)) continue;
       const LabelBox box = Label3dBox(labels[i], xs[i], ys[i]);
       if (std::any_of(kept.begin(), kept.end(),
                       [&](const LabelBox& k) { return BoxesOverlap(box, k); }))

@@ -3,7 +3,8 @@
 // depth beside every node, a level at every layer top and the axis names,
 // each written where its scene vertex is projected. Node labels that would
 // cover one another are thinned out where they are drawn; a depth always
-// gives way to a value.
+// gives way to a value and never stands level with another node's value,
+// so every value written reads beside its own node's depth.
 #include <span>
 #include <string>
 #include <vector>
@@ -40,10 +41,10 @@ struct Label3d {
   float Width = 0.0f;  // character cell as fractions of the area
   float Height = 0.0f;
   int Node = -1;  // 0-based node of a value or depth label; -1 for the others
-  // Of a value: always drawn (moved clear of the lines where they would
-  // cross them), the values a user reads first, the pile head's and the
-  // largest and smallest. Of a depth: the head's and the tip's, kept first
-  // among the depths.
+  // Of a value: always drawn (moved sideways clear of the lines where they
+  // would cross them), the values a user reads first, the pile head's, the
+  // tip's and the largest and smallest. Of a depth: the head's and the
+  // tip's, kept first among the depths.
   bool Extreme = false;
   // Written before its anchor, ending where the blanks would start: a
   // negative value stands on its own side of the pile, clear of its line.
@@ -64,11 +65,12 @@ LabelBox Label3dBox(const Label3d& label, double x, double y);
 bool BoxesOverlap(const LabelBox& a, const LabelBox& b);
 
 // Which labels to draw, given their projected anchors: the extreme values
-// (the head's among them) and the labels that are no node's always; then
-// every other value, then the head's and the tip's depth, then every other
-// depth, each only where it covers none of the labels kept before it, so
-// that a long pile's values stay readable instead of piling up along the
-// diagram and no value is left out for a depth.
+// (the head's and the tip's among them) and the labels that are no node's
+// always; then every other value, then the head's and the tip's depth, then
+// every other depth, each only where it covers none of the labels kept
+// before it, so that a long pile's values stay readable instead of piling
+// up along the diagram and no value is left out for a depth. No depth is
+// drawn level with (its height meeting that of) another node's value.
 std::vector<bool> VisibleLabels3d(const std::vector<Label3d>& labels, std::span<const double> xs,
                                   std::span<const double> ys);
 

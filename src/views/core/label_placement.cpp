@@ -90,6 +90,7 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
       for (const bool leaderClear : {true, false}) {
         if (placed[i] || (!leaderClear && room.leaderPixels <= 0.0)) break;
         for (const auto& [d, jk] : spots) {
+          if (t.keepLevel && jk.second != 0) continue;
           const double ax = t.x + step * jk.first * ux, ay = t.y + step * jk.second * uy;
           if (!clear(t, ax, ay, leader, tied, leaderClear)) continue;
           if (tied) leaders.push_back(leader);

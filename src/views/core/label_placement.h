@@ -26,6 +26,9 @@ struct PlacedText {
   double x = 0.0, y = 0.0;  // the anchor, mid-height
   int align = 0;            // 0: starts at the anchor, 1: centred on it, 2: ends at it
   double length = 0.0, height = 0.0;
+  // A movable text that must stay level with its anchor (a value that
+  // stands beside its own row) moves only sideways.
+  bool keepLevel = false;
 
   // The text's box with its anchor at (ax, ay), widened by mx and my a side.
   TextBox At(double ax, double ay, double mx = 0.0, double my = 0.0) const;

@@ -159,6 +159,27 @@ TEST(EditorReport, ParameterLinesOfSomeModels) {
   EXPECT_EQ(EditorReportModelName(27), "Sand - Kallehave et al. (2012)");
 }
 
+// The weak carbonate rock's strain factor of 0.002 keeps its digits, and a
+// value too small for its line's decimals is written in exponent form,
+// never as a zero.
+TEST(EditorReport, NoParameterThatIsNotZeroReadsAsZero) {
+  const struct {
+    PyMaterialParameters p;
+    std::string line;
+  } cases[] = {
+      {{20.0, 1500.0, 30.0, 0.002, 10000.0, 18.0, 50.0, 0.0}, "Strain Factor: 0.0020"},
+      {{20.0, 1500.0, 30.0, 0.0, 10000.0, 18.0, 50.0, 0.0}, "Strain Factor: 0.0000"},
+      {{16.0, 30.0, 0.5, 0.5, 0.001, 19.0, 1.5, 2.0}, "Poisson's Ratio: 1.000E-03"},
+      {{16.0, 30.0, 0.00004, 0.5, 0.0, 2.0, 1.5, 2.0}, "Strain factor: 4.000E-05"},
+  };
+  for (const auto& c : cases) {
+    auto m = MakeReportModel(kUnitsSI);
+    m.store->MaterialSets(1).Parameters = c.p;
+    const auto texts = Texts(BuildEditorReport(*m.store));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end()) << c.line;
+  }
+}
+
 TEST(EditorReport, UnitsAndFormatsOfSingledOutLines) {
   auto m = MakeReportModel(kUnitsEnglish);
   const auto lines = BuildEditorReport(*m.store);

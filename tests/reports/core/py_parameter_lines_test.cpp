@@ -57,7 +57,7 @@ TEST(PyParameterLines, EveryModelInSiUnits) {
       {10, {kPhi}},
       {11, {kPhi, kYoung, kYoungRate, "- Poisson's ratio: 24000.00"}},
       {12, {kQc, kQcRate}},
-      {13, {kQc, kQcRate, "- RR: 0.01", "- nn: 0.50", "- mm: 24000.00"}},
+      {13, {kQc, kQcRate, "- RR: 0.0050", "- nn: 0.5000", "- mm: 24000.0000"}},
       {14,
        {kUcs, kUcsRate, "- Rock Strain factor: 0.00500000", kRockModulus, "- RQD: 24000.00",
         kRockRate}},
@@ -65,8 +65,8 @@ TEST(PyParameterLines, EveryModelInSiUnits) {
       {16, {kUcs, kUcsRate, "- Mi: 0.01", kRockModulus, "- GSI: 24000.00", kRockRate}},
       {17, {kUcs, kUcsRate, kRockModulus, "- Poisson's Ratio: 24000.00", kRockRate}},
       {18,
-       {kUcs, kUcsRate, "- Rock Modulus at the layer top (kPa): 24000.00",
-        "- Strain Factor, Eps50: 0.50", "- Effective Friction Angle (deg): 0.01"}},
+       {kUcs, kUcsRate, "- Rock Modulus at the layer top (kPa/m): 24000.00",
+        "- Strain Factor, Eps50: 0.5000", "- Effective Friction Angle (deg): 0.01"}},
       {19, {kUcs, kUcsRate, kYoung, kYoungRate, "- Poisson's ratio: 24000.00"}},
       {20,
        {"- Effective cohesion, c' (kPa): 30.00", "- Effective friction angle (deg): 0.01",
@@ -84,8 +84,8 @@ TEST(PyParameterLines, EveryModelInSiUnits) {
         "- kc - Rate of Change (kN/m^3/m): 2.00", "- Scaling factor, Alpha: 0.01"}},
       {26,
        {kResidual, kResidualRate, "- Subgrade Reaction Coefficient, kL (kN/m^3): 0.50",
-        "- kL - Rate of Change (kN/m^3/m): 2.00", "- Scaling factor, Alpha-L: 0.01",
-        "- Degradation factor, Beta-L: 24000.00"}},
+        "- kL - Rate of Change (kN/m^3/m): 2.00", "- Scaling factor, Alpha-L: 0.0050",
+        "- Degradation factor, Beta-L: 24000.0000"}},
       {27, {kPhi, kKs}},
       {28, {kPhi, "- Empirical Constant, a (kPa): 24000.00"}},
       {29, {kQc, kQcRate}},
@@ -94,7 +94,7 @@ TEST(PyParameterLines, EveryModelInSiUnits) {
        {"- Initial Soil Modulus, Esi (kN/m^3): 0.50",
         "- Increment of Initial Soil Modulus, dEsi (kN/m^3/m): 2.00"}},
       {32, {kQc, kQcRate}},
-      {33, {kResidual, kResidualRate, "- Strain factor: 0.005"}},
+      {33, {kResidual, kResidualRate, "- Strain factor: 0.0050"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PyParameterLines(Parameters(c.model), 0, "", src), c.lines) << "model " << c.model;
@@ -124,6 +124,47 @@ TEST(PyParameterLines, EnglishUnitsUseTheFamilyFactors) {
                    "- Increment rate of undrained shear strength from the layer top (pcf): 9.55",
                    "- Subgrade Reaction Coefficient, kc (pcf): 3.18",
                    "- kc - Rate of Change (pcf/ft): 3.88"}));
+}
+
+// The weak carbonate rock as its dialog holds it: a strain factor of 0.002
+// keeps its digits, and the modulus coefficient is a kPa/m value, converted
+// by the unit-weight factor (10000 kPa/m = 63658.80 pcf; as a stress it
+// would be 208854.34 psf).
+TEST(PyParameterLines, WeakCarbonateRockAsItsDialogShowsIt) {
+  const PyMaterialParameters rock{20.0, 1500.0, 30.0, 0.002, 10000.0, 18.0, 50.0, 0.0};
+  auto si = test::MakeReportModel(kUnitsSI);
+  EXPECT_EQ(PyParameterLines(rock, 0, "", ReportSource{*si.store, si.units, true}),
+            (Lines{"- Unconfined Compressive Strength (kPa): 1500.00",
+                   "- Increment rate of UCS from the layer top (kPa/m): 50.00",
+                   "- Rock Modulus at the layer top (kPa/m): 10000.00",
+                   "- Strain Factor, Eps50: 0.0020", "- Effective Friction Angle (deg): 30.00"}));
+  auto english = test::MakeReportModel(kUnitsEnglish);
+  const Lines lines =
+      PyParameterLines(rock, 0, "", ReportSource{*english.store, english.units, false});
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "- Rock Modulus at the layer top (pcf): 63658.80");
+}
+
+// A value too small for its line's decimals is written in exponent form,
+// never as a zero; a zero stays a zero.
+TEST(PyParameterLines, NoValueThatIsNotZeroReadsAsZero) {
+  auto m = test::MakeReportModel(kUnitsSI);
+  const ReportSource src{*m.store, m.units, true};
+  const struct {
+    PyMaterialParameters p;
+    std::size_t line;
+    std::string text;
+  } cases[] = {
+      {{16.0, 30.0, 0.00004, 0.5, 0.0, 2.0, 1.5, 2.0}, 2, "- Strain factor: 4.000E-05"},
+      {{16.0, 30.0, 0.0, 0.5, 0.0, 2.0, 1.5, 2.0}, 2, "- Strain factor: 0.0000"},
+      {{16.0, 30.0, 0.5, 0.5, 0.001, 19.0, 1.5, 2.0}, 4, "- Poisson's ratio: 1.000E-03"},
+      {{16.0, 30.0, 0.5, 0.5, 0.5, 26.0, 1.5, 2.0}, 5, "- Degradation factor, Beta-L: 0.5000"},
+  };
+  for (const auto& c : cases) {
+    const Lines lines = PyParameterLines(c.p, 0, "", src);
+    ASSERT_GT(lines.size(), c.line) << c.text;
+    EXPECT_EQ(lines[c.line], c.text);
+  }
 }
 
 TEST(ReportPyModelName, NamesAndTheCutLastEntry) {

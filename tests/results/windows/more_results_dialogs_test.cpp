@@ -329,6 +329,39 @@ TEST_F(MoreResultsTest, SpecialResultsNameTheFailedStepsBesideTheGrid) {
   PressIn(SpecialResultsDialog(), 2);
 }
 
+// A length variation whose first three lengths did not converge: the grid
+// lists steps 4 to 8, each row labelled with its step, under the note that
+// names steps 1 to 3, so no row reads as a step that failed.
+TEST_F(MoreResultsTest, SpecialResultRowsAreLabelledWithTheirSteps) {
+  LengthVariationResults& t = store->SpecialResults.LengthVariation;
+  t.Range = {7, 10.0, 24.0};
+  for (int k = 1; k <= 8; ++k) {
+    t.Status(k) = k <= 3 ? 104 : 107;
+    t.Length(k) = 8.0 + 2.0 * k;
+    t.MaxUx(k) = 0.001 * k;
+  }
+  DialogContext ctx = Context();
+  ShowSpecialResultsCommand(ctx, kLengthVariationResultsKind);
+  ASSERT_TRUE(KitTest::DialogShown(kSpecialResultsDialog));
+  EXPECT_EQ(KitTest::FieldText(kSpecialResultsDialog, kSpecialResultsFailedNote),
+            "Not converged, not listed: steps 1 to 3 of 8.");
+  ASSERT_EQ(KitTest::GridRowCount(kSpecialResultsDialog, kSpecialResultsGrid), 5);
+  for (int r = 1; r <= 5; ++r) {
+    const int step = r + 3;
+    EXPECT_EQ(KitTest::RowLabel(kSpecialResultsDialog, kSpecialResultsGrid, r),
+              std::to_string(step));
+    EXPECT_EQ(KitTest::CellText(kSpecialResultsDialog, kSpecialResultsGrid, 1, r),
+              std::to_string(8 + 2 * step) + ".00000");
+  }
+  PressIn(SpecialResultsDialog(), 2);
+  // A later run that converged throughout numbers its rows from 1 again.
+  for (int k = 1; k <= 3; ++k) t.Status(k) = 107;
+  ShowSpecialResultsCommand(ctx, kLengthVariationResultsKind);
+  EXPECT_EQ(KitTest::RowLabel(kSpecialResultsDialog, kSpecialResultsGrid, 1), "1");
+  EXPECT_EQ(KitTest::RowLabel(kSpecialResultsDialog, kSpecialResultsGrid, 8), "8");
+  PressIn(SpecialResultsDialog(), 2);
+}
+
 TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   store->Special.PileHeadStiffnessSteps = 10;
   for (int k = 1; k <= 10; ++k) {
@@ -340,7 +373,9 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   DialogContext ctx = Context();
   ShowPileHeadResultsCommand(ctx, 0);
   ASSERT_TRUE(KitTest::DialogShown(kPileHeadResultsDialog));
-  EXPECT_EQ(KitTest::RowLabel(kPileHeadResultsDialog, kPileHeadResultsGrid, 11), "11");
+  // Each row is labelled with the increment it holds: row 1 is the origin.
+  EXPECT_EQ(KitTest::RowLabel(kPileHeadResultsDialog, kPileHeadResultsGrid, 1), "0");
+  EXPECT_EQ(KitTest::RowLabel(kPileHeadResultsDialog, kPileHeadResultsGrid, 11), "10");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 1), "0.00000");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 11), "100.000");
   KitTest::Choose(kPileHeadResultsDialog, kPileHeadResultsCombo, 4);

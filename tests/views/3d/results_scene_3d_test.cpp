@@ -364,6 +364,51 @@ TEST(Results3dLabels, ADepthGivesWayToEveryValueAndStandsAcrossThePile) {
   }
 }
 
+// Node rows closer than a label's height, the values before their points
+// on one side of the pile and the depths on the other, node 1's value and
+// the head's and tip's depths always kept: the values drawn are every other
+// row from node 1, and so are the depths; no depth is drawn level with
+// (its height meeting that of) another node's value, where it would be read
+// as that value's depth, and each value drawn has its own depth beside it.
+// The tip's value is one of those always drawn.
+TEST(Results3dLabels, ADepthNeverStandsLevelWithAnotherNodesValue) {
+  std::vector<Label3d> labels;
+  std::vector<double> xs, ys;
+  for (int depth = 0; depth <= 1; ++depth)
+    for (int i = 0; i < 10; ++i) {
+      Label3d l{i + 1, depth ? "  12.000" : "  -1.00E-03", 0, 0, false, 0.01f, 0.02f, i};
+      l.Depth = depth == 1;
+      l.Extreme = depth ? i == 0 || i == 9 : i == 1;
+      l.BeforeAnchor = !l.Depth;
+      labels.push_back(l);
+      xs.push_back(depth ? 0.5 : 0.45);
+      ys.push_back(0.9 - 0.012 * i);  // rows closer than the 0.02 cell height
+    }
+  const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
+  int values = 0;
+  for (std::size_t v = 0; v < 10; ++v) {
+    if (!shown[v]) continue;
+    ++values;
+    EXPECT_TRUE(shown[10 + v]) << "the depth of value " << v;
+    for (std::size_t d = 10; d < 20; ++d)
+      if (shown[d] && d != 10 + v)
+        EXPECT_GE(std::fabs(ys[d] - ys[v]), 0.02) << "depth " << d - 10 << " by value " << v;
+  }
+  EXPECT_EQ(values, 5);
+
+  auto store = SmallModel(4, 4.0, {4.0});
+  const double deflection[] = {0.01, 0.004, -0.002, -0.004, -0.001};
+  for (int i = 0; i <= 4; ++i) store->Results.Deflection(1)(i) = deflection[i];
+  Plot3dSettings s;
+  const Results3dScene r = BuildResults3dScene(*store, Units(1), s, 1, 1);
+  const std::vector<Label3d> nodes = Results3dLabels(*store, Units(1), s, 1, r);
+  ASSERT_GE(nodes.size(), 5u);
+  EXPECT_EQ(nodes[4].Node, 4);
+  EXPECT_TRUE(nodes[4].Extreme);   // the tip's, neither the largest nor the smallest
+  EXPECT_TRUE(nodes[3].Extreme);   // the smallest
+  EXPECT_FALSE(nodes[2].Extreme);  // neither head, tip nor extreme
+}
+
 // The front view of a 60-element pile: the value labels drawn cover none
 // of one another, the largest and smallest values and the head's are among
 // them, and the column along the pile is thinned.

@@ -28,13 +28,17 @@ std::string Cut(std::string line) {
   return Trimmed(line);
 }
 
-std::string Number(double x, const char* fmt) { return WrittenNumber(x, fmt); }
+// A value that its line's format would write as a zero is written in
+// exponent form: no value that is not zero reads as one.
+std::string Number(double x, const char* fmt) { return WrittenNumberOrSmall(x, fmt, "(ES15.3)"); }
 
 std::string Label(const UnitLabel& label) { return Utf8ToCp1252(TrimBlanks(label.View())); }
 
-// The line kinds of the soil-layer page: S stress, W unit weight, G unit
-// weight per depth, N as stored.
-enum class Kind { N, S, W, G };
+// The line kinds of the soil-layer page, each value named by the unit its
+// soil material dialog row shows: S stress, R stress per depth (the rates
+// of strength and modulus, the subgrade moduli), G unit weight per depth,
+// N as stored.
+enum class Kind { N, S, R, G };
 
 struct ParameterLine {
   const char* label;
@@ -58,8 +62,11 @@ constexpr const char* kResidual = "- Residual strength at the layer top ";
 constexpr const char* kResidualRate = "- Increment rate of residual strength from the layer top ";
 constexpr const char* kKc = "- Subgrade Reaction Coefficient, kc ";
 constexpr const char* kKcRate = "- kc - Rate of Change ";
-// Four decimals: two would print a strain factor of 0.005 as 0.01.
-constexpr const char* kClayStrain = "(F15.4)";
+// Strain factors and the small empirical constants with four decimals, as
+// their dialog rows show them: two would print a strain factor of 0.005 as
+// 0.01 and one of 0.002 as 0.00.
+constexpr const char* kStrain = "(F15.4)";
+constexpr const char* kConstant = "(F15.4)";
 
 std::vector<ParameterLine> LinesOf(int id) {
   switch (id) {
@@ -68,95 +75,95 @@ std::vector<ParameterLine> LinesOf(int id) {
     case 4:
     case 23:
       return {{"- Undrained shear strength at the layer top (", Kind::S, P1},
-              {kSuRate, Kind::W, R1},
-              {"- Strain factor: ", Kind::N, P2, kClayStrain},
+              {kSuRate, Kind::R, R1},
+              {"- Strain factor: ", Kind::N, P2, kStrain},
               {"- J factor: ", Kind::N, P3}};
     case 5:
       return {{kSu, Kind::S, P1},
-              {kSuRate, Kind::W, R1},
-              {"- Strain factor: ", Kind::N, P2, kClayStrain},
+              {kSuRate, Kind::R, R1},
+              {"- Strain factor: ", Kind::N, P2, kStrain},
               {"- J factor: ", Kind::N, P3},
-              {"- Modulus of subgrade reaction ", Kind::W, P4}};
+              {"- Modulus of subgrade reaction ", Kind::R, P4}};
     case 6:
       return {{kSu, Kind::S, P1},
-              {kSuRate, Kind::W, R1},
-              {"- Strain factor: ", Kind::N, P2, kClayStrain},
-              {"- Modulus of subgrade reaction ", Kind::W, P4}};
+              {kSuRate, Kind::R, R1},
+              {"- Strain factor: ", Kind::N, P2, kStrain},
+              {"- Modulus of subgrade reaction ", Kind::R, P4}};
     case 7:
       return {{kSu, Kind::S, P1},
-              {kSuRate, Kind::W, R1},
+              {kSuRate, Kind::R, R1},
               {kYoung, Kind::S, P3},
-              {kYoungRate, Kind::W, R2},
+              {kYoungRate, Kind::R, R2},
               {"- Poisson's ratio: ", Kind::N, P4}};
     case 8:
     case 9:
-    case 27: return {{kPhi, Kind::N, P1}, {"- Subgrade reaction modulus, k ", Kind::W, P4}};
+    case 27: return {{kPhi, Kind::N, P1}, {"- Subgrade reaction modulus, k ", Kind::R, P4}};
     case 10: return {{kPhi, Kind::N, P1}};
     case 11:
       return {{kPhi, Kind::N, P1},
               {kYoung, Kind::S, P3},
-              {kYoungRate, Kind::W, R2},
+              {kYoungRate, Kind::R, R2},
               {"- Poisson's ratio: ", Kind::N, P4}};
     case 14:
       return {{kUcs, Kind::S, P1},
-              {kUcsRate, Kind::W, R1},
+              {kUcsRate, Kind::R, R1},
               {"- Rock Strain factor: ", Kind::N, P2, "(F15.8)"},
               {kRockModulus, Kind::S, P3},
               {"- RQD: ", Kind::N, P4},
-              {kRockModulusRate, Kind::W, R2}};
-    case 15: return {{kUcs, Kind::S, P1}, {kUcsRate, Kind::W, R1}};
+              {kRockModulusRate, Kind::R, R2}};
+    case 15: return {{kUcs, Kind::S, P1}, {kUcsRate, Kind::R, R1}};
     case 16:
-      return {{kUcs, Kind::S, P1},      {kUcsRate, Kind::W, R1},
+      return {{kUcs, Kind::S, P1},      {kUcsRate, Kind::R, R1},
               {"- Mi: ", Kind::N, P2},  {kRockModulus, Kind::S, P3},
-              {"- GSI: ", Kind::N, P4}, {kRockModulusRate, Kind::W, R2}};
+              {"- GSI: ", Kind::N, P4}, {kRockModulusRate, Kind::R, R2}};
     case 17:
       return {{kUcs, Kind::S, P1},
-              {kUcsRate, Kind::W, R1},
+              {kUcsRate, Kind::R, R1},
               {kRockModulus, Kind::S, P3},
               {"- Poisson's Ratio: ", Kind::N, P4},
-              {kRockModulusRate, Kind::W, R2}};
+              {kRockModulusRate, Kind::R, R2}};
     case 18:
       return {{kUcs, Kind::S, P1},
-              {kUcsRate, Kind::W, R1},
-              {kRockModulus, Kind::S, P4},
-              {"- Strain Factor, Eps50: ", Kind::N, P3},
+              {kUcsRate, Kind::R, R1},
+              {kRockModulus, Kind::R, P4},
+              {"- Strain Factor, Eps50: ", Kind::N, P3, kStrain},
               {"- Effective Friction Angle (deg): ", Kind::N, P2}};
     case 19:
       return {{kUcs, Kind::S, P1},
-              {kUcsRate, Kind::W, R1},
+              {kUcsRate, Kind::R, R1},
               {kYoung, Kind::S, P3},
-              {kYoungRate, Kind::W, R2},
+              {kYoungRate, Kind::R, R2},
               {"- Poisson's ratio: ", Kind::N, P4}};
     case 20:
       return {{"- Effective cohesion, c' ", Kind::S, P1},
               {kPhi, Kind::N, P2},
-              {"- Initial Modulus, Ki ", Kind::W, P3}};
+              {"- Initial Modulus, Ki ", Kind::R, P3}};
     case 21:
-      return {{"- Modulus of Subgrade Reaction, Kh ", Kind::W, P3},
+      return {{"- Modulus of Subgrade Reaction, Kh ", Kind::R, P3},
               {"- Increment of Modulus of Subgrade Reaction, dKh ", Kind::G, R2}};
     case 24:
       return {
-          {kSu, Kind::S, P1}, {kSuRate, Kind::W, R1}, {kKc, Kind::W, P3}, {kKcRate, Kind::G, R2}};
+          {kSu, Kind::S, P1}, {kSuRate, Kind::R, R1}, {kKc, Kind::R, P3}, {kKcRate, Kind::G, R2}};
     case 25:
       return {{kPhi, Kind::N, P1},
-              {kKc, Kind::W, P3},
+              {kKc, Kind::R, P3},
               {kKcRate, Kind::G, R2},
               {"- Scaling factor, Alpha: ", Kind::N, P2}};
     case 26:
       return {{kResidual, Kind::S, P1},
-              {kResidualRate, Kind::W, R1},
-              {"- Subgrade Reaction Coefficient, kL ", Kind::W, P3},
+              {kResidualRate, Kind::R, R1},
+              {"- Subgrade Reaction Coefficient, kL ", Kind::R, P3},
               {"- kL - Rate of Change ", Kind::G, R2},
-              {"- Scaling factor, Alpha-L: ", Kind::N, P2},
-              {"- Degradation factor, Beta-L: ", Kind::N, P4}};
+              {"- Scaling factor, Alpha-L: ", Kind::N, P2, kConstant},
+              {"- Degradation factor, Beta-L: ", Kind::N, P4, kConstant}};
     case 28: return {{kPhi, Kind::N, P1}, {"- Empirical Constant, a ", Kind::S, P4}};
     case 31:
-      return {{"- Initial Soil Modulus, Esi ", Kind::W, P3},
+      return {{"- Initial Soil Modulus, Esi ", Kind::R, P3},
               {"- Increment of Initial Soil Modulus, dEsi ", Kind::G, R2}};
     case 33:
       return {{kResidual, Kind::S, P1},
-              {kResidualRate, Kind::W, R1},
-              {"- Strain factor: ", Kind::N, P2, "(F15.3)"}};
+              {kResidualRate, Kind::R, R1},
+              {"- Strain factor: ", Kind::N, P2, kStrain}};
     default: return {};
   }
 }
@@ -268,13 +275,13 @@ SoilLayerPage SoilLayerPageOf(const ModelStore& s, const UnitTable& u, int layer
       line(AssembleReportLine("- Qc at the layer top ", Label(u.StressLabel),
                               ": " + Number(p[P1] * u.StressToDisplay, "(F15.2)")));
       line(AssembleReportLine("- Increment rate of Qc from the layer top ",
-                              Label(u.UnitWeightLabel),
+                              Label(u.StressGradientLabel),
                               ": " + Number(p[R1] * u.UnitWeightToDisplay, "(F15.2)")));
     }
     if (id == 13) {
-      line(AssembleReportLine("- RR: ", Number(p[P2], "(F15.2)")));
-      line(AssembleReportLine("- nn: ", Number(p[P3], "(F15.2)")));
-      line(AssembleReportLine("- mm: ", Number(p[P4], "(F15.2)")));
+      line(AssembleReportLine("- RR: ", Number(p[P2], kConstant)));
+      line(AssembleReportLine("- nn: ", Number(p[P3], kConstant)));
+      line(AssembleReportLine("- mm: ", Number(p[P4], kConstant)));
     }
   }
   for (const ParameterLine& l : LinesOf(id)) {
@@ -288,8 +295,9 @@ SoilLayerPage SoilLayerPageOf(const ModelStore& s, const UnitTable& u, int layer
                                std::string(std::string_view(l.label).back() == '(' ? "): " : ": ") +
                                    Number(v * u.StressToDisplay, l.fmt)));
         break;
-      case Kind::W:
-        line(AssembleReportLine(l.label, Label(u.UnitWeightLabel),
+      case Kind::R:
+        // kPa/m and kN/m³ are one unit: the same factor converts both.
+        line(AssembleReportLine(l.label, Label(u.StressGradientLabel),
                                 ": " + Number(v * u.UnitWeightToDisplay, l.fmt)));
         break;
       case Kind::G:

@@ -8,7 +8,7 @@
 #include "kit/base/rgb_text.h"
 #include "kit/base/trim_text.h"
 #include "model/section_properties.h"
-#include "pycurves/equivalent_depth.h"
+#include "runs/run_equivalent_depths.h"
 #include "pycurves/node_py_curve_set.h"
 
 namespace quelmar {
@@ -571,23 +571,8 @@ std::vector<std::string> FormatSoilSummaryColumn(const ModelStore& store, const 
 }
 
 EquivalentDepthTable SummaryEquivalentDepths(const ModelStore& store) {
-  PySoilProfile profile;
-  const int layers = Clamp(store.Layers.Count, kMaxLayers);
-  const int sets = Clamp(store.MaterialSets.Count, kMaxMaterialSets);
-  profile.LayerCount = layers;
-  for (int l = 1; l <= layers; ++l) {
-    const SoilLayer& layer = store.Layers(l);
-    const int s = layer.MaterialSet;
-    profile.Parameters(l) =
-        (s >= 1 && s <= sets) ? store.MaterialSets(s).Parameters : PyMaterialParameters{};
-    profile.Thickness(l) = layer.Thickness;
-    profile.Surcharge(l) = layer.Surcharge;
-  }
   EquivalentDepthTable depths;
-  const int cycles = store.LoadCases.Count >= 1 ? store.LoadCases(1).LoadCycleNumber : 1;
-  ComputeEquivalentLayerDepths(profile, store.ModelPileDiameter, store.Site.PileBatter,
-                               store.Site.GroundSlope, cycles, store.Site.WaterTableDepth,
-                               store.Site.SoilLayeringCorrection, depths);
+  ComputeStandardRunEquivalentDepths(store, depths);
   return depths;
 }
 

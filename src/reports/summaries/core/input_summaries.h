@@ -55,8 +55,10 @@ std::vector<std::string> FillSoilSummaryLabels(const UnitTable& units);
 // `depths` holds the equivalent depths of the layer tops of this model.
 std::vector<std::string> FormatSoilSummaryColumn(const ModelStore& store, const UnitTable& units,
                                                  const EquivalentDepthTable& depths, int layer);
-// The equivalent depths of the current layering, computed afresh (the
-// p-y tool's stored table may belong to an earlier layering).
+// The equivalent depths of the current model as a standard run computes and
+// stores them (the pile's own head width, the run's layers), computed afresh:
+// the p-y tools' stored table may belong to an earlier layering or to the
+// width last tried in a p-y window.
 EquivalentDepthTable SummaryEquivalentDepths(const ModelStore& store);
 SummaryGrid SoilLayerInputSummary(const ModelStore& store, const UnitTable& units);
 

@@ -47,9 +47,6 @@ std::string FailedIncrementsNote(const ModelStore& store) {
   return UnconvergedStepsText(t.Status, failed, "shown with no displacement", "increment", steps);
 }
 
-std::string PileHeadRowLabel(int row) {
-  std::string s = std::to_string(row);
-  return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
-}
+std::string PileHeadRowLabel(int row) { return StepRowLabel(row - 1); }
 
 }  // namespace quelmar

@@ -28,7 +28,9 @@ PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, i
 
 std::vector<std::string> PileHeadCurveItems();
 
-// Row label of row i: two characters wide, right-aligned.
+// Row label of grid row `row`: the loading increment it holds, as the note
+// of failed increments names it (row 1, the origin, is 0), two characters
+// wide and right-aligned.
 std::string PileHeadRowLabel(int row);
 
 // The note beside the pile-head grids naming the loading increments that

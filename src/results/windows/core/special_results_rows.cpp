@@ -147,7 +147,13 @@ SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTabl
     r.Heading1 = "Length " + ux;
     r.Heading2 = "Max Ux " + ux;
   }
+  for (int k : r.Steps) r.RowLabels.push_back(StepRowLabel(k));
   return r;
+}
+
+std::string StepRowLabel(int step) {
+  std::string s = std::to_string(step);
+  return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
 }
 
 std::string SpecialResultsTitle(int kind) {

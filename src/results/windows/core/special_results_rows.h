@@ -22,6 +22,9 @@ struct SpecialResultRows {
   std::vector<int> Steps;  // the converged steps listed, in step order
   std::vector<float> X;    // grid column 1 and the chart's abscissa
   std::vector<float> Y;    // grid column 2
+  // The grid's row labels: each row is numbered as the step it holds, the
+  // number the note of failed steps names it by.
+  std::vector<std::string> RowLabels;
   std::string Heading1;
   std::string Heading2;
   int N() const { return static_cast<int>(X.size()); }
@@ -32,6 +35,10 @@ struct SpecialResultRows {
 // `choice` is the 1-based entry of the plot combo (pushover 1..3).
 SpecialResultRows BuildSpecialResultRows(const ModelStore& store, const UnitTable& units, int kind,
                                          int choice);
+
+// The row label of a grid row that holds step (or loading increment)
+// `step`: two characters wide and right-aligned, in full from 100 on.
+std::string StepRowLabel(int step);
 
 // Step numbers in increasing order as ranges of neighbours ("10 to 15",
 // "2, 5 and 7 to 9"); after four ranges the rest are counted ("and 3 more").

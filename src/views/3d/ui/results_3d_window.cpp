@@ -183,11 +183,13 @@ DialogOutcome ControlsChanged(DialogContext& ctx, const WindowMessage& msg) {
 // the minus sign of a negative value written across it): a negative value
 // is written before its point, on its own side of the pile; a node label
 // whose spot is crossed is left out like one that covers another; the
-// values read first (the head's, the largest and smallest), the levels and
-// the axis names move to the nearest clear spot, and one with no clear
-// spot near is written on a white back. A depth never moves off its node
-// (it would name another) and never covers a value: where neither side of
-// the pile is clear at its node it is left out.
+// values read first (the head's, the tip's, the largest and smallest), the
+// levels and the axis names move to the nearest clear spot (a value below
+// the head only sideways, level with its node), and one with no clear spot near is
+// written on a white back. A depth never moves off its node (it would name
+// another) and never covers a value: where neither side of the pile is
+// clear at its node it is left out (and VisibleLabels3d leaves out one
+// that would stand level with another node's value).
 void DrawLabels(DialogContext& ctx) {
   const Results3dWindowState& w = Results3dWindow(ctx.Settings);
   const Plot3dSettings& settings = ctx.Settings.Get<Plot3dSettings>();
@@ -224,6 +226,10 @@ void DrawLabels(DialogContext& ctx) {
     t.y = ys[i];
     t.length = length;
     t.height = height;
+    // A node's value stays level with its node, where its depth stands;
+    // the head's, along whose row the global axes start, may rise or fall
+    // clear of them (no value stands above it to be confused with).
+    t.keepLevel = label.Node > 0 && !label.Depth;
     if (label.BeforeAnchor)
       t.x = xs[i] - lead - length;
     else if (label.Align == 1)

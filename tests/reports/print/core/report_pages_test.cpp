@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/fitted_text.h"
 #include "model/model_defaults.h"
+#include "pycurves/py_model_catalogue.h"
 
 namespace quelmar {
 namespace {
@@ -153,31 +156,31 @@ TEST(ReportPages, SoilLayerLinesOfTheModels) {
       {1, {}},
       {2,
        {"- Undrained shear strength at the layer top (kPa): 25.00",
-        "- Increment rate of undrained shear strength from the layer top kN/m\xB3: 1.50",
+        "- Increment rate of undrained shear strength from the layer top kPa/m: 1.50",
         "- Strain factor: 0.0050", "- J factor: 0.50"}},
       {6,
        {"- Undrained shear strength at the layer top kPa: 25.00",
-        "- Increment rate of undrained shear strength from the layer top kN/m\xB3: 1.50",
-        "- Strain factor: 0.0050", "- Modulus of subgrade reaction kN/m\xB3: 3.00"}},
+        "- Increment rate of undrained shear strength from the layer top kPa/m: 1.50",
+        "- Strain factor: 0.0050", "- Modulus of subgrade reaction kPa/m: 3.00"}},
       {10, {"- Effective friction angle (deg): 25.00"}},
       {12,
        {"- Qc at the layer top kPa: 25.00",
-        "- Increment rate of Qc from the layer top kN/m\xB3: 1.50"}},
+        "- Increment rate of Qc from the layer top kPa/m: 1.50"}},
       {14,
        {"- Unconfined Compressive Strength kPa: 25.00",
-        "- Increment rate of UCS from the layer top kN/m\xB3: 1.50",
+        "- Increment rate of UCS from the layer top kPa/m: 1.50",
         "- Rock Strain factor: 0.00500000", "- Rock Modulus at the layer top kPa: 0.50",
-        "- RQD: 3.00", "- Increment rate of Rock Modulus from the layer top kN/m\xB3: 2.50"}},
+        "- RQD: 3.00", "- Increment rate of Rock Modulus from the layer top kPa/m: 2.50"}},
       {21,
-       {"- Modulus of Subgrade Reaction, Kh kN/m\xB3: 0.50",
+       {"- Modulus of Subgrade Reaction, Kh kPa/m: 0.50",
         "- Increment of Modulus of Subgrade Reaction, dKh kN/m\xB3/m: 2.50"}},
       {22, {}},
       {28, {"- Effective friction angle (deg): 25.00", "- Empirical Constant, a kPa: 3.00"}},
       {30, {}},
       {33,
        {"- Residual strength at the layer top kPa: 25.00",
-        "- Increment rate of residual strength from the layer top kN/m\xB3: 1.50",
-        "- Strain factor: 0.005"}},
+        "- Increment rate of residual strength from the layer top kPa/m: 1.50",
+        "- Strain factor: 0.0050"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -219,8 +222,8 @@ TEST(ReportPages, ConeModelsNameTheChosenSounding) {
   const std::vector<std::string> lines = f.Lines({18.0, 25.0, 1.1, 2.2, 3.3, 13.0, 1.5, 2.5});
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[5], "- CPT file name: site-3.cpt");
-  EXPECT_EQ(lines[6], "- RR: 1.10");
-  EXPECT_EQ(lines[8], "- mm: 3.30");
+  EXPECT_EQ(lines[6], "- RR: 1.1000");
+  EXPECT_EQ(lines[8], "- mm: 3.3000");
 }
 
 TEST(ReportPages, EnglishUnitsConvertWithTheirLabels) {
@@ -233,7 +236,8 @@ TEST(ReportPages, EnglishUnitsConvertWithTheirLabels) {
 
 // The cone models' qc and its rate of increase in English units: the page
 // in SI shows the stored 25 and 100, the English page 25 kPa = 522.14
-// lbf/ft² and 100 kN/m³ x 6.365880 = 636.59 lbf/ft³, each by its own factor.
+// lbf/ft² and 100 kPa/m x 6.365880 = 636.59 lbf/ft²/ft, each by its own
+// factor and named as the dialog names it.
 TEST(ReportPages, ConeModelsQcRateInEnglishUnits) {
   for (int id : {12, 13, 29, 32}) {
     SCOPED_TRACE(id);
@@ -243,10 +247,120 @@ TEST(ReportPages, ConeModelsQcRateInEnglishUnits) {
     ASSERT_GE(si.size(), 7u);
     ASSERT_EQ(english.size(), si.size());
     EXPECT_EQ(si[5], "- Qc at the layer top kPa: 25.00");
-    EXPECT_EQ(si[6], "- Increment rate of Qc from the layer top kN/m\xB3: 100.00");
+    EXPECT_EQ(si[6], "- Increment rate of Qc from the layer top kPa/m: 100.00");
     EXPECT_EQ(english[5], "- Qc at the layer top lbf/ft\xB2: 522.14");
-    EXPECT_EQ(english[6], "- Increment rate of Qc from the layer top lbf/ft\xB3: 636.59");
+    EXPECT_EQ(english[6], "- Increment rate of Qc from the layer top lbf/ft\xB2/ft: 636.59");
   }
+}
+
+// The weak carbonate rock as its dialog holds it: a strain factor of 0.002
+// keeps its digits and the modulus coefficient is named, and converted, as
+// the kPa/m of its dialog (10000 kPa/m x 6.365880 = 63658.80 lbf/ft²/ft; as
+// a stress it would be 208854.34 lbf/ft²).
+TEST(ReportPages, WeakCarbonateRockAsItsDialogShowsIt) {
+  const PyMaterialParameters rock{20.0, 1500.0, 30.0, 0.002, 10000.0, 18.0, 50.0, 0.0};
+  const struct {
+    int system;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {kUnitsSI,
+       {"- Unconfined Compressive Strength kPa: 1500.00",
+        "- Increment rate of UCS from the layer top kPa/m: 50.00",
+        "- Rock Modulus at the layer top kPa/m: 10000.00", "- Strain Factor, Eps50: 0.0020",
+        "- Effective Friction Angle (deg): 30.00"}},
+      {kUnitsEnglish,
+       {"- Unconfined Compressive Strength lbf/ft\xB2: 31328.15",
+        "- Increment rate of UCS from the layer top lbf/ft\xB2/ft: 318.29",
+        "- Rock Modulus at the layer top lbf/ft\xB2/ft: 63658.80", "- Strain Factor, Eps50: 0.0020",
+        "- Effective Friction Angle (deg): 30.00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    const std::vector<std::string> lines = Fixture(c.system).Lines(rock);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), c.lines);
+  }
+}
+
+// A value too small for its line's decimals is written in exponent form,
+// never as a zero; a zero stays a zero.
+TEST(ReportPages, NoValueThatIsNotZeroReadsAsZero) {
+  const struct {
+    PyMaterialParameters p;
+    std::size_t line;
+    std::string text;
+  } cases[] = {
+      // A strain factor below the four decimals of the clays.
+      {{18.0, 25.0, 0.00004, 0.5, 3.0, 2.0, 1.5, 2.5}, 7, "- Strain factor: 4.000E-05"},
+      {{18.0, 25.0, 0.0, 0.5, 3.0, 2.0, 1.5, 2.5}, 7, "- Strain factor: 0.0000"},
+      // A degradation factor of the liquefied soils, and a rate of strength.
+      {{18.0, 25.0, 0.5, 0.5, 0.00002, 26.0, 1.5, 2.5},
+       10,
+       "- Degradation factor, Beta-L: 2.000E-05"},
+      {{18.0, 25.0, 0.005, 0.5, 3.0, 3.0, -0.004, 2.5},
+       6,
+       "- Increment rate of undrained shear strength from the layer top kPa/m: -4.000E-03"},
+      // Poisson's ratio of an elastic-plastic rock.
+      {{18.0, 25.0, 0.5, 0.5, 0.001, 19.0, 1.5, 2.5}, 9, "- Poisson's ratio: 1.000E-03"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> lines = Fixture().Lines(c.p);
+    ASSERT_GT(lines.size(), c.line);
+    EXPECT_EQ(lines[c.line], c.text);
+  }
+}
+
+// Every value of every model's page is named by the unit its row of the
+// soil material dialog shows: the page's lines against the p-y model table.
+// Each parameter gets a value of its own, so a line's number names its slot.
+TEST(ReportPages, EveryValueNamedByItsDialogUnit) {
+  UnitTable u;
+  SetUnitTable(kUnitsSI, u);
+  const std::pair<PyParameterUnit, std::string> units[] = {
+      {PyParameterUnit::Stress, Utf8ToCp1252(u.StressLabel.Trimmed())},
+      {PyParameterUnit::UnitWeight, Utf8ToCp1252(u.UnitWeightLabel.Trimmed())},
+      {PyParameterUnit::StressGradient, Utf8ToCp1252(u.StressGradientLabel.Trimmed())},
+      {PyParameterUnit::SubgradeGradient, Utf8ToCp1252(u.UnitWeightGradientLabel.Trimmed())}};
+  const double values[8] = {18.0, 11.25, 12.5, 13.75, 14.5, 0.0, 16.25, 17.5};
+  int checked = 0;
+  for (int id = 1; id <= 33; ++id) {
+    SCOPED_TRACE(id);
+    const PyModelDescriptor* model = FindPyModel(id);
+    ASSERT_NE(model, nullptr);
+    PyMaterialParameters p{};
+    for (std::size_t k = 0; k < 8; ++k) p[k] = values[k];
+    p[5] = id;
+    const std::vector<std::string> lines = Fixture().Lines(p);
+    for (std::size_t k = 5; k < lines.size(); ++k) {
+      const std::string& line = lines[k];
+      SCOPED_TRACE(line);
+      const std::size_t colon = line.rfind(": ");
+      ASSERT_NE(colon, std::string::npos);
+      const double v = std::strtod(line.c_str() + colon + 2, nullptr);
+      int slot = -1;
+      for (int s = 1; s < 8; ++s)
+        if (s != 5 && v == values[s]) slot = s;
+      ASSERT_NE(slot, -1);
+      const PyModelParameter* row = nullptr;
+      for (const PyModelParameter& q : model->Parameters)
+        if (q.Slot == slot && q.Row != PyDialogRow::None) row = &q;
+      if (row == nullptr) continue;  // no dialog shows this value
+      std::string head = line.substr(0, colon);
+      if (!head.empty() && head.back() == ')') head.pop_back();
+      std::string named;  // the unit the line ends its label with
+      for (const auto& [unit, label] : units)
+        if (head.size() >= label.size() &&
+            head.compare(head.size() - label.size(), label.size(), label) == 0)
+          named = label;
+      std::string expected;
+      for (const auto& [unit, label] : units)
+        if (unit == row->RowUnit) expected = label;
+      EXPECT_EQ(named, expected);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 60);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The soil summary's equivalent depths of a deep many-layer model, bit for
-// bit against a stored table: making their computation fast must not move a
-// single number.
+// The soil summary's equivalent depths: those of a deep many-layer model,
+// bit for bit against a stored table (making their computation fast must not
+// move a single number), and those of a project opened from its file, which
+// are the depths its run computed and saved.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +12,16 @@
 #include <sstream>
 #include <string>
 
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
 #include "model/model_defaults.h"
+#include "model/unit_table.h"
 #include "reports/summaries/core/input_summaries.h"
+#include "runs/layered_pile_model.h"
+#include "runs/opened_project.h"
+#include "runs/standard_run.h"
+#include "runs/temp_folder.h"
+#include "solver/layer_equivalent_depths.h"
 
 namespace quelmar {
 namespace {
@@ -84,6 +93,55 @@ TEST(SoilSummaryDepths, ManyLayerModelKeepsEveryBit) {
   golden << in.rdbuf();
   EXPECT_EQ(actual, golden.str());
   std::printf("three many-layer models: %.3f s\n", seconds);
+}
+
+// A pile that is not 1.2 m wide (the width the p-y tools start a session
+// with), run, saved and opened again: the summary shows, layer by layer,
+// the depths the run used and saved, before any p-y window has been opened.
+TEST(SoilSummaryDepths, OpenedProjectShowsTheDepthsItsRunSaved) {
+  struct Case {
+    double width;  // m
+    int correction;
+  };
+  for (const Case& c : {Case{2.0, kLayeringCorrectionAll}, Case{0.6, kLayeringCorrectionAll},
+                        Case{2.0, kLayeringCorrectionWhereTypeDiffers}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " m, option " + std::to_string(c.correction));
+    runs_test::TempFolder folder("summary_depths");
+    auto model = runs_test::LayeredPileModel(60, 3.0);
+    model->Sections(1).Dimensions(1) = c.width;
+    model->Site.SoilLayeringCorrection = c.correction;
+    model->LoadCases.Count = 1;
+    model->LoadCases(1).ShearOrDeflection = 100.0;
+    model->LoadCases(1).MomentOrRotation = 0.0;
+    RunState state;
+    state.Project = {folder.path / "run.kvx", folder.path / "run.kvx"};
+    RunObserver observer;
+    ASSERT_EQ(RunStandardAnalysis(*model, state, observer), StandardRunOutcome::AllSucceeded);
+
+    const runs_test::OpenedProject opened = runs_test::OpenAsFile(*model, folder.path);
+    ASSERT_EQ(opened.refusal, "");
+    const ModelStore& store = *opened.store;
+    const EquivalentDepthTable depths = SummaryEquivalentDepths(store);
+    UnitTable units;
+    SetUnitTable(kUnitsSI, units);
+    const SummaryGrid grid = SoilLayerInputSummary(store, units);
+    ASSERT_EQ(grid.Columns.size(), 4u);
+    for (int l = 1; l <= 3; ++l) {
+      SCOPED_TRACE(l);
+      const EquivalentDepthEntry& saved = store.EquivalentDepths(1, l);
+      EXPECT_EQ(depths(l).NegativeDepth, saved.NegativeDepth);
+      EXPECT_EQ(depths(l).PositiveDepth, saved.PositiveDepth);
+      EXPECT_EQ(depths(l).CorrectionFlag, saved.CorrectionFlag);
+      EXPECT_EQ(grid.Columns[static_cast<std::size_t>(l)].Cells[5],
+                std::string(TrimBlanks(IDoubleToString(saved.NegativeDepth, "(F6.2)"))));
+    }
+    // The width the p-y tools hold gives other depths, so the check above
+    // tells the two apart.
+    auto tool = std::make_unique<ModelStore>(store);
+    ComputeEquivalentDepthTable(*tool);
+    EXPECT_NE(tool->ToolEquivalentDepths(2).NegativeDepth,
+              store.EquivalentDepths(1, 2).NegativeDepth);
+  }
 }
 
 }  // namespace

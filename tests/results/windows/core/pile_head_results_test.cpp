@@ -67,9 +67,11 @@ TEST(PileHeadResults, HeadingsFollowTheChoiceAndUnits) {
   EXPECT_EQ(c2.Heading2, "Shear Force (kip)");
   // The stored SI values are shown in the current units.
   EXPECT_NEAR(c3.X[1], 0.002 / 0.3048, 1e-6);
-  EXPECT_EQ(PileHeadRowLabel(1), " 1");
-  EXPECT_EQ(PileHeadRowLabel(11), "11");
-  EXPECT_EQ(PileHeadRowLabel(1001), "1001");
+  // Each row is labelled with the increment it holds: row 1 is the origin.
+  EXPECT_EQ(PileHeadRowLabel(1), " 0");
+  EXPECT_EQ(PileHeadRowLabel(2), " 1");
+  EXPECT_EQ(PileHeadRowLabel(11), "10");
+  EXPECT_EQ(PileHeadRowLabel(1001), "1000");
   EXPECT_EQ(PileHeadCurveItems()[3], "4. Head Bending Moment - Rotation");
 }
 

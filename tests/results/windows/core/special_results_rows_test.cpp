@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/base/number_text.h"
 #include "model/model_defaults.h"
@@ -156,6 +157,50 @@ TEST(SpecialResultRows, LengthVariationConvertsLengthsAndKeepsStepOrder) {
           BuildSpecialResultRows(*store, Units(kUnitsEnglish), kLengthVariationResultsKind, 1).X[1],
           "(F13.5)"),
       "     39.37008");
+}
+
+// Each row is labelled with the step it holds, the number the note of
+// failed steps names it by, in every analysis: steps 1 to 3 of a length
+// variation failed, so its rows read 4 to 8.
+TEST(SpecialResultRows, EachRowIsLabelledWithItsStep) {
+  struct Case {
+    int kind;
+    std::string failed;  // ",k," for each failed step
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {kLengthVariationResultsKind, ",1,2,3,", {" 4", " 5", " 6", " 7", " 8"}},
+      {kSraResultsKind, ",2,5,6,", {" 1", " 3", " 4", " 7", " 8"}},
+      {kPushoverResultsKind, ",1,8,", {" 2", " 3", " 4", " 5", " 6", " 7"}},
+      {kPushoverResultsKind, "", {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + c.failed);
+    auto store = Project(kUnitsSI);
+    SpecialAnalysisResults& t = store->SpecialResults;
+    t.StrengthReduction.Range = {8, 0.25, 1.0};
+    t.Pushover.Range = {8, 1.0, 2.5};
+    t.LengthVariation.Range = {7, 10.0, 24.0};  // eight length steps
+    for (int k = 1; k <= 8; ++k) {
+      const int status =
+          c.failed.find("," + std::to_string(k) + ",") != std::string::npos ? kFailed : kOk;
+      t.StrengthReduction.Status(k) = status;
+      t.Pushover.Status(k) = status;
+      t.LengthVariation.Status(k) = status;
+      t.LengthVariation.Length(k) = 8.0 + 2.0 * k;
+    }
+    const SpecialResultRows r = BuildSpecialResultRows(*store, Units(kUnitsSI), c.kind, 1);
+    EXPECT_EQ(r.RowLabels, c.labels);
+    ASSERT_EQ(r.RowLabels.size(), static_cast<std::size_t>(r.N()));
+    // The row labelled k holds step k's values.
+    if (c.kind == kLengthVariationResultsKind) {
+      for (int i = 0; i < r.N(); ++i)
+        EXPECT_FLOAT_EQ(r.X[static_cast<std::size_t>(i)],
+                        8.0f + 2.0f * std::stoi(r.RowLabels[static_cast<std::size_t>(i)]));
+    }
+  }
+  EXPECT_EQ(StepRowLabel(100), "100");
+  EXPECT_EQ(StepRowLabel(1000), "1000");
 }
 
 // The note beside the grid names the steps that did not converge, as

@@ -24,6 +24,7 @@
 #include "kit/scene3d/scene_data.h"
 #include "results/plots/text_ink.h"
 #include "ui/picked_model_object.h"
+#include "views/3d/results_labels_3d.h"
 #include "views/3d/scene_test_models.h"
 #include "views/3d/ui/model_view_3d_pane.h"
 #include "views/3d/ui/plot3d_setting_dialog.h"
@@ -543,6 +544,119 @@ TEST_F(Views3dWindows, NodeDepthsAreWrittenAndNoValueGivesWayToOne) {
       EXPECT_GT(nodes, c.elements / 4);
     CloseResults3dWindow(ctx);
   }
+}
+
+// The texts drawn in a 900 x 600 picture, each with the height it stands at
+// (as a fraction of the picture, from its foot).
+struct DrawnText {
+  std::string text;
+  double y = 0.0;
+};
+std::vector<DrawnText> DrawnTextRows(DialogContext& ctx) {
+  int bitmap = 0;
+  WBitmapCreate(bitmap, 900, 600);
+  IGrSelect(kTargetBitmap, bitmap);
+  IGrArea(0.0, 0.0, 1.0, 1.0);
+  IGrUnits(0.0, 0.0, 1.0, 1.0);
+  DrawResults3dViewHere(ctx);
+  std::vector<DrawnText> out;
+  if (const DisplayList* list = GraphicsDisplayList(kTargetBitmap, 0, bitmap))
+    for (const GrPrimitive& p : list->items)
+      if (p.kind == GrKind::kText) out.push_back({p.text, p.user[0].y});
+  WBitmapDestroy(bitmap);
+  return out;
+}
+
+// The example's 24 m pile (sixteen elements of 0.375 m, then fifty of
+// 0.36 m) and its deflections, with "Pile node depth" on: each value is
+// written level with its own node, the node's depth beside it in that row,
+// no depth level with another node's value, and the tip's value (-2.73E-05,
+// beside the -1.06E-04 of the node above) is written. Written before, the values and
+// the depths took turns down the pile, the last value stood by the tip's
+// depth and the tip's value was left out.
+TEST_F(Views3dWindows, EachNodeValueStandsLevelWithItsOwnDepth) {
+  const double deflection[] = {
+      6.603e-03,  5.935e-03,  5.281e-03,  4.646e-03,  4.035e-03,  3.451e-03,  2.899e-03,
+      2.378e-03,  1.892e-03,  1.440e-03,  1.023e-03,  6.389e-04,  2.871e-04,  -3.430e-05,
+      -3.271e-04, -5.932e-04, -8.342e-04, -1.043e-03, -1.231e-03, -1.399e-03, -1.548e-03,
+      -1.680e-03, -1.795e-03, -1.893e-03, -1.977e-03, -2.047e-03, -2.104e-03, -2.148e-03,
+      -2.181e-03, -2.203e-03, -2.216e-03, -2.219e-03, -2.214e-03, -2.200e-03, -2.180e-03,
+      -2.153e-03, -2.120e-03, -2.082e-03, -2.039e-03, -1.991e-03, -1.939e-03, -1.883e-03,
+      -1.824e-03, -1.763e-03, -1.698e-03, -1.632e-03, -1.563e-03, -1.493e-03, -1.421e-03,
+      -1.348e-03, -1.273e-03, -1.198e-03, -1.122e-03, -1.046e-03, -9.688e-04, -8.912e-04,
+      -8.134e-04, -7.353e-04, -6.569e-04, -5.785e-04, -4.999e-04, -4.212e-04, -3.425e-04,
+      -2.637e-04, -1.849e-04, -1.061e-04, -2.733e-05};
+  constexpr int kElements = 66;
+  store = SmallModel(kElements, 24.0, {6.0, 18.0});
+  for (int i = 0; i <= kElements; ++i)
+    store->NodeDepths(i) = i <= 16 ? 0.375 * i : 6.0 + 0.36 * (i - 16);
+  store->LoadCases(1) = {kHeadFree, 1500.0, 1000.0, 50.0};
+  store->ResultsAvailable = 1;
+  for (int i = 0; i <= kElements; ++i) store->Results.Deflection(1)(i) = deflection[i];
+  settings.Get<Plot3dSettings>().ShowNodeDepths = 1;
+  DialogContext ctx = Context();
+  ViewResults3dCommand(ctx, 0);
+  ASSERT_EQ(Results3dWindow(settings).Open, 1);
+  FrameFrontView3d(State().Camera, 0.0, 900, 600);  // as the window frames its picture
+  DrawnClearOfTheLines(ctx);                        // no text crossed or run into another
+  const std::vector<DrawnText> texts = DrawnTextRows(ctx);
+  const Results3dLabelAnchors& anchors = Results3dWindow(settings).Scene.Anchors;
+  ASSERT_EQ(anchors.NodeVertex.size(), static_cast<std::size_t>(kElements + 1));
+  // The node standing at height y, -1 for none (within half a pixel).
+  const auto nodeAt = [&](double y) {
+    for (int i = 0; i <= kElements; ++i) {
+      double nx = 0.0, ny = 0.0;
+      W3dProjectP(anchors.NodeVertex[i], anchors.NodeVertex[i], nx, ny);
+      if (std::fabs(ny - y) < 0.5 / 600.0) return i;
+    }
+    return -1;
+  };
+  const auto isDepth = [](const std::string& t) {
+    return std::regex_match(t, std::regex("  [0-9]+\\.[0-9]{3}"));
+  };
+  const auto isValue = [](const std::string& t) { return t.find('E') != std::string::npos; };
+  int values = 0;
+  bool tip = false;
+  for (const DrawnText& value : texts) {
+    if (!isValue(value.text)) continue;
+    SCOPED_TRACE(value.text);
+    ++values;
+    const int node = nodeAt(value.y);
+    ASSERT_GE(node, 0) << "a value level with no node";
+    const std::string format =
+        LabelNumberFormat(settings.Get<Plot3dSettings>().ResultDecimalPlaces);
+    EXPECT_EQ(value.text, NodeValueLabel(1, deflection[node], units, format));
+    tip = tip || node == kElements;
+    // Its row holds its own node's depth.
+    const std::string depth = "  " + FormatFixed(store->NodeDepths(node), 3);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const DrawnText& t) {
+                              return t.text == depth && std::fabs(t.y - value.y) < 0.5 / 600.0;
+                            }))
+        << "no " << depth << " beside it";
+  }
+  EXPECT_TRUE(tip) << "the tip's value is not written";
+  EXPECT_GT(values, 20);
+  // And no depth stands level with another node's value: their heights
+  // (a label's height about their anchors) do not meet.
+  const double height = Results3dLabels(*store, units, settings.Get<Plot3dSettings>(), 1,
+                                        Results3dWindow(settings).Scene)
+                            .front()
+                            .Height;
+  int depths = 0;
+  for (const DrawnText& depth : texts) {
+    if (!isDepth(depth.text)) continue;
+    SCOPED_TRACE(depth.text);
+    ++depths;
+    const int node = nodeAt(depth.y);
+    ASSERT_GE(node, 0);
+    EXPECT_EQ(depth.text, "  " + FormatFixed(store->NodeDepths(node), 3));
+    for (const DrawnText& value : texts)
+      if (isValue(value.text) && nodeAt(value.y) != node)
+        EXPECT_GE(std::fabs(value.y - depth.y), height) << "level with " << value.text;
+  }
+  EXPECT_GE(depths, values);
+  CloseResults3dWindow(ctx);
 }
 
 // Node values off, a curve that comes back to the pile at 5 m (1.00E-05)
