@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -768,11 +769,15 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   // block, its size and the boxes across its width, so a place moved
   // along x to where it meets the same boxes is not tried again.
   std::unordered_set<std::string> failed;
+  // A margin well past rounding for the tests that rule a try out before it
+  // is made.
+  const double slack = 1e-6 * (std::fabs(sectionTop) + std::fabs(sectionBottom) + 1.0);
   std::unordered_set<SweptKey, SweptKeyHash> sweptFailed;
   // The places the lines of a flowing block were tried at (reused).
   std::vector<double> lineTops, firstTops;
   std::unordered_map<std::string, double> triedUpTo;
   std::unordered_map<std::string, std::size_t> blockIds;
+  std::map<std::pair<double, double>, std::vector<double>> clearTopsAt;
   // For each size, where a block may start just right of each of the
   // others, in increasing order.
   std::unordered_map<double, std::vector<double>> besideAt;
@@ -833,6 +838,10 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   // keeps a clearance round the text and, round it, the others keep theirs.
   const auto placeBacked = [&](const std::vector<std::string>& version, bool wrapped) {
     const std::string joined = JoinLines(version);
+    if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
+          return l.find("   ") != std::string::npos;
+        }))
+      return false;
     for (double scale : ScalesToTheFloor(g, font)) {
       const ProfileFont scaled = font.Scaled(scale);
       const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
@@ -843,6 +852,12 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
       // The ground stays a pixel inside its section: the grounds of two
       // sections never meet.
       const double inside = margin + g.PixelHeight();
+      // Unbroken, the block is as many lines high as its version: where the
+      // section cannot hold that on its ground, no place can (a margin well
+      // past rounding keeps the test on the safe side).
+      if (!wrapped && static_cast<double>(version.size()) * pitch >
+                          (sectionTop - inside + 1e-9) - (sectionBottom + inside - 1e-9) + slack)
+        continue;
       // From the box's left edge, or just right of a text or the curve, the
       // block wrapped to the room left there.
       std::vector<double> lefts = {left};
@@ -941,6 +956,18 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
                        blank = BlankWidth(g, scaled);
           double digit = 0.0, h = 0.0;
           g.Extent(scaled, "0", digit, h);
+          // Unbroken, the block is as many lines high as its version: where
+          // the section cannot hold that, whole or flowing, no place can.
+          if (!wrapped) {
+            const double lines = static_cast<double>(version.size());
+            if (!parted && lines * pitch > (sectionTop - margin + 1e-9) -
+                                               (sectionBottom + margin - 1e-9) + slack)
+              continue;
+            const double closest = NearClearanceY(g, scaled) + (touching ? 0.0 : g.PixelHeight());
+            if (parted && sectionTop - closest + 1e-9 - (lines - 1.0) * pitch - h <
+                              sectionBottom + closest - slack)
+              continue;
+          }
           const MeasuredTexts::Fitted& fitted = g.FittedBlock(scaled, left, right, joined);
           const TextLines& runs = fitted.runs;
           // Lines kept whole before any is broken.
@@ -979,27 +1006,35 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
           const auto tried = [&] {
             return !sweptFailed.insert({blockId, sweep.Key().first, sweep.Key().second}).second;
           };
-          std::vector<double> tops = {middle, sectionTop - margin, sectionBottom + height + margin};
-          // Just below or just above a line that is in the way.
-          const double nudge = 0.01 * margin;
-          for (double y : crossings) {
-            tops.push_back(y - margin - nudge);
-            tops.push_back(y + height + margin + nudge);
-          }
-          std::sort(tops.begin(), tops.end(), [&](double a, double b) {
-            return std::fabs(a - middle) < std::fabs(b - middle);
-          });
           // The places inside the section clear of every line across the
-          // column, whatever the block's place along x.
-          std::vector<double> clearTops;
-          for (double top : tops) {
-            if (top > sectionTop - margin + 1e-9 || top - height < sectionBottom + margin - 1e-9)
-              continue;
-            bool clear = true;
-            for (double y : crossings)
-              if (y < top + margin && y > top - height - margin) clear = false;
-            if (clear) clearTops.push_back(top);
-          }
+          // column, whatever the block's place along x: the middle, or just
+          // below or just above a line that is in the way, the nearest to
+          // the middle first (the same for every block of its height).
+          const auto clearTopsOf = [&]() -> const std::vector<double>& {
+            auto [at, made] = clearTopsAt.try_emplace({scale, height});
+            if (!made) return at->second;
+            std::vector<double> tops = {middle, sectionTop - margin,
+                                        sectionBottom + height + margin};
+            const double nudge = 0.01 * margin;
+            for (double y : crossings) {
+              tops.push_back(y - margin - nudge);
+              tops.push_back(y + height + margin + nudge);
+            }
+            std::sort(tops.begin(), tops.end(), [&](double a, double b) {
+              return std::fabs(a - middle) < std::fabs(b - middle);
+            });
+            for (double top : tops) {
+              if (top > sectionTop - margin + 1e-9 || top - height < sectionBottom + margin - 1e-9)
+                continue;
+              bool clear = true;
+              for (double y : crossings)
+                if (y < top + margin && y > top - height - margin) clear = false;
+              if (clear) at->second.push_back(top);
+            }
+            return at->second;
+          };
+          static const std::vector<double> kNone;
+          const std::vector<double>& clearTops = parted ? kNone : clearTopsOf();
           const auto take = [&](double x, const std::vector<double>& lineTops) {
             place.shown = true;
             place.scale = scale;
@@ -1053,7 +1088,6 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
             // Lines a pitch apart at the least from the highest start that
             // still run past the section's foot run past it from any start
             // (a margin well past rounding keeps the test on the safe side).
-            const double slack = 1e-6 * (std::fabs(sectionTop) + std::fabs(sectionBottom) + 1.0);
             if (sectionTop - closest + 1e-9 - (static_cast<double>(runs.size()) - 1.0) * pitch - h <
                 sectionBottom + closest - slack)
               continue;
