@@ -110,6 +110,23 @@ struct Generated {
   std::vector<double> cptDepth, cptQc;
 };
 
+// The pile's length shared among its sections by random weights (the last
+// taking what is left), each of the kind `kindOf` gives in turn.
+inline void SplitPile(Draw& d, double pile, int sections, Generated& g,
+                      const std::function<int(int)>& kindOf) {
+  std::vector<double> weights;
+  double sum = 0.0;
+  for (int i = 0; i < sections; ++i) sum += weights.emplace_back(d.Between(1.0, 2.0));
+  double left = pile;
+  for (int i = 0; i < sections; ++i) {
+    const double length =
+        i + 1 == sections ? Round(left, 0.01) : Round(pile * weights[i] / sum, 0.1);
+    g.lengths.push_back(length);
+    g.kinds.push_back(kindOf(i));
+    left -= length;
+  }
+}
+
 inline std::string NameOf(Draw& d) {
   static const char* words[] = {"soft",    "grey",   "silty",      "marine",    "clay",
                                 "medium",  "dense",  "fine",       "coarse",    "sand",
@@ -146,17 +163,8 @@ inline Generated Generate(std::uint64_t seed) {
   const int most = std::max(1, static_cast<int>(depth * 0.95 / 2.0));
   const int sections = std::min(d.Upto(1, 7), most);
   const double pile = Round(std::max(2.0 * sections, depth * d.Between(0.5, 0.95)), 0.1);
-  std::vector<double> weights;
-  double sum = 0.0;
-  for (int i = 0; i < sections; ++i) sum += weights.emplace_back(d.Between(1.0, 2.0));
-  double left = pile;
-  for (int i = 0; i < sections; ++i) {
-    const double length =
-        i + 1 == sections ? Round(left, 0.01) : Round(pile * weights[i] / sum, 0.1);
-    g.lengths.push_back(length);
-    g.kinds.push_back(d.Upto(kSectionCircular, kSectionUserDefined));
-    left -= length;
-  }
+  SplitPile(d, pile, sections, g,
+            [&](int) { return d.Upto(kSectionCircular, kSectionUserDefined); });
   switch (d.Upto(0, 2)) {
     case 0: g.water = 0.0; break;  // at the ground
     case 1: {                      // on a boundary
@@ -202,17 +210,7 @@ inline Generated GenerateCrowded(std::uint64_t seed, int layers = 0, int section
                             kSectionUserDefined};
   for (std::size_t i = kinds.size(); i > 1; --i)
     std::swap(kinds[i - 1], kinds[static_cast<std::size_t>(d.Upto(0, static_cast<int>(i) - 1))]);
-  std::vector<double> weights;
-  double sum = 0.0;
-  for (int i = 0; i < sections; ++i) sum += weights.emplace_back(d.Between(1.0, 2.0));
-  double left = pile;
-  for (int i = 0; i < sections; ++i) {
-    const double length =
-        i + 1 == sections ? Round(left, 0.01) : Round(pile * weights[i] / sum, 0.1);
-    g.lengths.push_back(length);
-    g.kinds.push_back(kinds[static_cast<std::size_t>(i)]);
-    left -= length;
-  }
+  SplitPile(d, pile, sections, g, [&](int i) { return kinds[static_cast<std::size_t>(i)]; });
   const int band = d.Upto(0, n - 2);
   double top = 0.0;
   for (int j = 0; j < band; ++j) top += g.layers[static_cast<std::size_t>(j)];

@@ -56,7 +56,9 @@ TEST(LayerEquivalentDepthsByHand, ThreeClayLayersAcrossTheWaterTable) {
 // Pc = 2cD + γ'Dz + 2.83cz = 200 + 292 z down, 200·3 + 146·9 = 1914 kN, not
 // the residual its curve falls to. The soft clay (c = 50, J = 0.5) holds
 // 150 x + 17 x² = 1914 at x = 7.0796192 m, far below its real top.
-TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClay) {
+// The two clays, submerged from the ground, on ground sloping `slope` degrees
+// beside a pile battered `batter` degrees, their equivalent depths worked out.
+std::unique_ptr<ModelStore> StiffClayWithWaterOverSoftClayModel(double slope, double batter) {
   auto store = std::make_unique<ModelStore>();
   store->MaterialSets.Count = 2;
   store->MaterialSets(1).Parameters = {19.0, 100.0, 0.005, 0.0, 0.0, 6.0, 0.0, 0.0};
@@ -68,10 +70,17 @@ TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClay) {
   store->Layers(2).Thickness = 5.0;
   store->ModelPileDiameter = 1.0;
   store->Site.WaterTableDepth = 0.0;
+  store->Site.GroundSlope = slope;
+  store->Site.PileBatter = batter;
   store->Site.SoilLayeringCorrection = 1;
   store->LoadCases.Count = 1;
   store->LoadCases(1).LoadCycleNumber = 1;
   ComputeEquivalentDepthTable(*store);
+  return store;
+}
+
+TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClay) {
+  const auto store = StiffClayWithWaterOverSoftClayModel(0.0, 0.0);
   EXPECT_EQ(store->ToolEquivalentDepths(2).CorrectionFlag, 1);
   EXPECT_NEAR(store->ToolEquivalentDepths(2).PositiveDepth, 7.0796192, 1e-6);
   EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, 7.0796192, 1e-6);
@@ -105,23 +114,7 @@ TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClayOnASlopeAndUnder
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    auto store = std::make_unique<ModelStore>();
-    store->MaterialSets.Count = 2;
-    store->MaterialSets(1).Parameters = {19.0, 100.0, 0.005, 0.0, 0.0, 6.0, 0.0, 0.0};
-    store->MaterialSets(2).Parameters = {19.0, 50.0, 0.01, 0.5, 0.0, 2.0, 0.0, 0.0};
-    store->Layers.Count = 2;
-    store->Layers(1).MaterialSet = 1;
-    store->Layers(1).Thickness = 3.0;
-    store->Layers(2).MaterialSet = 2;
-    store->Layers(2).Thickness = 5.0;
-    store->ModelPileDiameter = 1.0;
-    store->Site.WaterTableDepth = 0.0;
-    store->Site.GroundSlope = row.slope;
-    store->Site.PileBatter = row.batter;
-    store->Site.SoilLayeringCorrection = 1;
-    store->LoadCases.Count = 1;
-    store->LoadCases(1).LoadCycleNumber = 1;
-    ComputeEquivalentDepthTable(*store);
+    const auto store = StiffClayWithWaterOverSoftClayModel(row.slope, row.batter);
     EXPECT_EQ(store->ToolEquivalentDepths(2).CorrectionFlag, 1);
     EXPECT_NEAR(store->ToolEquivalentDepths(2).PositiveDepth, row.positive, 3e-4);
     EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, row.negative, 3e-4);
