@@ -4,6 +4,16 @@
 // (free head, no head load), and a prescribed head deflection of -1 m. The
 // whole run is timed (p-y set-up, solution, result profiles, files, copies
 // into the store, load-settlement curve), in wall time, as the user waits.
+//
+// Then the open-ended pipe pile of tests/runs/pipe_pile_model.h under each
+// of its four load cases as it stands (the ordinary runs), and with each of
+// the four values that leave the solver's iterations swinging for good or
+// converging slowly: the argument 1 ends a swing as the solver does, 0 lets
+// it run on to its limit as before. `load_steps` counts the load-step
+// iterations of the run. The held head once more with the soil moving 50 mm
+// at the head, nothing 10 m down, as the pile stands and with the falling
+// moment-curvature table: every outer iteration then carries the pile
+// through the 500 stages of the movement.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,7 +21,9 @@
 
 #include "model/codes.h"
 #include "runs/layered_pile_model.h"
+#include "runs/pipe_pile_model.h"
 #include "runs/standard_run.h"
+#include "solver/iteration_cycles.h"
 
 namespace quelmar {
 namespace {
@@ -57,6 +69,95 @@ void BM_HeadDeflectionMinus1m(benchmark::State& state) {
   TimeRun(state, *store);
 }
 BENCHMARK(BM_HeadDeflectionMinus1m)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One standard run of the pipe pile under `loadCase` with `change` made.
+void TimePipeRun(benchmark::State& state, const LoadCase& loadCase, void (*change)(ModelStore&)) {
+  auto store = runs_test::PipePileModel();
+  store->LoadCases.Count = 1;
+  store->LoadCases(1) = loadCase;
+  if (change != nullptr) change(*store);
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  hooks = SolverIterationHooks{};
+  hooks.EndCycles = state.range(0) != 0;
+  TimeRun(state, *store);
+  state.counters["load_steps"] = static_cast<double>(hooks.LoadStepIterations);
+  hooks = SolverIterationHooks{};
+}
+
+void BM_PipeOrdinaryRuns(benchmark::State& state) {
+  const LoadCase cases[] = {runs_test::kPipeFixedHead, runs_test::kPipeHeldHead,
+                            runs_test::kPipePushedHead, runs_test::kPipeFreeHead};
+  TimePipeRun(state, cases[state.range(1)], nullptr);
+}
+BENCHMARK(BM_PipeOrdinaryRuns)
+    ->ArgsProduct({{1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_PipeMomentFallingAfterPeak(benchmark::State& state) {
+  TimePipeRun(state, runs_test::kPipeHeldHead, runs_test::SetPipeMomentFallingAfterPeak);
+}
+BENCHMARK(BM_PipeMomentFallingAfterPeak)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_PipeOrdinarySoilMoving(benchmark::State& state) {
+  TimePipeRun(state, runs_test::kPipeHeldHead, runs_test::SetPipeSoilMoving);
+}
+BENCHMARK(BM_PipeOrdinarySoilMoving)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void SetPipeSoilMovingAndMomentFalling(ModelStore& m) {
+  runs_test::SetPipeMomentFallingAfterPeak(m);
+  runs_test::SetPipeSoilMoving(m);
+}
+
+void BM_PipeMomentFallingAfterPeakSoilMoving(benchmark::State& state) {
+  TimePipeRun(state, runs_test::kPipeHeldHead, SetPipeSoilMovingAndMomentFalling);
+}
+BENCHMARK(BM_PipeMomentFallingAfterPeakSoilMoving)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_PipePointMoment1e5InRock(benchmark::State& state) {
+  TimePipeRun(state, runs_test::kPipeFixedHead, runs_test::SetPipePointMomentInRock);
+}
+BENCHMARK(BM_PipePointMoment1e5InRock)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_PipeUserPyPoint1e5(benchmark::State& state) {
+  TimePipeRun(state, runs_test::kPipePushedHead, runs_test::SetPipeUserPyPointSpike);
+}
+BENCHMARK(BM_PipeUserPyPoint1e5)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_PipeSandPMultiplier1e29(benchmark::State& state) {
+  TimePipeRun(state, runs_test::kPipeFreeHead, runs_test::SetPipeSandPMultiplier);
+}
+BENCHMARK(BM_PipeSandPMultiplier1e29)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace quelmar

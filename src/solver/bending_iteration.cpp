@@ -86,15 +86,25 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
     return;
   }
   double rhoU = 1.0;
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  work.Cycles.Start(n);
+  int cycleEnd = 0;  // the iteration a cycle found stops at; 0 while none is
   for (int k = 1;; ++k) {
+    ++hooks.BendingIterations;
     IterateLoadStep(step, stepOut, work.Step);
     out.StepCount = stepOut.StepCount;
     ComputePileSecantBendingStiffness(in.Pile, in.Sections, latest, newEi);
     // Measured against the new stiffnesses (a zero reference: all
     // stiffnesses zero, or no displacement at all).
-    const double rhoEi = RelativeChange(NormOfDifference(newEi, ei, n), VectorNorm(newEi, n));
+    const double stiffnessChange = NormOfDifference(newEi, ei, n);
+    const double stiffnessSize = VectorNorm(newEi, n);
+    const double rhoEi = RelativeChange(stiffnessChange, stiffnessSize);
+    double displacementChange = 0.0;
+    double displacementReference = 0.0;
     if (k >= 2) {
-      rhoU = RelativeChange(latest, work.Previous, count);
+      displacementChange = NormOfDifference(latest, work.Previous, count);
+      displacementReference = VectorNorm(work.Previous, count);
+      rhoU = RelativeChange(displacementChange, displacementReference);
     }
     // Stiffnesses taken from a pile that did not carry its load prove
     // nothing: the failure of the load step is the failure of the case.
@@ -111,7 +121,18 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
       out.Status = kRunStatusSuccessful;
       return;
     }
-    if (k >= limit) {
+    // From the second iteration on both ratios are measured: watch for a
+    // cycle the stiffnesses have settled into.
+    if (k >= 2 && cycleEnd == 0 && hooks.EndCycles) {
+      work.Cycles.Record(newEi, stiffnessChange, stiffnessSize, latest, displacementChange,
+                         displacementReference, LargestDeflection(latest, nodes),
+                         stepOut.StepCount);
+      const int period = work.Cycles.SettledPeriod(limit - k, in.Limits.ConvergenceTolerance,
+                                                   in.Limits.MaxDeflection);
+      if (period > 0) cycleEnd = CycleEnd(k, period, limit);
+    }
+    if (k >= limit || k == cycleEnd) {
+      if (k == cycleEnd) ++hooks.CyclesEnded;
       out.Status = kRunStatusBendingNotConverged;
       return;
     }

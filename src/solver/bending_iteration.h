@@ -77,13 +77,18 @@ struct LoadCaseWorkspace {
   std::array<double, kEquationBound> Latest{};        // u_k
   std::array<double, kEquationBound> Previous{};      // u_(k-1)
   std::array<double, kMaxElements> NewStiffness{};    // EI_new
+  // The last outer iterates, to tell a cycle (iteration_cycles.h).
+  BendingCycleWatch Cycles;
 };
 
 // Status on return: 107 the stiffnesses (or displacements) settled; the
 // load-step status (104 on convergence) after the single pass of an
 // all-elastic pile; 105, 106 or 112 when a load-step iteration failed; 109
-// when MaxLoadSteps outer iterations did not settle. On 109 and on a failed
-// load-step iteration of the outer loop the displacement stays zero.
+// when MaxLoadSteps outer iterations did not settle, or when the outer
+// iteration settled into a cycle that would have gone on to that limit
+// (iteration_cycles.h: it stops at the iteration of the cycle the limit
+// would have stopped it at). On 109 and on a failed load-step iteration of
+// the outer loop the displacement stays zero.
 void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
                              SolverProgress& progress);
 

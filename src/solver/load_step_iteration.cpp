@@ -1,5 +1,6 @@
 #include "solver/load_step_iteration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solver/load_vector.h"
@@ -54,7 +55,14 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
   // change the spring diagonal alone where the formulation allows it. The
   // load vector's head coupling reads no spring entry, so it stays too.
   PrepareSpringDiagonal(in.Pile, in.BendingStiffness, in.PileHeadCondition, work.Springs);
+  // The iteration that ends it when nothing else does: the cap, or the
+  // caller's own limit when that is smaller.
+  const int limit = std::min(kLoadStepIterationCap, in.Limits.MaxLoadSteps);
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  work.Cycles.Start(n);
+  int cycleEnd = 0;  // the iteration a cycle found stops at; 0 while none is
   for (int k = 1;; ++k) {
+    ++hooks.LoadStepIterations;
     curves.SelectDirections(u, 2);
     if (k == 1) {
       EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
@@ -75,12 +83,19 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
 
     for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
     const double size = VectorNorm(u, count);
-    const double rho =
-        size <= kNegligibleNorm ? 0.0 : NormOfDifference(u, work.Previous, count) / size;
+    const double change = size <= kNegligibleNorm ? 0.0 : NormOfDifference(u, work.Previous, count);
+    const double rho = size <= kNegligibleNorm ? 0.0 : change / size;
     const double largest = LargestDeflection(u, nodes);
 
     if (EndSecantIteration(in.Limits, k, rho, largest, out)) return;
-    if (k >= in.Limits.MaxLoadSteps) {
+    if (cycleEnd == 0 && hooks.EndCycles) {
+      work.Cycles.Record(u, change, size, largest);
+      const int period = work.Cycles.SettledPeriod(limit - k, in.Limits.ConvergenceTolerance,
+                                                   in.Limits.MaxDeflection, kNegligibleNorm);
+      if (period > 0) cycleEnd = CycleEnd(k, period, limit);
+    }
+    if (k >= in.Limits.MaxLoadSteps || k == cycleEnd) {
+      if (k == cycleEnd) ++hooks.CyclesEnded;
       out.Status = kRunStatusToleranceNotMet;
       return;
     }

@@ -16,6 +16,7 @@
 #include "model/model_store.h"
 #include "pycurves/node_py_curve_set.h"
 #include "solver/banded_solver.h"
+#include "solver/iteration_cycles.h"
 #include "solver/run_status.h"
 #include "solver/spring_moduli.h"
 #include "solver/stiffness_assembly.h"
@@ -140,6 +141,8 @@ struct LoadStepWorkspace {
   std::array<double, kMaxNodes> NewtonSecant{};
   std::array<double, kMaxNodes> NewtonResistance{};
   std::array<double, kMaxNodes> PartMovement{};
+  // The last iterates of the load phase, to tell a cycle (iteration_cycles.h).
+  LoadPhaseCycleWatch Cycles;
 };
 
 inline constexpr int kLoadStepIterationCap = 1000;
@@ -161,7 +164,10 @@ inline constexpr int kSoilMovementSplitLimit = 20;
 inline constexpr int kSoilMovementPartLimit = 100;
 
 // Status on return: 104 converged (with the step count); 105 the iteration
-// cap (1000) or the MaxLoadSteps limit passed without convergence; 113 a
+// cap (1000) or the MaxLoadSteps limit passed without convergence, or a
+// load phase settled into a cycle that would have gone on to that limit
+// (iteration_cycles.h; it stops at the iteration of the cycle the limit
+// would have stopped it at, so the outputs are those of the limit); 113 a
 // soil-movement stage did not settle (with the stage and the movement
 // carried); 106 the largest pile deflection reached MaxDeflection, at the
 // end of the load phase or of the soil movement; 112 the matrix could not

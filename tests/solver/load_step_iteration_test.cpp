@@ -12,6 +12,7 @@
 
 #include "model/codes.h"
 #include "solver/element_forces.h"
+#include "solver/iteration_cycles.h"
 #include "solver/load_vector.h"
 #include "test_pile.h"
 
@@ -361,6 +362,57 @@ TEST(LoadStepIterationTest, PrescribedHeadIsInBalanceWithTheConvergedSprings) {
                             NodeResultProfiles{y, theta, m, v, p});
     EXPECT_NEAR(m[0], -25.0, 1e-6 * 25.0);
   }
+}
+
+// User p-y curve (model 22) with a spike: 20 kN/m at 2 mm, 2e4 kN/m at
+// 4 mm, back to 40 kN/m at 6 mm and 60 kN/m from 0.1 m on.
+NodePyCurveSet SpikedSet() {
+  NodePyCurveSet s;
+  s.Parameters[kParamPyModelId] = 22;
+  s.UltimateResistance = 60.0;
+  s.SecondResistance = 60.0;
+  s.ReferenceDeflection = 0.002;
+  const double y[] = {0.0, 0.002, 0.004, 0.006, 0.1};
+  const double p[] = {0.0, 20.0, 2.0e4, 40.0, 60.0};
+  s.UserPoints.Count = 5;
+  for (int k = 0; k < 5; ++k) {
+    s.UserPoints.Deflection(k + 1) = y[k];
+    s.UserPoints.Resistance(k + 1) = p[k];
+  }
+  return s;
+}
+
+// A 10 m pile (20 elements, EI = 1e5 kN m2) on that curve with a head load
+// of 40 kN: the secants of one solution throw the next across the spike and
+// back, and the load phase swings between the same two solutions for good.
+// It ends with 105 as it did at the cap of 1000 iterations, at the
+// iteration of the swing the cap falls on: same displacement, same secant
+// moduli, bit for bit, after 6 iterations.
+TEST(LoadStepIterationTest, ALoadPhaseSwingingForGoodEndsAsAtItsCap) {
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  struct End {
+    RunStatus status;
+    long long iterations;
+    std::vector<double> u, secant;
+  };
+  const auto run = [&hooks](bool endCycles) {
+    hooks = SolverIterationHooks{};
+    hooks.EndCycles = endCycles;
+    StepPile pile(20, 10.0, 1.0e5);
+    pile.SetSoil([](double) { return SpikedSet(); });
+    pile.value1 = 40.0;
+    const LoadStepOutput out = pile.Iterate();
+    return End{out.Status, hooks.LoadStepIterations, pile.u, pile.secant};
+  };
+  const End full = run(false);
+  const End ended = run(true);
+  hooks = SolverIterationHooks{};
+  ASSERT_EQ(full.status, kRunStatusToleranceNotMet);
+  ASSERT_EQ(full.iterations, kLoadStepIterationCap);
+  EXPECT_EQ(ended.status, kRunStatusToleranceNotMet);
+  EXPECT_LE(ended.iterations, 6);
+  EXPECT_EQ(ended.u, full.u);
+  EXPECT_EQ(ended.secant, full.secant);
 }
 
 }  // namespace
