@@ -16,20 +16,13 @@
 #include "model/codes.h"
 #include "model/program_start.h"
 #include "model/unit_table.h"
+#include "../offscreen_kit.h"
 
 namespace quelmar {
 namespace {
 
 void BM_RedrawFivePanels(benchmark::State& state) {
-  static bool started = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    const bool ok = StartKit(1, argv);
-    KitTest::Begin();
-    return ok;
-  }();
-  if (!started) {
+  if (!StartedOffscreenKit()) {
     state.SkipWithError("the kit did not start");
     return;
   }

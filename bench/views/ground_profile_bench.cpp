@@ -20,23 +20,12 @@
 #include "model/model_defaults.h"
 #include "views/core/area_text_scale.h"
 #include "views/ground_profile.h"
+#include "../offscreen_kit.h"
 
 namespace quelmar {
 namespace {
 
 using testing::Generated;
-
-bool StartedKit() {
-  static const bool started = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    const bool ok = StartKit(1, argv);
-    KitTest::Begin();
-    return ok;
-  }();
-  return started;
-}
 
 // The pane's size and the size it opened at (the texts keep their
 // proportion to it), as the README names them.
@@ -69,7 +58,7 @@ Generated ProfileOf(int which) {
 // A repaint (the layout kept from the draw before) or, with `anew`, a
 // draw that lays the profile out again (the texts' measures kept).
 void DrawProfile(benchmark::State& state, bool anew) {
-  if (!StartedKit()) {
+  if (!StartedOffscreenKit()) {
     state.SkipWithError("the kit did not start");
     return;
   }
