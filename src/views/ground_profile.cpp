@@ -844,8 +844,12 @@ std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
     key += texts.back();
   }
   auto& kept = KeptSectionLayouts();
+  // The kit's font is left as a fresh layout leaves it, kept layout or not.
   if (keep)
-    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (const auto found = kept.find(key); found != kept.end()) {
+      StandardFont(f);
+      return found->second;
+    }
   sectionTop = f.TopLevel;
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
