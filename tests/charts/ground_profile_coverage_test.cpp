@@ -238,6 +238,9 @@ TEST_P(GroundProfileCoverageTest, ScreenKeepsWhatThePageKeeps) {
   // way on the page too.)
   Demand pageDemand{true, false, 0.0};
   pageDemand.kinds = !project.givesWay;
+  // A long line in a tall band is broken at the box's width on the page too,
+  // the text keeping its size.
+  pageDemand.wrapped = project.wraps;
   ExpectPromisedHeld(promised, onPage, nullptr, "page", pageDemand);
   for (const ProfileTarget& target : ScreenTargets()) {
     SCOPED_TRACE(target.name);
@@ -320,6 +323,185 @@ INSTANTIATE_TEST_SUITE_P(Projects, GroundProfileCoverageTest,
                            return "Project" + std::to_string(std::get<0>(info.param) + 1) +
                                   (std::get<1>(info.param) == kUnitsSI ? "_SI" : "_English");
                          });
+
+// A pile of one section in a tall band: the section's text keeps about the
+// size of the layers' texts beside it (no smaller than kNumberLeastScale
+// of the band's layer number), its lines broken after their names where
+// the box is narrow, never a value parted from its unit.
+// Whether `text` is a section's line or a piece of one.
+bool OfSectionText(const Promised& p, const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' '), end = text.find_last_not_of(' ');
+  if (start == std::string::npos) return false;
+  const std::string piece = text.substr(start, end - start + 1);
+  return std::any_of(p.sectionLines.begin(), p.sectionLines.end(), [&](const std::string& line) {
+    return line.find(piece) != std::string::npos;
+  });
+}
+
+struct TallBandCase {
+  int kind;
+  int unitSystem;
+};
+
+class OneSectionInATallBandTest : public PlotsTest,
+                                  public ::testing::WithParamInterface<TallBandCase> {};
+
+TEST_P(OneSectionInATallBandTest, SectionTextKeepsTheLayersSize) {
+  const TallBandCase c = GetParam();
+  const Project project{"one section in a tall band", {12.0, 3.0, 9.0}, {c.kind}, {10.0}, 20.0};
+  const auto store = StoreOf(project, c.unitSystem);
+  const UnitTable units = UnitsOf(c.unitSystem);
+  const ModelViewDisplayOptions options;
+  const Promised promised = PromisedTexts(*store, units);
+  const GroundProfileFrame frame = ComputeGroundProfileFrame(*store, units, 10);
+  for (const ProfileTarget& target : ScreenTargets()) {
+    SCOPED_TRACE(target.name);
+    const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
+    double layerNumber = 0.0;
+    for (const GrPrimitive& item : picture.list.items)
+      if (item.kind == GrKind::kText && item.text.rfind("Layer No", 0) == 0 && layerNumber == 0.0)
+        layerNumber = item.font.cellHeight * picture.height;
+    ASSERT_GT(layerNumber, 0.0);
+    // The section's text: right of the pile, inside the box, below the
+    // ground (the pile-head loads stand above it).
+    int written = 0;
+    for (const GrPrimitive& item : picture.list.items) {
+      if (item.kind != GrKind::kText || item.user.empty() ||
+          item.user[0].x < 0.04 * frame.HalfWidth || item.user[0].x > 0.6 * frame.HalfWidth ||
+          item.user[0].y > frame.TopLevel || !OfSectionText(promised, item.text))
+        continue;
+      ++written;
+      EXPECT_GE(item.font.cellHeight * picture.height, kNumberLeastScale * layerNumber - 1e-6)
+          << "\"" << item.text << "\" beside layer numbers of " << layerNumber << " px";
+      const std::size_t start = item.text.find_first_not_of(' ');
+      EXPECT_FALSE(start != std::string::npos &&
+                   (item.text.substr(start) == "m" || item.text.substr(start) == "in" ||
+                    item.text.substr(start).rfind("m^4", 0) == 0 ||
+                    item.text.substr(start).rfind("in^4", 0) == 0))
+          << "a unit parted from its value: \"" << item.text << "\"";
+    }
+    EXPECT_GE(written, 2);
+    Demand demand;
+    demand.thickness = 0.0;
+    demand.wrapped = true;
+    ExpectPromisedHeld(promised, HeldTexts(picture.list), nullptr, target.name, demand);
+    ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
+    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
+    SaveProfilePicture(picture, "one_section_" + std::to_string(c.kind) + "_" + target.name +
+                                    (c.unitSystem == kUnitsSI ? "_SI" : "_English"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OneSectionInATallBandTest,
+                         ::testing::Values(TallBandCase{kSectionRectangular, kUnitsEnglish},
+                                           TallBandCase{kSectionRectangular, kUnitsSI},
+                                           TallBandCase{kSectionCircular, kUnitsSI},
+                                           TallBandCase{kSectionOctagonal, kUnitsEnglish},
+                                           TallBandCase{kSectionHStrongAxis, kUnitsSI},
+                                           TallBandCase{kSectionHWeakAxis, kUnitsEnglish},
+                                           TallBandCase{kSectionPipe, kUnitsEnglish},
+                                           TallBandCase{kSectionUserDefined, kUnitsEnglish},
+                                           TallBandCase{kSectionUserDefined, kUnitsSI}),
+                         [](const ::testing::TestParamInfo<TallBandCase>& info) {
+                           return "Kind" + std::to_string(info.param.kind) +
+                                  (info.param.unitSystem == kUnitsSI ? "_SI" : "_English");
+                         });
+
+// The window made 960 x 740 (its pane about 672 x 563), opened there or
+// larger: a band of 35 to 40 px among 26 layers beside a pile of seven
+// sections keeps its layer's name, wherever it lies down the profile.
+struct NarrowBandCase {
+  int band;       // the layer (from 1) of the narrow band
+  double pixels;  // its height wanted on the pane
+  int unitSystem;
+};
+
+class BandAt960x740Test : public PlotsTest, public ::testing::WithParamInterface<NarrowBandCase> {};
+
+TEST_P(BandAt960x740Test, KeepsItsName) {
+  const NarrowBandCase c = GetParam();
+  // Layers of 0.3 to 3.8 m, the chosen one made about `pixels` high.
+  std::vector<double> layers = {1.2, 2.5, 0.6, 3.0, 1.5, 0.8, 2.8, 0.4, 1.9, 3.8, 0.7, 1.1, 2.6,
+                                0.5, 3.6, 1.3, 0.9, 2.2, 0.6, 3.4, 1.0, 0.3, 2.7, 1.6, 2.0, 3.5};
+  layers[static_cast<std::size_t>(c.band - 1)] = 0.0;
+  double rest = 0.0;
+  for (double t : layers) rest += t;
+  // The profile's bands take about 0.8 of the pane's 563 px: t / (rest + t)
+  // of that is the band's height.
+  const double perDepth = 0.8 * 563.0;
+  const double t = c.pixels * rest / (perDepth - c.pixels);
+  layers[static_cast<std::size_t>(c.band - 1)] = std::round(t * 20.0) / 20.0;
+  const ProfileTarget opened{"960x740", 672, 563, 1078, 591},
+      there{"960x740_opened", 672, 563, 672, 563};
+  const ModelViewDisplayOptions options;
+  const UnitTable units = UnitsOf(c.unitSystem);
+  // The band's height on the pane, as drawn.
+  const auto drawnBand = [&](const ProfilePicture& picture) {
+    std::vector<double> bands;
+    for (const GrPrimitive& item : picture.list.items) {
+      if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
+          std::fabs(item.user[0].x - (-42.5)) > 1e-3)
+        continue;
+      double lo = 1.0, hi = 0.0;
+      for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
+      bands.push_back((hi - lo) * picture.height);
+    }
+    return bands.size() == layers.size() ? bands[static_cast<std::size_t>(c.band - 1)] : 0.0;
+  };
+  Project project{"a narrow band among 26 layers",
+                  layers,
+                  {kSectionCircular, kSectionRectangular, kSectionOctagonal, kSectionHStrongAxis,
+                   kSectionHWeakAxis, kSectionPipe, kSectionUserDefined},
+                  {},
+                  2.5};
+  const auto storeOf = [&] {
+    project.layers = layers;
+    double total = 0.0;
+    for (double thickness : layers) total += thickness;
+    project.lengths.clear();
+    for (int i = 0; i < 7; ++i)
+      project.lengths.push_back(std::round(total * 0.9 / 7.0 * 10.0) / 10.0);
+    return StoreOf(project, c.unitSystem);
+  };
+  // The estimate of the band's share of the pane corrected once by what is
+  // drawn.
+  {
+    const double drawn = drawnBand(DrawProfilePane(*storeOf(), units, options, opened));
+    ASSERT_GT(drawn, 0.0);
+    double& thickness = layers[static_cast<std::size_t>(c.band - 1)];
+    thickness = std::round(thickness * c.pixels / drawn * 100.0) / 100.0;
+  }
+  const auto store = storeOf();
+  for (const ProfileTarget& target : {opened, there}) {
+    SCOPED_TRACE(target.name);
+    const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
+    // The band is as high as meant (the row tests what it names).
+    const double drawn = drawnBand(picture);
+    EXPECT_GE(drawn, 35.0);
+    EXPECT_LE(drawn, c.pixels + 3.0);
+    ExpectNamesHeld(picture.list, picture.height, *store, 1.0, 5.0);
+    EXPECT_NE(HeldTexts(picture.list).flowing.find("Name: " + LayerName(c.band) + " "),
+              std::string::npos)
+        << "layer " << c.band << " lost its name in a band of " << drawn << " px";
+    ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
+    ExpectTextsApartAndInside(picture.list, picture.width, picture.height);
+    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store);
+    ExpectLoadsReadAlone(picture.list, picture.width, picture.height);
+    SaveProfilePicture(picture, "band_" + std::to_string(c.band) + "_" + target.name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, BandAt960x740Test,
+    ::testing::Values(NarrowBandCase{8, 37.0, kUnitsSI}, NarrowBandCase{8, 37.0, kUnitsEnglish},
+                      NarrowBandCase{3, 36.0, kUnitsSI}, NarrowBandCase{12, 38.0, kUnitsEnglish},
+                      NarrowBandCase{17, 37.0, kUnitsSI}, NarrowBandCase{22, 39.0, kUnitsSI},
+                      NarrowBandCase{25, 36.0, kUnitsEnglish}),
+    [](const ::testing::TestParamInfo<NarrowBandCase>& info) {
+      return "Layer" + std::to_string(info.param.band) + "_" +
+             std::to_string(static_cast<int>(info.param.pixels)) + "px" +
+             (info.param.unitSystem == kUnitsSI ? "_SI" : "_English");
+    });
 
 }  // namespace
 }  // namespace quelmar::testing

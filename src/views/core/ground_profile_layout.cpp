@@ -1,6 +1,7 @@
 #include "views/core/ground_profile_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -626,6 +627,35 @@ bool ValuesUnderTheirNames(const TextLines& runs, const std::vector<double>& lin
   return true;
 }
 
+// Each line broken after its name ("Web Thk:" over "0.020 m").
+std::vector<std::string> NamesAboveValues(const std::vector<std::string>& lines) {
+  std::vector<std::string> broken;
+  for (const std::string& line : lines) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos || colon + 2 >= line.size()) {
+      broken.push_back(line);
+      continue;
+    }
+    broken.push_back(line.substr(0, colon + 1));
+    broken.push_back(line.substr(colon + 2));
+  }
+  return broken;
+}
+
+// Whether no broken line parts a value from its unit ("0.020" over "m"):
+// the unit alone would be read with whatever stands beside it.
+bool UnitsBesideTheirValues(const TextLines& runs) {
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    const std::string before = LineText(runs[i - 1]), text = LineText(runs[i]);
+    const std::size_t end = before.find_last_not_of(' '), start = text.find_first_not_of(' ');
+    if (end != std::string::npos && start != std::string::npos &&
+        std::isdigit(static_cast<unsigned char>(before[end])) &&
+        std::isalpha(static_cast<unsigned char>(text[start])))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<GapBox> BandTextBoxes(const ProfileTextGauge& g, double left, const BandText& t) {
@@ -753,6 +783,13 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
   return versions;
 }
 
+namespace {
+// The sizes a try of a section's text may take: near the standard size (no
+// smaller than kNumberLeastScale of it, or the floor where that is below
+// it), those below, or both.
+enum class Sizes { kAll, kNear, kSmaller };
+}  // namespace
+
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileFont& font,
                                   double left, double designRight, double wideRight,
                                   double sectionTop, double sectionBottom, const std::string& text,
@@ -808,7 +845,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   };
   // The order of the tries: every complete version unbroken, then broken;
   // then each shorter version unbroken and broken in turn.
-  const std::vector<std::vector<std::string>> versions = SectionTextVersions(parts);
+  std::vector<std::vector<std::string>> versions = SectionTextVersions(parts);
   std::vector<std::pair<std::size_t, bool>> tries;
   for (const bool wrapped : {false, true})
     for (std::size_t k = 0; k < versions.size(); ++k)
@@ -816,6 +853,10 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   for (std::size_t k = 0; k < versions.size(); ++k)
     if (!complete(versions[k]))
       for (const bool wrapped : {false, true}) tries.push_back({k, wrapped});
+  // Near the standard size only: every line broken after its name, each
+  // value under it with its unit.
+  const std::size_t named = versions.size();
+  versions.push_back(NamesAboveValues(parts));
   // Lines parted down the section may also wrap short of a curve or text
   // that stands in the box: a dimension's value under its name fits the
   // room between the pile and a CPT's qc curve.
@@ -944,13 +985,18 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   // One try of a version: whole at its place, else its lines flowing down
   // the section a pixel more than the near clearance off each line across
   // it (`touching`: or just the near clearance).
-  const auto attempt = [&](std::size_t index, bool wrapped, bool touching) {
+  const auto attempt = [&](std::size_t index, bool wrapped, bool touching,
+                           Sizes sizes = Sizes::kAll) {
     const auto& version = versions[index];
     const std::string joined = JoinLines(version);
     for (const double right : rights)
       for (const bool parted : {false, true})
         for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
           if (!parted && right < designRight) continue;
+          if (sizes == Sizes::kNear && wrapped && parted) continue;
+          if ((sizes == Sizes::kNear && scale < kNumberLeastScale - 1e-9) ||
+              (sizes == Sizes::kSmaller && scale >= kNumberLeastScale - 1e-9))
+            continue;
           const ProfileFont scaled = font.Scaled(scale);
           const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
                        blank = BlankWidth(g, scaled);
@@ -972,6 +1018,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
           const TextLines& runs = fitted.runs;
           // Lines kept whole before any is broken.
           if (!wrapped && runs.size() != version.size()) continue;
+          if (sizes == Sizes::kNear && wrapped && !UnitsBesideTheirValues(runs)) continue;
           // Two dimensions to a line only where that line stays whole.
           if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
                 return l.find("   ") != std::string::npos;
@@ -1112,6 +1159,14 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   };
   // Every dimension: whole or flowing between the lines, else whole on
   // paper, else flowing closer to the lines; then the shorter versions.
+  // The block keeps near the standard size, its lines broken at the box's
+  // width as the design writes it, before it is written smaller to keep
+  // them unbroken: a section with room is not written much smaller than the
+  // layers' texts beside it.
+  for (const auto& [index, wrapped] : tries)
+    if (versions[index] == parts && attempt(index, wrapped, false, Sizes::kNear)) return place;
+  for (const bool wrapped : {false, true})
+    if (attempt(named, wrapped, false, Sizes::kNear)) return place;
   for (const auto& [index, wrapped] : tries)
     if (complete(versions[index]) && attempt(index, wrapped, false)) return place;
   if (tryBacked(true)) return place;
