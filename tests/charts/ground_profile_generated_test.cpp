@@ -4,7 +4,9 @@
 // inside a band or on a boundary, with and without a CPT sounding, in SI
 // and English units, on the main window's pane at every size the README
 // names. Each picture keeps what the profile promises there and passes the
-// chart checker; the seeds are split into shards that run side by side.
+// chart checker (and on a window made 960 x 740 every band keeps its name
+// where it has the promised height); the seeds are split into shards that
+// run side by side.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -199,6 +201,17 @@ void ExpectPromiseKept(const Generated& g, std::uint64_t seed, bool crowded = fa
       ExpectLoadsReadAlone(picture.list, picture.width, picture.height);
       if (failures() > before)
         SaveProfilePicture(picture, "seed" + std::to_string(seed) + "_" + target.name);
+    }
+    // The window made 960 x 740 after it opened at 1366 x 768: every band
+    // seen and a name kept in every band of the promised height.
+    if (failures() == before) {
+      const ProfileTarget window{"window_960x740", 672, 563, 1078, 591};
+      const ProfilePicture picture = DrawProfilePane(*store, units, options, window);
+      SCOPED_TRACE(window.name);
+      ExpectBandsVisible(picture.list, picture.height, store->Layers.Count);
+      ExpectNamesHeld(picture.list, picture.height, *store, 1.0, kNameFloorLines, crowded);
+      if (failures() > before)
+        SaveProfilePicture(picture, "seed" + std::to_string(seed) + "_" + window.name);
     }
   }
 }
