@@ -917,7 +917,11 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   const std::string number = FormatTrimmed(top - bottom, "(F6.2)"),
                     unit = KitUnitLabel(v.Units.LengthLabel), length = number + " " + unit;
   SectionLengthPlace place;
-  place.along = PlaceTurned(g, font, length, bottom, top, 0.5f * (top + bottom), lines);
+  // The ends' ticks are two pixels thick: a pixel of each reaches into the
+  // section.
+  const double tick = g.PixelHeight();
+  place.along =
+      PlaceTurned(g, font, length, bottom + tick, top - tick, 0.5f * (top + bottom), lines);
   if (place.along.shown) return place;
   std::vector<GapBox> keepClear = others;
   const double w = 0.1 * section.LineThickness;

@@ -228,6 +228,24 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GroundProfileGeneratedTest, ::testing::Range(0, 
                            return "Shard" + std::to_string(info.param + 1);
                          });
 
+// A section's length turned beside its dimension line keeps off the ticks
+// at the section's ends, which are two pixels thick: two generated piles
+// whose lengths stood against an end on a window made 960 x 740.
+class SectionLengthTest : public PlotsTest {};
+
+TEST_F(SectionLengthTest, ATurnedLengthKeepsOffItsSectionsEndTicks) {
+  const ProfileTarget window{"window_960x740", 672, 563, 1078, 591};
+  for (const std::uint64_t seed : {100u, 110u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const Generated g = Generate(seed);
+    const auto store = StoreOf(g, seed);
+    const ProfilePicture picture =
+        DrawProfilePane(*store, UnitsOf(g.unitSystem), ModelViewDisplayOptions{}, window);
+    ExpectProfileTextsOnPlainGround(picture.list, picture.width, picture.height, *store, true,
+                                    g.cpt);
+  }
+}
+
 // A site logged by a CPT of 300 to 1000 readings beside a pile of five to
 // seven sections among 18 to 30 layers, the water inside a band: the
 // profile whose sections' texts have the most places to try.
