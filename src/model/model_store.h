@@ -325,7 +325,8 @@ struct PileHeadStiffnessResults {
   StepTable<double> HeadShear, HeadMoment, HeadRotation, HeadDeflection;
   // The pile-head condition of the load case the run analysed, which says
   // what the head values are; 0 while it is not known. The project file
-  // does not hold it, so a table read from a file has 0.
+  // does not hold it: a table read from a file takes a specified deflection
+  // (and rotation) from its values, else 0 (forces and moments).
   int Condition = 0;
 };
 

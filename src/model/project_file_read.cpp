@@ -20,6 +20,29 @@ using V = ProjectFileVersion;
 namespace tags = project_tags;
 namespace codes = code_tables;
 
+// What the head values of a pile-head stiffness table are, which the file
+// does not hold but its values tell: under a specified deflection each
+// converged increment's head value is the head's deflection, under a
+// specified rotation as well its second value is the head's rotation, each
+// to the bit (a failed increment keeps no deflection or rotation). 0 where
+// they are forces and moments.
+int StiffnessTableCondition(const PileHeadStiffnessResults& t, int steps) {
+  const auto given = [&](auto value, auto response) {
+    bool seen = false;
+    for (int k = 1; k <= steps; ++k) {
+      if (response(k) == 0.0) continue;
+      if (value(k) != response(k)) return false;
+      seen = true;
+    }
+    return seen;
+  };
+  if (!given([&](int k) { return t.HeadShear(k); }, [&](int k) { return t.HeadDeflection(k); }))
+    return 0;
+  return given([&](int k) { return t.HeadMoment(k); }, [&](int k) { return t.HeadRotation(k); })
+             ? kHeadDeflectionAndRotation
+             : kHeadDeflectionAndMoment;
+}
+
 void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
   r.SeekTo(tags::kFirstTitleItem - tags::kTitle.size());
   r.Tag(tags::kTitle);
@@ -404,8 +427,7 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     PileHeadStiffnessResults& t = sr.PileHeadStiffness;
     // The file holds this table in the display units of its unit system,
     // with the same factors whatever the condition it was made under, which
-    // it does not hold.
-    t.Condition = 0;
+    // it does not hold: the values tell it (below).
     for (int k = 1; k <= steps; ++k) {
       t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
       PileHeadStepValues held;
@@ -419,6 +441,7 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
       t.HeadRotation(k) = si.HeadRotation;
       t.HeadDeflection(k) = si.HeadDeflection;
     }
+    t.Condition = StiffnessTableCondition(t, steps);
   }
   // The results read are those of the saved options' runs.
   sr.StrengthReduction.Range = {sp.StrengthReductionSteps, sp.StrengthReductionMinimum,

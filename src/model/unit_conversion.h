@@ -67,8 +67,9 @@ PileHeadStepValues PileHeadStepFromFile(const PileHeadStepValues& held, int unit
 // for bit.
 PileHeadStepValues PileHeadStepAsFileKeepsIt(const PileHeadStepValues& si);
 
-// The pile-head condition the table was made under, which the run records;
-// 0 when it is not known (a table read from a project file).
+// The pile-head condition the table was made under, which the run records
+// (a table read from a project file: as its values tell); 0 when it is not
+// known.
 int PileHeadStiffnessCondition(const ModelStore& store);
 // Whether the table's second head value is a specified deflection, and its
 // third a specified rotation, under a condition (neither when it is 0).

@@ -293,8 +293,9 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsHeldInDisplayUnits) {
 
 // A table of a specified head deflection (condition 4, load case 2) means
 // the same to every reader: read while the analysis is set to a free-head
-// case or to its own, it gives the SI values it was saved with, shows them
-// as the file holds them (the condition is not in the file), and a save
+// case or to its own, it gives the SI values it was saved with, shows its
+// head value as the deflection it is (the condition is not in the file, but
+// the head value equal to the head's deflection tells it), and a save
 // writes the same bytes.
 TEST(ProjectFileWrite, PileHeadStiffnessTableMeansTheSameWhicheverLoadCaseIsChosen) {
   constexpr double kKip = 4.4482216152605, kFoot = 0.3048;
@@ -335,11 +336,12 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableMeansTheSameWhicheverLoadCaseIsChos
     const PileHeadStiffnessResults& r = back->SpecialResults.PileHeadStiffness;
     EXPECT_EQ(r.HeadShear(1), 0.25 * kFoot) << "load case " << loadCase;
     EXPECT_EQ(r.HeadDeflection(1), 0.25 * kFoot) << "load case " << loadCase;
-    EXPECT_EQ(PileHeadStiffnessCondition(*back), 0) << "load case " << loadCase;
+    EXPECT_EQ(PileHeadStiffnessCondition(*back), kHeadDeflectionAndMoment)
+        << "load case " << loadCase;
     const PileHeadStepValues shown = PileHeadStepToDisplay(
         {r.HeadShear(1), r.HeadMoment(1), r.HeadRotation(1), r.HeadDeflection(1)},
         PileHeadStiffnessCondition(*back), kUnitsEnglish);
-    EXPECT_EQ(shown.HeadShear, held) << "load case " << loadCase;
+    EXPECT_DOUBLE_EQ(shown.HeadShear, 0.25) << "load case " << loadCase;
     EXPECT_EQ(shown.HeadDeflection, 0.25) << "load case " << loadCase;
     EXPECT_EQ(EncodeProjectFile(*back), first) << "load case " << loadCase;
     // Switched to SI and saved, the file holds the same SI values.

@@ -1,7 +1,7 @@
 // The pile-head stiffness table as its run made it, after the project is
 // saved and opened again in a new session and after the unit system is
 // switched: whatever load case the new session has chosen for the analysis,
-// every value reads back bit for bit.
+// every value reads back bit for bit, and is named as the run named it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "model/codes.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "model/unit_conversion.h"
 #include "runs/pile_head_stiffness.h"
 
 namespace quelmar {
@@ -119,8 +120,11 @@ TEST(PileHeadStiffnessTable, ReadsBackAsTheRunMadeItWhateverTheSessionHasChosen)
                      " chosen at opening");
         auto opened = Reopened(*store, chosen);
         ExpectSameTable(run, *opened);
-        // The file does not say what the head values were.
-        EXPECT_EQ(opened->SpecialResults.PileHeadStiffness.Condition, 0);
+        // The file does not say what the head values were; the values do:
+        // a deflection, and a rotation, where the run specified them.
+        const int read = opened->SpecialResults.PileHeadStiffness.Condition;
+        EXPECT_EQ(PileHeadDeflectionGiven(read), PileHeadDeflectionGiven(c.condition));
+        EXPECT_EQ(PileHeadRotationGiven(read), PileHeadRotationGiven(c.condition));
 
         // Switched to the other unit system, saved and opened again.
         opened->Options.UnitSystem = units == kUnitsSI ? kUnitsEnglish : kUnitsSI;

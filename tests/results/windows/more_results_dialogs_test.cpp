@@ -402,8 +402,8 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
 // both pile-head windows show it as 0.03281 ft and head its column as the
 // deflection it is, in the grid and on the chart's axis, and a specified
 // rotation (condition 5) as a rotation; once the table's condition is not
-// known (a table read from a file), the same value is shown as the file
-// holds it, as a shear force in kip.
+// known (0), the same value is shown as the file would hold it, as a shear
+// force in kip.
 TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   store->Options.UnitSystem = kUnitsEnglish;
   units = UnitsOf(kUnitsEnglish);

@@ -78,8 +78,8 @@ TEST(PileHeadResults, HeadingsFollowTheChoiceAndUnits) {
 // Each increment's head value and moment are shown, and their columns
 // headed, as what they are under the condition the table was made under: a
 // shear force or a specified deflection, a moment or a specified rotation.
-// A table read from a project file (condition 0, not known) is shown as the
-// file holds it, a shear force and a moment. Held in SI: head value 0.01
+// A table whose condition is not known (0) is shown as the file would hold
+// it, a shear force and a moment. Held in SI: head value 0.01
 // (kN, or m), moment -0.002 (kN.m, or rad, sign-reversed), deflection
 // 0.01 m.
 TEST(PileHeadResults, HeadValuesShownAndHeadedAsTheTablesCondition) {
