@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/base/table.h"
+#include "solver/vector_utils.h"
 
 namespace quelmar {
 
@@ -76,14 +77,7 @@ std::span<const double> IterateRing::Back(int age) const {
 double IterateRing::Drift(int period, int age) const {
   double largest = 0.0;
   for (int a = age; a < age + period; ++a) {
-    const std::span<const double> now = Back(a);
-    const std::span<const double> then = Back(a + period);
-    double sum = 0.0;
-    for (int r = 0; r < size_; ++r) {
-      const double d = now[At(r)] - then[At(r)];
-      sum = sum + d * d;
-    }
-    largest = std::max(largest, std::sqrt(sum));
+    largest = std::max(largest, NormOfDifference(Back(a), Back(a + period), size_));
   }
   return largest;
 }
@@ -178,9 +172,7 @@ void BendingCycleWatch::Record(std::span<const double> newStiffness, double stif
   stiffnessSize_.Add(stiffnessSize);
   displacementChange_.Add(displacementChange);
   displacementReference_.Add(displacementReference);
-  double size = 0.0;
-  for (const double v : u) size = size + v * v;
-  displacementSize_.Add(std::sqrt(size));
+  displacementSize_.Add(VectorNorm(u, static_cast<int>(u.size())));
   largest_.Add(largest);
   loadSteps_.Add(static_cast<double>(loadSteps));
 }
