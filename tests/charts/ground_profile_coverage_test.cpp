@@ -437,16 +437,8 @@ TEST_P(BandAt960x740Test, KeepsItsName) {
   const UnitTable units = UnitsOf(c.unitSystem);
   // The band's height on the pane, as drawn.
   const auto drawnBand = [&](const ProfilePicture& picture) {
-    std::vector<double> bands;
-    for (const GrPrimitive& item : picture.list.items) {
-      if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
-          std::fabs(item.user[0].x - (-42.5)) > 1e-3)
-        continue;
-      double lo = 1.0, hi = 0.0;
-      for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
-      bands.push_back((hi - lo) * picture.height);
-    }
-    return bands.size() == layers.size() ? bands[static_cast<std::size_t>(c.band - 1)] : 0.0;
+    const std::vector<BandFill> bands = BandFills(picture.list, picture.height);
+    return bands.size() == layers.size() ? bands[static_cast<std::size_t>(c.band - 1)].pixels : 0.0;
   };
   Project project{"a narrow band among 26 layers",
                   layers,

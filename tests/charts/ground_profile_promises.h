@@ -171,21 +171,31 @@ inline void ExpectPromisedHeld(const Promised& p, const Held& held, const Held* 
   EXPECT_TRUE(missing.empty()) << "missing:" << missing;
 }
 
-// No layer's band drawn lower than a few pixels: the fills of the bands
-// (solid rectangles from the column's left edge) in pixels.
-inline void ExpectBandsVisible(const DisplayList& list, int height, int layers) {
-  int bands = 0;
+// The layers' bands as drawn, from the top: the fills (solid rectangles
+// from the column's left edge), their height in pixels and their top and
+// bottom in the picture's fractions (up from its foot).
+struct BandFill {
+  double pixels = 0.0, top = 0.0, bottom = 0.0;
+};
+inline std::vector<BandFill> BandFills(const DisplayList& list, int height) {
+  std::vector<BandFill> bands;
   for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2)
+    if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
+        std::fabs(item.user[0].x - (-42.5)) > 1e-3)
       continue;
-    if (std::fabs(item.user[0].x - (-42.5)) > 1e-3) continue;
-    ++bands;
     double lo = 1.0, hi = 0.0;
     for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
-    EXPECT_GE((hi - lo) * height, kProfileBandFloorPixels - 1e-6)
-        << "band " << bands << " too thin";
+    bands.push_back({(hi - lo) * height, hi, lo});
   }
-  EXPECT_EQ(bands, layers);
+  return bands;
+}
+
+// No layer's band drawn lower than a few pixels.
+inline void ExpectBandsVisible(const DisplayList& list, int height, int layers) {
+  const std::vector<BandFill> bands = BandFills(list, height);
+  for (std::size_t k = 0; k < bands.size(); ++k)
+    EXPECT_GE(bands[k].pixels, kProfileBandFloorPixels - 1e-6) << "band " << k + 1 << " too thin";
+  EXPECT_EQ(bands.size(), static_cast<std::size_t>(layers));
 }
 
 // The overlay's curve drawn whole but where the toe's level stands on it:
@@ -351,15 +361,10 @@ inline void ExpectTextsOffLines(const DisplayList& list, int width, int height,
 inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStore& s,
                             double device = 1.0, double lines = 4.0, bool besideToe = false) {
   std::vector<double> pixels, tops, bottoms;
-  for (const GrPrimitive& item : list.items) {
-    if (item.kind != GrKind::kRectangle || item.style.fillStyle != 4 || item.user.size() < 2 ||
-        std::fabs(item.user[0].x - (-42.5)) > 1e-3)
-      continue;
-    double lo = 1.0, hi = 0.0;
-    for (const GrPoint& d : item.device) lo = std::min(lo, d.y), hi = std::max(hi, d.y);
-    pixels.push_back((hi - lo) * height);
-    tops.push_back(hi);
-    bottoms.push_back(lo);
+  for (const BandFill& band : BandFills(list, height)) {
+    pixels.push_back(band.pixels);
+    tops.push_back(band.top);
+    bottoms.push_back(band.bottom);
   }
   // The toe's level: a number in blue.
   std::vector<double> toeLevels;
