@@ -1,6 +1,7 @@
 #include "model/model_value_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -323,6 +324,12 @@ std::string ModelValueText(double value) {
 
 std::string ModelValueProblem::Sentence() const {
   return What + " is " + Value + "; it must " + Requirement;
+}
+
+std::string ModelValueProblem::OpeningSentence() const {
+  std::string text = Sentence();
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
 }
 
 ModelValueProblem RuleProblem(double value, const InputValueRule& rule, const std::string& what,

@@ -24,6 +24,8 @@ struct ModelValueProblem {
   bool Found() const { return !What.empty(); }
   // "the length of pile section 2 is nan; it must be a finite number"
   std::string Sentence() const;
+  // The same opening a message: "The length of pile section 2 is nan; ..."
+  std::string OpeningSentence() const;
 };
 
 // The first value of the store that no model can hold, in the order of the

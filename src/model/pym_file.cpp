@@ -1,7 +1,6 @@
 #include "model/pym_file.h"
 
 #include <bit>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -288,11 +287,9 @@ MaterialImportResult ImportMaterialDatabaseBytes(std::span<const unsigned char> 
   const int used =
       sets.Count < 0 ? 0 : (sets.Count > kMaxMaterialSets ? kMaxMaterialSets : sets.Count);
   if (const ModelValueProblem problem = FindRefusedRecord(records, sets, used); problem.Found()) {
-    std::string sentence = problem.Sentence();
-    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
     MaterialImportResult result =
         Outcome(MaterialImportStatus::kValueRefused, kIconStop,
-                sentence +
+                problem.OpeningSentence() +
                     ". A project cannot hold this value, so no material set has been "
                     "imported.");
     result.SetsInFile = count;

@@ -1,7 +1,6 @@
 #include "runs/run_checks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -96,9 +95,7 @@ RunInputCheck CheckPileMesh(const ModelStore& store) {
 
 RunInputCheck RefuseProblem(const ModelValueProblem& problem) {
   if (!problem.Found()) return {};
-  std::string text = problem.Sentence();
-  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return Refuse(text + "." + std::string(kNotCarriedOut));
+  return Refuse(problem.OpeningSentence() + "." + std::string(kNotCarriedOut));
 }
 
 // What the project reader refuses in a file, and every value a dialog
