@@ -95,15 +95,16 @@ BENCHMARK(BM_PipeOrdinaryRuns)
     ->UseRealTime()
     ->Iterations(1);
 
+// The runs of the pipe pile: with the cycle watch off (0) and on (1), each
+// one run timed by the clock.
+void WatchOffAndOn(benchmark::internal::Benchmark* b) {
+  b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
+
 void BM_PipeMomentFallingAfterPeak(benchmark::State& state) {
   TimePipeRun(state, runs_test::kPipeHeldHead, runs_test::SetPipeMomentFallingAfterPeak);
 }
-BENCHMARK(BM_PipeMomentFallingAfterPeak)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_PipeMomentFallingAfterPeak)->Apply(WatchOffAndOn);
 
 void BM_PipeOrdinarySoilMoving(benchmark::State& state) {
   TimePipeRun(state, runs_test::kPipeHeldHead, runs_test::SetPipeSoilMoving);
@@ -122,42 +123,22 @@ void SetPipeSoilMovingAndMomentFalling(ModelStore& m) {
 void BM_PipeMomentFallingAfterPeakSoilMoving(benchmark::State& state) {
   TimePipeRun(state, runs_test::kPipeHeldHead, SetPipeSoilMovingAndMomentFalling);
 }
-BENCHMARK(BM_PipeMomentFallingAfterPeakSoilMoving)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_PipeMomentFallingAfterPeakSoilMoving)->Apply(WatchOffAndOn);
 
 void BM_PipePointMoment1e5InRock(benchmark::State& state) {
   TimePipeRun(state, runs_test::kPipeFixedHead, runs_test::SetPipePointMomentInRock);
 }
-BENCHMARK(BM_PipePointMoment1e5InRock)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_PipePointMoment1e5InRock)->Apply(WatchOffAndOn);
 
 void BM_PipeUserPyPoint1e5(benchmark::State& state) {
   TimePipeRun(state, runs_test::kPipePushedHead, runs_test::SetPipeUserPyPointSpike);
 }
-BENCHMARK(BM_PipeUserPyPoint1e5)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_PipeUserPyPoint1e5)->Apply(WatchOffAndOn);
 
 void BM_PipeSandPMultiplier1e29(benchmark::State& state) {
   TimePipeRun(state, runs_test::kPipeFreeHead, runs_test::SetPipeSandPMultiplier);
 }
-BENCHMARK(BM_PipeSandPMultiplier1e29)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_PipeSandPMultiplier1e29)->Apply(WatchOffAndOn);
 
 }  // namespace
 }  // namespace quelmar
