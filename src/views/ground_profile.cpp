@@ -805,9 +805,16 @@ std::unordered_map<std::string, std::vector<SectionTextPlace>>& KeptSectionLayou
   return kept;
 }
 
+// The places one draw has found, by what each followed from: the draw lays
+// the texts out twice when it shows the toe's level (a pixel or two more
+// off it, then not), and only a section that the level reaches into can
+// fare otherwise the second time.
+using SectionPlacesFound = std::unordered_map<std::string, SectionTextPlace>;
+
 std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
                                                  const GroundProfileFrame& f, float lengthFactor,
-                                                 std::vector<GapBox> others) {
+                                                 std::vector<GapBox> others,
+                                                 SectionPlacesFound& placesFound) {
   std::vector<SectionTextPlace> places;
   if (!FlagOn(v.Options.ShowPileLength)) return places;
   const ModelStore& s = v.Store;
@@ -854,9 +861,14 @@ std::vector<SectionTextPlace> LayOutSectionTexts(const ModelViewContext& v,
   for (int i = 1; i <= SectionCount(s); ++i) {
     const PileSection& section = s.Sections(i);
     const float sectionBottom = sectionTop - static_cast<float>(section.Length) * lengthFactor;
-    places.push_back(PlaceSectionText(g, font, left, 0.55f * f.HalfWidth, right, sectionTop,
-                                      sectionBottom, texts[static_cast<std::size_t>(i - 1)], lines,
-                                      others));
+    const std::string& text = texts[static_cast<std::size_t>(i - 1)];
+    const std::string sectionKey = SectionTextKey(font, left, 0.55f * f.HalfWidth, right,
+                                                  sectionTop, sectionBottom, text, lines, others);
+    auto [at, made] = placesFound.try_emplace(sectionKey);
+    if (made)
+      at->second = PlaceSectionText(g, font, left, 0.55f * f.HalfWidth, right, sectionTop,
+                                    sectionBottom, text, lines, others);
+    places.push_back(at->second);
     sectionTop = sectionBottom;
   }
   StandardFont(f);
@@ -1480,8 +1492,9 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     toeBox.push_back(grown(0.5 * ClearanceY(g, standard) + g.PixelHeight()));
     toeBoxForSections.push_back(grown(2.0 * g.PixelHeight()));
   }
+  SectionPlacesFound placesFound;
   std::vector<SectionTextPlace> sectionTexts =
-      LayOutSectionTexts(v, f, lengthFactor, toeBoxForSections);
+      LayOutSectionTexts(v, f, lengthFactor, toeBoxForSections, placesFound);
   {
     // Those two pixels only where they cost no section a line of its text.
     const auto written = [](const std::vector<SectionTextPlace>& texts) {
@@ -1492,7 +1505,8 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
       return characters;
     };
     if (FlagOn(o.ShowToeLevel)) {
-      std::vector<SectionTextPlace> plain = LayOutSectionTexts(v, f, lengthFactor, {toeText.box});
+      std::vector<SectionTextPlace> plain =
+          LayOutSectionTexts(v, f, lengthFactor, {toeText.box}, placesFound);
       if (written(plain) > written(sectionTexts)) sectionTexts = std::move(plain);
     }
   }

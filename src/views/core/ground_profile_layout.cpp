@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -830,6 +831,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   };
   BoxesAcross across;
   std::vector<std::size_t> aside;
+  std::vector<double> tops;
   const double middle = 0.5 * (sectionTop + sectionBottom);
   const std::vector<std::string> parts = SplitLines(text);
   const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
@@ -910,6 +912,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
           lefts.push_back(x);
       }
       std::sort(lefts.begin(), lefts.end());
+      MeasuredTexts::BlockFits& fits = g.Fits(scaled, joined);
       for (const double x : lefts)
         for (const double right : rights) {
           if (right <= x + 4.0 * digit) continue;
@@ -917,7 +920,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
           // down the section do; the ground's pad stands past it, still
           // short of the thickness numbers.
           const double reach = right < wideRight ? right : right + blank + 3.0 * g.PixelWidth();
-          const MeasuredTexts::Fitted& fitted = g.FittedBlock(scaled, x, reach, joined);
+          const MeasuredTexts::Fitted& fitted = fits.At(x, reach);
           const TextLines& runs = fitted.runs;
           if (!wrapped && runs.size() != version.size()) continue;
           if (wrapped && std::any_of(version.begin(), version.end(), [](const std::string& l) {
@@ -941,19 +944,24 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
             continue;
           // The middle, or just clear of what is in the way across the
           // block's width.
-          std::vector<double> tops = {middle, sectionTop - inside, sectionBottom + height + inside};
-          for (const GapBox& other : near)
-            if (std::max(other.x1, other.x2) > x1 - blank &&
-                std::min(other.x1, other.x2) < x2 + blank) {
-              tops.push_back(std::min(other.y1, other.y2) - 2.0 * margin - nudge);
-              tops.push_back(std::max(other.y1, other.y2) + height + 2.0 * margin + nudge);
-            }
+          // Of those inside the section (the ground a pixel inside it),
+          // the nearest to the middle first, the higher of two as near.
+          tops.clear();
+          const auto addTop = [&](double top) {
+            if (!(top > sectionTop - inside + 1e-9 || top - height < sectionBottom + inside - 1e-9))
+              tops.push_back(top);
+          };
+          for (const double top : {middle, sectionTop - inside, sectionBottom + height + inside})
+            addTop(top);
+          for (std::size_t i : aside) {
+            addTop(std::min(near[i].y1, near[i].y2) - 2.0 * margin - nudge);
+            addTop(std::max(near[i].y1, near[i].y2) + height + 2.0 * margin + nudge);
+          }
           std::sort(tops.begin(), tops.end(), [&](double a, double b) {
-            return std::fabs(a - middle) < std::fabs(b - middle);
+            const double da = std::fabs(a - middle), db = std::fabs(b - middle);
+            return da < db || (da == db && a > b);
           });
           for (double top : tops) {
-            if (top > sectionTop - inside + 1e-9 || top - height < sectionBottom + inside - 1e-9)
-              continue;
             const GapBox ground{x1, top + margin, x2, top - height - margin};
             // Every box across meets the ground along x.
             if (room.Meets(ground.y1, ground.y2, margin, across)) continue;
@@ -1014,7 +1022,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
                               sectionBottom + closest - slack)
               continue;
           }
-          const MeasuredTexts::Fitted& fitted = g.FittedBlock(scaled, left, right, joined);
+          const MeasuredTexts::Fitted& fitted = g.Fits(scaled, joined).At(left, right);
           const TextLines& runs = fitted.runs;
           // Lines kept whole before any is broken.
           if (!wrapped && runs.size() != version.size()) continue;
@@ -1049,9 +1057,14 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
           // The boxes across the block change only where a box's edge is
           // passed; a place between two such changes fares as the one
           // before it.
-          AcrossSweep sweep(room, lefts, 0.5 * digit, widest, blank);
+          // (Made when a place is tried: most blocks are ruled out before.)
+          std::optional<AcrossSweep> swept;
+          const auto sweep = [&]() -> AcrossSweep& {
+            if (!swept) swept.emplace(room, lefts, 0.5 * digit, widest, blank);
+            return *swept;
+          };
           const auto tried = [&] {
-            return !sweptFailed.insert({blockId, sweep.Key().first, sweep.Key().second}).second;
+            return !sweptFailed.insert({blockId, sweep().Key().first, sweep().Key().second}).second;
           };
           // The places inside the section clear of every line across the
           // column, whatever the block's place along x: the middle, or just
@@ -1102,12 +1115,11 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
             }
           };
           // Whole, clear of every line across the column and every other text.
-          if (!parted)
+          if (!parted && !clearTops.empty())
             for (std::size_t k = 0; k < lefts.size(); ++k) {
-              if (clearTops.empty()) break;
-              if (!sweep.MoveTo(k) || tried()) continue;
+              if (!sweep().MoveTo(k) || tried()) continue;
               const double x = lefts[k];
-              const BoxesAcross& across = sweep.Across();
+              const BoxesAcross& across = sweep().Across();
               for (double top : clearTops) {
                 // Every box across meets the block along x.
                 if (room.Meets(top, top - height, margin, across)) continue;
@@ -1139,9 +1151,9 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
                 sectionBottom + closest - slack)
               continue;
             for (std::size_t k = 0; k < lefts.size(); ++k) {
-              if (!sweep.MoveTo(k) || tried()) continue;
+              if (!sweep().MoveTo(k) || tried()) continue;
               const double x = lefts[k];
-              const BoxesAcross& across = sweep.Across();
+              const BoxesAcross& across = sweep().Across();
               firstTops.clear();
               for (double start : starts) {
                 if (start > sectionTop - closest + 1e-9) continue;
@@ -1178,6 +1190,34 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
       return place;
   tryBacked(false);
   return place;
+}
+
+std::string SectionTextKey(const ProfileFont& font, double left, double designRight,
+                           double wideRight, double sectionTop, double sectionBottom,
+                           const std::string& text, const std::vector<double>& lines,
+                           const std::vector<GapBox>& others) {
+  std::string key;
+  for (double value :
+       {font.width, font.height, left, designRight, wideRight, sectionTop, sectionBottom})
+    Append(key, value);
+  Append(key, text.size());
+  key += text;
+  const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
+  Append(key, crossings.size());
+  for (double y : crossings) Append(key, y);
+  // As RoomBeside and the places beside the others take them.
+  std::vector<double> near, rights;
+  for (const GapBox& other : others) {
+    rights.push_back(std::max(other.x1, other.x2));
+    if (std::max(other.y1, other.y2) > sectionBottom && std::min(other.y1, other.y2) < sectionTop)
+      near.insert(near.end(), {other.x1, other.y1, other.x2, other.y2});
+  }
+  Append(key, near.size());
+  for (double value : near) Append(key, value);
+  std::sort(rights.begin(), rights.end());
+  Append(key, rights.size());
+  for (double x : rights) Append(key, x);
+  return key;
 }
 
 // --- Numbers along a dimension line -----------------------------------------------------------

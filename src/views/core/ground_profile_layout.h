@@ -285,6 +285,15 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& 
                                   const std::vector<double>& lines,
                                   const std::vector<GapBox>& others);
 
+// What PlaceSectionText's place follows from, the gauge aside, as a key:
+// two calls of equal keys on one gauge find the same place. Of `others` it
+// holds the boxes that reach into the section and only the right edges of
+// the rest (a place may start right of any of them).
+std::string SectionTextKey(const ProfileFont& font, double left, double designRight,
+                           double wideRight, double sectionTop, double sectionBottom,
+                           const std::string& text, const std::vector<double>& lines,
+                           const std::vector<GapBox>& others);
+
 // --- Numbers along a dimension line -----------------------------------------------------------
 
 // A text turned by 90 degrees along a stretch from lo up to hi, clear of

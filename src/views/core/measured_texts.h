@@ -3,6 +3,7 @@
 // measures the same lines and wraps the same blocks at the same widths
 // over and over, and a measurement of the target (its font metrics) costs
 // far more than a look-up.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -33,21 +34,41 @@ class MeasuredTexts : public ProfileTextGauge {
   double UnitsAcross() const override { return across_; }
   double UnitsUp() const override { return up_; }
 
-  // FittedBlockRuns and the width of its widest line, remembered: they
-  // depend on the box only through its width.
+  // FittedBlockRuns and the width of its widest line.
   struct Fitted {
     TextLines runs;
     double widest = 0.0;
   };
-  const Fitted& FittedBlock(const ProfileFont& font, double left, double right,
-                            const std::string& text) const;
+  class BlockFits;
+  // One text's blocks in one font, fitted to boxes of any width.
+  BlockFits& Fits(const ProfileFont& font, const std::string& text) const;
 
  private:
   const ProfileTextGauge& target_;
   double pixelWidth_, pixelHeight_, pixelsHigh_, across_, up_;
   mutable std::unordered_map<std::string, std::pair<double, double>> extents_;
   mutable std::unordered_map<std::string, std::vector<std::vector<TextRun>>> wraps_;
-  mutable std::unordered_map<std::string, Fitted> fitted_;
+  mutable std::unordered_map<std::string, std::unique_ptr<BlockFits>> fits_;
+};
+
+// A block fitted to a box as FittedBlockRuns fits it, for a search that
+// tries the block at many widths: the fit depends on the width only
+// through the columns the box holds and the room its lines may take, so
+// each wrap is made and measured once, whatever the number of widths.
+class MeasuredTexts::BlockFits {
+ public:
+  BlockFits(const MeasuredTexts& g, const ProfileFont& font, const std::string& text);
+  const Fitted& At(double left, double right);
+
+ private:
+  const Fitted& Wrapped(int columns);
+  const MeasuredTexts& g_;
+  ProfileFont font_;
+  std::string text_;
+  double blank_, cell_, pixel_;
+  std::vector<double> lineWidths_;
+  std::vector<int> lineLengths_;
+  std::unordered_map<int, Fitted> wrapped_;  // by columns
 };
 
 }  // namespace quelmar

@@ -201,11 +201,67 @@ TEST(MeasuredTexts, EachTextIsMeasuredOnceInEachFont) {
   EXPECT_DOUBLE_EQ(g.PixelHeight(), 0.2);
   EXPECT_DOUBLE_EQ(g.AreaPixelsHigh(), 500.0);
   // A block fitted to a box depends on the box's width only.
-  const auto& first = g.FittedBlock(a, 0.0, 30.0, "Pile Width: 1.2 m");
-  const auto& moved = g.FittedBlock(a, 10.0, 40.0, "Pile Width: 1.2 m");
+  auto& fits = g.Fits(a, "Pile Width: 1.2 m");
+  EXPECT_EQ(&fits, &g.Fits(a, "Pile Width: 1.2 m"));
+  const auto& first = fits.At(0.0, 30.0);
+  const auto& moved = fits.At(10.0, 40.0);
   EXPECT_EQ(&first, &moved);
   EXPECT_EQ(Joined(first.runs), Joined(FittedBlockRuns(target, a, 0.0, 30.0, "Pile Width: 1.2 m")));
   EXPECT_DOUBLE_EQ(first.widest, WidestLine(target, a, first.runs));
+}
+
+// Glyphs of several widths, lines broken at blanks.
+class ProportionalGauge final : public ProfileTextGauge {
+ public:
+  void Extent(const ProfileFont& font, const std::string& text, double& width,
+              double& height) const override {
+    width = 0.0;
+    for (char c : text) width += font.width * (40.0 + 7.0 * static_cast<double>(c % 9));
+    height = font.height * 100.0;
+  }
+  // Each line broken at its last blank within the columns, a word longer
+  // than them cut.
+  std::vector<std::vector<TextRun>> Wrap(const std::string& text, int columns) const override {
+    std::vector<std::vector<TextRun>> lines;
+    const std::size_t most = static_cast<std::size_t>(std::max(columns, 1));
+    for (std::string line : SplitLines(text)) {
+      while (line.size() > most) {
+        const std::size_t blank = line.rfind(' ', most);
+        const std::size_t cut = blank == std::string::npos || blank == 0 ? most : blank;
+        lines.push_back({{0, line.substr(0, cut)}});
+        line.erase(0, blank == cut ? cut + 1 : cut);
+      }
+      lines.push_back({{0, line}});
+    }
+    return lines;
+  }
+  double PixelWidth() const override { return 0.1; }
+  double PixelHeight() const override { return 0.2; }
+  double AreaPixelsHigh() const override { return 500.0; }
+  double UnitsAcross() const override { return 100.0; }
+  double UnitsUp() const override { return 100.0; }
+};
+
+// The fits remembered by the box's columns are the fits made anew, at
+// every width from too narrow for a word to wider than the whole text,
+// for texts of one line and of several, words long and short.
+TEST(MeasuredTexts, BlockFitsAreFittedBlockRunsAtEveryWidth) {
+  const ProportionalGauge target;
+  const MeasuredTexts g(target);
+  const ProfileFont font{0.02, 0.02};
+  for (const std::string text :
+       {"Pile Width: 1.2 m", "Rectangular\nWidth: 1.200 m   Depth: 0.800 m\nArea: 0.960 m^2",
+        "Octagonal\nWidth: 0.600 m\nI: 0.00637 m^4", "Ab\nCdefghijklmnopqrstuvwxyz 1 2 3"}) {
+    auto& fits = g.Fits(font, text);
+    for (double width = 0.5; width < 40.0; width += 0.137) {
+      SCOPED_TRACE(text + " at " + std::to_string(width));
+      const auto& fitted = fits.At(3.0, 3.0 + width);
+      const TextLines made = FittedBlockRuns(target, font, 3.0, 3.0 + width, text);
+      EXPECT_EQ(Joined(fitted.runs), Joined(made));
+      EXPECT_EQ(fitted.runs.size(), made.size());
+      EXPECT_DOUBLE_EQ(fitted.widest, WidestLine(target, font, made));
+    }
+  }
 }
 
 }  // namespace
