@@ -19,6 +19,7 @@
 #include "views/core/dimension_text_stack.h"
 #include "views/core/ground_profile_layout.h"
 #include "views/core/ground_profile_texts.h"
+#include "views/core/measured_texts.h"
 #include "views/core/line_gaps.h"
 
 namespace quelmar {
@@ -547,7 +548,10 @@ void DrawSoilLayers(const ModelViewContext& v, const GroundProfileFrame& f, floa
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const float H = f.HalfWidth, W = f.BandUnit;
-  const KitGauge g(f);
+  // The bands' texts are fitted try after try to the same boxes: each text
+  // measured once (every text is written in a font set just before).
+  const KitGauge kit(f);
+  const MeasuredTexts g(kit);
   const ProfileFont standard = StandardProfileFont(f);
   const std::vector<BandSpan> bands = DrawnBands(s, f, lengthFactor);
   // Every band is filled before any text is written, so that no fill

@@ -584,8 +584,13 @@ BandText FitBandText(const ProfileTextGauge& g, const ProfileFont& font, double 
     const std::string text = JoinLines(versions[v]);
     const bool last = v + 1 == versions.size();
     const std::vector<double> scales = last ? NameScales(g, font) : LegibleScales(g, font);
+    // Each line of the version is a line of the block at the least: a band
+    // too short for them at a size holds no block of that size.
+    const double least = static_cast<double>(std::count_if(
+        versions[v].begin(), versions[v].end(), [](const std::string& l) { return !l.empty(); }));
     for (double scale : scales) {
       const ProfileFont scaled = font.Scaled(scale);
+      if (top - least * LinePitch(g, scaled) < bottom + ClearanceY(g, scaled)) continue;
       std::vector<double> rights = {right};
       if (water != nullptr) {
         const double shortOfSymbol = water->symbolLeft - BlankWidth(g, scaled);
@@ -832,6 +837,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
   BoxesAcross across;
   std::vector<std::size_t> aside;
   std::vector<double> tops;
+  std::vector<std::pair<double, double>> blocked;
   const double middle = 0.5 * (sectionTop + sectionBottom);
   const std::vector<std::string> parts = SplitLines(text);
   const std::vector<double> crossings = CrossingsWithin(lines, sectionBottom, sectionTop);
@@ -961,7 +967,9 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
             const double da = std::fabs(a - middle), db = std::fabs(b - middle);
             return da < db || (da == db && a > b);
           });
+          room.SurelyMeeting(margin, height + margin, margin, slack, across, blocked);
           for (double top : tops) {
+            if (RoomBeside::Inside(blocked, top)) continue;
             const GapBox ground{x1, top + margin, x2, top - height - margin};
             // Every box across meets the ground along x.
             if (room.Meets(ground.y1, ground.y2, margin, across)) continue;

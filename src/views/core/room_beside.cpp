@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace quelmar {
@@ -67,6 +68,33 @@ const GapBox* RoomBeside::LastMeeting(double lo, double hi, double dy,
       found = i;
   }
   return found < none ? &boxes_[found] : nullptr;
+}
+
+void RoomBeside::SurelyMeeting(double above, double below, double dy, double sure,
+                               const BoxesAcross& across,
+                               std::vector<std::pair<double, double>>& tops) const {
+  tops.clear();
+  // LastMeeting's test of a box against the stretch from top - below up to
+  // top + above, solved for the top.
+  for (std::size_t i : across.which) {
+    const double lo = bottom_[i] - above - dy + sure, hi = top_[i] + below + dy - sure;
+    if (lo <= hi) tops.emplace_back(lo, hi);
+  }
+  std::sort(tops.begin(), tops.end());
+  std::size_t kept = 0;
+  for (const auto& t : tops)
+    if (kept > 0 && t.first <= tops[kept - 1].second)
+      tops[kept - 1].second = std::max(tops[kept - 1].second, t.second);
+    else
+      tops[kept++] = t;
+  tops.resize(kept);
+}
+
+bool RoomBeside::Inside(const std::vector<std::pair<double, double>>& tops, double top) {
+  const auto after =
+      std::upper_bound(tops.begin(), tops.end(), top,
+                       [](double y, const std::pair<double, double>& t) { return y < t.first; });
+  return after != tops.begin() && top <= std::prev(after)->second;
 }
 
 namespace {

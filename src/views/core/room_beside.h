@@ -41,6 +41,14 @@ class RoomBeside {
   // where none does.
   const GapBox* LastMeeting(double lo, double hi, double dy, const BoxesAcross& across) const;
   std::size_t Count() const { return boxes_.size(); }
+
+  // Where a block whose stretch reaches `above` over its top and `below`
+  // under it surely comes within `dy` of one of the boxes `across` (by more
+  // than `sure`, well past rounding): the tops, as closed stretches merged
+  // and in increasing order. A top inside one needs no test of Meets.
+  void SurelyMeeting(double above, double below, double dy, double sure, const BoxesAcross& across,
+                     std::vector<std::pair<double, double>>& tops) const;
+  static bool Inside(const std::vector<std::pair<double, double>>& tops, double top);
   bool Meets(double lo, double hi, double dy, const BoxesAcross& across) const {
     return LastMeeting(lo, hi, dy, across) != nullptr;
   }

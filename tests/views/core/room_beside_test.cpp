@@ -154,6 +154,49 @@ TEST(RoomBeside, TheLastMeetingIsTheLastInOrderThatBoxesMeetFinds) {
   }
 }
 
+// A top inside the stretches where a block surely meets a box is one where
+// LastMeeting finds a box; and a top that LastMeeting finds well clear of
+// every box's reach is outside them.
+TEST(RoomBeside, ATopWhereABlockSurelyMeetsABoxIsOneWhereItMeetsOne) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const RoomBeside room(RandomBoxes(seed, 200), -10.0, 10.0);
+    Seeded d(seed + 300);
+    BoxesAcross across;
+    std::vector<std::pair<double, double>> blocked;
+    int inside = 0;
+    for (int trial = 0; trial < 100; ++trial) {
+      const double x = d.Between(-1.0, 20.0), width = d.Between(0.5, 6.0);
+      room.Across(x, x + width, 0.3, across);
+      const double above = d.Between(0.0, 0.3), below = d.Between(0.1, 4.0),
+                   dy = d.Between(0.0, 0.3), sure = 1e-6;
+      room.SurelyMeeting(above, below, dy, sure, across, blocked);
+      for (std::size_t k = 1; k < blocked.size(); ++k)
+        EXPECT_LT(blocked[k - 1].second, blocked[k].first);
+      for (int t = 0; t < 100; ++t) {
+        const double top = d.Between(-12.0, 12.0);
+        const bool meets = room.Meets(top + above, top - below, dy, across);
+        if (RoomBeside::Inside(blocked, top)) {
+          ++inside;
+          EXPECT_TRUE(meets) << "a top at " << top << " at " << x;
+        }
+        // Clear by more than the margin: outside every stretch.
+        if (!room.Meets(top + above + 2.0 * sure, top - below - 2.0 * sure, dy, across))
+          EXPECT_FALSE(RoomBeside::Inside(blocked, top)) << "a top at " << top;
+        // Met by more than the margin: inside one.
+        bool deep = false;
+        for (std::size_t i : across.which) {
+          const GapBox& b = room.Boxes()[i];
+          deep = deep || (std::min(b.y1, b.y2) < top + above + dy - 2.0 * sure &&
+                          top - below - dy + 2.0 * sure < std::max(b.y1, b.y2));
+        }
+        EXPECT_EQ(deep, RoomBeside::Inside(blocked, top)) << "a top at " << top;
+      }
+    }
+    EXPECT_GT(inside, 1000);
+  }
+}
+
 // A target that counts what it is asked to measure.
 class CountingGauge final : public ProfileTextGauge {
  public:
