@@ -1348,22 +1348,40 @@ FlatLinesPlace PlaceLinesBeside(const ProfileTextGauge& g, const ProfileFont& fo
     const double gap = std::max(blank, 3.0 * g.PixelWidth());
     const double from = side < 0 ? lineX - gap - widest : lineX + gap;
     const double nudge = 0.01 * margin;
-    // The middle, else just clear of a line or a text in the way.
-    std::vector<double> spots = {middle};
+    // The middle, else just clear of a line or a text in the way: of those
+    // inside the stretch, the nearest to the middle first, the higher of
+    // two as near.
+    std::vector<double> spots;
+    const auto spot = [&](double c) {
+      if (!(c - half - margin < lo - 1e-9 || c + half + margin > hi + 1e-9)) spots.push_back(c);
+    };
+    spot(middle);
     for (double y : crossings) {
-      spots.push_back(y + half + margin + nudge);
-      spots.push_back(y - half - margin - nudge);
+      spot(y + half + margin + nudge);
+      spot(y - half - margin - nudge);
     }
     for (const GapBox& other : others) {
-      spots.push_back(std::max(other.y1, other.y2) + half + apart + nudge);
-      spots.push_back(std::min(other.y1, other.y2) - half - apart - nudge);
+      spot(std::max(other.y1, other.y2) + half + apart + nudge);
+      spot(std::min(other.y1, other.y2) - half - apart - nudge);
     }
-    std::sort(spots.begin(), spots.end(),
-              [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
+    std::sort(spots.begin(), spots.end(), [&](double a, double b) {
+      const double da = std::fabs(a - middle), db = std::fabs(b - middle);
+      return da < db || (da == db && a > b);
+    });
+    // Only the others across the texts' width can meet them (BoxesMeet's
+    // test along x).
+    std::vector<GapBox> across;
+    {
+      const double x1 = std::min(from, from + widest), x2 = std::max(from, from + widest);
+      for (const GapBox& other : others)
+        if (x1 < std::max(other.x1, other.x2) + blank && std::min(other.x1, other.x2) < x2 + blank)
+          across.push_back(other);
+    }
     for (double c : spots) {
-      if (c - half - margin < lo - 1e-9 || c + half + margin > hi + 1e-9) continue;
-      if (!CrossingsWithin(crossings, c - half - margin, c + half + margin).empty() ||
-          MeetsAny({from, c + half, from + widest, c - half}, others, blank, apart))
+      const double below = c - half - margin, above = c + half + margin;
+      if (std::any_of(crossings.begin(), crossings.end(),
+                      [&](double y) { return y > below && y < above; }) ||
+          MeetsAny({from, c + half, from + widest, c - half}, across, blank, apart))
         continue;
       place.shown = true;
       place.scale = s;
