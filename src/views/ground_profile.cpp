@@ -971,8 +971,22 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
     place.backed = true;
     place.backing = box;
   };
+  // Left of its line it stays out of the bands tall enough to keep their
+  // layers' names: there the length would stand where the name's lines
+  // run, to be read as the layer's own value, or leave the name no room.
+  std::vector<GapBox> leftClear = keepClear;
+  if (FlagOn(v.Options.ShowLayerName))
+    for (const BandSpan& band : DrawnBands(v.Store, f, lengthFactor)) {
+      const bool watered =
+          water.level <= band.top && water.level >= band.bottom && FlagOn(v.Options.ShowWaterTable);
+      const double floorLines =
+          (band.top - band.bottom) / g.PixelHeight() / kProfileTextFloorPixels;
+      if (floorLines >= (watered ? 6.0 : 5.0))
+        leftClear.push_back({-H + f.BandUnit, band.top, -0.15f * H, band.bottom});
+    }
   for (const int side : {1, -1}) {
-    place.flat = PlaceFlatBeside(g, font, length, -0.15f * H, side, bottom, top, lines, keepClear);
+    const std::vector<GapBox>& clear = side > 0 ? keepClear : leftClear;
+    place.flat = PlaceFlatBeside(g, font, length, -0.15f * H, side, bottom, top, lines, clear);
     if (place.flat.shown) {
       if (side < 0) {
         double tw = 0.0, th = 0.0;
@@ -983,7 +997,7 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
       return place;
     }
     place.stacked =
-        PlaceLinesBeside(g, font, {number, unit}, -0.15f * H, side, bottom, top, lines, keepClear);
+        PlaceLinesBeside(g, font, {number, unit}, -0.15f * H, side, bottom, top, lines, clear);
     if (place.stacked.shown) {
       if (side < 0) {
         const std::string parts[] = {number, unit};

@@ -138,7 +138,8 @@ class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParam
 // first.
 // `crowded`: a site of many layers under a CPT's curve beside a pile of
 // many sections, where a band holding the toe's level may keep only its
-// number, and a section's dimensions beside the curve may give way.
+// number, a band with the water's line keeps its name from a floor line
+// higher, and a section's dimensions beside the curve may give way.
 void ExpectPromiseKept(const Generated& g, std::uint64_t seed, bool crowded = false) {
   const ModelViewDisplayOptions options;
   {
@@ -246,10 +247,26 @@ TEST_F(SectionLengthTest, ATurnedLengthKeepsOffItsSectionsEndTicks) {
   }
 }
 
+// A section's length left of its dimension line stands in no band tall
+// enough to keep its layer's name: there it took the name's room and stood
+// where the layer's own value is read (a crowded site on a 1024 x 640
+// screen, a section of 12.80 ft in a band of 40 px).
+TEST_F(SectionLengthTest, ALengthLeftOfItsLineLeavesATallBandItsName) {
+  const std::uint64_t seed = 95;
+  const Generated g = GenerateCrowded(seed);
+  const auto store = StoreOf(g, seed);
+  for (const ProfileTarget& target : NamedTargets()) {
+    SCOPED_TRACE(target.name);
+    const ProfilePicture picture =
+        DrawProfilePane(*store, UnitsOf(g.unitSystem), ModelViewDisplayOptions{}, target);
+    ExpectNamesHeld(picture.list, picture.height, *store, 1.0, kNameFloorLines, true);
+  }
+}
+
 // A site logged by a CPT of 300 to 1000 readings beside a pile of five to
 // seven sections among 18 to 30 layers, the water inside a band: the
 // profile whose sections' texts have the most places to try.
-constexpr int kCrowdedShards = 8, kCrowdedPerShard = 5;
+constexpr int kCrowdedShards = 8, kCrowdedPerShard = 12;
 
 class GroundProfileCrowdedTest : public PlotsTest, public ::testing::WithParamInterface<int> {};
 

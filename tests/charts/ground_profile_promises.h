@@ -355,11 +355,13 @@ inline void ExpectTextsOffLines(const DisplayList& list, int width, int height,
 // while there is that room. `device` is the picture's pixels to a device
 // pixel (a point on the page); `lines` the floor lines a band without the
 // water needs (more than four where a long name takes three lines).
-// With `besideToe`, a band in which the toe's level is written may keep only
-// its number: among many layers under a CPT's curve the level, at the
-// standard size, can leave a name no room in its band.
+// With `crowded` (many layers under a CPT's curve): a band in which the
+// toe's level is written may keep only its number, as the level, at the
+// standard size, can leave a name no room in its band; and a band with the
+// water's line needs a floor line more (the line, its symbol and the
+// texts beside them leave the name's lines less room).
 inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStore& s,
-                            double device = 1.0, double lines = 4.0, bool besideToe = false) {
+                            double device = 1.0, double lines = 4.0, bool crowded = false) {
   std::vector<double> pixels, tops, bottoms;
   for (const BandFill& band : BandFills(list, height)) {
     pixels.push_back(band.pixels);
@@ -369,7 +371,7 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
   // The toe's level: a number in blue.
   std::vector<double> toeLevels;
   for (const GrPrimitive& item : list.items)
-    if (besideToe && item.kind == GrKind::kText && item.style.rgb == KitRgb(0, 0, 255) &&
+    if (crowded && item.kind == GrKind::kText && item.style.rgb == KitRgb(0, 0, 255) &&
         IsNumber(item.text) && !item.device.empty())
       toeLevels.push_back(item.device[0].y);
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(s.Layers.Count));
@@ -379,7 +381,8 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
   for (int k = 1; k <= s.Layers.Count; ++k) {
     const double bottom = top + s.Layers(k).Thickness;
     const bool watered = water > top && water <= bottom;
-    const double needed = (watered ? lines + 1.0 : lines) * kProfileTextFloorPixels * device;
+    const double needed =
+        (watered ? lines + (crowded ? 2.0 : 1.0) : lines) * kProfileTextFloorPixels * device;
     const std::string name = "Name: " + s.MaterialSets(k).Name.Trimmed() + " ";
     const std::size_t i = static_cast<std::size_t>(k - 1);
     const bool toeHere = std::any_of(toeLevels.begin(), toeLevels.end(),
