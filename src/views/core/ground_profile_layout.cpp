@@ -1484,6 +1484,20 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
     t.x = right;
     t.y = over;
   }
+  // Where along x the text surely meets one of the others level with it
+  // (by more than rounding): a place there needs no test of each of them.
+  std::vector<std::pair<double, double>> surely;
+  const auto surelyMet = [&](const std::vector<GapBox>& near) {
+    surely.clear();
+    for (const GapBox& other : near) {
+      const double x1 = std::min(other.x1, other.x2), x2 = std::max(other.x1, other.x2);
+      const double sure = 1e-9 * (1.0 + std::fabs(x1) + std::fabs(x2) + length + blank + digit);
+      const double lo = x1 - blank - length - 0.5 * digit + sure,
+                   hi = x2 + blank + 0.5 * digit - sure;
+      if (lo <= hi) surely.emplace_back(lo, hi);
+    }
+    RoomBeside::Merge(surely);
+  };
   // Every spot moved a little (up to twice the text's length) before any
   // is moved further.
   const auto take = [&](double reach) {
@@ -1494,6 +1508,7 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
         t.y = y;
         return true;
       }
+      surelyMet(near);
       // The nearest first; of two as near, the one on the right (the
       // places beside are in increasing order: outwards from the spot).
       auto right = std::lower_bound(beside.begin(), beside.end(), x);
@@ -1506,7 +1521,7 @@ ToePlace PlaceToeText(const ProfileTextGauge& g, const ProfileFont& font, const 
         else
           at = *--left;
         if (!(std::fabs(at - x) <= reach)) break;
-        if (fitsLevel(at, y, near)) {
+        if (!RoomBeside::Inside(surely, at) && fitsLevel(at, y, near)) {
           t.x = at;
           t.y = y;
           return true;

@@ -80,14 +80,18 @@ void RoomBeside::SurelyMeeting(double above, double below, double dy, double sur
     const double lo = bottom_[i] - above - dy + sure, hi = top_[i] + below + dy - sure;
     if (lo <= hi) tops.emplace_back(lo, hi);
   }
-  std::sort(tops.begin(), tops.end());
+  Merge(tops);
+}
+
+void RoomBeside::Merge(std::vector<std::pair<double, double>>& stretches) {
+  std::sort(stretches.begin(), stretches.end());
   std::size_t kept = 0;
-  for (const auto& t : tops)
-    if (kept > 0 && t.first <= tops[kept - 1].second)
-      tops[kept - 1].second = std::max(tops[kept - 1].second, t.second);
+  for (const auto& t : stretches)
+    if (kept > 0 && t.first <= stretches[kept - 1].second)
+      stretches[kept - 1].second = std::max(stretches[kept - 1].second, t.second);
     else
-      tops[kept++] = t;
-  tops.resize(kept);
+      stretches[kept++] = t;
+  stretches.resize(kept);
 }
 
 bool RoomBeside::Inside(const std::vector<std::pair<double, double>>& tops, double top) {

@@ -49,6 +49,8 @@ class RoomBeside {
   void SurelyMeeting(double above, double below, double dy, double sure, const BoxesAcross& across,
                      std::vector<std::pair<double, double>>& tops) const;
   static bool Inside(const std::vector<std::pair<double, double>>& tops, double top);
+  // Closed stretches sorted and those that meet merged, in increasing order.
+  static void Merge(std::vector<std::pair<double, double>>& stretches);
   bool Meets(double lo, double hi, double dy, const BoxesAcross& across) const {
     return LastMeeting(lo, hi, dy, across) != nullptr;
   }
