@@ -923,6 +923,27 @@ double SectionLengthOffset(const KitGauge& g, const ProfileFont& font, float H, 
   return TurnedTextOffset(g, font, 0.023f * H) + (backed ? 3.0 * g.PixelWidth() : 0.0);
 }
 
+// The room left of the sections' dimension line in each band tall enough
+// to keep its layer's name (at the legible floor, five lines of it high,
+// six where the water's line runs through the band), where the names are
+// shown.
+std::vector<GapBox> NameRooms(const ModelViewContext& v, const GroundProfileFrame& f,
+                              float lengthFactor) {
+  std::vector<GapBox> rooms;
+  if (!FlagOn(v.Options.ShowLayerName)) return rooms;
+  const WaterMark water = WaterTableMarkOf(v.Store, f, lengthFactor);
+  const float H = f.HalfWidth;
+  const double pixel = KitGauge(f).PixelHeight();
+  for (const BandSpan& band : DrawnBands(v.Store, f, lengthFactor)) {
+    const bool watered =
+        water.level <= band.top && water.level >= band.bottom && FlagOn(v.Options.ShowWaterTable);
+    const double floorLines = (band.top - band.bottom) / pixel / kProfileTextFloorPixels;
+    if (floorLines >= (watered ? 6.0 : 5.0))
+      rooms.push_back({-H + f.BandUnit, band.top, -0.15f * H, band.bottom});
+  }
+  return rooms;
+}
+
 SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundProfileFrame& f,
                                       float lengthFactor, const std::vector<double>& lines, int i,
                                       float top, float bottom, const std::vector<GapBox>& others) {
@@ -975,15 +996,7 @@ SectionLengthPlace PlaceSectionLength(const ModelViewContext& v, const GroundPro
   // layers' names: there the length would stand where the name's lines
   // run, to be read as the layer's own value, or leave the name no room.
   std::vector<GapBox> leftClear = keepClear;
-  if (FlagOn(v.Options.ShowLayerName))
-    for (const BandSpan& band : DrawnBands(v.Store, f, lengthFactor)) {
-      const bool watered =
-          water.level <= band.top && water.level >= band.bottom && FlagOn(v.Options.ShowWaterTable);
-      const double floorLines =
-          (band.top - band.bottom) / g.PixelHeight() / kProfileTextFloorPixels;
-      if (floorLines >= (watered ? 6.0 : 5.0))
-        leftClear.push_back({-H + f.BandUnit, band.top, -0.15f * H, band.bottom});
-    }
+  for (const GapBox& room : NameRooms(v, f, lengthFactor)) leftClear.push_back(room);
   for (const int side : {1, -1}) {
     const std::vector<GapBox>& clear = side > 0 ? keepClear : leftClear;
     place.flat = PlaceFlatBeside(g, font, length, -0.15f * H, side, bottom, top, lines, clear);
