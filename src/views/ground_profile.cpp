@@ -19,8 +19,8 @@
 #include "views/core/dimension_text_stack.h"
 #include "views/core/ground_profile_layout.h"
 #include "views/core/ground_profile_texts.h"
-#include "views/core/measured_texts.h"
 #include "views/core/line_gaps.h"
+#include "views/core/measured_texts.h"
 
 namespace quelmar {
 

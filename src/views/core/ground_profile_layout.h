@@ -72,6 +72,10 @@ bool Legible(const ProfileTextGauge& g, const ProfileFont& font, double scale);
 // The scales of kProfileTextScales that `font` may take, largest first; a
 // font made below the floor takes the one scale that brings it to it.
 std::vector<double> LegibleScales(const ProfileTextGauge& g, const ProfileFont& font);
+// The legible steps and then the floor itself where the steps stop above
+// it: a section's lines flow and its length stands at the floor before
+// any is given up.
+std::vector<double> ScalesToTheFloor(const ProfileTextGauge& g, const ProfileFont& font);
 // The first of those scales at which `text` is no wider than `room`; the
 // smallest where none is (the text then has to move).
 double ScaleToFitWidth(const ProfileTextGauge& g, const ProfileFont& font, const std::string& text,
