@@ -550,6 +550,56 @@ TEST(GroundProfileLayout, ASectionTextOnPaperKeepsEveryDimensionBesideACurve) {
   }
 }
 
+// A draw lays the section texts out twice (the toe's level a pixel or two
+// further, then nearer) and takes a section's place the second time from
+// the first where the two keys are equal: equal keys must give equal
+// places, and whatever can change the place must change the key.
+TEST(GroundProfileLayout, ASectionTextsKeyHoldsWhatItsPlaceFollowsFrom) {
+  std::vector<double> every;
+  for (double y = -1.0; y > -11.5; y -= 1.0) every.push_back(y);
+  const RuleGauge g;
+  const std::string text =
+      "Section: H\rPile Width: 0.4 m\rPile Height: 0.5 m\rWeb Thk: 0.02 m\rFlange Thk: 0.03 m";
+  const auto with = [](GapBox toe) {
+    std::vector<GapBox> others = SteppedCurve(10.0, 10.0, -12.0);
+    others.push_back(toe);
+    return others;
+  };
+  const auto key = [&](const std::vector<GapBox>& others) {
+    return SectionTextKey(kFont, 2.0, 18.0, 18.9, 0.0, -12.0, text, every, others);
+  };
+  const auto place = [&](const std::vector<GapBox>& others) {
+    const SectionTextPlace p =
+        PlaceSectionText(g, kFont, 2.0, 18.0, 18.9, 0.0, -12.0, text, every, others);
+    std::string all = std::to_string(p.shown) + " " + std::to_string(p.scale) + " " +
+                      std::to_string(p.left) + " " + std::to_string(p.backed) + ":";
+    for (const auto& runs : p.runs) all += LineText(runs) + "|";
+    for (double y : p.lineTops) all += std::to_string(y) + " ";
+    return all;
+  };
+  // A level under the section, kept two pixels further off it or not.
+  const GapBox below{11.0, -12.3, 17.0, -13.0}, further{11.0, -12.5, 17.0, -13.2};
+  EXPECT_EQ(key(with(below)), key(with(further)));
+  EXPECT_EQ(place(with(below)), place(with(further)));
+  // Reaching into the section up to where the block stood: it moves.
+  const GapBox into{11.0, -5.5, 17.0, -13.0};
+  EXPECT_NE(key(with(below)), key(with(into)));
+  EXPECT_NE(place(with(below)), place(with(into)));
+  // A right edge anywhere is a place a block may start from.
+  EXPECT_NE(key(with(below)), key(with({11.0, -12.3, 17.5, -13.0})));
+  // Reaching in by a hair: another key, whatever the place.
+  EXPECT_NE(key(with(below)), key(with({11.0, -11.99, 17.0, -13.0})));
+  // The lines across the column outside the section do not count; those
+  // inside it do.
+  std::vector<double> more = every;
+  more.push_back(-20.0);
+  EXPECT_EQ(SectionTextKey(kFont, 2.0, 18.0, 18.9, 0.0, -12.0, text, more, with(below)),
+            key(with(below)));
+  more.push_back(-5.5);
+  EXPECT_NE(SectionTextKey(kFont, 2.0, 18.0, 18.9, 0.0, -12.0, text, more, with(below)),
+            key(with(below)));
+}
+
 TEST(GroundProfileLayout, FlowingSectionTextLinesNeedOnlyTheirCellBetweenLines) {
   // A section from 0 to -7.2 that a layer boundary at -3.6 cuts in two:
   // no block of two lines fits whole in either half even at 0.6 (2 x 1.4
