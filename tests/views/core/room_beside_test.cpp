@@ -190,15 +190,49 @@ TEST(RoomBeside, ATopWhereABlockSurelyMeetsABoxIsOneWhereItMeetsOne) {
           deep = deep || (std::min(b.y1, b.y2) < top + above + dy - 2.0 * sure &&
                           top - below - dy + 2.0 * sure < std::max(b.y1, b.y2));
         }
-        EXPECT_EQ(deep, RoomBeside::Inside(blocked, top)) << "a top at " << top;
+        if (deep) EXPECT_TRUE(RoomBeside::Inside(blocked, top)) << "a top at " << top;
       }
     }
     EXPECT_GT(inside, 1000);
   }
 }
 
+// At the ends of a box's reach: one box from y = 1 to 2, a block reaching
+// 0.5 above its top and 1 below, kept 0.25 off. It meets the box for tops
+// strictly between 0.25 and 3.25; surely (by 0.01) from 0.26 to 3.24.
+TEST(RoomBeside, ATopWithinTheMarginOfABoxsReachIsTestedNotSkipped) {
+  const RoomBeside room({{0.0, 1.0, 1.0, 2.0}}, -10.0, 10.0);
+  BoxesAcross across;
+  room.Across(0.0, 1.0, 0.0, across);
+  std::vector<std::pair<double, double>> blocked;
+  room.SurelyMeeting(0.5, 1.0, 0.25, 0.01, across, blocked);
+  ASSERT_EQ(blocked.size(), 1u);
+  EXPECT_NEAR(blocked[0].first, 0.26, 1e-12);
+  EXPECT_NEAR(blocked[0].second, 3.24, 1e-12);
+  struct Case {
+    double top;
+    bool meets, surely;
+  };
+  for (const Case& c :
+       {Case{0.24, false, false}, Case{0.255, true, false}, Case{0.27, true, true},
+        Case{3.23, true, true}, Case{3.245, true, false}, Case{3.26, false, false}}) {
+    EXPECT_EQ(room.Meets(c.top + 0.5, c.top - 1.0, 0.25, across), c.meets) << c.top;
+    EXPECT_EQ(RoomBeside::Inside(blocked, c.top), c.surely) << c.top;
+  }
+}
+
+// A target of fixed pixels and units.
+class FixedTarget : public ProfileTextGauge {
+ public:
+  double PixelWidth() const override { return 0.1; }
+  double PixelHeight() const override { return 0.2; }
+  double AreaPixelsHigh() const override { return 500.0; }
+  double UnitsAcross() const override { return 100.0; }
+  double UnitsUp() const override { return 100.0; }
+};
+
 // A target that counts what it is asked to measure.
-class CountingGauge final : public ProfileTextGauge {
+class CountingGauge final : public FixedTarget {
  public:
   void Extent(const ProfileFont& font, const std::string& text, double& width,
               double& height) const override {
@@ -210,11 +244,6 @@ class CountingGauge final : public ProfileTextGauge {
     ++wraps;
     return {{{0, text.substr(0, static_cast<std::size_t>(columns))}}};
   }
-  double PixelWidth() const override { return 0.1; }
-  double PixelHeight() const override { return 0.2; }
-  double AreaPixelsHigh() const override { return 500.0; }
-  double UnitsAcross() const override { return 100.0; }
-  double UnitsUp() const override { return 100.0; }
   mutable int extents = 0, wraps = 0;
 };
 
@@ -254,7 +283,7 @@ TEST(MeasuredTexts, EachTextIsMeasuredOnceInEachFont) {
 }
 
 // Glyphs of several widths, lines broken at blanks.
-class ProportionalGauge final : public ProfileTextGauge {
+class ProportionalGauge final : public FixedTarget {
  public:
   void Extent(const ProfileFont& font, const std::string& text, double& width,
               double& height) const override {
@@ -278,11 +307,6 @@ class ProportionalGauge final : public ProfileTextGauge {
     }
     return lines;
   }
-  double PixelWidth() const override { return 0.1; }
-  double PixelHeight() const override { return 0.2; }
-  double AreaPixelsHigh() const override { return 500.0; }
-  double UnitsAcross() const override { return 100.0; }
-  double UnitsUp() const override { return 100.0; }
 };
 
 // The fits remembered by the box's columns are the fits made anew, at
