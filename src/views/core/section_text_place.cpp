@@ -186,8 +186,8 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
 namespace {
 // The sizes a try of a section's text may take: near the standard size (no
 // smaller than kNumberLeastScale of it, or the floor where that is below
-// it), those below, or both.
-enum class Sizes { kAll, kNear, kSmaller };
+// it), or any.
+enum class Sizes { kAll, kNear };
 }  // namespace
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileFont& font,
@@ -404,9 +404,7 @@ SectionTextPlace PlaceSectionText(const ProfileTextGauge& target, const ProfileF
         for (double scale : parted ? ScalesToTheFloor(g, font) : LegibleScales(g, font)) {
           if (!parted && right < designRight) continue;
           if (sizes == Sizes::kNear && wrapped && parted) continue;
-          if ((sizes == Sizes::kNear && scale < kNumberLeastScale - 1e-9) ||
-              (sizes == Sizes::kSmaller && scale >= kNumberLeastScale - 1e-9))
-            continue;
+          if (sizes == Sizes::kNear && scale < kNumberLeastScale - 1e-9) continue;
           const ProfileFont scaled = font.Scaled(scale);
           const double pitch = LinePitch(g, scaled), margin = ClearanceY(g, scaled),
                        blank = BlankWidth(g, scaled);
