@@ -87,8 +87,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
   }
   double rhoU = 1.0;
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
-  work.Cycles.Start(n);
-  int cycleEnd = 0;  // the iteration a cycle found stops at; 0 while none is
+  work.Cycles.Start(n, limit);
   for (int k = 1;; ++k) {
     ++hooks.BendingIterations;
     IterateLoadStep(step, stepOut, work.Step);
@@ -121,18 +120,15 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
       out.Status = kRunStatusSuccessful;
       return;
     }
-    // From the second iteration on both ratios are measured: watch for a
-    // cycle the stiffnesses have settled into.
-    if (k >= 2 && cycleEnd == 0 && hooks.EndCycles) {
-      work.Cycles.Record(newEi, stiffnessChange, stiffnessSize, latest, displacementChange,
-                         displacementReference, LargestDeflection(latest, nodes),
-                         stepOut.StepCount);
-      const int period = work.Cycles.SettledPeriod(limit - k, in.Limits.ConvergenceTolerance,
-                                                   in.Limits.MaxDeflection);
-      if (period > 0) cycleEnd = CycleEnd(k, period, limit);
+    // The state the next outer iteration starts from: the stiffnesses its
+    // load step is solved with and the displacement its change is measured
+    // from.
+    if (hooks.EndCycles && work.Cycles.Ends(k, newEi, latest)) {
+      ++hooks.CyclesEnded;
+      out.Status = kRunStatusBendingNotConverged;
+      return;
     }
-    if (k >= limit || k == cycleEnd) {
-      if (k == cycleEnd) ++hooks.CyclesEnded;
+    if (k >= limit) {
       out.Status = kRunStatusBendingNotConverged;
       return;
     }

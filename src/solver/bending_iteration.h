@@ -84,10 +84,10 @@ struct LoadCaseWorkspace {
 // Status on return: 107 the stiffnesses (or displacements) settled; the
 // load-step status (104 on convergence) after the single pass of an
 // all-elastic pile; 105, 106 or 112 when a load-step iteration failed; 109
-// when MaxLoadSteps outer iterations did not settle, or when the outer
-// iteration settled into a cycle that would have gone on to that limit
-// (iteration_cycles.h: it stops at the iteration of the cycle the limit
-// would have stopped it at). On 109 and on a failed load-step iteration of
+// when MaxLoadSteps outer iterations did not settle, or when the state of
+// the outer iteration came back to the bit, so that it would have gone on
+// in that cycle to that limit (iteration_cycles.h: it stops at the
+// iteration of the cycle the limit falls on). On 109 and on a failed load-step iteration of
 // the outer loop the displacement stays zero.
 void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
                              SolverProgress& progress);

@@ -1,6 +1,5 @@
 #pragma once
-// Telling an iteration that has settled into a cycle from one still on its
-// way.
+// Telling an iteration that has fallen into a cycle for good.
 //
 // The secant iterations of the solver (the load-step iteration on the soil
 // springs, the outer iteration on the bending stiffnesses) are fixed-point
@@ -13,20 +12,23 @@
 // iteration a full solution of the pile, and in the outer iteration each a
 // whole load-step iteration with its soil-movement stages.
 //
-// A cycle watch keeps the last iterates of an iteration and says when it
-// has settled into a cycle of period p (2 to kLongestCycle):
-//  - each of the last 2p iterates is within kCycleRepeat of its size of the
-//    iterate p before it, and the last period moved no more than the one
-//    before it (the iterates come back, ever closer or as close);
-//  - everything the iteration decides on repeats with them: the direction
-//    of movement of each node, the iteration count of each inner iteration;
-//  - and even were the iterates to keep drifting, period after period, by
-//    as much as the last period moved them, no iteration up to the limit
-//    could pass a test: each change stays above the tolerance, each
-//    deflection below the maximum, no node turns to its other direction.
-// The iteration then goes on only to the iteration of the cycle at which
-// its limit would have stopped it, and stops there with the status of the
-// limit: it ends as it would have ended, only sooner.
+// Each of these iterations is deterministic: everything an iteration does
+// follows from the state the iteration before left behind (the load phase:
+// its displacement, whose signs choose the p-y curves and from which the
+// next change is measured, and the spring moduli the next matrix is made
+// of; the outer iteration: the new stiffnesses the next load step is solved
+// with and the displacement the next change is measured from). A cycle
+// watch keeps that state for the last iterations and finds when the latest
+// is, bit for bit, the state of `period` iterations before. From there on
+// every iteration repeats the one a period before it, with the same tests
+// and the same outcomes, whatever its limit: the iteration goes on only to
+// the iteration of the cycle its limit falls on (the state it would have
+// ended with) and stops there with the status of the limit. It ends as it
+// would have ended, only sooner.
+//
+// A state that comes back only nearly proves nothing, however closely it
+// comes back: a part below what one period shows may grow in later ones,
+// or a swing shrink past the tolerance. Such an iteration runs on.
 #include <array>
 #include <span>
 
@@ -34,12 +36,9 @@
 
 namespace quelmar {
 
-inline constexpr int kLongestCycle = 8;
-inline constexpr int kCycleRecords = 3 * kLongestCycle;
-// How close an iterate must come back to the one a period before, as a
-// share of its size: far above rounding, far below what an iteration still
-// on its way moves over a period.
-inline constexpr double kCycleRepeat = 1e-8;
+// The longest period looked for; a state is kept for one iteration more.
+inline constexpr int kLongestCycle = 16;
+inline constexpr int kCycleRecords = kLongestCycle + 1;
 
 // A setting the tests use, and what the solver's iterations did, for the
 // tests and the benchmarks that bound the work of a run. Held per thread; a
@@ -54,93 +53,73 @@ struct SolverIterationHooks {
 };
 SolverIterationHooks& SolverIterationHooksForTesting();
 
-// The last kCycleRecords iterates of one vector, of a size fixed by Start.
-class IterateRing {
+// The state of the last kCycleRecords iterations, each made of two vectors
+// of the sizes given to Start.
+class IterationStates {
  public:
-  void Start(int size);
-  void Add(std::span<const double> iterate);
-  int Count() const { return count_; }
-  // The iterate `age` iterations back (0: the latest); age < Count().
-  std::span<const double> Back(int age) const;
-  // The largest distance (Euclidean) from each of the `period` iterates that
-  // start `age` back to the iterate a period before it; needs
-  // Count() >= age + 2 period.
-  double Drift(int period, int age) const;
+  void Start(int firstSize, int secondSize);
+  void Add(std::span<const double> first, std::span<const double> second);
+  // The least period (1 to kLongestCycle) after which the latest state comes
+  // back to the bit, or 0.
+  int RepeatPeriod() const;
 
  private:
-  std::array<std::array<double, kEquationBound>, kCycleRecords> iterates_{};
-  int size_ = 0;
+  std::span<const double> Back(int age) const;
+
+  std::array<std::array<double, 2 * kEquationBound>, kCycleRecords> states_{};
+  int firstSize_ = 0;
+  int secondSize_ = 0;
   int count_ = 0;
   int latest_ = -1;
-};
-
-// The last kCycleRecords values of one scalar.
-class ValueRing {
- public:
-  void Start();
-  void Add(double value);
-  double Back(int age) const;
-
- private:
-  std::array<double, kCycleRecords> values_{};
-  int latest_ = -1;
-};
-
-// Whether the test change / reference <= tolerance fails for every pair of
-// iterates within `drift` of the recorded ones: the change may shrink by
-// twice the drift, the reference grow by it; a reference at or below
-// `referenceFloor` counts as passing the test (the iteration takes a
-// negligible solution as converged).
-bool FailsEvenAfterDrift(double change, double reference, double drift, double tolerance,
-                         double referenceFloor);
-
-// The cycle watch of the load-step iteration (phase 1): per iteration k its
-// solution u_k, the change |u_k - u_(k-1)| and the size |u_k| its
-// convergence ratio is made of, and its largest deflection.
-class LoadPhaseCycleWatch {
- public:
-  void Start(int elementCount);
-  void Record(std::span<const double> u, double change, double size, double largest);
-  // The period of the cycle the iteration has settled into, or 0. remaining:
-  // the iterations left before its limit ends it; negligibleSize: the size
-  // at or below which a solution counts as converged.
-  int SettledPeriod(int remaining, double tolerance, double maxDeflection,
-                    double negligibleSize) const;
-
- private:
-  bool Settled(int period, int remaining, double tolerance, double maxDeflection,
-               double negligibleSize) const;
-
-  int nodes_ = 0;
-  IterateRing u_;
-  ValueRing change_, size_, largest_;
-};
-
-// The cycle watch of the outer iteration on the bending stiffnesses: per
-// outer iteration k (from 2, where both its ratios are measured) the
-// stiffnesses EI_new it gives with the change |EI_new - EI| and the size
-// |EI_new| of its stiffness ratio, the displacement u_k with the change
-// |u_k - u_(k-1)| and the reference |u_(k-1)| of its displacement ratio,
-// the largest deflection of u_k and the iteration count of its load step.
-class BendingCycleWatch {
- public:
-  void Start(int elementCount);
-  void Record(std::span<const double> newStiffness, double stiffnessChange, double stiffnessSize,
-              std::span<const double> u, double displacementChange, double displacementReference,
-              double largest, int loadSteps);
-  int SettledPeriod(int remaining, double tolerance, double maxDeflection) const;
-
- private:
-  bool Settled(int period, int remaining, double tolerance, double maxDeflection) const;
-
-  IterateRing stiffness_, u_;
-  ValueRing stiffnessChange_, stiffnessSize_, displacementChange_, displacementReference_,
-      displacementSize_, largest_, loadSteps_;
 };
 
 // The iteration at which an iteration found in a cycle of `period` at
 // iteration k stops: the one of the cycle its limit would have stopped it
 // at (limit >= k).
 int CycleEnd(int k, int period, int limit);
+
+// The watch of one iteration: told the state after each iteration that
+// passed none of its tests, in turn from iteration 1, it says at which
+// iteration the iteration stops.
+class CycleWatch {
+ public:
+  // limit: the iteration at which the iteration ends when nothing else ends
+  // it.
+  void Start(int firstSize, int secondSize, int limit);
+  // Whether iteration k, which left `first` and `second`, is the one to stop
+  // at.
+  bool Ends(int k, std::span<const double> first, std::span<const double> second);
+
+ private:
+  IterationStates states_;
+  int limit_ = 0;
+  int end_ = 0;  // the iteration a cycle found stops at; 0 while none is
+};
+
+// The watch of the load-step iteration (phase 1): the state iteration k
+// leaves is its solution u_k (2n+2 entries) and the secant moduli (n+1)
+// the matrix of iteration k+1 is assembled with.
+class LoadPhaseCycleWatch {
+ public:
+  void Start(int elementCount, int limit);
+  bool Ends(int k, std::span<const double> u, std::span<const double> secant);
+
+ private:
+  CycleWatch watch_;
+};
+
+// The watch of the outer iteration on the bending stiffnesses: the state
+// outer iteration k leaves is the stiffnesses EI_new (n) the next load step
+// is solved with and its displacement u_k (2n+2), from which the next
+// displacement change is measured. Each load step starts from nothing, so
+// it follows from the stiffnesses alone.
+class BendingCycleWatch {
+ public:
+  void Start(int elementCount, int limit);
+  bool Ends(int k, std::span<const double> newStiffness, std::span<const double> u);
+
+ private:
+  CycleWatch watch_;
+};
 
 }  // namespace quelmar

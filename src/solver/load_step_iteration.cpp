@@ -59,8 +59,7 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
   // caller's own limit when that is smaller.
   const int limit = std::min(kLoadStepIterationCap, in.Limits.MaxLoadSteps);
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
-  work.Cycles.Start(n);
-  int cycleEnd = 0;  // the iteration a cycle found stops at; 0 while none is
+  work.Cycles.Start(n, limit);
   for (int k = 1;; ++k) {
     ++hooks.LoadStepIterations;
     curves.SelectDirections(u, 2);
@@ -88,14 +87,14 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
     const double largest = LargestDeflection(u, nodes);
 
     if (EndSecantIteration(in.Limits, k, rho, largest, out)) return;
-    if (cycleEnd == 0 && hooks.EndCycles) {
-      work.Cycles.Record(u, change, size, largest);
-      const int period = work.Cycles.SettledPeriod(limit - k, in.Limits.ConvergenceTolerance,
-                                                   in.Limits.MaxDeflection, kNegligibleNorm);
-      if (period > 0) cycleEnd = CycleEnd(k, period, limit);
+    // The state the next iteration starts from: this solution and the
+    // secants its matrix has just been made of.
+    if (hooks.EndCycles && work.Cycles.Ends(k, u, secant)) {
+      ++hooks.CyclesEnded;
+      out.Status = kRunStatusToleranceNotMet;
+      return;
     }
-    if (k >= in.Limits.MaxLoadSteps || k == cycleEnd) {
-      if (k == cycleEnd) ++hooks.CyclesEnded;
+    if (k >= in.Limits.MaxLoadSteps) {
       out.Status = kRunStatusToleranceNotMet;
       return;
     }

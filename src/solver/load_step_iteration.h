@@ -165,9 +165,10 @@ inline constexpr int kSoilMovementPartLimit = 100;
 
 // Status on return: 104 converged (with the step count); 105 the iteration
 // cap (1000) or the MaxLoadSteps limit passed without convergence, or a
-// load phase settled into a cycle that would have gone on to that limit
-// (iteration_cycles.h; it stops at the iteration of the cycle the limit
-// would have stopped it at, so the outputs are those of the limit); 113 a
+// load phase whose state came back to the bit, so that it would have gone
+// on in that cycle to that limit (iteration_cycles.h; it stops at the
+// iteration of the cycle the limit falls on, so the outputs are those of
+// the limit); 113 a
 // soil-movement stage did not settle (with the stage and the movement
 // carried); 106 the largest pile deflection reached MaxDeflection, at the
 // end of the load phase or of the soil movement; 112 the matrix could not

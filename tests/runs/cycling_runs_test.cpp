@@ -2,13 +2,17 @@
 // pipe_pile_model.h. Three of them leave an iteration of the solver swinging
 // for good between a few states: a moment-curvature table whose moment
 // falls to nothing after its peak, a point-load moment of 100 000 kN.m and
-// a user p-y curve with a point of resistance 100 000 (times Pu). Such a run
-// ends with the status and the step count it ended with when the swing ran
-// on to its limit (1500 outer iterations on the bending stiffnesses, 1000
-// load-step iterations), but within the iterations the project's four
-// ordinary runs take together. The fourth, a p-multiplier of 1e29, converges
-// slowly and keeps every iteration. The iterations are counted by the
-// solver's per-thread hooks and by the run's progress calls of the bending
+// a user p-y curve with a point of resistance 100 000 (times Pu). Each ends
+// with the status and the step count it ends with when the swing runs on to
+// its limit (1500 outer iterations on the bending stiffnesses, 1000
+// load-step iterations). The swings of the point moment and of the user
+// point come back to the bit, so they stop within the iterations the
+// project's four ordinary runs take together; the swing of the falling
+// table comes back only within some 1e-13 of its size, never to the bit,
+// and nothing shows that it could not settle later: it keeps its
+// iterations. The fourth, a p-multiplier of 1e29, converges slowly and
+// keeps every iteration. The iterations are counted by the solver's
+// per-thread hooks and by the run's progress calls of the bending
 // iteration.
 #include <gtest/gtest.h>
 
@@ -79,29 +83,31 @@ TEST(CyclingRunsTest, RunsThatSwingForGoodEndAsAtTheirLimitWithinABound) {
     LoadCase loadCase;
     void (*change)(ModelStore&);
     RunStatus status;
-    bool swings;  // the run swings for good: run on, it reaches its limit
+    bool swings;   // the run swings for good: run on, it reaches its limit
+    bool repeats;  // its swing comes back to the bit: it stops sooner
   };
   const Case cases[] = {
       // The stiffness of the elements at the peak swings between the
       // falling branch and the rising one: 109 after 1500 outer iterations
-      // (4501 load-step iterations), now after 16 (49).
+      // (4501 load-step iterations), the stiffnesses of a period apart
+      // differing by some 1e-13 of their size to the end.
       {"a moment-curvature table whose moment falls to nothing after its peak",
        runs_test::kPipeHeldHead, runs_test::SetPipeMomentFallingAfterPeak,
-       kRunStatusBendingNotConverged, true},
+       kRunStatusBendingNotConverged, true, false},
       // Once the bending iteration has softened the section, a load step
       // swings between two solutions: 105 at the cap of 1000 iterations
       // (1088 in all), now after 152 in all.
       {"a point-load moment of -100 000 kN.m", runs_test::kPipeFixedHead,
-       runs_test::SetPipePointMomentInRock, kRunStatusToleranceNotMet, true},
+       runs_test::SetPipePointMomentInRock, kRunStatusToleranceNotMet, true, true},
       // The first load step swings across the spike: 105 after 1000
       // iterations, now after 20.
       {"a user p-y point of resistance 100 000", runs_test::kPipePushedHead,
-       runs_test::SetPipeUserPyPointSpike, kRunStatusToleranceNotMet, true},
+       runs_test::SetPipeUserPyPointSpike, kRunStatusToleranceNotMet, true, true},
       // The sand held rigid: the pile bends hard above it, and the bending
       // iteration converges slowly but surely (107 outer iterations, 214
       // load-step iterations), a result nothing may cut short.
       {"a p-multiplier of 1e29 on the sand", runs_test::kPipeFreeHead,
-       runs_test::SetPipeSandPMultiplier, kRunStatusSuccessful, false},
+       runs_test::SetPipeSandPMultiplier, kRunStatusSuccessful, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,43 +124,50 @@ TEST(CyclingRunsTest, RunsThatSwingForGoodEndAsAtTheirLimitWithinABound) {
     EXPECT_EQ(ended.stepsUsed, full.stepsUsed);
     if (c.swings) {
       EXPECT_TRUE(full.bendingIterations == 1500 || full.loadStepIterations >= 1000);
+    }
+    if (c.repeats) {
+      // Within the iterations of the project's four ordinary runs together.
+      EXPECT_LE(ended.loadStepIterations, ordinaryLoadSteps);
+      EXPECT_LE(ended.bendingProgress, ordinaryProgress);
     } else {
       EXPECT_EQ(ended.loadStepIterations, full.loadStepIterations);
+      EXPECT_EQ(ended.bendingProgress, full.bendingProgress);
     }
-    // Within the iterations of the project's four ordinary runs together.
-    EXPECT_LE(ended.loadStepIterations, ordinaryLoadSteps);
-    EXPECT_LE(ended.bendingProgress, ordinaryProgress);
   }
 }
 
 // With the soil moving, every outer iteration on the bending stiffnesses
-// carries the pile through the 500 stages of the movement: the swing of the
-// falling table took 1500 outer iterations and 750 000 stages (some 24 s),
-// now 16 and 8000, fewer than the 50 and 25 000 of the ordinary run with
-// the same movement. The stages are counted by the stages' own hooks.
-TEST(CyclingRunsTest, ASwingUnderMovingSoilEndsWithinTheStagesOfTheOrdinaryRun) {
+// carries the pile through the 500 stages of the movement. The swing of the
+// falling table never comes back to the bit, so it runs on to its limit,
+// stage for stage as without the watch (here the least limit a project
+// takes, 100 outer iterations, 50 000 stages; at the limit of 1500 some
+// 750 000 stages, a run of about 20 s). The stages are counted by the stages' own hooks.
+TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsToItsLimit) {
   TempFolder folder("cycling_runs_moving");
-  const auto stagesOf = [&folder](void (*change)(ModelStore&), Work& w) {
+  const auto stagesOf = [&folder](bool endCycles, Work& w) {
     auto model = runs_test::PipePileModel();
     model->LoadCases.Count = 1;
     model->LoadCases(1) = runs_test::kPipeHeldHead;
     runs_test::SetPipeSoilMoving(*model);
-    if (change != nullptr) change(*model);
+    runs_test::SetPipeMomentFallingAfterPeak(*model);
+    model->Options.MaxLoadSteps = 100;
     SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
     stages = SoilMovementStageHooks{};
-    w = RunCase(*model, folder, true);
+    w = RunCase(*model, folder, endCycles);
     long long settled = 0;
     for (const long long s : stages.SettledBy) settled += s;
     stages = SoilMovementStageHooks{};
     return settled;
   };
-  Work ordinary, falling;
-  const long long ordinaryStages = stagesOf(nullptr, ordinary);
-  const long long fallingStages = stagesOf(runs_test::SetPipeMomentFallingAfterPeak, falling);
-  ASSERT_EQ(ordinary.status, kRunStatusSuccessful);
-  EXPECT_EQ(falling.status, kRunStatusBendingNotConverged);
-  EXPECT_LE(fallingStages, ordinaryStages);
-  EXPECT_LE(falling.bendingProgress, ordinary.bendingProgress);
+  Work full, ended;
+  const long long fullStages = stagesOf(false, full);
+  const long long endedStages = stagesOf(true, ended);
+  EXPECT_EQ(full.status, kRunStatusBendingNotConverged);
+  EXPECT_EQ(full.bendingIterations, 100);
+  EXPECT_EQ(ended.status, full.status);
+  EXPECT_EQ(ended.stepsUsed, full.stepsUsed);
+  EXPECT_EQ(ended.bendingIterations, full.bendingIterations);
+  EXPECT_EQ(endedStages, fullStages);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "py_curve_sets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -385,34 +386,43 @@ NodePyCurveSet SpikedSet() {
 // A 10 m pile (20 elements, EI = 1e5 kN m2) on that curve with a head load
 // of 40 kN: the secants of one solution throw the next across the spike and
 // back, and the load phase swings between the same two solutions for good.
-// It ends with 105 as it did at the cap of 1000 iterations, at the
-// iteration of the swing the cap falls on: same displacement, same secant
-// moduli, bit for bit, after 6 iterations.
-TEST(LoadStepIterationTest, ALoadPhaseSwingingForGoodEndsAsAtItsCap) {
+// It ends with 105 as it did at its limit, the cap of 1000 iterations or a
+// smaller maximum of load steps, at the iteration of the swing that limit
+// falls on: same displacement, same secant moduli, bit for bit, after a few
+// iterations. A maximum of 101 or 999 ends the swing at its other state.
+TEST(LoadStepIterationTest, ALoadPhaseSwingingForGoodEndsAsAtItsLimit) {
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   struct End {
     RunStatus status;
     long long iterations;
     std::vector<double> u, secant;
   };
-  const auto run = [&hooks](bool endCycles) {
+  const auto run = [&hooks](bool endCycles, int maxLoadSteps) {
     hooks = SolverIterationHooks{};
     hooks.EndCycles = endCycles;
     StepPile pile(20, 10.0, 1.0e5);
     pile.SetSoil([](double) { return SpikedSet(); });
     pile.value1 = 40.0;
+    pile.limits.MaxLoadSteps = maxLoadSteps;
     const LoadStepOutput out = pile.Iterate();
     return End{out.Status, hooks.LoadStepIterations, pile.u, pile.secant};
   };
-  const End full = run(false);
-  const End ended = run(true);
-  hooks = SolverIterationHooks{};
-  ASSERT_EQ(full.status, kRunStatusToleranceNotMet);
-  ASSERT_EQ(full.iterations, kLoadStepIterationCap);
-  EXPECT_EQ(ended.status, kRunStatusToleranceNotMet);
-  EXPECT_LE(ended.iterations, 6);
-  EXPECT_EQ(ended.u, full.u);
-  EXPECT_EQ(ended.secant, full.secant);
+  std::vector<double> atTheCap;
+  for (const int maxLoadSteps : {1500, 1000, 101, 999, 100}) {
+    SCOPED_TRACE("at most " + std::to_string(maxLoadSteps) + " load steps");
+    const End full = run(false, maxLoadSteps);
+    const End ended = run(true, maxLoadSteps);
+    hooks = SolverIterationHooks{};
+    ASSERT_EQ(full.status, kRunStatusToleranceNotMet);
+    ASSERT_EQ(full.iterations, std::min(maxLoadSteps, kLoadStepIterationCap));
+    EXPECT_EQ(ended.status, kRunStatusToleranceNotMet);
+    EXPECT_LE(ended.iterations, 6);
+    EXPECT_EQ(ended.u, full.u);
+    EXPECT_EQ(ended.secant, full.secant);
+    // The two states of the swing.
+    if (atTheCap.empty()) atTheCap = full.u;
+    EXPECT_EQ(full.u == atTheCap, maxLoadSteps % 2 == 0);
+  }
 }
 
 }  // namespace
