@@ -103,7 +103,8 @@ State HeadSwing(int k, double d) {
 // dies out while an unstable part grows by 1.09 an iteration from a few
 // units of rounding (1.07e-15 of the swing), to cancel the swing at
 // iteration 400. Over hundreds of iterations the swing repeats far closer
-// than any tolerance, yet it converges.
+// than any tolerance, yet it converges (a stop on periods that come back
+// within 1e-8 of their size ends it at 33, not converged).
 State CycleLeftForItsFixedPoint(int k) {
   const double a = 0x1p-10;
   const double unstable = 2.0 * a / (std::pow(1.09, 399) * 2.09);
@@ -111,7 +112,8 @@ State CycleLeftForItsFixedPoint(int k) {
 }
 
 // A swing 0.1 % above the tolerance that grows by a share of 1e-4 up to
-// its peak at iteration 20.5, then shrinks ever faster.
+// its peak at iteration 20.5, then shrinks ever faster, to converge at 148
+// (that stop ends it at 15).
 State SwingShrinkingAfterAPeak(int k) {
   const double threshold = kTolerance * std::hypot(kToeDeflection, kToeRotation) / 2.0;
   const double q = (k - 20.5) / 40.0;
