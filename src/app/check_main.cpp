@@ -41,8 +41,8 @@ class PrintingObserver : public RunObserver {
   void ShowRunSummary(std::span<const RunStatus> statuses) override {
     Statuses.assign(statuses.begin(), statuses.end());
   }
-  void ShowRunFailures(std::span<const std::string> failures) override {
-    for (const std::string& failure : failures) std::printf("  %s\n", failure.c_str());
+  void ShowRunFailures(std::span<const RunSummaryLine> failures) override {
+    for (const RunSummaryLine& failure : failures) std::printf("  %s\n", failure.Text.c_str());
   }
   std::vector<RunStatus> Statuses;
 };

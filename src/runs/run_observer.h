@@ -19,6 +19,7 @@
 #include "model/project_paths.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
+#include "runs/run_summary_line.h"
 #include "solver/run_status.h"
 #include "solver/solver_progress.h"
 
@@ -69,13 +70,14 @@ class RunObserver : public SolverProgress {
   virtual void ShowRunSummary(std::span<const RunStatus> statuses) { (void)statuses; }
   // After the summary, the analyses of the same "Run Analysis" that gave no
   // result (a special analysis refused or failing at every step, a
-  // load-settlement curve that could not be computed), one sentence each;
-  // called only when there is one.
-  virtual void ShowRunFailures(std::span<const std::string> failures) { (void)failures; }
+  // load-settlement curve that could not be computed) and where the soil
+  // movement of a failed load case stopped, one sentence each; called only
+  // when there is one.
+  virtual void ShowRunFailures(std::span<const RunSummaryLine> failures) { (void)failures; }
   // In its place when steps of the special analyses run before failed:
   // the same sentences (the failed steps among them) and how many steps
   // failed, which the closing verdict counts.
-  virtual void ShowSpecialStepFailures(std::span<const std::string> failures, int failedSteps) {
+  virtual void ShowSpecialStepFailures(std::span<const RunSummaryLine> failures, int failedSteps) {
     (void)failedSteps;
     ShowRunFailures(failures);
   }

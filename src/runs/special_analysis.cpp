@@ -215,21 +215,23 @@ std::string FailedStepsStatusText(const SpecialAnalysisTexts& texts,
   return text;
 }
 
-std::vector<std::string> FailedStepsSummary(std::string_view name,
-                                            const SpecialAnalysisOutcome& outcome) {
+std::vector<RunSummaryLine> FailedStepsSummary(std::string_view name,
+                                               const SpecialAnalysisOutcome& outcome) {
   const std::span<const FailedSpecialStep> failed = outcome.Failed;
   SpecialAnalysisTexts texts;
   texts.ValueName = outcome.ValueName;
   texts.ValueUnit = outcome.ValueUnit;
+  const auto stepsLine = [&](std::string text, std::size_t steps) {
+    return FailedStepsLine(std::string(name), static_cast<int>(steps), std::move(text));
+  };
   // The summary holds 2048 characters for the whole run: scattered
   // failures are named up to a few lines, the rest counted.
   constexpr std::size_t kNamedLines = 5;
-  std::vector<std::string> lines;
+  std::vector<RunSummaryLine> lines;
   for (std::size_t i = 0; i < failed.size();) {
     if (lines.size() == kNamedLines) {
-      const std::size_t rest = failed.size() - i;
-      lines.push_back(std::string(name) + ": " + std::to_string(rest) +
-                      (rest == 1 ? " more step failed." : " more steps failed."));
+      lines.push_back(stepsLine(MoreStepsFailedText(name, static_cast<int>(failed.size() - i)),
+                                failed.size() - i));
       break;
     }
     std::size_t j = i;
@@ -248,7 +250,7 @@ std::vector<std::string> FailedStepsSummary(std::string_view name,
       line += a.Status == kRunStatusNone ? ": The steps could not be analysed."
                                          : RunStatusText(a.Status);
     }
-    lines.push_back(std::move(line));
+    lines.push_back(stepsLine(std::move(line), j - i + 1));
     i = j + 1;
   }
   return lines;

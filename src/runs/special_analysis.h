@@ -73,9 +73,10 @@ std::string FailedStepsStatusText(const SpecialAnalysisTexts& texts,
 
 // The failed steps of a whole run for its closing summary, one line per run
 // of neighbouring steps with the same status: "<Name> step(s) ..."; past
-// five such lines the remaining steps are counted in one.
-std::vector<std::string> FailedStepsSummary(std::string_view name,
-                                            const SpecialAnalysisOutcome& outcome);
+// five such lines the remaining steps are counted in one. Each line carries
+// the number of steps it stands for.
+std::vector<RunSummaryLine> FailedStepsSummary(std::string_view name,
+                                               const SpecialAnalysisOutcome& outcome);
 
 // Records a failed step in `outcome` and shows the failures so far in the
 // dialog's status text.

@@ -146,7 +146,7 @@ std::string DescribeNonFiniteResults(const ModelStore& store, std::span<const Ru
 }  // namespace
 
 StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
-                                       std::span<const std::string> earlierFailures,
+                                       std::span<const RunSummaryLine> earlierFailures,
                                        int failedSpecialSteps) {
   store.ResultsAvailable = 0;
   const RunInputCheck check = CheckStandardRunInputs(store);
@@ -205,7 +205,7 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
     store.ResultsAvailable = 1;
   }
   observer.ShowRunSummary(results.Status);
-  std::vector<std::string> failures(earlierFailures.begin(), earlierFailures.end());
+  std::vector<RunSummaryLine> failures(earlierFailures.begin(), earlierFailures.end());
   // A soil movement that did not settle says where it stopped, so the user
   // sees how much of it the pile carried and what to change.
   for (int c = 1; c <= C; ++c) {
@@ -213,11 +213,12 @@ StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunOb
       continue;
     const LoadCaseRunResults::SoilMovementStop& stop =
         results.SoilMovementStops[static_cast<std::size_t>(c - 1)];
-    failures.push_back("Load Case " + std::to_string(c) + ": " +
-                       SoilMovementFailureText(stop.Stage, kSoilMovementStageCount, stop.Carried,
-                                               stop.Largest, store.Options.UnitSystem));
+    failures.push_back(SoilMovementLine(
+        c, "Load Case " + std::to_string(c) + ": " +
+               SoilMovementFailureText(stop.Stage, kSoilMovementStageCount, stop.Carried,
+                                       stop.Largest, store.Options.UnitSystem)));
   }
-  if (store.SettlementCurve.PointCount < 1) failures.push_back(kNoSettlementCurve);
+  if (store.SettlementCurve.PointCount < 1) failures.push_back(VerdictLine(kNoSettlementCurve));
   if (failedSpecialSteps > 0) {
     observer.ShowSpecialStepFailures(failures, failedSpecialSteps);
   } else if (!failures.empty()) {
@@ -232,16 +233,16 @@ StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserve
   // A special analysis that was refused or converged at no step has no
   // result, and one whose steps failed has fewer than asked: the closing
   // summary says so, naming the failed steps, and the verdict counts them.
-  std::vector<std::string> failures;
+  std::vector<RunSummaryLine> failures;
   int failedSteps = 0;
   const auto note = [&](const SpecialAnalysisOutcome& outcome, const char* name,
                         const char* stepName) {
     if (!outcome.Ran || outcome.ConvergedSteps < 1) {
-      failures.push_back(SpecialFailureText(outcome, name));
+      failures.push_back(VerdictLine(SpecialFailureText(outcome, name)));
     } else if (!outcome.Failed.empty()) {
-      failures.push_back(SpecialStepsFailedText(outcome, name));
+      failures.push_back(VerdictLine(SpecialStepsFailedText(outcome, name)));
     }
-    const std::vector<std::string> steps = FailedStepsSummary(stepName, outcome);
+    const std::vector<RunSummaryLine> steps = FailedStepsSummary(stepName, outcome);
     failures.insert(failures.end(), steps.begin(), steps.end());
     failedSteps += static_cast<int>(outcome.Failed.size());
   };

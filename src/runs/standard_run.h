@@ -35,7 +35,7 @@ enum class StandardRunOutcome {
 // curve that could not be computed; `failedSpecialSteps`, the steps of those
 // analyses that failed, go with them (RunObserver::ShowSpecialStepFailures).
 StandardRunOutcome RunStandardAnalysis(ModelStore& store, RunState& state, RunObserver& observer,
-                                       std::span<const std::string> earlierFailures = {},
+                                       std::span<const RunSummaryLine> earlierFailures = {},
                                        int failedSpecialSteps = 0);
 
 // The body of "Run Analysis" once the project is on disk: each special

@@ -43,11 +43,14 @@ struct RecordingObserver : RunObserver {
     for (RunStatus st : statuses) s += " " + std::to_string(st);
     Add(s);
   }
-  void ShowRunFailures(std::span<const std::string> texts) override {
-    failures.assign(texts.begin(), texts.end());
-    for (const std::string& t : texts) Add("ShowRunFailures " + t);
+  void ShowRunFailures(std::span<const RunSummaryLine> texts) override {
+    failures.clear();
+    for (const RunSummaryLine& t : texts) {
+      failures.push_back(t.Text);
+      Add("ShowRunFailures " + t.Text);
+    }
   }
-  void ShowSpecialStepFailures(std::span<const std::string> texts, int failedSteps) override {
+  void ShowSpecialStepFailures(std::span<const RunSummaryLine> texts, int failedSteps) override {
     failedSpecialSteps = failedSteps;
     Add("ShowSpecialStepFailures " + std::to_string(failedSteps));
     ShowRunFailures(texts);

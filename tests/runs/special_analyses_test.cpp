@@ -471,7 +471,8 @@ TEST(SpecialAnalysesTest, LengthVariationWithNoConvergedLengthSaysSo) {
 // that failed alike share a line, a step with another status or after a gap
 // starts one, a step that never reached the solver says so, values too wide
 // for the value line are written with an exponent, and past five lines the
-// rest are counted.
+// rest are counted. Each line carries the steps it stands for, which the
+// run's summary counts when it has no room for the line.
 TEST(SpecialAnalysesTest, FailedStepsSummaryGroupsNeighboursThatFailedAlike) {
   constexpr RunStatus kTol = kRunStatusToleranceNotMet, kDefl = kRunStatusMaxDeflectionExceeded;
   const std::string tol = ": Analysis failed to converge within the specified tolerance.";
@@ -480,21 +481,25 @@ TEST(SpecialAnalysesTest, FailedStepsSummaryGroupsNeighboursThatFailedAlike) {
     const char* name;
     std::vector<FailedSpecialStep> failed;
     std::vector<std::string> lines;
+    std::vector<int> steps;  // per line
   };
   const Case cases[] = {
       {"one run of steps",
        {{10, 2.0, kDefl}, {11, 2.1, kDefl}, {12, 2.2, kDefl}},
-       {"Pushover steps 10 to 12 (load multiplier 2.0000 to 2.2000)" + defl}},
+       {"Pushover steps 10 to 12 (load multiplier 2.0000 to 2.2000)" + defl},
+       {3}},
       {"a gap and a change of status",
        {{2, 1.2, kTol}, {4, 1.4, kTol}, {5, 1.5, kDefl}},
        {"Pushover step 2 (load multiplier 1.2000)" + tol,
         "Pushover step 4 (load multiplier 1.4000)" + tol,
-        "Pushover step 5 (load multiplier 1.5000)" + defl}},
+        "Pushover step 5 (load multiplier 1.5000)" + defl},
+       {1, 1, 1}},
       {"never analysed, and too wide for ten columns",
        {{1, 0.5, kRunStatusNone}, {2, 1.0, kRunStatusNone}, {3, 1.5e6, kTol}},
        {"Pushover steps 1 to 2 (load multiplier 0.5000 to 1.0000): The steps could not be "
         "analysed.",
-        "Pushover step 3 (load multiplier 1.5000E+06)" + tol}},
+        "Pushover step 3 (load multiplier 1.5000E+06)" + tol},
+       {2, 1}},
       {"scattered failures",
        {{1, 1.1, kTol},
         {3, 1.3, kTol},
@@ -508,14 +513,24 @@ TEST(SpecialAnalysesTest, FailedStepsSummaryGroupsNeighboursThatFailedAlike) {
         "Pushover step 3 (load multiplier 1.3000)" + tol,
         "Pushover step 5 (load multiplier 1.5000)" + tol,
         "Pushover step 7 (load multiplier 1.7000)" + tol,
-        "Pushover step 9 (load multiplier 1.9000)" + tol, "Pushover: 3 more steps failed."}},
+        "Pushover step 9 (load multiplier 1.9000)" + tol, "Pushover: 3 more steps failed."},
+       {1, 1, 1, 1, 1, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpecialAnalysisOutcome outcome;
     outcome.Failed = c.failed;
     outcome.ValueName = "load multiplier";
-    EXPECT_EQ(FailedStepsSummary("Pushover", outcome), c.lines);
+    std::vector<std::string> lines;
+    std::vector<int> steps;
+    for (const RunSummaryLine& line : FailedStepsSummary("Pushover", outcome)) {
+      EXPECT_EQ(line.Kind, RunSummaryLineKind::FailedSteps);
+      EXPECT_EQ(line.Analysis, "Pushover");
+      lines.push_back(line.Text);
+      steps.push_back(line.Steps);
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(steps, c.steps);
   }
 }
 

@@ -110,10 +110,10 @@ void AnalyzeDialogObserver::ShowRunSummary(std::span<const RunStatus> statuses) 
   statuses_.assign(statuses.begin(), statuses.end());
   Apply(RunSummaryUpdate(statuses));
 }
-void AnalyzeDialogObserver::ShowRunFailures(std::span<const std::string> failures) {
+void AnalyzeDialogObserver::ShowRunFailures(std::span<const RunSummaryLine> failures) {
   Apply(RunSummaryUpdate(statuses_, failures));
 }
-void AnalyzeDialogObserver::ShowSpecialStepFailures(std::span<const std::string> failures,
+void AnalyzeDialogObserver::ShowSpecialStepFailures(std::span<const RunSummaryLine> failures,
                                                     int failedSteps) {
   Apply(RunSummaryUpdate(statuses_, failures, failedSteps));
 }

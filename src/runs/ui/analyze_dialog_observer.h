@@ -30,8 +30,8 @@ class AnalyzeDialogObserver : public RunObserver {
   void ShowVerdict(std::string_view text) override;
   void SetProgress(int value) override;
   void ShowRunSummary(std::span<const RunStatus> statuses) override;
-  void ShowRunFailures(std::span<const std::string> failures) override;
-  void ShowSpecialStepFailures(std::span<const std::string> failures, int failedSteps) override;
+  void ShowRunFailures(std::span<const RunSummaryLine> failures) override;
+  void ShowSpecialStepFailures(std::span<const RunSummaryLine> failures, int failedSteps) override;
   void PollEvents() override;
   void RunKindChanged(int runKind) override;
   void Beep() override;

@@ -9,7 +9,7 @@ namespace quelmar {
 namespace {
 
 constexpr std::size_t kSummaryLength = 2048;
-constexpr std::size_t kLineLength = 256;
+constexpr std::size_t kLineLength = 256;  // a remedy line
 constexpr const char* kCrLf = "\r\n";
 
 AnalyzeDialogAction Op(AnalyzeDialogOperation operation) {
@@ -61,16 +61,14 @@ std::string LimitText(int limit) {
   return Trimmed(IntegerField(limit, "(I4)", 4));
 }
 
-// The summary's lines one after the other under its heading, each at most
-// 256 characters and without trailing blanks. The text lives in a buffer of
-// 2048 characters: with `cut`, what does not fit is cut off.
-std::string JoinSummaryLines(std::span<const std::string> lines, bool cut) {
+// The summary's lines one after the other under its heading, each without
+// its trailing blanks. Nothing is cut: the caller leaves out whole lines.
+std::string JoinSummaryLines(std::span<const std::string> lines) {
   std::string summary = std::string(" Analysis Summary:") + kCrLf;
-  for (std::string line : lines) {
-    if (line.size() > kLineLength) line.resize(kLineLength);
-    summary =
-        std::string(TrimTrailingBlanks(summary)) + kCrLf + std::string(TrimTrailingBlanks(line));
-    if (cut && summary.size() > kSummaryLength) summary.resize(kSummaryLength);
+  for (const std::string& line : lines) {
+    summary.resize(TrimTrailingBlanks(summary).size());
+    summary += kCrLf;
+    summary += TrimTrailingBlanks(line);
   }
   return summary;
 }
@@ -94,35 +92,130 @@ std::string UnlistedCasesLine(std::span<const RunStatus> statuses, std::size_t f
   return line + ".";
 }
 
+// The line that stands for the soil movements of load cases `first` to
+// `last` not listed, `count` of them (each one that did not settle).
+std::string UnlistedSoilMovementsLine(int first, int last, int count) {
+  if (count == 1)
+    return " Soil movement of Load Case " + std::to_string(first) +
+           " is not listed for lack of room: it did not settle.";
+  return " Soil movement of Load Cases " + std::to_string(first) + " to " + std::to_string(last) +
+         " is not listed for lack of room: " + std::to_string(count) + " did not settle.";
+}
+
+bool SameStepsGroup(const RunSummaryLine& a, const RunSummaryLine& b) {
+  return a.Kind == RunSummaryLineKind::FailedSteps && b.Kind == RunSummaryLineKind::FailedSteps &&
+         a.Analysis == b.Analysis;
+}
+
+// Which lines of the summary are listed; those left out are counted.
+class SummaryListing {
+ public:
+  SummaryListing(std::span<const RunStatus> statuses, std::span<const RunSummaryLine> others)
+      : statuses_(statuses), others_(others), cases_(statuses.size()), listed_(others.size(), 1) {}
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < cases_; ++i)
+      lines.push_back(" Load Case " + Trimmed(IntegerField(static_cast<int>(i + 1), "(I3)", 3)) +
+                      RunStatusText(statuses_[i]));
+    if (cases_ < statuses_.size()) lines.push_back(UnlistedCasesLine(statuses_, cases_));
+    bool soilCounted = false;
+    for (std::size_t i = 0; i < others_.size(); ++i) {
+      const RunSummaryLine& line = others_[i];
+      if (listed_[i]) {
+        lines.push_back(" " + line.Text);
+      } else if (line.Kind == RunSummaryLineKind::FailedSteps) {
+        // The steps of the group's lines left out, counted at the first of them.
+        if (i > 0 && SameStepsGroup(others_[i - 1], line) && !listed_[i - 1]) continue;
+        int steps = 0;
+        for (std::size_t j = i; j < others_.size() && SameStepsGroup(others_[j], line); ++j)
+          if (!listed_[j]) steps += others_[j].Steps;
+        lines.push_back(" " + MoreStepsFailedText(line.Analysis, steps));
+      } else if (line.Kind == RunSummaryLineKind::SoilMovement && !soilCounted) {
+        soilCounted = true;
+        int count = 0, last = line.LoadCase;
+        for (std::size_t j = i; j < others_.size(); ++j) {
+          if (others_[j].Kind != RunSummaryLineKind::SoilMovement || listed_[j]) continue;
+          ++count;
+          last = others_[j].LoadCase;
+        }
+        lines.push_back(UnlistedSoilMovementsLine(line.LoadCase, last, count));
+      }
+    }
+    return lines;
+  }
+
+  // Leaves out one more line: a load case's line, the last first; else a
+  // failed-steps line of the analysis that lists the most of them (the
+  // later one of equals), its last first; else a soil movement's, the last
+  // first. False when none is left to leave out.
+  bool LeaveOutOne() {
+    if (cases_ > 0) {
+      --cases_;
+      return true;
+    }
+    std::size_t best = others_.size(), bestListed = 0;
+    for (std::size_t i = 0; i < others_.size();) {
+      std::size_t end = i, listed = 0, last = i;
+      for (; end < others_.size() && SameStepsGroup(others_[end], others_[i]); ++end) {
+        if (!listed_[end]) continue;
+        ++listed;
+        last = end;
+      }
+      if (listed > 0 && listed >= bestListed) {
+        best = last;
+        bestListed = listed;
+      }
+      i = end > i ? end : i + 1;
+    }
+    if (best == others_.size()) {
+      for (std::size_t i = others_.size(); i-- > 0;)
+        if (others_[i].Kind == RunSummaryLineKind::SoilMovement && listed_[i]) {
+          best = i;
+          break;
+        }
+    }
+    if (best == others_.size()) return false;
+    listed_[best] = 0;
+    return true;
+  }
+
+ private:
+  std::span<const RunStatus> statuses_;
+  std::span<const RunSummaryLine> others_;
+  std::size_t cases_;         // load cases listed, from case 1
+  std::vector<char> listed_;  // per line of the other analyses
+};
+
+// The summary of `lines` as far as they fit, then a line that counts the
+// rest; only for lines that nothing else counts.
+std::string FittedLines(const std::vector<std::string>& lines) {
+  for (std::size_t kept = lines.size(); kept-- > 0;) {
+    std::vector<std::string> shown(lines.begin(),
+                                   lines.begin() + static_cast<std::ptrdiff_t>(kept));
+    const std::size_t rest = lines.size() - kept;
+    shown.push_back(" " + std::to_string(rest) + (rest == 1 ? " more line is" : " more lines are") +
+                    " not listed for lack of room.");
+    std::string text = JoinSummaryLines(shown);
+    if (text.size() <= kSummaryLength) return text;
+  }
+  return JoinSummaryLines({});
+}
+
 }  // namespace
 
 std::string RunSummaryText(std::span<const RunStatus> statuses,
-                           std::span<const std::string> failures) {
-  std::vector<std::string> cases;
-  int c = 0;
-  for (const RunStatus status : statuses) {
-    ++c;
-    cases.push_back(" Load Case " + Trimmed(IntegerField(c, "(I3)", 3)) + RunStatusText(status));
-  }
-  std::vector<std::string> others;
-  for (const std::string& failure : failures) others.push_back(" " + failure);
-
-  std::vector<std::string> lines = cases;
-  lines.insert(lines.end(), others.begin(), others.end());
-  if (others.empty() || JoinSummaryLines(lines, false).size() <= kSummaryLength)
-    return JoinSummaryLines(lines, true);
-
-  // The other analyses' failures would be cut off behind the load cases: the
-  // load cases that do not fit before them are counted on one line instead.
-  for (std::size_t listed = cases.size(); listed-- > 0;) {
-    lines.assign(cases.begin(), cases.begin() + static_cast<std::ptrdiff_t>(listed));
-    lines.push_back(UnlistedCasesLine(statuses, listed));
-    lines.insert(lines.end(), others.begin(), others.end());
-    const std::string summary = JoinSummaryLines(lines, false);
-    if (summary.size() <= kSummaryLength) return summary;
-  }
-  // The failures alone overflow the buffer.
-  return JoinSummaryLines(lines, true);
+                           std::span<const RunSummaryLine> failures) {
+  // Whatever does not fit is left out whole and counted, the load cases
+  // first (their count keeps every verdict), then the failed steps named
+  // one by one (the analysis's own line counts them), then where soil
+  // movements stopped.
+  SummaryListing listing(statuses, failures);
+  std::string summary = JoinSummaryLines(listing.Lines());
+  while (summary.size() > kSummaryLength && listing.LeaveOutOne())
+    summary = JoinSummaryLines(listing.Lines());
+  if (summary.size() > kSummaryLength) summary = FittedLines(listing.Lines());
+  return summary;
 }
 
 std::string SpecialStepsFailedVerdict(int failedSteps) {
@@ -134,7 +227,7 @@ std::string SpecialStepsFailedVerdict(int failedSteps) {
 }
 
 AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
-                                     std::span<const std::string> failures,
+                                     std::span<const RunSummaryLine> failures,
                                      int failedSpecialSteps) {
   bool allSuccessful = true;
   for (const RunStatus status : statuses)

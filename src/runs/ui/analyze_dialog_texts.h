@@ -53,19 +53,23 @@ std::string SpecialStepsFailedVerdict(int failedSteps);
 
 // The summary of field 1225 once every load case has run: " Analysis
 // Summary:", an empty line, then " Load Case <c><message of its status>"
-// per case, then a line per other analysis that failed; cut at 2048
-// characters. Where the failures would be cut off, the load cases that do
-// not fit before them are counted on one line instead of listed, so that
-// every failure stays in the text.
+// per case, then a line per other analysis that failed and per soil
+// movement that stopped, in at most 2048 characters. No line is cut: where
+// they do not all fit, whole lines are left out and counted on a line of
+// their own ("Load Cases 45 to 100 are not listed for lack of room: 55
+// successful, 1 failed.", "Pushover: 12 more steps failed.", "Soil
+// movement of Load Cases 7 to 100 is not listed for lack of room: 94 did
+// not settle."), so that every verdict stays in the text, listed or
+// counted.
 std::string RunSummaryText(std::span<const RunStatus> statuses,
-                           std::span<const std::string> failures = {});
+                           std::span<const RunSummaryLine> failures = {});
 
 // The closing state of the dialog after the standard run: shown again, the
 // summary in 1225, the progress bar hidden, "OK" enabled, and the final
 // line in blue when every case succeeded, no other analysis failed and no
 // special-analysis step failed, else a warning in red.
 AnalyzeDialogUpdate RunSummaryUpdate(std::span<const RunStatus> statuses,
-                                     std::span<const std::string> failures = {},
+                                     std::span<const RunSummaryLine> failures = {},
                                      int failedSpecialSteps = 0);
 
 // The progress texts while a run works. They keep what a call leaves for

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "model/codes.h"
+#include "runs/special_analysis.h"
 
 namespace quelmar {
 namespace {
@@ -41,6 +46,13 @@ std::vector<Op> Operations(const AnalyzeDialogUpdate& update) {
   std::vector<Op> ops;
   for (const AnalyzeDialogAction& a : update) ops.push_back(a.Operation);
   return ops;
+}
+
+// Lines of the other analyses that state an outcome, as the run gives them.
+std::vector<RunSummaryLine> Verdicts(const std::vector<std::string>& texts) {
+  std::vector<RunSummaryLine> lines;
+  for (const std::string& text : texts) lines.push_back(VerdictLine(text));
+  return lines;
 }
 
 constexpr int kBlue = 255 * 65536;  // red + 256 green + 65536 blue
@@ -100,8 +112,8 @@ TEST(RunSummary, TextsPerStatus) {
 // names it and the final line is no success.
 TEST(RunSummary, OtherFailuresAreNamedAndNoSuccessIsClaimed) {
   const std::vector<RunStatus> converged = {107, 107};
-  const std::vector<std::string> failures = {
-      "The pushover analysis failed at every step: it has no result."};
+  const std::vector<RunSummaryLine> failures =
+      Verdicts({"The pushover analysis failed at every step: it has no result."});
   const AnalyzeDialogUpdate update = RunSummaryUpdate(converged, failures);
   EXPECT_EQ(TextOf(update, 1225),
             " Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.\r\n"
@@ -123,19 +135,21 @@ TEST(RunSummary, CaseNumbersStandWithoutLeadingBlanks) {
   EXPECT_TRUE(text.ends_with("\r\n Load Case 12: Analysis is successful."));
 }
 
-TEST(RunSummary, HundredCasesAreCutAt2048CharactersButAllJudged) {
+TEST(RunSummary, HundredCasesAreCountedPast2048CharactersButAllJudged) {
   // The heading and its CR LF take 20 characters. A successful line is
   // " Load Case " (11), the number and ": Analysis is successful." (25),
   // each joined by CR LF: 39 characters for cases 1-9, 40 for 10-99. After
-  // case 50: 20 + 9 x 39 + 41 x 40 = 2011; the 37 characters left hold CR
-  // LF and the first 35 of case 51's line.
+  // case 48: 20 + 9 x 39 + 39 x 40 = 1931; the line counting the rest
+  // takes 79 and its CR LF: 2012. Case 49 (40 more) would overflow.
   std::vector<RunStatus> statuses(100, 107);
-  statuses[99] = 105;  // case 100, whose line is cut off
+  statuses[99] = 105;  // case 100, among those counted
   const AnalyzeDialogUpdate update = RunSummaryUpdate(statuses);
   const std::string text = *TextOf(update, 1225);
-  EXPECT_EQ(text.size(), 2048u);
-  EXPECT_NE(text.find(" Load Case 50: Analysis is successful.\r\n"), std::string::npos);
-  EXPECT_TRUE(text.ends_with("\r\n Load Case 51: Analysis is successf"));
+  EXPECT_EQ(text.size(), 2012u);
+  EXPECT_TRUE(text.ends_with(
+      "\r\n Load Case 48: Analysis is successful."
+      "\r\n Load Cases 49 to 100 are not listed for lack of room: 51 successful, 1 failed."))
+      << text.substr(1800);
   EXPECT_EQ(ColourOf(update, 1274), kRed);
 }
 
@@ -149,10 +163,10 @@ TEST(RunSummary, HundredCasesAreCutAt2048CharactersButAllJudged) {
 TEST(RunSummary, HundredCasesKeepEveryFailureOfTheOtherAnalyses) {
   std::vector<RunStatus> statuses(100, 107);
   statuses[99] = 105;
-  const std::vector<std::string> failures = {
-      "The pushover analysis: 6 of 15 steps failed.",
-      "Pushover steps 10 to 15 (load multiplier 2.0000 to 2.5000): Analysis failed to converge "
-      "within the specified maximum deflection."};
+  const std::vector<RunSummaryLine> failures = Verdicts(
+      {"The pushover analysis: 6 of 15 steps failed.",
+       "Pushover steps 10 to 15 (load multiplier 2.0000 to 2.5000): Analysis failed to converge "
+       "within the specified maximum deflection."});
   const std::string text = RunSummaryText(statuses, failures);
   EXPECT_EQ(text.size(), 2030u);
   EXPECT_EQ(text.rfind(" Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.\r\n", 0),
@@ -161,7 +175,7 @@ TEST(RunSummary, HundredCasesKeepEveryFailureOfTheOtherAnalyses) {
       "\r\n Load Case 44: Analysis is successful."
       "\r\n Load Cases 45 to 100 are not listed for lack of room: 55 successful, 1 failed."
       "\r\n " +
-      failures[0] + "\r\n " + failures[1]))
+      failures[0].Text + "\r\n " + failures[1].Text))
       << text.substr(1700);
   EXPECT_EQ(text.find(" Load Case 45:"), std::string::npos);
 
@@ -187,18 +201,206 @@ TEST(RunSummary, HundredCasesKeepEveryFailureOfTheOtherAnalyses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statuses.size());
-    const std::vector<std::string> failure = {std::string(c.failureLength, 'x')};
+    const std::vector<RunSummaryLine> failure = Verdicts({std::string(c.failureLength, 'x')});
     const std::string shortened = RunSummaryText(c.statuses, failure);
     EXPECT_LE(shortened.size(), 2048u);
-    EXPECT_TRUE(shortened.ends_with("\r\n" + c.tail + "\r\n " + failure[0]))
+    EXPECT_TRUE(shortened.ends_with("\r\n" + c.tail + "\r\n " + failure[0].Text))
         << shortened.substr(1700);
   }
 
   // Failures that fit after every load case leave the summary as it was.
   const std::vector<RunStatus> twenty(20, 107);
   const std::string fits = RunSummaryText(twenty, failures);
-  EXPECT_TRUE(fits.ends_with("\r\n Load Case 20: Analysis is successful.\r\n " + failures[0] +
-                             "\r\n " + failures[1]));
+  EXPECT_TRUE(fits.ends_with("\r\n Load Case 20: Analysis is successful.\r\n " + failures[0].Text +
+                             "\r\n " + failures[1].Text));
+}
+
+// The lines a run gives its summary for a special analysis whose steps
+// `first` to `last` of `stepCount` failed, alternately in a soil movement
+// that did not settle and out of tolerance, so that each is named alone.
+void AddFailedSteps(std::vector<RunSummaryLine>& lines, const std::string& name,
+                    const char* stepName, const char* valueName, const char* unit, int stepCount,
+                    int first, int last) {
+  SpecialAnalysisOutcome outcome;
+  outcome.Ran = true;
+  outcome.StepCount = stepCount;
+  outcome.ValueName = valueName;
+  outcome.ValueUnit = unit;
+  for (int k = first; k <= last; ++k)
+    outcome.Failed.push_back(
+        {k, 0.1 * k, k % 2 == 0 ? kRunStatusSoilMovementNotSettled : kRunStatusToleranceNotMet});
+  lines.push_back(VerdictLine("The " + name + " analysis: " + std::to_string(last - first + 1) +
+                              " of " + std::to_string(stepCount) + " steps failed."));
+  const std::vector<RunSummaryLine> steps = FailedStepsSummary(stepName, outcome);
+  lines.insert(lines.end(), steps.begin(), steps.end());
+}
+
+// Where the soil movement of load cases 1 to `cases` stopped.
+void AddSoilMovementStops(std::vector<RunSummaryLine>& lines, int cases) {
+  for (int c = 1; c <= cases; ++c)
+    lines.push_back(
+        SoilMovementLine(c, "Load Case " + std::to_string(c) + ": " +
+                                SoilMovementFailureText(30 + c, 500, 0.72, 2.0, kUnitsSI)));
+}
+
+// Reads a summary back: within its 2048 characters, every line after the
+// heading is one the run gave, whole, or one that counts what was left
+// out; every load case's verdict, every outcome of the other analyses,
+// every failed step and every soil movement that stopped is there exactly
+// once, listed or counted.
+void ExpectEveryVerdictListedOrCounted(std::span<const RunStatus> statuses,
+                                       std::span<const RunSummaryLine> others,
+                                       const std::string& text) {
+  EXPECT_LE(text.size(), 2048u);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end == std::string::npos ? end : end - at));
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], " Analysis Summary:");
+  EXPECT_EQ(lines[1], "");
+
+  std::vector<int> caseSeen(statuses.size(), 0), lineSeen(others.size(), 0);
+  std::map<std::string, int> stepsFailed, stepsSeen;
+  int soilStops = 0, soilSeen = 0, linesCounted = 0;
+  for (const RunSummaryLine& other : others) {
+    if (other.Kind == RunSummaryLineKind::FailedSteps) stepsFailed[other.Analysis] += other.Steps;
+    if (other.Kind == RunSummaryLineKind::SoilMovement) ++soilStops;
+  }
+  const std::regex casesCounted(
+      R"( Load Cases? (\d+)(?: to (\d+))? (?:is|are) not listed for lack of room: (?:(\d+) successful)?(?:, )?(?:(\d+) failed)?\.)");
+  const std::regex stepsCounted(R"( (.+): (\d+) more steps? failed\.)");
+  const std::regex soilCounted(
+      R"( Soil movement of Load Cases? (\d+)(?: to (\d+))? is not listed for lack of room: (?:it|(\d+)) did not settle\.)");
+  const std::regex restCounted(R"( (\d+) more lines? (?:is|are) not listed for lack of room\.)");
+  for (std::size_t n = 2; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
+    bool given = false;
+    for (std::size_t c = 0; c < statuses.size() && !given; ++c) {
+      given = line == " Load Case " + std::to_string(c + 1) + RunStatusText(statuses[c]);
+      if (given) ++caseSeen[c];
+    }
+    for (std::size_t i = 0; i < others.size() && !given; ++i) {
+      given = lineSeen[i] == 0 && line == " " + others[i].Text;
+      if (!given) continue;
+      ++lineSeen[i];
+      if (others[i].Kind == RunSummaryLineKind::FailedSteps)
+        stepsSeen[others[i].Analysis] += others[i].Steps;
+      if (others[i].Kind == RunSummaryLineKind::SoilMovement) ++soilSeen;
+    }
+    if (given) continue;
+    std::smatch m;
+    if (std::regex_match(line, m, casesCounted)) {
+      const int first = std::stoi(m[1]), last = m[2].matched ? std::stoi(m[2]) : first;
+      int successful = 0, failed = 0;
+      for (int c = first; c <= last && c <= static_cast<int>(statuses.size()); ++c) {
+        ++caseSeen[static_cast<std::size_t>(c - 1)];
+        ++(statuses[static_cast<std::size_t>(c - 1)] == kRunStatusSuccessful ? successful : failed);
+      }
+      EXPECT_EQ(m[3].matched ? std::stoi(m[3]) : 0, successful) << line;
+      EXPECT_EQ(m[4].matched ? std::stoi(m[4]) : 0, failed) << line;
+    } else if (std::regex_match(line, m, stepsCounted)) {
+      stepsSeen[m[1]] += std::stoi(m[2]);
+    } else if (std::regex_match(line, m, soilCounted)) {
+      soilSeen += m[3].matched ? std::stoi(m[3]) : 1;
+    } else if (std::regex_match(line, m, restCounted)) {
+      linesCounted += std::stoi(m[1]);
+    } else {
+      ADD_FAILURE() << "neither a line given whole nor a count: \"" << line << '"';
+    }
+  }
+  for (std::size_t c = 0; c < statuses.size(); ++c) EXPECT_EQ(caseSeen[c], 1) << "case " << c + 1;
+  int verdictsLeftOut = 0;
+  for (std::size_t i = 0; i < others.size(); ++i)
+    if (others[i].Kind == RunSummaryLineKind::Verdict && lineSeen[i] == 0) ++verdictsLeftOut;
+  EXPECT_EQ(verdictsLeftOut, linesCounted);
+  EXPECT_EQ(stepsSeen, stepsFailed);
+  EXPECT_EQ(soilSeen, soilStops);
+}
+
+// Whatever the run gives its summary, no line of it is cut and no verdict
+// lost: what does not fit is left out whole and counted.
+TEST(RunSummary, NoLineIsCutAndEveryVerdictIsListedOrCounted) {
+  struct Case {
+    const char* name;
+    std::vector<RunStatus> statuses;
+    std::vector<RunSummaryLine> others = {};
+    std::vector<std::string> shown = {};  // lines the summary must hold whole
+    std::size_t length = 0;               // when given, the summary's length
+  };
+  std::vector<Case> cases;
+
+  // Two soil spreads that failed, and four special analyses with 59 failed
+  // steps between them, each named on a line of its own: the reasons the
+  // load cases failed stay, the steps are partly counted.
+  {
+    Case c{"two soil spreads, 59 failed steps",
+           {kRunStatusSoilMovementNotSettled, kRunStatusSoilMovementNotSettled}};
+    AddFailedSteps(c.others, "strength reduction", "Strength reduction",
+                   "strength reduction factor", "", 10, 2, 10);
+    AddFailedSteps(c.others, "pushover", "Pushover", "load multiplier", "", 25, 6, 25);
+    AddFailedSteps(c.others, "pile length variation", "Pile length variation", "pile length", " m",
+                   20, 6, 20);
+    AddFailedSteps(c.others, "pile-head stiffness matrix", "Pile-head stiffness", "load fraction",
+                   "", 20, 6, 20);
+    AddSoilMovementStops(c.others, 2);
+    c.shown = {" Load Cases 1 to 2 are not listed for lack of room: 2 failed.",
+               " " + c.others[c.others.size() - 2].Text, " " + c.others.back().Text};
+    int failedSteps = 0;
+    for (const RunSummaryLine& line : c.others) failedSteps += line.Steps;
+    EXPECT_EQ(failedSteps, 59);
+    cases.push_back(std::move(c));
+  }
+  // A hundred soil spreads that failed, and a pushover: the load cases
+  // counted, the soil movements listed as far as they fit and counted on.
+  {
+    Case c{"a hundred soil spreads", std::vector<RunStatus>(100, kRunStatusSoilMovementNotSettled)};
+    AddFailedSteps(c.others, "pushover", "Pushover", "load multiplier", "", 15, 10, 15);
+    AddSoilMovementStops(c.others, 100);
+    c.shown = {" Load Cases 1 to 100 are not listed for lack of room: 100 failed.",
+               " Pushover: 6 more steps failed.", " " + c.others[7].Text};
+    cases.push_back(std::move(c));
+  }
+  // A hundred load cases alone.
+  cases.push_back({"a hundred load cases", std::vector<RunStatus>(100, kRunStatusSuccessful)});
+  // Outcomes of other analyses that cannot all fit even after every load
+  // case is counted: the last are counted as lines.
+  cases.push_back({"thirty long outcomes",
+                   {kRunStatusSuccessful},
+                   Verdicts(std::vector<std::string>(30, std::string(100, 'v'))),
+                   {" Load Case 1 is not listed for lack of room: 1 successful."}});
+  // Under the heading (20 characters) 50 successful cases take 2011; a line
+  // of 34 characters after them, with its CR LF and blank, makes exactly
+  // 2048: nothing is left out. One character more and something is.
+  {
+    Case full{"exactly 2048 characters", std::vector<RunStatus>(50, kRunStatusSuccessful),
+              Verdicts({std::string(34, 'x')})};
+    full.shown = {" Load Case 50: Analysis is successful.", " " + std::string(34, 'x')};
+    full.length = 2048;
+    cases.push_back(std::move(full));
+    Case over{"2049 characters", std::vector<RunStatus>(50, kRunStatusSuccessful),
+              Verdicts({std::string(35, 'x')})};
+    over.shown = {" Load Cases 49 to 50 are not listed for lack of room: 2 successful.",
+                  " " + std::string(35, 'x')};
+    cases.push_back(std::move(over));
+  }
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = RunSummaryText(c.statuses, c.others);
+    ExpectEveryVerdictListedOrCounted(c.statuses, c.others, text);
+    for (const std::string& line : c.shown)
+      EXPECT_TRUE(text.find("\r\n" + line + "\r\n") != std::string::npos ||
+                  text.ends_with("\r\n" + line))
+          << line << "\n"
+          << text;
+    if (c.length > 0) {
+      EXPECT_EQ(text.size(), c.length);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- progress

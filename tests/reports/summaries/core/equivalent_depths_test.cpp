@@ -21,6 +21,7 @@
 #include "runs/opened_project.h"
 #include "runs/standard_run.h"
 #include "runs/temp_folder.h"
+#include "solver/design_factors.h"
 #include "solver/layer_equivalent_depths.h"
 
 namespace quelmar {
@@ -98,14 +99,23 @@ TEST(SoilSummaryDepths, ManyLayerModelKeepsEveryBit) {
 // A pile that is not 1.2 m wide (the width the p-y tools start a session
 // with), run, saved and opened again: the summary shows, layer by layer,
 // the depths the run used and saved, before any p-y window has been opened.
+// So it does with the strengths of load case 1 divided by a design
+// approach's partial factors, as the run divides them, and before the pile
+// is meshed again (its head section gives the width).
 TEST(SoilSummaryDepths, OpenedProjectShowsTheDepthsItsRunSaved) {
   struct Case {
     double width;  // m
     int correction;
+    double strengthFactor = 1.0;  // on c', phi' and Su of load case 1; 1: no design approach
+    bool unmeshed = false;        // the summary of the opened project with its mesh undone
   };
-  for (const Case& c : {Case{2.0, kLayeringCorrectionAll}, Case{0.6, kLayeringCorrectionAll},
-                        Case{2.0, kLayeringCorrectionWhereTypeDiffers}}) {
-    SCOPED_TRACE(std::to_string(c.width) + " m, option " + std::to_string(c.correction));
+  for (const Case& c :
+       {Case{2.0, kLayeringCorrectionAll}, Case{0.6, kLayeringCorrectionAll},
+        Case{2.0, kLayeringCorrectionWhereTypeDiffers}, Case{2.0, kLayeringCorrectionAll, 1.4},
+        Case{2.0, kLayeringCorrectionWhereTypeDiffers, 1.4},
+        Case{2.0, kLayeringCorrectionAll, 1.0, true}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " m, option " + std::to_string(c.correction) +
+                 ", factor " + std::to_string(c.strengthFactor) + (c.unmeshed ? ", unmeshed" : ""));
     runs_test::TempFolder folder("summary_depths");
     auto model = runs_test::LayeredPileModel(60, 3.0);
     model->Sections(1).Dimensions(1) = c.width;
@@ -113,6 +123,15 @@ TEST(SoilSummaryDepths, OpenedProjectShowsTheDepthsItsRunSaved) {
     model->LoadCases.Count = 1;
     model->LoadCases(1).ShearOrDeflection = 100.0;
     model->LoadCases(1).MomentOrRotation = 0.0;
+    if (c.strengthFactor != 1.0) {
+      model->DesignApproaches.DesignApproachEnabled = 1;
+      DesignApproach& approach = model->DesignApproaches(1);
+      for (int f = 1; f <= 5; ++f) approach.MaterialFactors(f) = 1.0;
+      for (int f = 1; f <= 4; ++f) approach.LoadFactors(f) = 1.0;
+      approach.MaterialFactors(kFactorCohesion) = c.strengthFactor;
+      approach.MaterialFactors(kFactorFrictionAngle) = c.strengthFactor;
+      approach.MaterialFactors(kFactorUndrainedStrength) = c.strengthFactor;
+    }
     RunState state;
     state.Project = {folder.path / "run.kvx", folder.path / "run.kvx"};
     RunObserver observer;
@@ -120,6 +139,7 @@ TEST(SoilSummaryDepths, OpenedProjectShowsTheDepthsItsRunSaved) {
 
     const runs_test::OpenedProject opened = runs_test::OpenAsFile(*model, folder.path);
     ASSERT_EQ(opened.refusal, "");
+    if (c.unmeshed) opened.store->Options.PileElementCount = 0;
     const ModelStore& store = *opened.store;
     const EquivalentDepthTable depths = SummaryEquivalentDepths(store);
     UnitTable units;

@@ -1,0 +1,10 @@
+#include "runs/run_summary_line.h"
+
+namespace quelmar {
+
+std::string MoreStepsFailedText(std::string_view analysis, int steps) {
+  return std::string(analysis) + ": " + std::to_string(steps) +
+         (steps == 1 ? " more step failed." : " more steps failed.");
+}
+
+}  // namespace quelmar
