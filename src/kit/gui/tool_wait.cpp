@@ -77,11 +77,21 @@ bool WaitForTool(QProcess& p, const ToolWait& wait) {
   QElapsedTimer all, idle;
   all.start();
   idle.start();
+  // Looks in a row that found it idle: on a busy machine this program may
+  // itself be held for a while between two looks, which proves nothing.
+  int idleLooks = 0;
+  const int idleLooksNeeded = wait.idleMs / kLookEveryMs + 1;
   while (!p.waitForFinished(kLookEveryMs)) {
     if (p.state() == QProcess::NotRunning) return false;  // it could not start
     const qint64 group = p.processId();
-    if (group > 0 && GroupWorks(static_cast<long>(group))) idle.restart();
-    if (idle.hasExpired(wait.idleMs) || all.hasExpired(wait.mostMs)) {
+    if (group > 0 && GroupWorks(static_cast<long>(group))) {
+      idle.restart();
+      idleLooks = 0;
+    } else {
+      ++idleLooks;
+    }
+    if ((idleLooks >= idleLooksNeeded && idle.hasExpired(wait.idleMs)) ||
+        all.hasExpired(wait.mostMs)) {
       if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
       p.kill();
       p.waitForFinished();
