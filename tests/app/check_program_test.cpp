@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "process_temp_path.h"
+#include "fifo_rescue.h"
 #include "spawned_program.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +19,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "model/model_store.h"
@@ -172,9 +170,8 @@ TEST(CheckProgram, AProjectWithoutLoadCasesSaysSoAndFails) {
 }
 
 // A FIFO and a folder named as the project are refused, with the reason.
-// Nobody ever writes to the FIFO, so a program that waited on it would never
-// end: it is stopped after twenty seconds (room for a loaded machine) and
-// the test fails instead of hanging.
+// Should the program wait on the FIFO, a writer comes along and lets it go
+// on, and the test fails on it instead of hanging.
 TEST(CheckProgram, AFifoOrAFolderIsRefusedWithoutWaiting) {
   const fs::path folder = quelmar::ProcessTempPath("check_not_files");
   fs::remove_all(folder);
@@ -188,29 +185,9 @@ TEST(CheckProgram, AFifoOrAFolderIsRefusedWithoutWaiting) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string project = (folder / c.name).string();
-    std::vector<std::string> words = {QUELMAR_CHECK_PROGRAM, project};
-    std::vector<char*> argv = {words[0].data(), words[1].data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int raw = 0;
-    bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-      ended = ::waitpid(pid, &raw, WNOHANG) == pid;
-      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!ended) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &raw, 0);
-    }
-    ASSERT_TRUE(ended) << "still waiting after twenty seconds";
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    FifoRescue rescue(folder / "pipe.kvx");
+    EXPECT_EQ(spawned_program::Run({QUELMAR_CHECK_PROGRAM, project}, output, {STDOUT_FILENO}), 1);
+    EXPECT_FALSE(rescue.Rescued()) << "the FIFO was waited on";
     std::ifstream in(output);
     const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(said.find(project + ": refused (the path names "), std::string::npos) << said;

@@ -9,22 +9,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 #include <unistd.h>
 
 #include "../kit/gui/kit_test_environment.h"
+#include "fifo_rescue.h"
 #include "app/app_test_support.h"
 #include "app/app_state.h"
 #include "app/event_routers.h"
@@ -234,25 +230,15 @@ std::string FileBytes(const std::string& path) {
 
 // A FIFO and a folder are refused by Open at once, with the reason; Save As
 // to either writes nothing and leaves it what it was. Should an open wait on
-// the FIFO, a writer comes along after twenty seconds, so the test fails on
-// its clock (ten seconds, room for a loaded machine) instead of hanging.
+// the FIFO, a writer comes along and lets it go on, and the test fails on it
+// instead of hanging.
 TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
   const std::string saved = SaveAs("saved.kvx");
   const std::string fifo = Path("pipe.kvx");
   const std::string folder = Path("folder.kvx");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_directory(folder);
-  // Joined on leaving the test, however it leaves.
-  std::jthread rescue([fifo](std::stop_token stop) {
-    std::mutex m;
-    std::condition_variable_any woken;
-    std::unique_lock lock(m);
-    // Woken only by the test's end, which asks the thread to stop.
-    (void)woken.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
-    if (stop.stop_requested()) return;
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // fails when no one reads
-    if (fd >= 0) ::close(fd);
-  });
+  FifoRescue rescue(fifo);
   struct Case {
     std::string path;
     const char* names;
@@ -263,9 +249,7 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
     const std::size_t boxes = KitTest::MessageBoxes().size();
     KitTest::AnswerFile(c.path);
     KitTest::AnswerMessageBox(1);
-    const auto start = std::chrono::steady_clock::now();
     RunCommand(kOpen);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     ASSERT_EQ(KitTest::MessageBoxes().size(), boxes + 1);
     EXPECT_NE(LastBoxText().find("Error in opening the input file."), std::string::npos);
     EXPECT_NE(LastBoxText().find("The path names " + std::string(c.names) + ", not a file."),
@@ -284,6 +268,7 @@ TEST_F(ProjectCommandsTest, OpenAndSaveRefuseWhatIsNotAFileWithoutWaiting) {
         << LastBoxText();
     EXPECT_EQ(ProjectFilePath(), "");
   }
+  EXPECT_FALSE(rescue.Rescued()) << "the FIFO was waited on";
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_empty(folder));

@@ -406,6 +406,13 @@ TEST(PymImport, SetsTheProjectFileRefusesAreNotImported) {
        "nan; it must be a finite number"},
       {"negative unit weight", {-18, 1500, 7, 1e5, 80, 16, 50, 0}, 0.4, ""},
       {"model code 22.9", {19, 0, 0, 1e4, 0, 22.9, 0, 0}, 0.4, ""},
+      // The code is read as the program reads it (22.9 is the user curve),
+      // so its points are checked too.
+      {"model code 22.9 with a user point NaN",
+       {19, 0, 0, 1e4, 0, 22.9, 0, 0},
+       nan,
+       "the p/Pu of user p-y point 2 of material set 2 (\"Bad rock\") of the material database is "
+       "nan; it must be a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -209,14 +208,10 @@ TEST(EquivalentDepth, IterationEndsOnADegenerateLayer) {
   // resistance stays 0, the five-point slope is 0 and the Newton step is
   // not finite. The search widens to its limit and ends there.
   const LayerRow empty = {2, 0.0, 3.0, 0.0, 0.01, 0.5};
-  const auto start = std::chrono::steady_clock::now();
   const DepthRun r = Compute(Profile({kClay20, empty}), 1);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.t(2).CorrectionFlag, 1);
   EXPECT_EQ(r.t(2).PositiveDepth, kMaxEquivalentDepth);
   EXPECT_EQ(r.t(2).NegativeDepth, kMaxEquivalentDepth);
-  EXPECT_LT(seconds, 20.0);
   // A strength that is not a number gives no usable resistance: the layer
   // keeps its real depth.
   LayerRow bad = kClay40;

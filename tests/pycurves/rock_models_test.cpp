@@ -95,24 +95,32 @@ TEST_F(RockModelsTest, WeakCalcareousRockTable) {
 
 TEST_F(RockModelsTest, MassiveRockTable) {
   struct Case {
-    double qu, mi, gsi, D, z, gamma, slope, pu;
+    double qu, mi, gsi, D, z, gamma, q, slope, pu;
   };
   const Case cases[] = {
       // Worked example (level): flow governs, Pus = 9828.32, Pud = 1665.18
-      {10.0, 10.0, 50.0, 1.0, 2.0, 12.0, 0.0, 1665.1757475637517},
+      {10.0, 10.0, 50.0, 1.0, 2.0, 12.0, 0.0, 0.0, 1665.1757475637517},
       // Same with ±15 degrees: Pus drops to 9772.08, the flow value still governs
-      {10.0, 10.0, 50.0, 1.0, 2.0, 12.0, 15.0, 1665.1757475637517},
+      {10.0, 10.0, 50.0, 1.0, 2.0, 12.0, 0.0, 15.0, 1665.1757475637517},
       // GSI = 20 (a = 0.55), z = 0.5: the wedge governs (Pud = 336.00187)
-      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, 0.0, 140.89514547657114},
+      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, 0.0, 0.0, 140.89514547657114},
       // ... and a slope of 10 degrees lowers it equally for both directions
-      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, 10.0, 140.50050194791328},
-      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, -10.0, 140.50050194791328},
+      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, 0.0, 10.0, 140.50050194791328},
+      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, 0.0, -10.0, 140.50050194791328},
       // GSI = 20, z = 3: the flow governs (Pus = 885.90239)
-      {1.0, 8.0, 20.0, 1.0, 3.0, 12.0, 0.0, 405.79460957337693},
+      {1.0, 8.0, 20.0, 1.0, 3.0, 12.0, 0.0, 0.0, 405.79460957337693},
+      // A surcharge of 20 kPa near the top (σ'v = 26): c' = 1.66411,
+      // φ' = 44.583°, and the surcharge lifts the tension crack above the
+      // rock (zt = 2 c'/(√Ka γ') - q/γ' = -1.00391), so the active pressure
+      // acts over the whole depth (C5 = 3.16053) and the wedge governs
+      // (Pud = 386.49133). Without the surcharge's part of zt, C5 would be 0
+      // and Pus 331.49, on the unsafe side.
+      {1.0, 8.0, 20.0, 1.0, 0.5, 12.0, 20.0, 0.0, 328.3249104319989},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << "GSI=" << k.gsi << " z=" << k.z << " slope=" << k.slope);
-    UltimateResistanceInputs in = MakeInputs(k.D, k.z, k.gamma, 0.0, k.slope);
+    SCOPED_TRACE(testing::Message()
+                 << "GSI=" << k.gsi << " z=" << k.z << " q=" << k.q << " slope=" << k.slope);
+    UltimateResistanceInputs in = MakeInputs(k.D, k.z, k.gamma, k.q, k.slope);
     in.Qu = k.qu;
     in.Mi = k.mi;
     in.Gsi = k.gsi;

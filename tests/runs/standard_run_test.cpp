@@ -508,11 +508,21 @@ TEST(StandardRunTest, ASpecialAnalysisFailingAtEveryStepIsReportedAsAFailure) {
   EXPECT_TRUE(good.failures.empty());
 }
 
+// The run's observer, with the time of each draw.
+struct TimedObserver final : RecordingObserver {
+  std::vector<PacedRunProgress::Clock::time_point> drawn;
+  void PollEvents() override {
+    RecordingObserver::PollEvents();
+    drawn.push_back(PacedRunProgress::Clock::now());
+  }
+};
+
 // A run of many load cases, each through many outer iterations of nonlinear
 // bending: the section cracks at 1500 kN.m and keeps a tenth of its
 // stiffness up to 4000 kN.m. The run lets the windows draw after every
-// case (the case's text then shows), and within the cases not more often
-// than the draw interval allows, though the solver reports far more often.
+// case (the case's text then shows), and within the cases, when the solver
+// reports, only once the draw interval has passed since the last draw,
+// however fast or slow the machine.
 TEST(StandardRunTest, TheWindowsDrawAtEveryLoadCaseAndAtABoundedRate) {
   TempFolder folder("draws");
   auto store = runs_test::LayeredPileModel(100, 100.0);
@@ -531,10 +541,8 @@ TEST(StandardRunTest, TheWindowsDrawAtEveryLoadCaseAndAtABoundedRate) {
     store->LoadCases(c) = LoadCase{kHeadFree, 1000.0, 300.0 + 20.0 * c, 0.0, 0.0, 1, 0, 0, 0};
   RunState state;
   state.Project = {folder.path / "draws.kvx", folder.path / "draws.kvx"};
-  RecordingObserver observer;
-  const auto start = std::chrono::steady_clock::now();
+  TimedObserver observer;
   ASSERT_EQ(RunStandardAnalysis(*store, state, observer), StandardRunOutcome::AllSucceeded);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
 
   // After each case's text, a draw before the next case's text (or the
   // summary after the last case).
@@ -542,9 +550,18 @@ TEST(StandardRunTest, TheWindowsDrawAtEveryLoadCaseAndAtABoundedRate) {
   int bending = 0;
   int draws = 0;
   int caseDone = 0;  // the last case whose text came, while not yet drawn
+  std::string before;
   for (const std::string& call : calls) {
     if (call.rfind("ShowNonlinearBendingProgress", 0) == 0) ++bending;
     if (call == "PollEvents") {
+      // A draw a report of the solver asked for comes an interval after
+      // the draw before it at least.
+      if (before.rfind("ShowNonlinearBendingProgress", 0) == 0 && draws > 0) {
+        EXPECT_GE(observer.drawn[static_cast<std::size_t>(draws)] -
+                      observer.drawn[static_cast<std::size_t>(draws - 1)],
+                  PacedRunProgress::kDrawInterval)
+            << "draw " << draws << " after " << before;
+      }
       ++draws;
       caseDone = 0;
     }
@@ -552,17 +569,15 @@ TEST(StandardRunTest, TheWindowsDrawAtEveryLoadCaseAndAtABoundedRate) {
       EXPECT_EQ(caseDone, 0) << "load case " << caseDone << " was not drawn before: " << call;
       if (call.rfind("ShowLoadCaseProgress", 0) == 0) caseDone = std::stoi(call.substr(21));
     }
+    before = call;
   }
   EXPECT_EQ(observer.Count("PollEvents"), draws);
   // The draws the run asks for itself: the dialog opening, the first
-  // message, every case; the others at least an interval apart.
-  const long long intervals = elapsed / PacedRunProgress::kDrawInterval;
-  const long long bound = 2 + kCases + intervals;
+  // message, every case.
   EXPECT_GE(draws, 2 + kCases);
-  EXPECT_LE(draws, bound);
-  // The solver reported far more often: a draw at each report would break
-  // the bound.
-  EXPECT_GT(bending, bound);
+  // The solver reported many times in each case: a draw at each report
+  // would have come sooner than the interval.
+  EXPECT_GT(bending, 10 * kCases);
 }
 
 }  // namespace

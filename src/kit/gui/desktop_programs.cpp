@@ -1,7 +1,6 @@
 #include "kit/gui/desktop_programs.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,9 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <optional>
+
+#include "kit/gui/tool_wait.h"
 
 namespace quelmar::kit {
 
@@ -28,12 +30,6 @@ constexpr qsizetype kMostLineLength = 4096;
 constexpr qsizetype kMostIdBytes = 255;
 // Files looked at below an "applications" folder for an id.
 constexpr int kMostEntriesWalked = 20000;
-// How long the desktop's own tool may take to answer one question. The
-// lists it reads are looked at first, so a list that could hold it answers
-// "no program known" at once and this only bounds a tool stuck for some
-// other reason; it is not shorter because the tool is a shell script that
-// takes seconds on a busy machine, and a slow answer must not read as none.
-constexpr int kToolAnswerMs = 5000;
 
 // What stands at a path, found without opening it: nothing (or a folder,
 // which nobody reads as a list), a regular file of a readable size, a file
@@ -295,21 +291,16 @@ bool TerminalAvailable() {
   return false;
 }
 
-// What `xdg-mime query ...` prints, trimmed, up to a ';'; `ok` false when
-// the tool did not answer in time.
-QString AskXdgMime(const QString& tool, const QStringList& query, bool& ok) {
+// What `xdg-mime query ...` prints, trimmed, up to a ';'; nothing when the
+// tool gave no answer (it could not start, or was given up on).
+std::optional<QString> AskXdgMime(const QString& tool, const QStringList& query,
+                                  const ToolWait& wait) {
   QProcess p;
   // In a process group of its own: the tool is a script, and what it has
-  // started (a grep waiting on a pipe) goes with it when it is stopped.
+  // started (a grep waiting on a pipe) is watched and goes with it.
   p.setChildProcessModifier([] { ::setpgid(0, 0); });
   p.start(tool, QStringList{QStringLiteral("query")} + query);
-  ok = p.waitForFinished(kToolAnswerMs);
-  if (!ok) {
-    if (p.processId() > 0) ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
-    p.kill();
-    p.waitForFinished();
-    return {};
-  }
+  if (!WaitForTool(p, wait)) return std::nullopt;
   return QString::fromUtf8(p.readAllStandardOutput())
       .trimmed()
       .section(';', 0, 0, QString::SectionSkipEmpty)
@@ -329,46 +320,42 @@ bool EntryStartable(const QString& id) {
 
 }  // namespace
 
-bool DesktopHasProgramFor(const std::string& file) {
+DesktopAnswer DesktopProgramFor(const std::string& file, const ToolWait& wait) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
-  if (!DesktopListsReadable()) return false;
+  if (tool.isEmpty()) return DesktopAnswer::kCouldNotTell;  // the opener decides
+  if (!DesktopListsReadable()) return DesktopAnswer::kNoProgram;
   const QString path = QString::fromStdString(file);
-  // The type as the opener finds it, else as Qt's database knows it. A
-  // tool that does not answer in time knows no program.
-  bool ok = true;
-  QString type = AskXdgMime(tool, {QStringLiteral("filetype"), path}, ok);
-  if (!ok) return false;
-  if (type.isEmpty()) type = QMimeDatabase().mimeTypeForFile(path).name();
-  if (!EntriesReadable(type)) return false;
-  QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
-  if (!ok) return false;
-  if (id.isEmpty()) id = ListedDefault(type);
-  return EntryStartable(id);
+  // The type as the opener finds it, else as Qt's database knows it.
+  const std::optional<QString> asked = AskXdgMime(tool, {QStringLiteral("filetype"), path}, wait);
+  if (!asked) return DesktopAnswer::kCouldNotTell;
+  const QString type = asked->isEmpty() ? QMimeDatabase().mimeTypeForFile(path).name() : *asked;
+  if (!EntriesReadable(type)) return DesktopAnswer::kNoProgram;
+  const std::optional<QString> id = AskXdgMime(tool, {QStringLiteral("default"), type}, wait);
+  if (!id) return DesktopAnswer::kCouldNotTell;
+  return EntryStartable(id->isEmpty() ? ListedDefault(type) : *id) ? DesktopAnswer::kProgram
+                                                                   : DesktopAnswer::kNoProgram;
 }
 
-bool DesktopHasProgramForAddress(const std::string& address) {
+DesktopAnswer DesktopProgramForAddress(const std::string& address, const ToolWait& wait) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (tool.isEmpty()) return true;  // nothing to ask: the opener decides
+  if (tool.isEmpty()) return DesktopAnswer::kCouldNotTell;  // the opener decides
   const QString url = QString::fromStdString(address);
   const QString scheme = url.section(QStringLiteral("://"), 0, 0).toLower();
   const QString type = QStringLiteral("x-scheme-handler/") + scheme;
   // The opener asks the same lists first, and would wait on them as well.
-  if (!DesktopListsReadable() || !EntriesReadable(type)) return false;
-  bool ok = true;
-  QString id = AskXdgMime(tool, {QStringLiteral("default"), type}, ok);
-  if (!ok) return false;
-  if (id.isEmpty()) id = ListedDefault(type);
-  if (EntryStartable(id)) return true;
+  if (!DesktopListsReadable() || !EntriesReadable(type)) return DesktopAnswer::kNoProgram;
+  const std::optional<QString> id = AskXdgMime(tool, {QStringLiteral("default"), type}, wait);
+  if (!id) return DesktopAnswer::kCouldNotTell;
+  if (EntryStartable(id->isEmpty() ? ListedDefault(type) : *id)) return DesktopAnswer::kProgram;
   // The browsers the opener tries next: the user's, then on a display the
   // usual ones by name.
   for (const QString& named : qEnvironmentVariable("BROWSER").split(':', Qt::SkipEmptyParts))
-    if (Startable(FirstWord(named))) return true;
+    if (Startable(FirstWord(named))) return DesktopAnswer::kProgram;
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return false;
+    return DesktopAnswer::kNoProgram;
   for (const char* name : kDisplayBrowsers)
-    if (Startable(QString::fromLatin1(name))) return true;
-  return false;
+    if (Startable(QString::fromLatin1(name))) return DesktopAnswer::kProgram;
+  return DesktopAnswer::kNoProgram;
 }
 
 }  // namespace quelmar::kit

@@ -68,12 +68,15 @@ bool Open(const char* how, std::string_view target) {
   if (name.empty()) return false;
   if (LooksLikeAddress(name)) {
     // The opener returns before the browser starts, and says nothing when
-    // there is none: the kit asks first.
-    if (!DesktopHasProgramForAddress(name)) return false;
+    // there is none: the kit asks first, and leaves it to the opener when
+    // the desktop cannot tell.
+    if (DesktopProgramForAddress(name) == DesktopAnswer::kNoProgram) return false;
     return QDesktopServices::openUrl(QUrl(ToQ(name)));
   }
   const QString file = ToQPath(name);
-  if (!QFileInfo::exists(file) || !DesktopHasProgramFor(file.toStdString())) return false;
+  if (!QFileInfo::exists(file) ||
+      DesktopProgramFor(file.toStdString()) == DesktopAnswer::kNoProgram)
+    return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 

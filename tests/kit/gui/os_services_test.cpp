@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@
 #include "kit/gui/os_services.h"
 
 namespace quelmar {
+
+namespace kit {
+// Answers by name in a failure's text.
+void PrintTo(DesktopAnswer answer, std::ostream* out) {
+  *out << (answer == DesktopAnswer::kProgram     ? "a program"
+           : answer == DesktopAnswer::kNoProgram ? "no program"
+                                                 : "could not tell");
+}
+}  // namespace kit
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,6 +67,60 @@ bool OnPath(const std::string& program) {
     folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
   }
   return false;
+}
+
+// The full path of a program found in a folder of PATH; "" when none.
+std::string FoundOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
+    const std::size_t colon = folders.find(':');
+    const fs::path candidate = fs::path(folders.substr(0, colon)) / program;
+    if (fs::exists(candidate)) return candidate.string();
+    folders = colon == std::string::npos ? "" : folders.substr(colon + 1);
+  }
+  return {};
+}
+
+// An xdg-mime of the test's own, a shell script, found first on PATH until
+// it goes.
+class ToolOnPath {
+ public:
+  ToolOnPath(const fs::path& folder, const std::string& script) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "xdg-mime") << "#!/bin/sh\n" << script;
+    fs::permissions(folder / "xdg-mime", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    if (path != nullptr) saved_ = path;
+    setenv("PATH", (folder.string() + ":" + saved_).c_str(), 1);
+  }
+  ~ToolOnPath() { setenv("PATH", saved_.c_str(), 1); }
+  ToolOnPath(const ToolOnPath&) = delete;
+  ToolOnPath& operator=(const ToolOnPath&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+// The processes whose command line names something in `dir` and that live
+// on: neither ended (a zombie) nor on their way out with a kill pending.
+std::vector<std::string> LeftRunning(const fs::path& dir) {
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (const fs::directory_entry& proc : fs::directory_iterator("/proc", ec)) {
+    std::ifstream in(proc.path() / "cmdline");
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (line.find(dir.string()) == std::string::npos) continue;
+    bool going = false;
+    std::ifstream status(proc.path() / "status");
+    for (std::string field; std::getline(status, field);) {
+      if (field.rfind("State:", 0) == 0 && field.find('Z') != std::string::npos) going = true;
+      // SIGKILL (9) pending, for the process or its whole group.
+      if (field.rfind("SigPnd:", 0) == 0 || field.rfind("ShdPnd:", 0) == 0)
+        going = going || (std::stoull(field.substr(7), nullptr, 16) & (1ull << 8)) != 0;
+    }
+    if (!going) left.push_back(proc.path().filename().string() + ": " + line);
+  }
+  return left;
 }
 
 // The desktop of a test: the variables named are cleared and the desktop's
@@ -210,7 +275,8 @@ TEST_F(OsServicesTest, TheDesktopNeedsAStartableProgramForADocument) {
       setenv("TERMINAL", c.terminal, 1);
     else
       unsetenv("TERMINAL");
-    EXPECT_EQ(kit::DesktopHasProgramFor(report.string()), c.opens);
+    EXPECT_EQ(kit::DesktopProgramFor(report.string()),
+              c.opens ? kit::DesktopAnswer::kProgram : kit::DesktopAnswer::kNoProgram);
   }
 }
 
@@ -262,7 +328,8 @@ TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
       setenv("DISPLAY", ":99", 1);
     else
       unsetenv("DISPLAY");
-    EXPECT_EQ(kit::DesktopHasProgramForAddress("https://quelmar.example/"), c.opens);
+    EXPECT_EQ(kit::DesktopProgramForAddress("https://quelmar.example/"),
+              c.opens ? kit::DesktopAnswer::kProgram : kit::DesktopAnswer::kNoProgram);
   }
 }
 
@@ -270,8 +337,10 @@ TEST_F(OsServicesTest, TheDesktopNeedsABrowserForAnAddress) {
 // a list that is a named pipe, a list of megabytes in one line, an id of a
 // line's length and an id written with a pattern's characters each give an
 // answer at once, and one that says what the opener would find; nothing
-// is left waiting on a pipe. A watchdog ends the test program if a check
-// does not come back.
+// is left waiting on a pipe. A pipe is refused before the desktop's tool is
+// asked (which would wait on it): the tool here is the desktop's own behind
+// a script that notes each question. A watchdog ends the test program if a
+// check does not come back.
 TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
   if (!OnPath("xdg-mime")) GTEST_SKIP() << "no xdg-mime: the opener decides alone";
   const std::vector<const char*> names = {
@@ -282,6 +351,9 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
   const fs::path config = dir_ / "config", data = dir_ / "data", apps = data / "applications";
   const fs::path report = dir_ / "report.txt";
   std::ofstream(report) << "report\n";
+  const fs::path asked = dir_ / "asked.txt";
+  const ToolOnPath tool(dir_ / "tools", "echo \"$*\" >> '" + asked.string() + "'\nexec '" +
+                                            FoundOnPath("xdg-mime") + "' \"$@\"\n");
 
   const std::string hugeId(50 << 20, 'g');
   const std::string longId(200 << 10, 'g');
@@ -350,12 +422,17 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
     } else {
       std::ofstream(file) << "[Default Applications]\ntext/plain=" << c.id << "\n";
     }
-    const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(kit::DesktopHasProgramFor(report.string()), c.opens);
-    // A pipe is refused before the desktop's tool is asked, not when the
-    // tool's 5 s have run out waiting on it.
-    if (c.pipe) {
-      EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    fs::remove(asked);
+    EXPECT_EQ(kit::DesktopProgramFor(report.string()),
+              c.opens ? kit::DesktopAnswer::kProgram : kit::DesktopAnswer::kNoProgram);
+    // A pipe the tool would wait on for ever is refused before the tool is
+    // asked for the default (it passes over a mimeapps.list that is not a
+    // regular file, but reads the caches and the entries whatever they are).
+    if (c.pipe && !c.opens && c.where != Where::kMimeapps) {
+      std::ifstream in(asked);
+      const std::string questions((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+      EXPECT_EQ(questions.find("query default"), std::string::npos) << questions;
     }
   }
   {
@@ -365,10 +442,113 @@ TEST_F(OsServicesTest, TheDesktopCheckAnswersWhateverItsListsHold) {
   cv.notify_one();
   watchdog.join();
   // Nothing the check started is left waiting on the test's files.
-  for (const fs::directory_entry& proc : fs::directory_iterator("/proc")) {
-    std::ifstream in(proc.path() / "cmdline");
-    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(line.find(dir_.string()), std::string::npos) << proc.path().filename().string();
+  EXPECT_EQ(LeftRunning(dir_), std::vector<std::string>{});
+}
+
+// The desktop's tool is a shell script that a busy machine makes slow: it is
+// waited for while it works, however long that takes, and given up on only
+// once it waits on something else (here a pipe nobody writes) or has taken
+// longer than the most it may. Given up on, it is stopped with what it
+// started, and the desktop could not tell: the opener then decides, since a
+// slow tool says nothing about the program.
+TEST_F(OsServicesTest, TheDesktopToolIsWaitedForWhileItWorks) {
+  const std::vector<const char*> names = {"XDG_CONFIG_HOME",
+                                          "XDG_CONFIG_DIRS",
+                                          "XDG_DATA_HOME",
+                                          "XDG_DATA_DIRS",
+                                          "TERMINAL",
+                                          "BROWSER",
+                                          "DISPLAY",
+                                          "WAYLAND_DISPLAY",
+                                          "XDG_MENU_PREFIX",
+                                          "XDG_CURRENT_DESKTOP",
+                                          "KDE_FULL_SESSION",
+                                          "DESKTOP_SESSION",
+                                          "GNOME_DESKTOP_SESSION_ID"};
+  const TestDesktop desktop(dir_, names);
+  const fs::path apps = dir_ / "data" / "applications";
+  fs::create_directories(apps);
+  fs::create_directories(dir_ / "config");
+  std::ofstream(apps / "good.desktop") << "[Desktop Entry]\nType=Application\nExec=sh %f\n";
+  const fs::path report = dir_ / "report.txt";
+  std::ofstream(report) << "report\n";
+  const fs::path fifo = dir_ / "nobody writes";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path go = dir_ / "go";
+  // The answers of a desktop whose default for everything is good.desktop,
+  // or else none.desktop, which is not installed.
+  const auto answers = [](const char* id) {
+    return std::string("case \"$2\" in filetype) echo text/plain;; *) echo ") + id + ";; esac\n";
+  };
+  using kit::DesktopAnswer;
+  struct Case {
+    const char* name;
+    std::string script;
+    kit::ToolWait wait;
+    bool address;         // asked of a web address, else of the report
+    bool goAfterASecond;  // `go` is made a second after the question
+    DesktopAnswer says;
+  } cases[] = {
+      {"an answer at once",
+       answers("good.desktop"),
+       {200, 60000},
+       false,
+       false,
+       DesktopAnswer::kProgram},
+      {"an answer of a program not installed",
+       answers("none.desktop"),
+       {200, 60000},
+       false,
+       false,
+       DesktopAnswer::kNoProgram},
+      {"a tool waiting on a pipe",
+       "cat '" + fifo.string() + "'\n" + answers("good.desktop"),
+       {200, 60000},
+       false,
+       false,
+       DesktopAnswer::kCouldNotTell},
+      {"a tool waiting on a pipe, for an address",
+       "cat '" + fifo.string() + "'\n" + answers("good.desktop"),
+       {200, 60000},
+       true,
+       false,
+       DesktopAnswer::kCouldNotTell},
+      // Busy for longer than it may wait idle: it works all the while.
+      {"a tool working a second before a program",
+       "while [ ! -e '" + go.string() + "' ]; do :; done\n" + answers("good.desktop"),
+       {200, 60000},
+       false,
+       true,
+       DesktopAnswer::kProgram},
+      {"a tool working a second before no program",
+       "while [ ! -e '" + go.string() + "' ]; do :; done\n" + answers("none.desktop"),
+       {200, 60000},
+       true,
+       true,
+       DesktopAnswer::kNoProgram},
+      {"a tool working for ever",
+       "while :; do :; done\n",
+       {60000, 300},
+       false,
+       false,
+       DesktopAnswer::kCouldNotTell},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(go);
+    const ToolOnPath tool(dir_ / "tools", c.script);
+    std::jthread maker;
+    if (c.goAfterASecond)
+      maker = std::jthread([&go] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::ofstream(go) << "go\n";
+      });
+    const DesktopAnswer said =
+        c.address ? kit::DesktopProgramForAddress("https://quelmar.example/", c.wait)
+                  : kit::DesktopProgramFor(report.string(), c.wait);
+    EXPECT_EQ(said, c.says);
+    // Given up on, the tool and the cat it started were stopped.
+    EXPECT_EQ(LeftRunning(dir_), std::vector<std::string>{});
   }
 }
 

@@ -854,6 +854,15 @@ TEST(GroundProfileLayout, ToeLevelStandsClearOfTheOverlaysLines) {
        {{-14.0, -11.2, 14.0, -12.5}},
        2.4,
        -8.5},
+      // A text with its top 1 under the place under the toe (whose bottom
+      // is at -12.7), nearer than the clearance: just right of that text
+      // (4 + 1.812), nearer than just left of it.
+      {"a text just within the clearance under the toe: beside it",
+       -100.0,
+       {},
+       {{-6.0, -13.7, 4.0, -16.0}},
+       5.812,
+       -11.5},
   };
   const RuleGauge g;
   for (const Case& c : cases) {
