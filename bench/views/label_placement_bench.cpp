@@ -2,7 +2,7 @@
 // and of the 3D results window, each drawn as the program draws it: the
 // slope-and-batter sketch with a surface slope of 6 degrees (its labels
 // crowd the slope and must look further for a clear spot) at the dialog's
-// picture size and maximised, and the 3D window's labels of a 300-element
+// picture size and twice it, and the 3D window's labels of a 300-element
 // pile with 50 layers, node depths shown, at the window's size and
 // maximised. Aim: a few milliseconds, whatever the picture's size.
 #include <benchmark/benchmark.h>
@@ -34,11 +34,12 @@ struct PictureSize {
   const char* name;
   int width, height;
 };
-// The slope-and-batter dialog's picture as it opens and in the dialog
+// The slope-and-batter dialog's picture (it keeps its size when the dialog
+// is maximised), and one of twice its width and height.
+const PictureSize kSketchSizes[] = {{"dialog", 430, 430}, {"twice", 860, 860}};
+// The 3D window's picture as it opens, and as large as the whole window
 // maximised on a 1366 x 768 screen.
-const PictureSize kSketchSizes[] = {{"dialog", 430, 430}, {"maximised", 987, 707}};
-// The 3D window's picture as it opens and maximised on that screen.
-const PictureSize kWindowSizes[] = {{"window", 1200, 675}, {"maximised", 1366, 696}};
+const PictureSize kWindowSizes[] = {{"window", 1200, 675}, {"maximised", 1364, 743}};
 
 void BM_SlopeAndBatterSketch(benchmark::State& state) {
   if (!StartedOffscreenKit()) {
