@@ -22,7 +22,8 @@ NearestSpots::NearestSpots(double step, int nx, int ny, double reach, bool onlyR
   Restart();
 }
 
-// As the sorted list had it, to the bit: the same expression.
+// The order of the walk rests on this very expression (a spot further
+// along a row is never nearer).
 double NearestSpots::Distance(int j, int k) const { return std::hypot(step_ * j, step_ * k); }
 
 void NearestSpots::Restart() {
