@@ -411,6 +411,10 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units) {
 
 void DrawSlopeAndBatterSketch(const ModelStore& store) {
   SelectSketch(kSlopeAndBatterDialog, kSlopeAndBatterPicture);
+  DrawSlopeAndBatterOnTarget(store);
+}
+
+void DrawSlopeAndBatterOnTarget(const ModelStore& store) {
   IGrUnits(-20.0, -20.0, 20.0, 25.0);
   IGrLineWidth(1);
   IGrLineType(0);

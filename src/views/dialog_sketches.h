@@ -26,6 +26,9 @@ void DrawSoilLayerSketch(const ModelStore& store, const UnitTable& units);
 // ground, the head actions and the length dimensions. Slopes steeper than
 // 89.9 degrees are drawn as 89.9 degrees.
 void DrawSlopeAndBatterSketch(const ModelStore& store);
+// The same drawn on the selected target, a cleared area of any size (a
+// bitmap).
+void DrawSlopeAndBatterOnTarget(const ModelStore& store);
 
 // The positive directions of axial force, shear and moment at the pile head.
 void DrawPileHeadSignConvention();

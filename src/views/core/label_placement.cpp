@@ -1,6 +1,8 @@
 #include "views/core/label_placement.h"
 
 #include "views/core/line_gaps.h"
+#include "views/core/nearest_spots.h"
+#include "views/core/text_spot_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +34,18 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
   const double mx = room.marginPixels * std::fabs(ux), my = room.marginPixels * std::fabs(uy);
   const double xl = std::min(room.xl, room.xr), xr = std::max(room.xl, room.xr);
   const double yb = std::min(room.yb, room.yt), yt = std::max(room.yb, room.yt);
-  std::vector<TextBox> kept = room.taken;
+  // What the texts must keep clear of, each by the bands of the window's
+  // height it reaches into (16 pixels a band).
+  const double band = 16.0 * std::fabs(uy);
+  std::vector<TextBox> kept;
   std::vector<LineSegment> leaders;  // of the texts kept away from their anchors
+  BandIndex keptBands(yb, yt, band), lineBands(yb, yt, band), leaderBands(yb, yt, band);
+  const auto keep = [&](const TextBox& b) {
+    kept.push_back(b);
+    keptBands.Add(b.y1, b.y2);
+  };
+  for (const TextBox& b : room.taken) keep(b);
+  for (const LineSegment& s : lines) lineBands.Add(s.y1, s.y2, LineSlack(s));
   const auto widened = [&](const TextBox& k) {
     return TextBox{k.x1 - mx, k.y1 - my, k.x2 + mx, k.y2 + my};
   };
@@ -43,12 +55,25 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
                          bool leaderClear = true) {
     const TextBox b = t.At(ax, ay, mx, my);
     if (b.x1 < xl || b.x2 > xr || b.y1 < yb || b.y2 > yt) return false;
-    for (const TextBox& k : kept)
-      if (!BoxesApart(b, k)) return false;
-    for (const LineSegment& s : lines)
-      if (SegmentMeetsBox(b, s)) return false;
-    for (const LineSegment& s : leaders)
-      if (SegmentMeetsBox(b, s)) return false;
+    // Only what reaches near the box's height (a little beyond, past
+    // rounding) can meet it.
+    if (std::isfinite(b.y1) && std::isfinite(b.y2)) {
+      const double pad = 1e-9 * std::max(std::fabs(b.y1), std::fabs(b.y2));
+      const double y1 = b.y1 - pad, y2 = b.y2 + pad;
+      if (!keptBands.ForEachNear(y1, y2, [&](int k) { return BoxesApart(b, kept[k]); }))
+        return false;
+      if (!lineBands.ForEachNear(y1, y2, [&](int k) { return !SegmentMeetsBox(b, lines[k]); }))
+        return false;
+      if (!leaderBands.ForEachNear(y1, y2, [&](int k) { return !SegmentMeetsBox(b, leaders[k]); }))
+        return false;
+    } else {
+      for (const TextBox& k : kept)
+        if (!BoxesApart(b, k)) return false;
+      for (const LineSegment& s : lines)
+        if (SegmentMeetsBox(b, s)) return false;
+      for (const LineSegment& s : leaders)
+        if (SegmentMeetsBox(b, s)) return false;
+    }
     tied = room.leaderPixels > 0.0 &&
            LeaderToPoint(t.At(ax, ay), t.x, t.y, room, room.leaderPixels, leader);
     if (tied && leaderClear)
@@ -61,39 +86,36 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
   for (std::size_t i = 0; i < texts.size(); ++i)
     if (clear(texts[i], texts[i].x, texts[i].y, leader, tied)) {
       placed[i] = true;
-      kept.push_back(texts[i].At(texts[i].x, texts[i].y));
+      keep(texts[i].At(texts[i].x, texts[i].y));
     }
   // Spots round the anchor nearest first, in half-pixel steps (coarser on a
   // big target, a page, to bound the search).
   const double step = std::max(0.5, std::max(room.w, room.h) / 400.0);
   const int nx = static_cast<int>(room.w / step), ny = static_cast<int>(room.h / step);
   const double reach = room.reachPixels > 0.0 ? room.reachPixels : 1e300;
-  std::vector<std::pair<double, std::pair<int, int>>> spots;
-  bool spotsMade = false;
+  const SpotFrame frame{xl, xr, yb, yt, mx, my, step, ux, uy, nx};
+  const SpotObstacles near{kept, keptBands, lines, lineBands, leaders, leaderBands};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (placed[i]) continue;
     PlacedText& t = texts[i];
     const bool mayMove = i >= movable.size() || movable[i];
     if (mayMove) {
-      if (!spotsMade) {
-        for (int j = -nx; j <= nx; ++j)
-          for (int k = -ny; k <= ny; ++k) {
-            const double d = std::hypot(step * j, step * k);
-            if (d <= reach) spots.push_back({d, {j, k}});
-          }
-        std::sort(spots.begin(), spots.end());
-        spotsMade = true;
-      }
+      NearestSpots spots(step, nx, ny, reach, t.keepLevel,
+                         [&](int k) { return RowRuledOut(t, k, frame, near); });
       // A spot whose leader would pass under another text is taken only
       // when there is no other: a text apart from the rest reads better
       // than one run into another.
       for (const bool leaderClear : {true, false}) {
         if (placed[i] || (!leaderClear && room.leaderPixels <= 0.0)) break;
-        for (const auto& [d, jk] : spots) {
-          if (t.keepLevel && jk.second != 0) continue;
-          const double ax = t.x + step * jk.first * ux, ay = t.y + step * jk.second * uy;
+        spots.Restart();
+        int j = 0, k = 0;
+        while (spots.Next(j, k)) {
+          const double ax = t.x + step * j * ux, ay = t.y + step * k * uy;
           if (!clear(t, ax, ay, leader, tied, leaderClear)) continue;
-          if (tied) leaders.push_back(leader);
+          if (tied) {
+            leaders.push_back(leader);
+            leaderBands.Add(leader.y1, leader.y2, LineSlack(leader));
+          }
           t.x = ax;
           t.y = ay;
           placed[i] = true;
@@ -101,7 +123,7 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
         }
       }
     }
-    if (placed[i] || keepUnclear) kept.push_back(t.At(t.x, t.y));
+    if (placed[i] || keepUnclear) keep(t.At(t.x, t.y));
   }
   return placed;
 }

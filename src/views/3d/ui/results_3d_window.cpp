@@ -19,6 +19,7 @@
 #include "kit/gui/windows.h"
 #include "kit/scene3d/scene3d.h"
 #include "views/3d/results_labels_3d.h"
+#include "views/3d/results_label_places.h"
 #include "views/core/label_placement.h"
 #include "views/3d/ui/views_3d_state.h"
 
@@ -199,8 +200,6 @@ void DrawLabels(DialogContext& ctx) {
   std::vector<double> xs(labels.size()), ys(labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i)
     W3dProjectP(labels[i].Vertex, labels[i].Vertex, xs[i], ys[i]);
-  const std::vector<bool> shown = VisibleLabels3d(labels, xs, ys);
-
   std::vector<LineSegment> lines;
   for (const auto& [a, b] : w.Scene.Lines) {
     LineSegment s;
@@ -209,73 +208,20 @@ void DrawLabels(DialogContext& ctx) {
     lines.push_back(s);
   }
   // The characters of each shown label, measured as the target writes them.
-  std::vector<std::size_t> index;
-  std::vector<PlacedText> texts;
-  std::vector<bool> movable;
-  std::vector<double> leads;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (!shown[i]) continue;
-    const Label3d& label = labels[i];
-    WGrTextFont(100, label.Bold ? 1 : 0, label.Width, label.Height, "Arial");
-    const std::string chars(TrimBlanks(label.Text));
-    double whole = 0.0, length = 0.0, height = 0.0;
-    IGrTextExtent(label.Text, whole, height);
-    IGrTextExtent(chars, length, height);
-    const double lead = std::max(0.0, whole - length);  // the leading blanks
-    PlacedText t;
-    t.y = ys[i];
-    t.length = length;
-    t.height = height;
-    // A node's value stays level with its node, where its depth stands;
-    // the head's, along whose row the global axes start, may rise or fall
-    // clear of them (no value stands above it to be confused with).
-    t.keepLevel = label.Node > 0 && !label.Depth;
-    if (label.BeforeAnchor)
-      t.x = xs[i] - lead - length;
-    else if (label.Align == 1)
-      t.x = xs[i] - 0.5 * whole + lead;
-    else
-      t.x = xs[i] + lead;
-    index.push_back(i);
-    texts.push_back(t);
-    movable.push_back(label.Node < 0 || (label.Extreme && !label.Depth));
-    leads.push_back(lead);
-  }
-  PlacementRoom room;
-  room.w = IGrInfo(4);
-  room.h = IGrInfo(5);
-  room.marginPixels = 1.0;
-  room.reachPixels = 0.2 * std::max(room.w, room.h);
-  // The depths are placed after everything else has found its place, so
-  // that a value moved clear of a line never finds its spot taken by one;
-  // a depth whose side of the pile is crossed (where the curve comes back
-  // across the pile) is tried once more on the other side.
-  std::vector<bool> clear(texts.size(), false);
-  for (int pass = 0; pass < 3; ++pass) {
-    std::vector<std::size_t> group;
-    std::vector<PlacedText> groupTexts;
-    std::vector<bool> groupMovable;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-      const Label3d& label = labels[index[k]];
-      if (label.Depth != (pass > 0) || (pass == 2 && clear[k])) continue;
-      PlacedText t = texts[k];
-      if (pass == 2) {
-        const double x = xs[index[k]];
-        t.x = label.BeforeAnchor ? x + leads[k] : x - leads[k] - t.length;
-      }
-      group.push_back(k);
-      groupTexts.push_back(t);
-      groupMovable.push_back(movable[k]);
-    }
-    const std::vector<bool> groupClear = PlaceTexts(groupTexts, lines, room, groupMovable, false);
-    for (std::size_t g = 0; g < group.size(); ++g) {
-      const std::size_t k = group[g];
-      if (pass == 2 && !groupClear[g]) continue;
-      texts[k] = groupTexts[g];
-      clear[k] = groupClear[g];
-      if (clear[k] || movable[k]) room.taken.push_back(texts[k].At(texts[k].x, texts[k].y));
-    }
-  }
+  const Label3dPlaces places =
+      PlaceResults3dLabels(labels, xs, ys, lines, IGrInfo(4), IGrInfo(5), [](const Label3d& label) {
+        WGrTextFont(100, label.Bold ? 1 : 0, label.Width, label.Height, "Arial");
+        const std::string chars(TrimBlanks(label.Text));
+        Label3dMeasure m;
+        IGrTextExtent(label.Text, m.whole, m.height);
+        IGrTextExtent(chars, m.length, m.height);
+        return m;
+      });
+  const std::vector<std::size_t>& index = places.index;
+  const std::vector<PlacedText>& texts = places.texts;
+  const std::vector<bool>& clear = places.clear;
+  const std::vector<bool>& movable = places.movable;
+  const std::vector<double>& leads = places.leads;
   IGrTextAlign(0);
   for (std::size_t k = 0; k < texts.size(); ++k) {
     if (!clear[k] && !movable[k]) continue;
