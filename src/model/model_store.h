@@ -328,6 +328,11 @@ struct PileHeadStiffnessResults {
   // does not hold it: a table read from a file takes a specified deflection
   // (and rotation) from its values, else 0 (forces and moments).
   int Condition = 0;
+  // A table read from a file whose values do not tell whether its head
+  // values are forces or specified deflections (or its second values
+  // moments or specified rotations): shown as the file holds them, and
+  // said to be doubtful until a run makes it again.
+  bool Doubtful = false;
 };
 
 struct SpecialAnalysisResults {

@@ -4,11 +4,14 @@
 // Every section tag must stand where the items before it end and nothing
 // may follow the last item, so a count that disagrees with its rows is
 // caught at the next tag (or the end) instead of shifting every later item.
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "kit/base/min_max.h"
 #include "model/code_tables.h"
 #include "model/project_file_layout.h"
+#include "model/pile_head_table_file.h"
 #include "model/project_file_readers.h"
 #include "model/unit_conversion.h"
 
@@ -19,29 +22,6 @@ namespace {
 using V = ProjectFileVersion;
 namespace tags = project_tags;
 namespace codes = code_tables;
-
-// What the head values of a pile-head stiffness table are, which the file
-// does not hold but its values tell: under a specified deflection each
-// converged increment's head value is the head's deflection, under a
-// specified rotation as well its second value is the head's rotation, each
-// to the bit (a failed increment keeps no deflection or rotation). 0 where
-// they are forces and moments.
-int StiffnessTableCondition(const PileHeadStiffnessResults& t, int steps) {
-  const auto given = [&](auto value, auto response) {
-    bool seen = false;
-    for (int k = 1; k <= steps; ++k) {
-      if (response(k) == 0.0) continue;
-      if (value(k) != response(k)) return false;
-      seen = true;
-    }
-    return seen;
-  };
-  if (!given([&](int k) { return t.HeadShear(k); }, [&](int k) { return t.HeadDeflection(k); }))
-    return 0;
-  return given([&](int k) { return t.HeadMoment(k); }, [&](int k) { return t.HeadRotation(k); })
-             ? kHeadDeflectionAndRotation
-             : kHeadDeflectionAndMoment;
-}
 
 void ReadTitle(ProjectByteReader& r, ProjectTitleBlock& t) {
   r.SeekTo(tags::kFirstTitleItem - tags::kTitle.size());
@@ -427,21 +407,17 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
     PileHeadStiffnessResults& t = sr.PileHeadStiffness;
     // The file holds this table in the display units of its unit system,
     // with the same factors whatever the condition it was made under, which
-    // it does not hold: the values tell it (below).
+    // it does not hold: the values tell it.
+    std::vector<PileHeadStepValues> held(static_cast<std::size_t>(std::max(steps, 0)));
     for (int k = 1; k <= steps; ++k) {
       t.Status(k) = r.Code(codes::kStepStatuses, "status of a special-analysis step");
-      PileHeadStepValues held;
-      held.HeadShear = r.Real("shear of a pile-head stiffness step");
-      held.HeadMoment = r.Real("moment of a pile-head stiffness step");
-      held.HeadRotation = r.Real("rotation of a pile-head stiffness step");
-      held.HeadDeflection = r.Real("deflection of a pile-head stiffness step");
-      const PileHeadStepValues si = PileHeadStepFromFile(held, s.Options.UnitSystem);
-      t.HeadShear(k) = si.HeadShear;
-      t.HeadMoment(k) = si.HeadMoment;
-      t.HeadRotation(k) = si.HeadRotation;
-      t.HeadDeflection(k) = si.HeadDeflection;
+      PileHeadStepValues& h = held[static_cast<std::size_t>(k - 1)];
+      h.HeadShear = r.Real("shear of a pile-head stiffness step");
+      h.HeadMoment = r.Real("moment of a pile-head stiffness step");
+      h.HeadRotation = r.Real("rotation of a pile-head stiffness step");
+      h.HeadDeflection = r.Real("deflection of a pile-head stiffness step");
     }
-    t.Condition = StiffnessTableCondition(t, steps);
+    TakePileHeadTableFromFile(held, s.Options.UnitSystem, t);
   }
   // The results read are those of the saved options' runs.
   sr.StrengthReduction.Range = {sp.StrengthReductionSteps, sp.StrengthReductionMinimum,

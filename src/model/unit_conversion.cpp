@@ -368,13 +368,6 @@ PileHeadStepValues PileHeadStepToFile(const PileHeadStepValues& si, int unitSyst
   return PileHeadStepToDisplay(si, 0, unitSystem);
 }
 
-PileHeadStepValues PileHeadStepFromFile(const PileHeadStepValues& held, int unitSystem) {
-  if (unitSystem == kUnitsSI) return held;
-  const PileHeadStepFactors f = PileHeadFactors(0);
-  return {held.HeadShear * f.Shear, held.HeadMoment * f.Moment, held.HeadRotation,
-          held.HeadDeflection * f.Deflection};
-}
-
 PileHeadStepValues PileHeadStepAsFileKeepsIt(const PileHeadStepValues& si) {
   const PileHeadStepFactors f = PileHeadFactors(0);
   return {AsFileKeepsIt(si.HeadShear, f.Shear), AsFileKeepsIt(si.HeadMoment, f.Moment),

@@ -59,12 +59,13 @@ struct PileHeadStepValues {
 // head value in kip, the moment in kip.ft and the deflection in ft; in SI
 // as the store holds it. Each value is written with the fewest digits that
 // read back to the SI value exactly where such a value exists.
+// A file's table is read by TakePileHeadTableFromFile
+// (pile_head_table_file.h), which tells the condition from its values.
 PileHeadStepValues PileHeadStepToFile(const PileHeadStepValues& si, int unitSystem);
-PileHeadStepValues PileHeadStepFromFile(const PileHeadStepValues& held, int unitSystem);
 // The step as a project file of either unit system gives it back (at most
-// one unit in the last place from si): the run records these values, so
-// that saving and reopening the project in either system keeps them bit
-// for bit.
+// one unit in the last place from si): the run of an English project
+// records these values, so that saving and reopening the project in either
+// system keeps them bit for bit.
 PileHeadStepValues PileHeadStepAsFileKeepsIt(const PileHeadStepValues& si);
 
 // The pile-head condition the table was made under, which the run records

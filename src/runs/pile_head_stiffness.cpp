@@ -51,6 +51,10 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
   PileHeadStiffnessResults& table = store.SpecialResults.PileHeadStiffness;
   // The condition analysed says what the head values are; the table keeps it.
   table.Condition = data.CaseHeadCondition(1);
+  table.Doubtful = false;
+  // An SI project keeps the values as the run made them; an English one
+  // records them as its saved file gives them back.
+  const bool english = store.Options.UnitSystem != kUnitsSI;
   outcome.StepCount = N;
   int lastConverged = 0;
   for (int s = 1; s <= N; ++s) {
@@ -72,8 +76,7 @@ SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState&
       step.HeadDeflection = results.NodeRow(results.Deflection, 1)[0];
       step.HeadRotation = results.NodeRow(results.Rotation, 1)[0];
     }
-    // Recorded as a saved project gives them back in either unit system.
-    const PileHeadStepValues kept = PileHeadStepAsFileKeepsIt(step);
+    const PileHeadStepValues kept = english ? PileHeadStepAsFileKeepsIt(step) : step;
     table.HeadShear(s) = kept.HeadShear;
     table.HeadMoment(s) = kept.HeadMoment;
     table.HeadDeflection(s) = kept.HeadDeflection;

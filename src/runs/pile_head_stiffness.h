@@ -19,10 +19,10 @@ namespace quelmar {
 // value (kN, or m for a prescribed deflection), HeadMoment the third as the
 // solver holds it, sign reversed (kN.m, or rad for a prescribed rotation),
 // HeadDeflection (m) and HeadRotation (rad) of the head node, both 0 for an
-// increment that did not converge; each as a saved project gives it back
-// (PileHeadStepAsFileKeepsIt), and the table's Condition that of the load
-// case. Refused, with a message and nothing changed, for settings outside
-// their bounds.
+// increment that did not converge; in an SI project as the solver gave
+// them, in an English one as a saved project gives them back
+// (PileHeadStepAsFileKeepsIt); the table's Condition that of the load case. Refused, with a message
+// and nothing changed, for settings outside their bounds.
 SpecialAnalysisOutcome RunPileHeadStiffnessAnalysis(ModelStore& store, RunState& state,
                                                     RunObserver& observer,
                                                     const SpecialAnalysisPass& pass = {});

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -351,6 +352,159 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableMeansTheSameWhicheverLoadCaseIsChos
     ASSERT_EQ(ReadProjectFileBytes(EncodeProjectFile(*back), *metric).Status,
               ProjectReadStatus::kDone);
     EXPECT_EQ(metric->SpecialResults.PileHeadStiffness.HeadShear(1), 0.25 * kFoot);
+  }
+}
+
+// What a file's table holds is told by its values at the converged
+// increments, whatever build wrote it: this build writes every head value
+// with the kip factor (a specified deflection and the deflection then come
+// back a few units in the last place apart), earlier builds wrote a
+// specified deflection in ft and a specified rotation as it is. A failed
+// increment keeps its applied values but no response and tells nothing; a
+// table that cannot be told apart is shown as the file holds it and marked
+// doubtful.
+TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
+  constexpr double kKip = 4.4482216152605, kKipFoot = 1.3558179483314003, kFoot = 0.3048;
+  struct Step {
+    int status;
+    double value, moment, rotation, deflection;  // as the file holds them
+  };
+  struct Case {
+    const char* name;
+    int units;
+    std::vector<Step> steps;
+    int condition;
+    bool doubtful;
+    double valueFactor, momentFactor;  // file to SI
+    double shownValue;                 // of increment 1, in the file's units
+  };
+  // 0.014912980076498031 m given, 0.014912980076498029 m found: the values
+  // a run of 0.0978542 ft in 2 increments records.
+  const double d = 0.014912980076498029, v = std::nextafter(d, 1.0);
+  const double d2 = 2.0 * d, v2 = std::nextafter(d2, 0.0);
+  const Case cases[] = {
+      {"this build, a specified deflection",
+       kUnitsEnglish,
+       {{107, v / kKip, -10.0, -0.0003, d / kFoot}, {107, v2 / kKip, -20.0, -0.0006, d2 / kFoot}},
+       kHeadDeflectionAndMoment,
+       false,
+       kKip,
+       kKipFoot,
+       d / kFoot},
+      {"this build, SI",
+       kUnitsSI,
+       {{107, v, -810.0, -0.0003, d}, {107, v2, -1620.0, -0.0006, d2}},
+       kHeadDeflectionAndMoment,
+       false,
+       1.0,
+       1.0,
+       d},
+      {"this build, a specified rotation beside a failed increment",
+       kUnitsEnglish,
+       {{107, v / kKip, -0.0002 / kKipFoot, -0.0002, d / kFoot},
+        {105, v2 / kKip, -0.0004 / kKipFoot, 0.0, 0.0},
+        {107, 1.5 * d / kKip, -0.0006 / kKipFoot, -0.0006, 1.5 * d / kFoot}},
+       kHeadDeflectionAndRotation,
+       false,
+       kKip,
+       kKipFoot,
+       d / kFoot},
+      {"an earlier build, a specified deflection in ft",
+       kUnitsEnglish,
+       {{107, 0.0489, -10.0, -0.0003, 0.0489}, {107, 0.0979, -20.0, -0.0006, 0.0979}},
+       kHeadDeflectionAndMoment,
+       false,
+       kFoot,
+       kKipFoot,
+       0.0489},
+      {"an earlier build, a specified rotation as it is",
+       kUnitsEnglish,
+       {{107, 0.0489, -0.0002, -0.0002, 0.0489}, {107, 0.0979, -0.0004, -0.0004, 0.0979}},
+       kHeadDeflectionAndRotation,
+       false,
+       kFoot,
+       1.0,
+       0.0489},
+      {"forces",
+       kUnitsEnglish,
+       {{107, 25.0, -100.0, -0.00031, 1.5425e-3}, {105, 50.0, -200.0, 0.0, 0.0}},
+       0,
+       false,
+       kKip,
+       kKipFoot,
+       25.0},
+      {"no converged increment",
+       kUnitsEnglish,
+       {{105, 0.5, -0.01, 0.0, 0.0}, {104, 1.0, -0.02, 0.0, 0.0}},
+       0,
+       true,
+       kKip,
+       kKipFoot,
+       0.5},
+      {"increments that disagree",
+       kUnitsEnglish,
+       {{107, 0.0489, -10.0, -0.0003, 0.0489}, {107, 0.25, -20.0, -0.0006, 0.0979}},
+       0,
+       true,
+       kKip,
+       kKipFoot,
+       0.0489},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int n = static_cast<int>(c.steps.size());
+    auto store = StartedStore();
+    store->Options.UnitSystem = c.units;
+    store->Special.PileHeadStiffnessSteps = n;
+    PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+    kvx::Bytes written, held;
+    written.Int(n);
+    held.Int(n);
+    for (int k = 1; k <= n; ++k) {
+      const Step& step = c.steps[static_cast<std::size_t>(k - 1)];
+      t.Status(k) = step.status;
+      t.HeadShear(k) = 1000.0 + k;  // stand-ins, replaced in the file below
+      t.HeadMoment(k) = 2000.0 + k;
+      t.HeadRotation(k) = 0.5 + k;
+      t.HeadDeflection(k) = 3000.0 + k;
+      const PileHeadStepValues w = PileHeadStepToFile(
+          {t.HeadShear(k), t.HeadMoment(k), t.HeadRotation(k), t.HeadDeflection(k)}, c.units);
+      written.Int(step.status).Real(w.HeadShear).Real(w.HeadMoment).Real(w.HeadRotation);
+      written.Real(w.HeadDeflection);
+      held.Int(step.status).Real(step.value).Real(step.moment).Real(step.rotation);
+      held.Real(step.deflection);
+    }
+    std::vector<unsigned char> bytes = EncodeProjectFile(*store);
+    const auto at =
+        std::search(bytes.begin(), bytes.end(), written.data.begin(), written.data.end());
+    ASSERT_NE(at, bytes.end());
+    std::copy(held.data.begin(), held.data.end(), at);
+
+    for (const int chosen : {1, 2}) {
+      auto back = StartedStore();
+      back->LoadCases.Count = 2;
+      back->LoadCases(2).Condition = kHeadDeflectionAndRotation;
+      back->Special.PileHeadStiffnessLoadCase = chosen;
+      ASSERT_EQ(ReadProjectFileBytes(bytes, *back).Status, ProjectReadStatus::kDone);
+      const PileHeadStiffnessResults& r = back->SpecialResults.PileHeadStiffness;
+      EXPECT_EQ(r.Condition, c.condition);
+      EXPECT_EQ(r.Doubtful, c.doubtful);
+      for (int k = 1; k <= n; ++k) {
+        const Step& step = c.steps[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(r.Status(k), step.status) << "increment " << k;
+        EXPECT_EQ(r.HeadShear(k), step.value * c.valueFactor) << "increment " << k;
+        EXPECT_EQ(r.HeadMoment(k), step.moment * c.momentFactor) << "increment " << k;
+        EXPECT_EQ(r.HeadRotation(k), step.rotation) << "increment " << k;
+        EXPECT_EQ(r.HeadDeflection(k), step.deflection * (c.units == kUnitsSI ? 1.0 : kFoot))
+            << "increment " << k;
+      }
+      // The head value of increment 1 as the windows show it: a specified
+      // deflection in ft (or m), else as the file holds it.
+      const PileHeadStepValues shown = PileHeadStepToDisplay(
+          {r.HeadShear(1), r.HeadMoment(1), r.HeadRotation(1), r.HeadDeflection(1)},
+          PileHeadStiffnessCondition(*back), c.units);
+      EXPECT_NEAR(shown.HeadShear, c.shownValue, 1e-15);
+    }
   }
 }
 

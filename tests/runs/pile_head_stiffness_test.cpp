@@ -4,7 +4,9 @@
 // every value reads back bit for bit, and is named as the run named it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,15 +72,22 @@ std::unique_ptr<ModelStore> Reopened(const ModelStore& saved, int chosen) {
   return fresh;
 }
 
-void ExpectSameTable(const std::vector<StepRow>& run, const ModelStore& store) {
+// The same table, bit for bit; with `oneUlp`, each value at most one unit
+// in the last place away (an SI run's values saved in English, where no
+// English value gives the SI value back exactly).
+void ExpectSameTable(const std::vector<StepRow>& run, const ModelStore& store,
+                     bool oneUlp = false) {
   const std::vector<StepRow> now = TableOf(store);
+  const auto same = [oneUlp](double a, double b) {
+    return a == b || (oneUlp && (std::nextafter(a, b) == b));
+  };
   for (int k = 0; k < kSteps; ++k) {
     SCOPED_TRACE("increment " + std::to_string(k + 1));
     EXPECT_EQ(now[k].status, run[k].status);
-    EXPECT_EQ(now[k].shear, run[k].shear);
-    EXPECT_EQ(now[k].moment, run[k].moment);
-    EXPECT_EQ(now[k].rotation, run[k].rotation);
-    EXPECT_EQ(now[k].deflection, run[k].deflection);
+    EXPECT_PRED2(same, now[k].shear, run[k].shear);
+    EXPECT_PRED2(same, now[k].moment, run[k].moment);
+    EXPECT_PRED2(same, now[k].rotation, run[k].rotation);
+    EXPECT_PRED2(same, now[k].deflection, run[k].deflection);
   }
 }
 
@@ -126,14 +135,109 @@ TEST(PileHeadStiffnessTable, ReadsBackAsTheRunMadeItWhateverTheSessionHasChosen)
         EXPECT_EQ(PileHeadDeflectionGiven(read), PileHeadDeflectionGiven(c.condition));
         EXPECT_EQ(PileHeadRotationGiven(read), PileHeadRotationGiven(c.condition));
 
-        // Switched to the other unit system, saved and opened again.
-        opened->Options.UnitSystem = units == kUnitsSI ? kUnitsEnglish : kUnitsSI;
+        // Switched to the other unit system, saved and opened again: an
+        // English run's values come back exactly; an SI run keeps the
+        // solver's values, which English factors may round by one unit in
+        // the last place.
+        const bool si = units == kUnitsSI;
+        opened->Options.UnitSystem = si ? kUnitsEnglish : kUnitsSI;
         ExpectSameTable(run, *opened);
         auto again = Reopened(*opened, chosen == 1 ? 2 : 1);
-        ExpectSameTable(run, *again);
+        ExpectSameTable(run, *again, si);
         // And back.
         again->Options.UnitSystem = units;
-        ExpectSameTable(run, *Reopened(*again, chosen));
+        ExpectSameTable(run, *Reopened(*again, chosen), si);
+      }
+    }
+  }
+}
+
+// A run under a specified head deflection (condition 4, with an applied
+// moment of 810 kN.m) or a specified deflection and rotation (condition 5),
+// saved and opened again in a new session whose analysis is set to load
+// case 1 or to a free-head case, then switched to the other unit system:
+// the table is named as the run named it and shows every value as the run
+// showed it. The run rounds the head value through the kip factor and the
+// deflection through the ft factor (English), so the two may differ in
+// their last places: 0.025 m in 10 increments, 0.0978542 ft in 2.
+TEST(PileHeadStiffnessTable, SpecifiedDisplacementsReadBackAsTheRunShowedThem) {
+  struct Case {
+    double deflection;  // m
+    int steps;
+  };
+  std::vector<Case> cases;
+  for (const double d : {0.0062, 0.025, 0.05, 0.029825960152996})
+    for (const int n : {2, 4, 10}) cases.push_back({d, n});
+  std::mt19937 random(92);
+  std::uniform_real_distribution<double> deflection(1.0e-4, 0.1);
+  std::uniform_int_distribution<int> steps(1, 12);
+  for (int i = 0; i < 6; ++i) cases.push_back({deflection(random), steps(random)});
+
+  const auto shown = [](const ModelStore& store, int units) {
+    std::vector<PileHeadStiffnessEntry> rows;
+    const PileHeadStiffnessResults& t = store.SpecialResults.PileHeadStiffness;
+    for (int k = 1; k <= store.Special.PileHeadStiffnessSteps; ++k)
+      rows.push_back(
+          PileHeadStiffnessDisplayValues(t, k, PileHeadStiffnessCondition(store), units));
+    return rows;
+  };
+  const auto expectShown = [&](const std::vector<PileHeadStiffnessEntry>& run,
+                               const ModelStore& store, int units) {
+    const std::vector<PileHeadStiffnessEntry> now = shown(store, units);
+    ASSERT_EQ(now.size(), run.size());
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      SCOPED_TRACE("increment " + std::to_string(k + 1));
+      EXPECT_EQ(now[k].HeadShear, run[k].HeadShear);
+      EXPECT_EQ(now[k].HeadMoment, run[k].HeadMoment);
+      EXPECT_EQ(now[k].HeadRotation, run[k].HeadRotation);
+      EXPECT_EQ(now[k].HeadDeflection, run[k].HeadDeflection);
+    }
+  };
+
+  for (const int condition : {kHeadDeflectionAndMoment, kHeadDeflectionAndRotation}) {
+    for (const int units : {kUnitsSI, kUnitsEnglish}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE("condition " + std::to_string(condition) + ", units " + std::to_string(units) +
+                     ", deflection " + std::to_string(c.deflection) + " m, " +
+                     std::to_string(c.steps) + " increments");
+        TempFolder folder("stiffness_table");
+        auto store = runs_test::ElasticSubgradePile(20000.0, 3.0e7, 40);
+        store->Options.UnitSystem = units;
+        store->LoadCases.Count = 2;
+        LoadCase& given = store->LoadCases(1);
+        given = CaseOf(condition);
+        given.ShearOrDeflection = c.deflection;
+        given.MomentOrRotation =
+            condition == kHeadDeflectionAndRotation ? 0.1 * c.deflection : 810.0;
+        store->LoadCases(2) = CaseOf(kHeadFree);
+        store->Special.PileHeadStiffnessLoadCase = 1;
+        store->Special.PileHeadStiffnessSteps = c.steps;
+        RunState state;
+        state.Project = {folder.path / "st.kvx", folder.path / "st.kvx"};
+        RecordingObserver observer;
+        RunPileHeadStiffnessAnalysis(*store, state, observer);
+        const PileHeadStiffnessResults& table = store->SpecialResults.PileHeadStiffness;
+        ASSERT_EQ(table.Condition, condition);
+        for (int k = 1; k <= c.steps; ++k) ASSERT_EQ(table.Status(k), kRunStatusSuccessful);
+        // An SI run keeps its moment as typed: 810 kN.m, not 809.9999999999999.
+        if (units == kUnitsSI && condition == kHeadDeflectionAndMoment)
+          EXPECT_EQ(table.HeadMoment(c.steps), -810.0);
+        const int other = units == kUnitsSI ? kUnitsEnglish : kUnitsSI;
+        const std::vector<PileHeadStiffnessEntry> runShown = shown(*store, units);
+        const std::vector<PileHeadStiffnessEntry> runShownOther = shown(*store, other);
+
+        for (const int chosen : {1, 2}) {
+          SCOPED_TRACE("load case " + std::to_string(chosen) + " chosen at opening");
+          auto opened = Reopened(*store, chosen);
+          const PileHeadStiffnessResults& read = opened->SpecialResults.PileHeadStiffness;
+          EXPECT_EQ(read.Condition, condition);
+          EXPECT_FALSE(read.Doubtful);
+          expectShown(runShown, *opened, units);
+          // Saved again in its own system, the file is the same.
+          EXPECT_EQ(EncodeProjectFile(*opened), EncodeProjectFile(*store));
+          opened->Options.UnitSystem = other;
+          expectShown(runShownOther, *opened, other);
+        }
       }
     }
   }

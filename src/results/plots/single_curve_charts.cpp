@@ -15,6 +15,7 @@
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/head_and_special_charts.h"
 #include "results/plots/result_plot_ids.h"
+#include "views/core/written_numbers.h"
 
 namespace quelmar {
 
@@ -209,8 +210,12 @@ void FillEquivalentStiffnessGrid(const ModelStore& store, const UnitTable& units
   WGridColourColumn(kEquivalentStiffnessGrid, 2, -1, kWhite);
   for (int i = 1; i <= p.N(); ++i) {
     WGridLabelRow(kEquivalentStiffnessGrid, i, std::to_string(i));
-    WGridPutCellDouble(kEquivalentStiffnessGrid, 1, i, p.X[i - 1], "(F13.5)");
-    WGridPutCellDouble(kEquivalentStiffnessGrid, 2, i, p.Y[i - 1], "(F13.3)");
+    // A small rotation or stiffness is no zero.
+    const double x = p.X[i - 1], y = p.Y[i - 1];
+    WGridPutCellDouble(kEquivalentStiffnessGrid, 1, i, x,
+                       FormatShowingValue(x, "(F13.5)", kPileHeadSmallValue));
+    WGridPutCellDouble(kEquivalentStiffnessGrid, 2, i, y,
+                       FormatShowingValue(y, "(F13.3)", kPileHeadSmallValue));
   }
 }
 

@@ -45,10 +45,11 @@ void HideDialog(int dialog) {
 }
 
 // Columns 1 and 2 of a two-column result grid: rows, row labels, lines,
-// cells, headings.
+// cells, headings. With `small`, a value that its column's decimals would
+// show as a zero is written in that exponent form instead.
 void PutTwoColumns(int grid, std::span<const float> x, std::span<const float> y,
                    std::span<const std::string> rowLabels, const std::string& heading1,
-                   const std::string& heading2) {
+                   const std::string& heading2, std::string_view small = {}) {
   const int n = static_cast<int>(std::min(x.size(), y.size()));
   WGridRows(grid, n);
   WGridColourLines(grid, kGridLines);
@@ -56,8 +57,12 @@ void PutTwoColumns(int grid, std::span<const float> x, std::span<const float> y,
     if (static_cast<std::size_t>(r) <= rowLabels.size())
       WGridLabelRow(grid, r, rowLabels[static_cast<std::size_t>(r - 1)]);
     const double xr = x[static_cast<std::size_t>(r - 1)], yr = y[static_cast<std::size_t>(r - 1)];
-    WGridPutCellDouble(grid, 1, r, UnsignedIfWrittenZero(xr, "(F13.5)"), "(F13.5)");
-    WGridPutCellDouble(grid, 2, r, UnsignedIfWrittenZero(yr, "(F13.3)"), "(F13.3)");
+    const auto put = [&](int column, double v, std::string_view format) {
+      if (!small.empty()) format = FormatShowingValue(v, format, small);
+      WGridPutCellDouble(grid, column, r, UnsignedIfWrittenZero(v, format), format);
+    };
+    put(1, xr, "(F13.5)");
+    put(2, yr, "(F13.3)");
   }
   WGridLabelColumn(grid, 0, "No");
   WGridLabelColumn(grid, 1, Utf8ToCp1252(heading1));
@@ -138,8 +143,9 @@ void ShowPileHeadCurve(DialogContext& ctx, int choice) {
   WDialogSelect(kPileHeadResultsDialog);
   std::vector<std::string> labels;
   for (int r = 1; r <= c.N(); ++r) labels.push_back(PileHeadRowLabel(r));
-  PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, labels, c.Heading1, c.Heading2);
-  WDialogPutString(kPileHeadResultsFailedNote, FailedIncrementsNote(ctx.Store));
+  PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, labels, c.Heading1, c.Heading2,
+                kPileHeadSmallValue);
+  WDialogPutString(kPileHeadResultsFailedNote, PileHeadTableNote(ctx.Store));
 }
 
 int ChosenPileHeadCurve() {
@@ -300,7 +306,7 @@ DialogOutcome ShowEquivalentStiffnessCommand(DialogContext& ctx, int) {
   WDialogPutMenu(kEquivalentStiffnessCombo, options, static_cast<int>(options.size()), 1);
   DrawEquivalentStiffnessPlot(ctx.Store, ctx.Units);
   WDialogSelect(kEquivalentStiffnessDialog);
-  WDialogPutString(kEquivalentStiffnessFailedNote, FailedIncrementsNote(ctx.Store));
+  WDialogPutString(kEquivalentStiffnessFailedNote, PileHeadTableNote(ctx.Store));
   WDialogShow(kDialogSemiModeless);
   return DialogOutcome::Done();
 }

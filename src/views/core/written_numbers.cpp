@@ -30,10 +30,12 @@ std::string WrittenNumber(double value, std::string_view format) {
   return std::string(TrimBlanks(IDoubleToString(UnsignedIfWrittenZero(value, format), format)));
 }
 
+std::string_view FormatShowingValue(double value, std::string_view format, std::string_view small) {
+  return value != 0.0 && WritesZero(IDoubleToString(value, format)) ? small : format;
+}
+
 std::string WrittenNumberOrSmall(double value, std::string_view format, std::string_view small) {
-  if (value != 0.0 && WritesZero(IDoubleToString(value, format)))
-    return WrittenNumber(value, small);
-  return WrittenNumber(value, format);
+  return WrittenNumber(value, FormatShowingValue(value, format, small));
 }
 
 }  // namespace quelmar

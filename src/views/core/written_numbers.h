@@ -19,4 +19,8 @@ std::string WrittenNumber(double value, std::string_view format);
 // -1.5E-04 m is no "0.000".
 std::string WrittenNumberOrSmall(double value, std::string_view format, std::string_view small);
 
+// The format of the two that WrittenNumberOrSmall writes `value` with, for
+// a grid cell that takes a number and its format.
+std::string_view FormatShowingValue(double value, std::string_view format, std::string_view small);
+
 }  // namespace quelmar

@@ -434,6 +434,14 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
             "Spec. Rot (rad)");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.002");
+  // A specified rotation of 0.0002 rad is no "0.000", nor a head rotation
+  // of 1e-7 rad "0.00000": both in the exponent form.
+  t.HeadRotation(1) = 1.0e-7;
+  pileHeadResults(kHeadDeflectionAndRotation, -0.0002, 4);
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "2.0000E-04");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 2), "1.0000E-07");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 1), "0.00000");
+  t.HeadRotation(1) = 0.001;
   pileHeadResults(0, -50.0, 1);
   EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
             "Shear Force (kip)");
@@ -465,6 +473,16 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   EXPECT_EQ(KitTest::ColumnHeading(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2),
             "K33 (rad/rad)");
   EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1), "2.000");
+  // A rotation too small for five decimals, and its stiffness term.
+  t.HeadRotation(1) = 1.0e-7;
+  equivalentStiffness(kHeadDeflectionAndRotation, -2.0e-8, 5);
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 1),
+            "1.0000E-07");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1), "0.200");
+  t.HeadRotation(1) = 1.0e-4;
+  equivalentStiffness(kHeadDeflectionAndRotation, -2.0e-8, 5);
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1),
+            "2.0000E-04");
 }
 
 // Increments 3 and 4 of 10 did not converge: both pile-head windows keep
@@ -500,6 +518,20 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheIncrementsThatFailed) {
   EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), "");
   ShowEquivalentStiffnessCommand(ctx, 0);
   EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), "");
+
+  // A table read from a file that could not tell its head values apart, no
+  // increment converged: both notes, whole at the windows' size.
+  for (int k = 1; k <= 10; ++k) t.Status(k) = 105;
+  t.Doubtful = true;
+  const std::string both =
+      "Not converged, shown with no displacement: increments 1 to 10 of 10. Shown as forces: the "
+      "file does not tell them from specified displacements. Run again to be sure.";
+  ShowPileHeadResultsCommand(ctx, 0);
+  EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), both);
+  EXPECT_TRUE(KitTest::CutTexts(kPileHeadResultsDialog).empty());
+  ShowEquivalentStiffnessCommand(ctx, 0);
+  EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), both);
+  EXPECT_TRUE(KitTest::CutTexts(kEquivalentStiffnessDialog).empty());
 }
 
 TEST_F(MoreResultsTest, LoadSettlementCurveDrawsTheCapacityAndItsTable) {

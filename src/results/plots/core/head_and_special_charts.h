@@ -4,6 +4,7 @@
 // head and the chart points of the ten equivalent-stiffness options.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/model_store.h"
@@ -26,6 +27,11 @@ struct ChartRange {
 // --- Pile-head chart (kinds 1..14) ---------------------------------------------------
 
 inline constexpr int kPileHeadChartKinds = 14;
+
+// The exponent form the pile-head grids write a value in that their
+// columns' decimals would show as a zero (a specified rotation of 0.0002
+// rad is no "0.000").
+inline constexpr std::string_view kPileHeadSmallValue = "(ES13.4)";
 
 // What the head value and moment of the stiffness table are under the
 // pile-head condition the table was made under: a shear force, or a

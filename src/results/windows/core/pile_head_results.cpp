@@ -47,6 +47,23 @@ std::string FailedIncrementsNote(const ModelStore& store) {
   return UnconvergedStepsText(t.Status, failed, "shown with no displacement", "increment", steps);
 }
 
+std::string DoubtfulTableNote(const ModelStore& store) {
+  const PileHeadStiffnessResults& t = store.SpecialResults.PileHeadStiffness;
+  if (!t.Doubtful) return {};
+  if (PileHeadDeflectionGiven(t.Condition))
+    return "Moments shown as such: the file does not tell them from specified rotations. "
+           "Run again to be sure.";
+  return "Shown as forces: the file does not tell them from specified displacements. "
+         "Run again to be sure.";
+}
+
+std::string PileHeadTableNote(const ModelStore& store) {
+  std::string note = FailedIncrementsNote(store);
+  const std::string doubt = DoubtfulTableNote(store);
+  if (!note.empty() && !doubt.empty()) note += " ";
+  return note + doubt;
+}
+
 std::string PileHeadRowLabel(int row) { return StepRowLabel(row - 1); }
 
 }  // namespace quelmar

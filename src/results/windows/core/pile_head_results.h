@@ -39,4 +39,13 @@ std::string PileHeadRowLabel(int row);
 // result" where one has no status at all); empty when all converged.
 std::string FailedIncrementsNote(const ModelStore& store);
 
+// The note on a table read from a project file whose values do not tell
+// what its head values are: they are shown as the file holds them, as
+// forces (or moments), until a run makes the table again; empty otherwise.
+std::string DoubtfulTableNote(const ModelStore& store);
+
+// The note beside the pile-head grids: the failed increments, then the
+// doubt on a table read from a file.
+std::string PileHeadTableNote(const ModelStore& store);
+
 }  // namespace quelmar

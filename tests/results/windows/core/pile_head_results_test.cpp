@@ -129,12 +129,23 @@ TEST(PileHeadResults, HeadValuesShownAndHeadedAsTheTablesCondition) {
 // The note beside the pile-head grids names the increments whose points
 // stand at no displacement because they did not converge, out of the run's
 // increments; "No result" where one has no status at all (a file without
-// the analysis's results); nothing when every increment converged.
+// the analysis's results); nothing when every increment converged. A table
+// read from a file that could not tell its head values apart says so after
+// it: shown as forces, or its second values as moments.
 TEST(PileHeadResults, FailedIncrementsNoteNamesThePointsAtNoDisplacement) {
+  const std::string forces =
+      "Shown as forces: the file does not tell them from specified displacements. "
+      "Run again to be sure.";
+  const std::string moments =
+      "Moments shown as such: the file does not tell them from specified rotations. "
+      "Run again to be sure.";
   struct Case {
     std::vector<int> failed;
     int status;
     const char* note;
+    int condition = 0;
+    bool doubtful = false;
+    std::string doubt = {};
   };
   const Case cases[] = {
       {{}, 105, ""},
@@ -143,14 +154,28 @@ TEST(PileHeadResults, FailedIncrementsNoteNamesThePointsAtNoDisplacement) {
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
        0,
        "No result, shown with no displacement: increments 1 to 10 of 10."},
+      {{}, 105, "", 0, true, forces},
+      {{}, 105, "", kHeadDeflectionAndMoment, true, moments},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       105,
+       "Not converged, shown with no displacement: increments 1 to 10 of 10.",
+       0,
+       true,
+       forces},
+      {{}, 105, "", kHeadDeflectionAndRotation, false, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.note);
+    SCOPED_TRACE(std::string(c.note) + c.doubt);
     auto store = Project(kUnitsSI, 10);
     for (int k : c.failed) store->SpecialResults.PileHeadStiffness.Status(k) = c.status;
     // An entry past the run's increments is none of them.
     store->SpecialResults.PileHeadStiffness.Status(11) = 105;
+    store->SpecialResults.PileHeadStiffness.Condition = c.condition;
+    store->SpecialResults.PileHeadStiffness.Doubtful = c.doubtful;
     EXPECT_EQ(FailedIncrementsNote(*store), c.note);
+    EXPECT_EQ(DoubtfulTableNote(*store), c.doubt);
+    const std::string both = std::string(c.note) + (*c.note && !c.doubt.empty() ? " " : "");
+    EXPECT_EQ(PileHeadTableNote(*store), both + c.doubt);
   }
 }
 
