@@ -68,6 +68,11 @@ struct LoadCaseOutput {
   double SoilMovementCarried = 0.0;
 };
 
+// The outer iterations over which the displacement change ratio must at
+// least halve while it is above the tolerance; otherwise the iteration ends
+// as not settled (status 109).
+inline constexpr int kHeadwayWindow = 10;
+
 // Fixed-capacity work storage of one load case: allocate it once (on the
 // heap: it is large) and reuse it for every case.
 struct LoadCaseWorkspace {

@@ -1,0 +1,100 @@
+// Three projects that each change one value of a project that runs at
+// once to a large one its rules accept (tests/data/slow_runs): a user p-y
+// point of 1e5 times the ultimate resistance, a point-load moment of
+// 1e5 kN.m, a p-multiplier of 1e29. Each makes a layer all but rigid, and
+// under the soil movement of four load cases the pile yields at that layer:
+// the outer iteration on the bending stiffnesses then creeps, and every one
+// of its iterations carries the pile through all the stages of the
+// movement. The work of each run is bounded in iterations; the project as
+// it stood (the value set back) runs as before.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/model_store.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
+#include "model/project_file.h"
+#include "runs/standard_run.h"
+#include "solver/iteration_cycles.h"
+#include "recording_observer.h"
+#include "temp_folder.h"
+
+namespace quelmar {
+namespace {
+
+using runs_test::RecordingObserver;
+using runs_test::TempFolder;
+
+std::unique_ptr<ModelStore> OpenSlowRun(const std::string& name) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  const std::filesystem::path path =
+      std::filesystem::path(QUELMAR_TEST_DATA) / "slow_runs" / (name + ".kvx");
+  EXPECT_EQ(ReadProjectFile(path, *store).Status, ProjectReadStatus::kDone) << path;
+  RefreshMeshAfterOpen(*store);
+  return store;
+}
+
+struct RunWork {
+  std::vector<RunStatus> statuses;
+  long long bendingIterations = 0;
+  long long loadStepIterations = 0;
+};
+
+RunWork RunCounted(ModelStore& store) {
+  TempFolder folder("slow_runs");
+  RunState state;
+  state.Project = {folder.path / "slow.kvx", folder.path / "slow.kvx"};
+  RecordingObserver observer;
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  hooks = SolverIterationHooks{};
+  RunStandardAnalysis(store, state, observer);
+  RunWork work{observer.summary, hooks.BendingIterations, hooks.LoadStepIterations};
+  hooks = SolverIterationHooks{};
+  return work;
+}
+
+// The project as it stood: layer 8 back at its p-multiplier of 0.95. Every
+// case converges within a few outer iterations, as it did before.
+TEST(SlowRunsTest, TheProjectAsItStoodRunsAsBefore) {
+  auto store = OpenSlowRun("p-multiplier-1e29");
+  ASSERT_EQ(store->Layers(8).PMultiplier, 1e29);
+  store->Layers(8).PMultiplier = 0.95;
+  const RunWork work = RunCounted(*store);
+  EXPECT_EQ(work.statuses, (std::vector<RunStatus>(7, kRunStatusSuccessful)));
+  EXPECT_LE(work.bendingIterations, 12);
+}
+
+// Each file within a bound of outer iterations: before, the creeping
+// iterations took 35 to 666 outer iterations a case (about 570 to 960 a
+// run, each with its 500 stages of soil movement).
+struct SlowRun {
+  const char* name;
+  long long outerIterationBound;
+};
+
+class SlowRunsBoundTest : public testing::TestWithParam<SlowRun> {};
+
+TEST_P(SlowRunsBoundTest, TheOuterIterationsStayWithinABound) {
+  auto store = OpenSlowRun(GetParam().name);
+  const RunWork work = RunCounted(*store);
+  ASSERT_EQ(work.statuses.size(), 7u);
+  EXPECT_LE(work.bendingIterations, GetParam().outerIterationBound);
+  // Cases 1, 4 and 6 carry no soil movement and end as they did.
+  EXPECT_NE(work.statuses[0], kRunStatusBendingNotConverged);
+  std::printf("%s: %lld outer, %lld load-step iterations\n", GetParam().name,
+              work.bendingIterations, work.loadStepIterations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SlowRunsBoundTest,
+                         testing::Values(SlowRun{"user-py-point-1e5", 160},
+                                         SlowRun{"point-load-moment-1e5", 120},
+                                         SlowRun{"p-multiplier-1e29", 180}));
+
+}  // namespace
+}  // namespace quelmar
