@@ -1,5 +1,6 @@
 #include "solver/bending_iteration.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,16 @@ class HeadwayWatch {
   int latest_ = -1;
   int count_ = 0;
 };
+
+// The largest change of one element's stiffness, relative to its new value.
+double LargestElementChange(std::span<const double> newEi, std::span<const double> ei, int n) {
+  double largest = 0.0;
+  for (int e = 0; e < n; ++e) {
+    const double change = std::fabs(newEi[At(e)] - ei[At(e)]);
+    largest = std::max(largest, RelativeChange(change, std::fabs(newEi[At(e)])));
+  }
+  return largest;
+}
 
 }  // namespace
 
@@ -154,7 +165,13 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
       return;
     }
     const double tolerance = in.Limits.ConvergenceTolerance;
-    if (rhoEi <= tolerance || rhoU <= tolerance) {
+    // Under a soil movement the stiffnesses settle only when every element's
+    // own stiffness does: the ratio over the whole pile is ruled by the stiff
+    // elastic elements, and a yielding element whose stiffness still falls
+    // by a share a hundred times the tolerance per iteration passes it.
+    const bool stiffnessesSettled =
+        rhoEi <= tolerance && (!carriesMovement || LargestElementChange(newEi, ei, n) <= tolerance);
+    if (stiffnessesSettled || rhoU <= tolerance) {
       for (int r = 0; r < count; ++r) out.Displacement[At(r)] = latest[At(r)];
       for (int e = 0; e < n; ++e) ei[At(e)] = newEi[At(e)];
       out.Status = kRunStatusSuccessful;

@@ -86,13 +86,20 @@ struct LoadCaseWorkspace {
   BendingCycleWatch Cycles;
 };
 
+// Under a soil movement (every outer iteration then carries the pile through
+// all the stages of the movement) two rules guard the outer iteration: the
+// stiffnesses count as settled only when every element's own stiffness has,
+// and an iteration whose displacement change ratio is still above the
+// tolerance and has not halved over kHeadwayWindow iterations ends with 109.
+//
 // Status on return: 107 the stiffnesses (or displacements) settled; the
 // load-step status (104 on convergence) after the single pass of an
 // all-elastic pile; 105, 106 or 112 when a load-step iteration failed; 109
 // when MaxLoadSteps outer iterations did not settle, or when the outer
 // iteration settled into a cycle that would have gone on to that limit
 // (iteration_cycles.h: it stops at the iteration of the cycle the limit
-// would have stopped it at). On 109 and on a failed load-step iteration of
+// would have stopped it at), or when it made no headway under a soil
+// movement. On 109 and on a failed load-step iteration of
 // the outer loop the displacement stays zero.
 void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
                              SolverProgress& progress);

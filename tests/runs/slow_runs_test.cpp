@@ -9,7 +9,6 @@
 // it stood (the value set back) runs as before.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,6 +75,7 @@ TEST(SlowRunsTest, TheProjectAsItStoodRunsAsBefore) {
 struct SlowRun {
   const char* name;
   long long outerIterationBound;
+  std::vector<RunStatus> statuses;
 };
 
 class SlowRunsBoundTest : public testing::TestWithParam<SlowRun> {};
@@ -85,16 +85,23 @@ TEST_P(SlowRunsBoundTest, TheOuterIterationsStayWithinABound) {
   const RunWork work = RunCounted(*store);
   ASSERT_EQ(work.statuses.size(), 7u);
   EXPECT_LE(work.bendingIterations, GetParam().outerIterationBound);
-  // Cases 1, 4 and 6 carry no soil movement and end as they did.
-  EXPECT_NE(work.statuses[0], kRunStatusBendingNotConverged);
-  std::printf("%s: %lld outer, %lld load-step iterations\n", GetParam().name,
-              work.bendingIterations, work.loadStepIterations);
+  EXPECT_EQ(work.statuses, GetParam().statuses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SlowRunsBoundTest,
-                         testing::Values(SlowRun{"user-py-point-1e5", 160},
-                                         SlowRun{"point-load-moment-1e5", 120},
-                                         SlowRun{"p-multiplier-1e29", 180}));
+// The verdicts: cases 1, 4 and 6 carry no soil movement and end as they
+// did. Under the movement, a case whose yielding element's stiffness still
+// falls (by some 0.3 % an iteration, with the displacements changing by
+// 0.1 %) used to end "successful" on the stiffness ratio of the whole pile
+// and now ends not converged; the user p-y point's case 2 settles for good
+// (its change ratios fall threefold an iteration) and stays successful.
+constexpr RunStatus kOk = kRunStatusSuccessful;
+constexpr RunStatus kNo = kRunStatusBendingNotConverged;
+constexpr RunStatus kFar = kRunStatusMaxDeflectionExceeded;
+INSTANTIATE_TEST_SUITE_P(
+    Files, SlowRunsBoundTest,
+    testing::Values(SlowRun{"user-py-point-1e5", 150, {kOk, kOk, kNo, kOk, kNo, kOk, kNo}},
+                    SlowRun{"point-load-moment-1e5", 100, {kFar, kFar, kOk, kOk, kNo, kOk, kNo}},
+                    SlowRun{"p-multiplier-1e29", 190, {kOk, kNo, kNo, kOk, kNo, kOk, kNo}}));
 
 }  // namespace
 }  // namespace quelmar
