@@ -1,14 +1,17 @@
 // Three projects that each change one value of a project that runs at
 // once to a large one its rules accept (tests/data/slow_runs): a user p-y
 // point of 1e5 times the ultimate resistance, a point-load moment of
-// 1e5 kN.m, a p-multiplier of 1e29. Each makes a layer all but rigid, and
-// under the soil movement of four load cases the pile yields at that layer:
-// the outer iteration on the bending stiffnesses then creeps, and every one
-// of its iterations carries the pile through all the stages of the
-// movement. The work of each run is bounded in iterations; the project as
-// it stood (the value set back) runs as before.
+// 1e5 kN.m, a p-multiplier of 1e29. The first and last make a layer all but
+// rigid, and under the soil movement of four load cases the pile yields
+// beside it; the moment overloads the pile. The outer iteration on the
+// bending stiffnesses then creeps, and every one of its iterations carries
+// the pile through all the stages of the movement. The work of each run is
+// bounded in iterations, with the verdicts it reaches; the project as it
+// stood (the value set back) runs as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,6 +48,14 @@ struct RunWork {
   long long loadStepIterations = 0;
 };
 
+// The largest bending moment of load case c (kN.m).
+double LargestMoment(const ModelStore& store, int c) {
+  double largest = 0.0;
+  for (int i = 0; i <= store.Options.PileElementCount; ++i)
+    largest = std::max(largest, std::fabs(store.Results.BendingMoment(c)(i)));
+  return largest;
+}
+
 RunWork RunCounted(ModelStore& store) {
   TempFolder folder("slow_runs");
   RunState state;
@@ -67,6 +78,9 @@ TEST(SlowRunsTest, TheProjectAsItStoodRunsAsBefore) {
   const RunWork work = RunCounted(*store);
   EXPECT_EQ(work.statuses, (std::vector<RunStatus>(7, kRunStatusSuccessful)));
   EXPECT_LE(work.bendingIterations, 12);
+  const double moments[] = {1544.288, 1225.372, 11774.055, 744.077};
+  const int cases[] = {2, 3, 5, 7};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(LargestMoment(*store, cases[k]), moments[k], 1e-3);
 }
 
 // Each file within a bound of outer iterations: before, the creeping
@@ -86,6 +100,19 @@ TEST_P(SlowRunsBoundTest, TheOuterIterationsStayWithinABound) {
   ASSERT_EQ(work.statuses.size(), 7u);
   EXPECT_LE(work.bendingIterations, GetParam().outerIterationBound);
   EXPECT_EQ(work.statuses, GetParam().statuses);
+}
+
+// The case that settles under the user p-y point: iterated on past its end
+// its change ratios fall to rounding (1e-14) with the moment at 37 991.07
+// kN.m, the answer of the model with that layer all but rigid.
+TEST(SlowRunsTest, TheUserPyPointCaseThatSettlesKeepsItsMoment) {
+  auto store = OpenSlowRun("user-py-point-1e5");
+  store->LoadCases(3).DisplacementLoadIncluded = 0;
+  store->LoadCases(5).DisplacementLoadIncluded = 0;
+  store->LoadCases(7).DisplacementLoadIncluded = 0;
+  const RunWork work = RunCounted(*store);
+  ASSERT_EQ(work.statuses[1], kRunStatusSuccessful);
+  EXPECT_NEAR(LargestMoment(*store, 2), 37991.07, 1.0);
 }
 
 // The verdicts: cases 1, 4 and 6 carry no soil movement and end as they
