@@ -68,6 +68,11 @@ struct LoadCaseOutput {
   double SoilMovementCarried = 0.0;
 };
 
+// The outer iterations over which the displacement change ratio must at
+// least halve while it is above the tolerance; otherwise the iteration ends
+// as not settled (status 109).
+inline constexpr int kHeadwayWindow = 10;
+
 // Fixed-capacity work storage of one load case: allocate it once (on the
 // heap: it is large) and reuse it for every case.
 struct LoadCaseWorkspace {
@@ -81,13 +86,20 @@ struct LoadCaseWorkspace {
   BendingCycleWatch Cycles;
 };
 
+// Under a soil movement (every outer iteration then carries the pile through
+// all the stages of the movement) two rules guard the outer iteration: the
+// stiffnesses count as settled only when every element's own stiffness has,
+// and an iteration whose displacement change ratio is still above the
+// tolerance and has not halved over kHeadwayWindow iterations ends with 109.
+//
 // Status on return: 107 the stiffnesses (or displacements) settled; the
 // load-step status (104 on convergence) after the single pass of an
 // all-elastic pile; 105, 106 or 112 when a load-step iteration failed; 109
 // when MaxLoadSteps outer iterations did not settle, or when the state of
 // the outer iteration came back to the bit, so that it would have gone on
 // in that cycle to that limit (iteration_cycles.h: it stops at the
-// iteration of the cycle the limit falls on). On 109 and on a failed load-step iteration of
+// iteration of the cycle the limit falls on), or when it made no headway
+// under a soil movement. On 109 and on a failed load-step iteration of
 // the outer loop the displacement stays zero.
 void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
                              SolverProgress& progress);

@@ -1,0 +1,62 @@
+// The standard run of each of the three projects in tests/data/slow_runs
+// (one large value of a project that runs at once: a user p-y point, a
+// point-load moment, a p-multiplier), and of the project as it stood (the
+// p-multiplier set back), in wall time as the user waits. `outer` counts
+// the outer iterations on the bending stiffnesses, `load_steps` the
+// load-step iterations: under a soil movement every outer iteration takes
+// the pile through all the stages of the movement.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/model_store.h"
+#include "model/pile_mesh.h"
+#include "model/program_start.h"
+#include "model/project_file.h"
+#include "runs/standard_run.h"
+#include "solver/iteration_cycles.h"
+
+namespace quelmar {
+namespace {
+
+const char* const kFiles[] = {"user-py-point-1e5", "point-load-moment-1e5", "p-multiplier-1e29"};
+
+void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  const std::filesystem::path source =
+      std::filesystem::path(QUELMAR_SLOW_RUNS) / (std::string(name) + ".kvx");
+  if (ReadProjectFile(source, *store).Status != ProjectReadStatus::kDone) {
+    state.SkipWithError("the project did not open");
+    return;
+  }
+  RefreshMeshAfterOpen(*store);
+  if (setBack) store->Layers(8).PMultiplier = 0.95;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "quelmar_slow_runs_bench";
+  std::filesystem::create_directories(folder);
+  RunState runState;
+  runState.Project = {folder / "slow.kvx", folder / "slow.kvx"};
+  RunObserver silent;
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  hooks = SolverIterationHooks{};
+  for (auto _ : state) benchmark::DoNotOptimize(RunStandardAnalysis(*store, runState, silent));
+  state.counters["outer"] = static_cast<double>(hooks.BendingIterations);
+  state.counters["load_steps"] = static_cast<double>(hooks.LoadStepIterations);
+  hooks = SolverIterationHooks{};
+}
+
+void BM_SlowRun(benchmark::State& state) { TimeSlowRun(state, kFiles[state.range(0)], false); }
+BENCHMARK(BM_SlowRun)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_SlowRunSetBack(benchmark::State& state) { TimeSlowRun(state, kFiles[2], true); }
+BENCHMARK(BM_SlowRunSetBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace quelmar
