@@ -23,6 +23,7 @@
 #include "runs/recording_observer.h"
 #include "runs/standard_run.h"
 #include "runs/temp_folder.h"
+#include "solver/bending_iteration.h"
 #include "solver/iteration_cycles.h"
 #include "solver/run_status.h"
 #include "solver/soil_movement_stages.h"
@@ -138,11 +139,12 @@ TEST(CyclingRunsTest, RunsThatSwingForGoodEndAsAtTheirLimitWithinABound) {
 
 // With the soil moving, every outer iteration on the bending stiffnesses
 // carries the pile through the 500 stages of the movement. The swing of the
-// falling table never comes back to the bit, so it runs on to its limit,
-// stage for stage as without the watch (here the least limit a project
-// takes, 100 outer iterations, 50 000 stages; at the limit of 1500 some
-// 750 000 stages, a run of about 20 s). The stages are counted by the stages' own hooks.
-TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsToItsLimit) {
+// falling table never comes back to the bit, so the cycle watch never ends
+// it; what ends it, long before the limit of 1500 outer iterations (some
+// 750 000 stages, a run of about 20 s), is its want of headway: its change
+// does not halve over ten outer iterations. Stage for stage it ends as
+// without the watch. The stages are counted by the stages' own hooks.
+TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsEndsForWantOfHeadway) {
   TempFolder folder("cycling_runs_moving");
   const auto stagesOf = [&folder](bool endCycles, Work& w) {
     auto model = runs_test::PipePileModel();
@@ -150,7 +152,7 @@ TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsToItsLimit) {
     model->LoadCases(1) = runs_test::kPipeHeldHead;
     runs_test::SetPipeSoilMoving(*model);
     runs_test::SetPipeMomentFallingAfterPeak(*model);
-    model->Options.MaxLoadSteps = 100;
+    model->Options.MaxLoadSteps = 1500;
     SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
     stages = SoilMovementStageHooks{};
     w = RunCase(*model, folder, endCycles);
@@ -163,7 +165,8 @@ TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsToItsLimit) {
   const long long fullStages = stagesOf(false, full);
   const long long endedStages = stagesOf(true, ended);
   EXPECT_EQ(full.status, kRunStatusBendingNotConverged);
-  EXPECT_EQ(full.bendingIterations, 100);
+  EXPECT_GT(full.bendingIterations, kHeadwayWindow);
+  EXPECT_LT(full.bendingIterations, 100);
   EXPECT_EQ(ended.status, full.status);
   EXPECT_EQ(ended.stepsUsed, full.stepsUsed);
   EXPECT_EQ(ended.bendingIterations, full.bendingIterations);
