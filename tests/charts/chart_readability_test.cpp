@@ -1087,7 +1087,8 @@ TEST_F(UnitSwitchChartTest, MultipleLoadCasePlotIsDrawnInTheUnitsInForce) {
 // A few load cases keep the key the chart has always had: one column at
 // x 0.67, its rows in order down the key; without marks in the key, at the
 // chart's own font, the first row a line below 0.95 and the rows a measured
-// line apart (at least 0.04).
+// line apart (at least 0.04); with lines of marks that take it past its
+// room, written smaller with every row an equal share of the key.
 class FewCaseKeyTest : public PlotsTest {};
 
 TEST_F(FewCaseKeyTest, OneColumnAsDrawnBefore) {
@@ -1109,12 +1110,13 @@ TEST_F(FewCaseKeyTest, OneColumnAsDrawnBefore) {
         IGrSelect(kTargetBitmap, bitmap);
         IGrArea(0.0, 0.0, 1.0, 1.0);
         IGrAreaClear();
-        DrawMultipleLoadCaseChart(set, 3, store->AxisLevels, kUnitsSI, marks);
-        const PgRecord pg = CurrentPgRecord();
-        const DisplayList list = CurrentDisplayList();
+        // The height of a label in the chart's own font.
         WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
         double length = 0.0, line = 0.0;
         IGrTextExtent("Load Case 0", length, line);
+        DrawMultipleLoadCaseChart(set, 3, store->AxisLevels, kUnitsSI, marks);
+        const PgRecord pg = CurrentPgRecord();
+        const DisplayList list = CurrentDisplayList();
         WBitmapDestroy(bitmap);
         ASSERT_EQ(pg.legends.size(), set.Curves.size());
         for (std::size_t k = 0; k < pg.legends.size(); ++k) {
@@ -1128,7 +1130,27 @@ TEST_F(FewCaseKeyTest, OneColumnAsDrawnBefore) {
               return p.kind == GrKind::kText && p.style.rgb == KitRgb(0, 0, 255) &&
                      !p.user.empty() && p.user[0].x > 0.67;
             });
-        if (keyMarks) continue;
+        if (keyMarks) {
+          // A measured line apart (at least 0.04) where the rows (entries
+          // and lines of values) fit, else written smaller until they do:
+          // every row an equal share of the key.
+          std::vector<double> lines;
+          for (const GrPrimitive& p : list.items)
+            if (p.kind == GrKind::kText && p.style.rgb == KitRgb(0, 0, 255) && !p.user.empty() &&
+                p.user[0].x > 0.67 && std::none_of(lines.begin(), lines.end(), [&](double y) {
+                  return std::fabs(y - p.user[0].y) < 1e-9;
+                }))
+              lines.push_back(p.user[0].y);
+          const double room = 0.9 / static_cast<double>(pg.legends.size() + lines.size());
+          const double step = std::min(std::max(0.04, 1.1 * line), room);
+          for (std::size_t k = 1; k < pg.legends.size(); ++k) {
+            const double gap = pg.legends[k - 1].y - pg.legends[k].y;
+            EXPECT_TRUE(std::fabs(gap - step) < 1e-9 || std::fabs(gap - 2.0 * step) < 1e-9)
+                << pg.legends[k].label << " " << gap << " below the entry above, the rows " << step
+                << " apart";
+          }
+          continue;
+        }
         for (std::size_t k = 0; k < pg.legends.size(); ++k)
           EXPECT_NEAR(pg.legends[k].y, 0.95 - line - k * std::max(0.04, 1.1 * line), 1e-9);
         for (const GrPrimitive& p : list.items) {
