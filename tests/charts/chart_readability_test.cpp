@@ -29,6 +29,7 @@
 #include "input/pile/moment_curvature_chart_dialog.h"
 #include "input/pile/pile_section_dialog.h"
 #include "input/pile/section_sketches.h"
+#include "kit/base/trim_text.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/hardcopy.h"
@@ -49,6 +50,7 @@
 #include "ui/command_ids.h"
 #include "ui/dialog_context.h"
 #include "views/dialog_sketches.h"
+#include "views/core/ground_profile_layout.h"
 #include "views/ground_profile.h"
 #include "process_temp_path.h"
 
@@ -117,6 +119,9 @@ struct Chart {
   // Its texts may stand over the CPT overlay's upright grid lines, which
   // run whole down the soil column (the ground profile).
   bool overUprightCptGrid = false;
+  // A key of many entries: each at or above the legible floor beside its
+  // own curve's line sample (each draw notes its entries, NoteKeyEntries).
+  bool legibleKey = false;
 };
 
 // The curves of the chart drawn last, set by set: the drawn points in plot
@@ -156,6 +161,68 @@ void NoteDrawnCurves() {
     for (const PgLegendRecord& l : CurrentPgRecord().legends)
       if (l.set == set.set) c.keyY = l.y;
     DrawnCurves().push_back(std::move(c));
+  }
+}
+
+// The key's entries of the chart drawn last: each label and its curve's
+// colour.
+struct KeyEntry {
+  std::string label;
+  int rgb = 0;
+};
+std::vector<KeyEntry>& KeyEntries() {
+  static std::vector<KeyEntry> entries;
+  return entries;
+}
+void NoteKeyEntries(const MultipleLoadCaseCurveSet& set) {
+  KeyEntries().clear();
+  for (const MultipleLoadCaseCurve& c : set.Curves)
+    KeyEntries().push_back({std::string(TrimBlanks(c.Label)), c.Colour});
+}
+
+// Every entry of the key written, its character cell at least
+// `floorPixels` high, with a line sample on its row just left of it in its
+// own curve's colour (the nearest sample left of the label is its own).
+// A key that lists only the first K of its M entries says so in its last
+// line, "Listed: K of M".
+void ExpectKeyLegible(const DisplayList& list, int width, int height, double floorPixels) {
+  const std::vector<KeyEntry>& entries = KeyEntries();
+  std::size_t listed = entries.size();
+  for (const GrPrimitive& p : list.items)
+    if (p.kind == GrKind::kText && p.text.rfind("Listed: ", 0) == 0) {
+      const std::string all = " of " + std::to_string(entries.size());
+      EXPECT_TRUE(p.text.size() > all.size() &&
+                  p.text.compare(p.text.size() - all.size(), all.size(), all) == 0)
+          << p.text;
+      listed = static_cast<std::size_t>(std::atoi(p.text.c_str() + 8));
+      EXPECT_GE(p.font.cellHeight * height, floorPixels - 1e-9) << p.text;
+    }
+  EXPECT_GT(listed, 0u);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const KeyEntry& e = entries[i];
+    std::vector<const GrPrimitive*> labels;
+    for (const GrPrimitive& p : list.items)
+      if (p.kind == GrKind::kText && !p.device.empty() && p.text == e.label) labels.push_back(&p);
+    const GrPrimitive* sample = nullptr;
+    double gap = 1e300;
+    for (const GrPrimitive* label : labels) {
+      EXPECT_GE(label->font.cellHeight * height, floorPixels - 1e-9)
+          << "\"" << e.label << "\" in a cell of " << label->font.cellHeight * height << " px";
+      for (const GrPrimitive& p : list.items) {
+        if (p.kind != GrKind::kPolyline || p.device.size() != 2) continue;
+        const double y1 = p.device[0].y * height, y2 = p.device[1].y * height;
+        if (std::fabs(y1 - y2) > 0.5 || std::fabs(y1 - label->device[0].y * height) > 0.5) continue;
+        const double g = (label->device[0].x - std::max(p.device[0].x, p.device[1].x)) * width;
+        if (g >= 0.0 && g < gap) gap = g, sample = &p;
+      }
+    }
+    if (i >= listed) {
+      EXPECT_EQ(sample, nullptr) << "\"" << e.label << "\" listed past the count said";
+      continue;
+    }
+    ASSERT_NE(sample, nullptr) << "\"" << e.label << "\" has no line sample beside it";
+    EXPECT_EQ(sample->style.rgb, e.rgb) << "\"" << e.label << "\" beside another curve's colour";
+    EXPECT_LE(gap, 0.02 * width) << "\"" << e.label << "\" far from its line sample";
   }
 }
 
@@ -442,6 +509,54 @@ const std::vector<Chart>& Charts() {
          NoteDrawnCurves();
        },
        8, false, AnyText, false, false, true},
+      // The output window's plot of a hundred load cases beside one chart
+      // and beside three: a legend of a hundred entries.
+      {"results plot of a hundred load cases",
+       [](Scene& s, int variant) {
+         ManyCrossingCases(s.store, 100);
+         ResultChartSettings chart;
+         chart.ChartCount = variant == 0 ? 3 : 1;
+         chart.TabulatedLoadCase = 7;
+         chart.ChartQuantity = {1, 3, 4, 5, 1};
+         ResultsPlotSources src{s.store, s.units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         std::vector<int> all;
+         KeyEntries().clear();
+         for (int c = 1; c <= 100; ++c) {
+           all.push_back(c);
+           KeyEntries().push_back({LoadCaseLabel(c), s.store.LineStyles.Colour(c)});
+         }
+         DrawResultsPlotOf(src, all, true);
+       },
+       2,
+       false,
+       {},
+       false,
+       false,
+       false,
+       false,
+       true},
+      // A hundred load cases, min and max off: a key of a hundred entries,
+      // every one readable beside its own curve's colour.
+      {"a hundred load cases",
+       [](Scene& s, int variant) {
+         ManyCrossingCases(s.store, 100);
+         ComputeResultAxisLevels(s.store, s.units);
+         std::vector<MultipleLoadCaseRow> rows;
+         for (int c = 1; c <= 100; ++c) rows.push_back({LoadCaseLabel(c), 1});
+         const int quantity = variant == 0 ? 1 : 3;
+         const auto set = BuildMultipleLoadCaseCurves(s.store, s.units, rows, quantity, {});
+         DrawMultipleLoadCaseChart(set, quantity, s.store.AxisLevels, s.store.Options.UnitSystem,
+                                   0);
+         NoteKeyEntries(set);
+       },
+       2,
+       false,
+       {},
+       false,
+       false,
+       false,
+       false,
+       true},
       {"results plot as printed",
        [](Scene& s, int) {
          ResultChartSettings chart;
@@ -815,9 +930,13 @@ void CheckCurveMarks(const DisplayList& list, int width, int height) {
   ExpectMarksNearerToOwnCurve(owned, curves, leaders);
 }
 
+// `pixelsPerPoint`: of a printed page's picture; the legible floor is in
+// points there.
 void CheckPicture(const Chart& chart, const DisplayList& list, int width, int height,
-                  const std::string& name) {
+                  const std::string& name, double pixelsPerPoint = 1.0) {
   ExpectTextsApartAndInside(list, width, height, chart.name);
+  if (chart.legibleKey)
+    ExpectKeyLegible(list, width, height, kProfileTextFloorPixels * pixelsPerPoint);
   if (chart.plainGround)
     ExpectTextsOnPlainGround(chart.overUprightCptGrid ? WithoutUprightCptGrid(list) : list, width,
                              height, chart.plainGround);
@@ -863,7 +982,7 @@ TEST_P(ChartReadabilityTest, TextsApartInsideAndTrue) {
       ASSERT_EQ(hc.pages.size(), 1u);
       const int w = static_cast<int>(std::lround(hc.page.PrintableWidth())) * kPagePixelsPerPoint;
       const int h = static_cast<int>(std::lround(hc.page.PrintableHeight())) * kPagePixelsPerPoint;
-      CheckPicture(chart, hc.pages[0], w, h, CaseName(GetParam(), variant));
+      CheckPicture(chart, hc.pages[0], w, h, CaseName(GetParam(), variant), kPagePixelsPerPoint);
     } else {
       int bitmap = 0;
       if (target == Target::kWindow)
@@ -963,6 +1082,83 @@ TEST_F(UnitSwitchChartTest, MultipleLoadCasePlotIsDrawnInTheUnitsInForce) {
     }
   }
   App().Store = std::make_unique<ModelStore>();
+}
+
+// A few load cases keep the key the chart has always had: one column at
+// x 0.67, its rows in order down the key; without marks in the key, at the
+// chart's own font, the first row a line below 0.95 and the rows a measured
+// line apart (at least 0.04); with lines of marks that take it past its
+// room, written smaller with every row an equal share of the key.
+class FewCaseKeyTest : public PlotsTest {};
+
+TEST_F(FewCaseKeyTest, OneColumnAsDrawnBefore) {
+  for (const auto& [width, height] :
+       {std::pair{kWindowWidth, kWindowHeight}, std::pair{kClipboardWidth, kClipboardHeight}})
+    for (int count = 1; count <= 10; ++count)
+      for (int marks : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << width << " x " << height << ", " << count
+                                          << " load cases, marks " << marks);
+        auto store = Project(kUnitsSI);
+        const UnitTable units = UnitsOf(kUnitsSI);
+        ManyCrossingCases(*store, count);
+        ComputeResultAxisLevels(*store, units);
+        std::vector<MultipleLoadCaseRow> rows;
+        for (int c = 1; c <= count; ++c) rows.push_back({LoadCaseLabel(c), 1});
+        const auto set = BuildMultipleLoadCaseCurves(*store, units, rows, 3, {});
+        int bitmap = 0;
+        WBitmapCreate(bitmap, width, height);
+        IGrSelect(kTargetBitmap, bitmap);
+        IGrArea(0.0, 0.0, 1.0, 1.0);
+        IGrAreaClear();
+        // The height of a label in the chart's own font.
+        WGrTextFont(kFontArial, 0, 0.018333, 0.050417);
+        double length = 0.0, line = 0.0;
+        IGrTextExtent("Load Case 0", length, line);
+        DrawMultipleLoadCaseChart(set, 3, store->AxisLevels, kUnitsSI, marks);
+        const PgRecord pg = CurrentPgRecord();
+        const DisplayList list = CurrentDisplayList();
+        WBitmapDestroy(bitmap);
+        ASSERT_EQ(pg.legends.size(), set.Curves.size());
+        for (std::size_t k = 0; k < pg.legends.size(); ++k) {
+          EXPECT_NEAR(pg.legends[k].x, 0.67, 1e-12) << pg.legends[k].label;
+          if (k > 0) {
+            EXPECT_LT(pg.legends[k].y, pg.legends[k - 1].y);
+          }
+        }
+        const bool keyMarks =
+            std::any_of(list.items.begin(), list.items.end(), [&](const GrPrimitive& p) {
+              return p.kind == GrKind::kText && p.style.rgb == KitRgb(0, 0, 255) &&
+                     !p.user.empty() && p.user[0].x > 0.67;
+            });
+        if (keyMarks) {
+          // A measured line apart (at least 0.04) where the rows (entries
+          // and lines of values) fit, else written smaller until they do:
+          // every row an equal share of the key.
+          std::vector<double> lines;
+          for (const GrPrimitive& p : list.items)
+            if (p.kind == GrKind::kText && p.style.rgb == KitRgb(0, 0, 255) && !p.user.empty() &&
+                p.user[0].x > 0.67 && std::none_of(lines.begin(), lines.end(), [&](double y) {
+                  return std::fabs(y - p.user[0].y) < 1e-9;
+                }))
+              lines.push_back(p.user[0].y);
+          const double room = 0.9 / static_cast<double>(pg.legends.size() + lines.size());
+          const double step = std::min(std::max(0.04, 1.1 * line), room);
+          for (std::size_t k = 1; k < pg.legends.size(); ++k) {
+            const double gap = pg.legends[k - 1].y - pg.legends[k].y;
+            EXPECT_TRUE(std::fabs(gap - step) < 1e-9 || std::fabs(gap - 2.0 * step) < 1e-9)
+                << pg.legends[k].label << " " << gap << " below the entry above, the rows " << step
+                << " apart";
+          }
+          continue;
+        }
+        for (std::size_t k = 0; k < pg.legends.size(); ++k)
+          EXPECT_NEAR(pg.legends[k].y, 0.95 - line - k * std::max(0.04, 1.1 * line), 1e-9);
+        for (const GrPrimitive& p : list.items) {
+          if (p.kind == GrKind::kText && p.text.rfind("Load Case ", 0) == 0) {
+            EXPECT_NEAR(p.font.cellHeight, 0.050417, 1e-9) << p.text;
+          }
+        }
+      }
 }
 
 // The check of the marks itself: a value written in the key is checked

@@ -11,6 +11,7 @@
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
 #include "results/plots/core/profile_chart_layout.h"
+#include "views/core/ground_profile_layout.h"
 
 namespace quelmar {
 
@@ -173,7 +174,14 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     int labelChars = 0;
     for (int k = 1; k <= entries; ++k)
       labelChars = std::max(labelChars, static_cast<int>(TrimBlanks(d.Labels[k - 1]).size()));
-    ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s);
+    // The labels no smaller than the legible floor: a legend too long for
+    // that in its rows goes into columns.
+    double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
+    IGrAreaInfo(ax1, ay1, ax2, ay2);
+    const double pixelsHigh = (ay2 - ay1) * IGrInfo(5);
+    const double floorFactor =
+        pixelsHigh > 0.0 ? kProfileTextFloorPixels / (0.0025305387 * s * pixelsHigh) : 0.0;
+    ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s, floorFactor);
     const double f = legend.TextFactor;
     Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
     {
@@ -181,13 +189,19 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
       // above the tabulated-case heading allows, so that they do not touch.
       double length = 0.0, height = 0.0;
       IGrTextExtent("Load Case 0", length, height);
-      const int rows = (entries + legend.PerRow - 1) / legend.PerRow;
+      const int rows = legend.RowCount();
       const double room = rows > 1 ? (0.925 - 0.19) / (rows - 1) : 1.0;
       legend.Step = std::max(legend.Step, std::min(1.1 * height, room));
     }
-    for (int k = 1; k <= entries; ++k) {
+    for (int k = 1; k <= legend.Listed; ++k) {
       const LegendPosition p = legend.Position(k);
       PgLegendEntry(k, p.X, p.Y, d.Labels[k - 1]);
+    }
+    // Where the floor holds too few, the row after them says how many.
+    if (legend.Listed < entries) {
+      const LegendPosition p = legend.Position(legend.Listed + 1);
+      IGrText(p.X, p.Y,
+              "Listed: " + std::to_string(legend.Listed) + " of " + std::to_string(entries));
     }
     Arial(1, 0.000744876 * s, 0.00258438 * s);
     TextEndingBy(x0, 0.15, "Load Case for Tabulated Results", right);

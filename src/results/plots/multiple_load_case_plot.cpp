@@ -15,8 +15,10 @@
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
+#include "results/plots/core/key_columns.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/result_plot_ids.h"
+#include "views/core/ground_profile_layout.h"
 #include "views/core/label_placement.h"
 #include "views/core/written_numbers.h"
 
@@ -170,12 +172,105 @@ std::vector<KeyMark> WriteExtremeMarks(const std::vector<ExtremeMark>& marks,
   return unplaced;
 }
 
+// The key's room: entries start at kKeyLeft, their labels and the lines of
+// marks under them kLabelOffset further right (past the line sample), and
+// end by kKeyRight; the first row stands a line below kKeyTop, the last no
+// lower than kKeyFoot.
+constexpr double kKeyLeft = 0.67, kLabelOffset = 0.05, kKeyRight = 0.995;
+constexpr double kKeyTop = 0.95, kKeyFoot = 0.075;
+
+// A curve's marks as one line of the key, two blanks apart.
+std::string MarksLine(const std::vector<std::string>& marks) {
+  std::string line;
+  for (const std::string& t : marks) line += (line.empty() ? "" : "  ") + t;
+  return line;
+}
+
+// The height of the drawing area in pixels (points on a page).
+double AreaPixelsHigh() {
+  double x1 = 0.0, y1 = 0.0, x2 = 1.0, y2 = 1.0;
+  IGrAreaInfo(x1, y1, x2, y2);
+  return (y2 - y1) * IGrInfo(5);
+}
+
+// A key in columns: its layout and the line height and blank it was made
+// with, at the key's own size.
+struct ColumnKey {
+  KeyColumns Key;
+  double LineHeight = 0.0, Across = 0.0;
+};
+
+// The key of more entries than one column holds well (a hundred load
+// cases): the entries, each with its line of marks, in as many columns as
+// the largest size at or above the profile's legible floor needs, the rows
+// a clear line apart. Where the floor holds too few, the first entries that
+// fit are listed and the last row says how many of all. Leaves the key's
+// own font set.
+ColumnKey PlanColumnKey(const MultipleLoadCaseCurveSet& set,
+                        const std::vector<std::vector<std::string>>& under, double pixelsHigh) {
+  const int count = static_cast<int>(set.Curves.size());
+  WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
+  ColumnKey plan;
+  double blank = 0.0, unused = 0.0, widest = 0.0;
+  IGrTextExtent(" ", blank, unused);
+  IGrTextExtent("Load Case 0", unused, plan.LineHeight);
+  std::vector<int> lines;
+  for (int i = 0; i < count; ++i) {
+    double w = 0.0;
+    IGrTextExtent(TrimTrailingBlanks(set.Curves[static_cast<std::size_t>(i)].Label), w, unused);
+    widest = std::max(widest, w);
+    const std::vector<std::string>& marks = under[static_cast<std::size_t>(i)];
+    if (!marks.empty()) {
+      IGrTextExtent(MarksLine(marks), w, unused);
+      widest = std::max(widest, w);
+    }
+    lines.push_back(marks.empty() ? 1 : 2);
+  }
+  KeyColumnsRoom room;
+  room.Width = kKeyRight - kKeyLeft;
+  room.Height = kKeyTop - kKeyFoot;
+  room.LineHeight = plan.LineHeight;
+  room.EntryStart = kLabelOffset;
+  room.TextWidth = widest + blank;
+  room.MostScale = 1.0;
+  room.FloorScale = kProfileTextFloorPixels / (kMarkFontHeight * pixelsHigh);
+  plan.Key = LayOutKeyColumns(lines, room);
+  plan.Across = room.Width / plan.Key.Columns;
+  return plan;
+}
+
+void DrawColumnKey(const MultipleLoadCaseCurveSet& set,
+                   const std::vector<std::vector<std::string>>& under, const ColumnKey& plan) {
+  const KeyColumns& key = plan.Key;
+  const double s = key.Scale, height = plan.LineHeight * s, step = kKeyRowSpacing * height;
+  WGrTextFont(kFontArial, 0, kMarkFontWidth * s, kMarkFontHeight * s);
+  const int listed = static_cast<int>(key.Column.size());
+  for (int i = 0; i < listed; ++i) {
+    const double x = kKeyLeft + key.Column[static_cast<std::size_t>(i)] * plan.Across;
+    const double y = kKeyTop - height - key.Row[static_cast<std::size_t>(i)] * step;
+    PgLegendEntry(i + 1, x, y, set.Curves[static_cast<std::size_t>(i)].Label);
+    const std::vector<std::string>& marks = under[static_cast<std::size_t>(i)];
+    if (marks.empty()) continue;
+    UseRgb(kPureBlue);
+    IGrText(x + kLabelOffset, y - step, MarksLine(marks));
+    UseRgb(kBlack);
+  }
+  if (!key.Complete) {
+    const double x = kKeyLeft + (key.Columns - 1) * plan.Across;
+    const double y = kKeyTop - height - (key.Rows - 1) * step;
+    UseRgb(kBlack);
+    IGrText(x, y, "Listed: " + std::to_string(listed) + " of " + std::to_string(set.Curves.size()));
+  }
+  WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
+}
+
 // The key: one entry per curve down the key area, and under the entry of a
 // curve whose marks found no place by their points a line of those marks,
 // in blue as on the chart. Rows a measured label height apart where they
 // fit, the first a line below the title's band; where the rows (entries and
 // lines of marks together) do not fit so, the key is written smaller until
-// they do, so that no row runs into the next.
+// they do, so that no row runs into the next; where that would take it
+// below the legible floor, or columns hold it larger, it is set in columns.
 void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& keyMarks) {
   const int count = static_cast<int>(set.Curves.size());
   std::vector<std::vector<std::string>> under(static_cast<std::size_t>(count));
@@ -186,7 +281,7 @@ void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& ke
   for (const auto& u : under) lines += u.empty() ? 0 : 1;
   // The marks' line starts under the entry's label; a label too long for
   // the key area writes the key smaller.
-  constexpr double kLabelStart = 0.67 + 0.05, kKeyRight = 0.995;
+  constexpr double kLabelStart = kKeyLeft + kLabelOffset;
   double widest = 0.0, unused = 0.0;
   for (const MultipleLoadCaseCurve& c : set.Curves) {
     double w = 0.0;
@@ -203,6 +298,19 @@ void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& ke
     fit *= room / (1.1 * height);
     WGrTextFont(kFontArial, 0, kMarkFontWidth * fit, kMarkFontHeight * fit);
     IGrTextExtent("Load Case 0", length, height);
+    // Squeezed rows (not a label's width alone) take columns where the
+    // squeeze goes below the legible floor, or where columns hold every
+    // entry larger, a clear line apart.
+    const double pixelsHigh = AreaPixelsHigh();
+    if (pixelsHigh > 0.0) {
+      const ColumnKey plan = PlanColumnKey(set, under, pixelsHigh);
+      const bool belowFloor = kMarkFontHeight * fit * pixelsHigh < kProfileTextFloorPixels;
+      if (belowFloor || (plan.Key.Complete && plan.Key.Columns > 1)) {
+        DrawColumnKey(set, under, plan);
+        return;
+      }
+      WGrTextFont(kFontArial, 0, kMarkFontWidth * fit, kMarkFontHeight * fit);
+    }
   }
   const double step = std::min(std::max(0.04, 1.1 * height), room);
   const double first = std::max(0.95 - height, 0.075 + (lines - 1) * step);

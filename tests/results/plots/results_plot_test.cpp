@@ -2,6 +2,7 @@
 // 2 and 5 of six, nothing chosen, the grid as exact strings, the copy into
 // the Copy command's bitmap, the report page and "Print Current Plot".
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -143,8 +144,11 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
     const DisplayList& list = Screen();
     // The entries lie between the legend's two headings; each is its sample
     // line followed by its label.
+    // A legend that the legible floor holds only in part ends with the line
+    // that says how many of all it lists.
     std::vector<std::vector<InkBox>> entries;
     bool inLegend = false;
+    int listed = c.loadCases;
     for (const GrPrimitive& p : list.items) {
       if (p.kind == GrKind::kText && p.text == "Load Case ID") {
         inLegend = true;
@@ -153,11 +157,17 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
       // The heading, whole or cut with a mark where the column is narrow.
       if (p.kind == GrKind::kText && p.text.starts_with("Load Case for ")) break;
       if (!inLegend) continue;
+      if (p.kind == GrKind::kText && p.text.starts_with("Listed: ")) {
+        listed = std::atoi(p.text.c_str() + 8);
+        EXPECT_TRUE(p.text.ends_with(" of " + std::to_string(c.loadCases))) << p.text;
+        continue;
+      }
       if (p.kind == GrKind::kPolyline) entries.emplace_back();
       ASSERT_FALSE(entries.empty());
       entries.back().push_back(InkOf(p, kWidth, kHeight, kMargin));
     }
-    ASSERT_EQ(static_cast<int>(entries.size()), c.loadCases);
+    ASSERT_EQ(static_cast<int>(entries.size()), listed);
+    EXPECT_GT(listed, 0);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       ASSERT_EQ(entries[i].size(), 2u) << "entry " << i + 1;
       for (const InkBox& b : entries[i]) {

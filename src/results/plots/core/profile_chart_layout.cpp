@@ -6,6 +6,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
+#include "results/plots/core/key_columns.h"
 #include "results/plots/core/result_quantity.h"
 #include "views/core/axis_scaling.h"
 #include "views/core/written_numbers.h"
@@ -126,7 +127,11 @@ double LegendRowStep(int rows) {
 
 LegendPosition ProfileLegendLayout::Position(int k) const {
   LegendPosition p;
-  if (PerRow == 2) {
+  if (Columns > 0) {
+    const int rows = std::max(Rows, 1);
+    p.X = X0 + ((k - 1) / rows) * ColumnWidth;
+    p.Y = 0.925 - ((k - 1) % rows) * Step;
+  } else if (PerRow == 2) {
     p.X = (k % 2 == 1) ? X0 : X0 + 0.4 * (1.0 - X0);
     p.Y = 0.925 - ((k - 1) / 2) * Step;
   } else {
@@ -136,19 +141,69 @@ LegendPosition ProfileLegendLayout::Position(int k) const {
   return p;
 }
 
-ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s) {
+int ProfileLegendLayout::RowCount() const {
+  if (Columns > 0) return std::min(Listed, Rows);
+  return (Listed + PerRow - 1) / PerRow;
+}
+
+namespace {
+
+// The rows' layout below the floor: columns of the legend's width from x0,
+// rows from 0.925 down to 0.19 a key's row spacing apart.
+ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, double cell,
+                                    double floorFactor) {
+  KeyColumnsRoom room;
+  room.Width = 1.0 - legendX0;
+  room.EntryStart = kLegendLabelOffset + kLegendEntryGap;
+  room.TextWidth = labelWidth;
+  // The key counts its first line's height in; the first row here stands
+  // at 0.925 itself. Taken at the floor, the least line, so that a larger
+  // size keeps inside as well.
+  room.LineHeight = cell;
+  room.Height = (0.925 - 0.19) + cell * floorFactor;
+  room.MostScale = 1.0;
+  room.FloorScale = floorFactor;
+  const KeyColumns key = LayOutKeyColumns(std::vector<int>(static_cast<std::size_t>(m), 1), room);
+  ProfileLegendLayout layout;
+  layout.X0 = legendX0;
+  layout.PerRow = 1;
+  layout.Columns = key.Columns;
+  layout.Rows = key.Rows;
+  layout.ColumnWidth = room.Width / key.Columns;
+  layout.TextFactor = key.Scale;
+  layout.Step = kKeyRowSpacing * cell * key.Scale;
+  layout.Listed = static_cast<int>(key.Column.size());
+  return layout;
+}
+
+}  // namespace
+
+ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s,
+                                        double floorFactor) {
   m = std::max(m, 1);
   const double labelWidth = std::max(labelChars, 0) * 0.0007293577 * s * kWideGlyphs;
   const double labelHeight = 0.0025305387 * s * kInkHeight;
   ProfileLegendLayout layout;
   layout.X0 = legendX0;
+  layout.Listed = m;
   for (int perRow = 2; perRow >= 1; --perRow) {
     layout.PerRow = perRow;
     layout.Step = LegendRowStep((m + perRow - 1) / perRow);
     layout.TextFactor = labelHeight > layout.Step ? layout.Step / labelHeight : 1.0;
     const double entry = kLegendLabelOffset + layout.TextFactor * labelWidth;
-    if (perRow == 2 && entry + kLegendEntryGap <= 0.4 * (1.0 - legendX0)) return layout;
+    if (perRow == 2 && entry + kLegendEntryGap <= 0.4 * (1.0 - legendX0)) break;
   }
+  // Rows closed up (not a label's width alone) take columns where their
+  // labels would go below the legible floor, or where columns hold every
+  // entry larger, a clear line apart.
+  const bool closedUp = layout.Step < 1.0 / 51.0;
+  if ((closedUp || layout.TextFactor < floorFactor) && labelWidth > 0.0) {
+    const ProfileLegendLayout columns =
+        LegendInColumns(m, legendX0, labelWidth, 0.0025305387 * s, floorFactor);
+    if (layout.TextFactor < floorFactor || (columns.Listed == m && columns.Columns > 1))
+      return columns;
+  }
+  if (layout.PerRow == 2) return layout;
   const double room = 1.0 - legendX0 - kLegendLabelOffset - kLegendEntryGap;
   if (labelWidth > 0.0 && layout.TextFactor * labelWidth > room)
     layout.TextFactor = std::max(room, 0.0) / labelWidth;

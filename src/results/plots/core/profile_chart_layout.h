@@ -78,7 +78,13 @@ ProfileChartColumn ProfileChartColumnOf(int chart, int chartCount);
 // sample. Rows stand 1/51 apart from y 0.925 down; past 38 rows they close
 // up so the last stays at 0.19, above the tabulated-case heading. Only when
 // the rows are then closer than a label is high, or a label is wider than
-// the column, the labels are drawn smaller (TextFactor below 1).
+// the column, the labels are drawn smaller (TextFactor below 1). Where
+// rows closed up would take them below the legible floor, or where columns
+// hold them all larger with their rows a clear line apart (a hundred load
+// cases), the entries stand in columns instead, down one column and then
+// the next (Columns above 0), at the largest size at which they fit; where
+// not even the floor holds them all, the first that fit are listed (Listed
+// below m).
 struct LegendPosition {
   double X = 0.0;
   double Y = 0.0;
@@ -89,13 +95,21 @@ struct ProfileLegendLayout {
   int PerRow = 2;
   double Step = 1.0 / 51.0;
   double TextFactor = 1.0;
+  int Columns = 0;  // 0: the rows above; else columns of Rows entries
+  int Rows = 0;
+  double ColumnWidth = 0.0;
+  int Listed = 0;  // entries listed
   // Entry k, 1-based.
   LegendPosition Position(int k) const;
+  // The rows the listed entries take.
+  int RowCount() const;
 };
 // m entries whose longest label has labelChars characters, drawn in the
 // legend font of text scale s (cell 0.0007293577 s wide, 0.0025305387 s
-// high, fractions of the picture).
-ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s);
+// high, fractions of the picture); `floorFactor`: the TextFactor at which
+// that cell is at the legible floor (0: no floor).
+ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s,
+                                        double floorFactor = 0.0);
 inline constexpr int kMaxLegendEntries = 100;
 
 // --- Soil bands ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/unit_table.h"
+#include "results/plots/core/key_columns.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "results/plots/core/result_quantity.h"
 
@@ -250,7 +251,7 @@ TEST(ProfileChart, LegendTakesTwoARowOnlyWhereAnEntryFitsBetweenTheColumns) {
     double x0;
     int labelChars;
     double s;
-    int perRow;
+    int perRow;  // 0: in columns
     double step;
     double textFactor;  // 0: below 1
   };
@@ -259,35 +260,82 @@ TEST(ProfileChart, LegendTakesTwoARowOnlyWhereAnEntryFitsBetweenTheColumns) {
       // One chart: the legend half of the picture keeps two a row.
       {11, 0.5, 12, 10, 2, std, 1.0},
       {76, 0.5, 12, 10, 2, std, 1.0},
-      {100, 0.5, 13, 10, 2, 0.735 / 49, 0.0},  // 50 rows close up, labels shrink to them
+      // 50 rows would close up below a label's height: columns hold them larger.
+      {100, 0.5, 13, 10, 0, 0.0, 0.0},
       // Two or three charts: "Load Case 1" would run into the second sample.
       {2, 2.0 / 3.0, 11, 10, 1, std, 1.0},
       {2, 0.75, 11, 10, 1, std, 1.0},
       {38, 0.75, 12, 10, 1, std, 1.0},
       {39, 0.75, 12, 10, 1, 0.735 / 38, 1.0},  // closed up, still no closer than a label is high
-      {60, 0.75, 13, 10, 1, 0.735 / 59, 0.0},
+      {60, 0.75, 13, 10, 0, 0.0, 0.0},         // two columns hold them larger
       // A short label fits two a row even there.
       {4, 0.75, 2, 10, 2, std, 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.entries << " entries from x " << c.x0);
     const ProfileLegendLayout l = LayOutProfileLegend(c.entries, c.x0, c.labelChars, c.s);
+    const LegendPosition first = l.Position(1), last = l.Position(c.entries);
+    EXPECT_NEAR(first.X, c.x0, 1e-12);
+    EXPECT_NEAR(first.Y, 0.925, 1e-12);
+    EXPECT_GE(last.Y, 0.19 - 1e-12);
+    EXPECT_EQ(l.Listed, c.entries);
+    if (c.perRow == 0) {
+      // Down each column, then the next; rows a clear line apart, the
+      // labels inside the legend's width.
+      EXPECT_GT(l.Columns, 1);
+      EXPECT_GE(l.Step, kKeyRowSpacing * 0.0025305387 * c.s * l.TextFactor - 1e-12);
+      EXPECT_LT(l.TextFactor, 1.0);
+      EXPECT_NEAR(l.Position(2).X, c.x0, 1e-12);
+      EXPECT_NEAR(l.Position(2).Y, 0.925 - l.Step, 1e-12);
+      EXPECT_NEAR(l.Position(l.Rows + 1).X, c.x0 + l.ColumnWidth, 1e-12);
+      EXPECT_NEAR(l.Position(l.Rows + 1).Y, 0.925, 1e-12);
+      EXPECT_LE(
+          last.X + kLegendLabelOffset + l.TextFactor * c.labelChars * 0.0007293577 * c.s * 1.3,
+          1.0);
+      continue;
+    }
+    EXPECT_EQ(l.Columns, 0);
     EXPECT_EQ(l.PerRow, c.perRow);
     EXPECT_NEAR(l.Step, c.step, 1e-12);
     if (c.textFactor == 1.0)
       EXPECT_EQ(l.TextFactor, 1.0);  // the design's font, exactly
     else
       EXPECT_LT(l.TextFactor, 1.0);
-    const LegendPosition first = l.Position(1), last = l.Position(c.entries);
-    EXPECT_NEAR(first.X, c.x0, 1e-12);
-    EXPECT_NEAR(first.Y, 0.925, 1e-12);
-    EXPECT_GE(last.Y, 0.19 - 1e-12);
     if (c.perRow == 2) {
       EXPECT_NEAR(l.Position(2).X, c.x0 + 0.4 * (1.0 - c.x0), 1e-12);
       EXPECT_NEAR(l.Position(2).Y, 0.925, 1e-12);
     } else {
       EXPECT_NEAR(l.Position(2).X, c.x0, 1e-12);
       EXPECT_NEAR(l.Position(2).Y, 0.925 - c.step, 1e-12);
+    }
+  }
+}
+
+// Below the legible floor a legend's labels take columns: at a text factor
+// that keeps their cell at the floor or above, every one listed where the
+// floor holds them all; where it does not, the first that fit.
+TEST(ProfileChart, LegendInColumnsKeepsItsLabelsAtTheFloor) {
+  struct Case {
+    int entries;
+    double x0, floorFactor;
+    bool all;
+  };
+  const Case cases[] = {
+      {100, 0.75, 0.4, true},    // three charts on a tall picture
+      {100, 0.75, 0.75, false},  // three charts on a small one: the first that fit
+      {100, 0.5, 0.6, true},     // one chart
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.entries << " entries from x " << c.x0 << ", floor " << c.floorFactor);
+    const ProfileLegendLayout l = LayOutProfileLegend(c.entries, c.x0, 13, 10, c.floorFactor);
+    EXPECT_GT(l.Columns, 0);
+    EXPECT_GE(l.TextFactor, c.floorFactor - 1e-12);
+    EXPECT_EQ(l.Listed == c.entries, c.all);
+    EXPECT_GE(l.Position(l.Listed).Y, 0.19 - 1e-12);
+    // The line saying how many stands in the row after the last listed.
+    if (!c.all) {
+      EXPECT_GE(l.Position(l.Listed + 1).Y, 0.19 - 1e-12);
     }
   }
 }
