@@ -1067,9 +1067,16 @@ TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
             (std::vector<std::string>{"Section: H", "W: 1   H: 2", "Web: 3   Flange: 4"}));
   EXPECT_EQ(versions[2], (std::vector<std::string>{"W: 1", "H: 2", "Web: 3", "Flange: 4"}));
   EXPECT_EQ(versions[3], (std::vector<std::string>{"W: 1   H: 2", "Web: 3   Flange: 4"}));
-  // The kind's name alone comes last, after every shorter list of
-  // dimensions.
-  EXPECT_EQ(versions.back(), (std::vector<std::string>{"Section: H"}));
+  // The dimensions give way from the last, the first dimension alone last;
+  // the kind's name, which goes first, never stands without every
+  // dimension.
+  EXPECT_EQ(versions.back(), (std::vector<std::string>{"W: 1"}));
+  for (const auto& v : versions) {
+    if (v.front() != "Section: H") continue;
+    const std::string all = JoinLines(v);
+    for (std::size_t i = 1; i < h.size(); ++i)
+      EXPECT_NE(all.find(h[i]), std::string::npos) << all << " without " << h[i];
+  }
 }
 
 }  // namespace
