@@ -398,7 +398,8 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
 // No leader ends within a blank of a layer number beside the column: one
 // that touches its number reads as its sign ("-11"), beside a ruler of
 // negative elevations. A leader is a dark grey line from the column's right
-// edge.
+// edge, and the line that carries it on rightwards to a number of a second
+// column.
 inline void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int height) {
   std::vector<MeasuredText> numbers;
   for (const GrPrimitive& item : list.items)
@@ -406,8 +407,7 @@ inline void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int 
       numbers.push_back(MeasureText(item, width, height));
   for (const GrPrimitive& item : list.items) {
     if (item.kind != GrKind::kPolyline || item.style.rgb != KitRgb(60, 60, 60) ||
-        item.user.size() != 2 || std::fabs(item.user[0].x - 45.0) > 1e-3 ||
-        !(item.user[1].x > item.user[0].x))
+        item.user.size() != 2 || item.user[0].x < 45.0 - 1e-3 || !(item.user[1].x > item.user[0].x))
       continue;
     const double x = item.device[1].x * width, y = (1.0 - item.device[1].y) * height;
     for (const MeasuredText& n : numbers)
