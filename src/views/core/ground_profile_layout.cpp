@@ -354,7 +354,10 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
     // Entries kept apart by the clearance, or where the column is crowded
     // by the near clearance: digits carry no descenders, so their ink keeps
     // a blank apart all the same.
-    const double gap = tight ? NearClearanceY(g, scaled) : ClearanceY(g, scaled);
+    // (Of the font's height: written narrower, the entries stand as far
+    // apart.)
+    const ProfileFont high = font.Scaled(scale);
+    const double gap = tight ? NearClearanceY(g, high) : ClearanceY(g, high);
     if (twoColumns) {
       // Each entry half its height and the gap under the one before: a
       // number then stands in the near column where the near number above
