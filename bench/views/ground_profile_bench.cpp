@@ -1,8 +1,8 @@
 // The main window's ground profile drawn into a bitmap of the pane's size,
 // layout included, at the sizes the README names: a simple pier (four
-// layers, one section) and heavy generated profiles (18 to 30 layers, five
+// layers, one section), heavy generated profiles (18 to 30 layers, five
 // to seven sections, a CPT sounding of 300 to 1000 readings, the water
-// inside a band). Aim: every profile within three times the simple one,
+// inside a band) and one of fifty layers. Aim: every profile within three times the simple one,
 // and under 50 ms on a quiet machine.
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,9 @@ const PaneSize kSizes[] = {
 };
 
 // 0: a pier of four layers and one section; 1: 30 layers, seven sections
-// and a sounding of 1000 readings; 2 to 4: drawn at random.
+// and a sounding of 1000 readings; 2 to 4: drawn at random; 5: fifty
+// layers of 0.10 to 1.60 m and a sounding (their numbers in two columns
+// beside the profile on the lowest panes).
 Generated ProfileOf(int which) {
   if (which == 0) {
     Generated g;
@@ -52,6 +54,7 @@ Generated ProfileOf(int which) {
     return g;
   }
   if (which == 1) return testing::GenerateCrowded(1, 30, 7, 1000);
+  if (which == 5) return testing::GenerateFiftyLayers(2, true, kUnitsSI);
   return testing::GenerateCrowded(static_cast<std::uint64_t>(which));
 }
 
@@ -86,15 +89,17 @@ void DrawProfile(benchmark::State& state, bool anew) {
     DrawGroundProfileForClipboard(ModelViewContext{*store, units, options, scale}, 0);
   }
   WBitmapDestroy(bitmap);
-  state.SetLabel(std::string(which == 0 ? "simple" : "heavy ") + " " + size.name + ": " +
-                 testing::Describe(g).substr(0, 60));
+  state.SetLabel(std::string(which == 0   ? "simple"
+                             : which == 5 ? "fifty "
+                                          : "heavy ") +
+                 " " + size.name + ": " + testing::Describe(g).substr(0, 60));
 }
 
 void BM_GroundProfileLayout(benchmark::State& state) { DrawProfile(state, true); }
 void BM_GroundProfileRepaint(benchmark::State& state) { DrawProfile(state, false); }
 
 void Profiles(benchmark::internal::Benchmark* b) {
-  for (int which = 0; which <= 4; ++which)
+  for (int which = 0; which <= 5; ++which)
     for (int size = 0; size < static_cast<int>(std::size(kSizes)); ++size) b->Args({which, size});
 }
 BENCHMARK(BM_GroundProfileLayout)->Apply(Profiles)->Unit(benchmark::kMillisecond);

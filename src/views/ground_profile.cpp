@@ -446,19 +446,25 @@ void WriteBesideTheColumn(const GroundProfileFrame& f, const std::vector<BesideE
   const BesideColumn column = LayOutBesideColumn(f, entries, ceiling);
   // The leader ends a blank short of its number, however small the font:
   // one that touches it reads as the number's sign.
-  const double leaderEnd = column.numberX - BlankWidth(g, column.font) - 2.0 * g.PixelWidth();
+  const double shortOf = BlankWidth(g, column.font) + 2.0 * g.PixelWidth();
+  const double leaderEnd = column.numberX - shortOf;
   IGrTextAngle(0.0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!column.places[k].shown) continue;
+    const bool far = column.far[k];
     UseColour(kDarkGrey);
     Line(0.9f * H, entries[k].wanted, leaderEnd, column.places[k].centre);
+    // A number of the far column: its leader runs on level with it.
+    if (far)
+      Line(leaderEnd, column.places[k].centre, column.farX - shortOf, column.places[k].centre);
     UseFont(column.font);
     IGrTextAlign(0);
     // A thickness under its number: the entry's middle between the two.
     const bool two = column.underNumber[k] && column.withThickness[k] && !entries[k].number.empty();
     const double y = column.places[k].centre + (two ? 0.5 * column.pitch : 0.0);
     UseColour(kBlack);
-    if (!entries[k].number.empty()) IGrText(column.numberX, y, entries[k].number);
+    if (!entries[k].number.empty())
+      IGrText(far ? column.farX : column.numberX, y, entries[k].number);
     if (column.withThickness[k]) {
       UseColour(kDarkRed);
       IGrText(column.thicknessX[k], two ? y - column.pitch : y, entries[k].thickness);

@@ -3,7 +3,8 @@
 // profile's benchmark: seeded projects of layers of every thickness with
 // long names, a pile of up to seven sections of every kind, the water at
 // the ground, on a boundary or inside a band, and a CPT sounding of a few
-// hundred readings or of up to a thousand beside many sections.
+// hundred readings or of up to a thousand beside many sections, and
+// projects of the fifty layers a project holds.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -185,6 +186,23 @@ inline Generated Generate(std::uint64_t seed) {
   return g;
 }
 
+// A sounding of `readings` evenly down the whole profile, its qc stepping
+// with the layers and wavering from reading to reading.
+inline void ReadingsDownTheProfile(Draw& d, int readings, Generated& g) {
+  double depth = 0.0;
+  for (double t : g.layers) depth += t;
+  std::vector<double> layerQc;
+  for (std::size_t k = 0; k < g.layers.size(); ++k) layerQc.push_back(d.Between(0.8, 20.0));
+  for (int k = 0; k < readings; ++k) {
+    const double z = Round(depth * k / (readings - 1), 0.001);
+    double below = 0.0;
+    std::size_t layer = 0;
+    while (layer + 1 < g.layers.size() && below + g.layers[layer] <= z) below += g.layers[layer++];
+    g.cptDepth.push_back(z);
+    g.cptQc.push_back(Round(layerQc[layer] * d.Between(0.7, 1.3), 0.01));
+  }
+}
+
 // A site logged by a CPT beside a pile of many sections: 18 to 30 layers of
 // 0.3 to 5.5 m, five to seven sections of different kinds, the water inside
 // a band, a sounding of 300 to 1000 readings evenly down the whole profile
@@ -218,17 +236,34 @@ inline Generated GenerateCrowded(std::uint64_t seed, int layers = 0, int section
   g.cpt = true;
   const int drawnReadings = d.Upto(300, 1000);
   if (readings <= 0) readings = drawnReadings;
-  std::vector<double> layerQc;
-  for (int k = 0; k < n; ++k) layerQc.push_back(d.Between(0.8, 20.0));
-  for (int k = 0; k < readings; ++k) {
-    const double z = Round(depth * k / (readings - 1), 0.001);
-    double below = 0.0;
-    std::size_t layer = 0;
-    while (layer + 1 < g.layers.size() && below + g.layers[layer] <= z) below += g.layers[layer++];
-    g.cptDepth.push_back(z);
-    g.cptQc.push_back(Round(layerQc[layer] * d.Between(0.7, 1.3), 0.01));
-  }
+  ReadingsDownTheProfile(d, readings, g);
   g.unitSystem = d.Upto(0, 1) == 0 ? kUnitsSI : kUnitsEnglish;
+  return g;
+}
+
+// A project of as many layers as one holds: 50 layers of 0.10 to 1.60 m
+// under a pile of one to seven sections of every kind, the water inside a
+// band, with or without a sounding of 300 to 1000 readings down the whole
+// profile.
+inline Generated GenerateFiftyLayers(std::uint64_t seed, bool cpt, int unitSystem) {
+  Draw d(seed * 0x94D049BB133111EBull + 11);
+  Generated g;
+  for (int k = 0; k < kMaxLayers; ++k) {
+    g.layers.push_back(Round(d.Between(0.10, 1.60), 0.05));
+    g.names.push_back(NameOf(d));
+  }
+  double depth = 0.0;
+  for (double t : g.layers) depth += t;
+  const int sections = d.Upto(1, 7);
+  SplitPile(d, Round(depth * d.Between(0.5, 0.95), 0.1), sections, g,
+            [&](int) { return d.Upto(kSectionCircular, kSectionUserDefined); });
+  const int band = d.Upto(0, kMaxLayers - 2);
+  double top = 0.0;
+  for (int j = 0; j < band; ++j) top += g.layers[static_cast<std::size_t>(j)];
+  g.water = Round(top + g.layers[static_cast<std::size_t>(band)] * d.Between(0.3, 0.7), 0.01);
+  g.cpt = cpt;
+  if (cpt) ReadingsDownTheProfile(d, d.Upto(300, 1000), g);
+  g.unitSystem = unitSystem;
   return g;
 }
 

@@ -58,6 +58,13 @@ struct Project {
   bool wraps = false;
 };
 
+// Fifty layers, the most a project holds, of 0.10 to 1.60 m.
+std::vector<double> FiftyThinLayers() {
+  std::vector<double> layers;
+  for (int k = 0; k < kMaxLayers; ++k) layers.push_back(0.10 + 0.05 * ((7 * k + 3) % 31));
+  return layers;
+}
+
 const std::vector<Project>& Projects() {
   static const std::vector<Project> projects = {
       {"a 52 m pile of four section kinds in 23 uneven layers",
@@ -150,6 +157,30 @@ const std::vector<Project>& Projects() {
        {kSectionPipe},
        {50.0},
        4.5},
+      // Every layer's number inside the picture, in two columns beside the
+      // profile where one cannot hold them (a 1024 x 640 screen).
+      {"fifty layers of 0.10 to 1.60 m under a pile of three sections",
+       FiftyThinLayers(),
+       {kSectionPipe, kSectionHStrongAxis, kSectionCircular},
+       {12.0, 10.0, 12.0},
+       3.0,
+       false,
+       1000.0,
+       0,
+       false,
+       true},
+      // A pipe too short beside the CPT's curve for its dimensions keeps
+      // neither them nor its kind's name.
+      {"a 1.75 m pipe beside a CPT's curve",
+       {5.0, 9.0, 18.0},
+       {kSectionPipe},
+       {1.75},
+       3.0,
+       true,
+       1000.0,
+       0,
+       false,
+       true},
   };
   return projects;
 }

@@ -6,7 +6,8 @@
 // names. Each picture keeps what the profile promises there and passes the
 // chart checker (and on a window made 960 x 740 every band keeps its name
 // where it has the promised height); the seeds are split into shards that
-// run side by side.
+// run side by side. Projects of fifty layers, and crowded sites whose
+// sections stand beside a CPT's curve, in both unit systems.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -140,7 +141,9 @@ class GroundProfileGeneratedTest : public PlotsTest, public ::testing::WithParam
 // many sections, where a band holding the toe's level may keep only its
 // number, a band with the water's line keeps its name from a floor line
 // higher, and a section's dimensions beside the curve may give way.
-void ExpectPromiseKept(const Generated& g, std::uint64_t seed, bool crowded = false) {
+// `more`: sizes to hold it at besides the README's.
+void ExpectPromiseKept(const Generated& g, std::uint64_t seed, bool crowded = false,
+                       const std::vector<ProfileTarget>& more = {}) {
   const ModelViewDisplayOptions options;
   {
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + Describe(g));
@@ -151,8 +154,10 @@ void ExpectPromiseKept(const Generated& g, std::uint64_t seed, bool crowded = fa
       return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     };
     const int before = failures();
+    std::vector<ProfileTarget> targets = NamedTargets();
+    targets.insert(targets.end(), more.begin(), more.end());
     // One failing size of a profile is enough to tell its fault.
-    for (const ProfileTarget& target : NamedTargets()) {
+    for (const ProfileTarget& target : targets) {
       if (failures() > before) break;
       const ProfilePicture picture = DrawProfilePane(*store, units, options, target);
       SCOPED_TRACE(target.name);
@@ -281,6 +286,67 @@ INSTANTIATE_TEST_SUITE_P(CptBesideSections, GroundProfileCrowdedTest,
                          ::testing::Range(0, kCrowdedShards),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Shard" + std::to_string(info.param + 1);
+                         });
+
+// Fifty layers, the most a project holds, of 0.10 to 1.60 m, with and
+// without a CPT, in both unit systems: every layer's number stands inside
+// the picture at every size, also with the window maximised on a
+// 1024 x 640 screen (its pane 808 x 469 after it opened at 645 x 391, as
+// the running program has it), where the numbers beside the column are too
+// many for one column.
+struct FiftyLayersCase {
+  std::uint64_t seed;
+  bool cpt;
+  int unitSystem;
+};
+
+class FiftyLayersTest : public PlotsTest, public ::testing::WithParamInterface<FiftyLayersCase> {};
+
+TEST_P(FiftyLayersTest, KeepsWhatThePromiseNames) {
+  const FiftyLayersCase c = GetParam();
+  const ProfileTarget maximisedOn1024x640{"maximised_on_1024x640", 808, 469, 645, 391};
+  ExpectPromiseKept(GenerateFiftyLayers(c.seed, c.cpt, c.unitSystem), c.seed, false,
+                    {maximisedOn1024x640});
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, FiftyLayersTest,
+                         ::testing::Values(FiftyLayersCase{1, false, kUnitsSI},
+                                           FiftyLayersCase{2, true, kUnitsSI},
+                                           FiftyLayersCase{3, false, kUnitsEnglish},
+                                           FiftyLayersCase{4, true, kUnitsEnglish}),
+                         [](const ::testing::TestParamInfo<FiftyLayersCase>& info) {
+                           return "Seed" + std::to_string(info.param.seed) +
+                                  (info.param.cpt ? "_Cpt" : "") +
+                                  (info.param.unitSystem == kUnitsSI ? "_SI" : "_English");
+                         });
+
+// Sections beside a CPT's curve, in both unit systems: crowded sites where
+// a pipe's or a circular section's room beside the curve held its kind's
+// name but none of its dimensions. The name gives way first: it stands
+// only with every dimension of its section.
+struct BesideCurveCase {
+  std::uint64_t seed;
+  int unitSystem;
+};
+
+class SectionBesideCurveTest : public PlotsTest,
+                               public ::testing::WithParamInterface<BesideCurveCase> {};
+
+TEST_P(SectionBesideCurveTest, KeepsWhatThePromiseNames) {
+  const BesideCurveCase c = GetParam();
+  Generated g = GenerateCrowded(c.seed);
+  g.unitSystem = c.unitSystem;
+  ExpectPromiseKept(g, c.seed, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, SectionBesideCurveTest,
+                         ::testing::Values(BesideCurveCase{102, kUnitsSI},
+                                           BesideCurveCase{102, kUnitsEnglish},
+                                           BesideCurveCase{103, kUnitsSI},
+                                           BesideCurveCase{103, kUnitsEnglish}),
+                         [](const ::testing::TestParamInfo<BesideCurveCase>& info) {
+                           return "Seed" + std::to_string(info.param.seed) +
+                                  (info.param.unitSystem == kUnitsSI ? "_SI" : "_English");
                          });
 
 }  // namespace

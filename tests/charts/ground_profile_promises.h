@@ -398,7 +398,8 @@ inline void ExpectNamesHeld(const DisplayList& list, int height, const ModelStor
 // No leader ends within a blank of a layer number beside the column: one
 // that touches its number reads as its sign ("-11"), beside a ruler of
 // negative elevations. A leader is a dark grey line from the column's right
-// edge.
+// edge, and the line that carries it on rightwards to a number of a second
+// column.
 inline void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int height) {
   std::vector<MeasuredText> numbers;
   for (const GrPrimitive& item : list.items)
@@ -406,8 +407,7 @@ inline void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int 
       numbers.push_back(MeasureText(item, width, height));
   for (const GrPrimitive& item : list.items) {
     if (item.kind != GrKind::kPolyline || item.style.rgb != KitRgb(60, 60, 60) ||
-        item.user.size() != 2 || std::fabs(item.user[0].x - 45.0) > 1e-3 ||
-        !(item.user[1].x > item.user[0].x))
+        item.user.size() != 2 || item.user[0].x < 45.0 - 1e-3 || !(item.user[1].x > item.user[0].x))
       continue;
     const double x = item.device[1].x * width, y = (1.0 - item.device[1].y) * height;
     for (const MeasuredText& n : numbers)
@@ -420,7 +420,8 @@ inline void ExpectLeadersClearOfNumbers(const DisplayList& list, int width, int 
 
 // A section's text gives way from its end: its kind's name first, then
 // its last dimensions in turn. So a dimension kept has every dimension
-// before it kept too (its name and its value, on one line or two).
+// before it kept too (its name and its value, on one line or two), and a
+// kind's name kept has every dimension of its section kept.
 inline void ExpectSectionLinesGiveWayInOrder(const Promised& p, const Held& held) {
   const auto written = [&](const std::string& t) {
     for (const std::string& text : held.texts)
@@ -438,11 +439,13 @@ inline void ExpectSectionLinesGiveWayInOrder(const Promised& p, const Held& held
   for (std::size_t k = 0; k < p.sectionLines.size(); ++k) {
     // A line kept whole and of one section only is that section's for
     // sure; its name and value apart may be another section's pieces.
-    if (p.sectionLines[k].rfind("Section: ", 0) == 0 || !written(p.sectionLines[k]) ||
+    if (!written(p.sectionLines[k]) ||
         std::count(p.sectionLines.begin(), p.sectionLines.end(), p.sectionLines[k]) > 1)
       continue;
-    for (std::size_t j = 0; j < k; ++j)
-      if (p.lineSection[j] == p.lineSection[k] && p.sectionLines[j].rfind("Section: ", 0) != 0)
+    const bool kind = p.sectionLines[k].rfind("Section: ", 0) == 0;
+    for (std::size_t j = 0; j < p.sectionLines.size(); ++j)
+      if (p.lineSection[j] == p.lineSection[k] && (kind ? j != k : j < k) &&
+          p.sectionLines[j].rfind("Section: ", 0) != 0)
         EXPECT_TRUE(has(p.sectionLines[j]))
             << "section " << p.lineSection[k] << " keeps \"" << p.sectionLines[k] << "\" but not \""
             << p.sectionLines[j] << "\"";

@@ -295,9 +295,12 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
   // thicknesses of the lowest entries are given up, one after another,
   // until every number has room.
   enum class Thickness { kBeside, kUnder, kEach };
-  // Whether every entry stands with the thicknesses `kept` allows.
-  const auto attempt = [&](Thickness way, double scale, const std::vector<bool>& kept, bool tight) {
-    const ProfileFont scaled = font.Scaled(scale);
+  // Whether every entry stands with the thicknesses `kept` allows; with
+  // `twoColumns`, numbers alone, in two columns (see BesideColumn::far).
+  const auto attempt = [&](Thickness way, double scale, const std::vector<bool>& kept, bool tight,
+                           bool twoColumns = false, double narrower = 1.0) {
+    ProfileFont scaled = font.Scaled(scale);
+    scaled.width *= narrower;
     double w = 0.0, h = 0.0;
     g.Extent(scaled, "0", w, h);
     const double blank = BlankWidth(g, scaled), pitch = h + 0.5 * NearClearanceY(g, scaled);
@@ -319,6 +322,10 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
         numberX + blank + widestThickness <= rightEdge ? numberX + blank : numberX;
     column.font = scaled;
     column.pitch = pitch;
+    column.far.assign(entries.size(), false);
+    // The far column's leaders end a blank and two pixels short of their
+    // numbers as the near column's do, and a blank past the near numbers.
+    column.farX = numberX + widest + 2.0 * blank + 2.0 * g.PixelWidth();
     column.withThickness.assign(entries.size(), false);
     column.underNumber.assign(entries.size(), way == Thickness::kUnder);
     column.thicknessX.assign(entries.size(),
@@ -347,8 +354,29 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
     // Entries kept apart by the clearance, or where the column is crowded
     // by the near clearance: digits carry no descenders, so their ink keeps
     // a blank apart all the same.
-    column.places =
-        StackDown(under, heights, tight ? NearClearanceY(g, scaled) : ClearanceY(g, scaled), foot);
+    // (Of the font's height: written narrower, the entries stand as far
+    // apart.)
+    const ProfileFont high = font.Scaled(scale);
+    const double gap = tight ? NearClearanceY(g, high) : ClearanceY(g, high);
+    if (twoColumns) {
+      // Each entry half its height and the gap under the one before: a
+      // number then stands in the near column where the near number above
+      // it is its height and the gap away, else in the far column, whose
+      // numbers stand as far apart all the same. A far number's leader runs
+      // level with it across the near column, half the near numbers' height
+      // and the gap off them.
+      const std::vector<double> halves(heights.size(), 0.5 * h);
+      column.places = StackDown(under, halves, gap, foot + 0.25 * h);
+      double nearAbove = std::numeric_limits<double>::infinity();
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double at = column.places[i].centre;
+        column.far[i] = at > nearAbove - h - gap + 1e-9 * (1.0 + std::fabs(at));
+        if (!column.far[i]) nearAbove = at;
+        if (column.far[i] && column.farX + numberWidths[i] > rightEdge) fits = false;
+      }
+    } else {
+      column.places = StackDown(under, heights, gap, foot);
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
       StackedNumber& p = column.places[i];
       if (p.centre + 0.5 * heights[i] > ceiling) p.shown = false;
@@ -373,6 +401,16 @@ BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& fon
     for (double scale : scales)
       if (attempt(Thickness::kEach, scale, kept, true)) return column;
   }
+  // Too many numbers for one column (fifty thin layers on a low window):
+  // the numbers alone, in two, written narrower (never lower) where the two
+  // columns are too wide for the room beside the profile.
+  const bool numbered = std::none_of(entries.begin(), entries.end(),
+                                     [](const BesideEntry& e) { return e.number.empty(); });
+  if (numbered)
+    for (const bool tight : {false, true})
+      for (double scale : scales)
+        for (double narrower : kProfileTextScales)
+          if (attempt(Thickness::kEach, scale, kept, tight, true, narrower)) return column;
   attempt(Thickness::kEach, scales.empty() ? 1.0 : scales.back(), kept, true);
   return column;
 }

@@ -173,7 +173,9 @@ std::vector<StackedNumber> StackDown(const std::vector<double>& wanted,
 // steps, then the floor itself) at which every entry stands between the
 // foot and `ceiling` and every thickness ends inside `rightEdge`; where
 // none does, the thicknesses of the lowest entries are given up one after
-// another until the rest stand. An entry starts no higher than `ceiling`.
+// another until the rest stand; where the numbers alone are too many for
+// one column, they stand in two (`far`). An entry starts no higher than
+// `ceiling`.
 struct BesideEntry {
   std::string number, thickness;  // thickness empty where it stands on its line
   double wanted = 0.0;            // the middle of its band
@@ -186,6 +188,11 @@ struct BesideColumn {
   std::vector<bool> withThickness;
   std::vector<bool> underNumber;   // each thickness a line under its number
   std::vector<double> thicknessX;  // where each thickness starts
+  // Numbers in two columns: a number too close under the near number above
+  // it stands in the far column, from `farX`, its leader running on level
+  // with it across the near column.
+  std::vector<bool> far;
+  double farX = 0.0;
 };
 BesideColumn PlaceBesideColumn(const ProfileTextGauge& g, const ProfileFont& font, double numberX,
                                double rightEdge, double foot, double ceiling,
@@ -280,7 +287,8 @@ struct SectionTextPlace {
 // dimensions two to a line (a section of many thin layers holds fewer
 // lines), then the dimensions without the kind's name (they tell the kind
 // too), alone and two to a line, then the last dimensions given up in
-// turn, the kind's name alone last.
+// turn, the first dimension alone last: the kind's name never stands
+// without every dimension.
 std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std::string>& lines);
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,

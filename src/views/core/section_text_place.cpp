@@ -175,11 +175,11 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
   std::vector<std::string> two = {lines.front()};
   for (const std::string& line : paired(dimensions)) two.push_back(line);
   add(two);
-  // The dimensions say what the section is; its kind's name goes first.
+  // The dimensions say what the section is; its kind's name goes first,
+  // and never stands without them.
   add(dimensions);
   add(paired(dimensions));
   for (auto& shorter : Shortened(dimensions)) add(shorter);
-  add({lines.front()});
   return versions;
 }
 

@@ -1067,6 +1067,38 @@ TEST(GroundProfileLayout, EachThicknessBesideItsOwnNumberWhereTheColumnHoldsNeit
   EXPECT_GE(column.places[1].centre - 0.5 * (0.7 + column.pitch), -1e-9);
 }
 
+// Numbers too many for one column stand in two. Four at the floor (0.35,
+// 0.7 high) take 4 x 0.7 + 3 x 0.26 = 3.58 > 2.8 in one; in two, each
+// half its height and the near clearance under the one before, 3 x 0.61 +
+// 0.7 = 2.53: the second and the fourth, 0.61 under a near number, stand
+// in the far column, a blank past the near numbers and a blank and two
+// pixels more for the leader's end. Where the two columns run past the
+// edge, the numbers are written narrower, never lower: "1" 0.42 s wide,
+// a blank 0.42 s, so the far column ends at 1.68 s + 0.2, within 1.7 from
+// 0.8 of the width down.
+TEST(GroundProfileLayout, NumbersTooManyForOneColumnStandInTwo) {
+  const RuleGauge g;
+  for (const auto& [edge, narrower] : {std::pair{20.0, 1.0}, std::pair{1.7, 0.8}}) {
+    SCOPED_TRACE(edge);
+    const BesideColumn column =
+        PlaceBesideColumn(g, kFont, 0.0, edge, 0.0, 2.8,
+                          {{"1", "", 1.0}, {"2", "", 1.0}, {"3", "", 1.0}, {"4", "", 1.0}});
+    ASSERT_EQ(column.places.size(), 4u);
+    EXPECT_NEAR(column.font.height / kFont.height, 0.35, 1e-12);
+    EXPECT_NEAR(column.font.width / kFont.width, 0.35 * narrower, 1e-12);
+    const double s = narrower * 0.35;
+    EXPECT_NEAR(column.farX, 0.42 * s / 0.35 + 2.0 * 0.42 * s / 0.35 + 0.2, 1e-9);
+    EXPECT_LE(column.farX + 1.2 * s, edge + 1e-9);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_TRUE(column.places[k].shown) << k;
+      EXPECT_EQ(column.far[k], k % 2 == 1) << k;
+      if (k > 0) EXPECT_NEAR(column.places[k - 1].centre - column.places[k].centre, 0.61, 1e-9);
+    }
+    EXPECT_LE(column.places[0].centre + 0.35, 2.8 + 1e-9);
+    EXPECT_GE(column.places[3].centre - 0.35, -1e-9);
+  }
+}
+
 TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
   const std::vector<std::string> h = {"Section: H", "W: 1", "H: 2", "Web: 3", "Flange: 4"};
   const auto versions = SectionTextVersions(h);
@@ -1076,9 +1108,16 @@ TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
             (std::vector<std::string>{"Section: H", "W: 1   H: 2", "Web: 3   Flange: 4"}));
   EXPECT_EQ(versions[2], (std::vector<std::string>{"W: 1", "H: 2", "Web: 3", "Flange: 4"}));
   EXPECT_EQ(versions[3], (std::vector<std::string>{"W: 1   H: 2", "Web: 3   Flange: 4"}));
-  // The kind's name alone comes last, after every shorter list of
-  // dimensions.
-  EXPECT_EQ(versions.back(), (std::vector<std::string>{"Section: H"}));
+  // The dimensions give way from the last, the first dimension alone last;
+  // the kind's name, which goes first, never stands without every
+  // dimension.
+  EXPECT_EQ(versions.back(), (std::vector<std::string>{"W: 1"}));
+  for (const auto& v : versions) {
+    if (v.front() != "Section: H") continue;
+    const std::string all = JoinLines(v);
+    for (std::size_t i = 1; i < h.size(); ++i)
+      EXPECT_NE(all.find(h[i]), std::string::npos) << all << " without " << h[i];
+  }
 }
 
 }  // namespace
