@@ -26,6 +26,7 @@
 #include "views/3d/view3d_camera.h"
 #include "views/dialog_sketches.h"
 #include "../offscreen_kit.h"
+#include "../large_pile_model.h"
 
 namespace quelmar {
 namespace {
@@ -63,29 +64,6 @@ void BM_SlopeAndBatterSketch(benchmark::State& state) {
 }
 BENCHMARK(BM_SlopeAndBatterSketch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// 300 elements over 30 m, 50 layers of 0.6 m, a head load, a point load
-// every tenth node and a bending moment swinging along the pile.
-std::unique_ptr<ModelStore> LargeModel() {
-  auto s = std::make_unique<ModelStore>();
-  s->Options.PileElementCount = 300;
-  s->Options.MeshGenerationMode = kMeshManual;
-  s->Options.UnitSystem = kUnitsSI;
-  for (int i = 0; i <= 300; ++i) s->NodeDepths(i) = 0.1 * i;
-  s->Layers.Count = 50;
-  s->MaterialSets.Count = 50;
-  for (int i = 1; i <= 50; ++i) {
-    s->Layers(i).Thickness = 0.6;
-    s->Layers(i).MaterialSet = i;
-    s->MaterialSets(i).Colour = 1000 * i;
-  }
-  s->LoadCases.Count = 1;
-  s->LoadCases(1) = {kHeadFree, 500.0, 100.0, 50.0};
-  s->PointLoads.Count = 30;
-  for (int r = 1; r <= 30; ++r) s->PointLoads(r) = {10 * r, 5.0, 0.0};
-  for (int i = 0; i <= 300; ++i) s->Results.BendingMoment(1)(i) = 200.0 * std::sin(0.05 * i);
-  return s;
-}
-
 // The labels placed as the window does before it writes them: the texts
 // measured in their fonts on the picture, the labels kept, their spots.
 void BM_Results3dLabels(benchmark::State& state) {
@@ -94,7 +72,7 @@ void BM_Results3dLabels(benchmark::State& state) {
     return;
   }
   const PictureSize& size = kWindowSizes[state.range(0)];
-  auto store = LargeModel();
+  auto store = LargePileModel();
   UnitTable units;
   SetUnitTable(1, units);
   Plot3dSettings settings;

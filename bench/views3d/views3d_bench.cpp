@@ -10,42 +10,20 @@
 #include "views/3d/results_labels_3d.h"
 #include "views/3d/results_scene_3d.h"
 #include "views/3d/view3d_camera.h"
+#include "../large_pile_model.h"
 
 namespace quelmar {
 namespace {
 
-// 300 elements over 30 m, 50 layers of 0.6 m, three head loads, a point
-// load every tenth node and results in load case 1.
-std::unique_ptr<ModelStore> LargeModel() {
-  auto s = std::make_unique<ModelStore>();
-  s->Options.PileElementCount = 300;
-  s->Options.MeshGenerationMode = kMeshManual;
-  s->Options.UnitSystem = kUnitsSI;
-  for (int i = 0; i <= 300; ++i) s->NodeDepths(i) = 0.1 * i;
-  s->Layers.Count = 50;
-  s->MaterialSets.Count = 50;
-  for (int i = 1; i <= 50; ++i) {
-    s->Layers(i).Thickness = 0.6;
-    s->Layers(i).MaterialSet = i;
-    s->MaterialSets(i).Colour = 1000 * i;
-  }
-  s->LoadCases.Count = 1;
-  s->LoadCases(1) = {kHeadFree, 500.0, 100.0, 50.0};
-  s->PointLoads.Count = 30;
-  for (int r = 1; r <= 30; ++r) s->PointLoads(r) = {10 * r, 5.0, 0.0};
-  for (int i = 0; i <= 300; ++i) s->Results.BendingMoment(1)(i) = 200.0 * std::sin(0.05 * i);
-  return s;
-}
-
 void BM_BuildModel3dScene(benchmark::State& state) {
-  auto store = LargeModel();
+  auto store = LargePileModel();
   const ModelViewDisplayOptions options;
   for (auto _ : state) benchmark::DoNotOptimize(BuildModel3dScene(*store, options, 1));
 }
 BENCHMARK(BM_BuildModel3dScene);
 
 void BM_PickModelScene(benchmark::State& state) {
-  auto store = LargeModel();
+  auto store = LargePileModel();
   BuildModel3dScene(*store, ModelViewDisplayOptions{}, 1);
   View3dCamera camera;
   ScaleView3dToScene(camera);
@@ -60,7 +38,7 @@ BENCHMARK(BM_PickModelScene);
 // What a results redraw costs the processor before the picture is filled:
 // the scene, the camera set-up and every label projected.
 void BM_ResultsRedrawCpu(benchmark::State& state) {
-  auto store = LargeModel();
+  auto store = LargePileModel();
   UnitTable units;
   SetUnitTable(1, units);
   Plot3dSettings settings;
@@ -85,7 +63,7 @@ void BM_ResultsRedrawCpu(benchmark::State& state) {
 BENCHMARK(BM_ResultsRedrawCpu);
 
 void BM_SoftwareRenderResults(benchmark::State& state) {
-  auto store = LargeModel();
+  auto store = LargePileModel();
   UnitTable units;
   SetUnitTable(1, units);
   Plot3dSettings settings;
