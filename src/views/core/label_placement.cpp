@@ -2,6 +2,7 @@
 
 #include "views/core/box_grid.h"
 #include "views/core/line_gaps.h"
+#include "views/core/mark_spot_rows.h"
 #include "views/core/mark_spots.h"
 #include "views/core/nearest_spots.h"
 #include "views/core/text_spot_rows.h"
@@ -165,47 +166,6 @@ bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
          PointToSegment(b, a.x1, a.y1) <= kTouch || PointToSegment(b, a.x2, a.y2) <= kTouch;
 }
 
-// The first j of lo..hi where `holds` is true, hi + 1 where none is;
-// `holds` is false up to some j and true from there on.
-template <class Holds>
-int FirstWhere(int lo, int hi, const Holds& holds) {
-  int a = lo, b = hi + 1;
-  while (a < b) {
-    const int m = a + (b - a) / 2;
-    if (holds(m))
-      b = m;
-    else
-      a = m + 1;
-  }
-  return a;
-}
-
-// The runs of row k (j = lo..hi) of the spots round (pxp, pyp) where the
-// w x h box surely cannot stand: beyond the window's edges, or on a kept
-// box, by the very comparisons each spot's own test makes (each turns but
-// once along the row, the box's x's growing with j).
-std::vector<SpotRun> MarkRowRuledOut(double pxp, double pyp, double w, double h, double step, int k,
-                                     int lo, int hi, const PlacementRoom& room, double edge,
-                                     const std::vector<TextBox>& kept, BoxGrid& keptCells) {
-  const double y1 = pyp + k * step, y2 = y1 + h;
-  if (y1 < edge || y2 > room.h - edge) return {{lo, hi}};
-  const auto x1 = [&](int j) { return pxp + j * step; };
-  const auto x2 = [&](int j) { return x1(j) + w; };
-  std::vector<SpotRun> out;
-  out.push_back({lo, FirstWhere(lo, hi, [&](int j) { return !(x1(j) < edge); }) - 1});
-  out.push_back({FirstWhere(lo, hi, [&](int j) { return x2(j) > room.w - edge; }), hi});
-  const double xa = std::min(x1(lo), x2(hi)), xb = std::max(x1(lo), x2(hi));
-  keptCells.ForEachNear(xa, std::min(y1, y2), xb, std::max(y1, y2), [&](int i) {
-    const TextBox& b = kept[static_cast<std::size_t>(i)];
-    if (y2 <= b.y1 || b.y2 <= y1) return true;
-    const int from = FirstWhere(lo, hi, [&](int j) { return !(x2(j) <= b.x1); });
-    const int to = FirstWhere(lo, hi, [&](int j) { return !!(b.x2 <= x1(j)); }) - 1;
-    out.push_back({from, to});
-    return true;
-  });
-  return out;
-}
-
 // Cells of the index of a chart's lines and boxes, in pixels.
 constexpr double kMarkCellPixels = 16.0;
 
@@ -259,9 +219,13 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   // first; rows whose box leaves the window and runs of a row that leave it
   // or meet a kept box are passed over at once (by the spot's own test).
   const double step = std::max(1.0, std::max(room.w, room.h) / 500.0);
-  const auto spotsRound = [&](double pxp, double pyp, double w, double h, double reach) {
-    return MarkSpots(pxp, pyp, w, h, reach, step, [&, pxp, pyp, w, h](int k, int lo, int hi) {
-      return MarkRowRuledOut(pxp, pyp, w, h, step, k, lo, hi, room, edge, kept, keptCells);
+  // With `counts`, only the lines it marks are in the way.
+  const auto spotsRound = [&](double pxp, double pyp, double w, double h, double reach,
+                              const std::vector<char>* counts) {
+    const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
+    const MarkObstacles near{kept, keptCells, lines, lineCells, counts};
+    return MarkSpots(pxp, pyp, w, h, reach, step, [frame, near](int k, int lo, int hi) {
+      return MarkRowRuledOut(frame, k, lo, hi, near);
     });
   };
   // Of each segment, whether it is near the mark tried and another curve's.
@@ -290,7 +254,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       }
       for (std::size_t n = 0; n < lines.size(); ++n)
         otherNow[n] = nearNow[n] && !through[curveOf[n]];
-      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach);
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach, &nearNow);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {
@@ -336,7 +300,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
-      MarkSpots spots = spotsRound(pxp, pyp, w, h, room.leaderPixels);
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, room.leaderPixels, nullptr);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {
