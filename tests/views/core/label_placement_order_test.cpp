@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "views/core/box_grid.h"
 #include "views/core/line_gaps.h"
+#include "views/core/mark_spot_rows.h"
 #include "views/core/nearest_spots.h"
 
 namespace quelmar {
@@ -625,6 +627,62 @@ TEST(LabelPlacementOrder, EveryCurveMarkLandsWhereThePlainSearchPutsIt) {
   EXPECT_GT(tied, 500);
   EXPECT_GT(unplaced, 2000);
   EXPECT_GT(shared, 30);
+}
+
+// Every spot a row's rule passes over is one the spot's own test turns
+// down: beyond the edges, on a kept box or on a line (with the margin).
+TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
+  int ruledOut = 0;
+  for (int n = 0; n < 300; ++n) {
+    Draw r(static_cast<std::uint64_t>(n) + 9000);
+    const bool onGrid = r.Chance(50);
+    const auto at = [&](double lo, double hi) {
+      return onGrid ? r.Int(static_cast<int>(2 * lo), static_cast<int>(2 * hi)) * 0.5
+                    : r.Real(lo, hi);
+    };
+    const double steps[] = {1.0, 1.7, 4.8};
+    MarkRowFrame f{};
+    f.roomW = r.Int(60, 600), f.roomH = r.Int(60, 400);
+    f.px = at(-10.0, f.roomW + 10.0), f.py = at(-10.0, f.roomH + 10.0);
+    f.w = at(0.0, 80.0), f.h = at(0.0, 20.0), f.step = steps[r.Int(0, 2)];
+    f.edge = at(0.0, 6.0), f.margin = at(0.0, 3.0);
+    std::vector<TextBox> kept;
+    std::vector<LineSegment> lines;
+    BoxGrid keptCells(f.roomW, f.roomH, 16.0), lineCells(f.roomW, f.roomH, 16.0);
+    for (int i = r.Int(0, 8); i > 0; --i) {
+      TextBox b{at(0.0, f.roomW), at(0.0, f.roomH), 0.0, 0.0};
+      b.x2 = b.x1 + at(0.0, 60.0), b.y2 = b.y1 + at(0.0, 30.0);
+      kept.push_back(b);
+      keptCells.Add(b.x1, b.y1, b.x2, b.y2);
+    }
+    std::vector<char> counts;
+    for (int i = r.Int(0, 60); i > 0; --i) {
+      LineSegment s{at(0.0, f.roomW), at(0.0, f.roomH), 0.0, 0.0};
+      s.x2 = r.Chance(20) ? s.x1 : s.x1 + at(-80.0, 80.0);
+      s.y2 = r.Chance(20) ? s.y1 : s.y1 + at(-80.0, 80.0);
+      lines.push_back(s);
+      lineCells.Add(s.x1, s.y1, s.x2, s.y2);
+      counts.push_back(r.Chance(70));
+    }
+    const bool someLines = r.Chance(50);
+    const MarkObstacles near{kept, keptCells, lines, lineCells, someLines ? &counts : nullptr};
+    const int nx = static_cast<int>(std::ceil((f.w + 40.0) / f.step));
+    for (int k = -20; k <= 20; ++k)
+      for (const SpotRun& run : MarkRowRuledOut(f, k, -nx, nx, near))
+        for (int j = std::max(run.from, -nx); j <= std::min(run.to, nx); ++j) {
+          const double x1 = f.px + j * f.step, y1 = f.py + k * f.step;
+          const TextBox b{x1, y1, x1 + f.w, y1 + f.h};
+          const TextBox wide{b.x1 - f.margin, b.y1 - f.margin, b.x2 + f.margin, b.y2 + f.margin};
+          bool rejected =
+              b.x1 < f.edge || b.y1 < f.edge || b.x2 > f.roomW - f.edge || b.y2 > f.roomH - f.edge;
+          for (const TextBox& o : kept) rejected = rejected || !BoxesApart(b, o);
+          for (std::size_t i = 0; i < lines.size(); ++i)
+            rejected = rejected || ((!someLines || counts[i]) && SegmentMeetsBox(wide, lines[i]));
+          ASSERT_TRUE(rejected) << "case " << n << ", spot " << j << ", " << k;
+          ++ruledOut;
+        }
+  }
+  EXPECT_GT(ruledOut, 100000);
 }
 
 }  // namespace
