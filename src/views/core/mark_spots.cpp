@@ -63,7 +63,28 @@ int MarkSpots::FreeFrom(const Row& row, int j, int way) const {
 
 void MarkSpots::Open(int k) {
   Row& row = rows_[static_cast<std::size_t>(k + ny_)];
-  std::vector<SpotRun> out = ruledOut_(k, -nx_, nx_);
+  // Only the spots within reach are asked about: those from the pivot out
+  // each way while the distance stays within it.
+  const int pivot = row.right;
+  const auto within = [&](int j) { return Distance(j, k) <= reach_; };
+  int from = -nx_, to = pivot;
+  while (from < to) {  // the first within reach
+    const int m = from + (to - from) / 2;
+    if (within(m))
+      to = m;
+    else
+      from = m + 1;
+  }
+  const int lo = from;
+  from = pivot, to = nx_;
+  while (from < to) {  // the last within reach
+    const int m = to - (to - from) / 2;
+    if (within(m))
+      from = m;
+    else
+      to = m - 1;
+  }
+  std::vector<SpotRun> out = ruledOut_(k, lo, from);
   for (SpotRun& r : out) r = {std::max(r.from, -nx_), std::min(r.to, nx_)};
   out.erase(std::remove_if(out.begin(), out.end(), [](const SpotRun& r) { return r.from > r.to; }),
             out.end());

@@ -20,7 +20,8 @@ double PointToBox(const TextBox& b, double x, double y);
 
 class MarkSpots {
  public:
-  // `ruledOut(k, lo, hi)` gives the runs of row k, within lo..hi, where no
+  // `ruledOut(k, lo, hi)` gives the runs of row k, within lo..hi (the
+  // row's spots within reach), where no
   // spot can do; it is asked once a row, when the walk first reaches it.
   MarkSpots(double px, double py, double w, double h, double reach, double step,
             std::function<std::vector<SpotRun>(int, int, int)> ruledOut);
