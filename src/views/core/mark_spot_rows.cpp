@@ -8,6 +8,10 @@ namespace quelmar {
 
 namespace {
 
+// A row longer than this is ruled out without keeping count of what is
+// left of it.
+constexpr int kMostCountedSpots = 1 << 16;
+
 // The first j of lo..hi where `holds` is true, hi + 1 where none is;
 // `holds` is false up to some j and true from there on.
 template <class Holds>
@@ -52,17 +56,47 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   const auto x1 = [&](int j) { return f.px + j * f.step; };
   const auto x2 = [&](int j) { return x1(j) + f.w; };
   std::vector<SpotRun> out;
-  out.push_back({lo, FirstWhere(lo, hi, [&](int j) { return !(x1(j) < f.edge); }) - 1});
-  out.push_back({FirstWhere(lo, hi, [&](int j) { return x2(j) > f.roomW - f.edge; }), hi});
-  const double left = std::min(x1(lo), x2(hi)), right = std::max(x1(lo), x2(hi));
-  near.keptCells.ForEachNear(left, std::min(y1, y2), right, std::max(y1, y2), [&](int i) {
-    const TextBox& b = near.kept[static_cast<std::size_t>(i)];
-    if (y2 <= b.y1 || b.y2 <= y1) return true;
-    const int from = FirstWhere(lo, hi, [&](int j) { return !(x2(j) <= b.x1); });
-    const int to = FirstWhere(lo, hi, [&](int j) { return b.x2 <= x1(j); }) - 1;
+  // The spots not yet ruled out, so that the look stops once none is left
+  // (a row among many curves mostly is): open[j - lo] is the first of them
+  // from j on, found by following the links (shortened on the way).
+  const bool counted = hi >= lo && hi - lo < kMostCountedSpots;
+  std::vector<int> open(counted ? static_cast<std::size_t>(hi - lo + 2) : 0);
+  for (std::size_t i = 0; i < open.size(); ++i) open[i] = lo + static_cast<int>(i);
+  int remaining = counted ? hi - lo + 1 : 1;
+  const auto firstOpen = [&](int j) {
+    int r = j;
+    while (open[static_cast<std::size_t>(r - lo)] != r) r = open[static_cast<std::size_t>(r - lo)];
+    while (open[static_cast<std::size_t>(j - lo)] != r) {
+      const int next = open[static_cast<std::size_t>(j - lo)];
+      open[static_cast<std::size_t>(j - lo)] = r;
+      j = next;
+    }
+    return r;
+  };
+  // Rules out from..to; false once the whole row is.
+  const auto add = [&](int from, int to) {
+    from = std::max(from, lo), to = std::min(to, hi);
+    if (from > to) return true;
     out.push_back({from, to});
-    return true;
-  });
+    if (!counted) return true;
+    for (int j = firstOpen(from); j <= to; j = firstOpen(j + 1)) {
+      open[static_cast<std::size_t>(j - lo)] = j + 1;
+      --remaining;
+    }
+    return remaining > 0;
+  };
+  if (!add(lo, FirstWhere(lo, hi, [&](int j) { return !(x1(j) < f.edge); }) - 1) ||
+      !add(FirstWhere(lo, hi, [&](int j) { return x2(j) > f.roomW - f.edge; }), hi))
+    return {{lo, hi}};
+  const double left = std::min(x1(lo), x2(hi)), right = std::max(x1(lo), x2(hi));
+  if (!near.keptCells.ForEachNear(left, std::min(y1, y2), right, std::max(y1, y2), [&](int i) {
+        const TextBox& b = near.kept[static_cast<std::size_t>(i)];
+        if (y2 <= b.y1 || b.y2 <= y1) return true;
+        const int from = FirstWhere(lo, hi, [&](int j) { return !(x2(j) <= b.x1); });
+        const int to = FirstWhere(lo, hi, [&](int j) { return b.x2 <= x1(j); }) - 1;
+        return add(from, to);
+      }))
+    return {{lo, hi}};
   // A line through the widened box by e every way meets it however the
   // test rounds; e is far above rounding at the size of the numbers.
   const double m = f.margin;
@@ -70,7 +104,7 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   const double size =
       std::max({std::fabs(left - m), std::fabs(right + m), std::fabs(wy1), std::fabs(wy2)});
   if (!std::isfinite(size) || !(f.w + 2.0 * m >= 0.0)) return out;
-  near.lineCells.ForEachNear(left - m, wy1, right + m, wy2, [&](int i) {
+  const bool all = !near.lineCells.ForEachNear(left - m, wy1, right + m, wy2, [&](int i) {
     if (near.counts && !(*near.counts)[static_cast<std::size_t>(i)]) return true;
     const LineSegment& s = near.lines[static_cast<std::size_t>(i)];
     const double reach =
@@ -101,9 +135,9 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
     const int to = FirstWhereNear(lo, hi, (xb - e + m - f.px) / f.step,
                                   [&](int j) { return !(x1(j) - m < xb - e); }) -
                    1;
-    out.push_back({from, to});
-    return true;
+    return add(from, to);
   });
+  if (all) return {{lo, hi}};
   return out;
 }
 
