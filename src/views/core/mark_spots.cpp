@@ -95,7 +95,6 @@ void MarkSpots::Open(int k) {
       row.out.back().to = std::max(row.out.back().to, r.to);
     else
       row.out.push_back(r);
-  row.opened = true;
   PushNext(k);
 }
 
