@@ -5,12 +5,16 @@
 // picture size and twice it, and the 3D window's labels of a 300-element
 // pile with 50 layers, node depths shown, at the window's size and
 // maximised. Aim: a few milliseconds, whatever the picture's size.
+// Also the multiple-load-case chart's min/max marks of 10 and 100 crossing
+// load cases, in a window's plot area and on a printed page.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/base/trim_text.h"
@@ -24,6 +28,7 @@
 #include "views/3d/results_labels_3d.h"
 #include "views/3d/results_scene_3d.h"
 #include "views/3d/view3d_camera.h"
+#include "views/core/label_placement.h"
 #include "views/dialog_sketches.h"
 #include "../offscreen_kit.h"
 #include "../large_pile_model.h"
@@ -118,6 +123,79 @@ void BM_Results3dLabels(benchmark::State& state) {
   state.SetLabel(size.name);
 }
 BENCHMARK(BM_Results3dLabels)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The plot area of the multiple-load-case chart in its window and on a
+// page, in pixels, with the marks' text size there.
+struct ChartArea {
+  const char* name;
+  int width, height;
+  double textWidth, textHeight, blank;
+};
+const ChartArea kChartAreas[] = {{"window", 700, 440, 48.0, 13.0, 4.0},
+                                 {"page", 1000, 1350, 96.0, 26.0, 8.0}};
+
+// `count` load cases down a pile of 100 elements, each curve a wave of its
+// own size, phase and length (as the many-crossing charts draw them), and a
+// mark at each curve's largest and smallest value, placed as the chart
+// places them: three sizes, a leader as the last resort.
+void BM_CurveMarks(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const ChartArea& area = kChartAreas[state.range(1)];
+  PlacementRoom room;
+  room.xl = -1.0, room.xr = 1.0, room.yb = 0.0, room.yt = 30.0;  // value across, depth up
+  room.w = area.width, room.h = area.height;
+  room.marginPixels = 2.0;
+  room.leaderPixels = 5.0 * area.textHeight;
+  const double ux = (room.xr - room.xl) / room.w, uy = (room.yt - room.yb) / room.h;
+  std::vector<std::vector<LineSegment>> curves;
+  std::vector<CurveMark> marks;
+  constexpr int kNodes = 101;
+  for (int c = 1; c <= count; ++c) {
+    const double a = 0.5 + 0.5 * ((7 * c) % count) / count, phase = 0.55 * (c - 1);
+    const double wave = 5.0 + 0.35 * (c % 4);
+    std::vector<LineSegment> curve;
+    double lastX = 0.0, lastY = 0.0;
+    int lo = 0, hi = 0;
+    std::vector<std::pair<double, double>> at;
+    for (int i = 0; i < kNodes; ++i) {
+      const double t = static_cast<double>(i) / (kNodes - 1);
+      const double x = 0.9 * a * std::sin(wave * t + phase) * (1.0 - 0.6 * t), y = 30.0 * (1.0 - t);
+      if (i > 0) curve.push_back({lastX, lastY, x, y});
+      lastX = x, lastY = y;
+      at.push_back({x, y});
+      if (x < at[static_cast<std::size_t>(lo)].first) lo = i;
+      if (x > at[static_cast<std::size_t>(hi)].first) hi = i;
+    }
+    curves.push_back(curve);
+    for (const int i : {lo, hi}) {
+      CurveMark m;
+      m.text.x = m.px = at[static_cast<std::size_t>(i)].first;
+      m.text.y = m.py = at[static_cast<std::size_t>(i)].second;
+      m.text.length = area.textWidth * ux;
+      m.text.height = area.textHeight * uy;
+      m.curves = {c - 1};
+      marks.push_back(m);
+    }
+  }
+  const std::vector<double> scales = {1.0, 0.85, 0.7};
+  std::size_t found = 0, tied = 0;
+  for (auto _ : state) {
+    std::vector<CurveMark> placed = marks;
+    const std::vector<bool> ok = PlaceCurveMarks(placed, curves, room, area.blank, scales);
+    found = static_cast<std::size_t>(std::count(ok.begin(), ok.end(), true));
+    tied = static_cast<std::size_t>(
+        std::count_if(placed.begin(), placed.end(), [](const CurveMark& m) { return m.tied; }));
+    benchmark::DoNotOptimize(placed);
+  }
+  state.counters["marks"] = static_cast<double>(marks.size());
+  state.counters["found"] = static_cast<double>(found);
+  state.counters["tied"] = static_cast<double>(tied);
+  state.SetLabel(area.name);
+}
+BENCHMARK(BM_CurveMarks)
+    ->ArgsProduct({{10, 100}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.05);
 
 }  // namespace
 }  // namespace quelmar

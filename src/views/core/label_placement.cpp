@@ -1,6 +1,9 @@
 #include "views/core/label_placement.h"
 
+#include "views/core/box_grid.h"
 #include "views/core/line_gaps.h"
+#include "views/core/mark_spot_rows.h"
+#include "views/core/mark_spots.h"
 #include "views/core/nearest_spots.h"
 #include "views/core/text_spot_rows.h"
 
@@ -131,12 +134,6 @@ std::vector<bool> PlaceTexts(std::vector<PlacedText>& texts, const std::vector<L
 namespace {
 
 // Plain geometry in pixels, y either way.
-double PointToBox(const TextBox& b, double x, double y) {
-  const double dx = std::max({b.x1 - x, 0.0, x - b.x2});
-  const double dy = std::max({b.y1 - y, 0.0, y - b.y2});
-  return std::hypot(dx, dy);
-}
-
 double PointToSegment(const LineSegment& s, double x, double y) {
   const double vx = s.x2 - s.x1, vy = s.y2 - s.y1, l2 = vx * vx + vy * vy;
   const double t = l2 > 0.0 ? std::clamp(((x - s.x1) * vx + (y - s.y1) * vy) / l2, 0.0, 1.0) : 0.0;
@@ -149,26 +146,6 @@ double BoxToSegment(const TextBox& b, const LineSegment& s) {
   for (const double x : {b.x1, b.x2})
     for (const double y : {b.y1, b.y2}) d = std::min(d, PointToSegment(s, x, y));
   return d;
-}
-
-// The lower-left corners of w x h boxes on a grid of `step` round the point
-// (px, py), each no further than `reach` from it, nearest first.
-std::vector<std::pair<double, std::pair<double, double>>> SpotsRoundPoint(double px, double py,
-                                                                          double w, double h,
-                                                                          double reach,
-                                                                          double step) {
-  std::vector<std::pair<double, std::pair<double, double>>> spots;
-  const int nx = static_cast<int>(std::ceil((w + reach) / step));
-  const int ny = static_cast<int>(std::ceil((h + reach) / step));
-  for (int j = -nx; j <= nx; ++j)
-    for (int k = -ny; k <= ny; ++k) {
-      const double x1 = px + j * step, y1 = py + k * step;
-      const double d = PointToBox({x1, y1, x1 + w, y1 + h}, px, py);
-      if (d <= reach) spots.push_back({d, {x1, y1}});
-    }
-  std::stable_sort(spots.begin(), spots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  return spots;
 }
 
 // Whether two segments have a point in common.
@@ -189,6 +166,9 @@ bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
          PointToSegment(b, a.x1, a.y1) <= kTouch || PointToSegment(b, a.x2, a.y2) <= kTouch;
 }
 
+// Cells of the index of a chart's lines and boxes, in pixels.
+constexpr double kMarkCellPixels = 16.0;
+
 }  // namespace
 
 std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
@@ -202,19 +182,55 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   // Everything in pixels from the window's corner (xl, yb).
   const auto px = [&](double x) { return (x - room.xl) / ux; };
   const auto py = [&](double y) { return (y - room.yb) / uy; };
-  std::vector<std::vector<LineSegment>> lines(curves.size());
+  // Every curve's segments in one list, each with its curve, and found by
+  // where it lies.
+  std::vector<LineSegment> lines;
+  std::vector<std::size_t> curveOf;
+  BoxGrid lineCells(room.w, room.h, kMarkCellPixels);
   for (std::size_t c = 0; c < curves.size(); ++c)
-    for (const LineSegment& s : curves[c])
-      lines[c].push_back({px(s.x1), py(s.y1), px(s.x2), py(s.y2)});
+    for (const LineSegment& s : curves[c]) {
+      lines.push_back({px(s.x1), py(s.y1), px(s.x2), py(s.y2)});
+      curveOf.push_back(c);
+      const LineSegment& l = lines.back();
+      lineCells.Add(l.x1, l.y1, l.x2, l.y2);
+    }
   const double margin = room.marginPixels;
   std::vector<TextBox> kept;  // with the gap round them
+  BoxGrid keptCells(room.w, room.h, kMarkCellPixels);
+  const auto keep = [&](const TextBox& b) {
+    kept.push_back(b);
+    keptCells.Add(b.x1, b.y1, b.x2, b.y2);
+  };
   for (const TextBox& k : room.taken) {
     const double x1 = px(k.x1), x2 = px(k.x2), y1 = py(k.y1), y2 = py(k.y2);
-    kept.push_back({std::min(x1, x2) - textGapPixels, std::min(y1, y2) - textGapPixels,
-                    std::max(x1, x2) + textGapPixels, std::max(y1, y2) + textGapPixels});
+    keep({std::min(x1, x2) - textGapPixels, std::min(y1, y2) - textGapPixels,
+          std::max(x1, x2) + textGapPixels, std::max(y1, y2) + textGapPixels});
   }
-  // Spots a pixel apart on a screen, coarser on a big target (a page).
+  // The texts beyond the window's edges (a frame's numbers and titles) are
+  // a blank away too.
+  const double edge = std::max(margin, textGapPixels);
+  // Whether box b meets a kept box.
+  const auto onKept = [&](const TextBox& b) {
+    return !keptCells.ForEachNear(b.x1, b.y1, b.x2, b.y2, [&](int k) {
+      return BoxesApart(b, kept[static_cast<std::size_t>(k)]);
+    });
+  };
+  // The spots of a w x h box round (pxp, pyp) within `reach`, nearest
+  // first; rows whose box leaves the window and runs of a row that leave it
+  // or meet a kept box are passed over at once (by the spot's own test).
   const double step = std::max(1.0, std::max(room.w, room.h) / 500.0);
+  // With `counts`, only the lines it marks are in the way.
+  const auto spotsRound = [&](double pxp, double pyp, double w, double h, double reach,
+                              const std::vector<char>* counts) {
+    const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
+    const MarkObstacles near{kept, keptCells, lines, lineCells, counts};
+    return MarkSpots(pxp, pyp, w, h, reach, step, [frame, near](int k, int lo, int hi) {
+      return MarkRowRuledOut(frame, k, lo, hi, near);
+    });
+  };
+  // Of each segment, whether it is near the mark tried and another curve's.
+  std::vector<char> nearNow(lines.size(), 0), otherNow(lines.size(), 0);
+  std::vector<char> through(curves.size(), 0);
   for (std::size_t i = 0; i < marks.size(); ++i) {
     CurveMark& m = marks[i];
     const double pxp = px(m.px), pyp = py(m.py);
@@ -227,38 +243,36 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       const double reach = 1.5 * h;
       // The lines near enough to matter, and which of them are another
       // curve's (a curve through the point is the point's own).
-      std::vector<LineSegment> near, others;
       const double span = w + h + reach + margin;
-      for (std::size_t c = 0; c < lines.size(); ++c) {
-        bool through = own(c);
-        std::vector<LineSegment> mine;
-        for (const LineSegment& s : lines[c]) {
-          if (std::max(s.x1, s.x2) < pxp - span || std::min(s.x1, s.x2) > pxp + span ||
-              std::max(s.y1, s.y2) < pyp - span || std::min(s.y1, s.y2) > pyp + span)
-            continue;
-          mine.push_back(s);
-          through = through || PointToSegment(s, pxp, pyp) <= 0.5;
-        }
-        near.insert(near.end(), mine.begin(), mine.end());
-        if (!through) others.insert(others.end(), mine.begin(), mine.end());
+      for (std::size_t c = 0; c < curves.size(); ++c) through[c] = own(c);
+      for (std::size_t n = 0; n < lines.size(); ++n) {
+        const LineSegment& s = lines[n];
+        nearNow[n] = !(std::max(s.x1, s.x2) < pxp - span || std::min(s.x1, s.x2) > pxp + span ||
+                       std::max(s.y1, s.y2) < pyp - span || std::min(s.y1, s.y2) > pyp + span);
+        if (nearNow[n] && !through[curveOf[n]] && PointToSegment(s, pxp, pyp) <= 0.5)
+          through[curveOf[n]] = 1;
       }
-      // Boxes (lower-left corners) round the point, nearest first.
-      const auto spots = SpotsRoundPoint(pxp, pyp, w, h, reach, step);
-      for (const auto& [d, corner] : spots) {
-        const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
-        // The texts beyond the window's edges (a frame's numbers and
-        // titles) are a blank away too.
-        const double edge = std::max(margin, textGapPixels);
+      for (std::size_t n = 0; n < lines.size(); ++n)
+        otherNow[n] = nearNow[n] && !through[curveOf[n]];
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach, &nearNow);
+      TextBox b;
+      double d = 0.0;
+      while (spots.Next(b, d)) {
         if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
         const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
-        if (std::any_of(kept.begin(), kept.end(),
-                        [&](const TextBox& k) { return !BoxesApart(b, k); }))
+        if (onKept(b)) continue;
+        if (!lineCells.ForEachNear(wide.x1, wide.y1, wide.x2, wide.y2, [&](int n) {
+              return !nearNow[static_cast<std::size_t>(n)] ||
+                     !SegmentMeetsBox(wide, lines[static_cast<std::size_t>(n)]);
+            }))
           continue;
-        if (std::any_of(near.begin(), near.end(),
-                        [&](const LineSegment& s) { return SegmentMeetsBox(wide, s); }))
-          continue;
-        if (std::any_of(others.begin(), others.end(),
-                        [&](const LineSegment& s) { return BoxToSegment(b, s) <= d + 1.0; }))
+        // Another curve as near as the point (and a pixel more) reaches
+        // no further than that from the box.
+        const double off = d + 1.0;
+        if (!lineCells.ForEachNear(b.x1 - off, b.y1 - off, b.x2 + off, b.y2 + off, [&](int n) {
+              return !otherNow[static_cast<std::size_t>(n)] ||
+                     !(BoxToSegment(b, lines[static_cast<std::size_t>(n)]) <= d + 1.0);
+            }))
           continue;
         // The anchor of the text (its own alignment, mid-height) in the
         // caller's units.
@@ -269,8 +283,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
         m.text.y = mid;
         m.scale = scale;
         placed[i] = true;
-        kept.push_back({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
-                        b.y2 + textGapPixels});
+        keep({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
+              b.y2 + textGapPixels});
         break;
       }
       if (placed[i]) break;
@@ -279,7 +293,6 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   // Last: a short leader to a clear spot a little further off, for the
   // marks that found none, at the largest size that finds one.
   std::vector<LineSegment> leaders;
-  const double edge = std::max(margin, textGapPixels);
   for (std::size_t i = 0; i < marks.size() && room.leaderPixels > 0.0; ++i) {
     if (placed[i]) continue;
     CurveMark& m = marks[i];
@@ -287,19 +300,20 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
-      const auto spots = SpotsRoundPoint(pxp, pyp, w, h, room.leaderPixels, step);
-      for (const auto& [d, corner] : spots) {
-        const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, room.leaderPixels, nullptr);
+      TextBox b;
+      double d = 0.0;
+      while (spots.Next(b, d)) {
         if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
         const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
-        if (std::any_of(kept.begin(), kept.end(),
-                        [&](const TextBox& k) { return !BoxesApart(b, k); }))
+        if (onKept(b)) continue;
+        if (!lineCells.ForEachNear(wide.x1, wide.y1, wide.x2, wide.y2, [&](int n) {
+              return !SegmentMeetsBox(wide, lines[static_cast<std::size_t>(n)]);
+            }))
           continue;
-        bool crossed = false;
-        for (const auto& line : lines)
-          for (const LineSegment& s : line) crossed = crossed || SegmentMeetsBox(wide, s);
-        for (const LineSegment& s : leaders) crossed = crossed || SegmentMeetsBox(wide, s);
-        if (crossed) continue;
+        if (std::any_of(leaders.begin(), leaders.end(),
+                        [&](const LineSegment& s) { return SegmentMeetsBox(wide, s); }))
+          continue;
         // From the point towards the box's middle, ended at its edge.
         const double dx = 0.5 * (b.x1 + b.x2) - pxp, dy = 0.5 * (b.y1 + b.y2) - pyp;
         double t0 = 1.0, t1 = 1.0;
@@ -321,8 +335,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
         m.leader = {leader.x1 * ux + room.xl, leader.y1 * uy + room.yb, leader.x2 * ux + room.xl,
                     leader.y2 * uy + room.yb};
         placed[i] = true;
-        kept.push_back({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
-                        b.y2 + textGapPixels});
+        keep({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
+              b.y2 + textGapPixels});
         break;
       }
       if (placed[i]) break;

@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "views/core/box_grid.h"
+#include "views/core/line_gaps.h"
+#include "views/core/mark_spot_rows.h"
 #include "views/core/nearest_spots.h"
 
 namespace quelmar {
@@ -294,6 +297,392 @@ TEST(LabelPlacementOrder, NearestSpotsComeInTheSortedListsOrder) {
       spots.Restart();
     }
   }
+}
+
+// The curve marks' plain search: every spot round the point made, sorted
+// by distance and tried in turn against every line and every box.
+namespace plain {
+
+double PointToBox(const TextBox& b, double x, double y) {
+  const double dx = std::max({b.x1 - x, 0.0, x - b.x2});
+  const double dy = std::max({b.y1 - y, 0.0, y - b.y2});
+  return std::hypot(dx, dy);
+}
+
+double PointToSegment(const LineSegment& s, double x, double y) {
+  const double vx = s.x2 - s.x1, vy = s.y2 - s.y1, l2 = vx * vx + vy * vy;
+  const double t = l2 > 0.0 ? std::clamp(((x - s.x1) * vx + (y - s.y1) * vy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(s.x1 + t * vx - x, s.y1 + t * vy - y);
+}
+
+double BoxToSegment(const TextBox& b, const LineSegment& s) {
+  if (SegmentMeetsBox(b, s)) return 0.0;
+  double d = std::min(PointToBox(b, s.x1, s.y1), PointToBox(b, s.x2, s.y2));
+  for (const double x : {b.x1, b.x2})
+    for (const double y : {b.y1, b.y2}) d = std::min(d, PointToSegment(s, x, y));
+  return d;
+}
+
+std::vector<std::pair<double, std::pair<double, double>>> SpotsRoundPoint(double px, double py,
+                                                                          double w, double h,
+                                                                          double reach,
+                                                                          double step) {
+  std::vector<std::pair<double, std::pair<double, double>>> spots;
+  const int nx = static_cast<int>(std::ceil((w + reach) / step));
+  const int ny = static_cast<int>(std::ceil((h + reach) / step));
+  for (int j = -nx; j <= nx; ++j)
+    for (int k = -ny; k <= ny; ++k) {
+      const double x1 = px + j * step, y1 = py + k * step;
+      const double d = PointToBox({x1, y1, x1 + w, y1 + h}, px, py);
+      if (d <= reach) spots.push_back({d, {x1, y1}});
+    }
+  std::stable_sort(spots.begin(), spots.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return spots;
+}
+
+bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
+  const auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
+    const double c = (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1);
+    return c > 0.0 ? 1 : c < 0.0 ? -1 : 0;
+  };
+  const int d1 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1);
+  const int d2 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+  const int d3 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1);
+  const int d4 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+  if (d1 != d2 && d3 != d4) return true;
+  constexpr double kTouch = 0.5;
+  return PointToSegment(a, b.x1, b.y1) <= kTouch || PointToSegment(a, b.x2, b.y2) <= kTouch ||
+         PointToSegment(b, a.x1, a.y1) <= kTouch || PointToSegment(b, a.x2, a.y2) <= kTouch;
+}
+
+std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
+                                  const std::vector<std::vector<LineSegment>>& curves,
+                                  const PlacementRoom& room, double textGapPixels,
+                                  const std::vector<double>& scales) {
+  std::vector<bool> placed(marks.size(), false);
+  if (room.w <= 0 || room.h <= 0) return placed;
+  const double ux = (room.xr - room.xl) / room.w, uy = (room.yt - room.yb) / room.h;
+  if (ux == 0.0 || uy == 0.0) return placed;
+  const auto px = [&](double x) { return (x - room.xl) / ux; };
+  const auto py = [&](double y) { return (y - room.yb) / uy; };
+  std::vector<std::vector<LineSegment>> lines(curves.size());
+  for (std::size_t c = 0; c < curves.size(); ++c)
+    for (const LineSegment& s : curves[c])
+      lines[c].push_back({px(s.x1), py(s.y1), px(s.x2), py(s.y2)});
+  const double margin = room.marginPixels;
+  std::vector<TextBox> kept;
+  for (const TextBox& k : room.taken) {
+    const double x1 = px(k.x1), x2 = px(k.x2), y1 = py(k.y1), y2 = py(k.y2);
+    kept.push_back({std::min(x1, x2) - textGapPixels, std::min(y1, y2) - textGapPixels,
+                    std::max(x1, x2) + textGapPixels, std::max(y1, y2) + textGapPixels});
+  }
+  const double step = std::max(1.0, std::max(room.w, room.h) / 500.0);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    CurveMark& m = marks[i];
+    const double pxp = px(m.px), pyp = py(m.py);
+    const auto own = [&](std::size_t c) {
+      return std::find(m.curves.begin(), m.curves.end(), static_cast<int>(c)) != m.curves.end();
+    };
+    for (const double scale : scales) {
+      const double w = std::fabs(m.text.length / ux) * scale,
+                   h = std::fabs(m.text.height / uy) * scale;
+      const double reach = 1.5 * h;
+      std::vector<LineSegment> near, others;
+      const double span = w + h + reach + margin;
+      for (std::size_t c = 0; c < lines.size(); ++c) {
+        bool through = own(c);
+        std::vector<LineSegment> mine;
+        for (const LineSegment& s : lines[c]) {
+          if (std::max(s.x1, s.x2) < pxp - span || std::min(s.x1, s.x2) > pxp + span ||
+              std::max(s.y1, s.y2) < pyp - span || std::min(s.y1, s.y2) > pyp + span)
+            continue;
+          mine.push_back(s);
+          through = through || PointToSegment(s, pxp, pyp) <= 0.5;
+        }
+        near.insert(near.end(), mine.begin(), mine.end());
+        if (!through) others.insert(others.end(), mine.begin(), mine.end());
+      }
+      const auto spots = SpotsRoundPoint(pxp, pyp, w, h, reach, step);
+      for (const auto& [d, corner] : spots) {
+        const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
+        const double edge = std::max(margin, textGapPixels);
+        if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
+        const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const TextBox& k) { return !BoxesApart(b, k); }))
+          continue;
+        if (std::any_of(near.begin(), near.end(),
+                        [&](const LineSegment& s) { return SegmentMeetsBox(wide, s); }))
+          continue;
+        if (std::any_of(others.begin(), others.end(),
+                        [&](const LineSegment& s) { return BoxToSegment(b, s) <= d + 1.0; }))
+          continue;
+        const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
+        const double mid = (0.5 * (b.y1 + b.y2)) * uy + room.yb;
+        const double run = m.text.length * scale;
+        m.text.x = left + run * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);
+        m.text.y = mid;
+        m.scale = scale;
+        placed[i] = true;
+        kept.push_back({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
+                        b.y2 + textGapPixels});
+        break;
+      }
+      if (placed[i]) break;
+    }
+  }
+  std::vector<LineSegment> leaders;
+  const double edge = std::max(margin, textGapPixels);
+  for (std::size_t i = 0; i < marks.size() && room.leaderPixels > 0.0; ++i) {
+    if (placed[i]) continue;
+    CurveMark& m = marks[i];
+    const double pxp = px(m.px), pyp = py(m.py);
+    for (const double scale : scales) {
+      const double w = std::fabs(m.text.length / ux) * scale,
+                   h = std::fabs(m.text.height / uy) * scale;
+      const auto spots = SpotsRoundPoint(pxp, pyp, w, h, room.leaderPixels, step);
+      for (const auto& [d, corner] : spots) {
+        const TextBox b{corner.first, corner.second, corner.first + w, corner.second + h};
+        if (b.x1 < edge || b.y1 < edge || b.x2 > room.w - edge || b.y2 > room.h - edge) continue;
+        const TextBox wide{b.x1 - margin, b.y1 - margin, b.x2 + margin, b.y2 + margin};
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const TextBox& k) { return !BoxesApart(b, k); }))
+          continue;
+        bool crossed = false;
+        for (const auto& line : lines)
+          for (const LineSegment& s : line) crossed = crossed || SegmentMeetsBox(wide, s);
+        for (const LineSegment& s : leaders) crossed = crossed || SegmentMeetsBox(wide, s);
+        if (crossed) continue;
+        const double dx = 0.5 * (b.x1 + b.x2) - pxp, dy = 0.5 * (b.y1 + b.y2) - pyp;
+        double t0 = 1.0, t1 = 1.0;
+        if (!SegmentInsideBox(pxp, pyp, dx, dy, GapBox{b.x1, b.y1, b.x2, b.y2}, t0, t1)) continue;
+        const LineSegment leader{pxp, pyp, pxp + t0 * dx, pyp + t0 * dy};
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const TextBox& k) { return SegmentMeetsBox(k, leader); }))
+          continue;
+        if (std::any_of(leaders.begin(), leaders.end(),
+                        [&](const LineSegment& s) { return SegmentsCross(s, leader); }))
+          continue;
+        leaders.push_back(leader);
+        const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
+        const double run = m.text.length * scale;
+        m.text.x = left + run * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);
+        m.text.y = (0.5 * (b.y1 + b.y2)) * uy + room.yb;
+        m.scale = scale;
+        m.tied = true;
+        m.leader = {leader.x1 * ux + room.xl, leader.y1 * uy + room.yb, leader.x2 * ux + room.xl,
+                    leader.y2 * uy + room.yb};
+        placed[i] = true;
+        kept.push_back({b.x1 - textGapPixels, b.y1 - textGapPixels, b.x2 + textGapPixels,
+                        b.y2 + textGapPixels});
+        break;
+      }
+      if (placed[i]) break;
+    }
+  }
+  return placed;
+}
+
+}  // namespace plain
+
+struct MarkCase {
+  PlacementRoom room;
+  std::vector<CurveMark> marks;
+  std::vector<std::vector<LineSegment>> curves;
+  double gap = 0.0;
+  std::vector<double> scales;
+};
+
+// A chart's plot area in some user units (either way up), crossing wavy
+// curves, marks at their largest and smallest values and at points several
+// curves share, taken boxes (a legend, a title). Half the cases keep every
+// coordinate on whole pixels of a pixel that is a power of two, so that the
+// curves and boxes meet the spots' boxes exactly at their edges.
+MarkCase GenerateChart(std::uint64_t seed) {
+  Draw r(seed);
+  MarkCase c;
+  PlacementRoom& room = c.room;
+  const bool page = r.Chance(15);
+  room.w = page ? r.Int(900, 2400) : r.Int(40, 500);
+  room.h = page ? r.Int(700, 1800) : r.Int(40, 400);
+  const bool onGrid = r.Chance(50);
+  const double pixel = onGrid ? std::ldexp(1.0, r.Int(-8, 2)) : r.Real(0.0005, 2.0);
+  room.xl = onGrid ? r.Int(-40, 40) * pixel : r.Real(-50.0, 50.0);
+  room.yb = onGrid ? r.Int(-40, 40) * pixel : r.Real(-50.0, 50.0);
+  room.xr = room.xl + room.w * pixel;
+  room.yt = room.yb + room.h * pixel;
+  if (r.Chance(20)) std::swap(room.xl, room.xr);
+  if (r.Chance(20)) std::swap(room.yb, room.yt);
+  const double margins[] = {0.0, 0.5, 1.0, 2.0};
+  room.marginPixels = margins[r.Int(0, 3)];
+  room.leaderPixels = r.Chance(60) ? r.Int(5, 60) : 0.0;
+  c.gap = onGrid ? r.Int(0, 8) : r.Real(0.0, 6.0);
+  const std::vector<double> scaleSets[] = {{1.0}, {1.0, 0.85, 0.7}, {1.0, 0.5}, {0.9, 0.6, 0.3}};
+  c.scales = scaleSets[r.Int(0, 3)];
+  const double x0 = std::min(room.xl, room.xr), y0 = std::min(room.yb, room.yt);
+  // Pixels (whole ones on the grid) to the caller's units.
+  const auto ux = [&](double p) { return x0 + (onGrid ? std::round(p) : p) * pixel; };
+  const auto uy = [&](double p) { return y0 + (onGrid ? std::round(p) : p) * pixel; };
+  const auto size = [&](double lo, double hi) {
+    return (onGrid ? r.Int(static_cast<int>(lo), static_cast<int>(hi)) : r.Real(lo, hi)) * pixel;
+  };
+  // Curves down the area, each a wave of its own; a few pass through one
+  // shared point.
+  const int count = r.Chance(10) ? r.Int(20, 40) : r.Int(1, 12);
+  const int points = r.Int(3, 40);
+  const double sx = r.Real(0.2, 0.8) * room.w, sy = r.Real(0.2, 0.8) * room.h;
+  for (int cv = 0; cv < count; ++cv) {
+    const double amp = r.Real(0.05, 0.5) * room.w, phase = r.Real(0.0, 6.3);
+    const double wave = r.Real(1.0, 12.0), mid = r.Real(0.2, 0.8) * room.w;
+    const bool shared = r.Chance(30);
+    std::vector<std::pair<double, double>> at;
+    for (int i = 0; i < points; ++i) {
+      const double t = static_cast<double>(i) / (points - 1);
+      double x = mid + amp * std::sin(wave * t + phase), y = (1.0 - t) * room.h * r.Real(0.95, 1.1);
+      if (shared && i == points / 2) x = sx, y = sy;
+      at.push_back({x, y});
+    }
+    std::vector<LineSegment> curve;
+    for (int i = 1; i < points; ++i)
+      curve.push_back(
+          {ux(at[i - 1].first), uy(at[i - 1].second), ux(at[i].first), uy(at[i].second)});
+    c.curves.push_back(curve);
+    // Its largest and smallest value, and now and then the shared point.
+    std::size_t lo = 0, hi = 0;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      if (at[i].first < at[lo].first) lo = i;
+      if (at[i].first > at[hi].first) hi = i;
+    }
+    for (const std::size_t i : {lo, hi}) {
+      CurveMark m;
+      m.px = ux(at[i].first);
+      m.py = uy(at[i].second);
+      m.curves = {cv};
+      c.marks.push_back(m);
+    }
+    if (shared && r.Chance(40)) {
+      CurveMark m;
+      m.px = ux(sx);
+      m.py = uy(sy);
+      m.curves = {cv};
+      if (cv > 0 && r.Chance(50)) m.curves.push_back(r.Int(0, cv - 1));
+      c.marks.push_back(m);
+    }
+  }
+  for (CurveMark& m : c.marks) {
+    m.text.x = m.px;
+    m.text.y = m.py;
+    m.text.align = r.Int(0, 2);
+    m.text.length = size(4.0, std::min(80.0, 0.5 * room.w));
+    m.text.height = size(4.0, std::min(18.0, 0.3 * room.h));
+  }
+  const int boxes = r.Int(0, 5);
+  for (int i = 0; i < boxes; ++i) {
+    const double bx = r.Real(-0.05, 1.0) * room.w, by = r.Real(-0.05, 1.0) * room.h;
+    TextBox b{ux(bx), uy(by), 0.0, 0.0};
+    b.x2 = b.x1 + size(0.0, 0.4 * room.w);
+    b.y2 = b.y1 + size(0.0, 0.2 * room.h);
+    if (r.Chance(30)) std::swap(b.x1, b.x2);
+    room.taken.push_back(b);
+  }
+  return c;
+}
+
+TEST(LabelPlacementOrder, EveryCurveMarkLandsWhereThePlainSearchPutsIt) {
+  int atFull = 0, smaller = 0, tied = 0, unplaced = 0, shared = 0;
+  constexpr int kCases = 400;
+  for (int n = 0; n < kCases; ++n) {
+    const MarkCase c = GenerateChart(static_cast<std::uint64_t>(n) + 5000);
+    std::vector<CurveMark> mine = c.marks, plainly = c.marks;
+    const std::vector<bool> placed = PlaceCurveMarks(mine, c.curves, c.room, c.gap, c.scales);
+    const std::vector<bool> expected =
+        plain::PlaceCurveMarks(plainly, c.curves, c.room, c.gap, c.scales);
+    ASSERT_EQ(placed, expected) << "case " << n;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "case " << n << ", mark " << i);
+      const CurveMark &a = mine[i], &b = plainly[i];
+      ASSERT_EQ(a.text.x, b.text.x);
+      ASSERT_EQ(a.text.y, b.text.y);
+      ASSERT_EQ(a.scale, b.scale);
+      ASSERT_EQ(a.tied, b.tied);
+      ASSERT_EQ(a.leader.x1, b.leader.x1);
+      ASSERT_EQ(a.leader.y1, b.leader.y1);
+      ASSERT_EQ(a.leader.x2, b.leader.x2);
+      ASSERT_EQ(a.leader.y2, b.leader.y2);
+      if (!placed[i])
+        ++unplaced;
+      else if (a.tied)
+        ++tied;
+      else if (a.scale == c.scales.front())
+        ++atFull;
+      else
+        ++smaller;
+      if (placed[i] && a.curves.size() > 1) ++shared;
+    }
+  }
+  // The cases reach every kind of outcome.
+  EXPECT_GT(atFull, 1000);
+  EXPECT_GT(smaller, 300);
+  EXPECT_GT(tied, 500);
+  EXPECT_GT(unplaced, 2000);
+  EXPECT_GT(shared, 30);
+}
+
+// Every spot a row's rule passes over is one the spot's own test turns
+// down: beyond the edges, on a kept box or on a line (with the margin).
+TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
+  int ruledOut = 0;
+  for (int n = 0; n < 300; ++n) {
+    Draw r(static_cast<std::uint64_t>(n) + 9000);
+    const bool onGrid = r.Chance(50);
+    const auto at = [&](double lo, double hi) {
+      return onGrid ? r.Int(static_cast<int>(2 * lo), static_cast<int>(2 * hi)) * 0.5
+                    : r.Real(lo, hi);
+    };
+    const double steps[] = {1.0, 1.7, 4.8};
+    MarkRowFrame f{};
+    f.roomW = r.Int(60, 600), f.roomH = r.Int(60, 400);
+    f.px = at(-10.0, f.roomW + 10.0), f.py = at(-10.0, f.roomH + 10.0);
+    f.w = at(0.0, 80.0), f.h = at(0.0, 20.0), f.step = steps[r.Int(0, 2)];
+    f.edge = at(0.0, 6.0), f.margin = at(0.0, 3.0);
+    std::vector<TextBox> kept;
+    std::vector<LineSegment> lines;
+    BoxGrid keptCells(f.roomW, f.roomH, 16.0), lineCells(f.roomW, f.roomH, 16.0);
+    for (int i = r.Int(0, 8); i > 0; --i) {
+      TextBox b{at(0.0, f.roomW), at(0.0, f.roomH), 0.0, 0.0};
+      b.x2 = b.x1 + at(0.0, 60.0), b.y2 = b.y1 + at(0.0, 30.0);
+      kept.push_back(b);
+      keptCells.Add(b.x1, b.y1, b.x2, b.y2);
+    }
+    std::vector<char> counts;
+    for (int i = r.Int(0, 60); i > 0; --i) {
+      LineSegment s{at(0.0, f.roomW), at(0.0, f.roomH), 0.0, 0.0};
+      s.x2 = r.Chance(20) ? s.x1 : s.x1 + at(-80.0, 80.0);
+      s.y2 = r.Chance(20) ? s.y1 : s.y1 + at(-80.0, 80.0);
+      lines.push_back(s);
+      lineCells.Add(s.x1, s.y1, s.x2, s.y2);
+      counts.push_back(r.Chance(70));
+    }
+    const bool someLines = r.Chance(50);
+    const MarkObstacles near{kept, keptCells, lines, lineCells, someLines ? &counts : nullptr};
+    const int nx = static_cast<int>(std::ceil((f.w + 40.0) / f.step));
+    for (int k = -20; k <= 20; ++k)
+      for (const SpotRun& run : MarkRowRuledOut(f, k, -nx, nx, near))
+        for (int j = std::max(run.from, -nx); j <= std::min(run.to, nx); ++j) {
+          const double x1 = f.px + j * f.step, y1 = f.py + k * f.step;
+          const TextBox b{x1, y1, x1 + f.w, y1 + f.h};
+          const TextBox wide{b.x1 - f.margin, b.y1 - f.margin, b.x2 + f.margin, b.y2 + f.margin};
+          bool rejected =
+              b.x1 < f.edge || b.y1 < f.edge || b.x2 > f.roomW - f.edge || b.y2 > f.roomH - f.edge;
+          for (const TextBox& o : kept) rejected = rejected || !BoxesApart(b, o);
+          for (std::size_t i = 0; i < lines.size(); ++i)
+            rejected = rejected || ((!someLines || counts[i]) && SegmentMeetsBox(wide, lines[i]));
+          ASSERT_TRUE(rejected) << "case " << n << ", spot " << j << ", " << k;
+          ++ruledOut;
+        }
+  }
+  EXPECT_GT(ruledOut, 100000);
 }
 
 }  // namespace

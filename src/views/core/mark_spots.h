@@ -1,0 +1,65 @@
+#pragma once
+// The boxes a curve's mark may stand in (see PlaceCurveMarks), nearest
+// first, made as they are asked for: the w x h box of spot (j, k) has its
+// lower-left corner at (px + step j, py + step k), |j| <= nx = ceil((w +
+// reach) / step), |k| <= ny (the same with h), and stands at the distance from the point (px, py)
+// to the box; the spots within `reach` come in the order of (distance, j, k), the order a stably
+// sorted list of the grid's spots made j by j would give, ties included.
+// The caller rules out at once the runs of a row where no spot can do.
+// Along a row the distance never falls going away from the box's nearest
+// spot (std::hypot grows with each side); the walk rests on that.
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "views/core/label_placement.h"
+#include "views/core/nearest_spots.h"
+
+namespace quelmar {
+
+// The distance from (x, y) to the box, as the spots are ordered by it.
+double PointToBox(const TextBox& b, double x, double y);
+
+class MarkSpots {
+ public:
+  // `ruledOut(k, lo, hi)` gives the runs of row k, within lo..hi (the
+  // row's spots within reach), where no spot can do; it is asked once a
+  // row, when the walk first reaches it.
+  MarkSpots(double px, double py, double w, double h, double reach, double step,
+            std::function<std::vector<SpotRun>(int, int, int)> ruledOut);
+
+  // The next spot: its box and its distance; false when none is left.
+  bool Next(TextBox& box, double& d);
+
+ private:
+  struct Row {
+    std::vector<SpotRun> out;  // ruled out, in order, apart
+    int left = -1, right = 0;  // the next spots not yet offered, each way
+    std::vector<int> group;    // spots left of the point as near as each other, due in order
+    std::size_t inGroup = 0;
+  };
+  struct Entry {
+    double d;
+    int j, k;
+    bool operator>(const Entry& o) const {
+      if (d != o.d) return d > o.d;
+      if (j != o.j) return j > o.j;
+      return k > o.k;
+    }
+  };
+
+  TextBox Box(int j, int k) const;
+  double Distance(int j, int k) const { return PointToBox(Box(j, k), px_, py_); }
+  bool Free(const Row& row, int j) const;
+  int FreeFrom(const Row& row, int j, int way) const;  // the first free spot from j on that way
+  void Open(int k);
+  void PushNext(int k);
+
+  double px_, py_, w_, h_, reach_, step_;
+  int nx_ = 0, ny_ = 0;
+  std::function<std::vector<SpotRun>(int, int, int)> ruledOut_;
+  std::vector<Row> rows_;  // row k at k + ny
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> walk_;
+};
+
+}  // namespace quelmar
