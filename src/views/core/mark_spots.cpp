@@ -7,9 +7,7 @@
 
 namespace quelmar {
 
-namespace {
-constexpr int kRowStart = INT_MIN;  // before every spot of its row
-}  // namespace
+namespace {}  // namespace
 
 double PointToBox(const TextBox& b, double x, double y) {
   const double dx = std::max({b.x1 - x, 0.0, x - b.x2});
@@ -41,7 +39,7 @@ MarkSpots::MarkSpots(double px, double py, double w, double h, double reach, dou
     row.left = pivot - 1;
     row.right = pivot;
     const double d = Distance(pivot, k);
-    if (d <= reach_) walk_.push({d, kRowStart, k});
+    if (d <= reach_) walk_.push({d, kSpotRowStart, k});
   }
 }
 
@@ -135,9 +133,9 @@ void MarkSpots::PushNext(int k) {
 
 bool MarkSpots::Next(TextBox& box, double& d) {
   while (!walk_.empty()) {
-    const Entry e = walk_.top();
+    const SpotWalkEntry e = walk_.top();
     walk_.pop();
-    if (e.j == kRowStart) {
+    if (e.j == kSpotRowStart) {
       Open(e.k);
       continue;
     }

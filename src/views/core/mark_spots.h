@@ -38,15 +38,6 @@ class MarkSpots {
     std::vector<int> group;    // spots left of the point as near as each other, due in order
     std::size_t inGroup = 0;
   };
-  struct Entry {
-    double d;
-    int j, k;
-    bool operator>(const Entry& o) const {
-      if (d != o.d) return d > o.d;
-      if (j != o.j) return j > o.j;
-      return k > o.k;
-    }
-  };
 
   TextBox Box(int j, int k) const;
   double Distance(int j, int k) const { return PointToBox(Box(j, k), px_, py_); }
@@ -59,7 +50,7 @@ class MarkSpots {
   int nx_ = 0, ny_ = 0;
   std::function<std::vector<SpotRun>(int, int, int)> ruledOut_;
   std::vector<Row> rows_;  // row k at k + ny
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> walk_;
+  SpotWalk walk_;
 };
 
 }  // namespace quelmar

@@ -6,9 +6,7 @@
 
 namespace quelmar {
 
-namespace {
-constexpr int kRowStart = INT_MIN;  // before every spot of the same distance
-}  // namespace
+namespace {}  // namespace
 
 NearestSpots::NearestSpots(double step, int nx, int ny, double reach, bool onlyRow0,
                            std::function<std::vector<SpotRun>(int)> ruledOut)
@@ -30,7 +28,7 @@ void NearestSpots::Restart() {
   walk_ = {};
   for (Row& row : rows_)
     if (row.opened) FirstOnEachSide(row);
-  if (Distance(0, 0) <= reach_) walk_.push({Distance(0, 0), kRowStart, 0});
+  if (Distance(0, 0) <= reach_) walk_.push({Distance(0, 0), kSpotRowStart, 0});
 }
 
 void NearestSpots::FirstOnEachSide(Row& row) {
@@ -75,7 +73,7 @@ void NearestSpots::Open(int k) {
   for (const int next : {k - 1, k + 1}) {
     if (next == 0 || std::abs(next) < std::abs(k) || std::abs(next) > ny_) continue;
     if (k != 0 && (next > 0) != (k > 0)) continue;
-    if (Distance(0, next) <= reach_) walk_.push({Distance(0, next), kRowStart, next});
+    if (Distance(0, next) <= reach_) walk_.push({Distance(0, next), kSpotRowStart, next});
   }
 }
 
@@ -95,9 +93,9 @@ void NearestSpots::PushNext(int k) {
 
 bool NearestSpots::Next(int& j, int& k) {
   while (!walk_.empty()) {
-    const Entry e = walk_.top();
+    const SpotWalkEntry e = walk_.top();
     walk_.pop();
-    if (e.j == kRowStart) {
+    if (e.j == kSpotRowStart) {
       Open(e.k);
       continue;
     }

@@ -7,6 +7,7 @@
 // reaches its distance, and the caller rules out at once the runs of a row
 // where no spot can do; the rest come one by one. What a walk costs grows
 // with the rows it reaches and the spots it is offered, not with the grid.
+#include <climits>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -18,6 +19,23 @@ namespace quelmar {
 struct SpotRun {
   int from = 0, to = 0;
 };
+
+// An entry of a walk over the spots of a grid, nearest first: a spot, or
+// (j = kSpotRowStart) a row still to open, keyed by the distance of its
+// nearest spot. Equally near entries come in the order of a sort by
+// distance, then j, then k.
+inline constexpr int kSpotRowStart = INT_MIN;
+struct SpotWalkEntry {
+  double d;
+  int j, k;
+  bool operator>(const SpotWalkEntry& o) const {
+    if (d != o.d) return d > o.d;
+    if (j != o.j) return j > o.j;
+    return k > o.k;
+  }
+};
+using SpotWalk =
+    std::priority_queue<SpotWalkEntry, std::vector<SpotWalkEntry>, std::greater<SpotWalkEntry>>;
 
 class NearestSpots {
  public:
@@ -41,17 +59,6 @@ class NearestSpots {
     std::size_t right = 0, left = 0;
     int rightJ = 0, leftJ = 0;
   };
-  // An entry of the walk: a spot, or (j = kRowStart) a row still to open,
-  // keyed by the distance of its nearest spot.
-  struct Entry {
-    double d;
-    int j, k;
-    bool operator>(const Entry& o) const {
-      if (d != o.d) return d > o.d;
-      if (j != o.j) return j > o.j;
-      return k > o.k;
-    }
-  };
 
   double Distance(int j, int k) const;
   void Open(int k);
@@ -63,7 +70,7 @@ class NearestSpots {
   bool onlyRow0_;
   std::function<std::vector<SpotRun>(int)> ruledOut_;
   std::vector<Row> rows_;  // row k at k + ny
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> walk_;
+  SpotWalk walk_;
 };
 
 }  // namespace quelmar
