@@ -40,6 +40,18 @@ struct Ended {
   int iteration;
 };
 
+// A watched run ends as the run without the watch, at the iteration
+// expected: same status, same state to the bit.
+void ExpectEndsAsUnwatched(const End& full, const End& watched, const Ended& expected,
+                           int stoppedAfter) {
+  EXPECT_EQ(full.status, expected.status);
+  EXPECT_EQ(full.iteration, expected.iteration);
+  EXPECT_EQ(watched.iteration, stoppedAfter);
+  EXPECT_EQ(watched.status, full.status);
+  EXPECT_EQ(watched.state.u, full.state.u);
+  EXPECT_EQ(watched.state.secant, full.state.secant);
+}
+
 // The load phase fed `iterate` (the state iteration k leaves) as the
 // load-step iteration runs: its tests in their order, then, with the watch
 // on, the watch; the project's maximum of load steps ends it as a cap below
@@ -238,12 +250,7 @@ TEST(IterationCyclesTest, ALoadPhaseEndsAsItWouldHaveEndedOnlySooner) {
     SCOPED_TRACE(c.name);
     const End full = RunLoadPhaseOn(c.iterate, c.maxLoadSteps, false);
     const End watched = RunLoadPhaseOn(c.iterate, c.maxLoadSteps, true);
-    EXPECT_EQ(full.status, c.full.status);
-    EXPECT_EQ(full.iteration, c.full.iteration);
-    EXPECT_EQ(watched.iteration, c.stoppedAfter);
-    EXPECT_EQ(watched.status, full.status);
-    EXPECT_EQ(watched.state.u, full.state.u);
-    EXPECT_EQ(watched.state.secant, full.state.secant);
+    ExpectEndsAsUnwatched(full, watched, c.full, c.stoppedAfter);
   }
 }
 
@@ -333,12 +340,7 @@ TEST(IterationCyclesTest, AnOuterIterationEndsAsItWouldHaveEndedOnlySooner) {
     SCOPED_TRACE(c.name);
     const End full = RunBendingOn(c.iterate, 1500, false);
     const End watched = RunBendingOn(c.iterate, 1500, true);
-    EXPECT_EQ(full.status, c.full.status);
-    EXPECT_EQ(full.iteration, c.full.iteration);
-    EXPECT_EQ(watched.iteration, c.stoppedAfter);
-    EXPECT_EQ(watched.status, full.status);
-    EXPECT_EQ(watched.state.u, full.state.u);
-    EXPECT_EQ(watched.state.secant, full.state.secant);
+    ExpectEndsAsUnwatched(full, watched, c.full, c.stoppedAfter);
   }
 }
 

@@ -132,24 +132,18 @@ void MarkSpots::PushNext(int k) {
 }
 
 bool MarkSpots::Next(TextBox& box, double& d) {
-  while (!walk_.empty()) {
-    const SpotWalkEntry e = walk_.top();
-    walk_.pop();
-    if (e.j == kSpotRowStart) {
-      Open(e.k);
-      continue;
-    }
-    Row& row = rows_[static_cast<std::size_t>(e.k + ny_)];
-    if (row.inGroup < row.group.size())
-      ++row.inGroup;
-    else
-      row.right = e.j + 1;
-    PushNext(e.k);
-    box = Box(e.j, e.k);
-    d = e.d;
-    return true;
-  }
-  return false;
+  SpotWalkEntry e;
+  const auto open = [this](int row) { Open(row); };
+  if (!TakeNearestSpot(walk_, open, e)) return false;
+  Row& row = rows_[static_cast<std::size_t>(e.k + ny_)];
+  if (row.inGroup < row.group.size())
+    ++row.inGroup;
+  else
+    row.right = e.j + 1;
+  PushNext(e.k);
+  box = Box(e.j, e.k);
+  d = e.d;
+  return true;
 }
 
 }  // namespace quelmar

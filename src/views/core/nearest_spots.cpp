@@ -92,37 +92,31 @@ void NearestSpots::PushNext(int k) {
 }
 
 bool NearestSpots::Next(int& j, int& k) {
-  while (!walk_.empty()) {
-    const SpotWalkEntry e = walk_.top();
-    walk_.pop();
-    if (e.j == kSpotRowStart) {
-      Open(e.k);
-      continue;
-    }
-    Row& row = rows_[static_cast<std::size_t>(e.k + ny_)];
-    if (e.j < 0) {
-      if (row.leftJ > row.free[row.left].from) {
-        --row.leftJ;
-      } else if (row.left == 0) {
-        row.left = row.free.size();
-      } else {
-        --row.left;
-        row.leftJ = row.free[row.left].to;
-      }
+  SpotWalkEntry e;
+  const auto open = [this](int row) { Open(row); };
+  if (!TakeNearestSpot(walk_, open, e)) return false;
+  Row& row = rows_[static_cast<std::size_t>(e.k + ny_)];
+  if (e.j < 0) {
+    if (row.leftJ > row.free[row.left].from) {
+      --row.leftJ;
+    } else if (row.left == 0) {
+      row.left = row.free.size();
     } else {
-      if (row.rightJ < row.free[row.right].to) {
-        ++row.rightJ;
-      } else {
-        ++row.right;
-        if (row.right < row.free.size()) row.rightJ = row.free[row.right].from;
-      }
+      --row.left;
+      row.leftJ = row.free[row.left].to;
     }
-    PushNext(e.k);
-    j = e.j;
-    k = e.k;
-    return true;
+  } else {
+    if (row.rightJ < row.free[row.right].to) {
+      ++row.rightJ;
+    } else {
+      ++row.right;
+      if (row.right < row.free.size()) row.rightJ = row.free[row.right].from;
+    }
   }
-  return false;
+  PushNext(e.k);
+  j = e.j;
+  k = e.k;
+  return true;
 }
 
 }  // namespace quelmar

@@ -37,6 +37,19 @@ struct SpotWalkEntry {
 using SpotWalk =
     std::priority_queue<SpotWalkEntry, std::vector<SpotWalkEntry>, std::greater<SpotWalkEntry>>;
 
+// Takes the walk's nearest spot into `e`, opening (`open(k)`) each row it
+// reaches first; false when no spot is left.
+template <class OpenRow>
+bool TakeNearestSpot(SpotWalk& walk, OpenRow open, SpotWalkEntry& e) {
+  while (!walk.empty()) {
+    e = walk.top();
+    walk.pop();
+    if (e.j != kSpotRowStart) return true;
+    open(e.k);
+  }
+  return false;
+}
+
 class NearestSpots {
  public:
   // `ruledOut(k)` gives the runs of row k where no spot can do, in any
