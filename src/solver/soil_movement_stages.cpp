@@ -44,15 +44,16 @@ void EvaluateSignedResistance(const LoadStepInput& in, PyCurveSetSoilCurves& cur
 constexpr double kChordMinimumSpan = 1e-9;
 
 // The chord of each node's curve from the stage's start to the relative
-// deflection yEnd, with the resistance there.
+// deflection yEnd, with the resistance and secant there; the tangent there
+// is left to the caller (work.StageEndTangent is not set): only the pass
+// that settles needs it.
 void ComputeStageChords(const LoadStepInput& in, PyCurveSetSoilCurves& curves,
                         LoadStepWorkspace& work, std::span<const double> yEnd,
                         std::span<double> chord) {
   const int nodes = in.Pile.ElementCount + 1;
-  const std::span<double> endTangent(work.StageEndTangent.data(), At(nodes));
   const std::span<double> endSecant(work.StageEndSecant.data(), At(nodes));
   const std::span<double> endResistance(work.StageEndResistance.data(), At(nodes));
-  EvaluateSignedResistance(in, curves, yEnd, endTangent, endSecant, endResistance);
+  EvaluateSignedResistance(in, curves, yEnd, {}, endSecant, endResistance);
   for (int i = 0; i < nodes; ++i) {
     const double span = yEnd[At(i)] - work.StageStartDeflection[At(i)];
     chord[At(i)] = std::fabs(span) > kChordMinimumSpan
@@ -64,15 +65,30 @@ void ComputeStageChords(const LoadStepInput& in, PyCurveSetSoilCurves& curves,
 // Whether the increment du of a stage solved on the springs `tangent`
 // (forces clamp(k dys, pu)), which ends at the relative deflection yEnd,
 // implies the change of spring force that the curves give between the
-// stage's start and end, within kSoilMovementStageAccuracy.
+// stage's start and end, within kSoilMovementStageAccuracy. passSecant
+// holds the secants the last pass found at yEnd on the curves of the
+// directions the stage started with: where no node has turned, they are the
+// end's secants and the curves need not be read again. Only a stage that
+// follows them needs the tangents at its end (work.StageEndTangent).
 bool TangentStageFollowsTheCurves(const LoadStepInput& in, PyCurveSetSoilCurves& curves,
                                   LoadStepWorkspace& work, std::span<const double> tangent,
-                                  std::span<const double> du, std::span<const double> yEnd) {
-  const int nodes = in.Pile.ElementCount + 1;
-  const std::span<double> endTangent(work.StageEndTangent.data(), At(nodes));
+                                  std::span<const double> du, std::span<const double> yEnd,
+                                  std::span<const double> passSecant) {
+  const int n = in.Pile.ElementCount;
+  const int nodes = n + 1;
   const std::span<double> endSecant(work.StageEndSecant.data(), At(nodes));
   const std::span<double> endResistance(work.StageEndResistance.data(), At(nodes));
-  EvaluateSignedResistance(in, curves, yEnd, endTangent, endSecant, endResistance);
+  bool turned = false;
+  for (int i = 0; i < nodes && !turned; ++i)
+    turned = curves.UsesNegativeSet(i + 1) != (yEnd[At(i)] < 0.0);
+  if (turned) {
+    EvaluateSignedResistance(in, curves, yEnd, {}, endSecant, endResistance);
+  } else {
+    for (int i = 0; i < nodes; ++i) {
+      endSecant[At(i)] = passSecant[At(i)];
+      endResistance[At(i)] = passSecant[At(i)] * yEnd[At(i)];
+    }
+  }
   double error = 0.0, curve = 0.0, implied = 0.0;
   for (int i = 0; i < nodes; ++i) {
     const double t = work.Tributary[At(i)];
@@ -85,7 +101,12 @@ bool TangentStageFollowsTheCurves(const LoadStepInput& in, PyCurveSetSoilCurves&
     curve += byCurve * byCurve;
     implied += byTangent * byTangent;
   }
-  return std::sqrt(error) <= kSoilMovementStageAccuracy * std::sqrt(std::max(curve, implied));
+  if (std::sqrt(error) > kSoilMovementStageAccuracy * std::sqrt(std::max(curve, implied)))
+    return false;
+  // The curves' directions are those of yEnd now.
+  EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, yEnd,
+                          std::span<double>(work.StageEndTangent.data(), At(nodes)), endSecant);
+  return true;
 }
 
 // Whether a stage solved on the chords `used` leaves the forces in balance:
@@ -242,15 +263,19 @@ StageOutcome MovementStages::TangentPasses() {
     for (int i = 0; i < nodes_; ++i) {
       y_[At(i)] = u_[At(2 * i)] + du_[At(2 * i)] - stageMovement_[At(2 * i)];
     }
-    EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y_,
-                            trialTangent_, trialSecant_);
+    // The secants decide whether the passes end; the tangents are read
+    // only for a pass to come.
+    EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y_, {},
+                            trialSecant_);
     const double rho = RelativeChange(trialSecant_, secant_, nodes_);
     for (int i = 0; i < nodes_; ++i) secant_[At(i)] = trialSecant_[At(i)];
     if (rho <= kSoilMovementStageTolerance) break;
     if (j == kSoilMovementPassLimit) return StageOutcome::kNotSettled;
+    EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y_,
+                            trialTangent_, trialSecant_);
     std::swap(tangent_, trialTangent_);
   }
-  return TangentStageFollowsTheCurves(in_, curves_, work_, tangent_, du_, y_)
+  return TangentStageFollowsTheCurves(in_, curves_, work_, tangent_, du_, y_, trialSecant_)
              ? StageOutcome::kSettled
              : StageOutcome::kNotSettled;
 }
@@ -275,8 +300,13 @@ StageOutcome MovementStages::ChordPasses() {
     for (int i = 0; i < nodes_; ++i) secant_[At(i)] = work_.StageEndSecant[At(i)];
     const double rho = RelativeChange(trialChord_, chord_, nodes_);
     if (rho <= kSoilMovementStageTolerance &&
-        ChordStageBalances(in_, work_, chord_, trialChord_, y_))
+        ChordStageBalances(in_, work_, chord_, trialChord_, y_)) {
+      // The curves' directions are those of y_ already.
+      EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y_,
+                              std::span<double>(work_.StageEndTangent.data(), At(nodes_)),
+                              std::span<double>(work_.StageEndSecant.data(), At(nodes_)));
       return StageOutcome::kSettled;
+    }
     if (j == kSoilMovementPassLimit) return StageOutcome::kNotSettled;
     std::swap(chord_, trialChord_);
   }
@@ -375,8 +405,11 @@ StageOutcome MovementStages::JoinedStages() {
 // resistances pStart; the soil moves on by dS (per node). The increment du
 // satisfies K0 du + T (p(yStart + du - dS) - pStart) = 0, with K0 the
 // matrix of the beam without soil springs and T the tributary lengths. The
-// matrix of each step takes the curves' tangents (never below 0); a step
-// is shortened until the out-of-balance force falls. On settling the
+// matrix of each step takes the slope of the stretch of curve each node
+// stands on (EvaluateNodeSoilSlopes, never below 0): the springs' tangent
+// reaches a millimetre ahead, and a node just short of a sharp bend would
+// take the slope beyond it and creep towards the bend. A step is shortened
+// until the out-of-balance force falls. On settling the
 // resistances, tangents and secants at the end are in work.Newton*.
 StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
                                                      std::span<double> du) {
@@ -425,9 +458,14 @@ StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
     return size <= floor ? StageOutcome::kSettled : StageOutcome::kNotSettled;
   };
 
+  SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
   for (int k = 1; k <= kNewtonStepLimit; ++k) {
     if (size <= target) return StageOutcome::kSettled;
-    for (int i = 0; i < nodes; ++i) springs[At(i)] = std::max(kt[At(i)], 0.0);
+    ++hooks.NewtonSteps;
+    hooks.MostNewtonSteps = std::max(hooks.MostNewtonSteps, k);
+    // y and the curves' directions are those where du stands.
+    EvaluateNodeSoilSlopes(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y, springs);
+    for (int i = 0; i < nodes; ++i) springs[At(i)] = std::max(springs[At(i)], 0.0);
     Assemble(springs);
     for (int q = 0; q < count; ++q) r[At(q)] = -r[At(q)];
     if (!Solve(r, step)) return StageOutcome::kSingular;
@@ -534,7 +572,10 @@ SoilMovementStageHooks& SoilMovementStageHooksForTesting() {
 
 void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
                            PyCurveSetSoilCurves& curves) {
+  // The curves stay as they are over the stages.
+  curves.KeepLinearRangeResistances(true);
   MovementStages(in, out, work, curves).Run();
+  curves.KeepLinearRangeResistances(false);
 }
 
 }  // namespace quelmar

@@ -43,6 +43,10 @@ struct SoilMovementStageHooks {
   // tried, and how many of them did not converge and were halved.
   int MostPartsToSettle = 0;
   int PartsHalvedThere = 0;
+  // The Newton steps taken on the stages' equilibrium, and the most that
+  // one part (or one joined span) took.
+  long long NewtonSteps = 0;
+  int MostNewtonSteps = 0;
   // How often the joined stages settled k stages at once, by k.
   std::array<long long, kSoilMovementStageCount + 1> JoinedSpans{};
 };

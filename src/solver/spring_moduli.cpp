@@ -24,6 +24,15 @@ double LinearRange(int model, double diameter) {
   return 0.001;
 }
 
+// The tangent routines' linear range: model 14 takes the node's reference
+// deflection.
+double TangentLinearRange(const NodeSoilCurves& curves, int node, int model, double diameter) {
+  if (model != kPyModelWeakRock) return LinearRange(model, diameter);
+  const double yr = curves.ReferenceDeflection(node);
+  // A p-y set without a usable reference deflection must not give p/0.
+  return yr > 0.0 ? yr : WeakRockLinearRange(diameter);
+}
+
 inline std::size_t ElementOfNode(int node, int elementCount) {
   return static_cast<std::size_t>((node <= elementCount ? node : elementCount) - 1);
 }
@@ -64,14 +73,33 @@ double PyCurveSetSoilCurves::Resistance(int node, double diameter, double bendin
                              pMultiplier_[static_cast<std::size_t>(node - 1)], y);
 }
 
+double PyCurveSetSoilCurves::LinearRangeResistance(int node, double diameter,
+                                                   double bendingStiffness, double yr) const {
+  if (!keepLinearRange_) return Resistance(node, diameter, bendingStiffness, yr);
+  const std::size_t i = static_cast<std::size_t>(node - 1);
+  KeptResistance& k = kept_[i][useNegative_[i] ? 1 : 0];
+  // The same arguments give the same resistance: the kept one.
+  if (!k.known || k.diameter != diameter || k.bendingStiffness != bendingStiffness || k.yr != yr) {
+    k = {true, diameter, bendingStiffness, yr, Resistance(node, diameter, bendingStiffness, yr)};
+  }
+  return k.p;
+}
+
+void PyCurveSetSoilCurves::KeepLinearRangeResistances(bool keep) {
+  keepLinearRange_ = keep;
+  for (auto& node : kept_)
+    for (KeptResistance& k : node) k.known = false;
+}
+
 void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
                              std::span<const double> diameter,
                              std::span<const double> bendingStiffness,
                              std::span<const double> deflection, std::span<double> tangent,
                              std::span<double> secant) {
   const int nodes = elementCount + 1;
+  const bool withTangent = !tangent.empty();
   for (int i = 0; i < nodes; ++i) {
-    tangent[static_cast<std::size_t>(i)] = 0.0;
+    if (withTangent) tangent[static_cast<std::size_t>(i)] = 0.0;
     secant[static_cast<std::size_t>(i)] = 0.0;
   }
   for (int node = 1; node <= nodes; ++node) {
@@ -81,23 +109,19 @@ void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
     const std::size_t e = ElementOfNode(node, elementCount);
     const double d = diameter[e];
     const double ei = bendingStiffness[e];
-    double yr = LinearRange(model, d);
-    if (model == kPyModelWeakRock) {
-      yr = curves.ReferenceDeflection(node);
-      // A p-y set without a usable reference deflection must not give p/0.
-      if (!(yr > 0.0)) yr = WeakRockLinearRange(d);
-    }
-    const double pr = curves.Resistance(node, d, ei, yr);
+    const double yr = TangentLinearRange(curves, node, model, d);
+    const double pr = curves.LinearRangeResistance(node, d, ei, yr);
     const double y = std::fabs(deflection[i]);
     if (y <= yr) {
       secant[i] = pr / yr;
-      tangent[i] = pr / yr;
+      if (withTangent) tangent[i] = pr / yr;
       continue;
     }
     const double h =
         TakeSmaller(0.1 * curves.ReferenceDeflection(node), TakeSmaller(0.001 * d, 0.001));
     const double p0 = curves.Resistance(node, d, ei, y);
     secant[i] = p0 / y;
+    if (!withTangent) continue;
     if (!(h > 0.0)) {
       // No forward step is possible without a positive reference deflection:
       // the secant is the best slope known.
@@ -109,6 +133,30 @@ void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
     const double p3 = curves.Resistance(node, d, ei, y + 3.0 * h);
     const double p4 = curves.Resistance(node, d, ei, y + 4.0 * h);
     tangent[i] = (-25.0 * p0 + 48.0 * p1 - 36.0 * p2 + 16.0 * p3 - 3.0 * p4) / (12.0 * h);
+  }
+}
+
+void EvaluateNodeSoilSlopes(int elementCount, const NodeSoilCurves& curves,
+                            std::span<const double> diameter,
+                            std::span<const double> bendingStiffness,
+                            std::span<const double> deflection, std::span<double> slope) {
+  const int nodes = elementCount + 1;
+  for (int node = 1; node <= nodes; ++node) {
+    const std::size_t i = static_cast<std::size_t>(node - 1);
+    slope[i] = 0.0;
+    const int model = curves.ModelId(node);
+    if (model == kPyModelNullMaterial) continue;
+    const std::size_t e = ElementOfNode(node, elementCount);
+    const double d = diameter[e];
+    const double ei = bendingStiffness[e];
+    const double yr = TangentLinearRange(curves, node, model, d);
+    const double y = std::fabs(deflection[i]);
+    if (y <= yr) {
+      slope[i] = curves.LinearRangeResistance(node, d, ei, yr) / yr;
+      continue;
+    }
+    const double h = kSlopeStepShare * y;
+    slope[i] = (curves.Resistance(node, d, ei, y + h) - curves.Resistance(node, d, ei, y)) / h;
   }
 }
 
@@ -126,7 +174,7 @@ void EvaluateNodeSoilSecants(int elementCount, const NodeSoilCurves& curves,
     const double d = diameter[e];
     const double ei = bendingStiffness[e];
     const double yr = model == kPyModelWeakRock ? WeakRockLinearRange(d) : LinearRange(model, d);
-    const double pr = curves.Resistance(node, d, ei, yr);
+    const double pr = curves.LinearRangeResistance(node, d, ei, yr);
     const double y = std::fabs(deflection[i]);
     if (y <= yr) {
       secant[i] = pr / yr;

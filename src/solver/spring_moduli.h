@@ -33,6 +33,12 @@ class NodeSoilCurves {
   virtual double ReferenceDeflection(int node) const = 0;
   // p(y) at y >= 0, force per unit pile length, p-multiplier applied.
   virtual double Resistance(int node, double diameter, double bendingStiffness, double y) const = 0;
+  // p at the end of the node's linear range y_r: asked for at every
+  // evaluation of a node's moduli, always with the same arguments.
+  virtual double LinearRangeResistance(int node, double diameter, double bendingStiffness,
+                                       double yr) const {
+    return Resistance(node, diameter, bendingStiffness, yr);
+  }
 };
 
 // The nodes' p-y curves from their NodePyCurveSet of each direction of
@@ -56,24 +62,53 @@ class PyCurveSetSoilCurves final : public NodeSoilCurves {
   int ModelId(int node) const override;
   double ReferenceDeflection(int node) const override;
   double Resistance(int node, double diameter, double bendingStiffness, double y) const override;
+  double LinearRangeResistance(int node, double diameter, double bendingStiffness,
+                               double yr) const override;
+
+  // While kept, the linear range's resistance of each node and direction is
+  // read from the curve once and given again for the same arguments: the
+  // caller holds the sets and p-multipliers as they are meanwhile (as over
+  // the stages of a soil movement, which ask for it some hundred thousand
+  // times a run).
+  void KeepLinearRangeResistances(bool keep);
 
  private:
+  struct KeptResistance {
+    bool known = false;
+    double diameter = 0.0, bendingStiffness = 0.0, yr = 0.0, p = 0.0;
+  };
   int elementCount_;
   int loadCycleNumber_;
   std::span<const NodePyCurveSet> positiveSets_;
   std::span<const NodePyCurveSet> negativeSets_;
   std::span<const double> pMultiplier_;
   std::array<bool, kMaxNodes> useNegative_{};
+  bool keepLinearRange_ = false;
+  // By node, then positive and negative set.
+  mutable std::array<std::array<KeptResistance, 2>, kMaxNodes> kept_{};
 };
 
 // Tangent and secant moduli of all n+1 nodes at the deflection y per node.
 // diameter and bendingStiffness have n entries (per element); both results
-// are set whole.
+// are set whole. An empty tangent asks for the secants alone (two curve
+// evaluations per node instead of six), the same values as with it.
 void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
                              std::span<const double> diameter,
                              std::span<const double> bendingStiffness,
                              std::span<const double> deflection, std::span<double> tangent,
                              std::span<double> secant);
+
+// The slope dp/dy of the stretch of curve each node stands on: the chord of
+// the linear range within it, beyond it a forward difference over a step of
+// kSlopeStepShare of |y| (null material: 0). The five-point tangent's step
+// of a millimetre reaches past a sharp bend of a curve just ahead of the
+// node and takes in the slope there; Newton steps on this one keep their
+// quadratic rate up to the bend.
+inline constexpr double kSlopeStepShare = 1e-9;
+void EvaluateNodeSoilSlopes(int elementCount, const NodeSoilCurves& curves,
+                            std::span<const double> diameter,
+                            std::span<const double> bendingStiffness,
+                            std::span<const double> deflection, std::span<double> slope);
 
 // The secant moduli alone (one or two curve evaluations per node).
 void EvaluateNodeSoilSecants(int elementCount, const NodeSoilCurves& curves,

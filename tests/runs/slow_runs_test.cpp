@@ -23,6 +23,7 @@
 #include "model/project_file.h"
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
+#include "solver/soil_movement_stages.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 
@@ -46,6 +47,7 @@ struct RunWork {
   std::vector<RunStatus> statuses;
   long long bendingIterations = 0;
   long long loadStepIterations = 0;
+  long long newtonSteps = 0;  // on the equilibrium of soil-movement stages
 };
 
 // The largest bending moment of load case c (kN.m).
@@ -63,9 +65,13 @@ RunWork RunCounted(ModelStore& store) {
   RecordingObserver observer;
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   hooks = SolverIterationHooks{};
+  SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
+  stages = SoilMovementStageHooks{};
   RunStandardAnalysis(store, state, observer);
-  RunWork work{observer.summary, hooks.BendingIterations, hooks.LoadStepIterations};
+  RunWork work{observer.summary, hooks.BendingIterations, hooks.LoadStepIterations,
+               stages.NewtonSteps};
   hooks = SolverIterationHooks{};
+  stages = SoilMovementStageHooks{};
   return work;
 }
 
@@ -85,20 +91,26 @@ TEST(SlowRunsTest, TheProjectAsItStoodRunsAsBefore) {
 
 // Each file within a bound of outer iterations: before, the creeping
 // iterations took 35 to 666 outer iterations a case (about 570 to 960 a
-// run, each with its 500 stages of soil movement).
+// run, each with its 500 stages of soil movement). And within a bound of
+// Newton steps on the stages' equilibrium: under the user p-y point, nodes
+// stand just short of the curve's steep rise; Newton steps on a tangent
+// that took in the rise crept there, each part to the step limit, and took
+// some 1.7 million steps, the better part of the run.
 struct SlowRun {
   const char* name;
   long long outerIterationBound;
+  long long newtonStepBound;
   std::vector<RunStatus> statuses;
 };
 
 class SlowRunsBoundTest : public testing::TestWithParam<SlowRun> {};
 
-TEST_P(SlowRunsBoundTest, TheOuterIterationsStayWithinABound) {
+TEST_P(SlowRunsBoundTest, TheWorkStaysWithinItsBounds) {
   auto store = OpenSlowRun(GetParam().name);
   const RunWork work = RunCounted(*store);
   ASSERT_EQ(work.statuses.size(), 7u);
   EXPECT_LE(work.bendingIterations, GetParam().outerIterationBound);
+  EXPECT_LE(work.newtonSteps, GetParam().newtonStepBound);
   EXPECT_EQ(work.statuses, GetParam().statuses);
 }
 
@@ -126,9 +138,10 @@ constexpr RunStatus kNo = kRunStatusBendingNotConverged;
 constexpr RunStatus kFar = kRunStatusMaxDeflectionExceeded;
 INSTANTIATE_TEST_SUITE_P(
     Files, SlowRunsBoundTest,
-    testing::Values(SlowRun{"user-py-point-1e5", 150, {kOk, kOk, kNo, kOk, kNo, kOk, kNo}},
-                    SlowRun{"point-load-moment-1e5", 100, {kFar, kFar, kOk, kOk, kNo, kOk, kNo}},
-                    SlowRun{"p-multiplier-1e29", 190, {kOk, kNo, kNo, kOk, kNo, kOk, kNo}}));
+    testing::Values(SlowRun{"user-py-point-1e5", 150, 10000, {kOk, kOk, kNo, kOk, kNo, kOk, kNo}},
+                    SlowRun{
+                        "point-load-moment-1e5", 100, 100, {kFar, kFar, kOk, kOk, kNo, kOk, kNo}},
+                    SlowRun{"p-multiplier-1e29", 190, 1000, {kOk, kNo, kNo, kOk, kNo, kOk, kNo}}));
 
 }  // namespace
 }  // namespace quelmar

@@ -843,6 +843,60 @@ TEST(SoilMovementEquilibrium, HeldHeadSettledByNewtonStepsMatchesTheIndependentE
   }
 }
 
+// User curves that stiffen sharply at a bend (y/D `bend`, p/Pu 0.5) to
+// `stiffening` times their slope before it, up to twice the bend, and are
+// level beyond.
+void SetBentUserCurve(PyMaterialSet& set, double bend, double stiffening) {
+  const double before = 0.2 / (0.8 * bend);  // p/Pu 0.3 at bend / 5, 0.5 at the bend
+  const double y[] = {0.0, 0.2 * bend, bend, 2.0 * bend, 100.0};
+  const double p[] = {0.0, 0.3, 0.5, 0.5 + stiffening * before * bend,
+                      0.5 + stiffening * before * bend};
+  set.UserPointCount = 5;
+  for (int k = 1; k <= 5; ++k) {
+    set.UserDeflection(k) = y[k - 1];
+    set.UserResistance(k) = p[k - 1];
+  }
+}
+
+// A crust on user curves that stiffen sharply a little way on: moved, the
+// crust carries the pile until its nodes stand just short of the bend,
+// and the Newton steps on each stage settle them in one part and a few
+// steps. The matrix of a step takes the slope of the stretch each node
+// stands on; a tangent whose step reaches past the bend takes in the slope
+// beyond it, and the steps creep towards the bend until their limit.
+TEST(SoilMovementEquilibrium, NewtonStepsSettleNodesShortOfASharpBend) {
+  struct Case {
+    double bend, stiffening;
+  };
+  const Case cases[] = {{0.025, 1000.0}, {0.025, 100.0}, {0.01, 1000.0}, {0.01, 100.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("bend at y/D " + std::to_string(c.bend) + ", stiffening " +
+                 std::to_string(c.stiffening));
+    // The crust moved by three times the deflection of the bend.
+    const double movement = 3.0 * c.bend * 24.0 * 0.0254;
+    auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, kCrustFirst, kCrustLast, movement);
+    SetBentUserCurve(store->MaterialSets(1), c.bend, c.stiffening);
+    const StageWaysOnly newton(SoilMovementStageWay::kEquilibriumParts,
+                               SoilMovementStageWay::kEquilibriumParts);
+    const auto run = RunCase(*store);
+    const SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    EXPECT_EQ(newton.SettledBy(SoilMovementStageWay::kEquilibriumParts), kSoilMovementStageCount);
+    EXPECT_EQ(newton.MostPartsToSettle(), 1);
+    EXPECT_LE(hooks.MostNewtonSteps, 10);
+    Springs springs(*run);
+    const std::vector<double> s = MovementOf(*store);
+    const std::vector<double> u = springs.Solve(s, 50);
+    ASSERT_LE(springs.Imbalance(u, s), 1e-8) << "the independent equilibrium";
+    double head = 0.0, moment = 0.0;
+    springs.Measure(u, head, moment);
+    std::printf("head %.9g (independent %.9g), largest moment %.9g (independent %.9g)\n",
+                run->outcome.headDeflection, head, run->outcome.largestMoment, moment);
+    ExpectClose(run->outcome.headDeflection, head, 1e-6, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 1e-6, "largest moment");
+  }
+}
+
 // Small movements of a sand crust, which the stages on tangent springs
 // carry for the most part: each such stage is kept only where its spring
 // forces follow the curves to a share of 1e-5, and the pile ends within a
@@ -954,10 +1008,12 @@ TEST(SoilMovementEquilibrium, APileThatCannotStandUnderTheMovementIsUnstable) {
   }
 }
 
-// A stage that no way settles (here: the c-phi spread with its stages left
-// to the tangent passes, or to Newton steps on whole stages) fails the case,
-// and the run's summary says how much of the movement the pile carried: the
-// stages before the one that failed, each 1/500 of the largest movement.
+// A stage that no way settles (here: the c-phi spread under the light load,
+// its stages left to the tangent passes, or to Newton steps on whole
+// stages, which cannot follow the pile where it jumps past a peak) fails
+// the case, and the run's summary says how much of the movement the pile
+// carried: the stages before the one that failed, each 1/500 of the
+// largest movement.
 TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStagesDone) {
   struct Case {
     const char* name;
@@ -979,7 +1035,7 @@ TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStag
     SCOPED_TRACE(c.name);
     runs_test::TempFolder folder("soil_movement_stop");
     const double spread = 2.0;
-    auto store = SpreadPile(spread, 200.0);
+    auto store = SpreadPile(spread, 100.0);
     RunState state;
     state.Project = {folder.path / "spread.kvx", folder.path / "spread.kvx"};
     runs_test::RecordingObserver observer;

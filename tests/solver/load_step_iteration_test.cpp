@@ -15,6 +15,8 @@
 #include "solver/element_forces.h"
 #include "solver/iteration_cycles.h"
 #include "solver/load_vector.h"
+#include "solver/soil_movement_stages.h"
+#include "solver/spring_moduli.h"
 #include "test_pile.h"
 
 namespace quelmar {
@@ -422,6 +424,45 @@ TEST(LoadStepIterationTest, ALoadPhaseSwingingForGoodEndsAsAtItsLimit) {
     // The two states of the swing.
     if (atTheCap.empty()) atTheCap = full.u;
     EXPECT_EQ(full.u == atTheCap, maxLoadSteps % 2 == 0);
+  }
+}
+
+// Where the pile ends, the stages leave the tangents of the curves there
+// for a stage to come (the chord of a node that does not move is its
+// tangent), whichever way settled the last stage: a pile in soft clay whose
+// upper part the soil moves, each way alone settling every stage. Newton
+// steps end a rounding's width from the sum u - s.
+TEST(LoadStepIterationTest, TheStagesEndOnTheTangentsWhereThePileStands) {
+  struct Case {
+    SoilMovementStageWay way;
+    double tolerance;
+  };
+  const Case cases[] = {{SoilMovementStageWay::kTangentPasses, 1e-13},
+                        {SoilMovementStageWay::kChordPasses, 1e-13},
+                        {SoilMovementStageWay::kEquilibriumParts, 1e-9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("way " + std::to_string(static_cast<int>(c.way)));
+    StepPile pile(40, 10.0, 1.0e6);
+    pile.SetSoil([](double) { return SoftClaySet(80.0, 0.02); });
+    pile.value1 = 20.0;
+    for (int i = 0; i <= 12; ++i) pile.movement[2 * i] = 0.002 * (1.0 - i / 12.0);
+    SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+    hooks = SoilMovementStageHooks{};
+    hooks.FirstWay = hooks.LastWay = static_cast<int>(c.way);
+    const LoadStepOutput out = pile.Iterate();
+    const long long settled = hooks.SettledBy[static_cast<std::size_t>(c.way)];
+    hooks = SoilMovementStageHooks{};
+    ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
+    EXPECT_EQ(settled, kSoilMovementStageCount);
+    std::vector<double> y(41), tangent(41), secant(41);
+    for (int i = 0; i <= 40; ++i) y[i] = pile.u[2 * i] - pile.movement[2 * i];
+    PyCurveSetSoilCurves curves = SoilCurvesOf(pile.Input().Curves, 40);
+    curves.SelectDirections(y);
+    EvaluateNodeSoilSprings(40, curves, pile.diameter, pile.ei, y, tangent, secant);
+    for (int i = 0; i <= 40; ++i) {
+      EXPECT_NEAR(pile.work->StageStartTangent[i], tangent[i], c.tolerance * std::fabs(tangent[i]))
+          << "node " << i + 1;
+    }
   }
 }
 

@@ -90,6 +90,12 @@ TEST(SpringModuliTest, NonlinearCurveBeyondAndWithinTheLinearRange) {
       EXPECT_EQ(curves.calls[0].y, 0.001);
       EXPECT_NEAR(curves.calls[5].y, 0.03 + 4 * 0.0005, 1e-15);
     }
+    // Without a tangent asked for: the same secants from p(y_r) and p(|y|).
+    std::vector<double> secantAlone(2, -1.0);
+    curves.calls.clear();
+    EvaluateNodeSoilSprings(1, curves, d, ei, y, {}, secantAlone);
+    EXPECT_EQ(secantAlone, secant) << c.y;
+    EXPECT_EQ(curves.calls.size(), 2 * (c.calls == 6 ? 2u : 1u)) << c.y;
     curves.calls.clear();
     EvaluateNodeSoilSecants(1, curves, d, ei, y, secant);
     EXPECT_NEAR(secant[0], c.secant, 1e-12 * c.secant) << c.y;
@@ -158,6 +164,83 @@ TEST(SpringModuliTest, MissingReferenceDeflectionGivesNoNaN) {
     }
     if (yv > 0.0) {
       EXPECT_EQ(tangent[1], secant[1]);
+    }
+  }
+}
+
+// The slope of the stretch a node stands on: a curve 1000 y that bends to
+// 1e6 beyond y = 0.02 has the slope 1000 up to the bend, however close,
+// and 1e6 past it; the five-point tangent of a node 1 mm short of the bend
+// (step 0.5 mm) takes in the stretch beyond. Node 2 (the quartic) has its
+// derivative, node 3 (null material) none; within the linear range the
+// slope is the chord p(y_r)/y_r.
+TEST(SpringModuliTest, SlopeIsThatOfTheStretchTheNodeStandsOn) {
+  CurveDouble curves;
+  curves.model = {2, 2, 1};
+  curves.reference = {0.02, 0.02, 0.02};
+  curves.p = [](int node, double y) {
+    if (node == 2) return Quartic(y);
+    return y <= 0.02 ? 1000.0 * y : 20.0 + 1.0e6 * (y - 0.02);
+  };
+  const std::vector<double> d = {0.5, 0.5}, ei = {2e5, 2e5};
+  struct Case {
+    double y;
+    double bent;  // the slope of node 1
+  };
+  const Case cases[] = {
+      {0.019, 1000.0}, {0.02 - 1e-8, 1000.0}, {-0.019, 1000.0}, {0.021, 1.0e6}, {0.0004, 1000.0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> y(3, c.y);
+    std::vector<double> slope(3, -1.0), tangent(3), secant(3);
+    EvaluateNodeSoilSlopes(2, curves, d, ei, y, slope);
+    EXPECT_NEAR(slope[0], c.bent, 1e-6 * c.bent) << c.y;
+    const double a = std::fabs(c.y);
+    const double quartic = a <= 0.001 ? Quartic(0.001) / 0.001 : QuarticSlope(a);
+    EXPECT_NEAR(slope[1], quartic, 1e-6 * quartic) << c.y;
+    EXPECT_EQ(slope[2], 0.0) << c.y;
+    if (c.y == 0.019) {
+      EvaluateNodeSoilSprings(2, curves, d, ei, y, tangent, secant);
+      EXPECT_GT(tangent[0], 100.0 * c.bent) << "the tangent reaches past the bend";
+    }
+  }
+}
+
+// Kept, the linear range's resistance of a node is that of the set the node
+// now uses and of its width: the sand's sets of the two directions differ,
+// the elastic subgrade's resistance grows with the width.
+TEST(SpringModuliTest, KeptLinearRangeResistancesAreThoseOfTheCurves) {
+  std::vector<NodePyCurveSet> positive(2), negative(2);
+  for (NodePyCurveSet& set : positive) {
+    set.CalculationDepth = 3.0;
+    set.AverageUnitWeight = 9.0;
+    set.Parameters = {18.0, 35.0, 0.0, 0.0, 16000.0, 8.0, 0.0, 0.0};
+    set.UltimateResistance = 1500.0;
+    set.SecondResistance = 1500.0;
+    set.ReferenceDeflection = 0.01;
+  }
+  positive[1].Parameters[5] = 21.0;  // elastic subgrade: p = k_s D y
+  positive[1].Parameters[6] = 12000.0;
+  negative = positive;
+  for (NodePyCurveSet& set : negative) {
+    set.UltimateResistance = 40.0;
+    set.SecondResistance = 40.0;
+  }
+  const std::vector<double> multiplier = {1.0, 1.0};
+  PyCurveSetSoilCurves kept(1, 1, positive, negative, multiplier);
+  PyCurveSetSoilCurves fresh(1, 1, positive, negative, multiplier);
+  kept.KeepLinearRangeResistances(true);
+  for (const double width : {0.6, 0.9}) {
+    const std::vector<double> d = {width}, ei = {2e5};
+    for (const double y : {0.0005, -0.0005, 0.0, 0.02, -0.02, 0.0007}) {
+      const std::vector<double> deflection(2, y);
+      kept.SelectDirections(deflection);
+      fresh.SelectDirections(deflection);
+      std::vector<double> kt(2), ks(2), ft(2), fs(2);
+      EvaluateNodeSoilSprings(1, kept, d, ei, deflection, kt, ks);
+      EvaluateNodeSoilSprings(1, fresh, d, ei, deflection, ft, fs);
+      EXPECT_EQ(ks, fs) << width << " " << y;
+      EXPECT_EQ(kt, ft) << width << " " << y;
     }
   }
 }
