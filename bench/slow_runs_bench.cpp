@@ -4,7 +4,8 @@
 // p-multiplier set back), in wall time as the user waits. `outer` counts
 // the outer iterations on the bending stiffnesses, `load_steps` the
 // load-step iterations: under a soil movement every outer iteration takes
-// the pile through all the stages of the movement.
+// the pile through all the stages of the movement (`stages` counts them,
+// `newton_steps` the Newton steps on a stage's equilibrium).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "model/project_file.h"
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
+#include "solver/soil_movement_stages.h"
 
 namespace quelmar {
 namespace {
@@ -42,10 +44,17 @@ void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
   RunObserver silent;
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   hooks = SolverIterationHooks{};
+  SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
+  stages = SoilMovementStageHooks{};
   for (auto _ : state) benchmark::DoNotOptimize(RunStandardAnalysis(*store, runState, silent));
   state.counters["outer"] = static_cast<double>(hooks.BendingIterations);
   state.counters["load_steps"] = static_cast<double>(hooks.LoadStepIterations);
+  long long carried = 0;
+  for (const long long settled : stages.SettledBy) carried += settled;
+  state.counters["stages"] = static_cast<double>(carried);
+  state.counters["newton_steps"] = static_cast<double>(stages.NewtonSteps);
   hooks = SolverIterationHooks{};
+  stages = SoilMovementStageHooks{};
 }
 
 void BM_SlowRun(benchmark::State& state) { TimeSlowRun(state, kFiles[state.range(0)], false); }
