@@ -37,6 +37,38 @@ inline std::size_t ElementOfNode(int node, int elementCount) {
   return static_cast<std::size_t>((node <= elementCount ? node : elementCount) - 1);
 }
 
+// What the moduli of a node are read from: the width and bending stiffness
+// of its element and the end y_r of its linear range, by the tangent
+// routines' rule or the secant routine's (they differ for model 14).
+struct NodeSpringBasis {
+  int node = 0;
+  double d = 0.0, ei = 0.0, yr = 0.0, y = 0.0;  // y: |deflection|
+};
+enum class RangeRule { kTangent, kSecant };
+
+// Calls visit(i, basis) for every node with a spring (null material has
+// none), i its 0-based index.
+template <class Visit>
+void ForEachSpringNode(int elementCount, const NodeSoilCurves& curves,
+                       std::span<const double> diameter, std::span<const double> bendingStiffness,
+                       std::span<const double> deflection, RangeRule rule, Visit visit) {
+  for (int node = 1; node <= elementCount + 1; ++node) {
+    const int model = curves.ModelId(node);
+    if (model == kPyModelNullMaterial) continue;
+    const std::size_t e = ElementOfNode(node, elementCount);
+    const std::size_t i = static_cast<std::size_t>(node - 1);
+    NodeSpringBasis b{node, diameter[e], bendingStiffness[e], 0.0, std::fabs(deflection[i])};
+    b.yr = rule == RangeRule::kTangent ? TangentLinearRange(curves, node, model, b.d)
+           : model == kPyModelWeakRock ? WeakRockLinearRange(b.d)
+                                       : LinearRange(model, b.d);
+    visit(i, b);
+  }
+}
+
+void Clear(std::span<double> values, int count) {
+  for (int i = 0; i < count; ++i) values[static_cast<std::size_t>(i)] = 0.0;
+}
+
 }  // namespace
 
 PyCurveSetSoilCurves::PyCurveSetSoilCurves(int elementCount, int loadCycleNumber,
@@ -96,92 +128,66 @@ void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,
                              std::span<const double> bendingStiffness,
                              std::span<const double> deflection, std::span<double> tangent,
                              std::span<double> secant) {
-  const int nodes = elementCount + 1;
   const bool withTangent = !tangent.empty();
-  for (int i = 0; i < nodes; ++i) {
-    if (withTangent) tangent[static_cast<std::size_t>(i)] = 0.0;
-    secant[static_cast<std::size_t>(i)] = 0.0;
-  }
-  for (int node = 1; node <= nodes; ++node) {
-    const std::size_t i = static_cast<std::size_t>(node - 1);
-    const int model = curves.ModelId(node);
-    if (model == kPyModelNullMaterial) continue;
-    const std::size_t e = ElementOfNode(node, elementCount);
-    const double d = diameter[e];
-    const double ei = bendingStiffness[e];
-    const double yr = TangentLinearRange(curves, node, model, d);
-    const double pr = curves.LinearRangeResistance(node, d, ei, yr);
-    const double y = std::fabs(deflection[i]);
-    if (y <= yr) {
-      secant[i] = pr / yr;
-      if (withTangent) tangent[i] = pr / yr;
-      continue;
-    }
-    const double h =
-        TakeSmaller(0.1 * curves.ReferenceDeflection(node), TakeSmaller(0.001 * d, 0.001));
-    const double p0 = curves.Resistance(node, d, ei, y);
-    secant[i] = p0 / y;
-    if (!withTangent) continue;
-    if (!(h > 0.0)) {
-      // No forward step is possible without a positive reference deflection:
-      // the secant is the best slope known.
-      tangent[i] = secant[i];
-      continue;
-    }
-    const double p1 = curves.Resistance(node, d, ei, y + h);
-    const double p2 = curves.Resistance(node, d, ei, y + 2.0 * h);
-    const double p3 = curves.Resistance(node, d, ei, y + 3.0 * h);
-    const double p4 = curves.Resistance(node, d, ei, y + 4.0 * h);
-    tangent[i] = (-25.0 * p0 + 48.0 * p1 - 36.0 * p2 + 16.0 * p3 - 3.0 * p4) / (12.0 * h);
-  }
+  if (withTangent) Clear(tangent, elementCount + 1);
+  Clear(secant, elementCount + 1);
+  ForEachSpringNode(elementCount, curves, diameter, bendingStiffness, deflection,
+                    RangeRule::kTangent, [&](std::size_t i, const NodeSpringBasis& b) {
+                      const double pr = curves.LinearRangeResistance(b.node, b.d, b.ei, b.yr);
+                      if (b.y <= b.yr) {
+                        secant[i] = pr / b.yr;
+                        if (withTangent) tangent[i] = pr / b.yr;
+                        return;
+                      }
+                      const double h = TakeSmaller(0.1 * curves.ReferenceDeflection(b.node),
+                                                   TakeSmaller(0.001 * b.d, 0.001));
+                      const double p0 = curves.Resistance(b.node, b.d, b.ei, b.y);
+                      secant[i] = p0 / b.y;
+                      if (!withTangent) return;
+                      if (!(h > 0.0)) {
+                        // No forward step is possible without a positive reference
+                        // deflection: the secant is the best slope known.
+                        tangent[i] = secant[i];
+                        return;
+                      }
+                      const double p1 = curves.Resistance(b.node, b.d, b.ei, b.y + h);
+                      const double p2 = curves.Resistance(b.node, b.d, b.ei, b.y + 2.0 * h);
+                      const double p3 = curves.Resistance(b.node, b.d, b.ei, b.y + 3.0 * h);
+                      const double p4 = curves.Resistance(b.node, b.d, b.ei, b.y + 4.0 * h);
+                      tangent[i] =
+                          (-25.0 * p0 + 48.0 * p1 - 36.0 * p2 + 16.0 * p3 - 3.0 * p4) / (12.0 * h);
+                    });
 }
 
 void EvaluateNodeSoilSlopes(int elementCount, const NodeSoilCurves& curves,
                             std::span<const double> diameter,
                             std::span<const double> bendingStiffness,
                             std::span<const double> deflection, std::span<double> slope) {
-  const int nodes = elementCount + 1;
-  for (int node = 1; node <= nodes; ++node) {
-    const std::size_t i = static_cast<std::size_t>(node - 1);
-    slope[i] = 0.0;
-    const int model = curves.ModelId(node);
-    if (model == kPyModelNullMaterial) continue;
-    const std::size_t e = ElementOfNode(node, elementCount);
-    const double d = diameter[e];
-    const double ei = bendingStiffness[e];
-    const double yr = TangentLinearRange(curves, node, model, d);
-    const double y = std::fabs(deflection[i]);
-    if (y <= yr) {
-      slope[i] = curves.LinearRangeResistance(node, d, ei, yr) / yr;
-      continue;
-    }
-    const double h = kSlopeStepShare * y;
-    slope[i] = (curves.Resistance(node, d, ei, y + h) - curves.Resistance(node, d, ei, y)) / h;
-  }
+  Clear(slope, elementCount + 1);
+  ForEachSpringNode(elementCount, curves, diameter, bendingStiffness, deflection,
+                    RangeRule::kTangent, [&](std::size_t i, const NodeSpringBasis& b) {
+                      if (b.y <= b.yr) {
+                        slope[i] = curves.LinearRangeResistance(b.node, b.d, b.ei, b.yr) / b.yr;
+                        return;
+                      }
+                      const double h = kSlopeStepShare * b.y;
+                      slope[i] = (curves.Resistance(b.node, b.d, b.ei, b.y + h) -
+                                  curves.Resistance(b.node, b.d, b.ei, b.y)) /
+                                 h;
+                    });
 }
 
 void EvaluateNodeSoilSecants(int elementCount, const NodeSoilCurves& curves,
                              std::span<const double> diameter,
                              std::span<const double> bendingStiffness,
                              std::span<const double> deflection, std::span<double> secant) {
-  const int nodes = elementCount + 1;
-  for (int i = 0; i < nodes; ++i) secant[static_cast<std::size_t>(i)] = 0.0;
-  for (int node = 1; node <= nodes; ++node) {
-    const std::size_t i = static_cast<std::size_t>(node - 1);
-    const int model = curves.ModelId(node);
-    if (model == kPyModelNullMaterial) continue;
-    const std::size_t e = ElementOfNode(node, elementCount);
-    const double d = diameter[e];
-    const double ei = bendingStiffness[e];
-    const double yr = model == kPyModelWeakRock ? WeakRockLinearRange(d) : LinearRange(model, d);
-    const double pr = curves.LinearRangeResistance(node, d, ei, yr);
-    const double y = std::fabs(deflection[i]);
-    if (y <= yr) {
-      secant[i] = pr / yr;
-      continue;
-    }
-    secant[i] = curves.Resistance(node, d, ei, y) / y;
-  }
+  Clear(secant, elementCount + 1);
+  ForEachSpringNode(elementCount, curves, diameter, bendingStiffness, deflection,
+                    RangeRule::kSecant, [&](std::size_t i, const NodeSpringBasis& b) {
+                      const double pr = curves.LinearRangeResistance(b.node, b.d, b.ei, b.yr);
+                      secant[i] =
+                          b.y <= b.yr ? pr / b.yr : curves.Resistance(b.node, b.d, b.ei, b.y) / b.y;
+                    });
 }
 
 }  // namespace quelmar
