@@ -699,6 +699,24 @@ std::string ElevationTitle(const ModelViewContext& v) {
   return "Elevation (" + KitUnitLabel(v.Units.LengthLabel) + ")";
 }
 
+// The level of the bar over the arrows of a surcharge drawn on the ground
+// (across the column, from -0.85 H), or minus infinity where none is: the
+// texts just above the ground stand clear above it.
+double GroundSurchargeBarLevel(const ModelViewContext& v, const GroundProfileFrame& f) {
+  constexpr double kNone = -std::numeric_limits<double>::infinity();
+  if (!FlagOn(v.Options.ShowSurcharge)) return kNone;
+  const ModelStore& s = v.Store;
+  const float lengthFactor = static_cast<float>(v.Units.LengthToDisplay);
+  // The layers whose tops are drawn on the ground, summed as the symbols
+  // are placed.
+  float above = 0.0f;
+  for (int i = 1; i <= LayerCount(s) && above == 0.0f; ++i) {
+    if (s.Layers(i).Surcharge > 0.0) return f.TopLevel + kSurchargeArrowShare * f.Span;
+    above += static_cast<float>(s.Layers(i).Thickness) * lengthFactor;
+  }
+  return kNone;
+}
+
 // Where the ruler's title stands: two minor steps above the ground, or
 // higher where the text (in the standard font) would come within a few
 // pixels of the ground's line.
@@ -708,18 +726,22 @@ double ElevationTitleLevel(const ModelViewContext& v, const GroundProfileFrame& 
   IGrTextExtent(ElevationTitle(v), length, height);
   double level =
       std::max<double>(f.TopLevel + 2.0f * s1, f.TopLevel + 0.5 * height + 4.0 * PixelHeight(f));
+  const KitGauge g(f);
+  const ProfileFont standard = StandardProfileFont(f);
+  const double left = -f.HalfWidth + f.BandUnit, blank = BlankWidth(g, standard);
+  const double clearance = ClearanceY(g, standard);
   // The water's symbol, where the water stands at or near the ground,
   // reaches above it: the title, where it runs that far, stands clear
   // above the symbol.
   if (FlagOn(v.Options.ShowWaterTable)) {
-    const KitGauge g(f);
-    const ProfileFont standard = StandardProfileFont(f);
     const WaterMark m = WaterTableMarkOf(v.Store, f, static_cast<float>(v.Units.LengthToDisplay));
-    const double left = -f.HalfWidth + f.BandUnit, blank = BlankWidth(g, standard);
-    const double clearance = ClearanceY(g, standard);
     if (left + length + blank > m.symbolLeft && m.symbolTop > level - 0.5 * height - clearance)
       level = std::max(level, m.symbolTop + 0.5 * height + clearance);
   }
+  // So does a surcharge's bar on the ground, where the title reaches it.
+  const double bar = GroundSurchargeBarLevel(v, f);
+  if (left + length + blank > -0.85 * f.HalfWidth && bar > level - 0.5 * height - clearance)
+    level = std::max(level, bar + 0.5 * height + clearance);
   return level;
 }
 
@@ -1245,9 +1267,11 @@ std::string PileHeadShearText(const ModelViewContext& v, int loadCase) {
 
 // The level of the shear's text: beside the arrow's head, or as much
 // higher as keeps its lowest ink clear above the ground's line (the
-// descenders of "kip" reach a fifth of the cell below the others). The
-// current font is the standard one.
-double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
+// descenders of "kip" reach a fifth of the cell below the others), and
+// above the bar of a surcharge on the ground. The current font is the
+// standard one.
+double ShearTextLevel(const ModelViewContext& v, const GroundProfileFrame& f,
+                      const std::string& text) {
   double w = 0.0, h = 0.0;
   IGrTextExtent(text, w, h);
   const bool descends = text.find_first_of("gjpqy(),") != std::string::npos;
@@ -1258,7 +1282,24 @@ double ShearTextLevel(const GroundProfileFrame& f, const std::string& text) {
                            ? 0.5 * h + ClearanceY(g, StandardProfileFont(f))
                            : 0.3 * h + PixelHeight(f) + NearClearanceY(g, StandardProfileFont(f)) +
                                  2.0 * PixelHeight(f);
-  return std::max<double>(f.TopLevel + 0.015f * f.Span, f.TopLevel + below);
+  return std::max({static_cast<double>(f.TopLevel + 0.015f * f.Span), f.TopLevel + below,
+                   GroundSurchargeBarLevel(v, f) + below});
+}
+
+// The level of the moment's text: 0.06 span above the ground, or, where
+// the shear's text stands above a surcharge's bar, a clearance above that
+// text.
+double MomentTextLevel(const ModelViewContext& v, const GroundProfileFrame& f, int loadCase) {
+  const double level = f.TopLevel + 0.06f * f.Span;
+  const std::string shear = PileHeadShearText(v, loadCase);
+  if (shear.empty() || GroundSurchargeBarLevel(v, f) == -std::numeric_limits<double>::infinity())
+    return level;
+  StandardFont(f);
+  double w = 0.0, shearHeight = 0.0, momentHeight = 0.0;
+  IGrTextExtent(shear, w, shearHeight);
+  IGrTextExtent(PileHeadMomentText(v, loadCase), w, momentHeight);
+  return std::max(level, ShearTextLevel(v, f, shear) + 0.5 * (shearHeight + momentHeight) +
+                             ClearanceY(KitGauge(f), StandardProfileFont(f)));
 }
 
 // A pile-head load's text from x, in the standard font or smaller down to
@@ -1325,14 +1366,15 @@ void DrawPileHeadLoads(const ModelViewContext& v, const GroundProfileFrame& f, i
     SolidTriangle(0.7f * W, yl, 0.52f * W, yl + 0.005f * span, 0.52f * W, yl - 0.005f * span,
                   printed);
     const std::string text = PileHeadShearText(v, loadCase);
-    WriteLoadText(f, 0.75f * W, ShearTextLevel(f, text), text, beside);
+    WriteLoadText(f, 0.75f * W, ShearTextLevel(v, f, text), text, beside);
   }
   if (M != 0.0f && condition != kHeadRotationFixed) {
     const float yc = y0 + 0.035f * span;
     OutlineArc(0.0, yc, 0.4f * W, 0.0, 180.0);
     SolidTriangle(0.4f * W + 0.045f * W, yc, 0.4f * W - 0.045f * W, yc, 0.4f * W, y0 + 0.02f * span,
                   printed);
-    WriteLoadText(f, 0.065f * H, y0 + 0.06f * span, PileHeadMomentText(v, loadCase), beside);
+    WriteLoadText(f, 0.065f * H, MomentTextLevel(v, f, loadCase), PileHeadMomentText(v, loadCase),
+                  beside);
   }
 }
 
@@ -1565,7 +1607,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     double w = 0.0, h = 0.0;
     IGrTextExtent(shear, w, h);
     if (!shear.empty() && 0.75f * f.BandUnit + w > 0.675f * f.HalfWidth - BlankWidth(g, standard))
-      numberCeiling = ShearTextLevel(f, shear) - 0.5 * h - ClearanceY(g, standard);
+      numberCeiling = ShearTextLevel(v, f, shear) - 0.5 * h - ClearanceY(g, standard);
   }
   // The ruler's title, just above the ground, keeps the first layer's
   // block below it.
@@ -1626,9 +1668,12 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
     const std::string name = AnalysisSoundingName(s);
     // The pile-head loads come later; the legend must clear the moment's text.
     std::string moment;
-    if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading))
+    double momentLevel = 0.0;
+    if (out.loadCase >= 1 && FlagOn(o.ShowPileLoading)) {
       moment = PileHeadMomentText(v, out.loadCase);
-    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment,
+      momentLevel = MomentTextLevel(v, f, out.loadCase);
+    }
+    DrawCptProfileInView(f, s, u, o.CptProfileColour, name, moment, momentLevel,
                          BesideColumnBoxes(f, layerNumbers.beside, numberCeiling));
   }
   // 9. Pile.

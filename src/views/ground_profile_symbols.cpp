@@ -63,13 +63,14 @@ void DrawSurchargeSymbols(const GroundProfileFrame& f, float depth, ArrowHeads h
   const float y = f.TopLevel - depth;
   const float half = 0.035f * f.BandUnit;
   SymbolStyle(kLoadBlue, 1);
+  const float bar = y + kSurchargeArrowShare * f.Span;
   for (float m : kPositions) {
     const float x = f.HalfWidth * m;
-    Line(x, y, x, y + 0.025f * f.Span);
+    Line(x, y, x, bar);
     SolidTriangle(x, y, x - half, y + 0.01f * f.Span, x + half, y + 0.01f * f.Span,
                   heads == ArrowHeads::kOutlined);
   }
-  Line(-0.85f * f.HalfWidth, y + 0.025f * f.Span, 0.9f * f.HalfWidth, y + 0.025f * f.Span);
+  Line(-0.85f * f.HalfWidth, bar, 0.9f * f.HalfWidth, bar);
 }
 
 void DrawDisplacementLoadSymbols(const GroundProfileFrame& f, float depth, float displacement,
@@ -238,7 +239,7 @@ std::vector<GapBox> CptGridUprights(const GroundProfileFrame& f) {
 
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText,
+                          std::string_view headMomentText, double headMomentLevel,
                           const std::vector<GapBox>& besideColumn) {
   const CptAnalysisProfile& cpt = store.CptProfile;
   const float factor = static_cast<float>(units.ConeResistanceToDisplay);
@@ -327,9 +328,9 @@ void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
     g.Extent(nameFont, name, nameWidth, height);
     shift = std::max(0.0, textLeft + nameWidth - edge);
     if (!headMomentText.empty()) {
-      // The moment's text starts at 0.065 H, 0.06 span above the ground; a
-      // line above it and a blank of the font between the two.
-      const float row = f.TopLevel + 0.06f * f.Span;
+      // The moment's text starts at 0.065 H; a line above it and a blank of
+      // the font between the two.
+      const float row = static_cast<float>(headMomentLevel);
       const double apart = nameHeight + BlankAlongY();
       if (0.065 * f.HalfWidth + length > 0.45 * f.HalfWidth - shift && std::fabs(yl - row) < apart)
         yl = row + static_cast<float>(apart);

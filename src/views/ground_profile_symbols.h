@@ -23,6 +23,9 @@ void DrawPointLoadSymbols(const GroundProfileFrame& f, float depth, float force,
                           ArrowHeads heads = ArrowHeads::kSolid);
 void DrawPointMomentSymbols(const GroundProfileFrame& f, float depth,
                             ArrowHeads heads = ArrowHeads::kSolid);
+// A surcharge's arrows stand on its layer's top and reach this share of the
+// span above it, where a bar across the column joins their tails.
+inline constexpr float kSurchargeArrowShare = 0.025f;
 void DrawSurchargeSymbols(const GroundProfileFrame& f, float depth,
                           ArrowHeads heads = ArrowHeads::kSolid);
 void DrawDisplacementLoadSymbols(const GroundProfileFrame& f, float depth, float displacement,
@@ -48,15 +51,15 @@ std::vector<GapBox> CptGridUprights(const GroundProfileFrame& f);
 // The qc profile of the CPT chosen for the analysis, its axis along the
 // bottom of the soil column, its title and its legend with the sounding's
 // name. `headMomentText` is the pile-head moment's text the view writes at
-// its row above the ground (empty when none): the legend steps above it
-// where the two would cross. Its lines are drawn whole: the texts written
+// `headMomentLevel` above the ground (empty when none): the legend steps
+// above it where the two would cross. Its lines are drawn whole: the texts written
 // later keep clear of them. `besideColumn` are the boxes of the entries
 // right of the soil column (their leaders start at its right side): where
 // one comes near the legend's row, the legend ends a blank short of the
 // column's side.
 void DrawCptProfileInView(const GroundProfileFrame& f, const ModelStore& store,
                           const UnitTable& units, int profileColour, std::string_view soundingName,
-                          std::string_view headMomentText = {},
+                          std::string_view headMomentText = {}, double headMomentLevel = 0.0,
                           const std::vector<GapBox>& besideColumn = {});
 
 // The numbers of an axis at stations `spacing` apart (user units along x)
