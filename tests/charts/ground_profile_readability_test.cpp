@@ -90,7 +90,8 @@ const std::vector<Case>& Cases() {
        [](ModelStore& s) { s.DesignApproaches.DesignApproachEnabled = 1; }},
       // The surcharge's arrows and bar stand on the ground, under the
       // pile-head loads' texts.
-      {"a surcharge on the ground", {{5.0, 9.0, 18.0}, 30.0, 2.0},
+      {"a surcharge on the ground",
+       {{5.0, 9.0, 18.0}, 30.0, 2.0},
        [](ModelStore& s) { s.Layers(1).Surcharge = 20.0; }},
       {"a surcharge on 0.5 m over 0.7 m, the water table in the first",
        {{0.5, 0.7, 28.8}, 25.0, 0.3},
