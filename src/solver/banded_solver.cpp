@@ -1,7 +1,9 @@
 #include "solver/banded_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 namespace quelmar {
 
@@ -58,7 +60,11 @@ EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, in
   const double d1 = kb[BandIndex(1, 1)];
   if (!Pivot::Usable(d1)) return fail(1, d1);
   fb[BandIndex(1, 1)] = d1;
-  for (int j = 2; j <= equationCount; ++j) {
+  // The pile's columns past the fourth reach a fixed number of rows up:
+  // those are written out below, the sums in the same order.
+  const int general =
+      std::is_same_v<Profile, PileProfile> ? std::min(equationCount, 4) : equationCount;
+  for (int j = 2; j <= general; ++j) {
     const int h = Profile::FirstRow(j);
     // Column j of K and of the factor: entry (r, j) at col[j - r].
     const double* const kcol = kb + BandIndex(j, j);
@@ -80,6 +86,33 @@ EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, in
     if (!Pivot::Usable(dj)) return fail(j, dj);
     fcol[0] = dj;
   }
+  for (int j = general + 1; j <= equationCount; ++j) {
+    const double* const kcol = kb + BandIndex(j, j);
+    double* const fcol = fb + BandIndex(j, j);
+    const double* const c1 = fb + BandIndex(j - 1, j - 1);
+    const double* const c2 = fb + BandIndex(j - 2, j - 2);
+    double dj = 0.0;
+    if (j % 2 == 1) {
+      // A deflection's column: rows j-2 and j-1.
+      const double g0 = kcol[2];
+      fcol[2] = g0 / c2[0];
+      const double g1 = kcol[1] - (0.0 + c1[1] * g0);
+      fcol[1] = g1 / c1[0];
+      dj = kcol[0] - ((0.0 + g0 * fcol[2]) + g1 * fcol[1]);
+    } else {
+      // A rotation's column: rows j-3 to j-1.
+      const double* const c3 = fb + BandIndex(j - 3, j - 3);
+      const double g0 = kcol[3];
+      fcol[3] = g0 / c3[0];
+      const double g1 = kcol[2] - (0.0 + c2[1] * g0);
+      fcol[2] = g1 / c2[0];
+      const double g2 = kcol[1] - ((0.0 + c1[2] * g0) + c1[1] * g1);
+      fcol[1] = g2 / c1[0];
+      dj = kcol[0] - (((0.0 + g0 * fcol[3]) + g1 * fcol[2]) + g2 * fcol[1]);
+    }
+    if (!Pivot::Usable(dj)) return fail(j, dj);
+    fcol[0] = dj;
+  }
   return result;
 }
 
@@ -90,18 +123,34 @@ void Substitute(const BandedSolveWork& work, std::span<const double> b, std::spa
   const double* const fb = work.Factor.band.data();
   double* const v = scratch.data();
   const double* const bb = b.data();
+  // The pile's columns past the fourth written out, as in Factor.
+  const int general = std::is_same_v<Profile, PileProfile> ? std::min(count, 4) : count;
   // Forward: F^T w = b.
   v[0] = bb[0];
-  for (int j = 2; j <= count; ++j) {
+  for (int j = 2; j <= general; ++j) {
     const double* const col = fb + BandIndex(j, j);
     double sum = 0.0;
     for (int r = Profile::FirstRow(j); r <= j - 1; ++r) sum = sum + col[j - r] * v[r - 1];
     v[j - 1] = bb[j - 1] - sum;
   }
+  for (int j = general + 1; j <= count; ++j) {
+    const double* const col = fb + BandIndex(j, j);
+    const double sum = j % 2 == 1
+                           ? (0.0 + col[2] * v[j - 3]) + col[1] * v[j - 2]
+                           : ((0.0 + col[3] * v[j - 4]) + col[2] * v[j - 3]) + col[1] * v[j - 2];
+    v[j - 1] = bb[j - 1] - sum;
+  }
   // Scaling by D.
   for (int j = 1; j <= count; ++j) v[j - 1] = v[j - 1] / fb[BandIndex(j, j)];
   // Back: F u = v, column by column from the last.
-  for (int j = count; j >= 2; --j) {
+  for (int j = count; j > general; --j) {
+    const double* const col = fb + BandIndex(j, j);
+    const double uj = v[j - 1];
+    if (j % 2 == 0) v[j - 4] = v[j - 4] - col[3] * uj;
+    v[j - 3] = v[j - 3] - col[2] * uj;
+    v[j - 2] = v[j - 2] - col[1] * uj;
+  }
+  for (int j = general; j >= 2; --j) {
     const double* const col = fb + BandIndex(j, j);
     const double uj = v[j - 1];
     for (int r = Profile::FirstRow(j); r <= j - 1; ++r) v[r - 1] = v[r - 1] - col[j - r] * uj;

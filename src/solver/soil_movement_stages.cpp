@@ -573,9 +573,9 @@ SoilMovementStageHooks& SoilMovementStageHooksForTesting() {
 void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
                            PyCurveSetSoilCurves& curves) {
   // The curves stay as they are over the stages.
-  curves.KeepLinearRangeResistances(true);
+  curves.KeepResistances(true);
   MovementStages(in, out, work, curves).Run();
-  curves.KeepLinearRangeResistances(false);
+  curves.KeepResistances(false);
 }
 
 }  // namespace quelmar

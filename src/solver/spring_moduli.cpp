@@ -1,6 +1,8 @@
 #include "solver/spring_moduli.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "kit/base/min_max.h"
 #include "pycurves/py_curve_evaluation.h"
@@ -99,28 +101,56 @@ double PyCurveSetSoilCurves::ReferenceDeflection(int node) const {
   return Set(node).ReferenceDeflection;
 }
 
-double PyCurveSetSoilCurves::Resistance(int node, double diameter, double bendingStiffness,
-                                        double y) const {
+void PyCurveSetSoilCurves::Restart(KeptCurve& k, double diameter, double bendingStiffness) {
+  k.known = true;
+  k.diameter = diameter;
+  k.bendingStiffness = bendingStiffness;
+  k.linearKnown = false;
+  k.filled = 0;
+  k.next = 0;
+}
+
+double PyCurveSetSoilCurves::Evaluate(int node, double diameter, double bendingStiffness,
+                                      double y) const {
   return EvaluateNodePyCurve(loadCycleNumber_, diameter, bendingStiffness, Set(node),
                              pMultiplier_[static_cast<std::size_t>(node - 1)], y);
 }
 
-double PyCurveSetSoilCurves::LinearRangeResistance(int node, double diameter,
-                                                   double bendingStiffness, double yr) const {
-  if (!keepLinearRange_) return Resistance(node, diameter, bendingStiffness, yr);
-  const std::size_t i = static_cast<std::size_t>(node - 1);
-  KeptResistance& k = kept_[i][useNegative_[i] ? 1 : 0];
-  // The same arguments give the same resistance: the kept one.
-  if (!k.known || k.diameter != diameter || k.bendingStiffness != bendingStiffness || k.yr != yr) {
-    k = {true, diameter, bendingStiffness, yr, Resistance(node, diameter, bendingStiffness, yr)};
+double PyCurveSetSoilCurves::Resistance(int node, double diameter, double bendingStiffness,
+                                        double y) const {
+  if (!keep_) return Evaluate(node, diameter, bendingStiffness, y);
+  KeptCurve& k = Kept(node, diameter, bendingStiffness);
+  // The same deflection to the bit gives the same resistance (a signed
+  // zero or a NaN is not taken for another value).
+  const auto bits = std::bit_cast<std::uint64_t>(y);
+  for (int j = 0; j < k.filled; ++j) {
+    if (k.y[static_cast<std::size_t>(j)] == bits) return k.p[static_cast<std::size_t>(j)];
   }
-  return k.p;
+  const double p = Evaluate(node, diameter, bendingStiffness, y);
+  const std::size_t at = static_cast<std::size_t>(k.next);
+  k.y[at] = bits;
+  k.p[at] = p;
+  if (++k.next == kKeptResistances) k.next = 0;
+  if (k.filled < kKeptResistances) ++k.filled;
+  return p;
 }
 
-void PyCurveSetSoilCurves::KeepLinearRangeResistances(bool keep) {
-  keepLinearRange_ = keep;
+double PyCurveSetSoilCurves::LinearRangeResistance(int node, double diameter,
+                                                   double bendingStiffness, double yr) const {
+  if (!keep_) return Evaluate(node, diameter, bendingStiffness, yr);
+  KeptCurve& k = Kept(node, diameter, bendingStiffness);
+  if (!k.linearKnown || std::bit_cast<std::uint64_t>(k.yr) != std::bit_cast<std::uint64_t>(yr)) {
+    k.yr = yr;
+    k.linearP = Evaluate(node, diameter, bendingStiffness, yr);
+    k.linearKnown = true;
+  }
+  return k.linearP;
+}
+
+void PyCurveSetSoilCurves::KeepResistances(bool keep) {
+  keep_ = keep;
   for (auto& node : kept_)
-    for (KeptResistance& k : node) k.known = false;
+    for (KeptCurve& k : node) k.known = false;
 }
 
 void EvaluateNodeSoilSprings(int elementCount, const NodeSoilCurves& curves,

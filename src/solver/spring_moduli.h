@@ -12,6 +12,8 @@
 // moduli. The moduli depend on |y| only: the caller carries the direction
 // of movement by the curves it hands in.
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "model/model_store.h"
@@ -65,27 +67,51 @@ class PyCurveSetSoilCurves final : public NodeSoilCurves {
   double LinearRangeResistance(int node, double diameter, double bendingStiffness,
                                double yr) const override;
 
-  // While kept, the linear range's resistance of each node and direction is
-  // read from the curve once and given again for the same arguments: the
-  // caller holds the sets and p-multipliers as they are meanwhile (as over
-  // the stages of a soil movement, which ask for it some hundred thousand
-  // times a run).
-  void KeepLinearRangeResistances(bool keep);
+  // While kept, the resistances last read from each node's curve (the
+  // linear range's and kKeptResistances others, by node and direction) are
+  // given again for the same arguments: the caller holds the sets and
+  // p-multipliers as they are meanwhile. Over the stages of a soil movement
+  // most nodes stand still while the soil beside a few moves: a stage asks
+  // again for the resistances where the last one ended.
+  void KeepResistances(bool keep);
 
  private:
-  struct KeptResistance {
-    bool known = false;
-    double diameter = 0.0, bendingStiffness = 0.0, yr = 0.0, p = 0.0;
+  // What one node's curve in one direction gave for one width and bending
+  // stiffness: the linear range's resistance and the last others.
+  static constexpr int kKeptResistances = 6;
+  struct KeptCurve {
+    bool known = false;  // for diameter and bendingStiffness
+    bool linearKnown = false;
+    int filled = 0, next = 0;
+    double diameter = 0.0, bendingStiffness = 0.0;
+    double yr = 0.0, linearP = 0.0;
+    std::array<std::uint64_t, kKeptResistances> y{};  // the deflections' bits
+    std::array<double, kKeptResistances> p{};
   };
+  // The kept curve of node (1-based) in its present direction, emptied when
+  // the width or bending stiffness differs (to the bit) from the one it was
+  // kept for.
+  KeptCurve& Kept(int node, double diameter, double bendingStiffness) const {
+    const std::size_t i = static_cast<std::size_t>(node - 1);
+    KeptCurve& k = kept_[i][useNegative_[i] ? 1 : 0];
+    if (!k.known ||
+        std::bit_cast<std::uint64_t>(k.diameter) != std::bit_cast<std::uint64_t>(diameter) ||
+        std::bit_cast<std::uint64_t>(k.bendingStiffness) !=
+            std::bit_cast<std::uint64_t>(bendingStiffness))
+      Restart(k, diameter, bendingStiffness);
+    return k;
+  }
+  static void Restart(KeptCurve& k, double diameter, double bendingStiffness);
+  double Evaluate(int node, double diameter, double bendingStiffness, double y) const;
   int elementCount_;
   int loadCycleNumber_;
   std::span<const NodePyCurveSet> positiveSets_;
   std::span<const NodePyCurveSet> negativeSets_;
   std::span<const double> pMultiplier_;
   std::array<bool, kMaxNodes> useNegative_{};
-  bool keepLinearRange_ = false;
+  bool keep_ = false;
   // By node, then positive and negative set.
-  mutable std::array<std::array<KeptResistance, 2>, kMaxNodes> kept_{};
+  mutable std::array<std::array<KeptCurve, 2>, kMaxNodes> kept_{};
 };
 
 // Tangent and secant moduli of all n+1 nodes at the deflection y per node.

@@ -206,11 +206,16 @@ TEST(SpringModuliTest, SlopeIsThatOfTheStretchTheNodeStandsOn) {
   }
 }
 
-// Kept, the linear range's resistance of a node is that of the set the node
-// now uses and of its width: the sand's sets of the two directions differ,
-// the elastic subgrade's resistance grows with the width.
-TEST(SpringModuliTest, KeptLinearRangeResistancesAreThoseOfTheCurves) {
-  std::vector<NodePyCurveSet> positive(2), negative(2);
+// Kept, the resistances of a node are those of the set the node now uses,
+// of its width and of its bending stiffness, for the deflection to the bit:
+// the sand's sets of the two directions differ, the elastic subgrade grows
+// with the width, the elastic-plastic soil's modulus with the width and
+// falls with the bending stiffness; the weak rock's linear range differs
+// between the tangent and the secant routines. Deflections come back after
+// more others than are kept, after a change of width or stiffness, and one
+// unit in the last place beside one another.
+TEST(SpringModuliTest, KeptResistancesAreThoseOfTheCurves) {
+  std::vector<NodePyCurveSet> positive(4), negative(4);
   for (NodePyCurveSet& set : positive) {
     set.CalculationDepth = 3.0;
     set.AverageUnitWeight = 9.0;
@@ -221,26 +226,47 @@ TEST(SpringModuliTest, KeptLinearRangeResistancesAreThoseOfTheCurves) {
   }
   positive[1].Parameters[5] = 21.0;  // elastic subgrade: p = k_s D y
   positive[1].Parameters[6] = 12000.0;
+  // Weak rock: k_rm 0.0005, E_m 100 000.
+  positive[3].Parameters = {18.0, 0.0, 0.0005, 100000.0, 0.0, 14.0, 0.0, 0.0};
+  // Elastic-plastic: k = 0.65 (E D^4 / EI)^(1/12) E / (1 - nu^2), linear to Pu.
+  positive[2].Parameters = {18.0, 0.0, 0.0, 20000.0, 0.3, 7.0, 0.0, 0.0};
+  positive[2].UltimateResistance = 150.0;
+  positive[2].SecondResistance = 150.0;
   negative = positive;
   for (NodePyCurveSet& set : negative) {
     set.UltimateResistance = 40.0;
     set.SecondResistance = 40.0;
   }
-  const std::vector<double> multiplier = {1.0, 1.0};
-  PyCurveSetSoilCurves kept(1, 1, positive, negative, multiplier);
-  PyCurveSetSoilCurves fresh(1, 1, positive, negative, multiplier);
-  kept.KeepLinearRangeResistances(true);
-  for (const double width : {0.6, 0.9}) {
-    const std::vector<double> d = {width}, ei = {2e5};
-    for (const double y : {0.0005, -0.0005, 0.0, 0.02, -0.02, 0.0007}) {
-      const std::vector<double> deflection(2, y);
+  const std::vector<double> multiplier = {1.0, 1.0, 1.0, 1.0};
+  PyCurveSetSoilCurves kept(3, 1, positive, negative, multiplier);
+  PyCurveSetSoilCurves fresh(3, 1, positive, negative, multiplier);
+  kept.KeepResistances(true);
+  const double beside = std::nextafter(0.02, 1.0);
+  const std::vector<double> deflections = {
+      0.0005, -0.0005, 0.0,   -0.0,  0.02,  -0.02, 0.0007, 0.02,   beside, 0.02,  0.013, 0.017,
+      0.021,  0.023,   0.029, 0.031, 0.037, 0.02,  -0.02,  -0.017, -0.013, 0.017, beside};
+  struct Basis {
+    double width, ei;
+  };
+  for (const Basis b : {Basis{0.6, 2e5}, Basis{0.9, 2e5}, Basis{0.9, 8e5}, Basis{0.6, 2e5}}) {
+    const std::vector<double> d(3, b.width), ei(3, b.ei);
+    for (const double y : deflections) {
+      const std::vector<double> deflection(4, y);
       kept.SelectDirections(deflection);
       fresh.SelectDirections(deflection);
-      std::vector<double> kt(2), ks(2), ft(2), fs(2);
-      EvaluateNodeSoilSprings(1, kept, d, ei, deflection, kt, ks);
-      EvaluateNodeSoilSprings(1, fresh, d, ei, deflection, ft, fs);
-      EXPECT_EQ(ks, fs) << width << " " << y;
-      EXPECT_EQ(kt, ft) << width << " " << y;
+      std::vector<double> kt(4), ks(4), ft(4), fs(4);
+      EvaluateNodeSoilSprings(3, kept, d, ei, deflection, kt, ks);
+      EvaluateNodeSoilSprings(3, fresh, d, ei, deflection, ft, fs);
+      EXPECT_EQ(ks, fs) << b.width << " " << b.ei << " " << y;
+      EXPECT_EQ(kt, ft) << b.width << " " << b.ei << " " << y;
+      EvaluateNodeSoilSecants(3, kept, d, ei, deflection, ks);
+      EvaluateNodeSoilSecants(3, fresh, d, ei, deflection, fs);
+      EXPECT_EQ(ks, fs) << b.width << " " << b.ei << " " << y;
+      for (int node = 1; node <= 4; ++node) {
+        EXPECT_EQ(kept.Resistance(node, b.width, b.ei, std::fabs(y)),
+                  fresh.Resistance(node, b.width, b.ei, std::fabs(y)))
+            << node << " " << b.width << " " << b.ei << " " << y;
+      }
     }
   }
 }
