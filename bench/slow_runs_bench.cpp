@@ -5,7 +5,8 @@
 // the outer iterations on the bending stiffnesses, `load_steps` the
 // load-step iterations: under a soil movement every outer iteration takes
 // the pile through all the stages of the movement (`stages` counts them,
-// `newton_steps` the Newton steps on a stage's equilibrium).
+// `newton_steps` the Newton steps on a stage's equilibrium, `cycles_ended`
+// the iterations and passes that went round a cycle and ended early).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -53,6 +54,7 @@ void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
   for (const long long settled : stages.SettledBy) carried += settled;
   state.counters["stages"] = static_cast<double>(carried);
   state.counters["newton_steps"] = static_cast<double>(stages.NewtonSteps);
+  state.counters["cycles_ended"] = static_cast<double>(hooks.CyclesEnded);
   hooks = SolverIterationHooks{};
   stages = SoilMovementStageHooks{};
 }

@@ -143,6 +143,8 @@ struct LoadStepWorkspace {
   std::array<double, kMaxNodes> PartMovement{};
   // The last iterates of the load phase, to tell a cycle (iteration_cycles.h).
   LoadPhaseCycleWatch Cycles;
+  // The increments of the last passes of a soil-movement stage, likewise.
+  CycleWatch PassCycles;
 };
 
 inline constexpr int kLoadStepIterationCap = 1000;

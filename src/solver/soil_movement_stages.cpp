@@ -6,6 +6,7 @@
 
 #include "model/codes.h"
 #include "solver/arc_length_iteration.h"
+#include "solver/iteration_cycles.h"
 #include "solver/spring_forces.h"
 #include "solver/spring_moduli.h"
 #include "solver/vector_utils.h"
@@ -196,6 +197,14 @@ class MovementStages {
   void KeepNewtonEnd();
   StageOutcome SolvePartForEquilibrium(std::span<const double> dS, std::span<double> du);
 
+  // The passes of a way are a fixed map of the increment the last one
+  // left: the pass's deflections follow from it, and from those the
+  // springs of the next pass (tangents and secants, or chords). A way whose
+  // increment comes back to the bit goes round to the pass limit without
+  // settling (iteration_cycles.h): it ends at the pass of the cycle the
+  // limit falls on, in the state it would have ended in.
+  void StartPassCycles();
+  bool PassCycleEnds(int pass);
   void Assemble(std::span<const double> springs);
   // Solves the matrix in work.Stiffness; a system it cannot solve is kept
   // for the report should no way settle the stage.
@@ -224,6 +233,17 @@ class MovementStages {
 const MovementStages::Way MovementStages::kWays[kSoilMovementStageWayCount] = {
     &MovementStages::TangentPasses, &MovementStages::ChordPasses, &MovementStages::EquilibriumParts,
     &MovementStages::JoinedStages};
+
+void MovementStages::StartPassCycles() {
+  work_.PassCycles.Start(count_, 0, kSoilMovementPassLimit);
+}
+
+bool MovementStages::PassCycleEnds(int pass) {
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  if (!hooks.EndCycles || !work_.PassCycles.Ends(pass, du_, {})) return false;
+  ++hooks.CyclesEnded;
+  return true;
+}
 
 void MovementStages::Assemble(std::span<const double> springs) {
   // The matrix of the load phase, which this phase follows, has the same
@@ -254,6 +274,7 @@ StageOutcome MovementStages::TangentPasses() {
   for (int i = 0; i < nodes_; ++i) pu_[At(i)] = curves_.Set(i + 1).UltimateResistance;
   EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y_, tangent_,
                           secant_);
+  StartPassCycles();
   for (int j = 1;; ++j) {
     ComputeSpringForces(n_, in_.Pile.NodeDepth, tangent_, pu_, dys_, forces_);
     // A prescribed head deflection is already met: its increment is zero.
@@ -270,7 +291,7 @@ StageOutcome MovementStages::TangentPasses() {
     const double rho = RelativeChange(trialSecant_, secant_, nodes_);
     for (int i = 0; i < nodes_; ++i) secant_[At(i)] = trialSecant_[At(i)];
     if (rho <= kSoilMovementStageTolerance) break;
-    if (j == kSoilMovementPassLimit) return StageOutcome::kNotSettled;
+    if (j == kSoilMovementPassLimit || PassCycleEnds(j)) return StageOutcome::kNotSettled;
     EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y_,
                             trialTangent_, trialSecant_);
     std::swap(tangent_, trialTangent_);
@@ -286,6 +307,7 @@ StageOutcome MovementStages::TangentPasses() {
 StageOutcome MovementStages::ChordPasses() {
   for (int i = 0; i < nodes_; ++i) y_[At(i)] = yStart_[At(i)] - dys_[At(i)];
   ComputeStageChords(in_, curves_, work_, y_, chord_);
+  StartPassCycles();
   for (int j = 1;; ++j) {
     for (int r = 0; r < count_; ++r) forces_[At(r)] = 0.0;
     for (int i = 0; i < nodes_; ++i)
@@ -307,7 +329,7 @@ StageOutcome MovementStages::ChordPasses() {
                               std::span<double>(work_.StageEndSecant.data(), At(nodes_)));
       return StageOutcome::kSettled;
     }
-    if (j == kSoilMovementPassLimit) return StageOutcome::kNotSettled;
+    if (j == kSoilMovementPassLimit || PassCycleEnds(j)) return StageOutcome::kNotSettled;
     std::swap(chord_, trialChord_);
   }
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "runs/load_case_runs.h"
 #include "runs/standard_run.h"
 #include "solver/design_factors.h"
+#include "solver/iteration_cycles.h"
 #include "solver/load_case_analysis.h"
 #include "solver/solver_model.h"
 #include "solver/soil_movement_stages.h"
@@ -1056,6 +1058,72 @@ TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStag
     EXPECT_GE(stage, 1);
     EXPECT_NEAR(carried, spread * (stage - 1) / 500.0, 1e-9);
     EXPECT_NE(line->find(" of the largest movement of 2 m."), std::string::npos);
+  }
+}
+
+// The passes of a stage that go round a cycle end at the pass of the cycle
+// their limit falls on: every run ends exactly as with every pass made (the
+// case's status and profiles to the bit, the stages each way settled, the
+// Newton steps), on the tangent passes and on the chords.
+TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<ModelStore>()> project;
+  };
+  const Case cases[] = {
+      {"held head, elastic-plastic soil moved 1 m",
+       [] {
+         auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, 1, kElements + 1, 1.0);
+         SetElasticPlasticUserCurve(store->MaterialSets(1), 0.001);
+         store->LoadCases(1).Condition = kHeadDeflectionAndMoment;
+         return store;
+       }},
+      {"c-phi spread 2 m under 200 kN", [] { return SpreadPile(2.0, 200.0); }},
+      {"crust 1 ft under 150 kN",
+       [] {
+         return Pile(LayeredSoil(), 6.0 * kFoot, kCrustFirst, kCrustLast, 1.0 * kFoot, 150.0);
+       }},
+      {"rock 0.5 ft",
+       [] { return Pile(LayeredSoil(), 6.0 * kFoot, kRockFirst, kRockLast, 0.5 * kFoot); }},
+      {"weak rock alone 0.1 m",
+       [] {
+         return Pile({{kWeakRock, 25.0}}, 6.0 * kFoot, kCrustFirst, kCrustLast, 0.1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = c.project();
+    struct Ending {
+      RunOutcome outcome;
+      SoilMovementStageHooks stages;
+      long long cyclesEnded = 0;
+    };
+    Ending endings[2];
+    for (const bool endCycles : {true, false}) {
+      const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
+                               SoilMovementStageWay::kJoinedStages);
+      SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+      hooks = SolverIterationHooks{};
+      hooks.EndCycles = endCycles;
+      Ending& e = endings[endCycles ? 0 : 1];
+      e.outcome = RunCase(*store)->outcome;
+      e.stages = SoilMovementStageHooksForTesting();
+      e.cyclesEnded = hooks.CyclesEnded;
+      hooks = SolverIterationHooks{};
+    }
+    const Ending& ended = endings[0];
+    const Ending& every = endings[1];
+    EXPECT_GT(ended.cyclesEnded, 0) << "a cycle gone round";
+    EXPECT_EQ(every.cyclesEnded, 0);
+    EXPECT_EQ(ended.outcome.status, every.outcome.status);
+    EXPECT_EQ(ended.outcome.deflection, every.outcome.deflection);
+    EXPECT_EQ(ended.outcome.moment, every.outcome.moment);
+    EXPECT_EQ(ended.outcome.soilReaction, every.outcome.soilReaction);
+    EXPECT_EQ(ended.outcome.shear, every.outcome.shear);
+    EXPECT_EQ(ended.stages.SettledBy, every.stages.SettledBy);
+    EXPECT_EQ(ended.stages.NewtonSteps, every.stages.NewtonSteps);
+    std::printf("%-42s status %d, %lld cycles ended\n", c.name,
+                static_cast<int>(ended.outcome.status), ended.cyclesEnded);
   }
 }
 
