@@ -86,32 +86,44 @@ EquationSolveResult Factor(const GlobalStiffnessMatrix& k, int equationCount, in
     if (!Pivot::Usable(dj)) return fail(j, dj);
     fcol[0] = dj;
   }
+  if (general == equationCount) return result;
+  // The pivots of the last three columns and the entries of the last two
+  // that the next column uses, kept at hand: D(j-1), D(j-2), D(j-3),
+  // F(j-2, j-1), F(j-3, j-1) and F(j-3, j-2).
+  double pivot1 = fb[BandIndex(4, 4)], pivot2 = fb[BandIndex(3, 3)], pivot3 = fb[BandIndex(2, 2)];
+  double f11 = fb[BandIndex(3, 4)], f12 = fb[BandIndex(2, 4)], f21 = fb[BandIndex(2, 3)];
   for (int j = general + 1; j <= equationCount; ++j) {
     const double* const kcol = kb + BandIndex(j, j);
     double* const fcol = fb + BandIndex(j, j);
-    const double* const c1 = fb + BandIndex(j - 1, j - 1);
-    const double* const c2 = fb + BandIndex(j - 2, j - 2);
-    double dj = 0.0;
+    double dj = 0.0, a1 = 0.0, a2 = 0.0;
     if (j % 2 == 1) {
       // A deflection's column: rows j-2 and j-1.
       const double g0 = kcol[2];
-      fcol[2] = g0 / c2[0];
-      const double g1 = kcol[1] - (0.0 + c1[1] * g0);
-      fcol[1] = g1 / c1[0];
-      dj = kcol[0] - ((0.0 + g0 * fcol[2]) + g1 * fcol[1]);
+      a2 = g0 / pivot2;
+      const double g1 = kcol[1] - (0.0 + f11 * g0);
+      a1 = g1 / pivot1;
+      dj = kcol[0] - ((0.0 + g0 * a2) + g1 * a1);
     } else {
       // A rotation's column: rows j-3 to j-1.
-      const double* const c3 = fb + BandIndex(j - 3, j - 3);
       const double g0 = kcol[3];
-      fcol[3] = g0 / c3[0];
-      const double g1 = kcol[2] - (0.0 + c2[1] * g0);
-      fcol[2] = g1 / c2[0];
-      const double g2 = kcol[1] - ((0.0 + c1[2] * g0) + c1[1] * g1);
-      fcol[1] = g2 / c1[0];
-      dj = kcol[0] - (((0.0 + g0 * fcol[3]) + g1 * fcol[2]) + g2 * fcol[1]);
+      const double a3 = g0 / pivot3;
+      fcol[3] = a3;
+      const double g1 = kcol[2] - (0.0 + f21 * g0);
+      a2 = g1 / pivot2;
+      const double g2 = kcol[1] - ((0.0 + f12 * g0) + f11 * g1);
+      a1 = g2 / pivot1;
+      dj = kcol[0] - (((0.0 + g0 * a3) + g1 * a2) + g2 * a1);
     }
+    fcol[2] = a2;
+    fcol[1] = a1;
     if (!Pivot::Usable(dj)) return fail(j, dj);
     fcol[0] = dj;
+    pivot3 = pivot2;
+    pivot2 = pivot1;
+    pivot1 = dj;
+    f21 = f11;
+    f11 = a1;
+    f12 = a2;
   }
   return result;
 }
@@ -133,22 +145,40 @@ void Substitute(const BandedSolveWork& work, std::span<const double> b, std::spa
     for (int r = Profile::FirstRow(j); r <= j - 1; ++r) sum = sum + col[j - r] * v[r - 1];
     v[j - 1] = bb[j - 1] - sum;
   }
-  for (int j = general + 1; j <= count; ++j) {
-    const double* const col = fb + BandIndex(j, j);
-    const double sum = j % 2 == 1
-                           ? (0.0 + col[2] * v[j - 3]) + col[1] * v[j - 2]
-                           : ((0.0 + col[3] * v[j - 4]) + col[2] * v[j - 3]) + col[1] * v[j - 2];
-    v[j - 1] = bb[j - 1] - sum;
+  if (count > general) {
+    // The last three values at hand: w(j-1), w(j-2), w(j-3).
+    double p1 = v[3], p2 = v[2], p3 = v[1];
+    for (int j = general + 1; j <= count; ++j) {
+      const double* const col = fb + BandIndex(j, j);
+      const double sum = j % 2 == 1 ? (0.0 + col[2] * p2) + col[1] * p1
+                                    : ((0.0 + col[3] * p3) + col[2] * p2) + col[1] * p1;
+      const double vj = bb[j - 1] - sum;
+      v[j - 1] = vj;
+      p3 = p2;
+      p2 = p1;
+      p1 = vj;
+    }
   }
   // Scaling by D.
   for (int j = 1; j <= count; ++j) v[j - 1] = v[j - 1] / fb[BandIndex(j, j)];
   // Back: F u = v, column by column from the last.
-  for (int j = count; j > general; --j) {
-    const double* const col = fb + BandIndex(j, j);
-    const double uj = v[j - 1];
-    if (j % 2 == 0) v[j - 4] = v[j - 4] - col[3] * uj;
-    v[j - 3] = v[j - 3] - col[2] * uj;
-    v[j - 2] = v[j - 2] - col[1] * uj;
+  if (count > general) {
+    // The value of the column under way, final, and the two above it, each
+    // with the columns after it taken off: u(j), u(j-1), u(j-2).
+    double q0 = v[count - 1], q1 = v[count - 2], q2 = v[count - 3];
+    for (int j = count; j > general; --j) {
+      const double* const col = fb + BandIndex(j, j);
+      double q3 = v[j - 4];
+      if (j % 2 == 0) q3 = q3 - col[3] * q0;
+      q2 = q2 - col[2] * q0;
+      q1 = q1 - col[1] * q0;
+      v[j - 4] = q3;
+      v[j - 3] = q2;
+      v[j - 2] = q1;
+      q0 = q1;
+      q1 = q2;
+      q2 = q3;
+    }
   }
   for (int j = general; j >= 2; --j) {
     const double* const col = fb + BandIndex(j, j);
