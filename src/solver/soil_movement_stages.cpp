@@ -451,12 +451,19 @@ StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
 
   const auto outOfBalance = [&](std::span<const double> d, std::span<double> res) {
     for (int i = 0; i < nodes; ++i) y[At(i)] = yStart[At(i)] + d[At(2 * i)] - dS[At(i)];
-    EvaluateSignedResistance(in_, curves_, y, kt, ks, p);
+    EvaluateSignedResistance(in_, curves_, y, {}, ks, p);
     MultiplyStiffnessVector(work_.BeamStiffness, d, res, n_);
     // A prescribed head deflection is met by the head row itself.
     for (int i = fixedHeadDeflection_ ? 1 : 0; i < nodes; ++i)
       res[At(2 * i)] += work_.Tributary[At(i)] * (p[At(i)] - pStart[At(i)]);
     return VectorNorm(res, count);
+  };
+
+  // The tangents are read only where the part settles (the stage's end
+  // takes them): y and the curves' directions are then those of du.
+  const auto settled = [&] {
+    EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y, kt, ks);
+    return StageOutcome::kSettled;
   };
 
   for (int r0 = 0; r0 < count; ++r0) du[At(r0)] = 0.0;
@@ -472,17 +479,17 @@ StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
   const double first = size;
   const double target = std::max(kNewtonTolerance * first, kNewtonForceFloor * acting);
   const double floor = std::max(kNewtonRoundingFloor * first, kNewtonForceFloor * acting);
-  if (size <= target) return StageOutcome::kSettled;
+  if (size <= target) return settled();
   double movementSize = 0.0;
   for (int i = 0; i < nodes; ++i) movementSize += dS[At(i)] * dS[At(i)];
   movementSize = std::sqrt(movementSize);
   const auto settledWhenRounding = [&] {
-    return size <= floor ? StageOutcome::kSettled : StageOutcome::kNotSettled;
+    return size <= floor ? settled() : StageOutcome::kNotSettled;
   };
 
   SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
   for (int k = 1; k <= kNewtonStepLimit; ++k) {
-    if (size <= target) return StageOutcome::kSettled;
+    if (size <= target) return settled();
     ++hooks.NewtonSteps;
     hooks.MostNewtonSteps = std::max(hooks.MostNewtonSteps, k);
     // y and the curves' directions are those where du stands.
@@ -510,7 +517,7 @@ StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
     size = trialSize;
     if (alpha == 1.0 &&
         VectorNorm(step, count) <= kNewtonTolerance * (VectorNorm(du, count) + movementSize))
-      return StageOutcome::kSettled;
+      return settled();
   }
   return settledWhenRounding();
 }
