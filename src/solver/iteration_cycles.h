@@ -2,15 +2,14 @@
 // Telling an iteration that has fallen into a cycle for good.
 //
 // The secant iterations of the solver (the load-step iteration on the soil
-// springs, the outer iteration on the bending stiffnesses) are fixed-point
-// iterations. On a curve that falls past its peak (a p-y curve with a spike,
-// a moment-curvature curve that drops) the fixed point can repel them, and
-// they swing for good between two or a few states: every iteration moves
-// the pile by the full swing, yet after a period it is back where it was.
-// Such an iteration passes none of its tests however long it runs; it ends
-// only at its limit (1000 iterations, MaxLoadSteps outer iterations), each
-// iteration a full solution of the pile, and in the outer iteration each a
-// whole load-step iteration with its soil-movement stages.
+// springs, the outer iteration on the bending stiffnesses, the passes that
+// settle a stage of a soil movement) are fixed-point iterations. On a curve that falls past its
+// peak (a p-y curve with a spike, a moment-curvature curve that drops) the fixed point can repel
+// them, and they swing for good between two or a few states: every iteration moves the pile by the
+// full swing, yet after a period it is back where it was. Such an iteration passes none of its
+// tests however long it runs; it ends only at its limit (1000 iterations, MaxLoadSteps outer
+// iterations), each iteration a full solution of the pile, and in the outer iteration each a whole
+// load-step iteration with its soil-movement stages.
 //
 // Each of these iterations is deterministic: everything an iteration does
 // follows from the state the iteration before left behind (the load phase:
@@ -49,7 +48,7 @@ struct SolverIterationHooks {
   bool EndCycles = true;
   long long LoadStepIterations = 0;  // iterations of the load phases, all calls
   long long BendingIterations = 0;   // outer iterations on the bending stiffnesses
-  long long CyclesEnded = 0;         // iterations ended on a cycle (either kind)
+  long long CyclesEnded = 0;         // iterations ended on a cycle (any kind)
 };
 SolverIterationHooks& SolverIterationHooksForTesting();
 
