@@ -159,26 +159,32 @@ void Substitute(const BandedSolveWork& work, std::span<const double> b, std::spa
       p1 = vj;
     }
   }
-  // Scaling by D.
-  for (int j = 1; j <= count; ++j) v[j - 1] = v[j - 1] / fb[BandIndex(j, j)];
-  // Back: F u = v, column by column from the last.
+  // Scaling by D, then back: F u = v, column by column from the last.
+  // The pile's rows past the fourth are scaled as they come into reach of
+  // the column under way (no column after it has touched them yet), so the
+  // divisions overlap the substitution.
+  const auto scaled = [&](int row) { return v[row - 1] / fb[BandIndex(row, row)]; };
   if (count > general) {
     // The value of the column under way, final, and the two above it, each
     // with the columns after it taken off: u(j), u(j-1), u(j-2).
-    double q0 = v[count - 1], q1 = v[count - 2], q2 = v[count - 3];
+    double q0 = scaled(count), q1 = scaled(count - 1), q2 = scaled(count - 2);
     for (int j = count; j > general; --j) {
       const double* const col = fb + BandIndex(j, j);
-      double q3 = v[j - 4];
+      double q3 = scaled(j - 3);
       if (j % 2 == 0) q3 = q3 - col[3] * q0;
       q2 = q2 - col[2] * q0;
       q1 = q1 - col[1] * q0;
-      v[j - 4] = q3;
-      v[j - 3] = q2;
-      v[j - 2] = q1;
+      v[j - 1] = q0;
       q0 = q1;
       q1 = q2;
       q2 = q3;
     }
+    v[general - 1] = q0;
+    v[general - 2] = q1;
+    v[general - 3] = q2;
+    for (int row = 1; row <= general - 3; ++row) v[row - 1] = scaled(row);
+  } else {
+    for (int row = 1; row <= count; ++row) v[row - 1] = scaled(row);
   }
   for (int j = general; j >= 2; --j) {
     const double* const col = fb + BandIndex(j, j);
