@@ -6,7 +6,8 @@
 // load-step iterations: under a soil movement every outer iteration takes
 // the pile through all the stages of the movement (`stages` counts them,
 // `newton_steps` the Newton steps on a stage's equilibrium, `cycles_ended`
-// the iterations and passes that went round a cycle and ended early).
+// the iterations and passes that went round a cycle and ended early,
+// `second_runs` the movements carried again on the curves' tangents).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -55,6 +56,7 @@ void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
   state.counters["stages"] = static_cast<double>(carried);
   state.counters["newton_steps"] = static_cast<double>(stages.NewtonSteps);
   state.counters["cycles_ended"] = static_cast<double>(hooks.CyclesEnded);
+  state.counters["second_runs"] = static_cast<double>(stages.SecondRuns);
   hooks = SolverIterationHooks{};
   stages = SoilMovementStageHooks{};
 }

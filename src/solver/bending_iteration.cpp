@@ -1,7 +1,6 @@
 #include "solver/bending_iteration.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "solver/load_vector.h"
@@ -14,36 +13,6 @@ namespace {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-// The displacement change ratios of the last outer iterations. An outer
-// iteration whose change ratio falls by less than half over
-// kHeadwayWindow iterations contracts at a rate q above 0.93 at best; the
-// distance left to its fixed point is then at least q / (1 - q), some 14
-// times its latest change, so a change within the tolerance would not mean
-// a result settled within it. Such an iteration makes no headway worth its
-// cost: every outer iteration solves the whole load, soil movement and all.
-class HeadwayWatch {
- public:
-  void Add(double rhoU) {
-    latest_ = (latest_ + 1) % kSlots;
-    ratios_[At(latest_)] = rhoU;
-    ++count_;
-  }
-  // Whether the latest ratio is still above the tolerance and above half of
-  // the one kHeadwayWindow iterations before it.
-  bool Stalled(double tolerance) const {
-    if (count_ <= kHeadwayWindow) return false;
-    const double now = ratios_[At(latest_)];
-    const double before = ratios_[At((latest_ + kSlots - kHeadwayWindow) % kSlots)];
-    return now > tolerance && now > 0.5 * before;
-  }
-
- private:
-  static constexpr int kSlots = kHeadwayWindow + 1;
-  std::array<double, kSlots> ratios_{};
-  int latest_ = -1;
-  int count_ = 0;
-};
-
 // The largest change of one element's stiffness, relative to its new value.
 double LargestElementChange(std::span<const double> newEi, std::span<const double> ei, int n) {
   double largest = 0.0;
@@ -55,6 +24,12 @@ double LargestElementChange(std::span<const double> newEi, std::span<const doubl
 }
 
 }  // namespace
+
+bool CarriesSoilMovement(std::span<const double> nodeMovement, int nodes) {
+  for (int i = 0; i < nodes; ++i)
+    if (nodeMovement[At(i)] != 0.0) return true;
+  return false;
+}
 
 void ComputePileSecantBendingStiffness(const PileStructure& pile, const PileBendingSections& s,
                                        std::span<const double> displacement,
@@ -130,12 +105,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
   double rhoU = 1.0;
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   work.Cycles.Start(n, limit);
-  // Only an iteration that carries a soil movement is watched for headway:
-  // each of its outer iterations takes the pile through every stage.
-  HeadwayWatch headway;
-  bool carriesMovement = false;
-  for (int i = 0; i < nodes; ++i)
-    carriesMovement = carriesMovement || in.SoilMovement[At(i)] != 0.0;
+  const bool carriesMovement = CarriesSoilMovement(in.SoilMovement, nodes);
   for (int k = 1;; ++k) {
     ++hooks.BendingIterations;
     IterateLoadStep(step, stepOut, work.Step);
@@ -152,7 +122,6 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
       displacementChange = NormOfDifference(latest, work.Previous, count);
       displacementReference = VectorNorm(work.Previous, count);
       rhoU = RelativeChange(displacementChange, displacementReference);
-      headway.Add(rhoU);
     }
     // Stiffnesses taken from a pile that did not carry its load prove
     // nothing: the failure of the load step is the failure of the case.
@@ -184,8 +153,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
       out.Status = kRunStatusBendingNotConverged;
       return;
     }
-    const bool stalled = carriesMovement && headway.Stalled(tolerance);
-    if (k >= limit || stalled) {
+    if (k >= limit) {
       out.Status = kRunStatusBendingNotConverged;
       return;
     }

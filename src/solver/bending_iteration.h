@@ -68,10 +68,10 @@ struct LoadCaseOutput {
   double SoilMovementCarried = 0.0;
 };
 
-// The outer iterations over which the displacement change ratio must at
-// least halve while it is above the tolerance; otherwise the iteration ends
-// as not settled (status 109).
-inline constexpr int kHeadwayWindow = 10;
+// Whether any node, the head and the tip among them, has the soil moved
+// beside it (per node, m): such a case carries the movement's stages in
+// every outer iteration and is held to the rules below.
+bool CarriesSoilMovement(std::span<const double> nodeMovement, int nodes);
 
 // Fixed-capacity work storage of one load case: allocate it once (on the
 // heap: it is large) and reuse it for every case.
@@ -87,10 +87,11 @@ struct LoadCaseWorkspace {
 };
 
 // Under a soil movement (every outer iteration then carries the pile through
-// all the stages of the movement) two rules guard the outer iteration: the
-// stiffnesses count as settled only when every element's own stiffness has,
-// and an iteration whose displacement change ratio is still above the
-// tolerance and has not halved over kHeadwayWindow iterations ends with 109.
+// all the stages of the movement) the stiffnesses count as settled only when
+// every element's own stiffness has: the ratio over the whole pile is ruled
+// by its stiff elastic elements. The iteration ends only by the tolerance,
+// the limit of MaxLoadSteps outer iterations, or a cycle found to the bit
+// (which ends only what the limit would end, with the limit's status).
 //
 // Status on return: 107 the stiffnesses (or displacements) settled; the
 // load-step status (104 on convergence) after the single pass of an
@@ -98,8 +99,7 @@ struct LoadCaseWorkspace {
 // when MaxLoadSteps outer iterations did not settle, or when the state of
 // the outer iteration came back to the bit, so that it would have gone on
 // in that cycle to that limit (iteration_cycles.h: it stops at the
-// iteration of the cycle the limit falls on), or when it made no headway
-// under a soil movement. On 109 and on a failed load-step iteration of
+// iteration of the cycle the limit falls on). On 109 and on a failed load-step iteration of
 // the outer loop the displacement stays zero.
 void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadCaseWorkspace& work,
                              SolverProgress& progress);

@@ -141,6 +141,9 @@ struct LoadStepWorkspace {
   std::array<double, kMaxNodes> NewtonSecant{};
   std::array<double, kMaxNodes> NewtonResistance{};
   std::array<double, kMaxNodes> PartMovement{};
+  // The pile at the start of a soil movement, to carry it through again.
+  std::array<double, kEquationBound> MovementStart{};
+  std::array<double, kMaxNodes> MovementStartSecant{};
   // The last iterates of the load phase, to tell a cycle (iteration_cycles.h).
   LoadPhaseCycleWatch Cycles;
   // The increments of the last passes of a soil-movement stage, likewise.

@@ -151,7 +151,7 @@ constexpr double kNewtonForceFloor = 1e-12;
 class MovementStages {
  public:
   MovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
-                 PyCurveSetSoilCurves& curves)
+                 PyCurveSetSoilCurves& curves, SoilMovementNewtonMatrix matrix)
       : in_(in),
         out_(out),
         work_(work),
@@ -177,7 +177,8 @@ class MovementStages {
         chord_(work.Chord.data(), At(nodes_)),
         trialChord_(work.TrialChord.data(), At(nodes_)),
         partMovement_(work.PartMovement.data(), At(nodes_)),
-        partIncrement_(work.PartIncrement.data(), At(count_)) {}
+        partIncrement_(work.PartIncrement.data(), At(count_)),
+        matrix_(matrix) {}
 
   void Run();
 
@@ -226,6 +227,7 @@ class MovementStages {
   int span_ = 1;                  // the stages the way that settled it covered
   EquationSolveResult unsolved_;  // the last system no way could solve
   bool everySingular_ = true;     // every way tried on the stage met one
+  const SoilMovementNewtonMatrix matrix_;
 };
 
 // The ways of settling a stage, in the order they are tried (the order of
@@ -430,7 +432,9 @@ StageOutcome MovementStages::JoinedStages() {
 // matrix of each step takes the slope of the stretch of curve each node
 // stands on (EvaluateNodeSoilSlopes, never below 0): the springs' tangent
 // reaches a millimetre ahead, and a node just short of a sharp bend would
-// take the slope beyond it and creep towards the bend. A step is shortened
+// take the slope beyond it and creep towards the bend. On the second run of
+// a movement (RunSoilMovementStages) the matrix takes the curves' tangents
+// (never below 0) instead. A step is shortened
 // until the out-of-balance force falls. On settling the
 // resistances, tangents and secants at the end are in work.Newton*.
 StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
@@ -493,7 +497,12 @@ StageOutcome MovementStages::SolvePartForEquilibrium(std::span<const double> dS,
     ++hooks.NewtonSteps;
     hooks.MostNewtonSteps = std::max(hooks.MostNewtonSteps, k);
     // y and the curves' directions are those where du stands.
-    EvaluateNodeSoilSlopes(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y, springs);
+    if (matrix_ == SoilMovementNewtonMatrix::kStretchSlopes) {
+      EvaluateNodeSoilSlopes(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y, springs);
+    } else {
+      EvaluateNodeSoilSprings(n_, curves_, in_.ElementDiameter, in_.BendingStiffness, y, springs,
+                              ks);
+    }
     for (int i = 0; i < nodes; ++i) springs[At(i)] = std::max(springs[At(i)], 0.0);
     Assemble(springs);
     for (int q = 0; q < count; ++q) r[At(q)] = -r[At(q)];
@@ -601,9 +610,39 @@ SoilMovementStageHooks& SoilMovementStageHooksForTesting() {
 
 void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
                            PyCurveSetSoilCurves& curves) {
+  const int nodes = in.Pile.ElementCount + 1;
+  const int count = 2 * nodes;
+  // The pile as the load phase left it, to carry through the movement again.
+  for (int r = 0; r < count; ++r) work.MovementStart[At(r)] = out.Displacement[At(r)];
+  for (int i = 0; i < nodes; ++i) work.MovementStartSecant[At(i)] = out.SecantModulus[At(i)];
+  const RunStatus loaded = out.Status;
   // The curves stay as they are over the stages.
   curves.KeepResistances(true);
-  MovementStages(in, out, work, curves).Run();
+  MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kStretchSlopes).Run();
+  const bool settled = out.Status == loaded;
+  SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+  if (!settled && hooks.SecondRun) {
+    ++hooks.SecondRuns;
+    // Newton steps on the stretches' slopes settle stages those on the
+    // tangents do not, and can carry the pile along a path on which a later
+    // stage finds no equilibrium where the tangents' path jumps past it. The
+    // movement is carried again from the load phase's end as the tangents
+    // take it; a failure of both is told by the second, unless only the
+    // first names the stage that did not settle.
+    const LoadStepOutput first = out;
+    const int firstStage = out.SoilMovementStage;
+    const double firstCarried = out.SoilMovementCarried;
+    for (int r = 0; r < count; ++r) out.Displacement[At(r)] = work.MovementStart[At(r)];
+    for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = work.MovementStartSecant[At(i)];
+    out.Status = loaded;
+    MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kTangents).Run();
+    if (out.Status == kRunStatusStructuralInstability &&
+        first.Status == kRunStatusSoilMovementNotSettled) {
+      out.Status = first.Status;
+      out.SoilMovementStage = firstStage;
+      out.SoilMovementCarried = firstCarried;
+    }
+  }
   curves.KeepResistances(false);
 }
 

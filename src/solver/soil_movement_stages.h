@@ -13,14 +13,22 @@
 //      after it, 2, 4, 8, ... at once: past a curve's steep fall the pile
 //      may jump to an equilibrium that no small part reaches.
 // Every way ends settled, not settled or on a system it could not solve;
-// any end but settled hands the stage to the next way. A stage that no way
-// settles ends the run: status 113 with the stage and the movement carried,
-// or 112 when every way met a system it could not solve.
+// any end but settled hands the stage to the next way. The Newton steps of
+// ways 3 and 4 take the slope of the stretch of curve each node stands on.
+// A stage that no way settles ends that run of the movement, and the
+// movement is carried once more from the load phase's end with Newton steps
+// on the curves' tangents: each settles movements the other cannot. A stage
+// that neither run settles ends the load step: status 113 with the stage and
+// the movement carried, or 112 when every way met a system it could not
+// solve (113 of the first run is told rather than 112 of the second).
 #include <array>
 
 #include "solver/load_step_iteration.h"
 
 namespace quelmar {
+
+// The matrix of the Newton steps on a stage's equilibrium.
+enum class SoilMovementNewtonMatrix { kStretchSlopes, kTangents };
 
 enum class SoilMovementStageWay {
   kTangentPasses = 0,
@@ -38,6 +46,10 @@ struct SoilMovementStageHooks {
   int LastWay = kSoilMovementStageWayCount - 1;  // nor those after it
   int SplitLimit = kSoilMovementSplitLimit;      // parts down to 1/2^SplitLimit of a stage
   int PartLimit = kSoilMovementPartLimit;        // parts one stage may try
+  // Whether a movement that the first run does not carry is run again on
+  // the curves' tangents; and how often that second run was made.
+  bool SecondRun = true;
+  long long SecondRuns = 0;
   std::array<long long, kSoilMovementStageWayCount> SettledBy{};
   // Of the stage that its parts settled with the most tries: the parts it
   // tried, and how many of them did not converge and were halved.

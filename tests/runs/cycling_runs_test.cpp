@@ -140,19 +140,20 @@ TEST(CyclingRunsTest, RunsThatSwingForGoodEndAsAtTheirLimitWithinABound) {
 // With the soil moving, every outer iteration on the bending stiffnesses
 // carries the pile through the 500 stages of the movement. The swing of the
 // falling table never comes back to the bit, so the cycle watch never ends
-// it; what ends it, long before the limit of 1500 outer iterations (some
-// 750 000 stages, a run of about 20 s), is its want of headway: its change
-// does not halve over ten outer iterations. Stage for stage it ends as
-// without the watch. The stages are counted by the stages' own hooks.
-TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsEndsForWantOfHeadway) {
+// it, and nothing else may: an iteration that does not settle runs on to
+// its limit (the least the input rules take, 100 outer iterations) and ends
+// there with 109, stage for stage as without the watch. The stages are
+// counted by the stages' own hooks.
+TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsOnToItsLimit) {
   TempFolder folder("cycling_runs_moving");
+  constexpr int kLimit = 100;
   const auto stagesOf = [&folder](bool endCycles, Work& w) {
     auto model = runs_test::PipePileModel();
     model->LoadCases.Count = 1;
     model->LoadCases(1) = runs_test::kPipeHeldHead;
     runs_test::SetPipeSoilMoving(*model);
     runs_test::SetPipeMomentFallingAfterPeak(*model);
-    model->Options.MaxLoadSteps = 1500;
+    model->Options.MaxLoadSteps = kLimit;
     SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
     stages = SoilMovementStageHooks{};
     w = RunCase(*model, folder, endCycles);
@@ -165,8 +166,8 @@ TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsEndsForWantOfHeadway)
   const long long fullStages = stagesOf(false, full);
   const long long endedStages = stagesOf(true, ended);
   EXPECT_EQ(full.status, kRunStatusBendingNotConverged);
-  EXPECT_GT(full.bendingIterations, kHeadwayWindow);
-  EXPECT_LT(full.bendingIterations, 100);
+  EXPECT_EQ(full.bendingIterations, kLimit);
+  EXPECT_EQ(fullStages, 500LL * kLimit);
   EXPECT_EQ(ended.status, full.status);
   EXPECT_EQ(ended.stepsUsed, full.stepsUsed);
   EXPECT_EQ(ended.bendingIterations, full.bendingIterations);

@@ -89,13 +89,14 @@ TEST(SlowRunsTest, TheProjectAsItStoodRunsAsBefore) {
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(LargestMoment(*store, cases[k]), moments[k], 1e-3);
 }
 
-// Each file within a bound of outer iterations: before, the creeping
-// iterations took 35 to 666 outer iterations a case (about 570 to 960 a
-// run, each with its 500 stages of soil movement). And within a bound of
-// Newton steps on the stages' equilibrium: under the user p-y point, nodes
-// stand just short of the curve's steep rise; Newton steps on a tangent
-// that took in the rise crept there, each part to the step limit, and took
-// some 1.7 million steps, the better part of the run.
+// Each file within a bound of outer iterations: no rule ends an outer
+// iteration early, so a case ends when it settles, at its limit (1500), or
+// when its state comes back to the bit; each outer iteration carries the
+// pile through the 500 stages of the movement, and what keeps the run short
+// is the cost of a stage. And within a bound of Newton steps on the stages'
+// equilibrium: under the user p-y point, nodes stand just short of the
+// curve's steep rise; Newton steps on a tangent that took in the rise crept
+// there, each part to the step limit, and took some 1.7 million steps.
 struct SlowRun {
   const char* name;
   long long outerIterationBound;
@@ -128,20 +129,20 @@ TEST(SlowRunsTest, TheUserPyPointCaseThatSettlesKeepsItsMoment) {
 }
 
 // The verdicts: cases 1, 4 and 6 carry no soil movement and end as they
-// did. Under the movement, a case whose yielding element's stiffness still
-// falls (by some 0.3 % an iteration, with the displacements changing by
-// 0.1 %) used to end "successful" on the stiffness ratio of the whole pile
-// and now ends not converged; the user p-y point's case 2 settles for good
-// (its change ratios fall threefold an iteration) and stays successful.
+// did. Under the movement a case ends successful only when the displacements
+// settle, or the stiffnesses settle element by element (a yielding element
+// whose stiffness still falls does not pass on the ratio of the whole pile);
+// the p-multiplier's cases 3 and 5 never settle and end not converged at
+// the limit of 1500 outer iterations.
 constexpr RunStatus kOk = kRunStatusSuccessful;
 constexpr RunStatus kNo = kRunStatusBendingNotConverged;
 constexpr RunStatus kFar = kRunStatusMaxDeflectionExceeded;
 INSTANTIATE_TEST_SUITE_P(
     Files, SlowRunsBoundTest,
-    testing::Values(SlowRun{"user-py-point-1e5", 150, 10000, {kOk, kOk, kNo, kOk, kNo, kOk, kNo}},
+    testing::Values(SlowRun{"user-py-point-1e5", 600, 40000, {kOk, kOk, kOk, kOk, kOk, kOk, kOk}},
                     SlowRun{
-                        "point-load-moment-1e5", 100, 100, {kFar, kFar, kOk, kOk, kNo, kOk, kNo}},
-                    SlowRun{"p-multiplier-1e29", 190, 1000, {kOk, kNo, kNo, kOk, kNo, kOk, kNo}}));
+                        "point-load-moment-1e5", 1000, 100, {kFar, kFar, kOk, kOk, kOk, kOk, kOk}},
+                    SlowRun{"p-multiplier-1e29", 4400, 3000, {kOk, kOk, kNo, kOk, kNo, kOk, kOk}}));
 
 }  // namespace
 }  // namespace quelmar

@@ -308,5 +308,27 @@ TEST(BendingIterationTest, UnsettledOuterLoop) {
   }
 }
 
+// A case carries a soil movement, and is held to the rules of one, when the
+// soil moves beside any node: the head, one between, or the tip alone.
+TEST(BendingIterationTest, AMovementBesideAnyNodeIsCarried) {
+  struct Case {
+    const char* what;
+    std::vector<double> movement;
+    bool carried;
+  };
+  const Case cases[] = {
+      {"no movement", {0.0, 0.0, 0.0, 0.0}, false},
+      {"the head alone", {0.05, 0.0, 0.0, 0.0}, true},
+      {"a node between", {0.0, -0.02, 0.0, 0.0}, true},
+      {"the tip alone", {0.0, 0.0, 0.0, 0.01}, true},
+      {"the tip alone, backwards", {0.0, 0.0, 0.0, -1e-12}, true},
+      {"minus zero", {-0.0, -0.0, -0.0, -0.0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CarriesSoilMovement(c.movement, 4), c.carried);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
