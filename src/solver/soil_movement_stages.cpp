@@ -629,7 +629,7 @@ void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     // movement is carried again from the load phase's end as the tangents
     // take it; a failure of both is told by the second, unless only the
     // first names the stage that did not settle.
-    const LoadStepOutput first = out;
+    const RunStatus firstStatus = out.Status;
     const int firstStage = out.SoilMovementStage;
     const double firstCarried = out.SoilMovementCarried;
     for (int r = 0; r < count; ++r) out.Displacement[At(r)] = work.MovementStart[At(r)];
@@ -637,8 +637,8 @@ void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     out.Status = loaded;
     MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kTangents).Run();
     if (out.Status == kRunStatusStructuralInstability &&
-        first.Status == kRunStatusSoilMovementNotSettled) {
-      out.Status = first.Status;
+        firstStatus == kRunStatusSoilMovementNotSettled) {
+      out.Status = firstStatus;
       out.SoilMovementStage = firstStage;
       out.SoilMovementCarried = firstCarried;
     }
