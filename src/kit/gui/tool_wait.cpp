@@ -68,6 +68,10 @@ std::string GroupStates(long group) {
   return states;
 }
 
+// Whether more than `limit` ms have passed; a negative limit never passes
+// (as QElapsedTimer::hasExpired has it).
+bool Passed(long long elapsed, int limit) { return limit >= 0 && elapsed > limit; }
+
 // The started QProcess, its group as /proc shows it, and a monotonic clock.
 class ProcessWatch final : public ToolWatch {
  public:
@@ -115,8 +119,8 @@ bool WaitForTool(ToolWatch& watch, const ToolWait& wait) {
       ++idleLooks;
     }
     const long long now = watch.NowMs();
-    if ((idleLooks >= idleLooksNeeded && now - idleSince > wait.idleMs) ||
-        now - start > wait.mostMs) {
+    if ((idleLooks >= idleLooksNeeded && Passed(now - idleSince, wait.idleMs)) ||
+        Passed(now - start, wait.mostMs)) {
       watch.Stop();
       return false;
     }
