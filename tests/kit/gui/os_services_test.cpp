@@ -624,6 +624,8 @@ TEST(ToolWaitTest, TheToolIsGivenUpOnlyWhenFoundIdleLongEnough) {
       {"a program held between looks at a tool on a pipe", {"S"}, 0, 10000, {200, 60000}, false, 5},
       {"a tool working for ever", {"R"}, 0, 50, {60000, 300}, false, 7},
       {"a tool reading the disk for ever", {"D"}, 0, 50, {60000, 300}, false, 7},
+      // A negative limit is none.
+      {"a tool working with no most time", {"R"}, 1000, 50, {200, -1}, true, 999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
