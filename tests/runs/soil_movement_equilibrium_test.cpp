@@ -972,6 +972,77 @@ TEST(SoilMovementEquilibrium, MovedSoilAtTheTipReactsOnTheTip) {
   }
 }
 
+// A toe that changes side under the movement: a 4 m pile in API clay on
+// ground sloping at 20 degrees, whose curves at the toe differ by the
+// direction of movement (the slope weakens the wedge in front of a positive
+// movement), its head pushed by 50 kN so that the toe kicks back, and the
+// soil of its upper 1.8 m moved against the load until the toe swings
+// through. The movement is sized by the independent equilibrium so that the
+// toe turns at the share of it that the case gives: halfway, or inside the
+// last stage, where nothing after it would put right a stage that kept the
+// toe on the curve of its old side. Wherever it turns, the pile ends where
+// the independent equilibrium stands, the toe reacting on its new side.
+TEST(SoilMovementEquilibrium, AToeThatChangesSideReactsOnItsNewSide) {
+  struct Case {
+    const char* name;
+    double turnsAt;  // the share of the movement at which the toe turns
+  };
+  const Case cases[] = {
+      {"the toe turns halfway through the movement", 0.5},
+      {"the toe turns inside the last stage", 1.0 - 0.75 / kSoilMovementStageCount},
+  };
+  constexpr int kShortElements = 20, kMovedNodes = 10;
+  constexpr double kHeadShear = 50.0;
+  const auto project = [](double movement) {
+    auto store = Pile({{kApiClay, 30.0}}, 0.0, 1, kMovedNodes, -movement, kHeadShear);
+    store->Site.GroundSlope = 20.0;
+    store->Sections(1).Length = 4.0;
+    store->Options.PileElementCount = kShortElements;
+    ComputeNodeCoordinates(*store);
+    return store;
+  };
+  const std::size_t toe = kShortElements;
+  // The node sets do not depend on the movement: the movement at which the
+  // toe turns, from the independent equilibrium.
+  const auto sized = RunCase(*project(0.1));
+  ASSERT_EQ(sized->outcome.status, kRunStatusSuccessful);
+  Springs springs(*sized);
+  springs.headShear = kHeadShear;
+  ASSERT_GT(sized->work.Negative[toe].UltimateResistance,
+            1.5 * sized->work.Positive[toe].UltimateResistance)
+      << "the toe's curves must differ by direction";
+  const auto toeDeflection = [&](double movement) {
+    return springs.Solve(MovementOf(kShortElements + 1, 1, kMovedNodes, -movement))[2 * toe];
+  };
+  double before = 0.01, after = 1.0;
+  ASSERT_LT(toeDeflection(before), 0.0);
+  ASSERT_GT(toeDeflection(after), 0.0);
+  for (int k = 0; k < 60; ++k) {
+    const double middle = 0.5 * (before + after);
+    (toeDeflection(middle) < 0.0 ? before : after) = middle;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = project(after / c.turnsAt);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    const std::vector<double> s = MovementOf(*store);
+    const std::vector<double> u = springs.Solve(s);
+    ASSERT_LE(springs.Imbalance(u, s), 1e-8) << "the independent equilibrium";
+    ASSERT_GT(u[2 * toe], 0.0) << "the toe turned";
+    const std::vector<double> p = springs.SoilReaction(u, s);
+    double head = 0.0, moment = 0.0;
+    springs.Measure(u, head, moment);
+    const double reactions = ProfileDeviation(run->outcome.soilReaction, p);
+    std::printf("%-44s toe reaction %.9g (independent %.9g), soil reactions within %.2g\n", c.name,
+                run->outcome.soilReaction[toe], p[toe], reactions);
+    ExpectClose(run->outcome.headDeflection, head, 1e-4, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 1e-4, "largest moment");
+    ExpectClose(run->outcome.soilReaction[toe], p[toe], 0.05, "toe reaction");
+    EXPECT_LE(reactions, 5e-5) << "soil reaction of a node";
+  }
+}
+
 // A pile under an axial load far beyond what it could carry without the
 // soil, its head held in deflection alone, in elastic-perfectly-plastic
 // soil that yields at 1 mm. It stands under the load, and while the soil

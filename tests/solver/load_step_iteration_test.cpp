@@ -431,21 +431,30 @@ TEST(LoadStepIterationTest, ALoadPhaseSwingingForGoodEndsAsAtItsLimit) {
 // for a stage to come (the chord of a node that does not move is its
 // tangent), whichever way settled the last stage: a pile in soft clay whose
 // upper part the soil moves, each way alone settling every stage. Newton
-// steps end a rounding's width from the sum u - s.
+// steps end a rounding's width from the sum u - s, whether their last part
+// ends on its out-of-balance force or on a step too small to count (the
+// larger movements, with or without the head's load).
 TEST(LoadStepIterationTest, TheStagesEndOnTheTangentsWhereThePileStands) {
   struct Case {
     SoilMovementStageWay way;
     double tolerance;
+    double movement = 0.002;  // of the soil at the head, m
+    double headShear = 20.0;  // kN
   };
   const Case cases[] = {{SoilMovementStageWay::kTangentPasses, 1e-13},
                         {SoilMovementStageWay::kChordPasses, 1e-13},
-                        {SoilMovementStageWay::kEquilibriumParts, 1e-9}};
+                        {SoilMovementStageWay::kEquilibriumParts, 1e-9},
+                        {SoilMovementStageWay::kEquilibriumParts, 1e-9, 0.05, 0.0},
+                        {SoilMovementStageWay::kEquilibriumParts, 1e-9, 0.2, 20.0},
+                        {SoilMovementStageWay::kJoinedStages, 1e-9, 0.1, 0.0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("way " + std::to_string(static_cast<int>(c.way)));
+    SCOPED_TRACE("way " + std::to_string(static_cast<int>(c.way)) + ", movement " +
+                 std::to_string(c.movement) + " m, head shear " + std::to_string(c.headShear) +
+                 " kN");
     StepPile pile(40, 10.0, 1.0e6);
     pile.SetSoil([](double) { return SoftClaySet(80.0, 0.02); });
-    pile.value1 = 20.0;
-    for (int i = 0; i <= 12; ++i) pile.movement[2 * i] = 0.002 * (1.0 - i / 12.0);
+    pile.value1 = c.headShear;
+    for (int i = 0; i <= 12; ++i) pile.movement[2 * i] = c.movement * (1.0 - i / 12.0);
     SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
     hooks = SoilMovementStageHooks{};
     hooks.FirstWay = hooks.LastWay = static_cast<int>(c.way);

@@ -51,5 +51,29 @@ TEST(VectorUtilsTest, DifferenceSumAndProduct) {
   EXPECT_EQ(untouched[0], 7.0);
 }
 
+// A change measured against its reference: a zero reference never divides,
+// and it gives 0 only when nothing changed; any other change counts as not
+// converged (1), however small, so an iteration that starts from nothing is
+// never taken as settled at once.
+TEST(VectorUtilsTest, RelativeChangeAgainstItsReference) {
+  struct Case {
+    const char* name;
+    std::vector<double> a, b;  // the change is |a - b| against |b|
+    double expected;
+  };
+  const Case cases[] = {
+      {"a change against its reference", {3.0, 4.0}, {0.0, 8.0}, 5.0 / 8.0},
+      {"nothing changed", {1.0, -2.0}, {1.0, -2.0}, 0.0},
+      {"nothing changed against a zero reference", {0.0, 0.0}, {0.0, 0.0}, 0.0},
+      {"a change against a zero reference", {3.0, 4.0}, {0.0, 0.0}, 1.0},
+      {"a tiny change against a zero reference", {1e-12, 0.0}, {0.0, 0.0}, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(RelativeChange(c.a, c.b, 2), c.expected);
+    EXPECT_DOUBLE_EQ(RelativeChange(NormOfDifference(c.a, c.b, 2), VectorNorm(c.b, 2)), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -460,6 +460,57 @@ TEST_F(GroundProfileTest, LayersTheirTextsAndThicknesses) {
   EXPECT_NE(LineBetween(list, -42.5, -6.0 + 0.025 * span, 45.0, -6.0 + 0.025 * span), nullptr);
 }
 
+// The texts just above the ground (the ruler's title, the pile-head shear
+// and moment) stand clear above the bar of a surcharge drawn on the ground,
+// and only there: a surcharge on a lower layer is drawn at that layer's
+// top and leaves them where they stand without one.
+TEST_F(GroundProfileTest, TextsAboveTheGroundClearOnlyASurchargeOnTheGround) {
+  struct Case {
+    const char* name;
+    double onLayer1, onLayer2;  // kPa
+    bool lifted;
+  };
+  const Case cases[] = {
+      {"no surcharge", 0.0, 0.0, false},
+      {"a surcharge on the ground", 12.0, 0.0, true},
+      {"a surcharge on layer 2 only", 0.0, 12.0, false},
+      {"a surcharge on both layers", 12.0, 12.0, true},
+  };
+  // Layers of 6 and 14 m over the 25 m pile: D = 25, span 31.25.
+  store->Layers.Count = 2;
+  store->Layers(1).Thickness = 6.0;
+  store->Layers(2) = store->Layers(1);
+  store->Layers(2).Thickness = 14.0;
+  const double span = 1.25 * 25.0;
+  const double bar = 0.025 * span;
+  const char* const texts[] = {"Elevation (m)", "Shear Force = 1000.000 kN",
+                               "Bending Moment = 50.00 kN.m"};
+  std::vector<double> without;  // where they stand without a surcharge
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->Layers(1).Surcharge = c.onLayer1;
+    store->Layers(2).Surcharge = c.onLayer2;
+    Draw();
+    const DisplayList& list = List();
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+      SCOPED_TRACE(texts[k]);
+      const GrPrimitive* text = TextNamed(list, texts[k]);
+      ASSERT_NE(text, nullptr);
+      const double y = text->user[0].y;
+      if (without.size() < std::size(texts)) {
+        without.push_back(y);
+        continue;
+      }
+      if (c.lifted) {
+        EXPECT_GT(y, without[k]);
+        EXPECT_GT(y, bar);
+      } else {
+        EXPECT_EQ(y, without[k]);
+      }
+    }
+  }
+}
+
 // A box on the picture in pixels, y up.
 struct PixelBox {
   double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -40,61 +41,87 @@ bool Works(char state) { return state == 'R' || state == 'D'; }
 
 // The numeric entries of a /proc folder.
 template <typename Visit>
-bool AnyNumbered(const std::string& folder, Visit visit) {
+void EachNumbered(const std::string& folder, Visit visit) {
   DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return false;
-  bool found = false;
+  if (dir == nullptr) return;
   while (const dirent* e = ::readdir(dir)) {
     if (!std::isdigit(static_cast<unsigned char>(e->d_name[0]))) continue;
-    if (visit(folder + '/' + e->d_name)) {
-      found = true;
-      break;
-    }
+    visit(folder + '/' + e->d_name);
   }
   ::closedir(dir);
-  return found;
 }
 
-// Whether a process of `group` works: its first thread, or another of its
-// threads while the first waits on it.
-bool GroupWorks(long group) {
-  return AnyNumbered("/proc", [group](const std::string& process) {
+// The state letters of the processes of `group` and of their threads.
+std::string GroupStates(long group) {
+  std::string states;
+  EachNumbered("/proc", [group, &states](const std::string& process) {
     char state = 0;
     long pgrp = 0;
-    if (!ReadStat(process + "/stat", state, pgrp) || pgrp != group) return false;
-    if (Works(state)) return true;
-    return AnyNumbered(process + "/task", [](const std::string& thread) {
+    if (!ReadStat(process + "/stat", state, pgrp) || pgrp != group) return;
+    states += state;
+    EachNumbered(process + "/task", [&states](const std::string& thread) {
       char s = 0;
       long g = 0;
-      return ReadStat(thread + "/stat", s, g) && Works(s);
+      if (ReadStat(thread + "/stat", s, g)) states += s;
     });
   });
+  return states;
 }
+
+// Whether more than `limit` ms have passed; a negative limit never passes
+// (as QElapsedTimer::hasExpired has it).
+bool Passed(long long elapsed, int limit) { return limit >= 0 && elapsed > limit; }
+
+// The started QProcess, its group as /proc shows it, and a monotonic clock.
+class ProcessWatch final : public ToolWatch {
+ public:
+  explicit ProcessWatch(QProcess& p) : p_(p) { clock_.start(); }
+  bool WaitFinished(int ms) override { return p_.waitForFinished(ms); }
+  bool Running() override { return p_.state() != QProcess::NotRunning; }
+  std::string States() override {
+    const qint64 group = p_.processId();
+    return group > 0 ? GroupStates(static_cast<long>(group)) : std::string();
+  }
+  long long NowMs() override { return clock_.elapsed(); }
+  void Stop() override {
+    const qint64 group = p_.processId();
+    if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
+    p_.kill();
+    p_.waitForFinished();
+  }
+
+ private:
+  QProcess& p_;
+  QElapsedTimer clock_;
+};
 
 }  // namespace
 
 bool WaitForTool(QProcess& p, const ToolWait& wait) {
-  QElapsedTimer all, idle;
-  all.start();
-  idle.start();
+  ProcessWatch watch(p);
+  return WaitForTool(watch, wait);
+}
+
+bool WaitForTool(ToolWatch& watch, const ToolWait& wait) {
+  const long long start = watch.NowMs();
+  long long idleSince = start;
   // Looks in a row that found it idle: on a busy machine this program may
   // itself be held for a while between two looks, which proves nothing.
   int idleLooks = 0;
   const int idleLooksNeeded = wait.idleMs / kLookEveryMs + 1;
-  while (!p.waitForFinished(kLookEveryMs)) {
-    if (p.state() == QProcess::NotRunning) return false;  // it could not start
-    const qint64 group = p.processId();
-    if (group > 0 && GroupWorks(static_cast<long>(group))) {
-      idle.restart();
+  while (!watch.WaitFinished(kLookEveryMs)) {
+    if (!watch.Running()) return false;  // it could not start
+    const std::string states = watch.States();
+    if (std::any_of(states.begin(), states.end(), Works)) {
+      idleSince = watch.NowMs();
       idleLooks = 0;
     } else {
       ++idleLooks;
     }
-    if ((idleLooks >= idleLooksNeeded && idle.hasExpired(wait.idleMs)) ||
-        all.hasExpired(wait.mostMs)) {
-      if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
-      p.kill();
-      p.waitForFinished();
+    const long long now = watch.NowMs();
+    if ((idleLooks >= idleLooksNeeded && Passed(now - idleSince, wait.idleMs)) ||
+        Passed(now - start, wait.mostMs)) {
+      watch.Stop();
       return false;
     }
   }

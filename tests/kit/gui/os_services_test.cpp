@@ -16,6 +16,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/base/fixed_text.h"
@@ -24,6 +25,7 @@
 #include "kit/gui/kit_test_environment.h"
 #include "kit/gui/desktop_programs.h"
 #include "kit/gui/os_services.h"
+#include "kit/gui/tool_wait.h"
 
 namespace quelmar {
 
@@ -550,6 +552,93 @@ TEST_F(OsServicesTest, TheDesktopToolIsWaitedForWhileItWorks) {
     // Given up on, the tool and the cat it started were stopped.
     EXPECT_EQ(LeftRunning(dir_), std::vector<std::string>{});
   }
+}
+
+// A made-up tool on a made-up machine: what each look at it finds (the
+// list gone round again and again), the look before whose end it finishes,
+// and how much time passes over each wait for it.
+class ScriptedTool final : public kit::ToolWatch {
+ public:
+  ScriptedTool(std::vector<std::string> looks, int finishesAt, int msEachWait, bool starts)
+      : looks_(std::move(looks)),
+        finishesAt_(finishesAt),
+        msEachWait_(msEachWait),
+        starts_(starts) {}
+  bool WaitFinished(int) override {
+    now_ += msEachWait_;
+    return ++waits_ == finishesAt_;
+  }
+  bool Running() override { return starts_; }
+  std::string States() override { return looks_[looksTaken_++ % looks_.size()]; }
+  long long NowMs() override { return now_; }
+  void Stop() override { ++stops_; }
+  int looksTaken_ = 0, stops_ = 0;
+
+ private:
+  std::vector<std::string> looks_;
+  int finishesAt_, msEachWait_;
+  bool starts_;
+  int waits_ = 0;
+  long long now_ = 1000;
+};
+
+// The rules of the wait on the desktop's tool, held to made-up tools and
+// clocks: a tool that runs, reads the disk, or has one thread working is
+// waited for; one idle is given up on only once it has been found idle by
+// enough looks in a row to cover the idle time (this program may itself be
+// held for seconds between two looks on a busy machine); and any is given
+// up on after the most it may take in all. Given up on, it is stopped.
+TEST(ToolWaitTest, TheToolIsGivenUpOnlyWhenFoundIdleLongEnough) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> found;  // by each look, gone round again and again
+    int finishesAt;                  // the wait it finishes in (0: never)
+    int msEachWait;
+    kit::ToolWait wait;
+    bool finished;  // the answer: finished, or given up on and stopped
+    int looks;      // the looks taken at it
+  };
+  const Case cases[] = {
+      {"a tool that answers at once", {"S"}, 1, 50, {200, 60000}, true, 0},
+      {"a tool running a while", {"R"}, 40, 50, {200, 60000}, true, 39},
+      {"a tool reading the disk a while", {"D"}, 40, 50, {200, 60000}, true, 39},
+      {"a tool whose second thread works", {"SSR"}, 40, 50, {200, 60000}, true, 39},
+      {"a tool idle now and then, never five looks in a row",
+       {"S", "S", "S", "S", "R"},
+       40,
+       50,
+       {200, 60000},
+       true,
+       39},
+      {"a tool waiting on a pipe", {"S"}, 0, 50, {200, 60000}, false, 5},
+      {"a tool whose processes cannot be read", {""}, 0, 50, {200, 60000}, false, 5},
+      // Held ten seconds between two looks: a look that finds the tool
+      // idle says nothing of the time between them.
+      {"a program held between looks at a tool that answers",
+       {"S"},
+       4,
+       10000,
+       {200, 60000},
+       true,
+       3},
+      {"a program held between looks at a tool on a pipe", {"S"}, 0, 10000, {200, 60000}, false, 5},
+      {"a tool working for ever", {"R"}, 0, 50, {60000, 300}, false, 7},
+      {"a tool reading the disk for ever", {"D"}, 0, 50, {60000, 300}, false, 7},
+      // A negative limit is none.
+      {"a tool working with no most time", {"R"}, 1000, 50, {200, -1}, true, 999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedTool tool(c.found, c.finishesAt, c.msEachWait, true);
+    EXPECT_EQ(kit::WaitForTool(tool, c.wait), c.finished);
+    EXPECT_EQ(tool.stops_, c.finished ? 0 : 1);
+    EXPECT_EQ(tool.looksTaken_, c.looks);
+  }
+  // A tool that could not start is not waited for, nor stopped.
+  ScriptedTool unstarted({"S"}, 0, 50, false);
+  EXPECT_FALSE(kit::WaitForTool(unstarted, {}));
+  EXPECT_EQ(unstarted.stops_, 0);
+  EXPECT_EQ(unstarted.looksTaken_, 0);
 }
 
 }  // namespace

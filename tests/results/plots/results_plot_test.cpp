@@ -127,10 +127,14 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
     int charts;
     int loadCases;
     int textScale;
+    // Where the last label stands, where its rows are spread apart for
+    // their labels' height as far as the room above the tabulated case's
+    // heading allows (0: not checked).
+    double lastLabelAt = 0.0;
   };
   const Case cases[] = {{1, 1, 10},  {1, 2, 10},   {1, 12, 10}, {1, 100, 10}, {2, 2, 10},
                         {2, 3, 10},  {2, 40, 10},  {3, 1, 10},  {3, 2, 10},   {3, 12, 10},
-                        {3, 39, 10}, {3, 100, 10}, {3, 12, 16}, {1, 12, 16}};
+                        {3, 39, 10}, {3, 100, 10}, {3, 12, 16}, {1, 12, 16},  {1, 60, 16, 0.19}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.charts << " charts, " << c.loadCases << " load cases, "
                                       << "text scale " << c.textScale);
@@ -168,6 +172,12 @@ TEST_F(ResultsPlotTest, LegendEntriesNeverOverlap) {
     }
     ASSERT_EQ(static_cast<int>(entries.size()), listed);
     EXPECT_GT(listed, 0);
+    // The rows end above the tabulated case's heading, and where they are
+    // spread apart, they take the room down to it.
+    const PgRecord& pg = CurrentPgRecord();
+    ASSERT_EQ(static_cast<int>(pg.legends.size()), listed);
+    EXPECT_GE(pg.legends.back().y, 0.19 - 1e-12);
+    if (c.lastLabelAt > 0.0) EXPECT_NEAR(pg.legends.back().y, c.lastLabelAt, 1e-9);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       ASSERT_EQ(entries[i].size(), 2u) << "entry " << i + 1;
       for (const InkBox& b : entries[i]) {

@@ -34,6 +34,8 @@ TEST(KeyColumns, EveryEntryInItsOwnRowsInsideTheKey) {
     double floorScale;
     int columns;  // expected
     bool complete;
+    // The key's size, where it is not the chart's.
+    double width = 0.325, height = 0.875;
   };
   const std::vector<int> ten(10, 1), hundred(100, 1);
   std::vector<int> withMarks(100, 1);
@@ -43,10 +45,22 @@ TEST(KeyColumns, EveryEntryInItsOwnRowsInsideTheKey) {
       {"a hundred entries: columns at the floor or above", hundred, 0.13, 3, true},
       {"a hundred entries, a third with a line of marks", withMarks, 0.13, 3, true},
       {"a hundred entries on a key too small for them at the floor", hundred, 0.5, 2, false},
+      // Wide enough for two columns, too low for three rows at the key's
+      // own size in one: both hold the entries at that size, and the one
+      // column keeps them together.
+      {"three entries at the key's own size in one column or two",
+       {1, 1, 1},
+       0.13,
+       1,
+       true,
+       0.6,
+       0.3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const KeyColumnsRoom room = Room(c.floorScale);
+    KeyColumnsRoom room = Room(c.floorScale);
+    room.Width = c.width;
+    room.Height = c.height;
     const KeyColumns k = LayOutKeyColumns(c.lines, room);
     EXPECT_EQ(k.Columns, c.columns);
     EXPECT_EQ(k.Complete, c.complete);
