@@ -18,6 +18,7 @@
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "runs/spread_pile_model.h"
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
 #include "solver/soil_movement_stages.h"
@@ -27,17 +28,8 @@ namespace {
 
 const char* const kFiles[] = {"user-py-point-1e5", "point-load-moment-1e5", "p-multiplier-1e29"};
 
-void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
-  auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-  const std::filesystem::path source =
-      std::filesystem::path(QUELMAR_SLOW_RUNS) / (std::string(name) + ".kvx");
-  if (ReadProjectFile(source, *store).Status != ProjectReadStatus::kDone) {
-    state.SkipWithError("the project did not open");
-    return;
-  }
-  RefreshMeshAfterOpen(*store);
-  if (setBack) store->Layers(8).PMultiplier = 0.95;
+// The standard run of `store` in wall time, with the work it took.
+void RunCounted(benchmark::State& state, ModelStore& store) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "quelmar_slow_runs_bench";
   std::filesystem::create_directories(folder);
@@ -48,7 +40,7 @@ void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
   hooks = SolverIterationHooks{};
   SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
   stages = SoilMovementStageHooks{};
-  for (auto _ : state) benchmark::DoNotOptimize(RunStandardAnalysis(*store, runState, silent));
+  for (auto _ : state) benchmark::DoNotOptimize(RunStandardAnalysis(store, runState, silent));
   state.counters["outer"] = static_cast<double>(hooks.BendingIterations);
   state.counters["load_steps"] = static_cast<double>(hooks.LoadStepIterations);
   long long carried = 0;
@@ -61,6 +53,20 @@ void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
   stages = SoilMovementStageHooks{};
 }
 
+void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  const std::filesystem::path source =
+      std::filesystem::path(QUELMAR_SLOW_RUNS) / (std::string(name) + ".kvx");
+  if (ReadProjectFile(source, *store).Status != ProjectReadStatus::kDone) {
+    state.SkipWithError("the project did not open");
+    return;
+  }
+  RefreshMeshAfterOpen(*store);
+  if (setBack) store->Layers(8).PMultiplier = 0.95;
+  RunCounted(state, *store);
+}
+
 void BM_SlowRun(benchmark::State& state) { TimeSlowRun(state, kFiles[state.range(0)], false); }
 BENCHMARK(BM_SlowRun)
     ->DenseRange(0, 2)
@@ -70,6 +76,21 @@ BENCHMARK(BM_SlowRun)
 
 void BM_SlowRunSetBack(benchmark::State& state) { TimeSlowRun(state, kFiles[2], true); }
 BENCHMARK(BM_SlowRunSetBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The pile of tests/runs/spread_pile_model.h (Mp 1800 kN.m, axial 8000 kN)
+// under spreads of 0.2, 0.5 and 1.0 m: the hinge settles over some hundreds
+// of outer iterations, each carrying the 500 stages of the spread.
+void BM_YieldingSpread(benchmark::State& state) {
+  auto store = runs_test::SpreadPile(1800.0, 8000.0, 0.1 * static_cast<double>(state.range(0)));
+  RunCounted(state, *store);
+}
+BENCHMARK(BM_YieldingSpread)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace quelmar
