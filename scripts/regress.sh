@@ -67,7 +67,9 @@ TREE_BIN=$ROOT/$BUILD_DIR/$TOOL
 
 echo "generating the set ($WORK/set)"
 rm -rf "$WORK/set"
-"$TREE_BIN/quelmar-corpus-generate" "$WORK/set"
+# A project the program refuses is named and left out of the set.
+"$TREE_BIN/quelmar-corpus-generate" "$WORK/set" ||
+  echo "warning: the projects named above are refused and left out" >&2
 
 # Runs the projects named on stdin ("SIDE NAME" lines) through the runner of
 # each side, JOBS at a time, each record into $WORK/records-SIDE/NAME.rec.
@@ -79,7 +81,8 @@ run_projects() {
     out=$WORK/records-$side/$name.rec
     bin=$WORK/runner-$side
     set +e
-    timeout "$TIMEOUT" "$bin" "$WORK/set/$name.kvx" >"$out.tmp" 2>/dev/null
+    # Its temporary folder under the side'"'"'s own, which a timeout leaves behind.
+    TMPDIR=$WORK/tmp-$side timeout "$TIMEOUT" "$bin" "$WORK/set/$name.kvx" >"$out.tmp" 2>/dev/null
     rc=$?
     set -e
     if [ $rc -eq 124 ]; then echo timeout >"$out"; rm -f "$out.tmp"
@@ -93,11 +96,12 @@ cpu_total() { cat "$WORK/records-$1"/*.rec | awk -F'\t' '$1 == "# cpu-seconds" {
 
 if [ "$WRITE_EXPECTED" = 1 ]; then
   ln -sf "$TREE_BIN/quelmar-corpus-run" "$WORK/runner-tree"
-  rm -rf "$WORK/records-tree" && mkdir -p "$WORK/records-tree"
+  rm -rf "$WORK/records-tree" "$WORK/tmp-tree" && mkdir -p "$WORK/records-tree" "$WORK/tmp-tree"
   if [ "$SELECT" = 1 ]; then
     # Every project once, to time it and choose.
     names=$(cut -f1 "$WORK/set/features.tsv")
   else
+    [ -f "$EXPECTED" ] || { echo "no $EXPECTED: choose the projects with --select" >&2; exit 2; }
     names=$(grep -v '^#' "$EXPECTED" | cut -f1 | uniq)
   fi
   echo "running $(echo "$names" | wc -l) projects"
@@ -158,7 +162,8 @@ fi
 echo "building the base $BASE ($WORK/base-src)"
 BASE_SHA=$(git rev-parse --verify "$BASE^{commit}")
 if [ ! -d "$WORK/base-src" ]; then
-  git worktree add --detach "$WORK/base-src" "$BASE_SHA" >/dev/null
+  # --force: also where an earlier base worktree's folder was removed by hand.
+  git worktree add --force --detach "$WORK/base-src" "$BASE_SHA" >/dev/null
 else
   git -C "$WORK/base-src" checkout --detach --force "$BASE_SHA" >/dev/null 2>&1
 fi
@@ -172,8 +177,8 @@ ln -sf "$TREE_BIN/quelmar-corpus-run" "$WORK/runner-tree"
 
 names=$(cut -f1 "$WORK/set/features.tsv")
 echo "running $(echo "$names" | wc -l) projects through $BASE ($(git rev-parse --short "$BASE_SHA")) and the working tree, $JOBS at a time, ${TIMEOUT} s each"
-rm -rf "$WORK/records-base" "$WORK/records-tree"
-mkdir -p "$WORK/records-base" "$WORK/records-tree"
+rm -rf "$WORK/records-base" "$WORK/records-tree" "$WORK/tmp-base" "$WORK/tmp-tree"
+mkdir -p "$WORK/records-base" "$WORK/records-tree" "$WORK/tmp-base" "$WORK/tmp-tree"
 start=$(date +%s)
 for n in $names; do printf 'base %s\ntree %s\n' "$n" "$n"; done | run_projects
 echo "ran in $(($(date +%s) - start)) s; processor time: base $(cpu_total base) s, working tree $(cpu_total tree) s"

@@ -45,7 +45,8 @@ TEST_P(CorpusExpectedTest, ProjectsEndAsTheTableSays) {
     std::string details;
     for (const RecordChange& c : CompareRecords(expected, record, kTolerance))
       details += "\n  " + c.Detail;
-    EXPECT_EQ(details, "") << name << " differs from the table:";
+    if (!details.empty())
+      ADD_FAILURE() << name << " differs from the table (relative tolerance 1e-9):" << details;
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
