@@ -295,10 +295,12 @@ TEST_P(SectionPagesTest, EveryDimensionOfEverySectionIsOnAPage) {
       for (const GrPrimitive* t : Texts(doc.pages[k])) drawn += " " + KitTextToUtf8(t->text);
       drawn = Words(drawn);
       for (std::size_t i = 0; i < blocks.size(); ++i) {
-        for (std::size_t l = 1; l + 1 < blocks[i].size(); ++l) {
-          EXPECT_TRUE(Holds(drawn, blocks[i][l])) << blocks[i][l];
-          if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfPages[k], blocks[i][l])) << blocks[i][l];
-        }
+        // The section's dimensions one after the other, as its text writes
+        // them.
+        std::string dimensions;
+        for (std::size_t l = 1; l + 1 < blocks[i].size(); ++l) dimensions += blocks[i][l] + " ";
+        EXPECT_TRUE(Holds(drawn, dimensions)) << dimensions;
+        if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfPages[k], dimensions)) << dimensions;
         EXPECT_TRUE(Holds(drawn, profileLengths[i])) << profileLengths[i];
         if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfPages[k], profileLengths[i]));
       }
@@ -343,12 +345,15 @@ TEST_P(SectionPagesTest, EveryDimensionOfEverySectionIsOnAPage) {
     const std::string number = "Pile Section No: " + std::to_string(i + 1);
     while (at < texts.size() && texts[at]->text != number) ++at;
     ASSERT_LT(at, texts.size()) << number;
+    std::string block = number;
     for (const std::string& line : blocks[i]) {
       ++at;
       ASSERT_LT(at, texts.size()) << number << ": " << line;
       EXPECT_EQ(texts[at]->text, line) << number;
-      if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfText, line)) << number << ": " << line;
+      block += " " + line;
     }
+    // The PDF's text, in the order drawn, holds the block the same.
+    if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfText, block)) << block;
   }
   if (pdfPages.empty()) GTEST_SKIP() << "no pdftotext to read the report back";
 }
