@@ -79,7 +79,7 @@ void SixSectionKinds(ModelStore& s) {
               {kSectionHStrongAxis, 0.6, 0.7, 0.03, 0.04, 9.0},
               {kSectionRectangular, 1.2, 0.8, 0, 0, 6.0},
               {kSectionOctagonal, 1.1, 0, 0, 0, 7.0},
-              {kSectionUserDefined, 1.0, 0.045, 0, 0, 8.0}};
+              {kSectionUserDefined, 1.0, 0.045, 0.785, 3.14, 8.0}};
   const PileSection base = s.Sections(1);
   s.Sections.Count = 6;
   for (int i = 1; i <= 6; ++i) {

@@ -78,7 +78,7 @@ const std::vector<SectionRow>& SixKinds() {
       {kSectionHStrongAxis, {0.6, 0.7, 0.03, 0.04}, 9.0},
       {kSectionRectangular, {1.2, 0.8}, 6.0},
       {kSectionOctagonal, {1.1}, 7.0},
-      {kSectionUserDefined, {1.0, 0.045}, 8.0},
+      {kSectionUserDefined, {1.0, 0.045, 0.785, 3.14}, 8.0},
   };
   return rows;
 }
