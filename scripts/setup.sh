@@ -3,14 +3,15 @@
 # which the program opens its manual, CSV files and workbooks; desktop-file-utils
 # and shared-mime-info, whose update-desktop-database and update-mime-database the
 # README's install steps call; clang with its libFuzzer and sanitizer runtimes for
-# the fuzz targets). Safe to run again:
+# the fuzz targets; poppler-utils, whose pdftotext the tests read the printed
+# report and the manual back with). Safe to run again:
 # it asks apt only for what is missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache libgtest-dev libgmock-dev libbenchmark-dev
       zlib1g-dev libjpeg-dev qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
       libgl-dev libglu1-mesa-dev xvfb xauth clang-format libxlsxwriter-dev libzip-dev
       python3 libgl1-mesa-dri libglx-mesa0 xdg-utils desktop-file-utils shared-mime-info
-      clang libclang-rt-dev)
+      clang libclang-rt-dev poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1478,7 +1478,27 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
   }
 }
 
-void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
+// Whether every section's dimensions and its length are written where the
+// layout put them: the kind's name may give way, nothing else.
+bool SectionsWrittenWhole(const ModelViewContext& v, const std::vector<SectionTextPlace>& texts,
+                          const std::vector<SectionLengthPlace>& lengths) {
+  const ModelStore& s = v.Store;
+  if (SectionCount(s) == 0) return true;
+  if (!FlagOn(v.Options.ShowPileLength)) return false;
+  for (int i = 1; i <= SectionCount(s); ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    const std::string text = PileSectionText(s.Sections(i), v.Units);
+    if (!text.empty() &&
+        (k >= texts.size() || !texts[k].shown || !KeepsEveryDimension(text, texts[k].runs)))
+      return false;
+    if (k >= lengths.size()) return false;
+    const SectionLengthPlace& length = lengths[k];
+    if (!length.along.shown && !length.flat.shown && !length.stacked.shown) return false;
+  }
+  return true;
+}
+
+bool DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   const ModelStore& s = v.Store;
   const ModelViewDisplayOptions& o = v.Options;
   const UnitTable& u = v.Units;
@@ -1632,6 +1652,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // the water line and their drawing.
   std::vector<SectionLengthPlace> lengthPlaces;
   if (FlagOn(o.ShowPileLength)) lengthPlaces = SectionLengthPlaces(v, f, lengthFactor, toeBox);
+  const bool sectionsWhole = SectionsWrittenWhole(v, sectionTexts, lengthPlaces);
   // A section's length left of its line keeps the layers' texts clear of it.
   std::vector<GapBox> namesClearOf = toeBox, namesCloser;
   if (FlagOn(o.ShowToeLevel)) namesCloser.push_back(toeText.box);
@@ -1741,6 +1762,7 @@ void DrawProfile(const ModelViewContext& v, const ProfileOutput& out) {
   // 23. End.
   IGrLineType(0);
   IGrSetting(3, savedSetting);
+  return sectionsWhole;
 }
 
 }  // namespace
@@ -1794,11 +1816,11 @@ void DrawGroundProfileForClipboard(const ModelViewContext& view, int highlighted
   DrawProfile(view, out);
 }
 
-void DrawGroundProfileForPrint(const ModelViewContext& view, int loadCase) {
+bool DrawGroundProfileForPrint(const ModelViewContext& view, int loadCase) {
   ProfileOutput out;
   out.printed = true;
   out.loadCase = ShownLoadCase(loadCase, view.Store.LoadCases.Count);
-  DrawProfile(view, out);
+  return DrawProfile(view, out);
 }
 
 }  // namespace quelmar

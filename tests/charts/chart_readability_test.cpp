@@ -391,6 +391,24 @@ const std::vector<Chart>& Charts() {
          DrawReportPageTitleBox(s.store, "/tmp/pier.kvx", "Quelmar");
        },
        4},
+      // The pages of the pile sections: every kind of section (all eight
+      // blocks of the first page), then a full page of H sections, whose
+      // blocks are the tallest.
+      {"report pile sections pages",
+       [](Scene& s, int variant) {
+         const PileSection base = s.store.Sections(1);
+         s.store.Sections.Count = variant == 0 ? 8 : 100;
+         for (int i = 1; i <= s.store.Sections.Count; ++i) {
+           PileSection& sec = s.store.Sections(i);
+           sec = base;
+           sec.Kind = variant == 0 ? (i - 1) % 7 + 1 : kSectionHStrongAxis;
+           sec.Length = 1.25 * i;
+           for (int k = 1; k <= 4; ++k) sec.Dimensions(k) = 0.0125 * i + 0.35 / k;
+         }
+         DrawPileSectionsPage(PileSectionPages(s.store, s.units).front());
+         DrawReportPageTitleBox(s.store, "/tmp/pier.kvx", "Quelmar");
+       },
+       2},
       {"multiple load cases",
        [](Scene& s, int variant) {
          ComputeResultAxisLevels(s.store, s.units);

@@ -60,6 +60,52 @@ void SetLayers(ModelStore& s, const Layering& l) {
 
 void AddSounding(ModelStore& s) { AddHarbourSounding(s); }
 
+// 49 layers of 0.6 to 1.4 m, 49.9 m in all.
+std::vector<double> FortyNineLayers() {
+  const double cycle[] = {0.6, 1.4, 0.9, 1.2, 0.8, 1.1, 1.0};
+  std::vector<double> t;
+  for (int k = 0; k < 49; ++k) t.push_back(cycle[k % 7] + (k == 48 ? 0.9 : 0.0));
+  return t;
+}
+
+// A 45 m pile of six kinds of section: circular, pipe, H about its strong
+// axis, rectangular, octagonal and user-defined.
+void SixSectionKinds(ModelStore& s) {
+  const struct {
+    int kind;
+    double d1, d2, d3, d4, length;
+  } rows[] = {{kSectionCircular, 1.5, 0, 0, 0, 8.0},
+              {kSectionPipe, 1.4, 1.3, 0, 0, 7.0},
+              {kSectionHStrongAxis, 0.6, 0.7, 0.03, 0.04, 9.0},
+              {kSectionRectangular, 1.2, 0.8, 0, 0, 6.0},
+              {kSectionOctagonal, 1.1, 0, 0, 0, 7.0},
+              {kSectionUserDefined, 1.0, 0.045, 0.785, 3.14, 8.0}};
+  const PileSection base = s.Sections(1);
+  s.Sections.Count = 6;
+  for (int i = 1; i <= 6; ++i) {
+    const auto& r = rows[i - 1];
+    PileSection& sec = s.Sections(i);
+    sec = base;
+    sec.Kind = r.kind;
+    sec.Length = r.length;
+    sec.Dimensions(1) = r.d1;
+    sec.Dimensions(2) = r.d2;
+    sec.Dimensions(3) = r.d3;
+    sec.Dimensions(4) = r.d4;
+  }
+}
+
+// A sounding of 3000 readings down 50 m whose qc wavers from reading to
+// reading.
+void AddLongSounding(ModelStore& s) {
+  std::vector<double> depth, qc;
+  for (int k = 0; k < 3000; ++k) {
+    depth.push_back(std::round(50000.0 * k / 2999.0) / 1000.0);
+    qc.push_back(4.0 + 3.0 * std::sin(0.37 * k) + 0.1 * (k % 40));
+  }
+  ASSERT_TRUE(testing::AddSounding(s, depth, qc));
+}
+
 struct Case {
   const char* name;
   Layering layering;
@@ -101,6 +147,17 @@ const std::vector<Case>& Cases() {
        [](ModelStore& s) {
          s.Layers(1).Surcharge = 20.0;
          AddSounding(s);
+       }},
+      // A pile of six kinds in 49 layers, without a sounding and beside one
+      // of 3000 readings: on the page, the sections' texts that the curve
+      // leaves no room give way whole (the report's pages of the sections
+      // keep them); what is written stays readable.
+      {"six section kinds in 49 layers", {FortyNineLayers(), 45.0, 6.3}, SixSectionKinds},
+      {"six section kinds in 49 layers beside 3000 readings",
+       {FortyNineLayers(), 45.0, 6.3},
+       [](ModelStore& s) {
+         SixSectionKinds(s);
+         AddLongSounding(s);
        }},
   };
   return cases;

@@ -2,13 +2,17 @@
 // heads, hard-copy width 3 after the axial-force head, the printed load
 // case), the qc profile of the chosen CPT and the ruler of a negative top
 // level.
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kit/graphics/hardcopy.h"
+#include "model/section_properties.h"
 #include "views/ground_profile.h"
+#include "views/core/ground_profile_texts.h"
 #include "views/views_test_support.h"
 #include "process_temp_path.h"
 
@@ -32,12 +36,15 @@ class GroundProfileCopiesTest : public DrawingTest {
   }
   // Prints load case `loadCase` as Print Current Graph does; the page's list.
   const DisplayList& Print(int loadCase) {
-    KitTest::AnswerHardcopyOptions(kDriverSvg, (folder / "profile.svg").string());
+    // A file of its own for each print: the driver asks before it replaces one.
+    const std::string file = "profile" + (printed++ > 0 ? std::to_string(printed) : "") + ".svg";
+    KitTest::AnswerHardcopyOptions(kDriverSvg, (folder / file).string());
     EXPECT_EQ(WHardcopyOptions(), 1);
     IGrInit("HP");
     for (int code : {34, 36, 35, 37}) IGrHardcopyOption(code, 20);
     IGrHardcopy("Quelmar Ground Profile");
-    DrawGroundProfileForPrint(ModelViewContext{*store, units, options, 10}, loadCase);
+    sectionsWhole =
+        DrawGroundProfileForPrint(ModelViewContext{*store, units, options, 10}, loadCase);
     IGrEndPage();
     IGrHardcopy("S");
     IGrInit("P");
@@ -49,6 +56,8 @@ class GroundProfileCopiesTest : public DrawingTest {
   std::unique_ptr<ModelStore> store = NewProjectModel();
   UnitTable units = UnitsOf(kUnitsSI);
   ModelViewDisplayOptions options;
+  bool sectionsWhole = false;  // what the last print said of the sections' texts
+  int printed = 0;
 };
 
 TEST_F(GroundProfileCopiesTest, ThePrintedPageHoldsThePictureOfItsLoadCase) {
@@ -122,6 +131,68 @@ TEST_F(GroundProfileCopiesTest, WithoutAnAxialForceThePrintKeepsItsWidth) {
   const DisplayList& page = Print(5);  // held to load case 1
   for (const GrPrimitive& p : page.items) EXPECT_NE(p.style.hardcopyWidth, 3);
   EXPECT_NE(AllTexts(page).find("Load Name: Load Case 1"), std::string::npos);
+}
+
+// The page tells whether it writes every section's dimensions and length
+// (the report follows it with the sections' pages where it does not); where
+// it says so, each of them stands on it.
+TEST_F(GroundProfileCopiesTest, ThePrintedPageTellsWhetherItKeepsEverySectionsDimensions) {
+  const auto threeKinds = [](ModelStore& s) {
+    s.Sections.Count = 3;
+    s.Sections(1).Length = 10.0;
+    s.Sections(2) = s.Sections(1);
+    s.Sections(2).Kind = kSectionPipe;
+    s.Sections(2).Dimensions(2) = 0.8 * s.Sections(2).Dimensions(1);
+    s.Sections(3) = s.Sections(1);
+    s.Sections(3).Kind = kSectionHStrongAxis;
+    for (int k = 1; k <= 4; ++k) s.Sections(3).Dimensions(k) = 0.1 * k;
+  };
+  const struct {
+    const char* name;
+    std::function<void(ModelStore&, ModelViewDisplayOptions&)> change;
+    bool whole;
+  } cases[] = {
+      {"one section", [](ModelStore&, ModelViewDisplayOptions&) {}, true},
+      {"three sections of three kinds",
+       [&](ModelStore& s, ModelViewDisplayOptions&) { threeKinds(s); }, true},
+      {"the sections' texts hidden",
+       [&](ModelStore& s, ModelViewDisplayOptions& o) {
+         threeKinds(s);
+         o.ShowPileLength = 0;
+       },
+       false},
+      {"a section of 2 cm between two others",
+       [&](ModelStore& s, ModelViewDisplayOptions&) {
+         threeKinds(s);
+         s.Sections(2).Length = 0.02;
+       },
+       false},
+      {"no section", [](ModelStore& s, ModelViewDisplayOptions&) { s.Sections.Count = 0; }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = NewProjectModel();
+    options = ModelViewDisplayOptions{};
+    c.change(*store, options);
+    const DisplayList& page = Print(1);
+    EXPECT_EQ(sectionsWhole, c.whole);
+    if (!c.whole) continue;
+    std::string words = " " + AllTexts(page) + " ";
+    std::replace(words.begin(), words.end(), '\r', ' ');
+    for (int i = 1; i <= store->Sections.Count; ++i) {
+      const std::string text = PileSectionText(store->Sections(i), units);
+      for (std::size_t from = text.find('\r'); from != std::string::npos;) {
+        const std::size_t to = text.find('\r', from + 1);
+        const std::string line =
+            text.substr(from + 1, to == std::string::npos ? to : to - from - 1);
+        EXPECT_NE(words.find(" " + line + " "), std::string::npos) << line;
+        from = to;
+      }
+      const std::string length =
+          FormatTrimmed(static_cast<float>(store->Sections(i).Length), "(F6.2)") + " m";
+      EXPECT_NE(words.find(" " + length + " "), std::string::npos) << length;
+    }
+  }
 }
 
 TEST_F(GroundProfileCopiesTest, TheQcProfileOfTheChosenSounding) {

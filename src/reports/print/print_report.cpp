@@ -104,6 +104,16 @@ void DrawSoilLayerReportPage(const ModelStore& store, const UnitTable& units, in
   IGrLineWidth(1, 1);
 }
 
+void DrawPileSectionsPage(const std::vector<PageText>& texts) {
+  const int proportion = IGrTextProportionMode();
+  IGrTextProportion(kFitTextProportion);
+  IGrClearColour(kReportWhite);
+  WholePage(kReportBlue);
+  for (const PageText& t : texts) DrawText(t);
+  IGrTextProportion(proportion);
+  IGrLineWidth(1, 1);
+}
+
 DialogOutcome PrintCalculationReportCommand(DialogContext& ctx, int) {
   ModelStore& store = ctx.Store;
   // Refused before the options dialog: a report without results or load
@@ -134,11 +144,20 @@ DialogOutcome PrintCalculationReportCommand(DialogContext& ctx, int) {
   }
   const int loadCases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
   const ModelViewContext view{store, ctx.Units, ctx.ViewOptions};
+  bool sectionsWhole = true;
   for (int loadCase = 1; loadCase <= loadCases; ++loadCase) {
-    DrawGroundProfileForPrint(view, loadCase);
+    if (!DrawGroundProfileForPrint(view, loadCase)) sectionsWhole = false;
     DrawReportPageTitleBox(store, path, program);
     IGrEndPage();
   }
+  // What a crowded profile leaves out of a section's text, the pages of the
+  // sections keep.
+  if (!sectionsWhole)
+    for (const std::vector<PageText>& page : PileSectionPages(store, ctx.Units)) {
+      DrawPileSectionsPage(page);
+      DrawReportPageTitleBox(store, path, program);
+      IGrEndPage();
+    }
   ReportPrintState& state = ctx.Settings.Get<ReportPrintState>();
   ResultsPlotSources sources{
       store, ctx.Units, ResultChart(ctx.Settings), window.ProgramName, window.ProgramVersion, path};

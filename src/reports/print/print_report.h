@@ -1,12 +1,16 @@
 #pragma once
 // The printed calculation report: a title page, one page per soil layer,
-// the ground profile of every load case and four pages of result charts,
-// drawn through the hard copy the user chooses.
+// the ground profile of every load case (followed by the pages of the pile
+// sections where a profile page leaves a section's dimension or length
+// out) and four pages of result charts, drawn through the hard copy the
+// user chooses.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "model/model_store.h"
 #include "model/unit_table.h"
+#include "reports/print/core/report_pages.h"
 #include "ui/dialog_context.h"
 #include "ui/dialog_outcome.h"
 
@@ -31,5 +35,7 @@ void DrawReportTitleBlock(const ModelStore& store, std::string_view projectPath,
 void DrawReportPageTitleBox(const ModelStore& store, std::string_view projectPath,
                             std::string_view programName);
 void DrawSoilLayerReportPage(const ModelStore& store, const UnitTable& units, int layer);
+// A page of the pile sections (PileSectionPages).
+void DrawPileSectionsPage(const std::vector<PageText>& texts);
 
 }  // namespace quelmar

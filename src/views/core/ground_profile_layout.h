@@ -291,6 +291,12 @@ struct SectionTextPlace {
 // without every dimension.
 std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std::string>& lines);
 
+// Whether the lines written of a section's text (`written`, top down) keep
+// every dimension of `text`: each dimension's name, value and unit in
+// order, on one line or broken over several. The kind's name may have
+// given way; a place not shown keeps none.
+bool KeepsEveryDimension(const std::string& text, const TextLines& written);
+
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
                                   double designRight, double wideRight, double sectionTop,
                                   double sectionBottom, const std::string& text,

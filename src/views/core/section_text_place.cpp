@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "views/core/ground_profile_layout.h"
+#include "views/core/ground_profile_texts.h"
 #include "views/core/measured_texts.h"
 #include "views/core/room_beside.h"
 
@@ -181,6 +182,35 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
   add(paired(dimensions));
   for (auto& shorter : Shortened(dimensions)) add(shorter);
   return versions;
+}
+
+namespace {
+// The words of a text, one blank between them.
+std::string SingleBlanks(const std::string& text) {
+  std::string out;
+  bool blank = true;
+  for (char c : text) {
+    if (c == ' ' || c == kTextLineBreak || c == '\t') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty()) out += ' ';
+    out += c;
+    blank = false;
+  }
+  return out;
+}
+}  // namespace
+
+bool KeepsEveryDimension(const std::string& text, const TextLines& written) {
+  std::string all;
+  for (const std::vector<TextRun>& runs : written) all += LineText(runs) + ' ';
+  // Between blanks, so that "0.60 m" is not found inside "10.60 m".
+  all = ' ' + SingleBlanks(all) + ' ';
+  const std::vector<std::string> parts = SplitLines(text);
+  for (std::size_t i = 1; i < parts.size(); ++i)
+    if (all.find(' ' + SingleBlanks(parts[i]) + ' ') == std::string::npos) return false;
+  return true;
 }
 
 namespace {

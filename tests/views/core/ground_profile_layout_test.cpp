@@ -1120,5 +1120,50 @@ TEST(GroundProfileLayout, SectionTextVersionsKeepTheDimensionsLongest) {
   }
 }
 
+// What a section's text keeps as written: each dimension's name, value and
+// unit, whole, two to a line or broken after its name, in runs or not; the
+// kind's name may give way. A value found only inside a longer one, a
+// dimension parted from its value by another, or one left out keeps it not.
+TEST(GroundProfileLayout, WrittenSectionTextKeepsEveryDimensionOrNot) {
+  const std::string pipe =
+      JoinLines({"Section: Pipe Section", "Outer Diameter: 1.400 m", "Inner Diameter: 1.300 m"});
+  const struct {
+    const char* name;
+    std::vector<std::vector<TextRun>> written;
+    bool keeps;
+  } cases[] = {
+      {"whole",
+       {{{0, "Section: Pipe Section"}},
+        {{0, "Outer Diameter: 1.400 m"}},
+        {{0, "Inner Diameter: 1.300 m"}}},
+       true},
+      {"without the kind's name",
+       {{{0, "Outer Diameter: 1.400 m"}}, {{0, "Inner Diameter: 1.300 m"}}},
+       true},
+      {"two to a line", {{{0, "Outer Diameter: 1.400 m   Inner Diameter: 1.300 m"}}}, true},
+      {"values under their names",
+       {{{0, "Outer Diameter:"}}, {{0, "1.400 m"}}, {{0, "Inner Diameter:"}}, {{0, "1.300 m"}}},
+       true},
+      {"in runs",
+       {{{0, "Outer"}, {6, "Diameter:"}, {16, "1.400 m"}},
+        {{0, "Inner Diameter:"}},
+        {{2, "1.300"}, {8, "m"}}},
+       true},
+      {"the last dimension given way",
+       {{{0, "Section: Pipe Section"}}, {{0, "Outer Diameter: 1.400 m"}}},
+       false},
+      {"nothing written", {}, false},
+      {"a value inside a longer one",
+       {{{0, "Outer Diameter: 11.400 m"}}, {{0, "Inner Diameter: 1.300 mm"}}},
+       false},
+      {"a name parted from its value",
+       {{{0, "Outer Diameter:"}}, {{0, "Inner Diameter: 1.300 m"}}, {{0, "1.400 m"}}},
+       false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeepsEveryDimension(pipe, c.written), c.keeps) << c.name;
+  // A text of no dimensions (a kind the program does not know) keeps all.
+  EXPECT_TRUE(KeepsEveryDimension("", {}));
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -6,6 +6,8 @@
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "reports/core/report_sections.h"
+#include "views/core/ground_profile_layout.h"
+#include "views/core/ground_profile_texts.h"
 #include "views/core/written_numbers.h"
 
 namespace quelmar {
@@ -307,6 +309,50 @@ SoilLayerPage SoilLayerPageOf(const ModelStore& s, const UnitTable& u, int layer
     }
   }
   return page;
+}
+
+std::vector<std::vector<PageText>> PileSectionPages(const ModelStore& s, const UnitTable& u) {
+  // The soil-layer page's heading, lines and line pitch; a blank half line
+  // between blocks; the lowest line well above the title box (0.1).
+  const double w = 0.0102, h = 0.0170025, pitch = 0.025, gap = 0.5 * pitch;
+  const double first = 0.8875, lowest = 0.125;
+  constexpr std::array<double, 2> kColumnLeft = {0.05, 0.5};
+  constexpr std::array<double, 2> kColumnRight = {0.475, kLayerPageRight};
+  std::vector<std::vector<PageText>> pages;
+  std::size_t column = kColumnLeft.size();  // a new page before the first block
+  double y = 0.0;
+  const int sections = std::clamp(s.Sections.Count, 0, kMaxSections);
+  for (int i = 1; i <= sections; ++i) {
+    const PileSection& section = s.Sections(i);
+    std::vector<std::string> lines = {
+        AssembleReportLine("Pile Section No: ", IntegerToString(i, "(I4)"))};
+    for (std::string& line : SplitLines(PileSectionText(section, u)))
+      lines.push_back(std::move(line));
+    lines.push_back(AssembleReportLine(
+        "Section Length: ", FormatTrimmed(section.Length * u.LengthToDisplay, "(F12.3)"),
+        " " + Label(u.LengthLabel)));
+    const double height = static_cast<double>(lines.size() - 1) * pitch;
+    // A hair of slack: a block that reaches the lowest line exactly stays.
+    if (column < kColumnLeft.size() && y - height < lowest - 1e-9) {
+      ++column;
+      y = first;
+    }
+    if (column >= kColumnLeft.size()) {
+      pages.emplace_back();
+      pages.back().push_back({0.05, 0.925, kReportBlue, kTextBold, 0.0136, 0.02267,
+                              kPileSectionsHeading, kLayerPageRight});
+      column = 0;
+      y = first;
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      pages.back().push_back({kColumnLeft[column], y, kReportBlue,
+                              k == 0 ? kTextBold : kTextRegular, w, h, std::move(lines[k]),
+                              kColumnRight[column]});
+      y -= pitch;
+    }
+    y -= gap;
+  }
+  return pages;
 }
 
 }  // namespace quelmar

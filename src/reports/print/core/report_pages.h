@@ -70,4 +70,14 @@ struct SoilLayerPage {
 };
 SoilLayerPage SoilLayerPageOf(const ModelStore& store, const UnitTable& units, int layer);
 
+// The pages of the pile sections, printed after the ground-profile pages
+// where those leave a section's dimension or its length out: each section,
+// from the head down, as a block of its number, the lines of its text on
+// the ground profile (its kind's name and every dimension, with the
+// profile's labels) and its length. The blocks run down two columns, a
+// block never parted; a page holds as many as fit above the title box.
+inline constexpr const char* kPileSectionsHeading = "Pile Sections";
+std::vector<std::vector<PageText>> PileSectionPages(const ModelStore& store,
+                                                    const UnitTable& units);
+
 }  // namespace quelmar

@@ -12,6 +12,8 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/base/fitted_text.h"
+#include "model/section_properties.h"
+#include "views/core/ground_profile_texts.h"
 #include "model/model_defaults.h"
 #include "pycurves/py_model_catalogue.h"
 
@@ -212,6 +214,82 @@ TEST(ReportPages, SoilLayerPagePlacesSwatchNameAndLines) {
   // The null material's swatch is white.
   f.store->MaterialSets(1).Parameters[5] = 1.0;
   EXPECT_EQ(SoilLayerPageOf(*f.store, f.units, 1).SwatchRgb, kReportWhite);
+}
+
+// The pages of the pile sections: a heading on each, then every section's
+// block (its number, its text's lines on the ground profile, its length) in
+// order, in two columns, a block never parted, the lines a pitch apart and
+// none lower than 0.125 (the title box reaches 0.1). A column holds seven
+// blocks of a circular section (four lines and half a line apart) or four
+// of an H section (seven lines).
+TEST(ReportPages, PileSectionPagesHoldEachBlockWholeInTwoColumns) {
+  const struct {
+    const char* name;
+    std::vector<int> kinds;
+    std::size_t pages;
+  } cases[] = {
+      {"no section", {}, 0},
+      {"fourteen circular sections", std::vector<int>(14, kSectionCircular), 1},
+      {"fifteen circular sections", std::vector<int>(15, kSectionCircular), 2},
+      {"a hundred H sections", std::vector<int>(100, kSectionHStrongAxis), 13},
+      {"twelve of every kind in turn", {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const int system : {kUnitsSI, kUnitsEnglish}) {
+      Fixture f(system);
+      f.store->Sections.Count = static_cast<int>(c.kinds.size());
+      for (int i = 1; i <= f.store->Sections.Count; ++i) {
+        PileSection& sec = f.store->Sections(i);
+        sec.Kind = c.kinds[static_cast<std::size_t>(i - 1)];
+        sec.Length = 0.5 * i;
+        for (int k = 1; k <= 4; ++k) sec.Dimensions(k) = 0.01 * i + 0.1 * k;
+      }
+      const auto pages = PileSectionPages(*f.store, f.units);
+      ASSERT_EQ(pages.size(), c.pages);
+      std::vector<PageText> texts;
+      for (const auto& page : pages) {
+        ASSERT_FALSE(page.empty());
+        EXPECT_EQ(page.front().Text, kPileSectionsHeading);
+        EXPECT_DOUBLE_EQ(page.front().Y, 0.925);
+        texts.insert(texts.end(), page.begin() + 1, page.end());
+        // The page's last block reaches its second column.
+        EXPECT_DOUBLE_EQ(page.back().X, &page == &pages.back() ? page.back().X : 0.5);
+      }
+      std::size_t at = 0;
+      for (int i = 1; i <= f.store->Sections.Count; ++i) {
+        std::vector<std::string> block = {"Pile Section No: " + std::to_string(i)};
+        const std::string text = PileSectionText(f.store->Sections(i), f.units);
+        for (std::size_t from = 0;;) {
+          const std::size_t to = text.find('\r', from);
+          block.push_back(text.substr(from, to == std::string::npos ? to : to - from));
+          if (to == std::string::npos) break;
+          from = to + 1;
+        }
+        block.push_back(system == kUnitsSI
+                            ? "Section Length: " + FormatTrimmed(0.5 * i, "(F12.3)") + " m"
+                            : "Section Length: " + FormatTrimmed(0.5 * i / 0.3048, "(F12.3)") +
+                                  " ft");
+        ASSERT_LE(at + block.size(), texts.size()) << i;
+        for (std::size_t k = 0; k < block.size(); ++k) {
+          const PageText& t = texts[at + k];
+          EXPECT_EQ(t.Text, block[k]) << i;
+          EXPECT_EQ(t.Style, k == 0 ? kTextBold : kTextRegular);
+          // Whole in its column: one left edge, a pitch between lines.
+          EXPECT_DOUBLE_EQ(t.X, texts[at].X) << i;
+          EXPECT_NEAR(t.Y, texts[at].Y - 0.025 * static_cast<double>(k), 1e-12) << i;
+          EXPECT_GE(t.Y, 0.125 - 1e-9) << i;
+          EXPECT_LE(t.Y, 0.8875) << i;
+          EXPECT_DOUBLE_EQ(t.Right, t.X == 0.05 ? 0.475 : 0.95) << i;
+        }
+        // Half a line under the block above it in the same column.
+        if (at > 0 && texts[at - 1].X == texts[at].X && texts[at - 1].Y > texts[at].Y)
+          EXPECT_NEAR(texts[at].Y, texts[at - 1].Y - 1.5 * 0.025, 1e-12) << i;
+        at += block.size();
+      }
+      EXPECT_EQ(at, texts.size());
+    }
+  }
 }
 
 TEST(ReportPages, ConeModelsNameTheChosenSounding) {
