@@ -50,8 +50,7 @@ struct ResponseAgreement {
 };
 
 ResponseAgreement ResponseAgreementOf(std::span<const PileHeadStepValues> held,
-                                      const StepTable<int>& status, const Reading& r,
-                                      double foot) {
+                                      const StepTable<int>& status, const Reading& r, double foot) {
   ResponseAgreement a;
   for (std::size_t i = 0; i < held.size(); ++i) {
     // A failed increment keeps its applied values but no response.
@@ -101,10 +100,10 @@ bool SomeLoadCaseGivesTable(const ModelStore& store, std::span<const PileHeadSte
   const int cases = std::clamp(store.LoadCases.Count, 0, kMaxLoadCases);
   for (int c = 1; c <= cases; ++c) {
     const int condition = store.LoadCases(c).Condition;
-    const bool fits = DeflectionGiven(r) ? condition == r.Condition
-                                         : condition == kHeadFree ||
-                                               condition == kHeadRotationFixed ||
-                                               condition == kHeadRotationalSpring;
+    const bool fits = DeflectionGiven(r)
+                          ? condition == r.Condition
+                          : condition == kHeadFree || condition == kHeadRotationFixed ||
+                                condition == kHeadRotationalSpring;
     if (fits && LoadCaseGivesTable(store, c, held, r)) return true;
   }
   return false;

@@ -116,7 +116,6 @@ std::span<const T> AllRows(const Table2<T, N1, N2>& table) {
   return {table.data.data(), table.data.size()};
 }
 
-
 // Fills `data` from the store for elementCount elements (store.NodeDepths),
 // layerCount layers and loadCaseCount load cases (1..C). Changes nothing in
 // the store. Needs at least one element.

@@ -148,9 +148,10 @@ TEST(RunSummary, HundredCasesAreCountedPast2048CharactersButAllJudged) {
   const AnalyzeDialogUpdate update = RunSummaryUpdate(statuses);
   const std::string text = *TextOf(update, 1225);
   EXPECT_EQ(text.size(), 2028u);
-  EXPECT_TRUE(text.ends_with("\r\n Load Case 48: Analysis is successful."
-                             "\r\n Load Cases 49 to 100 are not listed for lack of room: 51 "
-                             "successful, 1 failed (Load Case 100)."))
+  EXPECT_TRUE(
+      text.ends_with("\r\n Load Case 48: Analysis is successful."
+                     "\r\n Load Cases 49 to 100 are not listed for lack of room: 51 "
+                     "successful, 1 failed (Load Case 100)."))
       << text.substr(1800);
   EXPECT_EQ(ColourOf(update, 1274), kRed);
 
@@ -164,7 +165,8 @@ TEST(RunSummary, HundredCasesAreCountedPast2048CharactersButAllJudged) {
   const Row rows[] = {
       {{60}, " Load Cases 49 to 100" + room + "51 successful, 1 failed (Load Case 60)."},
       {{52, 60, 71, 72},
-       " Load Cases 49 to 100" + room + "48 successful, 4 failed (Load Cases 52, 60 and 71 to 72)."},
+       " Load Cases 49 to 100" + room +
+           "48 successful, 4 failed (Load Cases 52, 60 and 71 to 72)."},
       {{3}, ""},  // listed with its own line
   };
   for (const Row& row : rows) {
@@ -440,8 +442,9 @@ TEST(RunSummary, NoLineIsCutAndEveryVerdictIsListedOrCounted) {
   {
     Case c{"a hundred load cases, one failed", std::vector<RunStatus>(100, kRunStatusSuccessful)};
     c.statuses[59] = kRunStatusToleranceNotMet;
-    c.shown = {" Load Cases 49 to 100 are not listed for lack of room: 51 successful, 1 failed "
-               "(Load Case 60)."};
+    c.shown = {
+        " Load Cases 49 to 100 are not listed for lack of room: 51 successful, 1 failed "
+        "(Load Case 60)."};
     cases.push_back(std::move(c));
   }
   // Outcomes of other analyses that cannot all fit even after every load
