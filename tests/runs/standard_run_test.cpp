@@ -510,6 +510,25 @@ TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
   EXPECT_EQ(store->SpecialResults.LengthVariation.Range.Steps, 0);
 }
 
+// A special analysis run alone and refused (a load case the model does not
+// have) keeps no table of an earlier run; the other analyses' tables stay.
+TEST(StandardRunTest, ASpecialAnalysisRunAloneAndRefusedKeepsNoEarlierTable) {
+  auto store = MakeLinearModel();
+  SpecialAnalysisResults& t = store->SpecialResults;
+  t.StrengthReduction.Status(1) = kRunStatusSuccessful;
+  t.StrengthReduction.MaxUx(1) = 0.02;
+  t.Pushover.Status(1) = kRunStatusSuccessful;
+  t.Pushover.TopUx(1) = 0.03;
+  store->Special.StrengthReductionLoadCase = store->LoadCases.Count + 1;
+  RunState state;
+  RecordingObserver observer;
+  RunSpecialAnalysisAlone(*store, state, observer, kSpecialAloneStrengthReduction);
+  EXPECT_EQ(t.StrengthReduction.Status(1), 0);
+  EXPECT_EQ(t.StrengthReduction.MaxUx(1), 0.0);
+  EXPECT_EQ(t.Pushover.Status(1), kRunStatusSuccessful);
+  EXPECT_EQ(t.Pushover.TopUx(1), 0.03);
+}
+
 // A special analysis that converges at no step has no result: the run's
 // summary says so, though every load case of the standard run converged.
 TEST(StandardRunTest, ASpecialAnalysisFailingAtEveryStepIsReportedAsAFailure) {
