@@ -326,7 +326,8 @@ struct PileHeadStiffnessResults {
   // The pile-head condition of the load case the run analysed, which says
   // what the head values are; 0 while it is not known. The project file
   // does not hold it: a table read from a file takes a specified deflection
-  // (and rotation) from its values, else 0 (forces and moments).
+  // (and rotation) where the file's load cases and the table's values tell
+  // it, else 0 (forces and moments).
   int Condition = 0;
   // A table read from a file whose values do not tell whether its head
   // values are forces or specified deflections (or its second values

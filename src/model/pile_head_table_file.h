@@ -10,16 +10,21 @@
 namespace quelmar {
 
 // Takes the steps as the file holds them (statuses already in the table)
-// into the table in SI, with the condition their values tell: under a
-// specified deflection each converged increment's head value is the head's
-// deflection and under a specified rotation its second value the head's
-// rotation, up to the rounding of the factors they were written with. Files
-// of earlier builds, which wrote a specified deflection in ft and a
-// specified rotation unconverted, read as they were meant. A table that
-// cannot be told apart (no converged increment with a value that is not
-// zero, or increments that disagree) is read as the file holds it, as
-// forces and moments, and marked doubtful.
-void TakePileHeadTableFromFile(std::span<const PileHeadStepValues> held, int unitSystem,
-                               PileHeadStiffnessResults& table);
+// into the store's table in SI, with the condition the whole file tells;
+// `store` holds the rest of the file, its load cases and design approach
+// among them. The table is read as specified displacements only where a
+// load case of that condition, applied in the table's increments as a run
+// applies it, gives the table's head values, and the head's response at
+// every converged increment agrees with them: under a specified deflection
+// the head value is the head's deflection, under a specified rotation the
+// second value its rotation, up to the rounding of the factors they were
+// written with. Files of earlier builds, which wrote a specified deflection
+// in ft and a specified rotation unconverted, read as they were meant.
+// Otherwise the table is read as the file holds it, as forces and moments,
+// and marked doubtful where that is not sure: where load cases of both
+// kinds give it, or where none gives it and the values alone might be
+// specified displacements. A table no run has made (every status 0) is
+// never doubtful.
+void TakePileHeadTableFromFile(std::span<const PileHeadStepValues> held, ModelStore& store);
 
 }  // namespace quelmar

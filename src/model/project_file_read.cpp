@@ -341,7 +341,8 @@ void ReadRunResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuf
 // A 0-or-1 item that decides which items follow.
 int Switch(ProjectByteReader& r, std::string_view what) { return r.RowNumber(0, 1, what); }
 
-void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
+void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v,
+                         std::vector<PileHeadStepValues>& heldPileHeadSteps) {
   SpecialAnalysisSettings& sp = s.Special;
   SpecialAnalysisResults& sr = s.SpecialResults;
   // The three switches decide which blocks follow (from 2.5.1); no writer
@@ -417,7 +418,8 @@ void ReadSpecialAnalyses(ProjectByteReader& r, ModelStore& s, V v) {
       h.HeadRotation = r.Real("rotation of a pile-head stiffness step");
       h.HeadDeflection = r.Real("deflection of a pile-head stiffness step");
     }
-    TakePileHeadTableFromFile(held, s.Options.UnitSystem, t);
+    // Read once the whole file is: its load cases tell what the values are.
+    heldPileHeadSteps = std::move(held);
   }
   // The results read are those of the saved options' runs.
   sr.StrengthReduction.Range = {sp.StrengthReductionSteps, sp.StrengthReductionMinimum,
@@ -457,7 +459,8 @@ void ReadEquivalentDepths(ProjectByteReader& r, ModelStore& s) {
   }
 }
 
-void ReadResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuffer* ends) {
+void ReadResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuffer* ends,
+                 std::vector<PileHeadStepValues>& heldPileHeadSteps) {
   r.Tag(tags::kResults);
   s.ResultsAvailable = Switch(r, "results flag");
   if (s.ResultsAvailable == 1) ReadRunResults(r, s, v, ends);
@@ -465,7 +468,7 @@ void ReadResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuffer
     r.ExpectEnd();
     return;
   }
-  ReadSpecialAnalyses(r, s, v);
+  ReadSpecialAnalyses(r, s, v, heldPileHeadSteps);
   if (v >= V::kV24) ReadDesignApproach(r, s);
   if (v >= V::kV25) {
     for (int c = 1; c <= s.LoadCases.Count; ++c) ReadAxisLevels(r, s.AxisLevels(c));
@@ -495,7 +498,9 @@ void ReadLaterLayout(ProjectByteReader& r, ModelStore& s, ProjectFileVersion v,
   ReadSoil(r, s, v);
   ReadCpt(r, s, v);
   ReadNodeLoads(r, s);
-  ReadResults(r, s, v, ends);
+  std::vector<PileHeadStepValues> heldPileHeadSteps;
+  ReadResults(r, s, v, ends, heldPileHeadSteps);
+  if (v >= V::kV25 && !r.Failed()) TakePileHeadTableFromFile(heldPileHeadSteps, s);
 }
 
 void ReadProjectFileV263(ProjectByteReader& r, ModelStore& s) {

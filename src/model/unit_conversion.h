@@ -60,7 +60,7 @@ struct PileHeadStepValues {
 // as the store holds it. Each value is written with the fewest digits that
 // read back to the SI value exactly where such a value exists.
 // A file's table is read by TakePileHeadTableFromFile
-// (pile_head_table_file.h), which tells the condition from its values.
+// (pile_head_table_file.h), which tells the condition from the file.
 PileHeadStepValues PileHeadStepToFile(const PileHeadStepValues& si, int unitSystem);
 // The step as a project file of either unit system gives it back (at most
 // one unit in the last place from si): the run of an English project

@@ -60,4 +60,8 @@ inline RunSummaryLine SoilMovementLine(int loadCase, std::string text) {
 // "Pushover: 12 more steps failed.".
 std::string MoreStepsFailedText(std::string_view analysis, int steps);
 
+// The line that counts failed steps of `analysis` where none of them is
+// named: "Pushover: 12 failed steps are not listed for lack of room.".
+std::string UnlistedStepsText(std::string_view analysis, int steps);
+
 }  // namespace quelmar

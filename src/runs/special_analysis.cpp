@@ -45,6 +45,16 @@ void BuildSpecialAnalysisData(const ModelStore& store, int loadCase, SolverModel
   SelectSingleLoadCase(data, loadCase);
 }
 
+void ClearSpecialAnalysisResults(ModelStore& store, SpecialAnalysisKind kind) {
+  SpecialAnalysisResults& t = store.SpecialResults;
+  switch (kind) {
+    case SpecialAnalysisKind::StrengthReduction: t.StrengthReduction = {}; break;
+    case SpecialAnalysisKind::Pushover: t.Pushover = {}; break;
+    case SpecialAnalysisKind::LengthVariation: t.LengthVariation = {}; break;
+    case SpecialAnalysisKind::PileHeadStiffness: t.PileHeadStiffness = {}; break;
+  }
+}
+
 HeadActions HeadActionsOf(const SolverModelData& data) {
   return {data.CaseVerticalLoad(1), data.CaseHeadValue1(1), data.CaseHeadValue2(1)};
 }

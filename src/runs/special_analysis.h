@@ -83,6 +83,12 @@ std::vector<RunSummaryLine> FailedStepsSummary(std::string_view name,
 void NoteFailedStep(const SpecialAnalysisTexts& texts, const FailedSpecialStep& step,
                     SpecialAnalysisOutcome& outcome, RunObserver& observer);
 
+// Empties the table of an analysis that a run did not carry out (its switch
+// off, or its input refused): no status, no value, no steps, so that neither
+// its windows nor the project file saved after the run show the table of an
+// earlier run, perhaps of another model.
+void ClearSpecialAnalysisResults(ModelStore& store, SpecialAnalysisKind kind);
+
 // ----- pieces of the frame, shared by the analyses -----
 
 // Checks the settings; on refusal shows the message (stop box titled with

@@ -235,8 +235,10 @@ StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserve
   // summary says so, naming the failed steps, and the verdict counts them.
   std::vector<RunSummaryLine> failures;
   int failedSteps = 0;
-  const auto note = [&](const SpecialAnalysisOutcome& outcome, const char* name,
-                        const char* stepName) {
+  const auto note = [&](const SpecialAnalysisOutcome& outcome, SpecialAnalysisKind kind,
+                        const char* name, const char* stepName) {
+    // A refused analysis keeps no table of an earlier run.
+    if (!outcome.Ran) ClearSpecialAnalysisResults(store, kind);
     if (!outcome.Ran || outcome.ConvergedSteps < 1) {
       failures.push_back(VerdictLine(SpecialFailureText(outcome, name)));
     } else if (!outcome.Failed.empty()) {
@@ -246,24 +248,41 @@ StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserve
     failures.insert(failures.end(), steps.begin(), steps.end());
     failedSteps += static_cast<int>(outcome.Failed.size());
   };
-  if (s.RunStrengthReduction == 1)
-    note(RunStrengthReductionAnalysis(store, state, observer, pass), "strength reduction",
-         "Strength reduction");
-  if (s.RunPushover == 1)
-    note(RunPushoverAnalysis(store, state, observer, pass), "pushover", "Pushover");
+  using Kind = SpecialAnalysisKind;
+  // An analysis switched off is not carried out: its table of an earlier
+  // run goes too, so that switching it on shows no result this model did
+  // not give.
+  const auto notRun = [&](Kind kind) { ClearSpecialAnalysisResults(store, kind); };
+  if (s.RunStrengthReduction == 1) {
+    note(RunStrengthReductionAnalysis(store, state, observer, pass), Kind::StrengthReduction,
+         "strength reduction", "Strength reduction");
+  } else {
+    notRun(Kind::StrengthReduction);
+  }
+  if (s.RunPushover == 1) {
+    note(RunPushoverAnalysis(store, state, observer, pass), Kind::Pushover, "pushover", "Pushover");
+  } else {
+    notRun(Kind::Pushover);
+  }
   if (s.RunLengthVariation == 1) {
     const RunInputCheck lengths = CheckLengthVariationLengths(store);
     if (lengths.Valid) {
-      note(RunPileLengthVariationAnalysis(store, state, observer, pass), "pile length variation",
-           "Pile length variation");
+      note(RunPileLengthVariationAnalysis(store, state, observer, pass), Kind::LengthVariation,
+           "pile length variation", "Pile length variation");
     } else {
       observer.ShowMessage(MessageIcon::Stop, kLengthVariationInputTitle, lengths.Message);
-      note(SpecialAnalysisOutcome{}, "pile length variation", "Pile length variation");
+      note(SpecialAnalysisOutcome{}, Kind::LengthVariation, "pile length variation",
+           "Pile length variation");
     }
+  } else {
+    notRun(Kind::LengthVariation);
   }
-  if (s.RunPileHeadStiffness == 1)
-    note(RunPileHeadStiffnessAnalysis(store, state, observer, pass), "pile-head stiffness matrix",
-         "Pile-head stiffness");
+  if (s.RunPileHeadStiffness == 1) {
+    note(RunPileHeadStiffnessAnalysis(store, state, observer, pass), Kind::PileHeadStiffness,
+         "pile-head stiffness matrix", "Pile-head stiffness");
+  } else {
+    notRun(Kind::PileHeadStiffness);
+  }
   const StandardRunOutcome outcome =
       RunStandardAnalysis(store, state, observer, failures, failedSteps);
   observer.SaveProject();
@@ -272,13 +291,22 @@ StandardRunOutcome RunAllAnalyses(ModelStore& store, RunState& state, RunObserve
 
 void RunSpecialAnalysisAlone(ModelStore& store, RunState& state, RunObserver& observer, int kind) {
   state.SpecialRunKind = kind;
+  // A refused analysis keeps no table of an earlier run; the others' tables
+  // stay as they were.
+  const auto refused = [&](const SpecialAnalysisOutcome& outcome, SpecialAnalysisKind k) {
+    if (!outcome.Ran) ClearSpecialAnalysisResults(store, k);
+  };
   switch (kind) {
     case kSpecialAloneStrengthReduction:
-      RunStrengthReductionAnalysis(store, state, observer);
+      refused(RunStrengthReductionAnalysis(store, state, observer),
+              SpecialAnalysisKind::StrengthReduction);
       break;
-    case kSpecialAlonePushover: RunPushoverAnalysis(store, state, observer); break;
+    case kSpecialAlonePushover:
+      refused(RunPushoverAnalysis(store, state, observer), SpecialAnalysisKind::Pushover);
+      break;
     case kSpecialAloneLengthVariation:
-      RunPileLengthVariationAnalysis(store, state, observer);
+      refused(RunPileLengthVariationAnalysis(store, state, observer),
+              SpecialAnalysisKind::LengthVariation);
       break;
     default: break;
   }

@@ -180,18 +180,6 @@ void FillNodeSoilData(const ModelStore& store, SolverModelData& data) {
                     Leading(data.Nodes.NodeQc, nodes));
 }
 
-double CaseLoadFactor(const ModelStore& store, int loadCase) {
-  // Without the design approach the loads act unfactored; the stored
-  // factors wait for the switch.
-  if (store.DesignApproaches.DesignApproachEnabled == 0) return 1.0;
-  const DesignApproach& approach = store.DesignApproaches(loadCase);
-  const int type = approach.LoadType;
-  // Types 2..4 select their own factor; below 2 (and any value the table
-  // does not have) the first.
-  if (type >= 2 && type <= 4) return approach.LoadFactors(type);
-  return approach.LoadFactors(1);
-}
-
 void ComputeNodeLineLoads(const ModelStore& store, int elementCount, std::span<double> intensity) {
   const int n = Bounded(elementCount, kMaxElements);
   for (int i = 0; i <= n; ++i) intensity[static_cast<std::size_t>(i)] = 0.0;

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "kit/base/table.h"
+#include "model/case_load_factor.h"
 #include "model/model_store.h"
 
 namespace quelmar {
@@ -114,10 +115,6 @@ template <class T, int N1, int N2>
 std::span<const T> AllRows(const Table2<T, N1, N2>& table) {
   return {table.data.data(), table.data.size()};
 }
-
-// The load factor F of load case c: its DesignApproachLoadType selects one of
-// the case's four load factors; a type below 2 selects the first.
-double CaseLoadFactor(const ModelStore& store, int loadCase);
 
 // Fills `data` from the store for elementCount elements (store.NodeDepths),
 // layerCount layers and loadCaseCount load cases (1..C). Changes nothing in

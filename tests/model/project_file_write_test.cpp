@@ -305,6 +305,7 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableMeansTheSameWhicheverLoadCaseIsChos
   store->LoadCases.Count = 2;
   store->LoadCases(1).Condition = kHeadFree;
   store->LoadCases(2).Condition = kHeadDeflectionAndMoment;
+  store->LoadCases(2).ShearOrDeflection = 0.25 * kFoot;
   store->Special.PileHeadStiffnessLoadCase = 2;
   store->Special.PileHeadStiffnessSteps = 1;
   PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
@@ -355,24 +356,105 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableMeansTheSameWhicheverLoadCaseIsChos
   }
 }
 
-// What a file's table holds is told by its values at the converged
-// increments, whatever build wrote it: this build writes every head value
-// with the kip factor (a specified deflection and the deflection then come
-// back a few units in the last place apart), earlier builds wrote a
-// specified deflection in ft and a specified rotation as it is. A failed
-// increment keeps its applied values but no response and tells nothing; a
-// table that cannot be told apart is shown as the file holds it and marked
-// doubtful.
-TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
+// A specified deflection of zero (condition 4) or a specified rotation with
+// no deflection (condition 5, the usual way to the rotational stiffness),
+// made as a run makes it in either unit system: saved, reopened with
+// another load case chosen, it has the run's condition and numbers, no
+// doubt, and a save writes the same bytes; switched to the other system
+// and saved, it reopens the same again.
+TEST(ProjectFileWrite, PileHeadStiffnessTableWithNoDeflectionReadsBackAsRun) {
+  struct Row {
+    int condition;
+    double moment;  // kN.m, or rad under condition 5
+  };
+  const Row rows[] = {{kHeadDeflectionAndMoment, 50.0}, {kHeadDeflectionAndRotation, 0.001}};
+  constexpr int kSteps = 5;
+  for (const Row& row : rows) {
+    for (const int units : {kUnitsSI, kUnitsEnglish}) {
+      SCOPED_TRACE("condition " + std::to_string(row.condition) + ", units " +
+                   std::to_string(units));
+      auto store = StartedStore();
+      store->Options.UnitSystem = units;
+      store->LoadCases.Count = 2;
+      store->LoadCases(1).Condition = kHeadFree;
+      store->LoadCases(1).ShearOrDeflection = 80.0;
+      store->LoadCases(2).Condition = row.condition;
+      store->LoadCases(2).ShearOrDeflection = 0.0;
+      store->LoadCases(2).MomentOrRotation = row.moment;
+      store->Special.PileHeadStiffnessLoadCase = 2;
+      store->Special.PileHeadStiffnessSteps = kSteps;
+      PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+      t.Condition = row.condition;
+      for (int k = 1; k <= kSteps; ++k) {
+        const double f = static_cast<double>(k) / kSteps;
+        PileHeadStepValues step{f * 0.0, f * (row.moment * -1.0), 0.0, 0.0};
+        step.HeadRotation =
+            row.condition == kHeadDeflectionAndRotation ? step.HeadMoment : -0.00037 * k;
+        if (units != kUnitsSI) step = PileHeadStepAsFileKeepsIt(step);
+        t.Status(k) = 107;
+        t.HeadShear(k) = step.HeadShear;
+        t.HeadMoment(k) = step.HeadMoment;
+        t.HeadRotation(k) = step.HeadRotation;
+        t.HeadDeflection(k) = step.HeadDeflection;
+      }
+      const PileHeadStiffnessResults made = t;
+      const std::vector<unsigned char> saved = EncodeProjectFile(*store);
+      auto back = StartedStore();
+      back->Special.PileHeadStiffnessLoadCase = 1;
+      ASSERT_EQ(ReadProjectFileBytes(saved, *back).Status, ProjectReadStatus::kDone);
+      const auto expectAsMade = [&](const ModelStore& read, bool exact) {
+        const PileHeadStiffnessResults& r = read.SpecialResults.PileHeadStiffness;
+        EXPECT_EQ(r.Condition, row.condition);
+        EXPECT_FALSE(r.Doubtful);
+        for (int k = 1; k <= kSteps; ++k) {
+          if (exact) {
+            EXPECT_EQ(r.HeadMoment(k), made.HeadMoment(k)) << "increment " << k;
+          } else {
+            EXPECT_DOUBLE_EQ(r.HeadMoment(k), made.HeadMoment(k)) << "increment " << k;
+          }
+          EXPECT_EQ(r.HeadShear(k), 0.0) << "increment " << k;
+          EXPECT_EQ(r.HeadRotation(k), made.HeadRotation(k)) << "increment " << k;
+        }
+      };
+      expectAsMade(*back, true);
+      EXPECT_EQ(EncodeProjectFile(*back), saved);
+      back->Options.UnitSystem = units == kUnitsSI ? kUnitsEnglish : kUnitsSI;
+      auto switched = StartedStore();
+      switched->Special.PileHeadStiffnessLoadCase = 1;
+      ASSERT_EQ(ReadProjectFileBytes(EncodeProjectFile(*back), *switched).Status,
+                ProjectReadStatus::kDone);
+      expectAsMade(*switched, units != kUnitsSI);
+    }
+  }
+}
+
+// What a file's table holds is told by the whole file: it is read as
+// specified displacements only where a load case of that condition in the
+// file, applied in the table's increments, gives its head values, and the
+// head's response at the converged increments agrees, whatever build wrote
+// it: this build writes every head value with the kip factor (a specified
+// deflection and the deflection then come back a few units in the last
+// place apart), earlier builds wrote a specified deflection in ft and a
+// specified rotation as it is. A failed increment keeps its applied values
+// but no response. Values that agree with the response by chance read as
+// the forces the file's load case gives; a table that cannot be told apart
+// is shown as the file holds it and marked doubtful; one no run made is
+// not.
+TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsFileTells) {
   constexpr double kKip = 4.4482216152605, kKipFoot = 1.3558179483314003, kFoot = 0.3048;
   struct Step {
     int status;
     double value, moment, rotation, deflection;  // as the file holds them
   };
+  struct FileCase {
+    int condition;
+    double value, moment;  // SI, as the load case holds them
+  };
   struct Case {
     const char* name;
     int units;
     std::vector<Step> steps;
+    std::vector<FileCase> loadCases;
     int condition;
     bool doubtful;
     double valueFactor, momentFactor;  // file to SI
@@ -382,10 +464,18 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
   // a run of 0.0978542 ft in 2 increments records.
   const double d = 0.014912980076498029, v = std::nextafter(d, 1.0);
   const double d2 = 2.0 * d, v2 = std::nextafter(d2, 0.0);
+  const double d3 = 3.0 * d;
+  // A free head on a linear pile whose shear in kN equals its deflection in
+  // m at every increment: 0.001 ft a third, under a large moment.
+  const double x = 0.003 * kFoot;
+  const auto third = [](int k, double value) { return (k / 3.0) * value; };
+  // A specified deflection below the smallest normal number.
+  const double tiny = 3.0e-310;
   const Case cases[] = {
       {"this build, a specified deflection",
        kUnitsEnglish,
        {{107, v / kKip, -10.0, -0.0003, d / kFoot}, {107, v2 / kKip, -20.0, -0.0006, d2 / kFoot}},
+       {{kHeadFree, 10.0, 5.0}, {kHeadDeflectionAndMoment, d2, 20.0 * kKipFoot}},
        kHeadDeflectionAndMoment,
        false,
        kKip,
@@ -394,6 +484,7 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
       {"this build, SI",
        kUnitsSI,
        {{107, v, -810.0, -0.0003, d}, {107, v2, -1620.0, -0.0006, d2}},
+       {{kHeadDeflectionAndMoment, d2, 1620.0}},
        kHeadDeflectionAndMoment,
        false,
        1.0,
@@ -403,7 +494,8 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
        kUnitsEnglish,
        {{107, v / kKip, -0.0002 / kKipFoot, -0.0002, d / kFoot},
         {105, v2 / kKip, -0.0004 / kKipFoot, 0.0, 0.0},
-        {107, 1.5 * d / kKip, -0.0006 / kKipFoot, -0.0006, 1.5 * d / kFoot}},
+        {107, d3 / kKip, -0.0006 / kKipFoot, -0.0006, d3 / kFoot}},
+       {{kHeadDeflectionAndRotation, d3, 0.0006}},
        kHeadDeflectionAndRotation,
        false,
        kKip,
@@ -411,7 +503,8 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
        d / kFoot},
       {"an earlier build, a specified deflection in ft",
        kUnitsEnglish,
-       {{107, 0.0489, -10.0, -0.0003, 0.0489}, {107, 0.0979, -20.0, -0.0006, 0.0979}},
+       {{107, 0.0489, -10.0, -0.0003, 0.0489}, {107, 0.0978, -20.0, -0.0006, 0.0978}},
+       {{kHeadDeflectionAndMoment, 0.0978 * kFoot, 20.0 * kKipFoot}},
        kHeadDeflectionAndMoment,
        false,
        kFoot,
@@ -419,7 +512,8 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
        0.0489},
       {"an earlier build, a specified rotation as it is",
        kUnitsEnglish,
-       {{107, 0.0489, -0.0002, -0.0002, 0.0489}, {107, 0.0979, -0.0004, -0.0004, 0.0979}},
+       {{107, 0.0489, -0.0002, -0.0002, 0.0489}, {107, 0.0978, -0.0004, -0.0004, 0.0978}},
+       {{kHeadDeflectionAndRotation, 0.0978 * kFoot, 0.0004}},
        kHeadDeflectionAndRotation,
        false,
        kFoot,
@@ -428,14 +522,16 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
       {"forces",
        kUnitsEnglish,
        {{107, 25.0, -100.0, -0.00031, 1.5425e-3}, {105, 50.0, -200.0, 0.0, 0.0}},
+       {{kHeadFree, 50.0 * kKip, 200.0 * kKipFoot}},
        0,
        false,
        kKip,
        kKipFoot,
        25.0},
-      {"no converged increment",
+      {"no converged increment, no load case that gives it",
        kUnitsEnglish,
        {{105, 0.5, -0.01, 0.0, 0.0}, {104, 1.0, -0.02, 0.0, 0.0}},
+       {{kHeadFree, 10.0, 5.0}},
        0,
        true,
        kKip,
@@ -444,17 +540,97 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
       {"increments that disagree",
        kUnitsEnglish,
        {{107, 0.0489, -10.0, -0.0003, 0.0489}, {107, 0.25, -20.0, -0.0006, 0.0979}},
+       {{kHeadFree, 10.0, 5.0}},
        0,
        true,
        kKip,
        kKipFoot,
        0.0489},
+      // The usual way to the rotational stiffness: every head value zero,
+      // the rotation column told by its own agreement.
+      {"a specified rotation with no deflection",
+       kUnitsEnglish,
+       {{107, 0.0, -0.0002 / kKipFoot, -0.0002, 0.0},
+        {107, 0.0, -0.0004 / kKipFoot, -0.0004, 0.0},
+        {107, 0.0, -0.0006 / kKipFoot, -0.0006, 0.0}},
+       {{kHeadFree, 10.0, 5.0}, {kHeadDeflectionAndRotation, 0.0, 0.0006}},
+       kHeadDeflectionAndRotation,
+       false,
+       kKip,
+       kKipFoot,
+       0.0},
+      {"a specified deflection of zero",
+       kUnitsEnglish,
+       {{107, 0.0, -10.0, -0.0003, 0.0}, {107, 0.0, -20.0, -0.0006, 0.0}},
+       {{kHeadDeflectionAndMoment, 0.0, 20.0 * kKipFoot}},
+       kHeadDeflectionAndMoment,
+       false,
+       kKip,
+       kKipFoot,
+       0.0},
+      {"a shear in kN equal to the deflection in m",
+       kUnitsEnglish,
+       {{107, third(1, x) / kKip, -500.0, -0.002, third(1, x) / kFoot},
+        {107, third(2, x) / kKip, -1000.0, -0.004, third(2, x) / kFoot},
+        {107, third(3, x) / kKip, -1500.0, -0.006, third(3, x) / kFoot}},
+       {{kHeadFree, x, 1500.0 * kKipFoot}},
+       0,
+       false,
+       kKip,
+       kKipFoot,
+       third(1, x) / kKip},
+      {"one increment, a moment equal to the rotation it gives",
+       kUnitsEnglish,
+       {{107, d / kKip, -0.0031 / kKipFoot, -0.0031, d / kFoot}},
+       {{kHeadDeflectionAndMoment, d, 0.0031}},
+       kHeadDeflectionAndMoment,
+       false,
+       kKip,
+       kKipFoot,
+       d / kFoot},
+      {"rotations equal to the moments at one increment only",
+       kUnitsEnglish,
+       {{107, third(1, d3) / kKip, -0.0002 / kKipFoot, -0.0002, third(1, d3) / kFoot},
+        {107, third(2, d3) / kKip, -0.0004 / kKipFoot, -0.0005, third(2, d3) / kFoot},
+        {107, d3 / kKip, -0.0006 / kKipFoot, -0.0009, d3 / kFoot}},
+       {{kHeadDeflectionAndRotation, d3, 0.0006}, {kHeadDeflectionAndMoment, d3, 0.0006}},
+       kHeadDeflectionAndMoment,
+       false,
+       kKip,
+       kKipFoot,
+       third(1, d3) / kFoot},
+      {"a specified deflection below the smallest normal number",
+       kUnitsEnglish,
+       {{107, (0.5 * tiny) / kKip, -10.0, -0.0003, (0.5 * tiny) / kFoot},
+        {107, tiny / kKip, -20.0, -0.0006, tiny / kFoot}},
+       {{kHeadDeflectionAndMoment, tiny, 20.0 * kKipFoot}},
+       kHeadDeflectionAndMoment,
+       false,
+       kKip,
+       kKipFoot,
+       (0.5 * tiny) / kFoot},
+      {"never run",
+       kUnitsEnglish,
+       {{0, 0.0, 0.0, 0.0, 0.0}, {0, 0.0, 0.0, 0.0, 0.0}},
+       {{kHeadFree, 10.0, 5.0}},
+       0,
+       false,
+       kKip,
+       kKipFoot,
+       0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int n = static_cast<int>(c.steps.size());
     auto store = StartedStore();
     store->Options.UnitSystem = c.units;
+    store->LoadCases.Count = static_cast<int>(c.loadCases.size());
+    for (std::size_t i = 0; i < c.loadCases.size(); ++i) {
+      LoadCase& lc = store->LoadCases(static_cast<int>(i) + 1);
+      lc.Condition = c.loadCases[i].condition;
+      lc.ShearOrDeflection = c.loadCases[i].value;
+      lc.MomentOrRotation = c.loadCases[i].moment;
+    }
     store->Special.PileHeadStiffnessSteps = n;
     PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
     kvx::Bytes written, held;
@@ -482,8 +658,6 @@ TEST(ProjectFileWrite, PileHeadStiffnessTableIsReadAsItsValuesTell) {
 
     for (const int chosen : {1, 2}) {
       auto back = StartedStore();
-      back->LoadCases.Count = 2;
-      back->LoadCases(2).Condition = kHeadDeflectionAndRotation;
       back->Special.PileHeadStiffnessLoadCase = chosen;
       ASSERT_EQ(ReadProjectFileBytes(bytes, *back).Status, ProjectReadStatus::kDone);
       const PileHeadStiffnessResults& r = back->SpecialResults.PileHeadStiffness;

@@ -159,7 +159,9 @@ TEST(PileHeadStiffnessTable, ReadsBackAsTheRunMadeItWhateverTheSessionHasChosen)
 // the table is named as the run named it and shows every value as the run
 // showed it. The run rounds the head value through the kip factor and the
 // deflection through the ft factor (English), so the two may differ in
-// their last places: 0.025 m in 10 increments, 0.0978542 ft in 2.
+// their last places: 0.025 m in 10 increments, 0.0978542 ft in 2. With no
+// deflection (a specified rotation of 0.001 rad under condition 5) the
+// same. A run clears the doubt of a table read before it.
 TEST(PileHeadStiffnessTable, SpecifiedDisplacementsReadBackAsTheRunShowedThem) {
   struct Case {
     double deflection;  // m
@@ -172,6 +174,10 @@ TEST(PileHeadStiffnessTable, SpecifiedDisplacementsReadBackAsTheRunShowedThem) {
   std::uniform_real_distribution<double> deflection(1.0e-4, 0.1);
   std::uniform_int_distribution<int> steps(1, 12);
   for (int i = 0; i < 6; ++i) cases.push_back({deflection(random), steps(random)});
+  // No deflection: under condition 5 the usual way to the rotational
+  // stiffness, every head value zero.
+  cases.push_back({0.0, 5});
+  cases.push_back({0.0, 1});
 
   const auto shown = [](const ModelStore& store, int units) {
     std::vector<PileHeadStiffnessEntry> rows;
@@ -207,17 +213,21 @@ TEST(PileHeadStiffnessTable, SpecifiedDisplacementsReadBackAsTheRunShowedThem) {
         LoadCase& given = store->LoadCases(1);
         given = CaseOf(condition);
         given.ShearOrDeflection = c.deflection;
-        given.MomentOrRotation =
-            condition == kHeadDeflectionAndRotation ? 0.1 * c.deflection : 810.0;
+        given.MomentOrRotation = condition != kHeadDeflectionAndRotation ? 810.0
+                                 : c.deflection == 0.0                   ? 0.001
+                                                                         : 0.1 * c.deflection;
         store->LoadCases(2) = CaseOf(kHeadFree);
         store->Special.PileHeadStiffnessLoadCase = 1;
         store->Special.PileHeadStiffnessSteps = c.steps;
         RunState state;
         state.Project = {folder.path / "st.kvx", folder.path / "st.kvx"};
         RecordingObserver observer;
+        // The table of an earlier session that the file could not tell.
+        store->SpecialResults.PileHeadStiffness.Doubtful = true;
         RunPileHeadStiffnessAnalysis(*store, state, observer);
         const PileHeadStiffnessResults& table = store->SpecialResults.PileHeadStiffness;
         ASSERT_EQ(table.Condition, condition);
+        EXPECT_FALSE(table.Doubtful);  // a new run clears it
         for (int k = 1; k <= c.steps; ++k) ASSERT_EQ(table.Status(k), kRunStatusSuccessful);
         // An SI run keeps its moment as typed: 810 kN.m, not 809.9999999999999.
         if (units == kUnitsSI && condition == kHeadDeflectionAndMoment)

@@ -17,6 +17,7 @@
 #include "model/codes.h"
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
+#include "model/project_file.h"
 #include "model/section_properties.h"
 #include "pycurves/equivalent_depth.h"
 #include "runs/load_case_runs.h"
@@ -440,10 +441,28 @@ TEST(StandardRunTest, SpecialPassUsesEachCasesOwnCycleForItsDepths) {
 
 // "Run Analysis": the switched-on special analyses, the standard run and the
 // save, in this order; the length checks refuse the pile length variation
-// with its own stop box and the command goes on.
+// with its own stop box and the command goes on. The store holds the tables
+// of an earlier run made for another model: the refused analysis and those
+// switched off keep none of them, on show or in the file saved after the
+// run.
 TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
   TempFolder folder("all");
   auto store = MakeLinearModel();
+  {
+    SpecialAnalysisResults& earlier = store->SpecialResults;
+    earlier.LengthVariation.Range = {8, 9.0, 17.0};
+    for (int k = 1; k <= 9; ++k) {
+      earlier.LengthVariation.Status(k) = kRunStatusSuccessful;
+      earlier.LengthVariation.Length(k) = 8.0 + k;
+      earlier.LengthVariation.MaxUx(k) = 0.01 * k;
+    }
+    earlier.StrengthReduction.Status(1) = kRunStatusSuccessful;
+    earlier.StrengthReduction.MaxUx(1) = 0.02;
+    earlier.PileHeadStiffness.Status(1) = kRunStatusSuccessful;
+    earlier.PileHeadStiffness.HeadShear(1) = 260.0;
+    earlier.PileHeadStiffness.Condition = kHeadFree;
+    earlier.PileHeadStiffness.Doubtful = true;
+  }
   store->Special.RunPushover = 1;
   store->Special.PushoverSteps = 2;
   store->Special.RunLengthVariation = 1;
@@ -473,6 +492,41 @@ TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
   EXPECT_EQ(observer.failures,
             std::vector<std::string>{"The pile length variation analysis was not carried out: "
                                      "its input was refused."});
+  // No table of the earlier run is left, in the store or in the file.
+  auto saved = std::make_unique<ModelStore>(*store);
+  ASSERT_EQ(ReadProjectFileBytes(EncodeProjectFile(*store), *saved).Status,
+            ProjectReadStatus::kDone);
+  for (const ModelStore* s : {store.get(), saved.get()}) {
+    const SpecialAnalysisResults& t = s->SpecialResults;
+    for (int k = 1; k <= 9; ++k) {
+      EXPECT_EQ(t.LengthVariation.Status(k), 0) << "step " << k;
+      EXPECT_EQ(t.LengthVariation.Length(k), 0.0) << "step " << k;
+    }
+    EXPECT_EQ(t.StrengthReduction.Status(1), 0);
+    EXPECT_EQ(t.PileHeadStiffness.Status(1), 0);
+    EXPECT_EQ(t.PileHeadStiffness.HeadShear(1), 0.0);
+    EXPECT_FALSE(t.PileHeadStiffness.Doubtful);
+  }
+  EXPECT_EQ(store->SpecialResults.LengthVariation.Range.Steps, 0);
+}
+
+// A special analysis run alone and refused (a load case the model does not
+// have) keeps no table of an earlier run; the other analyses' tables stay.
+TEST(StandardRunTest, ASpecialAnalysisRunAloneAndRefusedKeepsNoEarlierTable) {
+  auto store = MakeLinearModel();
+  SpecialAnalysisResults& t = store->SpecialResults;
+  t.StrengthReduction.Status(1) = kRunStatusSuccessful;
+  t.StrengthReduction.MaxUx(1) = 0.02;
+  t.Pushover.Status(1) = kRunStatusSuccessful;
+  t.Pushover.TopUx(1) = 0.03;
+  store->Special.StrengthReductionLoadCase = store->LoadCases.Count + 1;
+  RunState state;
+  RecordingObserver observer;
+  RunSpecialAnalysisAlone(*store, state, observer, kSpecialAloneStrengthReduction);
+  EXPECT_EQ(t.StrengthReduction.Status(1), 0);
+  EXPECT_EQ(t.StrengthReduction.MaxUx(1), 0.0);
+  EXPECT_EQ(t.Pushover.Status(1), kRunStatusSuccessful);
+  EXPECT_EQ(t.Pushover.TopUx(1), 0.03);
 }
 
 // A special analysis that converges at no step has no result: the run's

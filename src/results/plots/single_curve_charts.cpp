@@ -210,12 +210,12 @@ void FillEquivalentStiffnessGrid(const ModelStore& store, const UnitTable& units
   WGridColourColumn(kEquivalentStiffnessGrid, 2, -1, kWhite);
   for (int i = 1; i <= p.N(); ++i) {
     WGridLabelRow(kEquivalentStiffnessGrid, i, std::to_string(i));
-    // A small rotation or stiffness is no zero.
+    // Four significant digits at least: a small rotation or stiffness is
+    // no zero, nor rounded by half.
     const double x = p.X[i - 1], y = p.Y[i - 1];
-    WGridPutCellDouble(kEquivalentStiffnessGrid, 1, i, x,
-                       FormatShowingValue(x, "(F13.5)", kPileHeadSmallValue));
-    WGridPutCellDouble(kEquivalentStiffnessGrid, 2, i, y,
-                       FormatShowingValue(y, "(F13.3)", kPileHeadSmallValue));
+    const PileHeadRowFormats formats = PileHeadRowFormatsOf(x, y);
+    WGridPutCellDouble(kEquivalentStiffnessGrid, 1, i, x, formats.X);
+    WGridPutCellDouble(kEquivalentStiffnessGrid, 2, i, y, formats.Y);
   }
 }
 

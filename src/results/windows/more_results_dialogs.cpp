@@ -45,11 +45,11 @@ void HideDialog(int dialog) {
 }
 
 // Columns 1 and 2 of a two-column result grid: rows, row labels, lines,
-// cells, headings. With `small`, a value that its column's decimals would
-// show as a zero is written in that exponent form instead.
+// cells, headings. A pile-head grid writes each row as PileHeadRowFormatsOf
+// says, with four significant digits at least.
 void PutTwoColumns(int grid, std::span<const float> x, std::span<const float> y,
                    std::span<const std::string> rowLabels, const std::string& heading1,
-                   const std::string& heading2, std::string_view small = {}) {
+                   const std::string& heading2, bool pileHead = false) {
   const int n = static_cast<int>(std::min(x.size(), y.size()));
   WGridRows(grid, n);
   WGridColourLines(grid, kGridLines);
@@ -58,11 +58,12 @@ void PutTwoColumns(int grid, std::span<const float> x, std::span<const float> y,
       WGridLabelRow(grid, r, rowLabels[static_cast<std::size_t>(r - 1)]);
     const double xr = x[static_cast<std::size_t>(r - 1)], yr = y[static_cast<std::size_t>(r - 1)];
     const auto put = [&](int column, double v, std::string_view format) {
-      if (!small.empty()) format = FormatShowingValue(v, format, small);
       WGridPutCellDouble(grid, column, r, UnsignedIfWrittenZero(v, format), format);
     };
-    put(1, xr, "(F13.5)");
-    put(2, yr, "(F13.3)");
+    const PileHeadRowFormats formats =
+        pileHead ? PileHeadRowFormatsOf(xr, yr) : PileHeadRowFormats{"(F13.5)", "(F13.3)"};
+    put(1, xr, formats.X);
+    put(2, yr, formats.Y);
   }
   WGridLabelColumn(grid, 0, "No");
   WGridLabelColumn(grid, 1, Utf8ToCp1252(heading1));
@@ -144,7 +145,7 @@ void ShowPileHeadCurve(DialogContext& ctx, int choice) {
   std::vector<std::string> labels;
   for (int r = 1; r <= c.N(); ++r) labels.push_back(PileHeadRowLabel(r));
   PutTwoColumns(kPileHeadResultsGrid, c.X, c.Y, labels, c.Heading1, c.Heading2,
-                kPileHeadSmallValue);
+                /*pileHead=*/true);
   WDialogPutString(kPileHeadResultsFailedNote, PileHeadTableNote(ctx.Store));
 }
 

@@ -73,13 +73,39 @@ std::string JoinSummaryLines(std::span<const std::string> lines) {
   return summary;
 }
 
+// Case numbers in increasing order as ranges of neighbours, every one
+// named: "7", "52, 60 and 71 to 72".
+std::string CaseRangesText(const std::vector<std::size_t>& cases) {
+  std::vector<std::string> ranges;
+  for (std::size_t i = 0; i < cases.size();) {
+    std::size_t j = i;
+    while (j + 1 < cases.size() && cases[j + 1] == cases[j] + 1) ++j;
+    ranges.push_back(i == j ? std::to_string(cases[i])
+                            : std::to_string(cases[i]) + " to " + std::to_string(cases[j]));
+    i = j + 1;
+  }
+  std::string text;
+  for (std::size_t r = 0; r < ranges.size(); ++r) {
+    if (r > 0) text += r + 1 == ranges.size() ? " and " : ", ";
+    text += ranges[r];
+  }
+  return text;
+}
+
 // The line that stands for the load cases `first` to the last, which are
-// not listed one by one, with how many of them succeeded and failed.
+// not listed one by one, with how many of them succeeded and failed. The
+// failed ones are named among successful ones: with no results made
+// available, nothing else in the program says which they are.
 std::string UnlistedCasesLine(std::span<const RunStatus> statuses, std::size_t first) {
   int successful = 0;
-  int failed = 0;
-  for (std::size_t c = first; c < statuses.size(); ++c)
-    ++(statuses[c] == kRunStatusSuccessful ? successful : failed);
+  std::vector<std::size_t> failed;
+  for (std::size_t c = first; c < statuses.size(); ++c) {
+    if (statuses[c] == kRunStatusSuccessful) {
+      ++successful;
+    } else {
+      failed.push_back(c + 1);
+    }
+  }
   const std::string from = std::to_string(first + 1);
   const std::string to = std::to_string(statuses.size());
   std::string line =
@@ -87,8 +113,11 @@ std::string UnlistedCasesLine(std::span<const RunStatus> statuses, std::size_t f
           ? " Load Case " + to + " is not listed for lack of room: "
           : " Load Cases " + from + " to " + to + " are not listed for lack of room: ";
   if (successful > 0) line += std::to_string(successful) + " successful";
-  if (successful > 0 && failed > 0) line += ", ";
-  if (failed > 0) line += std::to_string(failed) + " failed";
+  if (successful > 0 && !failed.empty()) line += ", ";
+  if (!failed.empty()) line += std::to_string(failed.size()) + " failed";
+  if (successful > 0 && !failed.empty())
+    line += std::string(failed.size() == 1 ? " (Load Case " : " (Load Cases ") +
+            CaseRangesText(failed) + ")";
   return line + ".";
 }
 
@@ -130,7 +159,10 @@ class SummaryListing {
         int steps = 0;
         for (std::size_t j = i; j < others_.size() && SameStepsGroup(others_[j], line); ++j)
           if (!listed_[j]) steps += others_[j].Steps;
-        lines.push_back(" " + MoreStepsFailedText(line.Analysis, steps));
+        // "more" only after a step of the analysis named above.
+        const bool named = i > 0 && SameStepsGroup(others_[i - 1], line);
+        lines.push_back(" " + (named ? MoreStepsFailedText(line.Analysis, steps)
+                                     : UnlistedStepsText(line.Analysis, steps)));
       } else if (line.Kind == RunSummaryLineKind::SoilMovement && !soilCounted) {
         soilCounted = true;
         int count = 0, last = line.LoadCase;

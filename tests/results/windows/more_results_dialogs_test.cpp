@@ -399,7 +399,8 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
 }
 
 // An English run of a specified head deflection (condition 4) of 0.01 m:
-// both pile-head windows show it as 0.03281 ft and head its column as the
+// both pile-head windows show it as 0.03281 ft (every value with four
+// significant digits at least) and head its column as the
 // deflection it is, in the grid and on the chart's axis, and a specified
 // rotation (condition 5) as a rotation; once the table's condition is not
 // known (0), the same value is shown as the file would hold it, as a shear
@@ -425,7 +426,9 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   pileHeadResults(kHeadDeflectionAndMoment, -50.0, 1);
   EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
             "Specified Ux (ft)");
-  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.033");
+  // One value, the specified deflection and the deflection it gave, is
+  // written one way in both columns, with four significant digits.
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.03281");
   EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 1, 2), "0.03281");
   EXPECT_NE(
       TextNamed(PictureList(kPileHeadResultsDialog, kPileHeadResultsPicture), "Specified Ux (ft)"),
@@ -433,7 +436,7 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   pileHeadResults(kHeadDeflectionAndRotation, -0.002, 4);
   EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
             "Spec. Rot (rad)");
-  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.002");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "2.0000E-03");
   // A specified rotation of 0.0002 rad is no "0.000", nor a head rotation
   // of 1e-7 rad "0.00000": both in the exponent form.
   t.HeadRotation(1) = 1.0e-7;
@@ -445,7 +448,7 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   pileHeadResults(0, -50.0, 1);
   EXPECT_EQ(KitTest::ColumnHeading(kPileHeadResultsDialog, kPileHeadResultsGrid, 2),
             "Shear Force (kip)");
-  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "0.002");
+  EXPECT_EQ(KitTest::CellText(kPileHeadResultsDialog, kPileHeadResultsGrid, 2, 2), "2.2481E-03");
 
   auto equivalentStiffness = [&](int condition, double moment, int option) {
     t.Condition = condition;
@@ -478,7 +481,8 @@ TEST_F(MoreResultsTest, PileHeadWindowsNameTheHeadValueByTheTablesCondition) {
   equivalentStiffness(kHeadDeflectionAndRotation, -2.0e-8, 5);
   EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 1, 1),
             "1.0000E-07");
-  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1), "0.200");
+  EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1),
+            "2.0000E-01");
   t.HeadRotation(1) = 1.0e-4;
   equivalentStiffness(kHeadDeflectionAndRotation, -2.0e-8, 5);
   EXPECT_EQ(KitTest::CellText(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid, 2, 1),

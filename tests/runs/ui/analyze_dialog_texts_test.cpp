@@ -140,17 +140,51 @@ TEST(RunSummary, HundredCasesAreCountedPast2048CharactersButAllJudged) {
   // " Load Case " (11), the number and ": Analysis is successful." (25),
   // each joined by CR LF: 39 characters for cases 1-9, 40 for 10-99. After
   // case 48: 20 + 9 x 39 + 39 x 40 = 1931; the line counting the rest
-  // takes 79 and its CR LF: 2012. Case 49 (40 more) would overflow.
+  // takes 79, the failed case it names 16 and its CR LF: 2028. Case 49 (40
+  // more) would overflow. No results are made available, so the count line
+  // is the only place that says which case failed.
   std::vector<RunStatus> statuses(100, 107);
   statuses[99] = 105;  // case 100, among those counted
   const AnalyzeDialogUpdate update = RunSummaryUpdate(statuses);
   const std::string text = *TextOf(update, 1225);
-  EXPECT_EQ(text.size(), 2012u);
-  EXPECT_TRUE(text.ends_with(
-      "\r\n Load Case 48: Analysis is successful."
-      "\r\n Load Cases 49 to 100 are not listed for lack of room: 51 successful, 1 failed."))
+  EXPECT_EQ(text.size(), 2028u);
+  EXPECT_TRUE(
+      text.ends_with("\r\n Load Case 48: Analysis is successful."
+                     "\r\n Load Cases 49 to 100 are not listed for lack of room: 51 "
+                     "successful, 1 failed (Load Case 100)."))
       << text.substr(1800);
   EXPECT_EQ(ColourOf(update, 1274), kRed);
+
+  // Failed cases among the unlisted ones, scattered or together, are each
+  // named; where every unlisted case failed, the range names them.
+  struct Row {
+    std::vector<std::size_t> failed;  // case numbers
+    std::string countLine;
+  };
+  const std::string room = " are not listed for lack of room: ";
+  const Row rows[] = {
+      {{60}, " Load Cases 49 to 100" + room + "51 successful, 1 failed (Load Case 60)."},
+      {{52, 60, 71, 72},
+       " Load Cases 49 to 100" + room +
+           "48 successful, 4 failed (Load Cases 52, 60 and 71 to 72)."},
+      {{3}, ""},  // listed with its own line
+  };
+  for (const Row& row : rows) {
+    std::vector<RunStatus> mixed(100, 107);
+    for (std::size_t c : row.failed) mixed[c - 1] = 105;
+    const std::string summary = RunSummaryText(mixed);
+    SCOPED_TRACE(summary.substr(1700));
+    EXPECT_LE(summary.size(), 2048u);
+    if (!row.countLine.empty()) {
+      EXPECT_TRUE(summary.ends_with("\r\n" + row.countLine));
+    }
+    for (std::size_t c : row.failed) {
+      const std::string number = std::to_string(c);
+      EXPECT_TRUE(summary.find(" Load Case " + number + ": Analysis failed") != std::string::npos ||
+                  row.countLine.find(number) != std::string::npos)
+          << "case " << c << " is not named";
+    }
+  }
 }
 
 // A long run whose other analyses failed: the failures are not cut off
@@ -168,12 +202,13 @@ TEST(RunSummary, HundredCasesKeepEveryFailureOfTheOtherAnalyses) {
        "Pushover steps 10 to 15 (load multiplier 2.0000 to 2.5000): Analysis failed to converge "
        "within the specified maximum deflection."});
   const std::string text = RunSummaryText(statuses, failures);
-  EXPECT_EQ(text.size(), 2030u);
+  EXPECT_EQ(text.size(), 2046u);
   EXPECT_EQ(text.rfind(" Analysis Summary:\r\n\r\n Load Case 1: Analysis is successful.\r\n", 0),
             0u);
   EXPECT_TRUE(text.ends_with(
       "\r\n Load Case 44: Analysis is successful."
-      "\r\n Load Cases 45 to 100 are not listed for lack of room: 55 successful, 1 failed."
+      "\r\n Load Cases 45 to 100 are not listed for lack of room: 55 successful, 1 failed "
+      "(Load Case 100)."
       "\r\n " +
       failures[0].Text + "\r\n " + failures[1].Text))
       << text.substr(1700);
@@ -271,8 +306,21 @@ void ExpectEveryVerdictListedOrCounted(std::span<const RunStatus> statuses,
     if (other.Kind == RunSummaryLineKind::SoilMovement) ++soilStops;
   }
   const std::regex casesCounted(
-      R"( Load Cases? (\d+)(?: to (\d+))? (?:is|are) not listed for lack of room: (?:(\d+) successful)?(?:, )?(?:(\d+) failed)?\.)");
+      R"( Load Cases? (\d+)(?: to (\d+))? (?:is|are) not listed for lack of room: (?:(\d+) successful)?(?:, )?(?:(\d+) failed)?(?: \(Load Cases? ([^)]+)\))?\.)");
   const std::regex stepsCounted(R"( (.+): (\d+) more steps? failed\.)");
+  const std::regex stepsUnlisted(
+      R"( (.+): (\d+) failed steps? (?:is|are) not listed for lack of room\.)");
+  // The failed load cases a count line names ("52, 60 and 71 to 72").
+  const auto namedCases = [](std::string text) {
+    std::vector<int> cases;
+    const std::regex range(R"((\d+)(?: to (\d+))?)");
+    for (std::sregex_iterator it(text.begin(), text.end(), range), end; it != end; ++it) {
+      const int a = std::stoi((*it)[1]), b = (*it)[2].matched ? std::stoi((*it)[2]) : a;
+      for (int c = a; c <= b; ++c) cases.push_back(c);
+    }
+    return cases;
+  };
+  std::string lastNamedSteps;  // the analysis whose failed steps the line above names
   const std::regex soilCounted(
       R"( Soil movement of Load Cases? (\d+)(?: to (\d+))? is not listed for lack of room: (?:it|(\d+)) did not settle\.)");
   const std::regex restCounted(R"( (\d+) more lines? (?:is|are) not listed for lack of room\.)");
@@ -287,11 +335,21 @@ void ExpectEveryVerdictListedOrCounted(std::span<const RunStatus> statuses,
       given = lineSeen[i] == 0 && line == " " + others[i].Text;
       if (!given) continue;
       ++lineSeen[i];
-      if (others[i].Kind == RunSummaryLineKind::FailedSteps)
+      if (others[i].Kind == RunSummaryLineKind::FailedSteps) {
         stepsSeen[others[i].Analysis] += others[i].Steps;
+        // A line the run gave may itself count steps after named ones.
+        EXPECT_TRUE(line.find(" more step") == std::string::npos ||
+                    lastNamedSteps == others[i].Analysis)
+            << "\"more\" with no step named before it: " << line;
+        lastNamedSteps = others[i].Analysis;
+      } else {
+        lastNamedSteps.clear();
+      }
       if (others[i].Kind == RunSummaryLineKind::SoilMovement) ++soilSeen;
     }
     if (given) continue;
+    const std::string namedAbove = lastNamedSteps;
+    lastNamedSteps.clear();
     std::smatch m;
     if (std::regex_match(line, m, casesCounted)) {
       const int first = std::stoi(m[1]), last = m[2].matched ? std::stoi(m[2]) : first;
@@ -302,7 +360,20 @@ void ExpectEveryVerdictListedOrCounted(std::span<const RunStatus> statuses,
       }
       EXPECT_EQ(m[3].matched ? std::stoi(m[3]) : 0, successful) << line;
       EXPECT_EQ(m[4].matched ? std::stoi(m[4]) : 0, failed) << line;
+      // Every failed case is named: by the range when all of it failed,
+      // else one by one.
+      if (successful > 0 && failed > 0) {
+        std::vector<int> expected;
+        for (int c = first; c <= last && c <= static_cast<int>(statuses.size()); ++c)
+          if (statuses[static_cast<std::size_t>(c - 1)] != kRunStatusSuccessful)
+            expected.push_back(c);
+        EXPECT_TRUE(m[5].matched) << line;
+        EXPECT_EQ(namedCases(m[5]), expected) << line;
+      }
     } else if (std::regex_match(line, m, stepsCounted)) {
+      EXPECT_EQ(namedAbove, m[1].str()) << "\"more\" with no step named before it: " << line;
+      stepsSeen[m[1]] += std::stoi(m[2]);
+    } else if (std::regex_match(line, m, stepsUnlisted)) {
       stepsSeen[m[1]] += std::stoi(m[2]);
     } else if (std::regex_match(line, m, soilCounted)) {
       soilSeen += m[3].matched ? std::stoi(m[3]) : 1;
@@ -361,11 +432,21 @@ TEST(RunSummary, NoLineIsCutAndEveryVerdictIsListedOrCounted) {
     AddFailedSteps(c.others, "pushover", "Pushover", "load multiplier", "", 15, 10, 15);
     AddSoilMovementStops(c.others, 100);
     c.shown = {" Load Cases 1 to 100 are not listed for lack of room: 100 failed.",
-               " Pushover: 6 more steps failed.", " " + c.others[7].Text};
+               " Pushover: 6 failed steps are not listed for lack of room.",
+               " " + c.others[7].Text};
     cases.push_back(std::move(c));
   }
-  // A hundred load cases alone.
+  // A hundred load cases alone, and with one that failed among those
+  // counted: the count names it.
   cases.push_back({"a hundred load cases", std::vector<RunStatus>(100, kRunStatusSuccessful)});
+  {
+    Case c{"a hundred load cases, one failed", std::vector<RunStatus>(100, kRunStatusSuccessful)};
+    c.statuses[59] = kRunStatusToleranceNotMet;
+    c.shown = {
+        " Load Cases 49 to 100 are not listed for lack of room: 51 successful, 1 failed "
+        "(Load Case 60)."};
+    cases.push_back(std::move(c));
+  }
   // Outcomes of other analyses that cannot all fit even after every load
   // case is counted: the last are counted as lines.
   cases.push_back({"thirty long outcomes",

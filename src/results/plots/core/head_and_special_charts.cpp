@@ -201,6 +201,37 @@ std::vector<std::string> PileHeadStiffnessOptionTexts() {
           "10. K33 (Head Bending Moment/Rotation) - Bending Moment"};
 }
 
+namespace {
+
+// The significant digits a written number shows: from its first digit that
+// is not zero to its last, the exponent's not counted; none for asterisks.
+int ShownSignificantDigits(std::string_view text) {
+  int digits = 0;
+  bool started = false;
+  for (char c : text) {
+    if (c == 'E' || c == 'e' || c == '*') break;
+    if (c < '0' || c > '9') continue;
+    if (c != '0') started = true;
+    if (started) ++digits;
+  }
+  return digits;
+}
+
+std::string_view CellFormat(double value, std::string_view fixed) {
+  if (value == 0.0 || ShownSignificantDigits(IDoubleToString(value, fixed)) >= 4) return fixed;
+  return kPileHeadSmallValue;
+}
+
+}  // namespace
+
+PileHeadRowFormats PileHeadRowFormatsOf(double x, double y) {
+  constexpr std::string_view kFirst = "(F13.5)", kSecond = "(F13.3)";
+  const std::string_view first = CellFormat(x, kFirst);
+  const bool shownTwice = x != 0.0 && IDoubleToString(std::fabs(x), kPileHeadSmallValue) ==
+                                          IDoubleToString(std::fabs(y), kPileHeadSmallValue);
+  return {first, shownTwice ? first : CellFormat(y, kSecond)};
+}
+
 std::string StiffnessGridCell(float value, int column) {
   const char* format = column == 1 ? "(F13.5)" : "(F13.3)";
   return IDoubleToString(UnsignedIfWrittenZero(value, format), format);

@@ -33,6 +33,18 @@ inline constexpr int kPileHeadChartKinds = 14;
 // rad is no "0.000").
 inline constexpr std::string_view kPileHeadSmallValue = "(ES13.4)";
 
+// The formats of one row of a pile-head grid, its first column's fixed
+// decimals "(F13.5)" and its second's "(F13.3)": each value with its
+// column's decimals where they show at least four significant digits
+// (0.01235, 12.346), else in the exponent form (6.0000E-04, 1.7637E-03); a
+// zero stays fixed. A value the row shows twice (a specified displacement
+// beside the displacement it gave, whatever its sign) takes the first
+// column's format in both cells, so that it reads the same way both times.
+struct PileHeadRowFormats {
+  std::string_view X, Y;
+};
+PileHeadRowFormats PileHeadRowFormatsOf(double x, double y);
+
 // What the head value and moment of the stiffness table are under the
 // pile-head condition the table was made under: a shear force, or a
 // specified deflection under conditions 4 and 5; a bending moment, or a

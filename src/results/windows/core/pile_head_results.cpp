@@ -41,9 +41,15 @@ std::vector<std::string> PileHeadCurveItems() {
 std::string FailedIncrementsNote(const ModelStore& store) {
   const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
   const PileHeadStiffnessResults& t = store.SpecialResults.PileHeadStiffness;
-  std::vector<int> failed;
-  for (int k = 1; k <= steps; ++k)
+  std::vector<int> failed, unanalysed;
+  for (int k = 1; k <= steps; ++k) {
     if (t.Status(k) != kRunStatusSuccessful) failed.push_back(k);
+    if (t.Status(k) == 0) unanalysed.push_back(k);
+  }
+  // No increment has a status: the last run did not carry the analysis out
+  // (refused, or switched off), and its table holds nothing.
+  if (steps > 0 && static_cast<int>(unanalysed.size()) == steps)
+    return std::string(kPileHeadNotCarriedOut);
   return UnconvergedStepsText(t.Status, failed, "shown with no displacement", "increment", steps);
 }
 

@@ -3,6 +3,7 @@
 // against deflection or rotation of the pile head, one point per loading
 // increment after the origin, with its grid headings and chart kind.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/model_store.h"
@@ -37,7 +38,10 @@ std::string PileHeadRowLabel(int row);
 // did not converge: their points stand at no deflection and no rotation
 // ("Not converged, shown with no displacement: increment 3 of 4."; "No
 // result" where one has no status at all); empty when all converged.
+// When no increment has a status at all, kPileHeadNotCarriedOut instead.
 std::string FailedIncrementsNote(const ModelStore& store);
+inline constexpr std::string_view kPileHeadNotCarriedOut =
+    "The pile-head stiffness matrix analysis was not carried out in the last run.";
 
 // The note on a table read from a project file whose values do not tell
 // what its head values are: they are shown as the file holds them, as

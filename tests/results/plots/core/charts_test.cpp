@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/base/number_text.h"
+#include "kit/base/trim_text.h"
 #include "model/unit_table.h"
 #include "results/plots/core/head_and_special_charts.h"
 #include "results/plots/core/profile_chart_layout.h"
@@ -149,6 +151,40 @@ TEST(PileHeadStiffness, TermsAndPoints) {
             "10. K33 (Head Bending Moment/Rotation) - Bending Moment");
   EXPECT_EQ(StiffnessGridCell(0.02f, 1), "      0.02000");
   EXPECT_EQ(StiffnessGridCell(15000.0f, 2), "    15000.000");
+}
+
+// Every value of the pile-head grids shows four significant digits at
+// least: its column's fixed decimals where they give them, else the
+// exponent form; a value a row shows twice reads the same both times, as
+// the first column writes it. The values are the grids' own, single
+// precision.
+TEST(PileHeadChart, GridCellsShowFourSignificantDigitsAndOneValueOneWay) {
+  struct Row {
+    float x, y;
+    const char* shownX;
+    const char* shownY;
+  };
+  const Row rows[] = {
+      // A rotation of 0.0006 rad (the 0.00060 of the decimals has two).
+      {0.0006f, 12.5f, "6.0000E-04", "12.500"},
+      {0.0002f, 0.0006f, "2.0000E-04", "6.0000E-04"},
+      {5.55e-6f, -3.7f, "5.5500E-06", "-3.700"},
+      {1.48e-5f, 1234.5678f, "1.4800E-05", "1234.568"},
+      // A specified deflection beside the deflection it gave.
+      {0.0017637f, 0.0017637f, "1.7637E-03", "1.7637E-03"},
+      {0.0017637f, -0.0017637f, "1.7637E-03", "-1.7637E-03"},
+      {0.0123456f, 0.0123456f, "0.01235", "0.01235"},
+      {0.25f, 0.0123456f, "0.25000", "1.2346E-02"},
+      {0.001f, 0.999f, "1.0000E-03", "9.9900E-01"},
+      {0.0f, 0.0f, "0.00000", "0.000"},
+      {0.0f, 1.0e9f, "0.00000", "1.0000E+09"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shownX);
+    const PileHeadRowFormats f = PileHeadRowFormatsOf(row.x, row.y);
+    EXPECT_EQ(TrimBlanks(IDoubleToString(row.x, f.X)), row.shownX);
+    EXPECT_EQ(TrimBlanks(IDoubleToString(row.y, f.Y)), row.shownY);
+  }
 }
 
 // The equivalent-stiffness terms and their columns follow what the head

@@ -129,7 +129,8 @@ TEST(PileHeadResults, HeadValuesShownAndHeadedAsTheTablesCondition) {
 // The note beside the pile-head grids names the increments whose points
 // stand at no displacement because they did not converge, out of the run's
 // increments; "No result" where one has no status at all (a file without
-// the analysis's results); nothing when every increment converged. A table
+// the analysis's results), and where none has, that the last run did not
+// carry the analysis out; nothing when every increment converged. A table
 // read from a file that could not tell its head values apart says so after
 // it: shown as forces, or its second values as moments.
 TEST(PileHeadResults, FailedIncrementsNoteNamesThePointsAtNoDisplacement) {
@@ -151,9 +152,11 @@ TEST(PileHeadResults, FailedIncrementsNoteNamesThePointsAtNoDisplacement) {
       {{}, 105, ""},
       {{3}, 105, "Not converged, shown with no displacement: increment 3 of 10."},
       {{3, 4, 9}, 106, "Not converged, shown with no displacement: increments 3 to 4 and 9 of 10."},
+      {{9, 10}, 0, "No result, shown with no displacement: increments 9 to 10 of 10."},
+      // No increment has a status: the last run did not carry it out.
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
        0,
-       "No result, shown with no displacement: increments 1 to 10 of 10."},
+       "The pile-head stiffness matrix analysis was not carried out in the last run."},
       {{}, 105, "", 0, true, forces},
       {{}, 105, "", kHeadDeflectionAndMoment, true, moments},
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
