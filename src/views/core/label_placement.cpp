@@ -264,13 +264,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       // past another curve.
       const std::vector<LeaderBlock> others =
           OtherCurveBlocks(pxp, pyp, reach, lines, lineCells, otherNow);
-      // Past where the other curves close every way from the point to a
-      // box (its nearest point lies inside the window's edges), none can
-      // do: the walk stops there.
-      const double fan = BlockedBeyond(pxp, pyp, others, edge - 1e-6, edge - 1e-6,
-                                       room.w - edge + 1e-6, room.h - edge + 1e-6);
-      MarkSpots spots =
-          spotsRound(pxp, pyp, w, h, std::min(reach, fan), &nearNow, nullptr, &others, nullptr);
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach, &nearNow, nullptr, &others, nullptr);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {

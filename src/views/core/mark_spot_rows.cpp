@@ -227,10 +227,11 @@ std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
   return blocks;
 }
 
-const std::vector<std::pair<double, double>>& LineBands::Runs(double y1, double y2, double margin) {
+const std::vector<std::pair<double, double>>* LineBands::Runs(double y1, double y2, double margin) {
   const auto key = std::make_tuple(y1, y2, margin);
   const auto found = bands_.find(key);
-  if (found != bands_.end()) return found->second;
+  if (found != bands_.end()) return &found->second;
+  if (++asked_[key] < 3) return nullptr;
   std::vector<std::pair<double, double>> runs;
   const double wy1 = y1 - margin, wy2 = y2 + margin;
   // The boxes answered for lie inside the window, so their numbers are no
@@ -274,7 +275,7 @@ const std::vector<std::pair<double, double>>& LineBands::Runs(double y1, double 
     else
       merged.push_back(r);
   }
-  return bands_.emplace(key, std::move(merged)).first->second;
+  return &bands_.emplace(key, std::move(merged)).first->second;
 }
 
 namespace {
@@ -406,10 +407,11 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
     const double m = f.margin;
     const double e = 1e-9 * (2.0 * (f.roomW + f.roomH) + 2.0 * std::fabs(m) + 1.0);
     if (std::isfinite(x1(a)) && std::isfinite(x2(b)) && f.w + 2.0 * m > 4.0 * e) {
-      const auto& runs = near.bands->Runs(y1, y2, m);
-      const auto r = std::upper_bound(runs.begin(), runs.end(), x1(a) - m,
-                                      [](double x, const auto& run) { return x < run.second; });
-      if (r != runs.end() && x2(a) + m > r->first && x1(b) - m < r->second) return {{lo, hi}};
+      if (const auto* runs = near.bands->Runs(y1, y2, m)) {
+        const auto r = std::upper_bound(runs->begin(), runs->end(), x1(a) - m,
+                                        [](double x, const auto& run) { return x < run.second; });
+        if (r != runs->end() && x2(a) + m > r->first && x1(b) - m < r->second) return {{lo, hi}};
+      }
     }
   }
   std::vector<SpotRun> out;
@@ -496,10 +498,12 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   // look at.
   if (near.blocks && !RuleOutBlocked(f, k, lo, hi, *near.blocks, false, add)) return {{lo, hi}};
   bool all = false;
-  if (near.bands) {
+  const std::vector<std::pair<double, double>>* shared =
+      near.bands ? near.bands->Runs(y1, y2, m) : nullptr;
+  if (shared) {
     // The band's runs that reach the row's boxes, each ruled out by the
     // same comparisons as a line's own.
-    const auto& runs = near.bands->Runs(y1, y2, m);
+    const auto& runs = *shared;
     auto r = std::upper_bound(runs.begin(), runs.end(), left - m - f.w,
                               [](double x, const auto& run) { return x < run.second; });
     if (r != runs.begin()) --r;

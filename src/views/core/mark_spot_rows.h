@@ -40,21 +40,26 @@ struct LeaderBlock {
 // spots stand in: for a band y1..y2 widened by a margin, the runs along x
 // of every line inside it (the band narrowed by a rounding's worth e, the
 // run too), merged where they overlap. Marks at points of one height (the
-// curves' nodes) share their rows' bands, so each band is looked at once.
+// curves' nodes) share their rows' bands: a band asked for by a third walk
+// (one mark asks twice, beside its point and for a leader) is looked at
+// once across the whole window and kept.
 class LineBands {
  public:
   LineBands(const std::vector<LineSegment>& lines, BoxGrid& lineCells, int roomW, int roomH)
       : lines_(lines), cells_(lineCells), roomW_(roomW), roomH_(roomH) {}
   // The runs (from, to) of the band, in order and apart: a box x1..x2
   // widened by `margin` meets a line where x2 + margin > from and
-  // x1 - margin < to. Only boxes inside the window are answered for.
-  const std::vector<std::pair<double, double>>& Runs(double y1, double y2, double margin);
+  // x1 - margin < to. Only boxes inside the window are answered for. None
+  // the first two times a band is asked for (its row looks at its lines
+  // itself).
+  const std::vector<std::pair<double, double>>* Runs(double y1, double y2, double margin);
 
  private:
   const std::vector<LineSegment>& lines_;
   BoxGrid& cells_;
   int roomW_, roomH_;
   std::map<std::tuple<double, double, double>, std::vector<std::pair<double, double>>> bands_;
+  std::map<std::tuple<double, double, double>, int> asked_;
 };
 
 // What a mark must keep clear of, with the index of each; with `counts`,
