@@ -59,10 +59,10 @@ inline std::unique_ptr<ModelStore> ExampleWithLoadCases(int count, bool crossing
   RunObserver quiet;
   RunAllAnalyses(*store, state, quiet);
   if (store->ResultsAvailable != 1) return nullptr;
-  WriteProjectFile(file.string(), *store);
   UnitTable units;
   SetUnitTable(store->Options.UnitSystem, units);
   ComputeResultAxisLevels(*store, units);
+  WriteProjectFile(file.string(), *store);
   return store;
 }
 

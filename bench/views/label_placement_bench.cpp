@@ -206,7 +206,7 @@ BENCHMARK(BM_CurveMarks)
 // The dialog's picture as it opens on a 1366 x 768 screen, maximised there,
 // and the Copy command's bitmap.
 const PictureSize kPlotSizes[] = {
-    {"dialog", 530, 700}, {"maximised", 1096, 728}, {"copy", 1800, 2575}};
+    {"dialog", 530, 700}, {"maximised", 1106, 730}, {"copy", 1800, 2575}};
 // The example made into 20, 50 and 100 load cases, and into 80 that cross.
 struct ExampleCases {
   int count;

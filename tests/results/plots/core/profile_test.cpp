@@ -319,18 +319,24 @@ TEST(ProfileChart, LegendInColumnsKeepsItsLabelsAtTheFloor) {
     int entries;
     double x0, floorFactor;
     bool all;
+    double widthFloor = 0.0;
   };
   const Case cases[] = {
       {100, 0.75, 0.4, true},    // three charts on a tall picture
       {100, 0.75, 0.75, false},  // three charts on a small one: the first that fit
       {100, 0.5, 0.6, true},     // one chart
+      // A narrow picture: the rows' height allows a small text, the width
+      // not; the labels are written no narrower than the floor across.
+      {100, 0.75, 0.4, false, 0.9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << c.entries << " entries from x " << c.x0 << ", floor " << c.floorFactor);
-    const ProfileLegendLayout l = LayOutProfileLegend(c.entries, c.x0, 13, 10, c.floorFactor);
+    const ProfileLegendLayout l =
+        LayOutProfileLegend(c.entries, c.x0, 13, 10, c.floorFactor, c.widthFloor);
     EXPECT_GT(l.Columns, 0);
     EXPECT_GE(l.TextFactor, c.floorFactor - 1e-12);
+    EXPECT_GE(l.WidthFactor, std::max(l.TextFactor, c.widthFloor) - 1e-12);
     EXPECT_EQ(l.Listed == c.entries, c.all);
     EXPECT_GE(l.Position(l.Listed).Y, 0.19 - 1e-12);
     // The line saying how many stands in the row after the last listed.
