@@ -186,8 +186,24 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     // window would squeeze "Load Case 3" and "8" alike.
     const double widthFloor =
         pixelsWide > 0.0 ? kKeyCharFloorPixelsWide / (0.0007293577 * s * pixelsWide) : 0.0;
+    // The longest label as written, at text factor 1; at the floor a font
+    // narrower than its height runs a little wider than in proportion, so
+    // the larger of the two, back at factor 1.
+    double written = 0.0;
+    {
+      const double atFloor = std::max(floorFactor, widthFloor);
+      for (const double f : {1.0, atFloor}) {
+        if (!(f > 0.0)) continue;
+        Arial(0, 0.0007293577 * s * std::max(f, widthFloor), 0.0025305387 * s * f);
+        for (int k = 1; k <= entries; ++k) {
+          double length = 0.0, height = 0.0;
+          IGrTextExtent(std::string(TrimBlanks(d.Labels[k - 1])), length, height);
+          written = std::max(written, length / std::max(f, widthFloor));
+        }
+      }
+    }
     ProfileLegendLayout legend =
-        LayOutProfileLegend(entries, x0, labelChars, s, floorFactor, widthFloor);
+        LayOutProfileLegend(entries, x0, labelChars, s, floorFactor, widthFloor, written);
     const double f = legend.TextFactor;
     Arial(0, 0.0007293577 * s * legend.WidthFactor, 0.0025305387 * s * f);
     {

@@ -151,9 +151,12 @@ namespace {
 // The rows' layout below the floor: columns of the legend's width from x0,
 // rows from 0.925 down to 0.19 a key's row spacing apart.
 ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, double cell,
-                                    double floorFactor, double widthFloor) {
+                                    double floorFactor, double widthFloor, bool atFloor) {
   KeyColumnsRoom room;
-  room.Width = 1.0 - legendX0;
+  // The gap after a column's texts keeps them off the next column's line
+  // samples; after the last, at the floor, half of it is enough from the
+  // picture's edge.
+  room.Width = 1.0 - legendX0 + (atFloor ? 0.5 * kLegendEntryGap : 0.0);
   room.EntryStart = kLegendLabelOffset + kLegendEntryGap;
   room.TextWidth = labelWidth;
   // The key counts its first line's height in; the first row here stands
@@ -181,7 +184,8 @@ ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, d
 }  // namespace
 
 ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s,
-                                        double floorFactor, double widthFloor) {
+                                        double floorFactor, double widthFloor,
+                                        double writtenWidth) {
   m = std::max(m, 1);
   const double labelWidth = std::max(labelChars, 0) * 0.0007293577 * s * kWideGlyphs;
   const double labelHeight = 0.0025305387 * s * kInkHeight;
@@ -199,12 +203,12 @@ ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, 
   // labels would go below the legible floor, or where columns hold every
   // entry larger, a clear line apart.
   const bool closedUp = layout.Step < 1.0 / 51.0;
-  if ((closedUp || layout.TextFactor < std::max(floorFactor, widthFloor)) && labelWidth > 0.0) {
+  const bool belowFloor = layout.TextFactor < std::max(floorFactor, widthFloor);
+  if ((closedUp || belowFloor) && labelWidth > 0.0) {
     const ProfileLegendLayout columns =
-        LegendInColumns(m, legendX0, labelWidth, 0.0025305387 * s, floorFactor, widthFloor);
-    if (layout.TextFactor < std::max(floorFactor, widthFloor) ||
-        (columns.Listed == m && columns.Columns > 1))
-      return columns;
+        LegendInColumns(m, legendX0, writtenWidth > 0.0 ? writtenWidth : labelWidth,
+                        0.0025305387 * s, floorFactor, widthFloor, belowFloor);
+    if (belowFloor || (columns.Listed == m && columns.Columns > 1)) return columns;
   }
   layout.WidthFactor = layout.TextFactor;
   if (layout.PerRow == 2) return layout;

@@ -346,6 +346,21 @@ TEST(ProfileChart, LegendInColumnsKeepsItsLabelsAtTheFloor) {
   }
 }
 
+// The output window at 1024 x 616 (text scale 12, the floor at a text
+// factor of 0.516 high and 0.521 across): a hundred labels reckoned from
+// their characters would take one column of 36; as the window writes them
+// ("Load Case 100" 0.128 of the picture at factor 1) two columns hold them.
+TEST(ProfileChart, LegendColumnsTakeTheLabelsAsWritten) {
+  const ProfileLegendLayout reckoned = LayOutProfileLegend(100, 0.75, 13, 12, 0.516, 0.521);
+  EXPECT_EQ(reckoned.Columns, 1);
+  const ProfileLegendLayout written = LayOutProfileLegend(100, 0.75, 13, 12, 0.516, 0.521, 0.128);
+  ASSERT_EQ(written.Columns, 2);
+  EXPECT_GT(written.Listed, 2 * reckoned.Listed - 2);
+  // The second column's labels end inside the picture.
+  const double end = written.Position(written.Rows + 1).X + kLegendLabelOffset + 0.128 * 0.521;
+  EXPECT_LT(end, 1.0);
+}
+
 TEST(ProfileChart, SoilBandsStopAtThePileTip) {
   auto store = std::make_unique<ModelStore>();
   store->Layers.Count = 3;
