@@ -6,7 +6,10 @@
 // pile with 50 layers, node depths shown, at the window's size and
 // maximised. Aim: a few milliseconds, whatever the picture's size.
 // Also the multiple-load-case chart's min/max marks of 10 and 100 crossing
-// load cases, in a window's plot area and on a printed page.
+// load cases, in a window's plot area and on a printed page, and the whole
+// chart of "Plots for multiple load cases" with "Show min and max location"
+// ticked, drawn as a tick, Apply or a reopening draws it, for the bundled
+// example made into many load cases. Aim: within 100 ms for every chart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +26,8 @@
 #include "kit/graphics/graphics_queries.h"
 #include "kit/scene3d/scene3d.h"
 #include "model/model_store.h"
+#include "results/plots/core/multiple_load_case_curves.h"
+#include "results/plots/multiple_load_case_plot.h"
 #include "model/unit_table.h"
 #include "views/3d/results_label_places.h"
 #include "views/3d/results_labels_3d.h"
@@ -32,6 +37,7 @@
 #include "views/dialog_sketches.h"
 #include "../offscreen_kit.h"
 #include "../large_pile_model.h"
+#include "example_load_cases.h"
 
 namespace quelmar {
 namespace {
@@ -194,6 +200,59 @@ void BM_CurveMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_CurveMarks)
     ->ArgsProduct({{10, 100}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.05);
+
+// The dialog's picture as it opens on a 1366 x 768 screen, maximised there,
+// and the Copy command's bitmap.
+const PictureSize kPlotSizes[] = {
+    {"dialog", 530, 700}, {"maximised", 1106, 730}, {"copy", 1800, 2575}};
+// The example made into 20, 50 and 100 load cases, and into 80 that cross.
+struct ExampleCases {
+  int count;
+  bool crossing;
+};
+const ExampleCases kExampleCases[] = {{20, false}, {50, false}, {100, false}, {80, true}};
+
+// The whole chart of "Plots for multiple load cases", every load case
+// ticked, deflection (the curves of most crossings), marks on: what ticking
+// "Show min and max location", Apply, OK or reopening the dialog draws.
+void BM_MultipleLoadCaseMarks(benchmark::State& state) {
+  if (!StartedOffscreenKit()) {
+    state.SkipWithError("the kit did not start");
+    return;
+  }
+  const ExampleCases& cases = kExampleCases[state.range(0)];
+  const PictureSize& size = kPlotSizes[state.range(1)];
+  static std::unique_ptr<ModelStore> stores[std::size(kExampleCases)];
+  std::unique_ptr<ModelStore>& store = stores[state.range(0)];
+  if (!store) store = ExampleWithLoadCases(cases.count, cases.crossing);
+  if (!store) {
+    state.SkipWithError("the example did not run");
+    return;
+  }
+  UnitTable units;
+  SetUnitTable(store->Options.UnitSystem, units);
+  std::vector<MultipleLoadCaseRow> rows;
+  for (int c = 1; c <= cases.count; ++c) rows.push_back({"Load Case " + std::to_string(c), 1});
+  constexpr int kDeflection = 1;
+  const MultipleLoadCaseCurveSet set =
+      BuildMultipleLoadCaseCurves(*store, units, rows, kDeflection, {});
+  int bitmap = 0;
+  WBitmapCreate(bitmap, size.width, size.height);
+  for (auto _ : state) {
+    IGrSelect(kTargetBitmap, bitmap);
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    IGrUnits(0.0, 0.0, 1.0, 1.0);
+    IGrAreaClear();
+    DrawMultipleLoadCaseChart(set, kDeflection, store->AxisLevels, store->Options.UnitSystem, 1);
+  }
+  WBitmapDestroy(bitmap);
+  state.SetLabel(std::string(size.name) + (cases.crossing ? ", crossing" : ""));
+  state.counters["cases"] = cases.count;
+}
+BENCHMARK(BM_MultipleLoadCaseMarks)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.05);
 

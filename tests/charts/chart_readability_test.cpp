@@ -38,6 +38,7 @@
 #include "pytools/py_curve_chart.h"
 #include "reports/print/core/report_pages.h"
 #include "reports/print/print_report.h"
+#include "results/plots/core/key_columns.h"
 #include "results/plots/core/multiple_load_case_curves.h"
 #include "results/plots/core/result_quantity.h"
 #include "results/plots/multiple_load_case_plot.h"
@@ -1177,6 +1178,43 @@ TEST_F(FewCaseKeyTest, OneColumnAsDrawnBefore) {
           }
         }
       }
+}
+
+// A key of many load cases in the dialog's picture, as it opens (530 x 700)
+// and maximised (1106 x 730), with and without the values of "Show min and
+// max location" under its entries: every text of the key at the legible
+// floor both ways, 7 pixels high and 3.5 pixels a character across (the
+// kit stretches the glyphs to the cell: narrower, "Load" reads "Iaad").
+class ManyCaseKeyTest : public PlotsTest {};
+
+TEST_F(ManyCaseKeyTest, EveryTextAtTheFloorBothWays) {
+  for (const auto& [width, height] : {std::pair{530, 700}, std::pair{1106, 730}})
+    for (int marks : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << width << " x " << height << ", marks " << marks);
+      auto store = Project(kUnitsSI);
+      const UnitTable units = UnitsOf(kUnitsSI);
+      ManyCrossingCases(*store, 100);
+      ComputeResultAxisLevels(*store, units);
+      std::vector<MultipleLoadCaseRow> rows;
+      for (int c = 1; c <= 100; ++c) rows.push_back({LoadCaseLabel(c), 1});
+      const auto set = BuildMultipleLoadCaseCurves(*store, units, rows, 1, {});
+      int bitmap = 0;
+      WBitmapCreate(bitmap, width, height);
+      IGrSelect(kTargetBitmap, bitmap);
+      IGrArea(0.0, 0.0, 1.0, 1.0);
+      IGrAreaClear();
+      DrawMultipleLoadCaseChart(set, 1, store->AxisLevels, kUnitsSI, marks);
+      const DisplayList list = CurrentDisplayList();
+      WBitmapDestroy(bitmap);
+      int keyTexts = 0;
+      for (const GrPrimitive& p : list.items) {
+        if (p.kind != GrKind::kText || p.user.empty() || !(p.user[0].x > 0.67)) continue;
+        ++keyTexts;
+        EXPECT_GE(p.font.cellHeight * height, kProfileTextFloorPixels - 1e-9) << p.text;
+        EXPECT_GE(p.font.cellWidth * width, kKeyCharFloorPixelsWide - 1e-9) << p.text;
+      }
+      EXPECT_GT(keyTexts, 30);
+    }
 }
 
 // The check of the marks itself: a value written in the key is checked

@@ -10,6 +10,7 @@
 #include "kit/graphics/graphics_queries.h"
 #include "kit/graphics/presentation_graphics.h"
 #include "results/plots/chart_drawing.h"
+#include "results/plots/core/key_columns.h"
 #include "results/plots/core/profile_chart_layout.h"
 #include "views/core/ground_profile_layout.h"
 
@@ -178,12 +179,33 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
     // that in its rows goes into columns.
     double ax1 = 0.0, ay1 = 0.0, ax2 = 1.0, ay2 = 1.0;
     IGrAreaInfo(ax1, ay1, ax2, ay2);
-    const double pixelsHigh = (ay2 - ay1) * IGrInfo(5);
+    const double pixelsHigh = (ay2 - ay1) * IGrInfo(5), pixelsWide = (ax2 - ax1) * IGrInfo(4);
     const double floorFactor =
         pixelsHigh > 0.0 ? kProfileTextFloorPixels / (0.0025305387 * s * pixelsHigh) : 0.0;
-    ProfileLegendLayout legend = LayOutProfileLegend(entries, x0, labelChars, s, floorFactor);
+    // And across: the kit stretches the glyphs to the cell, so a narrow
+    // window would squeeze "Load Case 3" and "8" alike.
+    const double widthFloor =
+        pixelsWide > 0.0 ? kKeyCharFloorPixelsWide / (0.0007293577 * s * pixelsWide) : 0.0;
+    // The longest label as written, at text factor 1; at the floor a font
+    // narrower than its height runs a little wider than in proportion, so
+    // the larger of the two, back at factor 1.
+    double written = 0.0;
+    {
+      const double atFloor = std::max(floorFactor, widthFloor);
+      for (const double f : {1.0, atFloor}) {
+        if (!(f > 0.0)) continue;
+        Arial(0, 0.0007293577 * s * std::max(f, widthFloor), 0.0025305387 * s * f);
+        for (int k = 1; k <= entries; ++k) {
+          double length = 0.0, height = 0.0;
+          IGrTextExtent(std::string(TrimBlanks(d.Labels[k - 1])), length, height);
+          written = std::max(written, length / std::max(f, widthFloor));
+        }
+      }
+    }
+    ProfileLegendLayout legend =
+        LayOutProfileLegend(entries, x0, labelChars, s, floorFactor, widthFloor, written);
     const double f = legend.TextFactor;
-    Arial(0, 0.0007293577 * s * f, 0.0025305387 * s * f);
+    Arial(0, 0.0007293577 * s * legend.WidthFactor, 0.0025305387 * s * f);
     {
       // Rows a label's measured height and a little apart where the room
       // above the tabulated-case heading allows, so that they do not touch.

@@ -193,6 +193,17 @@ double AreaPixelsHigh() {
   return (y2 - y1) * IGrInfo(5);
 }
 
+double AreaPixelsWide() {
+  double x1 = 0.0, y1 = 0.0, x2 = 1.0, y2 = 1.0;
+  IGrAreaInfo(x1, y1, x2, y2);
+  return (x2 - x1) * IGrInfo(4);
+}
+
+// The key's legible floor across, of its own size (0: none).
+double KeyWidthFloorScale(double pixelsWide) {
+  return pixelsWide > 0.0 ? kKeyCharFloorPixelsWide / (kMarkFontWidth * pixelsWide) : 0.0;
+}
+
 // A key in columns: its layout and the line height and blank it was made
 // with, at the key's own size.
 struct ColumnKey {
@@ -209,32 +220,50 @@ struct ColumnKey {
 ColumnKey PlanColumnKey(const MultipleLoadCaseCurveSet& set,
                         const std::vector<std::vector<std::string>>& under, double pixelsHigh) {
   const int count = static_cast<int>(set.Curves.size());
-  WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
   ColumnKey plan;
-  double blank = 0.0, unused = 0.0, widest = 0.0;
-  IGrTextExtent(" ", blank, unused);
-  IGrTextExtent("Load Case 0", unused, plan.LineHeight);
   std::vector<int> lines;
-  for (int i = 0; i < count; ++i) {
-    double w = 0.0;
-    IGrTextExtent(TrimTrailingBlanks(set.Curves[static_cast<std::size_t>(i)].Label), w, unused);
-    widest = std::max(widest, w);
-    const std::vector<std::string>& marks = under[static_cast<std::size_t>(i)];
-    if (!marks.empty()) {
-      IGrTextExtent(MarksLine(marks), w, unused);
-      widest = std::max(widest, w);
+  for (int i = 0; i < count; ++i)
+    lines.push_back(under[static_cast<std::size_t>(i)].empty() ? 1 : 2);
+  // The widest text and a blank, in the font of width w and height h.
+  const auto widestIn = [&](double w, double h) {
+    WGrTextFont(kFontArial, 0, kMarkFontWidth * w, kMarkFontHeight * h);
+    double blank = 0.0, unused = 0.0, widest = 0.0;
+    IGrTextExtent(" ", blank, unused);
+    for (int i = 0; i < count; ++i) {
+      double run = 0.0;
+      IGrTextExtent(TrimTrailingBlanks(set.Curves[static_cast<std::size_t>(i)].Label), run, unused);
+      widest = std::max(widest, run);
+      const std::vector<std::string>& marks = under[static_cast<std::size_t>(i)];
+      if (!marks.empty()) {
+        IGrTextExtent(MarksLine(marks), run, unused);
+        widest = std::max(widest, run);
+      }
     }
-    lines.push_back(marks.empty() ? 1 : 2);
-  }
+    return widest + blank;
+  };
+  double unused = 0.0;
+  const double widest = widestIn(1.0, 1.0);
+  IGrTextExtent("Load Case 0", unused, plan.LineHeight);
   KeyColumnsRoom room;
   room.Width = kKeyRight - kKeyLeft;
   room.Height = kKeyTop - kKeyFoot;
   room.LineHeight = plan.LineHeight;
   room.EntryStart = kLabelOffset;
-  room.TextWidth = widest + blank;
+  room.TextWidth = widest;
   room.MostScale = 1.0;
   room.FloorScale = kProfileTextFloorPixels / (kMarkFontHeight * pixelsHigh);
+  room.WidthFloorScale = KeyWidthFloorScale(AreaPixelsWide());
   plan.Key = LayOutKeyColumns(lines, room);
+  // A font made narrower than its height runs wider than in proportion:
+  // laid out again with the texts as that font writes them.
+  for (int again = 0; again < 3; ++again) {
+    const double written = widestIn(plan.Key.WidthScale, plan.Key.Scale);
+    const double expected = room.TextWidth * plan.Key.WidthScale;
+    if (!(written > expected) || !(expected > 0.0)) break;
+    room.TextWidth *= written / expected;
+    plan.Key = LayOutKeyColumns(lines, room);
+  }
+  WGrTextFont(kFontArial, 0, kMarkFontWidth, kMarkFontHeight);
   plan.Across = room.Width / plan.Key.Columns;
   return plan;
 }
@@ -243,7 +272,7 @@ void DrawColumnKey(const MultipleLoadCaseCurveSet& set,
                    const std::vector<std::vector<std::string>>& under, const ColumnKey& plan) {
   const KeyColumns& key = plan.Key;
   const double s = key.Scale, height = plan.LineHeight * s, step = kKeyRowSpacing * height;
-  WGrTextFont(kFontArial, 0, kMarkFontWidth * s, kMarkFontHeight * s);
+  WGrTextFont(kFontArial, 0, kMarkFontWidth * key.WidthScale, kMarkFontHeight * s);
   const int listed = static_cast<int>(key.Column.size());
   for (int i = 0; i < listed; ++i) {
     const double x = kKeyLeft + key.Column[static_cast<std::size_t>(i)] * plan.Across;
@@ -304,7 +333,8 @@ void DrawKey(const MultipleLoadCaseCurveSet& set, const std::vector<KeyMark>& ke
     const double pixelsHigh = AreaPixelsHigh();
     if (pixelsHigh > 0.0) {
       const ColumnKey plan = PlanColumnKey(set, under, pixelsHigh);
-      const bool belowFloor = kMarkFontHeight * fit * pixelsHigh < kProfileTextFloorPixels;
+      const bool belowFloor = kMarkFontHeight * fit * pixelsHigh < kProfileTextFloorPixels ||
+                              fit < KeyWidthFloorScale(AreaPixelsWide());
       if (belowFloor || (plan.Key.Complete && plan.Key.Columns > 1)) {
         DrawColumnKey(set, under, plan);
         return;

@@ -219,15 +219,21 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   // first; rows whose box leaves the window and runs of a row that leave it
   // or meet a kept box are passed over at once (by the spot's own test).
   const double step = std::max(1.0, std::max(room.w, room.h) / 500.0);
-  // With `counts`, only the lines it marks are in the way.
-  const auto spotsRound = [&](double pxp, double pyp, double w, double h, double reach,
-                              const std::vector<char>* counts) {
-    const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
-    const MarkObstacles near{kept, keptCells, lines, lineCells, counts};
-    return MarkSpots(pxp, pyp, w, h, reach, step, [frame, near](int k, int lo, int hi) {
-      return MarkRowRuledOut(frame, k, lo, hi, near);
-    });
-  };
+  LineBands bands(lines, lineCells, room.w, room.h);
+  // With `counts`, only the lines it marks are in the way; with `blocks`,
+  // what its leader must not pass; with `nearer`, the other curves' lines
+  // the way to its box must not pass.
+  const auto spotsRound =
+      [&](double pxp, double pyp, double w, double h, double reach, const std::vector<char>* counts,
+          const std::vector<LeaderBlock>* blocks, const std::vector<LeaderBlock>* nearer,
+          const std::vector<LineSegment>* moreLines) {
+        const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
+        const MarkObstacles near{kept,   keptCells, lines,     lineCells, counts,
+                                 blocks, nearer,    moreLines, &bands};
+        return MarkSpots(pxp, pyp, w, h, reach, step, [frame, near](int k, int lo, int hi) {
+          return MarkRowRuledOut(frame, k, lo, hi, near);
+        });
+      };
   // Of each segment, whether it is near the mark tried and another curve's.
   std::vector<char> nearNow(lines.size(), 0), otherNow(lines.size(), 0);
   std::vector<char> through(curves.size(), 0);
@@ -254,7 +260,11 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       }
       for (std::size_t n = 0; n < lines.size(); ++n)
         otherNow[n] = nearNow[n] && !through[curveOf[n]];
-      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach, &nearNow);
+      // Rows are passed over where the way from the point to the box runs
+      // past another curve.
+      const std::vector<LeaderBlock> others =
+          OtherCurveBlocks(pxp, pyp, reach, lines, lineCells, otherNow);
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach, &nearNow, nullptr, &others, nullptr);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {
@@ -300,7 +310,26 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
-      MarkSpots spots = spotsRound(pxp, pyp, w, h, room.leaderPixels, nullptr);
+      // A point inside a box kept before (by more than rounding) has no
+      // spot: the leader would start on that box, or the box would.
+      constexpr double kInside = 1e-3;
+      if (std::any_of(kept.begin(), kept.end(), [&](const TextBox& k) {
+            return pxp > std::min(k.x1, k.x2) + kInside && pxp < std::max(k.x1, k.x2) - kInside &&
+                   pyp > std::min(k.y1, k.y2) + kInside && pyp < std::max(k.y1, k.y2) - kInside;
+          }))
+        break;
+      // Rows are passed over where the leader would surely run into a
+      // mark or leader kept before.
+      const std::vector<LeaderBlock> blocks =
+          LeaderBlocks(pxp, pyp, room.leaderPixels, kept, leaders);
+      // Past where the marks and leaders kept close every way from the
+      // point to a box's middle (inside the window by its half), none can
+      // do.
+      const double fan =
+          BlockedBeyond(pxp, pyp, blocks, edge + 0.5 * w - 1e-6, edge + 0.5 * h - 1e-6,
+                        room.w - edge - 0.5 * w + 1e-6, room.h - edge - 0.5 * h + 1e-6);
+      MarkSpots spots = spotsRound(pxp, pyp, w, h, std::min(room.leaderPixels, fan), nullptr,
+                                   &blocks, nullptr, &leaders);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {

@@ -1,8 +1,11 @@
 #include "views/core/mark_spot_rows.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <utility>
+#include <tuple>
 
 namespace quelmar {
 
@@ -45,7 +48,347 @@ int FirstWhereNear(int lo, int hi, double guess, const Holds& holds) {
   return holds(g) ? FirstWhere(lo, g, holds) : FirstWhere(g + 1, hi, holds);
 }
 
+// The spots j = lo..hi of row k whose way from the point surely passes a
+// block: the ray from the point towards the box (its middle, or with
+// `toNearest` its point nearest the point) strictly inside the block's
+// directions, and the whole block between the point and the box's near
+// edge, up or down or across, or nearer than the box (a leader runs from
+// the point at least as far as the box's edge). `add(from, to)` rules a
+// run out and is false once the whole row is.
+template <class Add>
+bool RuleOutBlocked(const MarkRowFrame& f, int k, int lo, int hi,
+                    const std::vector<LeaderBlock>& blocks, bool toNearest, const Add& add) {
+  // From the point, box j stands j step .. j step + w across and ky ..
+  // ky + h up, and at least `below` up or down.
+  const double ky = k * f.step;
+  const double below = std::max({ky, 0.0, -(ky + f.h)});
+  // The ray towards spot j points to x = j step + c (c: `across`, or a
+  // fixed x where `step` is 0), y = `up`: for the box's middle one run of
+  // the row; for its nearest point, the boxes left of the point, those
+  // across it and those right of it.
+  struct Part {
+    int from, to;
+    double step, across;
+  };
+  const double up = toNearest ? std::clamp(0.0, ky, ky + f.h) : ky + 0.5 * f.h;
+  std::vector<Part> parts;
+  if (!toNearest) {
+    parts.push_back({lo, hi, f.step, 0.5 * f.w});
+  } else {
+    // Left: j step + w < 0; right: j step >= 0.
+    const int lastLeft = static_cast<int>(std::max<double>(
+        std::min<double>(std::ceil(-f.w / f.step) - 1.0, hi), static_cast<double>(lo) - 1.0));
+    parts.push_back({lo, lastLeft, f.step, f.w});
+    parts.push_back({lastLeft + 1, std::min(hi, -1), 0.0, 0.0});
+    parts.push_back({std::max(lo, 0), hi, f.step, 0.0});
+  }
+  for (const LeaderBlock& b : blocks) {
+    // Along x, the ray's ends strictly inside the directions:
+    // a x up - a y x > 0 and x b y - up b x > 0.
+    double xlo = -HUGE_VAL, xhi = HUGE_VAL;
+    const auto bound = [&](double cy, double c0) {  // cy x + c0 > 0
+      if (cy > 0.0)
+        xlo = std::max(xlo, -c0 / cy);
+      else if (cy < 0.0)
+        xhi = std::min(xhi, -c0 / cy);
+      else if (!(c0 > 0.0))
+        xhi = -HUGE_VAL;
+    };
+    bound(-b.ay, b.ax * up);
+    bound(b.by, -up * b.bx);
+    if (!(xlo < xhi)) continue;
+    // The block stands between: up or down, the whole row; across, the
+    // boxes from j = r0 on the right and up to l1 on the left.
+    const double tiny = 1e-9 * (1.0 + std::fabs(ky) + f.h + std::fabs(b.y1) + std::fabs(b.y2));
+    const bool whole = ky > std::max(b.y2, 0.0) + tiny || ky + f.h < std::min(b.y1, 0.0) - tiny ||
+                       below > b.farthest;
+    double r0 = HUGE_VAL, l1 = -HUGE_VAL;
+    if (!whole) {
+      const auto rightFrom = [&](double x) {  // j step > x
+        const double j = x / f.step;
+        r0 = std::min(r0, std::floor(j + 1e-9 * (1.0 + std::fabs(j))) + 1.0);
+      };
+      const auto leftTo = [&](double x) {  // j step + w < x
+        const double j = (x - f.w) / f.step;
+        l1 = std::max(l1, std::ceil(j - 1e-9 * (1.0 + std::fabs(j))) - 1.0);
+      };
+      rightFrom(std::max(b.x2, 0.0));
+      leftTo(std::min(b.x1, 0.0));
+      const double d = std::sqrt(b.farthest * b.farthest - below * below);
+      rightFrom(d);
+      leftTo(-d);
+    }
+    for (const Part& part : parts) {
+      if (part.from > part.to) continue;
+      double from = part.from, to = part.to;
+      if (part.step == 0.0) {
+        if (!(xlo < part.across && part.across < xhi)) continue;
+      } else {
+        // The ends turned into j, kept strictly inside.
+        const double jlo = (xlo - part.across) / part.step, jhi = (xhi - part.across) / part.step;
+        if (std::isfinite(jlo))
+          from = std::max(from, std::floor(jlo + 1e-9 * (1.0 + std::fabs(jlo))) + 1.0);
+        if (std::isfinite(jhi))
+          to = std::min(to, std::ceil(jhi - 1e-9 * (1.0 + std::fabs(jhi))) - 1.0);
+      }
+      if (from > to) continue;
+      if (whole) {
+        if (!add(static_cast<int>(from), static_cast<int>(to))) return false;
+        continue;
+      }
+      if (std::max(r0, from) <= to &&
+          !add(static_cast<int>(std::max(r0, from)), static_cast<int>(to)))
+        return false;
+      if (std::min(l1, to) >= from &&
+          !add(static_cast<int>(from), static_cast<int>(std::min(l1, to))))
+        return false;
+      if (!b.line) continue;
+      // A leader's line: the boxes wholly across it from the point, every
+      // corner a thousandth of a pixel over. The side of a corner grows
+      // along the row by -side ly step a spot.
+      const double over = 1e-3 * std::hypot(b.lx, b.ly);
+      const double coef = -b.side * b.ly * f.step;
+      double jlo = -HUGE_VAL, jhi = HUGE_VAL;
+      for (const double cx : {0.0, f.w})
+        for (const double cy : {0.0, f.h}) {
+          const double a0 = b.side * (b.lx * (ky + cy - b.oy) - b.ly * (cx - b.ox));
+          const double limit = (-over - a0);  // coef j < limit
+          if (coef > 0.0)
+            jhi = std::min(jhi, limit / coef);
+          else if (coef < 0.0)
+            jlo = std::max(jlo, limit / coef);
+          else if (!(0.0 < limit))
+            jhi = -HUGE_VAL;
+        }
+      if (!(jlo < jhi)) continue;
+      double a = from, z = to;
+      if (std::isfinite(jlo))
+        a = std::max(a, std::floor(jlo + 1e-9 * (1.0 + std::fabs(jlo))) + 1.0);
+      if (std::isfinite(jhi)) z = std::min(z, std::ceil(jhi - 1e-9 * (1.0 + std::fabs(jhi))) - 1.0);
+      if (a <= z && !add(static_cast<int>(a), static_cast<int>(z))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
+                                      const std::vector<TextBox>& kept,
+                                      const std::vector<LineSegment>& leaders) {
+  // Shrunk by a thousandth of a pixel, and kept that far within: far above
+  // rounding at a window's size in pixels.
+  constexpr double kIn = 1e-3;
+  std::vector<LeaderBlock> blocks;
+  const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+  for (const TextBox& k : kept) {
+    const double x1 = std::min(k.x1, k.x2) + kIn, x2 = std::max(k.x1, k.x2) - kIn;
+    const double y1 = std::min(k.y1, k.y2) + kIn, y2 = std::max(k.y1, k.y2) - kIn;
+    if (!(x1 < x2 && y1 < y2)) continue;
+    // The point outside the box, by a margin.
+    if (px > x1 - kIn && px < x2 + kIn && py > y1 - kIn && py < y2 + kIn) continue;
+    const double cx[4] = {x1 - px, x2 - px, x2 - px, x1 - px};
+    const double cy[4] = {y1 - py, y1 - py, y2 - py, y2 - py};
+    double farthest = 0.0;
+    for (int c = 0; c < 4; ++c)
+      farthest = std::max(farthest, std::hypot(std::fabs(cx[c]) + kIn, std::fabs(cy[c]) + kIn));
+    if (!(farthest < reach) || !std::isfinite(farthest)) continue;
+    // The two corners every other one lies between.
+    for (int a = 0; a < 4; ++a)
+      for (int b = 0; b < 4; ++b) {
+        if (a == b || !(cross(cx[a], cy[a], cx[b], cy[b]) > 0.0)) continue;
+        bool between = true;
+        for (int c = 0; c < 4 && between; ++c)
+          between =
+              cross(cx[a], cy[a], cx[c], cy[c]) >= 0.0 && cross(cx[c], cy[c], cx[b], cy[b]) >= 0.0;
+        if (between)
+          blocks.push_back(
+              {cx[a], cy[a], cx[b], cy[b], farthest + kIn, x1 - px, y1 - py, x2 - px, y2 - py});
+      }
+  }
+  for (const LineSegment& s : leaders) {
+    const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, length = std::hypot(lx, ly);
+    if (!(length > 4.0 * kIn) || !std::isfinite(length)) continue;
+    // The point well off the leader's line, so that a leader crossing it
+    // does so at an angle its test tells apart.
+    const double off = cross(lx, ly, px - s.x1, py - s.y1) / length;
+    if (!(std::fabs(off) > kIn)) continue;
+    const double ux = lx / length * kIn, uy = ly / length * kIn;
+    double ax = s.x1 + ux - px, ay = s.y1 + uy - py, bx = s.x2 - ux - px, by = s.y2 - uy - py;
+    if (cross(ax, ay, bx, by) < 0.0) std::swap(ax, bx), std::swap(ay, by);
+    if (!(cross(ax, ay, bx, by) > 0.0)) continue;
+    const double farthest =
+        std::max(std::hypot(s.x1 - px, s.y1 - py), std::hypot(s.x2 - px, s.y2 - py));
+    if (!(farthest < reach)) continue;
+    blocks.push_back({ax, ay, bx, by, farthest + kIn, std::min(ax, bx), std::min(ay, by),
+                      std::max(ax, bx), std::max(ay, by), true, s.x1 - px, s.y1 - py, lx, ly,
+                      off > 0.0 ? 1.0 : -1.0});
+  }
+  return blocks;
+}
+
+const std::vector<std::pair<double, double>>* LineBands::Runs(double y1, double y2, double margin) {
+  const auto key = std::make_tuple(y1, y2, margin);
+  const auto found = bands_.find(key);
+  if (found != bands_.end()) return &found->second;
+  if (++asked_[key] < 3) return nullptr;
+  std::vector<std::pair<double, double>> runs;
+  const double wy1 = y1 - margin, wy2 = y2 + margin;
+  // The boxes answered for lie inside the window, so their numbers are no
+  // larger than its size.
+  const double size = 2.0 * (roomW_ + roomH_) + 2.0 * std::fabs(margin) + 1.0;
+  if (std::isfinite(wy1) && std::isfinite(wy2)) {
+    cells_.ForEachNear(-margin - 1.0, wy1, roomW_ + margin + 1.0, wy2, [&](int i) {
+      const LineSegment& s = lines_[static_cast<std::size_t>(i)];
+      const double reach = std::max({size, std::fabs(wy1), std::fabs(wy2), std::fabs(s.x1),
+                                     std::fabs(s.x2), std::fabs(s.y1), std::fabs(s.y2)});
+      if (!std::isfinite(reach)) return true;
+      const double e = 1e-9 * reach + 1e-290;
+      const double bottom = wy1 + e, top = wy2 - e;
+      if (!(bottom < top)) return true;
+      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+      double xa = std::min(s.x1, s.x2), xb = std::max(s.x1, s.x2);
+      if (dy == 0.0) {
+        if (!(bottom < s.y1 && s.y1 < top)) return true;
+      } else {
+        double ta = (bottom - s.y1) / dy, tb = (top - s.y1) / dy;
+        if (ta > tb) std::swap(ta, tb);
+        ta = std::max(ta, 0.0);
+        tb = std::min(tb, 1.0);
+        if (ta > tb) return true;
+        const double xt0 = s.x1 + ta * dx, xt1 = s.x1 + tb * dx;
+        xa = std::min(xt0, xt1);
+        xb = std::max(xt0, xt1);
+      }
+      runs.push_back({xa + e, xb - e});
+      return true;
+    });
+  }
+  std::sort(runs.begin(), runs.end());
+  // Runs that overlap by far more than rounding are one: a box meets the
+  // one where it meets either.
+  std::vector<std::pair<double, double>> merged;
+  for (const auto& r : runs) {
+    const double overlap = 1e-6 * (size + std::fabs(r.first) + std::fabs(r.second));
+    if (!merged.empty() && r.first < merged.back().second - overlap)
+      merged.back().second = std::max(merged.back().second, r.second);
+    else
+      merged.push_back(r);
+  }
+  return &bands_.emplace(key, std::move(merged)).first->second;
+}
+
+namespace {
+
+constexpr double kTurn = 6.283185307179586;
+
+// The directions from the point strictly between a and b (counter-
+// clockwise, less than half a turn), as an angle and a width.
+std::pair<double, double> Directions(double ax, double ay, double bx, double by) {
+  const double from = std::atan2(ay, ax);
+  double width = std::atan2(by, bx) - from;
+  if (width < 0.0) width += kTurn;
+  return {from, width};
+}
+
+// Whether the directions (from, width) taken together hold every one of
+// from `start` over `span`, each strictly inside one of them with room
+// far above rounding to spare.
+bool HoldEvery(std::vector<std::pair<double, double>> pieces, double start, double span) {
+  constexpr double kSpare = 1e-9;
+  std::vector<std::pair<double, double>> line;  // start, end from `start`
+  for (const auto& [from, width] : pieces) {
+    double s = std::fmod(from - start, kTurn);
+    if (s < 0.0) s += kTurn;
+    line.push_back({s, s + width});
+    line.push_back({s - kTurn, s - kTurn + width});
+  }
+  std::sort(line.begin(), line.end());
+  double upto = -kSpare;
+  for (const auto& [s, e] : line) {
+    if (upto > span + kSpare) break;
+    if (s < upto - kSpare)
+      upto = std::max(upto, e);
+    else
+      return false;
+  }
+  return upto > span + kSpare;
+}
+
+}  // namespace
+
+double BlockedBeyond(double px, double py, const std::vector<LeaderBlock>& blocks, double x1,
+                     double y1, double x2, double y2) {
+  // The directions to the rectangle: every one from inside it, else those
+  // between its two outermost corners.
+  double start = 0.0, span = kTurn;
+  if (!(px > x1 && px < x2 && py > y1 && py < y2)) {
+    const double cx[4] = {x1 - px, x2 - px, x2 - px, x1 - px};
+    const double cy[4] = {y1 - py, y1 - py, y2 - py, y2 - py};
+    bool found = false;
+    for (int a = 0; a < 4 && !found; ++a)
+      for (int b = 0; b < 4 && !found; ++b) {
+        if (a == b || !(cx[a] * cy[b] - cy[a] * cx[b] >= 0.0)) continue;
+        bool between = true;
+        for (int c = 0; c < 4 && between; ++c)
+          between = cx[a] * cy[c] - cy[a] * cx[c] >= 0.0 && cx[c] * cy[b] - cy[c] * cx[b] >= 0.0;
+        if (between) std::tie(start, span) = Directions(cx[a], cy[a], cx[b], cy[b]), found = true;
+      }
+    if (!found) return HUGE_VAL;
+  }
+  std::vector<const LeaderBlock*> order;
+  for (const LeaderBlock& b : blocks) order.push_back(&b);
+  std::stable_sort(order.begin(), order.end(), [](const LeaderBlock* a, const LeaderBlock* b) {
+    return a->farthest < b->farthest;
+  });
+  std::vector<std::pair<double, double>> pieces;
+  std::size_t next = 8;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    pieces.push_back(Directions(order[n]->ax, order[n]->ay, order[n]->bx, order[n]->by));
+    if (n + 1 == next || n + 1 == order.size()) {
+      if (HoldEvery(pieces, start, span)) return order[n]->farthest;
+      next *= 2;
+    }
+  }
+  return HUGE_VAL;
+}
+
+std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
+                                          const std::vector<LineSegment>& lines, BoxGrid& lineCells,
+                                          const std::vector<char>& others) {
+  // A box whose nearest point the way from the point reaches only past one
+  // of them stands nearer to it than to its point. Each is taken half a
+  // pixel longer at either end, so that a way through the point where two
+  // meet passes one of them: within half a pixel of the line, still a
+  // half to spare against rounding of the pixel a mark must keep nearer to
+  // its point.
+  std::vector<std::pair<double, LeaderBlock>> near;
+  const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+  lineCells.ForEachNear(px - reach, py - reach, px + reach, py + reach, [&](int i) {
+    if (!others[static_cast<std::size_t>(i)]) return true;
+    const LineSegment& s = lines[static_cast<std::size_t>(i)];
+    const double sx = s.x2 - s.x1, sy = s.y2 - s.y1, length = std::hypot(sx, sy);
+    if (!(length > 0.0) || !std::isfinite(length)) return true;
+    const double ex = 0.5 * sx / length, ey = 0.5 * sy / length;
+    double ax = s.x1 - ex - px, ay = s.y1 - ey - py, bx = s.x2 + ex - px, by = s.y2 + ey - py;
+    if (cross(ax, ay, bx, by) < 0.0) std::swap(ax, bx), std::swap(ay, by);
+    if (!(cross(ax, ay, bx, by) > 0.0)) return true;
+    const double vx = bx - ax, vy = by - ay, l2 = vx * vx + vy * vy;
+    const double t = std::clamp(-(ax * vx + ay * vy) / l2, 0.0, 1.0);
+    const double nearest = std::hypot(ax + t * vx, ay + t * vy);
+    if (!(nearest <= reach)) return true;
+    near.push_back({nearest,
+                    {ax, ay, bx, by, std::max(std::hypot(ax, ay), std::hypot(bx, by)),
+                     std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)}});
+    return true;
+  });
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<LeaderBlock> blocks;
+  blocks.reserve(near.size());
+  for (const auto& n : near) blocks.push_back(n.second);
+  return blocks;
+}
 
 std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int hi,
                                      const MarkObstacles& near) {
@@ -55,33 +398,47 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   // the row.
   const auto x1 = [&](int j) { return f.px + j * f.step; };
   const auto x2 = [&](int j) { return x1(j) + f.w; };
+  // Among many curves a row's spots inside the window mostly stand all on
+  // one run of the band's lines: that row is ruled out whole at once.
+  if (near.bands && hi >= lo) {
+    const int a = FirstWhere(lo, hi, [&](int j) { return !(x1(j) < f.edge); });
+    const int b = FirstWhere(lo, hi, [&](int j) { return x2(j) > f.roomW - f.edge; }) - 1;
+    if (a > b) return {{lo, hi}};
+    const double m = f.margin;
+    const double e = 1e-9 * (2.0 * (f.roomW + f.roomH) + 2.0 * std::fabs(m) + 1.0);
+    if (std::isfinite(x1(a)) && std::isfinite(x2(b)) && f.w + 2.0 * m > 4.0 * e) {
+      if (const auto* runs = near.bands->Runs(y1, y2, m)) {
+        const auto r = std::upper_bound(runs->begin(), runs->end(), x1(a) - m,
+                                        [](double x, const auto& run) { return x < run.second; });
+        if (r != runs->end() && x2(a) + m > r->first && x1(b) - m < r->second) return {{lo, hi}};
+      }
+    }
+  }
   std::vector<SpotRun> out;
   // The spots not yet ruled out, so that the look stops once none is left
-  // (a row among many curves mostly is): open[j - lo] is the first of them
-  // from j on, found by following the links (shortened on the way).
+  // (a row among many curves mostly is): one bit a spot, set while open.
   const bool counted = hi >= lo && hi - lo < kMostCountedSpots;
-  std::vector<int> open(counted ? static_cast<std::size_t>(hi - lo + 2) : 0);
-  for (std::size_t i = 0; i < open.size(); ++i) open[i] = lo + static_cast<int>(i);
+  std::vector<std::uint64_t> open(counted ? static_cast<std::size_t>((hi - lo) / 64 + 1) : 0,
+                                  ~std::uint64_t{0});
+  if (counted && (hi - lo + 1) % 64 != 0)
+    open.back() = (std::uint64_t{1} << ((hi - lo + 1) % 64)) - 1;
   int remaining = counted ? hi - lo + 1 : 1;
-  const auto firstOpen = [&](int j) {
-    int r = j;
-    while (open[static_cast<std::size_t>(r - lo)] != r) r = open[static_cast<std::size_t>(r - lo)];
-    while (open[static_cast<std::size_t>(j - lo)] != r) {
-      const int next = open[static_cast<std::size_t>(j - lo)];
-      open[static_cast<std::size_t>(j - lo)] = r;
-      j = next;
-    }
-    return r;
-  };
   // Rules out from..to; false once the whole row is.
   const auto add = [&](int from, int to) {
     from = std::max(from, lo), to = std::min(to, hi);
     if (from > to) return true;
     out.push_back({from, to});
     if (!counted) return true;
-    for (int j = firstOpen(from); j <= to; j = firstOpen(j + 1)) {
-      open[static_cast<std::size_t>(j - lo)] = j + 1;
-      --remaining;
+    const int a = from - lo, z = to - lo;
+    for (int word = a / 64; word <= z / 64; ++word) {
+      const int first = std::max(a, word * 64) - word * 64,
+                last = std::min(z, word * 64 + 63) - word * 64;
+      const std::uint64_t bits =
+          (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1) &
+          ~((std::uint64_t{1} << first) - 1);
+      std::uint64_t& w = open[static_cast<std::size_t>(word)];
+      remaining -= std::popcount(w & bits);
+      w &= ~bits;
     }
     return remaining > 0;
   };
@@ -97,22 +454,20 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
         return add(from, to);
       }))
     return {{lo, hi}};
-  // A line through the widened box by e every way meets it however the
-  // test rounds; e is far above rounding at the size of the numbers.
-  const double m = f.margin;
-  const double wy1 = y1 - m, wy2 = y2 + m;
-  const double size =
-      std::max({std::fabs(left - m), std::fabs(right + m), std::fabs(wy1), std::fabs(wy2)});
-  if (!std::isfinite(size) || !(f.w + 2.0 * m >= 0.0)) return out;
-  const bool all = !near.lineCells.ForEachNear(left - m, wy1, right + m, wy2, [&](int i) {
-    if (near.counts && !(*near.counts)[static_cast<std::size_t>(i)]) return true;
-    const LineSegment& s = near.lines[static_cast<std::size_t>(i)];
+  // A line through the box widened by mx across and my up and down, by e
+  // every way, meets it however the test rounds; e is far above rounding
+  // at the size of the numbers. False once the whole row is ruled out.
+  const auto throughBox = [&](const LineSegment& s, double mx, double my) {
+    const double wy1 = y1 - my, wy2 = y2 + my;
+    const double size =
+        std::max({std::fabs(left - mx), std::fabs(right + mx), std::fabs(wy1), std::fabs(wy2)});
+    if (!std::isfinite(size) || !(f.w + 2.0 * mx >= 0.0)) return true;
     const double reach =
         std::max({size, std::fabs(s.x1), std::fabs(s.x2), std::fabs(s.y1), std::fabs(s.y2)});
     if (!std::isfinite(reach)) return true;
     const double e = 1e-9 * reach + 1e-290;
     const double bottom = wy1 + e, top = wy2 - e;
-    if (!(bottom < top) || !(f.w + 2.0 * m > 4.0 * e)) return true;
+    if (!(bottom < top) || !(f.w + 2.0 * mx > 4.0 * e)) return true;
     // The part of the segment inside the band, as a run along x.
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     double xa = std::min(s.x1, s.x2), xb = std::max(s.x1, s.x2);
@@ -129,15 +484,56 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
       xb = std::max(xt0, xt1);
     }
     // Some x of that run lies inside the widened box by e.
-    if (xb - e <= left - m || xa + e >= right + m) return true;
-    const int from = FirstWhereNear(lo, hi, (xa + e - m - f.w - f.px) / f.step,
-                                    [&](int j) { return x2(j) + m > xa + e; });
-    const int to = FirstWhereNear(lo, hi, (xb - e + m - f.px) / f.step,
-                                  [&](int j) { return !(x1(j) - m < xb - e); }) -
+    if (xb - e <= left - mx || xa + e >= right + mx) return true;
+    const int from = FirstWhereNear(lo, hi, (xa + e - mx - f.w - f.px) / f.step,
+                                    [&](int j) { return x2(j) + mx > xa + e; });
+    const int to = FirstWhereNear(lo, hi, (xb - e + mx - f.px) / f.step,
+                                  [&](int j) { return !(x1(j) - mx < xb - e); }) -
                    1;
     return add(from, to);
-  });
+  };
+  const double m = f.margin;
+  if (!std::isfinite(left) || !std::isfinite(right) || !(f.w + 2.0 * m >= 0.0)) return out;
+  // A leader's few blocks first: they mostly leave the lines nothing to
+  // look at.
+  if (near.blocks && !RuleOutBlocked(f, k, lo, hi, *near.blocks, false, add)) return {{lo, hi}};
+  bool all = false;
+  const std::vector<std::pair<double, double>>* shared =
+      near.bands ? near.bands->Runs(y1, y2, m) : nullptr;
+  if (shared) {
+    // The band's runs that reach the row's boxes, each ruled out by the
+    // same comparisons as a line's own.
+    const auto& runs = *shared;
+    auto r = std::upper_bound(runs.begin(), runs.end(), left - m - f.w,
+                              [](double x, const auto& run) { return x < run.second; });
+    if (r != runs.begin()) --r;
+    const double e = 1e-9 * (2.0 * (f.roomW + f.roomH) + 2.0 * std::fabs(m) + 1.0);
+    for (; r != runs.end() && !all && r->first < right + m + e; ++r) {
+      if (!(f.w + 2.0 * m > 4.0 * e)) break;
+      const double from_x = r->first, to_x = r->second;
+      if (!(from_x < to_x)) continue;
+      if (to_x <= left - m || from_x >= right + m) continue;
+      const int from = FirstWhereNear(lo, hi, (from_x - m - f.w - f.px) / f.step,
+                                      [&](int j) { return x2(j) + m > from_x; });
+      const int to = FirstWhereNear(lo, hi, (to_x + m - f.px) / f.step,
+                                    [&](int j) { return !(x1(j) - m < to_x); }) -
+                     1;
+      all = !add(from, to);
+    }
+  } else {
+    all = !near.lineCells.ForEachNear(left - m, y1 - m, right + m, y2 + m, [&](int i) {
+      if (near.counts && !(*near.counts)[static_cast<std::size_t>(i)]) return true;
+      return throughBox(near.lines[static_cast<std::size_t>(i)], m, m);
+    });
+  }
+  if (!all && near.moreLines)
+    for (const LineSegment& s : *near.moreLines)
+      if (!throughBox(s, m, m)) {
+        all = true;
+        break;
+      }
   if (all) return {{lo, hi}};
+  if (near.nearer && !RuleOutBlocked(f, k, lo, hi, *near.nearer, true, add)) return {{lo, hi}};
   return out;
 }
 

@@ -2,6 +2,8 @@
 // What rules out at once runs of a row of the spots a curve's mark is
 // tried at (see PlaceCurveMarks and MarkSpots): the window's edges, the
 // boxes kept, and the lines that surely run through the mark's box.
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "views/core/box_grid.h"
@@ -19,20 +21,97 @@ struct MarkRowFrame {
   double edge, margin;
 };
 
+// What leaders from a point cannot pass: a kept box or another leader that
+// every ray from the point strictly between the directions (ax, ay) and
+// (bx, by) (counter-clockwise, less than half a turn apart) runs through,
+// where it stands within x1..x2, y1..y2 from the point and nearer than
+// `farthest` (see LeaderBlocks).
+// A leader's block also holds its line, through (ox, oy) along (lx, ly), the
+// point on its side `side` (+1 or -1): a box wholly across that line is
+// reached past it.
+struct LeaderBlock {
+  double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0, farthest = 0.0;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  bool line = false;
+  double ox = 0.0, oy = 0.0, lx = 0.0, ly = 0.0, side = 0.0;
+};
+
+// Where the lines run through the bands of the window the rows of a mark's
+// spots stand in: for a band y1..y2 widened by a margin, the runs along x
+// of every line inside it (the band narrowed by a rounding's worth e, the
+// run too), merged where they overlap. Marks at points of one height (the
+// curves' nodes) share their rows' bands: a band asked for by a third walk
+// (one mark asks twice, beside its point and for a leader) is looked at
+// once across the whole window and kept.
+class LineBands {
+ public:
+  LineBands(const std::vector<LineSegment>& lines, BoxGrid& lineCells, int roomW, int roomH)
+      : lines_(lines), cells_(lineCells), roomW_(roomW), roomH_(roomH) {}
+  // The runs (from, to) of the band, in order and apart: a box x1..x2
+  // widened by `margin` meets a line where x2 + margin > from and
+  // x1 - margin < to. Only boxes inside the window are answered for. None
+  // the first two times a band is asked for (its row looks at its lines
+  // itself).
+  const std::vector<std::pair<double, double>>* Runs(double y1, double y2, double margin);
+
+ private:
+  const std::vector<LineSegment>& lines_;
+  BoxGrid& cells_;
+  int roomW_, roomH_;
+  std::map<std::tuple<double, double, double>, std::vector<std::pair<double, double>>> bands_;
+  std::map<std::tuple<double, double, double>, int> asked_;
+};
+
 // What a mark must keep clear of, with the index of each; with `counts`,
-// only the lines it marks (by their numbers) are in the way.
+// only the lines it marks (by their numbers) are in the way. With
+// `blocks`, the box's leader from the point to its middle must pass none;
+// with `nearer`, the other curves' lines near the point: a box whose
+// nearest point the way from the point to it passes one of them stands
+// nearer to that curve than to its point (see OtherCurveBlocks).
 struct MarkObstacles {
   const std::vector<TextBox>& kept;
   BoxGrid& keptCells;
   const std::vector<LineSegment>& lines;
   BoxGrid& lineCells;
   const std::vector<char>* counts;
+  const std::vector<LeaderBlock>* blocks = nullptr;
+  const std::vector<LeaderBlock>* nearer = nullptr;
+  // Lines that count beside `lines` (the leaders kept before).
+  const std::vector<LineSegment>* moreLines = nullptr;
+  // Where set, the lines' runs are taken from it (every line counts: those
+  // `counts` leaves out reach no box within the walk's reach).
+  LineBands* bands = nullptr;
 };
+
+// The kept boxes and the leaders that a leader from (px, py), no longer
+// than `reach`, would surely run into wherever it passes through them:
+// each shrunk a little, so that a leader found passing through it meets it
+// however its own test rounds.
+std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
+                                      const std::vector<TextBox>& kept,
+                                      const std::vector<LineSegment>& leaders);
+
+// The other curves' lines (those of `lines` marked in `others`) within
+// `reach` of (px, py), as blocks of the way from the point to a box,
+// nearest first.
+std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
+                                          const std::vector<LineSegment>& lines, BoxGrid& lineCells,
+                                          const std::vector<char>& others);
+
+// How far off from (px, py) every way to a box is surely passed by one of
+// the blocks: the least `farthest` whose blocks' directions, each strictly
+// inside one, take in every direction from the point to the rectangle
+// x1..x2, y1..y2 (where the ray's ends of the boxes that fit the window
+// lie); infinity where they never do. A box further off than that cannot
+// do, so the walk need not reach it.
+double BlockedBeyond(double px, double py, const std::vector<LeaderBlock>& blocks, double x1,
+                     double y1, double x2, double y2);
 
 // The runs of row k (j = lo..hi) where the box surely cannot stand: beyond
 // the window's edges or on a kept box, by the very comparisons each spot's
 // own test makes, and where a line runs through the box (with its margin)
-// by more than rounding could undo. The rest is left to each spot's test.
+// by more than rounding could undo; with `blocks` or `nearer`, where the
+// way to the box would surely pass one. The rest is left to each spot's test.
 std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int hi,
                                      const MarkObstacles& near);
 

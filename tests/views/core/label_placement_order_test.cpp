@@ -685,5 +685,106 @@ TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
   EXPECT_GT(ruledOut, 100000);
 }
 
+// Every spot that the rows' other rules pass over is one the mark's own
+// tests turn down: where the way from the point to the box's nearest point
+// runs past another curve (the box is then no nearer to its point than to
+// that curve by a pixel), where the leader to the box's middle runs into a
+// kept box or crosses a leader, where the box meets a leader, and where
+// the band's lines, kept for every mark at that height, run through it.
+TEST(LabelPlacementOrder, MarkSpotsPassedOverByTheirWayAreOnesTheirTestRejects) {
+  int ruledOut = 0, byWay = 0;
+  for (int n = 0; n < 600; ++n) {
+    Draw r(static_cast<std::uint64_t>(n) + 12000);
+    const bool onGrid = r.Chance(50);
+    const auto at = [&](double lo, double hi) {
+      return onGrid ? r.Int(static_cast<int>(2 * lo), static_cast<int>(2 * hi)) * 0.5
+                    : r.Real(lo, hi);
+    };
+    const double steps[] = {1.0, 1.7, 4.8};
+    MarkRowFrame f{};
+    f.roomW = r.Int(60, 400), f.roomH = r.Int(60, 300);
+    f.px = at(0.0, f.roomW), f.py = at(0.0, f.roomH);
+    f.w = at(1.0, 80.0), f.h = at(1.0, 20.0), f.step = steps[r.Int(0, 2)];
+    f.edge = at(0.0, 6.0), f.margin = at(0.0, 3.0);
+    const double reach = at(5.0, 80.0);
+    std::vector<TextBox> kept;
+    BoxGrid keptCells(f.roomW, f.roomH, 16.0), lineCells(f.roomW, f.roomH, 16.0);
+    for (int i = r.Int(0, 6); i > 0; --i) {
+      TextBox b{at(0.0, f.roomW), at(0.0, f.roomH), 0.0, 0.0};
+      b.x2 = b.x1 + at(0.0, 60.0), b.y2 = b.y1 + at(0.0, 30.0);
+      kept.push_back(b);
+      keptCells.Add(b.x1, b.y1, b.x2, b.y2);
+    }
+    // Lines near the point (the point's own curve among them), leaders
+    // from points round it, and which lines are other curves'; fewer lines
+    // where the leaders are looked at, which the lines would hide.
+    const bool leaderPhase = r.Chance(50);
+    std::vector<LineSegment> lines, leaders;
+    std::vector<char> others;
+    for (int i = r.Int(0, leaderPhase ? 6 : 40); i > 0; --i) {
+      LineSegment s{f.px + at(-60.0, 60.0), f.py + at(-60.0, 60.0), 0.0, 0.0};
+      s.x2 = r.Chance(20) ? s.x1 : s.x1 + at(-40.0, 40.0);
+      s.y2 = r.Chance(20) ? s.y1 : s.y1 + at(-40.0, 40.0);
+      lines.push_back(s);
+      lineCells.Add(s.x1, s.y1, s.x2, s.y2);
+      others.push_back(plain::PointToSegment(s, f.px, f.py) > 0.5 && r.Chance(80));
+    }
+    for (int i = r.Int(0, 6); i > 0; --i) {
+      LineSegment s{f.px + at(-50.0, 50.0), f.py + at(-50.0, 50.0), 0.0, 0.0};
+      s.x2 = s.x1 + at(-60.0, 60.0), s.y2 = s.y1 + at(-60.0, 60.0);
+      leaders.push_back(s);
+    }
+    LineBands bands(lines, lineCells, f.roomW, f.roomH);
+    const std::vector<LeaderBlock> blocks = LeaderBlocks(f.px, f.py, reach, kept, leaders);
+    const std::vector<LeaderBlock> nearer =
+        OtherCurveBlocks(f.px, f.py, reach, lines, lineCells, others);
+    MarkObstacles near{kept, keptCells, lines, lineCells, nullptr};
+    near.bands = &bands;
+    if (leaderPhase) {
+      near.blocks = &blocks;
+      near.moreLines = &leaders;
+    } else {
+      near.nearer = &nearer;
+    }
+    const int nx = static_cast<int>(std::ceil((f.w + reach) / f.step));
+    const int ny = static_cast<int>(std::ceil((f.h + reach) / f.step));
+    for (int k = -ny; k <= ny; ++k)
+      for (const SpotRun& run : MarkRowRuledOut(f, k, -nx, nx, near))
+        for (int j = std::max(run.from, -nx); j <= std::min(run.to, nx); ++j) {
+          const double x1 = f.px + j * f.step, y1 = f.py + k * f.step;
+          const TextBox b{x1, y1, x1 + f.w, y1 + f.h};
+          const TextBox wide{b.x1 - f.margin, b.y1 - f.margin, b.x2 + f.margin, b.y2 + f.margin};
+          bool rejected =
+              b.x1 < f.edge || b.y1 < f.edge || b.x2 > f.roomW - f.edge || b.y2 > f.roomH - f.edge;
+          for (const TextBox& o : kept) rejected = rejected || !BoxesApart(b, o);
+          for (const LineSegment& s : lines) rejected = rejected || SegmentMeetsBox(wide, s);
+          const bool plainly = rejected;
+          if (leaderPhase) {
+            for (const LineSegment& s : leaders) rejected = rejected || SegmentMeetsBox(wide, s);
+            const double dx = 0.5 * (b.x1 + b.x2) - f.px, dy = 0.5 * (b.y1 + b.y2) - f.py;
+            double t0 = 1.0, t1 = 1.0;
+            if (SegmentInsideBox(f.px, f.py, dx, dy, GapBox{b.x1, b.y1, b.x2, b.y2}, t0, t1)) {
+              const LineSegment leader{f.px, f.py, f.px + t0 * dx, f.py + t0 * dy};
+              for (const TextBox& o : kept) rejected = rejected || SegmentMeetsBox(o, leader);
+              for (const LineSegment& s : leaders)
+                rejected = rejected || plain::SegmentsCross(s, leader);
+            } else {
+              rejected = true;
+            }
+          } else {
+            const double d = plain::PointToBox(b, f.px, f.py);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+              rejected = rejected || (others[i] && plain::BoxToSegment(b, lines[i]) <= d + 1.0);
+          }
+          ASSERT_TRUE(rejected) << "case " << n << ", spot " << j << ", " << k;
+          ++ruledOut;
+          byWay += !plainly;
+        }
+  }
+  EXPECT_GT(ruledOut, 100000);
+  // Many are passed over for their way alone.
+  EXPECT_GT(byWay, 20000);
+}
+
 }  // namespace
 }  // namespace quelmar

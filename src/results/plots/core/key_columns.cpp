@@ -38,8 +38,10 @@ KeyColumns LayOutKeyColumns(const std::vector<int>& lines, const KeyColumnsRoom&
   double bestScale = -1.0;
   int bestColumns = 1, bestRows = total;
   for (int columns = 1; columns <= static_cast<int>(lines.size()); ++columns) {
-    const double across = (room.Width / columns - room.EntryStart) / room.TextWidth;
-    if (across <= 0.0) break;
+    const double avail = room.Width / columns - room.EntryStart;
+    // No more columns than hold the texts at the floor across.
+    if (avail <= 0.0 || room.TextWidth * room.WidthFloorScale > avail) break;
+    const double across = avail / room.TextWidth;
     int rows = std::max(tallest, (total + columns - 1) / columns);
     while (FillColumns(lines, rows, columns, nullptr) > columns) ++rows;
     const double high = ScaleForRows(room, rows);
@@ -49,6 +51,7 @@ KeyColumns LayOutKeyColumns(const std::vector<int>& lines, const KeyColumnsRoom&
   }
   if (bestScale >= room.FloorScale) {
     best.Scale = bestScale;
+    best.WidthScale = std::max(bestScale, room.WidthFloorScale);
     best.Columns = bestColumns;
     best.Rows = bestRows;
     FillColumns(lines, bestRows, bestColumns, &best);
@@ -59,8 +62,10 @@ KeyColumns LayOutKeyColumns(const std::vector<int>& lines, const KeyColumnsRoom&
   // how many are listed.
   const double s = room.FloorScale;
   best.Scale = s;
+  best.WidthScale = std::max(s, room.WidthFloorScale);
   best.Columns = std::max(
-      1, static_cast<int>(std::floor(room.Width / (room.EntryStart + room.TextWidth * s))));
+      1, static_cast<int>(
+             std::floor(room.Width / (room.EntryStart + room.TextWidth * best.WidthScale))));
   best.Rows =
       std::max(tallest + 1, 1 + static_cast<int>(std::floor(
                                     (room.Height / (room.LineHeight * s) - 1.0) / kKeyRowSpacing)));

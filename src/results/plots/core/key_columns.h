@@ -14,6 +14,12 @@ namespace quelmar {
 // the next row's capitals.
 inline constexpr double kKeyRowSpacing = 1.3;
 
+// The legible floor across: a character cell at least this many pixels
+// wide. The kit stretches a label's glyphs to its cell, so a key written at
+// the floor's height in a tall, narrow picture would squeeze them until
+// "Load" reads "Iaad" and the digits run together.
+inline constexpr double kKeyCharFloorPixelsWide = 3.5;
+
 struct KeyColumnsRoom {
   double Width = 0.0;       // across the columns, from the first's left edge
   double Height = 0.0;      // from the key's top to the lowest line's foot
@@ -22,10 +28,14 @@ struct KeyColumnsRoom {
   double TextWidth = 0.0;   // the widest text of the key and a blank after it, at scale 1
   double MostScale = 1.0;   // the key's own size, which it never outgrows
   double FloorScale = 0.0;  // the legible floor
+  // The legible floor across: the texts are written no narrower than at
+  // this scale, however low the rows are (see kKeyCharFloorPixelsWide).
+  double WidthFloorScale = 0.0;
 };
 
 struct KeyColumns {
   double Scale = 1.0;
+  double WidthScale = 1.0;  // across: Scale, or the width floor where that is larger
   int Columns = 1;
   int Rows = 1;  // lines a column holds
   // Per entry listed, in order: its column and the row of its first line

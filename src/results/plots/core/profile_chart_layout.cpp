@@ -151,9 +151,12 @@ namespace {
 // The rows' layout below the floor: columns of the legend's width from x0,
 // rows from 0.925 down to 0.19 a key's row spacing apart.
 ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, double cell,
-                                    double floorFactor) {
+                                    double floorFactor, double widthFloor, bool atFloor) {
   KeyColumnsRoom room;
-  room.Width = 1.0 - legendX0;
+  // The gap after a column's texts keeps them off the next column's line
+  // samples; after the last, at the floor, half of it is enough from the
+  // picture's edge.
+  room.Width = 1.0 - legendX0 + (atFloor ? 0.5 * kLegendEntryGap : 0.0);
   room.EntryStart = kLegendLabelOffset + kLegendEntryGap;
   room.TextWidth = labelWidth;
   // The key counts its first line's height in; the first row here stands
@@ -163,6 +166,7 @@ ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, d
   room.Height = (0.925 - 0.19) + cell * floorFactor;
   room.MostScale = 1.0;
   room.FloorScale = floorFactor;
+  room.WidthFloorScale = widthFloor;
   const KeyColumns key = LayOutKeyColumns(std::vector<int>(static_cast<std::size_t>(m), 1), room);
   ProfileLegendLayout layout;
   layout.X0 = legendX0;
@@ -171,6 +175,7 @@ ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, d
   layout.Rows = key.Rows;
   layout.ColumnWidth = room.Width / key.Columns;
   layout.TextFactor = key.Scale;
+  layout.WidthFactor = key.WidthScale;
   layout.Step = kKeyRowSpacing * cell * key.Scale;
   layout.Listed = static_cast<int>(key.Column.size());
   return layout;
@@ -179,7 +184,8 @@ ProfileLegendLayout LegendInColumns(int m, double legendX0, double labelWidth, d
 }  // namespace
 
 ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s,
-                                        double floorFactor) {
+                                        double floorFactor, double widthFloor,
+                                        double writtenWidth) {
   m = std::max(m, 1);
   const double labelWidth = std::max(labelChars, 0) * 0.0007293577 * s * kWideGlyphs;
   const double labelHeight = 0.0025305387 * s * kInkHeight;
@@ -197,16 +203,19 @@ ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, 
   // labels would go below the legible floor, or where columns hold every
   // entry larger, a clear line apart.
   const bool closedUp = layout.Step < 1.0 / 51.0;
-  if ((closedUp || layout.TextFactor < floorFactor) && labelWidth > 0.0) {
+  const bool belowFloor = layout.TextFactor < std::max(floorFactor, widthFloor);
+  if ((closedUp || belowFloor) && labelWidth > 0.0) {
     const ProfileLegendLayout columns =
-        LegendInColumns(m, legendX0, labelWidth, 0.0025305387 * s, floorFactor);
-    if (layout.TextFactor < floorFactor || (columns.Listed == m && columns.Columns > 1))
-      return columns;
+        LegendInColumns(m, legendX0, writtenWidth > 0.0 ? writtenWidth : labelWidth,
+                        0.0025305387 * s, floorFactor, widthFloor, belowFloor);
+    if (belowFloor || (columns.Listed == m && columns.Columns > 1)) return columns;
   }
+  layout.WidthFactor = layout.TextFactor;
   if (layout.PerRow == 2) return layout;
   const double room = 1.0 - legendX0 - kLegendLabelOffset - kLegendEntryGap;
   if (labelWidth > 0.0 && layout.TextFactor * labelWidth > room)
     layout.TextFactor = std::max(room, 0.0) / labelWidth;
+  layout.WidthFactor = layout.TextFactor;
   return layout;
 }
 

@@ -95,6 +95,9 @@ struct ProfileLegendLayout {
   int PerRow = 2;
   double Step = 1.0 / 51.0;
   double TextFactor = 1.0;
+  // Across: the text factor, or in columns the width floor where that is
+  // larger (the labels never squeezed below it).
+  double WidthFactor = 1.0;
   int Columns = 0;  // 0: the rows above; else columns of Rows entries
   int Rows = 0;
   double ColumnWidth = 0.0;
@@ -107,9 +110,13 @@ struct ProfileLegendLayout {
 // m entries whose longest label has labelChars characters, drawn in the
 // legend font of text scale s (cell 0.0007293577 s wide, 0.0025305387 s
 // high, fractions of the picture); `floorFactor`: the TextFactor at which
-// that cell is at the legible floor (0: no floor).
+// that cell is at the legible floor (0: no floor); `widthFloor`: the factor
+// at which the cell is at the legible floor across; `writtenWidth`: the
+// longest label as the target writes it at text factor 1, for the columns
+// (0: reckoned from labelChars, with room to spare for wide glyphs).
 ProfileLegendLayout LayOutProfileLegend(int m, double legendX0, int labelChars, double s,
-                                        double floorFactor = 0.0);
+                                        double floorFactor = 0.0, double widthFloor = 0.0,
+                                        double writtenWidth = 0.0);
 inline constexpr int kMaxLegendEntries = 100;
 
 // --- Soil bands ------------------------------------------------------------------

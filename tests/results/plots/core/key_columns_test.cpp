@@ -5,6 +5,7 @@
 // and the last row left for the line that says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ TEST(KeyColumns, EveryEntryInItsOwnRowsInsideTheKey) {
     double floorScale;
     int columns;  // expected
     bool complete;
+    double widthFloor = 0.0;
     // The key's size, where it is not the chart's.
     double width = 0.325, height = 0.875;
   };
@@ -53,21 +55,29 @@ TEST(KeyColumns, EveryEntryInItsOwnRowsInsideTheKey) {
        0.13,
        1,
        true,
+       0.0,
        0.6,
        0.3},
+      // A tall, narrow picture: the rows' height would allow three columns
+      // at 0.13, but the texts are written no narrower than 0.4 across.
+      {"a hundred entries no narrower than the floor across", hundred, 0.13, 2, true, 0.4},
+      {"the same on a key too small for them: one column", hundred, 0.5, 1, false, 0.6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KeyColumnsRoom room = Room(c.floorScale);
     room.Width = c.width;
     room.Height = c.height;
+    room.WidthFloorScale = c.widthFloor;
     const KeyColumns k = LayOutKeyColumns(c.lines, room);
     EXPECT_EQ(k.Columns, c.columns);
     EXPECT_EQ(k.Complete, c.complete);
     EXPECT_GE(k.Scale, room.FloorScale);
     EXPECT_LE(k.Scale, room.MostScale);
+    // Written across at the rows' scale, or at the floor across.
+    EXPECT_EQ(k.WidthScale, std::max(k.Scale, c.widthFloor));
     // Columns side by side across the key, their texts inside their own.
-    EXPECT_LE(k.Columns * (room.EntryStart + room.TextWidth * k.Scale), room.Width + 1e-12);
+    EXPECT_LE(k.Columns * (room.EntryStart + room.TextWidth * k.WidthScale), room.Width + 1e-12);
     // The rows of a column down the key's height, their spacing apart.
     EXPECT_LE(room.LineHeight * k.Scale * (1.0 + kKeyRowSpacing * (k.Rows - 1)),
               room.Height + 1e-12);

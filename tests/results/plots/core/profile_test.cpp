@@ -319,18 +319,24 @@ TEST(ProfileChart, LegendInColumnsKeepsItsLabelsAtTheFloor) {
     int entries;
     double x0, floorFactor;
     bool all;
+    double widthFloor = 0.0;
   };
   const Case cases[] = {
       {100, 0.75, 0.4, true},    // three charts on a tall picture
       {100, 0.75, 0.75, false},  // three charts on a small one: the first that fit
       {100, 0.5, 0.6, true},     // one chart
+      // A narrow picture: the rows' height allows a small text, the width
+      // not; the labels are written no narrower than the floor across.
+      {100, 0.75, 0.4, false, 0.9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << c.entries << " entries from x " << c.x0 << ", floor " << c.floorFactor);
-    const ProfileLegendLayout l = LayOutProfileLegend(c.entries, c.x0, 13, 10, c.floorFactor);
+    const ProfileLegendLayout l =
+        LayOutProfileLegend(c.entries, c.x0, 13, 10, c.floorFactor, c.widthFloor);
     EXPECT_GT(l.Columns, 0);
     EXPECT_GE(l.TextFactor, c.floorFactor - 1e-12);
+    EXPECT_GE(l.WidthFactor, std::max(l.TextFactor, c.widthFloor) - 1e-12);
     EXPECT_EQ(l.Listed == c.entries, c.all);
     EXPECT_GE(l.Position(l.Listed).Y, 0.19 - 1e-12);
     // The line saying how many stands in the row after the last listed.
@@ -338,6 +344,21 @@ TEST(ProfileChart, LegendInColumnsKeepsItsLabelsAtTheFloor) {
       EXPECT_GE(l.Position(l.Listed + 1).Y, 0.19 - 1e-12);
     }
   }
+}
+
+// The output window at 1024 x 616 (text scale 12, the floor at a text
+// factor of 0.516 high and 0.521 across): a hundred labels reckoned from
+// their characters would take one column of 36; as the window writes them
+// ("Load Case 100" 0.128 of the picture at factor 1) two columns hold them.
+TEST(ProfileChart, LegendColumnsTakeTheLabelsAsWritten) {
+  const ProfileLegendLayout reckoned = LayOutProfileLegend(100, 0.75, 13, 12, 0.516, 0.521);
+  EXPECT_EQ(reckoned.Columns, 1);
+  const ProfileLegendLayout written = LayOutProfileLegend(100, 0.75, 13, 12, 0.516, 0.521, 0.128);
+  ASSERT_EQ(written.Columns, 2);
+  EXPECT_GT(written.Listed, 2 * reckoned.Listed - 2);
+  // The second column's labels end inside the picture.
+  const double end = written.Position(written.Rows + 1).X + kLegendLabelOffset + 0.128 * 0.521;
+  EXPECT_LT(end, 1.0);
 }
 
 TEST(ProfileChart, SoilBandsStopAtThePileTip) {
