@@ -11,6 +11,24 @@ namespace quelmar {
 
 namespace {
 
+// The part of segment s strictly between the heights bottom and top, as a
+// run xa..xb along x; false where none of it is.
+bool RunInBand(const LineSegment& s, double bottom, double top, double& xa, double& xb) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  xa = std::min(s.x1, s.x2);
+  xb = std::max(s.x1, s.x2);
+  if (dy == 0.0) return bottom < s.y1 && s.y1 < top;
+  double ta = (bottom - s.y1) / dy, tb = (top - s.y1) / dy;
+  if (ta > tb) std::swap(ta, tb);
+  ta = std::max(ta, 0.0);
+  tb = std::min(tb, 1.0);
+  if (ta > tb) return false;
+  const double xt0 = s.x1 + ta * dx, xt1 = s.x1 + tb * dx;
+  xa = std::min(xt0, xt1);
+  xb = std::max(xt0, xt1);
+  return true;
+}
+
 // A row longer than this is ruled out without keeping count of what is
 // left of it.
 constexpr int kMostCountedSpots = 1 << 16;
@@ -246,20 +264,8 @@ const std::vector<std::pair<double, double>>* LineBands::Runs(double y1, double 
       const double e = 1e-9 * reach + 1e-290;
       const double bottom = wy1 + e, top = wy2 - e;
       if (!(bottom < top)) return true;
-      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-      double xa = std::min(s.x1, s.x2), xb = std::max(s.x1, s.x2);
-      if (dy == 0.0) {
-        if (!(bottom < s.y1 && s.y1 < top)) return true;
-      } else {
-        double ta = (bottom - s.y1) / dy, tb = (top - s.y1) / dy;
-        if (ta > tb) std::swap(ta, tb);
-        ta = std::max(ta, 0.0);
-        tb = std::min(tb, 1.0);
-        if (ta > tb) return true;
-        const double xt0 = s.x1 + ta * dx, xt1 = s.x1 + tb * dx;
-        xa = std::min(xt0, xt1);
-        xb = std::max(xt0, xt1);
-      }
+      double xa = 0.0, xb = 0.0;
+      if (!RunInBand(s, bottom, top, xa, xb)) return true;
       runs.push_back({xa + e, xb - e});
       return true;
     });
@@ -469,20 +475,8 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
     const double bottom = wy1 + e, top = wy2 - e;
     if (!(bottom < top) || !(f.w + 2.0 * mx > 4.0 * e)) return true;
     // The part of the segment inside the band, as a run along x.
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    double xa = std::min(s.x1, s.x2), xb = std::max(s.x1, s.x2);
-    if (dy == 0.0) {
-      if (!(bottom < s.y1 && s.y1 < top)) return true;
-    } else {
-      double ta = (bottom - s.y1) / dy, tb = (top - s.y1) / dy;
-      if (ta > tb) std::swap(ta, tb);
-      ta = std::max(ta, 0.0);
-      tb = std::min(tb, 1.0);
-      if (ta > tb) return true;
-      const double xt0 = s.x1 + ta * dx, xt1 = s.x1 + tb * dx;
-      xa = std::min(xt0, xt1);
-      xb = std::max(xt0, xt1);
-    }
+    double xa = 0.0, xb = 0.0;
+    if (!RunInBand(s, bottom, top, xa, xb)) return true;
     // Some x of that run lies inside the widened box by e.
     if (xb - e <= left - mx || xa + e >= right + mx) return true;
     const int from = FirstWhereNear(lo, hi, (xa + e - mx - f.w - f.px) / f.step,
