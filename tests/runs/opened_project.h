@@ -2,6 +2,8 @@
 // A model written to a project file and opened over a new project, as the
 // program opens a file: the reader's refusal, or the opened model with its
 // mesh made again.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -39,6 +41,19 @@ inline OpenedProject OpenAsFile(const ModelStore& model, const std::filesystem::
   }
   RefreshMeshAfterOpen(*o.store);
   return o;
+}
+
+// Opens the fixture tests/data/<folder>/<name>.kvx as the program opens a
+// file (the test fails where it does not open).
+inline std::unique_ptr<ModelStore> OpenFixtureProject(const std::string& folder,
+                                                      const std::string& name) {
+  auto store = std::make_unique<ModelStore>();
+  ResetModelToProgramStart(*store);
+  const std::filesystem::path path =
+      std::filesystem::path(QUELMAR_TEST_DATA) / folder / (name + ".kvx");
+  EXPECT_EQ(ReadProjectFile(path, *store).Status, ProjectReadStatus::kDone) << path;
+  RefreshMeshAfterOpen(*store);
+  return store;
 }
 
 }  // namespace quelmar::runs_test

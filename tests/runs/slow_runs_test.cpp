@@ -24,6 +24,7 @@
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
 #include "solver/soil_movement_stages.h"
+#include "opened_project.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 
@@ -34,13 +35,7 @@ using runs_test::RecordingObserver;
 using runs_test::TempFolder;
 
 std::unique_ptr<ModelStore> OpenSlowRun(const std::string& name) {
-  auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-  const std::filesystem::path path =
-      std::filesystem::path(QUELMAR_TEST_DATA) / "slow_runs" / (name + ".kvx");
-  EXPECT_EQ(ReadProjectFile(path, *store).Status, ProjectReadStatus::kDone) << path;
-  RefreshMeshAfterOpen(*store);
-  return store;
+  return runs_test::OpenFixtureProject("slow_runs", name);
 }
 
 struct RunWork {

@@ -8,18 +8,15 @@
 // soil-movement sentence that names the stage.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/model_store.h"
-#include "model/pile_mesh.h"
-#include "model/program_start.h"
-#include "model/project_file.h"
 #include "runs/standard_run.h"
 #include "solver/run_status.h"
 #include "solver/soil_movement_stages.h"
+#include "opened_project.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 
@@ -36,12 +33,7 @@ struct StageRun {
 };
 
 StageRun RunStageRegression(const std::string& name, bool secondRun) {
-  auto store = std::make_unique<ModelStore>();
-  ResetModelToProgramStart(*store);
-  const std::filesystem::path path =
-      std::filesystem::path(QUELMAR_TEST_DATA) / "stage_regressions" / (name + ".kvx");
-  EXPECT_EQ(ReadProjectFile(path, *store).Status, ProjectReadStatus::kDone) << path;
-  RefreshMeshAfterOpen(*store);
+  auto store = runs_test::OpenFixtureProject("stage_regressions", name);
   TempFolder folder("stage_regressions");
   RunState state;
   state.Project = {folder.path / "stage.kvx", folder.path / "stage.kvx"};
