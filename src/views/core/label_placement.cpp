@@ -2,6 +2,7 @@
 
 #include "views/core/box_grid.h"
 #include "views/core/line_gaps.h"
+#include "views/core/line_raster.h"
 #include "views/core/mark_spot_rows.h"
 #include "views/core/mark_spots.h"
 #include "views/core/nearest_spots.h"
@@ -187,12 +188,14 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   std::vector<LineSegment> lines;
   std::vector<std::size_t> curveOf;
   BoxGrid lineCells(room.w, room.h, kMarkCellPixels);
+  LineRaster raster(room.w, room.h);
   for (std::size_t c = 0; c < curves.size(); ++c)
     for (const LineSegment& s : curves[c]) {
       lines.push_back({px(s.x1), py(s.y1), px(s.x2), py(s.y2)});
       curveOf.push_back(c);
       const LineSegment& l = lines.back();
       lineCells.Add(l.x1, l.y1, l.x2, l.y2);
+      raster.Add(l);
     }
   const double margin = room.marginPixels;
   std::vector<TextBox> kept;  // with the gap round them
@@ -200,6 +203,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   const auto keep = [&](const TextBox& b) {
     kept.push_back(b);
     keptCells.Add(b.x1, b.y1, b.x2, b.y2);
+    raster.AddBox(b, margin);
   };
   for (const TextBox& k : room.taken) {
     const double x1 = px(k.x1), x2 = px(k.x2), y1 = py(k.y1), y2 = py(k.y2);
@@ -223,17 +227,29 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   // With `counts`, only the lines it marks are in the way; with `blocks`,
   // what its leader must not pass; with `nearer`, the other curves' lines
   // the way to its box must not pass.
-  const auto spotsRound =
-      [&](double pxp, double pyp, double w, double h, double reach, const std::vector<char>* counts,
-          const std::vector<LeaderBlock>* blocks, const std::vector<LeaderBlock>* nearer,
-          const std::vector<LineSegment>* moreLines) {
-        const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
-        const MarkObstacles near{kept,   keptCells, lines,     lineCells, counts,
-                                 blocks, nearer,    moreLines, &bands};
-        return MarkSpots(pxp, pyp, w, h, reach, step, [frame, near](int k, int lo, int hi) {
-          return MarkRowRuledOut(frame, k, lo, hi, near);
-        });
-      };
+  const auto spotsRound = [&](double pxp, double pyp, double w, double h, double reach,
+                              const std::vector<char>* counts,
+                              const std::vector<LeaderBlock>* blocks,
+                              const std::vector<LeaderBlock>* nearer,
+                              const std::vector<LineSegment>* moreLines,
+                              const std::vector<char>& rows) {
+    const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
+    const MarkObstacles near{kept,   keptCells, lines,     lineCells, counts,
+                             blocks, nearer,    moreLines, &bands,    &raster};
+    return MarkSpots(
+        pxp, pyp, w, h, reach, step,
+        [frame, near](int k, int lo, int hi) { return MarkRowRuledOut(frame, k, lo, hi, near); },
+        &rows);
+  };
+  // Of each row of the spots round a point, whether a line leaves it a spot
+  // that might do; none where lines run through every box round the point
+  // (among many curves mostly so).
+  const auto rowsLeft = [&](double pxp, double pyp, double w, double h, double reach) {
+    return RowsLinesLeave({pxp, pyp, w, h, step, room.w, room.h, edge, margin}, reach, raster);
+  };
+  const auto none = [](const std::vector<char>& rows) {
+    return !rows.empty() && std::none_of(rows.begin(), rows.end(), [](char r) { return r != 0; });
+  };
   // Of each segment, whether it is near the mark tried and another curve's.
   std::vector<char> nearNow(lines.size(), 0), otherNow(lines.size(), 0);
   std::vector<char> through(curves.size(), 0);
@@ -247,6 +263,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
       const double reach = 1.5 * h;
+      const std::vector<char> rows = rowsLeft(pxp, pyp, w, h, reach);
+      if (none(rows)) continue;
       // The lines near enough to matter, and which of them are another
       // curve's (a curve through the point is the point's own).
       const double span = w + h + reach + margin;
@@ -264,7 +282,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       // past another curve.
       const std::vector<LeaderBlock> others =
           OtherCurveBlocks(pxp, pyp, reach, lines, lineCells, otherNow);
-      MarkSpots spots = spotsRound(pxp, pyp, w, h, reach, &nearNow, nullptr, &others, nullptr);
+      MarkSpots spots =
+          spotsRound(pxp, pyp, w, h, reach, &nearNow, nullptr, &others, nullptr, rows);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {
@@ -318,6 +337,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                    pyp > std::min(k.y1, k.y2) + kInside && pyp < std::max(k.y1, k.y2) - kInside;
           }))
         break;
+      std::vector<char> rows = rowsLeft(pxp, pyp, w, h, room.leaderPixels);
+      if (none(rows)) continue;
       // Rows are passed over where the leader would surely run into a
       // mark or leader kept before.
       const std::vector<LeaderBlock> blocks =
@@ -328,8 +349,10 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       const double fan =
           BlockedBeyond(pxp, pyp, blocks, edge + 0.5 * w - 1e-6, edge + 0.5 * h - 1e-6,
                         room.w - edge - 0.5 * w + 1e-6, room.h - edge - 0.5 * h + 1e-6);
-      MarkSpots spots = spotsRound(pxp, pyp, w, h, std::min(room.leaderPixels, fan), nullptr,
-                                   &blocks, nullptr, &leaders);
+      const double reach = std::min(room.leaderPixels, fan);
+      if (reach != room.leaderPixels) rows = rowsLeft(pxp, pyp, w, h, reach);
+      MarkSpots spots =
+          spotsRound(pxp, pyp, w, h, reach, nullptr, &blocks, nullptr, &leaders, rows);
       TextBox b;
       double d = 0.0;
       while (spots.Next(b, d)) {
@@ -355,6 +378,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                         [&](const LineSegment& s) { return SegmentsCross(s, leader); }))
           continue;
         leaders.push_back(leader);
+        raster.Add(leader);
         const double left = std::min(b.x1 * ux, b.x2 * ux) + room.xl;
         const double run = m.text.length * scale;
         m.text.x = left + run * (m.text.align == 0 ? 0.0 : m.text.align == 1 ? 0.5 : 1.0);

@@ -199,18 +199,33 @@ std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
   constexpr double kIn = 1e-3;
   std::vector<LeaderBlock> blocks;
   const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+  // A box reaching further than `reach` blocks by its part within the
+  // square of half side `near` round the point, whose corners are all
+  // nearer than `reach` (a leader through that part runs through the box).
+  const double near = reach / std::sqrt(2.0) * (1.0 - 1e-9) - 2.0 * kIn;
   for (const TextBox& k : kept) {
-    const double x1 = std::min(k.x1, k.x2) + kIn, x2 = std::max(k.x1, k.x2) - kIn;
-    const double y1 = std::min(k.y1, k.y2) + kIn, y2 = std::max(k.y1, k.y2) - kIn;
+    double x1 = std::min(k.x1, k.x2) + kIn, x2 = std::max(k.x1, k.x2) - kIn;
+    double y1 = std::min(k.y1, k.y2) + kIn, y2 = std::max(k.y1, k.y2) - kIn;
     if (!(x1 < x2 && y1 < y2)) continue;
     // The point outside the box, by a margin.
     if (px > x1 - kIn && px < x2 + kIn && py > y1 - kIn && py < y2 + kIn) continue;
+    const auto farthestCorner = [&]() {
+      double f = 0.0;
+      for (const double cx : {x1 - px, x2 - px})
+        for (const double cy : {y1 - py, y2 - py})
+          f = std::max(f, std::hypot(std::fabs(cx) + kIn, std::fabs(cy) + kIn));
+      return f;
+    };
+    double farthest = farthestCorner();
+    if (!(farthest < reach) && near > 0.0 && std::isfinite(near)) {
+      x1 = std::max(x1, px - near), x2 = std::min(x2, px + near);
+      y1 = std::max(y1, py - near), y2 = std::min(y2, py + near);
+      if (!(x1 < x2 && y1 < y2)) continue;
+      farthest = farthestCorner();
+    }
+    if (!(farthest < reach) || !std::isfinite(farthest)) continue;
     const double cx[4] = {x1 - px, x2 - px, x2 - px, x1 - px};
     const double cy[4] = {y1 - py, y1 - py, y2 - py, y2 - py};
-    double farthest = 0.0;
-    for (int c = 0; c < 4; ++c)
-      farthest = std::max(farthest, std::hypot(std::fabs(cx[c]) + kIn, std::fabs(cy[c]) + kIn));
-    if (!(farthest < reach) || !std::isfinite(farthest)) continue;
     // The two corners every other one lies between.
     for (int a = 0; a < 4; ++a)
       for (int b = 0; b < 4; ++b) {
@@ -246,10 +261,11 @@ std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
 }
 
 const std::vector<std::pair<double, double>>* LineBands::Runs(double y1, double y2, double margin) {
-  const auto key = std::make_tuple(y1, y2, margin);
-  const auto found = bands_.find(key);
-  if (found != bands_.end()) return &found->second;
-  if (++asked_[key] < 3) return nullptr;
+  // A band that is not all numbers is never the same again.
+  if (!std::isfinite(y1) || !std::isfinite(y2) || !std::isfinite(margin)) return nullptr;
+  Band& band = bands_[std::make_tuple(y1, y2, margin)];
+  if (band.made) return &band.runs;
+  if (++band.asked < 3) return nullptr;
   std::vector<std::pair<double, double>> runs;
   const double wy1 = y1 - margin, wy2 = y2 + margin;
   // The boxes answered for lie inside the window, so their numbers are no
@@ -281,7 +297,9 @@ const std::vector<std::pair<double, double>>* LineBands::Runs(double y1, double 
     else
       merged.push_back(r);
   }
-  return &bands_.emplace(key, std::move(merged)).first->second;
+  band.runs = std::move(merged);
+  band.made = true;
+  return &band.runs;
 }
 
 namespace {
@@ -396,10 +414,43 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
   return blocks;
 }
 
+std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster) {
+  const double nx = std::ceil((f.w + reach) / f.step), ny = std::ceil((f.h + reach) / f.step);
+  if (!(nx >= 0.0 && nx < 1e7 && ny >= 0.0 && ny < 1e7) || !(f.w >= 0.0)) return {};
+  const int kn = static_cast<int>(ny);
+  std::vector<char> rows(static_cast<std::size_t>(2 * kn + 1), 0);
+  const auto x1 = [&](int j) { return f.px + j * f.step; };
+  // Within reach, with room for rounding: the box at most `reach` away up
+  // or down, and across at most what is left of it.
+  const double spare = 1e-9 * (1.0 + reach + f.w + f.h);
+  for (int k = -kn; k <= kn; ++k) {
+    const double y1 = f.py + k * f.step;
+    if (y1 < f.edge || y1 + f.h > f.roomH - f.edge) continue;
+    const double up = std::max({k * f.step, 0.0, -(k * f.step + f.h)});
+    if (up > reach + spare) continue;
+    const double across = std::sqrt(std::max(0.0, reach * reach - up * up)) + spare;
+    const int near0 = static_cast<int>(std::max(-nx, std::ceil(-(across + f.w) / f.step)));
+    const int near1 = static_cast<int>(std::min(nx, std::floor(across / f.step)));
+    const int a = FirstWhere(near0, near1, [&](int j) { return !(x1(j) < f.edge); });
+    const int b =
+        FirstWhere(near0, near1, [&](int j) { return x1(j) + f.w > f.roomW - f.edge; }) - 1;
+    rows[static_cast<std::size_t>(k + kn)] =
+        a <= b && raster.AnyUnblocked({f.px, f.step, f.w, y1, f.h, f.margin, a, b});
+  }
+  return rows;
+}
+
 std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int hi,
                                      const MarkObstacles& near) {
   const double y1 = f.py + k * f.step, y2 = y1 + f.h;
   if (y1 < f.edge || y2 > f.roomH - f.edge) return {{lo, hi}};
+  // The runs a line surely crosses, in a few word operations: mostly the
+  // whole row.
+  std::vector<SpotRun> crossed;
+  if (near.raster && lo <= hi) {
+    crossed = near.raster->BlockedRuns({f.px, f.step, f.w, y1, f.h, f.margin, lo, hi});
+    if (crossed.size() == 1 && crossed[0].from <= lo && crossed[0].to >= hi) return {{lo, hi}};
+  }
   // The box's x's grow with j, so each test below turns but once along
   // the row.
   const auto x1 = [&](int j) { return f.px + j * f.step; };
@@ -451,6 +502,8 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   if (!add(lo, FirstWhere(lo, hi, [&](int j) { return !(x1(j) < f.edge); }) - 1) ||
       !add(FirstWhere(lo, hi, [&](int j) { return x2(j) > f.roomW - f.edge; }), hi))
     return {{lo, hi}};
+  for (const SpotRun& r : crossed)
+    if (!add(r.from, r.to)) return {{lo, hi}};
   const double left = std::min(x1(lo), x2(hi)), right = std::max(x1(lo), x2(hi));
   if (!near.keptCells.ForEachNear(left, std::min(y1, y2), right, std::max(y1, y2), [&](int i) {
         const TextBox& b = near.kept[static_cast<std::size_t>(i)];

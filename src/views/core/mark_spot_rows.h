@@ -2,12 +2,14 @@
 // What rules out at once runs of a row of the spots a curve's mark is
 // tried at (see PlaceCurveMarks and MarkSpots): the window's edges, the
 // boxes kept, and the lines that surely run through the mark's box.
-#include <map>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "views/core/box_grid.h"
 #include "views/core/label_placement.h"
+#include "views/core/line_raster.h"
 #include "views/core/nearest_spots.h"
 
 namespace quelmar {
@@ -58,8 +60,18 @@ class LineBands {
   const std::vector<LineSegment>& lines_;
   BoxGrid& cells_;
   int roomW_, roomH_;
-  std::map<std::tuple<double, double, double>, std::vector<std::pair<double, double>>> bands_;
-  std::map<std::tuple<double, double, double>, int> asked_;
+  struct Band {
+    int asked = 0;
+    bool made = false;
+    std::vector<std::pair<double, double>> runs;
+  };
+  struct KeyHash {
+    std::size_t operator()(const std::tuple<double, double, double>& k) const {
+      const std::hash<double> h;
+      return h(std::get<0>(k)) ^ (h(std::get<1>(k)) * 31u) ^ (h(std::get<2>(k)) * 1009u);
+    }
+  };
+  std::unordered_map<std::tuple<double, double, double>, Band, KeyHash> bands_;
 };
 
 // What a mark must keep clear of, with the index of each; with `counts`,
@@ -81,6 +93,9 @@ struct MarkObstacles {
   // Where set, the lines' runs are taken from it (every line counts: those
   // `counts` leaves out reach no box within the walk's reach).
   LineBands* bands = nullptr;
+  // Where set, the pixels every line surely passes through (the same
+  // holds of `counts`).
+  LineRaster* raster = nullptr;
 };
 
 // The kept boxes and the leaders that a leader from (px, py), no longer
@@ -106,6 +121,14 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
 // do, so the walk need not reach it.
 double BlockedBeyond(double px, double py, const std::vector<LeaderBlock>& blocks, double x1,
                      double y1, double x2, double y2);
+
+// Of each row k of a walk within `reach` of the point (|k| <= ny =
+// ceil((h + reach) / step), as MarkSpots makes its grid; row k at k + ny),
+// whether a spot of it within reach might do: one that keeps `edge` from
+// the window's edges and whose box (with the margin) no line surely runs
+// through. Empty where the grid is too big to look at or the box has no
+// size: every row might then.
+std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster);
 
 // The runs of row k (j = lo..hi) where the box surely cannot stand: beyond
 // the window's edges or on a kept box, by the very comparisons each spot's

@@ -16,7 +16,8 @@ double PointToBox(const TextBox& b, double x, double y) {
 }
 
 MarkSpots::MarkSpots(double px, double py, double w, double h, double reach, double step,
-                     std::function<std::vector<SpotRun>(int, int, int)> ruledOut)
+                     std::function<std::vector<SpotRun>(int, int, int)> ruledOut,
+                     const std::vector<char>* rows)
     : px_(px), py_(py), w_(w), h_(h), reach_(reach), step_(step), ruledOut_(std::move(ruledOut)) {
   const double nx = std::ceil((w + reach) / step), ny = std::ceil((h + reach) / step);
   // A grid too big to walk (not a number, a mark without size) has no spot
@@ -34,7 +35,9 @@ MarkSpots::MarkSpots(double px, double py, double w, double h, double reach, dou
     for (int j = -nx_; j <= nx_; ++j)
       if (Distance(j, 0) < best) best = Distance(j, 0), pivot = j;
   }
+  const bool sized = rows && rows->size() == rows_.size();
   for (int k = -ny_; k <= ny_; ++k) {
+    if (sized && !(*rows)[static_cast<std::size_t>(k + ny_)]) continue;
     Row& row = rows_[static_cast<std::size_t>(k + ny_)];
     row.left = pivot - 1;
     row.right = pivot;
@@ -43,10 +46,7 @@ MarkSpots::MarkSpots(double px, double py, double w, double h, double reach, dou
   }
 }
 
-TextBox MarkSpots::Box(int j, int k) const {
-  const double x1 = px_ + j * step_, y1 = py_ + k * step_;
-  return {x1, y1, x1 + w_, y1 + h_};
-}
+TextBox MarkSpots::Box(int j, int k) const { return BoxAt(px_, py_, w_, h_, step_, j, k); }
 
 int MarkSpots::FreeFrom(const Row& row, int j, int way) const {
   while (j >= -nx_ && j <= nx_) {
@@ -65,23 +65,40 @@ void MarkSpots::Open(int k) {
   // each way while the distance stays within it.
   const int pivot = row.right;
   const auto within = [&](int j) { return Distance(j, k) <= reach_; };
-  int from = -nx_, to = pivot;
-  while (from < to) {  // the first within reach
-    const int m = from + (to - from) / 2;
-    if (within(m))
-      to = m;
-    else
-      from = m + 1;
-  }
-  const int lo = from;
-  from = pivot, to = nx_;
-  while (from < to) {  // the last within reach
-    const int m = to - (to - from) / 2;
-    if (within(m))
-      from = m;
-    else
-      to = m - 1;
-  }
+  // Where the sums put the ends (the box up to `reach` off, across what
+  // that leaves), looked at a few steps either way before halving.
+  const double y1 = py_ + k * step_;
+  const double up = std::max({y1 - py_, 0.0, py_ - (y1 + h_)});
+  const double across = std::sqrt(std::max(0.0, reach_ * reach_ - up * up));
+  const auto turn = [&](int a, int b, double guess, bool inFirst) {
+    // The first of a..b (within on the pivot's side) past which `within`
+    // changes; a + 1 .. b + 1 read the other way.
+    const auto in = [&](int j) { return within(j) == inFirst; };
+    // in(j) holds from the start up to the turn (inFirst: left end false).
+    int g = static_cast<int>(std::clamp(std::isfinite(guess) ? guess : a, 1.0 * a, 1.0 * b));
+    for (int n = 0; n < 4; ++n) {
+      if (!in(g)) {
+        if (g == a || in(g - 1)) return g;
+        --g;
+      } else {
+        if (g == b) return b + 1;
+        ++g;
+      }
+    }
+    int from = a, to = b + 1;
+    while (from < to) {
+      const int m = from + (to - from) / 2;
+      if (!in(m))
+        to = m;
+      else
+        from = m + 1;
+    }
+    return from;
+  };
+  // The first within reach on the left (out of reach up to it), and the
+  // last on the right (within reach up to the one after it).
+  const int lo = turn(-nx_, pivot, std::ceil((-across - w_) / step_), false);
+  const int from = turn(pivot, nx_, std::floor(across / step_) + 1.0, true) - 1;
   std::vector<SpotRun> out = ruledOut_(k, lo, from);
   for (SpotRun& r : out) r = {std::max(r.from, -nx_), std::min(r.to, nx_)};
   out.erase(std::remove_if(out.begin(), out.end(), [](const SpotRun& r) { return r.from > r.to; }),

@@ -25,8 +25,17 @@ class MarkSpots {
   // `ruledOut(k, lo, hi)` gives the runs of row k, within lo..hi (the
   // row's spots within reach), where no spot can do; it is asked once a
   // row, when the walk first reaches it.
+  // With `rows` (row k at k + ny, as the grid's), a row it leaves at 0
+  // has no spot that can do and is passed over without asking.
   MarkSpots(double px, double py, double w, double h, double reach, double step,
-            std::function<std::vector<SpotRun>(int, int, int)> ruledOut);
+            std::function<std::vector<SpotRun>(int, int, int)> ruledOut,
+            const std::vector<char>* rows = nullptr);
+
+  // The box of spot (j, k).
+  static TextBox BoxAt(double px, double py, double w, double h, double step, int j, int k) {
+    const double x1 = px + j * step, y1 = py + k * step;
+    return {x1, y1, x1 + w, y1 + h};
+  }
 
   // The next spot: its box and its distance; false when none is left.
   bool Next(TextBox& box, double& d);

@@ -15,6 +15,7 @@
 
 #include "views/core/box_grid.h"
 #include "views/core/line_gaps.h"
+#include "views/core/line_raster.h"
 #include "views/core/mark_spot_rows.h"
 #include "views/core/nearest_spots.h"
 
@@ -665,7 +666,14 @@ TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
       counts.push_back(r.Chance(70));
     }
     const bool someLines = r.Chance(50);
-    const MarkObstacles near{kept, keptCells, lines, lineCells, someLines ? &counts : nullptr};
+    MarkObstacles near{kept, keptCells, lines, lineCells, someLines ? &counts : nullptr};
+    // Half the rows also ruled out by the pixels the lines that count and
+    // the kept boxes surely cover.
+    LineRaster raster(f.roomW, f.roomH);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (!someLines || counts[i]) raster.Add(lines[i]);
+    for (const TextBox& b : kept) raster.AddBox(b, f.margin);
+    if (r.Chance(50)) near.raster = &raster;
     const int nx = static_cast<int>(std::ceil((f.w + 40.0) / f.step));
     for (int k = -20; k <= 20; ++k)
       for (const SpotRun& run : MarkRowRuledOut(f, k, -nx, nx, near))
