@@ -223,7 +223,6 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   // first; rows whose box leaves the window and runs of a row that leave it
   // or meet a kept box are passed over at once (by the spot's own test).
   const double step = std::max(1.0, std::max(room.w, room.h) / 500.0);
-  LineBands bands(lines, lineCells, room.w, room.h);
   // With `counts`, only the lines it marks are in the way; with `blocks`,
   // what its leader must not pass; with `nearer`, the other curves' lines
   // the way to its box must not pass.
@@ -235,7 +234,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                               const std::vector<char>& rows) {
     const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
     const MarkObstacles near{kept,   keptCells, lines,     lineCells, counts,
-                             blocks, nearer,    moreLines, &bands,    &raster};
+                             blocks, nearer,    moreLines, &raster};
     return MarkSpots(
         pxp, pyp, w, h, reach, step,
         [frame, near](int k, int lo, int hi) { return MarkRowRuledOut(frame, k, lo, hi, near); },
@@ -299,8 +298,15 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
         // no further than that from the box.
         const double off = d + 1.0;
         if (!lineCells.ForEachNear(b.x1 - off, b.y1 - off, b.x2 + off, b.y2 + off, [&](int n) {
-              return !otherNow[static_cast<std::size_t>(n)] ||
-                     !(BoxToSegment(b, lines[static_cast<std::size_t>(n)]) <= d + 1.0);
+              if (!otherNow[static_cast<std::size_t>(n)]) return true;
+              const LineSegment& s = lines[static_cast<std::size_t>(n)];
+              // Bounds further off than that, across or up (by far more
+              // than rounding), keep the whole line further off.
+              const double gap =
+                  std::max({std::min(s.x1, s.x2) - b.x2, b.x1 - std::max(s.x1, s.x2),
+                            std::min(s.y1, s.y2) - b.y2, b.y1 - std::max(s.y1, s.y2)});
+              if (gap > off + 1e-9 * (1.0 + room.w + room.h + off)) return true;
+              return !(BoxToSegment(b, s) <= d + 1.0);
             }))
           continue;
         // The anchor of the text (its own alignment, mid-height) in the

@@ -172,11 +172,19 @@ int LineRaster::Walk(const Row& row, std::vector<SpotRun>* runs) {
   while (j <= row.hi) {
     double c0 = 0.0, c1 = 0.0;
     if (!Columns(row, j, c0, c1)) {
-      // A box holding no whole pixel of the window; the ones after it are
-      // no narrower, so only those further right can hold one.
+      // A box holding no whole pixel of the window: past its right edge
+      // (as every one after it), short of its left edge (on to the first
+      // that reaches it), or narrower than a pixel.
       firstFree = std::min(firstFree, j);
-      if (!runs) return firstFree;
-      ++j;
+      if (!runs || c0 > w_ - 1.0) return firstFree;
+      if (c1 < 0.0)
+        j = firstAfter(j, std::ceil((1.0 - row.px - row.w - row.margin) / row.step), [&](int k) {
+          double a = 0.0, b = 0.0;
+          Columns(row, k, a, b);
+          return b >= 0.0;
+        });
+      else
+        ++j;
       continue;
     }
     const int p = NextMarked(static_cast<int>(c0), w0, w1);

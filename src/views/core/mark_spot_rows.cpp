@@ -260,48 +260,6 @@ std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
   return blocks;
 }
 
-const std::vector<std::pair<double, double>>* LineBands::Runs(double y1, double y2, double margin) {
-  // A band that is not all numbers is never the same again.
-  if (!std::isfinite(y1) || !std::isfinite(y2) || !std::isfinite(margin)) return nullptr;
-  Band& band = bands_[std::make_tuple(y1, y2, margin)];
-  if (band.made) return &band.runs;
-  if (++band.asked < 3) return nullptr;
-  std::vector<std::pair<double, double>> runs;
-  const double wy1 = y1 - margin, wy2 = y2 + margin;
-  // The boxes answered for lie inside the window, so their numbers are no
-  // larger than its size.
-  const double size = 2.0 * (roomW_ + roomH_) + 2.0 * std::fabs(margin) + 1.0;
-  if (std::isfinite(wy1) && std::isfinite(wy2)) {
-    cells_.ForEachNear(-margin - 1.0, wy1, roomW_ + margin + 1.0, wy2, [&](int i) {
-      const LineSegment& s = lines_[static_cast<std::size_t>(i)];
-      const double reach = std::max({size, std::fabs(wy1), std::fabs(wy2), std::fabs(s.x1),
-                                     std::fabs(s.x2), std::fabs(s.y1), std::fabs(s.y2)});
-      if (!std::isfinite(reach)) return true;
-      const double e = 1e-9 * reach + 1e-290;
-      const double bottom = wy1 + e, top = wy2 - e;
-      if (!(bottom < top)) return true;
-      double xa = 0.0, xb = 0.0;
-      if (!RunInBand(s, bottom, top, xa, xb)) return true;
-      runs.push_back({xa + e, xb - e});
-      return true;
-    });
-  }
-  std::sort(runs.begin(), runs.end());
-  // Runs that overlap by far more than rounding are one: a box meets the
-  // one where it meets either.
-  std::vector<std::pair<double, double>> merged;
-  for (const auto& r : runs) {
-    const double overlap = 1e-6 * (size + std::fabs(r.first) + std::fabs(r.second));
-    if (!merged.empty() && r.first < merged.back().second - overlap)
-      merged.back().second = std::max(merged.back().second, r.second);
-    else
-      merged.push_back(r);
-  }
-  band.runs = std::move(merged);
-  band.made = true;
-  return &band.runs;
-}
-
 namespace {
 
 constexpr double kTurn = 6.283185307179586;
@@ -455,22 +413,6 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   // the row.
   const auto x1 = [&](int j) { return f.px + j * f.step; };
   const auto x2 = [&](int j) { return x1(j) + f.w; };
-  // Among many curves a row's spots inside the window mostly stand all on
-  // one run of the band's lines: that row is ruled out whole at once.
-  if (near.bands && hi >= lo) {
-    const int a = FirstWhere(lo, hi, [&](int j) { return !(x1(j) < f.edge); });
-    const int b = FirstWhere(lo, hi, [&](int j) { return x2(j) > f.roomW - f.edge; }) - 1;
-    if (a > b) return {{lo, hi}};
-    const double m = f.margin;
-    const double e = 1e-9 * (2.0 * (f.roomW + f.roomH) + 2.0 * std::fabs(m) + 1.0);
-    if (std::isfinite(x1(a)) && std::isfinite(x2(b)) && f.w + 2.0 * m > 4.0 * e) {
-      if (const auto* runs = near.bands->Runs(y1, y2, m)) {
-        const auto r = std::upper_bound(runs->begin(), runs->end(), x1(a) - m,
-                                        [](double x, const auto& run) { return x < run.second; });
-        if (r != runs->end() && x2(a) + m > r->first && x1(b) - m < r->second) return {{lo, hi}};
-      }
-    }
-  }
   std::vector<SpotRun> out;
   // The spots not yet ruled out, so that the look stops once none is left
   // (a row among many curves mostly is): one bit a spot, set while open.
@@ -545,29 +487,7 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   // look at.
   if (near.blocks && !RuleOutBlocked(f, k, lo, hi, *near.blocks, false, add)) return {{lo, hi}};
   bool all = false;
-  const std::vector<std::pair<double, double>>* shared =
-      near.bands ? near.bands->Runs(y1, y2, m) : nullptr;
-  if (shared) {
-    // The band's runs that reach the row's boxes, each ruled out by the
-    // same comparisons as a line's own.
-    const auto& runs = *shared;
-    auto r = std::upper_bound(runs.begin(), runs.end(), left - m - f.w,
-                              [](double x, const auto& run) { return x < run.second; });
-    if (r != runs.begin()) --r;
-    const double e = 1e-9 * (2.0 * (f.roomW + f.roomH) + 2.0 * std::fabs(m) + 1.0);
-    for (; r != runs.end() && !all && r->first < right + m + e; ++r) {
-      if (!(f.w + 2.0 * m > 4.0 * e)) break;
-      const double from_x = r->first, to_x = r->second;
-      if (!(from_x < to_x)) continue;
-      if (to_x <= left - m || from_x >= right + m) continue;
-      const int from = FirstWhereNear(lo, hi, (from_x - m - f.w - f.px) / f.step,
-                                      [&](int j) { return x2(j) + m > from_x; });
-      const int to = FirstWhereNear(lo, hi, (to_x + m - f.px) / f.step,
-                                    [&](int j) { return !(x1(j) - m < to_x); }) -
-                     1;
-      all = !add(from, to);
-    }
-  } else {
+  if (!near.raster) {
     all = !near.lineCells.ForEachNear(left - m, y1 - m, right + m, y2 + m, [&](int i) {
       if (near.counts && !(*near.counts)[static_cast<std::size_t>(i)]) return true;
       return throughBox(near.lines[static_cast<std::size_t>(i)], m, m);

@@ -2,9 +2,6 @@
 // What rules out at once runs of a row of the spots a curve's mark is
 // tried at (see PlaceCurveMarks and MarkSpots): the window's edges, the
 // boxes kept, and the lines that surely run through the mark's box.
-#include <functional>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "views/core/box_grid.h"
@@ -38,42 +35,6 @@ struct LeaderBlock {
   double ox = 0.0, oy = 0.0, lx = 0.0, ly = 0.0, side = 0.0;
 };
 
-// Where the lines run through the bands of the window the rows of a mark's
-// spots stand in: for a band y1..y2 widened by a margin, the runs along x
-// of every line inside it (the band narrowed by a rounding's worth e, the
-// run too), merged where they overlap. Marks at points of one height (the
-// curves' nodes) share their rows' bands: a band asked for by a third walk
-// (one mark asks twice, beside its point and for a leader) is looked at
-// once across the whole window and kept.
-class LineBands {
- public:
-  LineBands(const std::vector<LineSegment>& lines, BoxGrid& lineCells, int roomW, int roomH)
-      : lines_(lines), cells_(lineCells), roomW_(roomW), roomH_(roomH) {}
-  // The runs (from, to) of the band, in order and apart: a box x1..x2
-  // widened by `margin` meets a line where x2 + margin > from and
-  // x1 - margin < to. Only boxes inside the window are answered for. None
-  // the first two times a band is asked for (its row looks at its lines
-  // itself).
-  const std::vector<std::pair<double, double>>* Runs(double y1, double y2, double margin);
-
- private:
-  const std::vector<LineSegment>& lines_;
-  BoxGrid& cells_;
-  int roomW_, roomH_;
-  struct Band {
-    int asked = 0;
-    bool made = false;
-    std::vector<std::pair<double, double>> runs;
-  };
-  struct KeyHash {
-    std::size_t operator()(const std::tuple<double, double, double>& k) const {
-      const std::hash<double> h;
-      return h(std::get<0>(k)) ^ (h(std::get<1>(k)) * 31u) ^ (h(std::get<2>(k)) * 1009u);
-    }
-  };
-  std::unordered_map<std::tuple<double, double, double>, Band, KeyHash> bands_;
-};
-
 // What a mark must keep clear of, with the index of each; with `counts`,
 // only the lines it marks (by their numbers) are in the way. With
 // `blocks`, the box's leader from the point to its middle must pass none;
@@ -90,11 +51,9 @@ struct MarkObstacles {
   const std::vector<LeaderBlock>* nearer = nullptr;
   // Lines that count beside `lines` (the leaders kept before).
   const std::vector<LineSegment>* moreLines = nullptr;
-  // Where set, the lines' runs are taken from it (every line counts: those
-  // `counts` leaves out reach no box within the walk's reach).
-  LineBands* bands = nullptr;
-  // Where set, the pixels every line surely passes through (the same
-  // holds of `counts`).
+  // Where set, the pixels the lines (and the kept boxes) surely cover:
+  // the lines' runs of each row are taken from it alone (the same holds
+  // of `counts`), and each spot left is looked at by its own test.
   LineRaster* raster = nullptr;
 };
 

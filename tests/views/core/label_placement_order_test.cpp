@@ -698,7 +698,7 @@ TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
 // runs past another curve (the box is then no nearer to its point than to
 // that curve by a pixel), where the leader to the box's middle runs into a
 // kept box or crosses a leader, where the box meets a leader, and where
-// the band's lines, kept for every mark at that height, run through it.
+// the pixels the lines and kept boxes surely cover lie inside it.
 TEST(LabelPlacementOrder, MarkSpotsPassedOverByTheirWayAreOnesTheirTestRejects) {
   int ruledOut = 0, byWay = 0;
   for (int n = 0; n < 600; ++n) {
@@ -742,12 +742,14 @@ TEST(LabelPlacementOrder, MarkSpotsPassedOverByTheirWayAreOnesTheirTestRejects) 
       s.x2 = s.x1 + at(-60.0, 60.0), s.y2 = s.y1 + at(-60.0, 60.0);
       leaders.push_back(s);
     }
-    LineBands bands(lines, lineCells, f.roomW, f.roomH);
+    LineRaster raster(f.roomW, f.roomH);
+    for (const LineSegment& s : lines) raster.Add(s);
+    for (const TextBox& b : kept) raster.AddBox(b, f.margin);
     const std::vector<LeaderBlock> blocks = LeaderBlocks(f.px, f.py, reach, kept, leaders);
     const std::vector<LeaderBlock> nearer =
         OtherCurveBlocks(f.px, f.py, reach, lines, lineCells, others);
     MarkObstacles near{kept, keptCells, lines, lineCells, nullptr};
-    near.bands = &bands;
+    if (r.Chance(50)) near.raster = &raster;
     if (leaderPhase) {
       near.blocks = &blocks;
       near.moreLines = &leaders;
