@@ -19,6 +19,8 @@ BoxGrid::BoxGrid(double w, double h, double cell) : cell_(cell > 0.0 ? cell : 1.
   if (cols_ == kMostCells) cell_ = std::max(cell_, w / (kMostCells - 1));
   if (rows_ == kMostCells) cell_ = std::max(cell_, h / (kMostCells - 1));
   cells_.resize(static_cast<std::size_t>(cols_ * rows_));
+  rowFirst_.assign(static_cast<std::size_t>(rows_), cols_);
+  rowLast_.assign(static_cast<std::size_t>(rows_), -1);
 }
 
 // Far beyond what rounding can move a clipped end or a distance at the
@@ -50,8 +52,11 @@ void BoxGrid::Add(double x1, double y1, double x2, double y2) {
   const double ya = std::min(y1, y2), yb = std::max(y1, y2);
   const double pad = Slack(xa, ya, xb, yb);
   const int c0 = Col(xa - pad), c1 = Col(xb + pad), r0 = Row(ya - pad), r1 = Row(yb + pad);
-  for (int r = r0; r <= r1; ++r)
+  for (int r = r0; r <= r1; ++r) {
     for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(i);
+    rowFirst_[static_cast<std::size_t>(r)] = std::min(rowFirst_[static_cast<std::size_t>(r)], c0);
+    rowLast_[static_cast<std::size_t>(r)] = std::max(rowLast_[static_cast<std::size_t>(r)], c1);
+  }
 }
 
 }  // namespace quelmar

@@ -4,6 +4,7 @@
 // after the items near it. The cells are found with room to spare for
 // rounding: an item is offered wherever an exact test could find it
 // touching; the caller's own test decides.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +33,9 @@ class BoxGrid {
     const int c0 = Col(x1 - pad), c1 = Col(x2 + pad), r0 = Row(y1 - pad), r1 = Row(y2 + pad);
     ++stamp_;
     for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c)
+      for (int c = std::max(c0, rowFirst_[static_cast<std::size_t>(r)]),
+               last = std::min(c1, rowLast_[static_cast<std::size_t>(r)]);
+           c <= last; ++c)
         for (const int i : cells_[static_cast<std::size_t>(r * cols_ + c)]) {
           if (seen_[static_cast<std::size_t>(i)] == stamp_) continue;
           seen_[static_cast<std::size_t>(i)] = stamp_;
@@ -49,6 +52,9 @@ class BoxGrid {
   double cell_;
   int cols_ = 1, rows_ = 1;
   std::vector<std::vector<int>> cells_;
+  // Of each row of cells, the first and last that hold an item (a
+  // window's few kept boxes leave most rows empty).
+  std::vector<int> rowFirst_, rowLast_;
   std::vector<int> everywhere_;
   std::vector<std::uint64_t> seen_;  // of each item, the query that last offered it
   std::uint64_t stamp_ = 0;

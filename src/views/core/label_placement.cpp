@@ -251,6 +251,7 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   };
   // Of each segment, whether it is near the mark tried and another curve's.
   std::vector<char> nearNow(lines.size(), 0), otherNow(lines.size(), 0);
+  std::vector<std::size_t> nearList;  // the lines marked in them
   std::vector<char> through(curves.size(), 0);
   for (std::size_t i = 0; i < marks.size(); ++i) {
     CurveMark& m = marks[i];
@@ -268,15 +269,25 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       // curve's (a curve through the point is the point's own).
       const double span = w + h + reach + margin;
       for (std::size_t c = 0; c < curves.size(); ++c) through[c] = own(c);
-      for (std::size_t n = 0; n < lines.size(); ++n) {
+      for (const std::size_t n : nearList) nearNow[n] = otherNow[n] = 0;
+      nearList.clear();
+      lineCells.ForEachNear(pxp - span, pyp - span, pxp + span, pyp + span, [&](int i) {
+        const std::size_t n = static_cast<std::size_t>(i);
         const LineSegment& s = lines[n];
-        nearNow[n] = !(std::max(s.x1, s.x2) < pxp - span || std::min(s.x1, s.x2) > pxp + span ||
-                       std::max(s.y1, s.y2) < pyp - span || std::min(s.y1, s.y2) > pyp + span);
-        if (nearNow[n] && !through[curveOf[n]] && PointToSegment(s, pxp, pyp) <= 0.5)
+        if (std::max(s.x1, s.x2) < pxp - span || std::min(s.x1, s.x2) > pxp + span ||
+            std::max(s.y1, s.y2) < pyp - span || std::min(s.y1, s.y2) > pyp + span)
+          return true;
+        nearNow[n] = 1;
+        nearList.push_back(n);
+        // Bounds a pixel off (by far more than rounding) keep the line
+        // further than half a pixel from the point.
+        const double gap = std::max({std::min(s.x1, s.x2) - pxp, pxp - std::max(s.x1, s.x2),
+                                     std::min(s.y1, s.y2) - pyp, pyp - std::max(s.y1, s.y2)});
+        if (!through[curveOf[n]] && !(gap > 1.0) && PointToSegment(s, pxp, pyp) <= 0.5)
           through[curveOf[n]] = 1;
-      }
-      for (std::size_t n = 0; n < lines.size(); ++n)
-        otherNow[n] = nearNow[n] && !through[curveOf[n]];
+        return true;
+      });
+      for (const std::size_t n : nearList) otherNow[n] = !through[curveOf[n]];
       // Rows are passed over where the way from the point to the box runs
       // past another curve.
       const std::vector<LeaderBlock> others =
