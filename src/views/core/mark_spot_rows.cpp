@@ -344,11 +344,17 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
   // meet passes one of them: within half a pixel of the line, still a
   // half to spare against rounding of the pixel a mark must keep nearer to
   // its point.
-  std::vector<std::pair<double, LeaderBlock>> near;
+  std::vector<LeaderBlock> near;
+  std::vector<std::pair<double, std::size_t>> order;  // nearest, block
   const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
   lineCells.ForEachNear(px - reach, py - reach, px + reach, py + reach, [&](int i) {
     if (!others[static_cast<std::size_t>(i)]) return true;
     const LineSegment& s = lines[static_cast<std::size_t>(i)];
+    // Bounds further off than reach and the half pixel added (by far more
+    // than rounding) keep the whole line beyond reach.
+    const double gap = std::max({std::min(s.x1, s.x2) - px, px - std::max(s.x1, s.x2),
+                                 std::min(s.y1, s.y2) - py, py - std::max(s.y1, s.y2)});
+    if (gap > reach + 1.0 + 1e-9 * std::fabs(reach)) return true;
     const double sx = s.x2 - s.x1, sy = s.y2 - s.y1, length = std::hypot(sx, sy);
     if (!(length > 0.0) || !std::isfinite(length)) return true;
     const double ex = 0.5 * sx / length, ey = 0.5 * sy / length;
@@ -359,16 +365,16 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
     const double t = std::clamp(-(ax * vx + ay * vy) / l2, 0.0, 1.0);
     const double nearest = std::hypot(ax + t * vx, ay + t * vy);
     if (!(nearest <= reach)) return true;
-    near.push_back({nearest,
-                    {ax, ay, bx, by, std::max(std::hypot(ax, ay), std::hypot(bx, by)),
-                     std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)}});
+    order.push_back({nearest, near.size()});
+    near.push_back({ax, ay, bx, by, std::max(std::hypot(ax, ay), std::hypot(bx, by)),
+                    std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)});
     return true;
   });
-  std::stable_sort(near.begin(), near.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Nearest first, as found where equally near.
+  std::sort(order.begin(), order.end());
   std::vector<LeaderBlock> blocks;
   blocks.reserve(near.size());
-  for (const auto& n : near) blocks.push_back(n.second);
+  for (const auto& n : order) blocks.push_back(near[n.second]);
   return blocks;
 }
 
