@@ -259,6 +259,10 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
     const auto own = [&](std::size_t c) {
       return std::find(m.curves.begin(), m.curves.end(), static_cast<int>(c)) != m.curves.end();
     };
+    std::vector<LeaderBlock> othersAll;
+    std::vector<double> othersNearest;
+    bool othersMade = false;
+    double othersReach = 0.0;
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
                    h = std::fabs(m.text.height / uy) * scale;
@@ -289,9 +293,18 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
       });
       for (const std::size_t n : nearList) otherNow[n] = !through[curveOf[n]];
       // Rows are passed over where the way from the point to the box runs
-      // past another curve.
-      const std::vector<LeaderBlock> others =
-          OtherCurveBlocks(pxp, pyp, reach, lines, lineCells, otherNow);
+      // past another curve. The lines near the point are the same at every
+      // size (a smaller one's are those nearer than its reach), so they are
+      // found once for the largest reach and cut for the others.
+      if (!othersMade || othersReach < reach) {
+        othersAll = OtherCurveBlocks(pxp, pyp, reach, lines, lineCells, otherNow, &othersNearest);
+        othersMade = true, othersReach = reach;
+      }
+      const std::size_t within = static_cast<std::size_t>(
+          std::upper_bound(othersNearest.begin(), othersNearest.end(), reach) -
+          othersNearest.begin());
+      const std::vector<LeaderBlock> others(
+          othersAll.begin(), othersAll.begin() + static_cast<std::ptrdiff_t>(within));
       MarkSpots spots =
           spotsRound(pxp, pyp, w, h, reach, &nearNow, nullptr, &others, nullptr, rows);
       TextBox b;

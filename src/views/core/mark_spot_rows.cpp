@@ -337,7 +337,8 @@ double BlockedBeyond(double px, double py, const std::vector<LeaderBlock>& block
 
 std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
                                           const std::vector<LineSegment>& lines, BoxGrid& lineCells,
-                                          const std::vector<char>& others) {
+                                          const std::vector<char>& others,
+                                          std::vector<double>* nearest) {
   // A box whose nearest point the way from the point reaches only past one
   // of them stands nearer to it than to its point. Each is taken half a
   // pixel longer at either end, so that a way through the point where two
@@ -375,6 +376,10 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
   std::vector<LeaderBlock> blocks;
   blocks.reserve(near.size());
   for (const auto& n : order) blocks.push_back(near[n.second]);
+  if (nearest) {
+    nearest->clear();
+    for (const auto& n : order) nearest->push_back(n.first);
+  }
   return blocks;
 }
 

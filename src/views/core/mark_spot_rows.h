@@ -68,9 +68,11 @@ std::vector<LeaderBlock> LeaderBlocks(double px, double py, double reach,
 // The other curves' lines (those of `lines` marked in `others`) within
 // `reach` of (px, py), as blocks of the way from the point to a box,
 // nearest first.
+// With `nearest`, the distance from the point to each block's line too.
 std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
                                           const std::vector<LineSegment>& lines, BoxGrid& lineCells,
-                                          const std::vector<char>& others);
+                                          const std::vector<char>& others,
+                                          std::vector<double>* nearest = nullptr);
 
 // How far off from (px, py) every way to a box is surely passed by one of
 // the blocks: the least `farthest` whose blocks' directions, each strictly
