@@ -367,8 +367,6 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                    pyp > std::min(k.y1, k.y2) + kInside && pyp < std::max(k.y1, k.y2) - kInside;
           }))
         break;
-      std::vector<char> rows = rowsLeft(pxp, pyp, w, h, room.leaderPixels);
-      if (none(rows)) continue;
       // Rows are passed over where the leader would surely run into a
       // mark or leader kept before.
       const std::vector<LeaderBlock> blocks =
@@ -380,7 +378,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
           BlockedBeyond(pxp, pyp, blocks, edge + 0.5 * w - 1e-6, edge + 0.5 * h - 1e-6,
                         room.w - edge - 0.5 * w + 1e-6, room.h - edge - 0.5 * h + 1e-6);
       const double reach = std::min(room.leaderPixels, fan);
-      if (reach != room.leaderPixels) rows = rowsLeft(pxp, pyp, w, h, reach);
+      const std::vector<char> rows = rowsLeft(pxp, pyp, w, h, reach);
+      if (none(rows)) continue;
       MarkSpots spots =
           spotsRound(pxp, pyp, w, h, reach, nullptr, &blocks, nullptr, &leaders, rows);
       TextBox b;

@@ -458,7 +458,8 @@ std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int h
   for (const SpotRun& r : crossed)
     if (!add(r.from, r.to)) return {{lo, hi}};
   const double left = std::min(x1(lo), x2(hi)), right = std::max(x1(lo), x2(hi));
-  if (!near.keptCells.ForEachNear(left, std::min(y1, y2), right, std::max(y1, y2), [&](int i) {
+  if (!near.raster &&
+      !near.keptCells.ForEachNear(left, std::min(y1, y2), right, std::max(y1, y2), [&](int i) {
         const TextBox& b = near.kept[static_cast<std::size_t>(i)];
         if (y2 <= b.y1 || b.y2 <= y1) return true;
         const int from = FirstWhere(lo, hi, [&](int j) { return !(x2(j) <= b.x1); });
