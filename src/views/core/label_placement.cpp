@@ -230,11 +230,12 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                               const std::vector<char>* counts,
                               const std::vector<LeaderBlock>* blocks,
                               const std::vector<LeaderBlock>* nearer,
-                              const std::vector<LineSegment>* moreLines,
-                              const std::vector<char>& rows) {
+                              const std::vector<LineSegment>* moreLines, std::vector<char> rows) {
     const MarkRowFrame frame{pxp, pyp, w, h, step, room.w, room.h, edge, margin};
     const MarkObstacles near{kept,   keptCells, lines,     lineCells, counts,
                              blocks, nearer,    moreLines, &raster};
+    // The rows every rule passes over whole are left out of the walk.
+    RowsLeftBy(frame, reach, near, rows);
     return MarkSpots(
         pxp, pyp, w, h, reach, step,
         [frame, near](int k, int lo, int hi) { return MarkRowRuledOut(frame, k, lo, hi, near); },

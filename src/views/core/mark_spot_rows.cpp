@@ -383,30 +383,61 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
   return blocks;
 }
 
+namespace {
+
+// The spots a..b of row k of a walk within `reach` (a few more than those
+// within it, none beyond the window's edges); false where none is.
+bool RowSpan(const MarkRowFrame& f, double reach, double nx, int k, int& a, int& b) {
+  const double y1 = f.py + k * f.step;
+  if (y1 < f.edge || y1 + f.h > f.roomH - f.edge) return false;
+  // Within reach, with room for rounding: the box at most `reach` away up
+  // or down, and across at most what is left of it.
+  const double spare = 1e-9 * (1.0 + reach + f.w + f.h);
+  const double up = std::max({k * f.step, 0.0, -(k * f.step + f.h)});
+  if (up > reach + spare) return false;
+  const double across = std::sqrt(std::max(0.0, reach * reach - up * up)) + spare;
+  const int near0 = static_cast<int>(std::max(-nx, std::ceil(-(across + f.w) / f.step)));
+  const int near1 = static_cast<int>(std::min(nx, std::floor(across / f.step)));
+  const auto x1 = [&](int j) { return f.px + j * f.step; };
+  a = FirstWhere(near0, near1, [&](int j) { return !(x1(j) < f.edge); });
+  b = FirstWhere(near0, near1, [&](int j) { return x1(j) + f.w > f.roomW - f.edge; }) - 1;
+  return a <= b;
+}
+
+}  // namespace
+
 std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster) {
   const double nx = std::ceil((f.w + reach) / f.step), ny = std::ceil((f.h + reach) / f.step);
   if (!(nx >= 0.0 && nx < 1e7 && ny >= 0.0 && ny < 1e7) || !(f.w >= 0.0)) return {};
   const int kn = static_cast<int>(ny);
   std::vector<char> rows(static_cast<std::size_t>(2 * kn + 1), 0);
-  const auto x1 = [&](int j) { return f.px + j * f.step; };
-  // Within reach, with room for rounding: the box at most `reach` away up
-  // or down, and across at most what is left of it.
-  const double spare = 1e-9 * (1.0 + reach + f.w + f.h);
   for (int k = -kn; k <= kn; ++k) {
-    const double y1 = f.py + k * f.step;
-    if (y1 < f.edge || y1 + f.h > f.roomH - f.edge) continue;
-    const double up = std::max({k * f.step, 0.0, -(k * f.step + f.h)});
-    if (up > reach + spare) continue;
-    const double across = std::sqrt(std::max(0.0, reach * reach - up * up)) + spare;
-    const int near0 = static_cast<int>(std::max(-nx, std::ceil(-(across + f.w) / f.step)));
-    const int near1 = static_cast<int>(std::min(nx, std::floor(across / f.step)));
-    const int a = FirstWhere(near0, near1, [&](int j) { return !(x1(j) < f.edge); });
-    const int b =
-        FirstWhere(near0, near1, [&](int j) { return x1(j) + f.w > f.roomW - f.edge; }) - 1;
+    int a = 0, b = 0;
     rows[static_cast<std::size_t>(k + kn)] =
-        a <= b && raster.AnyUnblocked({f.px, f.step, f.w, y1, f.h, f.margin, a, b});
+        RowSpan(f, reach, nx, k, a, b) &&
+        raster.AnyUnblocked({f.px, f.step, f.w, f.py + k * f.step, f.h, f.margin, a, b});
   }
   return rows;
+}
+
+void RowsLeftBy(const MarkRowFrame& f, double reach, const MarkObstacles& near,
+                std::vector<char>& rows) {
+  const double nx = std::ceil((f.w + reach) / f.step), ny = std::ceil((f.h + reach) / f.step);
+  if (!(nx >= 0.0 && nx < 1e7 && ny >= 0.0 && ny < 1e7) || !(f.w >= 0.0)) return;
+  const int kn = static_cast<int>(ny);
+  if (rows.size() != static_cast<std::size_t>(2 * kn + 1)) return;
+  for (int k = -kn; k <= kn; ++k) {
+    char& row = rows[static_cast<std::size_t>(k + kn)];
+    int a = 0, b = 0;
+    if (!row || !RowSpan(f, reach, nx, k, a, b)) continue;
+    std::vector<SpotRun> out = MarkRowRuledOut(f, k, a, b, near);
+    std::sort(out.begin(), out.end(),
+              [](const SpotRun& x, const SpotRun& y) { return x.from < y.from; });
+    int upto = a - 1;  // every spot up to it ruled out
+    for (const SpotRun& r : out)
+      if (r.from <= upto + 1) upto = std::max(upto, r.to);
+    if (upto >= b) row = 0;
+  }
 }
 
 std::vector<SpotRun> MarkRowRuledOut(const MarkRowFrame& f, int k, int lo, int hi,

@@ -90,6 +90,10 @@ double BlockedBeyond(double px, double py, const std::vector<LeaderBlock>& block
 // through. Empty where the grid is too big to look at or the box has no
 // size: every row might then.
 std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster);
+// Of those rows, leaves at 0 also each whose every spot the rules of
+// MarkRowRuledOut pass over: the walk need not open it.
+void RowsLeftBy(const MarkRowFrame& f, double reach, const MarkObstacles& near,
+                std::vector<char>& rows);
 
 // The runs of row k (j = lo..hi) where the box surely cannot stand: beyond
 // the window's edges or on a kept box, by the very comparisons each spot's
