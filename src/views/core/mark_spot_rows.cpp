@@ -52,8 +52,8 @@ int FirstWhere(int lo, int hi, const Holds& holds) {
 // turn mostly is.
 template <class Holds>
 int FirstWhereNear(int lo, int hi, double guess, const Holds& holds) {
-  if (!(guess >= lo && guess <= hi)) return FirstWhere(lo, hi, holds);
-  int g = static_cast<int>(guess);
+  if (!(guess == guess) || lo > hi) return FirstWhere(lo, hi, holds);
+  int g = static_cast<int>(std::clamp(guess, 1.0 * lo, 1.0 * hi));
   for (int n = 0; n < 4; ++n) {
     if (holds(g)) {
       if (g == lo || !holds(g - 1)) return g;
@@ -399,8 +399,12 @@ bool RowSpan(const MarkRowFrame& f, double reach, double nx, int k, int& a, int&
   const int near0 = static_cast<int>(std::max(-nx, std::ceil(-(across + f.w) / f.step)));
   const int near1 = static_cast<int>(std::min(nx, std::floor(across / f.step)));
   const auto x1 = [&](int j) { return f.px + j * f.step; };
-  a = FirstWhere(near0, near1, [&](int j) { return !(x1(j) < f.edge); });
-  b = FirstWhere(near0, near1, [&](int j) { return x1(j) + f.w > f.roomW - f.edge; }) - 1;
+  if (near0 > near1) return false;
+  a = FirstWhereNear(near0, near1, std::ceil((f.edge - f.px) / f.step),
+                     [&](int j) { return !(x1(j) < f.edge); });
+  b = FirstWhereNear(near0, near1, std::floor((f.roomW - f.edge - f.w - f.px) / f.step) + 1.0,
+                     [&](int j) { return x1(j) + f.w > f.roomW - f.edge; }) -
+      1;
   return a <= b;
 }
 
