@@ -1,8 +1,10 @@
 #include "views/core/mark_spot_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <cmath>
 #include <utility>
 #include <tuple>
@@ -89,17 +91,19 @@ bool RuleOutBlocked(const MarkRowFrame& f, int k, int lo, int hi,
     double step, across;
   };
   const double up = toNearest ? std::clamp(0.0, ky, ky + f.h) : ky + 0.5 * f.h;
-  std::vector<Part> parts;
+  std::array<Part, 3> partList{};
+  std::size_t partCount = 0;
   if (!toNearest) {
-    parts.push_back({lo, hi, f.step, 0.5 * f.w});
+    partList[partCount++] = {lo, hi, f.step, 0.5 * f.w};
   } else {
     // Left: j step + w < 0; right: j step >= 0.
     const int lastLeft = static_cast<int>(std::max<double>(
         std::min<double>(std::ceil(-f.w / f.step) - 1.0, hi), static_cast<double>(lo) - 1.0));
-    parts.push_back({lo, lastLeft, f.step, f.w});
-    parts.push_back({lastLeft + 1, std::min(hi, -1), 0.0, 0.0});
-    parts.push_back({std::max(lo, 0), hi, f.step, 0.0});
+    partList[partCount++] = {lo, lastLeft, f.step, f.w};
+    partList[partCount++] = {lastLeft + 1, std::min(hi, -1), 0.0, 0.0};
+    partList[partCount++] = {std::max(lo, 0), hi, f.step, 0.0};
   }
+  const std::span<const Part> parts(partList.data(), partCount);
   for (const LeaderBlock& b : blocks) {
     // Along x, the ray's ends strictly inside the directions:
     // a x up - a y x > 0 and x b y - up b x > 0.
