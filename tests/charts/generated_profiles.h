@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cpt/cpt_analysis_profile.h"
+#include "seeded_draw.h"
 #include "cpt/cpt_sounding_table.h"
 #include "model/model_defaults.h"
 #include "model/model_store.h"
@@ -22,6 +23,8 @@
 #include "views/core/ground_profile_texts.h"
 
 namespace quelmar::testing {
+
+using quelmar::Draw;  // the tests' seeded generator
 
 // Layers of their own material sets, of a few p-y models in turn (clays,
 // sands, c-phi soil), named by `name`; the water table at `water` m.
@@ -74,27 +77,6 @@ inline bool AddHarbourReadings(ModelStore& s) {
     return d < 5.0 ? 1.2 : d < 14.0 ? 9.0 : d < 20.0 ? 3.5 : 16.0;
   });
 }
-
-// A small generator of its own, so that a seed gives the same profile with
-// every standard library.
-class Draw {
- public:
-  explicit Draw(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  std::uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-  int Upto(int lo, int hi) {
-    return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 inline double Round(double v, double step) { return std::round(v / step) * step; }
 

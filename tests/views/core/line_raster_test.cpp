@@ -15,26 +15,10 @@
 #include "views/core/label_placement.h"
 #include "views/core/mark_spot_rows.h"
 #include "views/core/mark_spots.h"
+#include "seeded_draw.h"
 
 namespace quelmar {
 namespace {
-
-class Draw {
- public:
-  explicit Draw(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  std::uint64_t Next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 7;
-    s_ ^= s_ << 17;
-    return s_;
-  }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Next() % (hi - lo + 1)); }
-  double Real(double lo, double hi) { return lo + (hi - lo) * (Next() >> 11) * 0x1p-53; }
-  bool Chance(int percent) { return Int(0, 99) < percent; }
-
- private:
-  std::uint64_t s_;
-};
 
 // A window with lines (some on whole or half pixels, level, upright, of no
 // length, or reaching past the window) and kept boxes.
