@@ -293,6 +293,13 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
         return true;
       });
       for (const std::size_t n : nearList) otherNow[n] = !through[curveOf[n]];
+      // Another curve within a pixel of the point (by far more than
+      // rounding) is within a pixel more than the point of every box, at
+      // every size: no spot beside the point can do.
+      if (std::any_of(nearList.begin(), nearList.end(), [&](std::size_t n) {
+            return otherNow[n] && PointToSegment(lines[n], pxp, pyp) <= 1.0 - 1e-6;
+          }))
+        break;
       // Rows are passed over where the way from the point to the box runs
       // past another curve. The lines near the point are the same at every
       // size (a smaller one's are those nearer than its reach), so they are
