@@ -187,6 +187,7 @@ void BM_CurveMarks(benchmark::State& state) {
   std::size_t found = 0, tied = 0;
   for (auto _ : state) {
     std::vector<CurveMark> placed = marks;
+    ForgetLastCurveMarks();  // each time afresh
     const std::vector<bool> ok = PlaceCurveMarks(placed, curves, room, area.blank, scales);
     found = static_cast<std::size_t>(std::count(ok.begin(), ok.end(), true));
     tied = static_cast<std::size_t>(
@@ -245,6 +246,8 @@ void BM_MultipleLoadCaseMarks(benchmark::State& state) {
     IGrArea(0.0, 0.0, 1.0, 1.0);
     IGrUnits(0.0, 0.0, 1.0, 1.0);
     IGrAreaClear();
+    // Each drawing places its marks afresh, as a tick or a change does.
+    ForgetLastCurveMarks();
     DrawMultipleLoadCaseChart(set, kDeflection, store->AxisLevels, store->Options.UnitSystem, 1);
   }
   WBitmapDestroy(bitmap);

@@ -172,10 +172,88 @@ constexpr double kMarkCellPixels = 16.0;
 
 }  // namespace
 
+namespace {
+
+std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
+                                        const std::vector<std::vector<LineSegment>>& curves,
+                                        const PlacementRoom& room, double textGapPixels,
+                                        const std::vector<double>& scales);
+
+bool Same(const LineSegment& a, const LineSegment& b) {
+  return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+bool Same(const TextBox& a, const TextBox& b) {
+  return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+bool Same(const CurveMark& a, const CurveMark& b) {
+  const PlacedText &s = a.text, &t = b.text;
+  return s.x == t.x && s.y == t.y && s.align == t.align && s.length == t.length &&
+         s.height == t.height && s.keepLevel == t.keepLevel && a.px == b.px && a.py == b.py &&
+         a.curves == b.curves && a.scale == b.scale && a.tied == b.tied && Same(a.leader, b.leader);
+}
+bool Same(const std::vector<LineSegment>& a, const std::vector<LineSegment>& b);
+template <class T>
+bool SameAll(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](const T& x, const T& y) { return Same(x, y); });
+}
+bool Same(const std::vector<LineSegment>& a, const std::vector<LineSegment>& b) {
+  return SameAll(a, b);
+}
+bool Same(const PlacementRoom& a, const PlacementRoom& b) {
+  return a.xl == b.xl && a.yb == b.yb && a.xr == b.xr && a.yt == b.yt && a.w == b.w && a.h == b.h &&
+         a.marginPixels == b.marginPixels && a.reachPixels == b.reachPixels &&
+         a.leaderPixels == b.leaderPixels && SameAll(a.taken, b.taken);
+}
+
+// The last chart's marks as asked for and as placed: a chart drawn again
+// as it was (a dialog drawn as it opens and again at its first expose)
+// takes them from here.
+struct LastMarks {
+  bool made = false;
+  std::vector<CurveMark> asked, placedMarks;
+  std::vector<std::vector<LineSegment>> curves;
+  PlacementRoom room;
+  double gap = 0.0;
+  std::vector<double> scales;
+  std::vector<bool> placed;
+};
+
+thread_local LastMarks last;
+
+}  // namespace
+
+void ForgetLastCurveMarks() { last = LastMarks{}; }
+
 std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                                   const std::vector<std::vector<LineSegment>>& curves,
                                   const PlacementRoom& room, double textGapPixels,
                                   const std::vector<double>& scales) {
+  if (last.made && last.gap == textGapPixels && last.scales == scales && Same(last.room, room) &&
+      SameAll(last.asked, marks) && SameAll(last.curves, curves)) {
+    marks = last.placedMarks;
+    return last.placed;
+  }
+  last.made = false;
+  last.asked = marks;
+  const std::vector<bool> placed =
+      PlaceCurveMarksAfresh(marks, curves, room, textGapPixels, scales);
+  last.curves = curves;
+  last.room = room;
+  last.gap = textGapPixels;
+  last.scales = scales;
+  last.placedMarks = marks;
+  last.placed = placed;
+  last.made = true;
+  return placed;
+}
+
+namespace {
+
+std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
+                                        const std::vector<std::vector<LineSegment>>& curves,
+                                        const PlacementRoom& room, double textGapPixels,
+                                        const std::vector<double>& scales) {
   std::vector<bool> placed(marks.size(), false);
   if (room.w <= 0 || room.h <= 0) return placed;
   const double ux = (room.xr - room.xl) / room.w, uy = (room.yt - room.yb) / room.h;
@@ -434,6 +512,8 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
   }
   return placed;
 }
+
+}  // namespace
 
 bool LeaderToPoint(const TextBox& box, double px, double py, const PlacementRoom& room,
                    double nearPixels, LineSegment& leader) {

@@ -90,6 +90,12 @@ std::vector<bool> PlaceCurveMarks(std::vector<CurveMark>& marks,
                                   const PlacementRoom& room, double textGapPixels,
                                   const std::vector<double>& scales = {1.0});
 
+// PlaceCurveMarks keeps the last chart's marks: a chart drawn again with
+// the same curves, marks and window (as a dialog is drawn as it opens and
+// again at its first expose) gets them without a search. This forgets
+// them, so that the next chart is placed afresh (what a benchmark times).
+void ForgetLastCurveMarks();
+
 // The thin leader that ties a text moved off its point back to it: from
 // the point (px, py) towards the middle of the text's box, up to the
 // box's edge. None (false)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -611,6 +612,55 @@ TEST(LabelPlacementOrder, EveryCurveMarkLandsWhereThePlainSearchPutsIt) {
   EXPECT_GT(tied, 500);
   EXPECT_GT(unplaced, 2000);
   EXPECT_GT(shared, 30);
+}
+
+// A chart drawn again as it was takes its marks from the drawing before;
+// any change of what the marks are placed by places them afresh.
+TEST(LabelPlacementOrder, AChartDrawnAgainGetsTheMarksItsInputsGive) {
+  const auto expect = [](MarkCase c, const char* what) {
+    std::vector<CurveMark> mine = c.marks, plainly = c.marks;
+    const std::vector<bool> placed = PlaceCurveMarks(mine, c.curves, c.room, c.gap, c.scales);
+    ASSERT_EQ(placed, plain::PlaceCurveMarks(plainly, c.curves, c.room, c.gap, c.scales)) << what;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+      ASSERT_EQ(mine[i].text.x, plainly[i].text.x) << what << ", mark " << i;
+      ASSERT_EQ(mine[i].text.y, plainly[i].text.y) << what << ", mark " << i;
+      ASSERT_EQ(mine[i].scale, plainly[i].scale) << what << ", mark " << i;
+      ASSERT_EQ(mine[i].tied, plainly[i].tied) << what << ", mark " << i;
+      ASSERT_EQ(mine[i].leader.x2, plainly[i].leader.x2) << what << ", mark " << i;
+    }
+  };
+  int changed = 0;
+  for (int n = 0; n < 40; ++n) {
+    const MarkCase c = GenerateChart(static_cast<std::uint64_t>(n) + 5000);
+    if (c.marks.empty() || c.curves.empty() || c.curves[0].empty()) continue;
+    expect(c, "first drawing");
+    expect(c, "drawn again");
+    // Each input changed in turn, the one before drawn in between.
+    const std::vector<std::pair<const char*, std::function<void(MarkCase&)>>> changes = {
+        {"a curve's point",
+         [](MarkCase& m) { m.curves[0][0].x2 += 3.0 * (m.room.xr - m.room.xl) / m.room.w; }},
+        {"a mark's length", [](MarkCase& m) { m.marks[0].text.length *= 0.5; }},
+        {"a mark's point",
+         [](MarkCase& m) { m.marks[0].py += 2.0 * (m.room.yt - m.room.yb) / m.room.h; }},
+        {"the margin", [](MarkCase& m) { m.room.marginPixels += 1.0; }},
+        {"the leader's reach",
+         [](MarkCase& m) { m.room.leaderPixels = m.room.leaderPixels > 0.0 ? 0.0 : 30.0; }},
+        {"a taken box",
+         [](MarkCase& m) {
+           m.room.taken.push_back({m.marks[0].px, m.marks[0].py, m.marks[0].px, m.marks[0].py});
+         }},
+        {"the gap", [](MarkCase& m) { m.gap += 2.0; }},
+        {"the sizes", [](MarkCase& m) { m.scales = {1.0}; }},
+    };
+    for (const auto& [what, change] : changes) {
+      MarkCase d = c;
+      change(d);
+      expect(c, "the chart as it was");
+      expect(d, what);
+      ++changed;
+    }
+  }
+  EXPECT_GT(changed, 200);
 }
 
 // Every spot a row's rule passes over is one the spot's own test turns
