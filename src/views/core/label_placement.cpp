@@ -151,6 +151,18 @@ double BoxToSegment(const TextBox& b, const LineSegment& s) {
 
 // Whether two segments have a point in common.
 bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
+  // Touching or collinear: one end within half a pixel of the other
+  // segment (a leader drawn through another's point reads as tied to it).
+  constexpr double kTouch = 0.5;
+  // Bounds further apart than that (by far more than rounding) keep the
+  // two apart.
+  const double gap = std::max(
+      {std::min(a.x1, a.x2) - std::max(b.x1, b.x2), std::min(b.x1, b.x2) - std::max(a.x1, a.x2),
+       std::min(a.y1, a.y2) - std::max(b.y1, b.y2), std::min(b.y1, b.y2) - std::max(a.y1, a.y2)});
+  const double size =
+      std::max({std::fabs(a.x1), std::fabs(a.x2), std::fabs(a.y1), std::fabs(a.y2), std::fabs(b.x1),
+                std::fabs(b.x2), std::fabs(b.y1), std::fabs(b.y2)});
+  if (gap > kTouch + 1e-9 * (1.0 + size)) return false;
   const auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
     const double c = (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1);
     return c > 0.0 ? 1 : c < 0.0 ? -1 : 0;
@@ -160,9 +172,6 @@ bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
   const int d3 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1);
   const int d4 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
   if (d1 != d2 && d3 != d4) return true;
-  // Touching or collinear: one end within half a pixel of the other
-  // segment (a leader drawn through another's point reads as tied to it).
-  constexpr double kTouch = 0.5;
   return PointToSegment(a, b.x1, b.y1) <= kTouch || PointToSegment(a, b.x2, b.y2) <= kTouch ||
          PointToSegment(b, a.x1, a.y1) <= kTouch || PointToSegment(b, a.x2, a.y2) <= kTouch;
 }
@@ -340,7 +349,7 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
     };
     std::vector<LeaderBlock> othersAll;
     std::vector<double> othersNearest;
-    bool othersMade = false;
+    bool othersMade = false, crowdLooked = false;
     double othersReach = 0.0;
     for (const double scale : scales) {
       const double w = std::fabs(m.text.length / ux) * scale,
@@ -374,10 +383,17 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
       // Another curve within a pixel of the point (by far more than
       // rounding) is within a pixel more than the point of every box, at
       // every size: no spot beside the point can do.
-      if (std::any_of(nearList.begin(), nearList.end(), [&](std::size_t n) {
-            return otherNow[n] && PointToSegment(lines[n], pxp, pyp) <= 1.0 - 1e-6;
-          }))
-        break;
+      // (The same at every size: such a curve is near at each.)
+      if (!crowdLooked) {
+        crowdLooked = true;
+        if (std::any_of(nearList.begin(), nearList.end(), [&](std::size_t n) {
+              const LineSegment& s = lines[n];
+              const double gap = std::max({std::min(s.x1, s.x2) - pxp, pxp - std::max(s.x1, s.x2),
+                                           std::min(s.y1, s.y2) - pyp, pyp - std::max(s.y1, s.y2)});
+              return otherNow[n] && !(gap > 1.0) && PointToSegment(s, pxp, pyp) <= 1.0 - 1e-6;
+            }))
+          break;
+      }
       // Rows are passed over where the way from the point to the box runs
       // past another curve. The lines near the point are the same at every
       // size (a smaller one's are those nearer than its reach), so they are
