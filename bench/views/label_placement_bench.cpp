@@ -213,7 +213,7 @@ struct ExampleCases {
   int count;
   bool crossing;
 };
-const ExampleCases kExampleCases[] = {{20, false}, {50, false}, {100, false}, {80, true}};
+const ExampleCases kExampleCases[] = {{20, false}, {50, false}, {100, false}, {80, true}, {100, true}};
 
 // The whole chart of "Plots for multiple load cases", every load case
 // ticked, deflection (the curves of most crossings), marks on: what ticking
@@ -255,7 +255,7 @@ void BM_MultipleLoadCaseMarks(benchmark::State& state) {
   state.counters["cases"] = cases.count;
 }
 BENCHMARK(BM_MultipleLoadCaseMarks)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.05);
 
