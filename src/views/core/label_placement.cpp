@@ -9,6 +9,7 @@
 #include "views/core/text_spot_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -313,6 +314,9 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
   // With `counts`, only the lines it marks are in the way; with `blocks`,
   // what its leader must not pass; with `nearer`, the other curves' lines
   // the way to its box must not pass.
+  // The spans of the rows rowsLeft last looked at, and for which walk.
+  std::vector<SpotRun> rowSpans;
+  std::array<double, 5> spansOf{};
   const auto spotsRound = [&](double pxp, double pyp, double w, double h, double reach,
                               const std::vector<char>* counts,
                               const std::vector<LeaderBlock>* blocks,
@@ -322,7 +326,8 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
     const MarkObstacles near{kept,   keptCells, lines,     lineCells, counts,
                              blocks, nearer,    moreLines, &raster};
     // The rows every rule passes over whole are left out of the walk.
-    RowsLeftBy(frame, reach, near, rows);
+    const bool same = spansOf == std::array<double, 5>{pxp, pyp, w, h, reach};
+    RowsLeftBy(frame, reach, near, rows, same ? &rowSpans : nullptr);
     return MarkSpots(
         pxp, pyp, w, h, reach, step,
         [frame, near](int k, int lo, int hi) { return MarkRowRuledOut(frame, k, lo, hi, near); },
@@ -332,7 +337,9 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
   // that might do; none where lines run through every box round the point
   // (among many curves mostly so).
   const auto rowsLeft = [&](double pxp, double pyp, double w, double h, double reach) {
-    return RowsLinesLeave({pxp, pyp, w, h, step, room.w, room.h, edge, margin}, reach, raster);
+    spansOf = {pxp, pyp, w, h, reach};
+    return RowsLinesLeave({pxp, pyp, w, h, step, room.w, room.h, edge, margin}, reach, raster,
+                          &rowSpans);
   };
   const auto none = [](const std::vector<char>& rows) {
     return !rows.empty() && std::none_of(rows.begin(), rows.end(), [](char r) { return r != 0; });

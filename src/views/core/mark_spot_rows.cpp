@@ -414,30 +414,41 @@ bool RowSpan(const MarkRowFrame& f, double reach, double nx, int k, int& a, int&
 
 }  // namespace
 
-std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster) {
+std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster,
+                                 std::vector<SpotRun>* spans) {
+  if (spans) spans->clear();
   const double nx = std::ceil((f.w + reach) / f.step), ny = std::ceil((f.h + reach) / f.step);
   if (!(nx >= 0.0 && nx < 1e7 && ny >= 0.0 && ny < 1e7) || !(f.w >= 0.0)) return {};
   const int kn = static_cast<int>(ny);
   std::vector<char> rows(static_cast<std::size_t>(2 * kn + 1), 0);
   for (int k = -kn; k <= kn; ++k) {
-    int a = 0, b = 0;
+    int a = 0, b = -1;
+    if (!RowSpan(f, reach, nx, k, a, b)) a = 0, b = -1;
     rows[static_cast<std::size_t>(k + kn)] =
-        RowSpan(f, reach, nx, k, a, b) &&
-        raster.AnyUnblocked({f.px, f.step, f.w, f.py + k * f.step, f.h, f.margin, a, b});
+        a <= b && raster.AnyUnblocked({f.px, f.step, f.w, f.py + k * f.step, f.h, f.margin, a, b});
+    if (spans) spans->push_back({a, b});
   }
   return rows;
 }
 
 void RowsLeftBy(const MarkRowFrame& f, double reach, const MarkObstacles& near,
-                std::vector<char>& rows) {
+                std::vector<char>& rows, const std::vector<SpotRun>* spans) {
   const double nx = std::ceil((f.w + reach) / f.step), ny = std::ceil((f.h + reach) / f.step);
   if (!(nx >= 0.0 && nx < 1e7 && ny >= 0.0 && ny < 1e7) || !(f.w >= 0.0)) return;
   const int kn = static_cast<int>(ny);
   if (rows.size() != static_cast<std::size_t>(2 * kn + 1)) return;
+  const bool spanned = spans && spans->size() == rows.size();
   for (int k = -kn; k <= kn; ++k) {
     char& row = rows[static_cast<std::size_t>(k + kn)];
     int a = 0, b = 0;
-    if (!row || !RowSpan(f, reach, nx, k, a, b)) continue;
+    if (!row) continue;
+    if (spanned) {
+      a = (*spans)[static_cast<std::size_t>(k + kn)].from;
+      b = (*spans)[static_cast<std::size_t>(k + kn)].to;
+      if (a > b) continue;
+    } else if (!RowSpan(f, reach, nx, k, a, b)) {
+      continue;
+    }
     std::vector<SpotRun> out = MarkRowRuledOut(f, k, a, b, near);
     std::sort(out.begin(), out.end(),
               [](const SpotRun& x, const SpotRun& y) { return x.from < y.from; });

@@ -89,11 +89,14 @@ double BlockedBeyond(double px, double py, const std::vector<LeaderBlock>& block
 // the window's edges and whose box (with the margin) no line surely runs
 // through. Empty where the grid is too big to look at or the box has no
 // size: every row might then.
-std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster);
+// With `spans`, the spots a..b of each row it looked at (a > b: none),
+// for RowsLeftBy to take.
+std::vector<char> RowsLinesLeave(const MarkRowFrame& f, double reach, LineRaster& raster,
+                                 std::vector<SpotRun>* spans = nullptr);
 // Of those rows, leaves at 0 also each whose every spot the rules of
 // MarkRowRuledOut pass over: the walk need not open it.
 void RowsLeftBy(const MarkRowFrame& f, double reach, const MarkObstacles& near,
-                std::vector<char>& rows);
+                std::vector<char>& rows, const std::vector<SpotRun>* spans = nullptr);
 
 // The runs of row k (j = lo..hi) where the box surely cannot stand: beyond
 // the window's edges or on a kept box, by the very comparisons each spot's
