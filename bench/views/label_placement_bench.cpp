@@ -213,7 +213,8 @@ struct ExampleCases {
   int count;
   bool crossing;
 };
-const ExampleCases kExampleCases[] = {{20, false}, {50, false}, {100, false}, {80, true}, {100, true}};
+const ExampleCases kExampleCases[] = {
+    {20, false}, {50, false}, {100, false}, {80, true}, {100, true}};
 
 // The whole chart of "Plots for multiple load cases", every load case
 // ticked, deflection (the curves of most crossings), marks on: what ticking
