@@ -21,6 +21,12 @@ bool SegmentMeetsBox(const TextBox& b, const LineSegment& s) {
                           t1);
 }
 
+double BoundsGap(const LineSegment& s, const TextBox& b) {
+  return std::max(
+      {std::min(s.x1, s.x2) - std::max(b.x1, b.x2), std::min(b.x1, b.x2) - std::max(s.x1, s.x2),
+       std::min(s.y1, s.y2) - std::max(b.y1, b.y2), std::min(b.y1, b.y2) - std::max(s.y1, s.y2)});
+}
+
 bool BoxesApart(const TextBox& a, const TextBox& b) {
   return a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1;
 }
@@ -157,9 +163,7 @@ bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
   constexpr double kTouch = 0.5;
   // Bounds further apart than that (by far more than rounding) keep the
   // two apart.
-  const double gap = std::max(
-      {std::min(a.x1, a.x2) - std::max(b.x1, b.x2), std::min(b.x1, b.x2) - std::max(a.x1, a.x2),
-       std::min(a.y1, a.y2) - std::max(b.y1, b.y2), std::min(b.y1, b.y2) - std::max(a.y1, a.y2)});
+  const double gap = BoundsGap(a, TextBox{b.x1, b.y1, b.x2, b.y2});
   const double size =
       std::max({std::fabs(a.x1), std::fabs(a.x2), std::fabs(a.y1), std::fabs(a.y2), std::fabs(b.x1),
                 std::fabs(b.x2), std::fabs(b.y1), std::fabs(b.y2)});
@@ -380,8 +384,7 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
         nearList.push_back(n);
         // Bounds a pixel off (by far more than rounding) keep the line
         // further than half a pixel from the point.
-        const double gap = std::max({std::min(s.x1, s.x2) - pxp, pxp - std::max(s.x1, s.x2),
-                                     std::min(s.y1, s.y2) - pyp, pyp - std::max(s.y1, s.y2)});
+        const double gap = BoundsGap(s, {pxp, pyp, pxp, pyp});
         if (!through[curveOf[n]] && !(gap > 1.0) && PointToSegment(s, pxp, pyp) <= 0.5)
           through[curveOf[n]] = 1;
         return true;
@@ -395,8 +398,7 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
         crowdLooked = true;
         if (std::any_of(nearList.begin(), nearList.end(), [&](std::size_t n) {
               const LineSegment& s = lines[n];
-              const double gap = std::max({std::min(s.x1, s.x2) - pxp, pxp - std::max(s.x1, s.x2),
-                                           std::min(s.y1, s.y2) - pyp, pyp - std::max(s.y1, s.y2)});
+              const double gap = BoundsGap(s, {pxp, pyp, pxp, pyp});
               return otherNow[n] && !(gap > 1.0) && PointToSegment(s, pxp, pyp) <= 1.0 - 1e-6;
             }))
           break;
@@ -435,9 +437,7 @@ std::vector<bool> PlaceCurveMarksAfresh(std::vector<CurveMark>& marks,
               const LineSegment& s = lines[static_cast<std::size_t>(n)];
               // Bounds further off than that, across or up (by far more
               // than rounding), keep the whole line further off.
-              const double gap =
-                  std::max({std::min(s.x1, s.x2) - b.x2, b.x1 - std::max(s.x1, s.x2),
-                            std::min(s.y1, s.y2) - b.y2, b.y1 - std::max(s.y1, s.y2)});
+              const double gap = BoundsGap(s, b);
               if (gap > off + 1e-9 * (1.0 + room.w + room.h + off)) return true;
               return !(BoxToSegment(b, s) <= d + 1.0);
             }))

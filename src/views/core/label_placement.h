@@ -18,6 +18,10 @@ struct LineSegment {
 
 // Whether the segment meets the box (clipped to it, something is left).
 bool SegmentMeetsBox(const TextBox& box, const LineSegment& segment);
+// How far apart the segment's bounds and the box stand, across or up,
+// whichever is more (not above zero where they overlap both ways): no
+// point of the segment is nearer the box than that.
+double BoundsGap(const LineSegment& s, const TextBox& b);
 // Whether two boxes share no area (touching edges are apart).
 bool BoxesApart(const TextBox& a, const TextBox& b);
 

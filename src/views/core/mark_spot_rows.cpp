@@ -357,8 +357,7 @@ std::vector<LeaderBlock> OtherCurveBlocks(double px, double py, double reach,
     const LineSegment& s = lines[static_cast<std::size_t>(i)];
     // Bounds further off than reach and the half pixel added (by far more
     // than rounding) keep the whole line beyond reach.
-    const double gap = std::max({std::min(s.x1, s.x2) - px, px - std::max(s.x1, s.x2),
-                                 std::min(s.y1, s.y2) - py, py - std::max(s.y1, s.y2)});
+    const double gap = BoundsGap(s, {px, py, px, py});
     if (gap > reach + 1.0 + 1e-9 * std::fabs(reach)) return true;
     const double sx = s.x2 - s.x1, sy = s.y2 - s.y1, length = std::hypot(sx, sy);
     if (!(length > 0.0) || !std::isfinite(length)) return true;

@@ -663,6 +663,17 @@ TEST(LabelPlacementOrder, AChartDrawnAgainGetsTheMarksItsInputsGive) {
   EXPECT_GT(changed, 200);
 }
 
+// The pixels the lines that count (every one without `counts`) and the
+// kept boxes surely cover, in the frame's window.
+LineRaster RasterOf(const MarkRowFrame& f, const std::vector<LineSegment>& lines,
+                    const std::vector<char>* counts, const std::vector<TextBox>& kept) {
+  LineRaster raster(f.roomW, f.roomH);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!counts || (*counts)[i]) raster.Add(lines[i]);
+  for (const TextBox& b : kept) raster.AddBox(b, f.margin);
+  return raster;
+}
+
 // Every spot a row's rule passes over is one the spot's own test turns
 // down: beyond the edges, on a kept box or on a line (with the margin).
 TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
@@ -702,10 +713,7 @@ TEST(LabelPlacementOrder, MarkSpotsRuledOutAreOnesTheirTestRejects) {
     MarkObstacles near{kept, keptCells, lines, lineCells, someLines ? &counts : nullptr};
     // Half the rows also ruled out by the pixels the lines that count and
     // the kept boxes surely cover.
-    LineRaster raster(f.roomW, f.roomH);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!someLines || counts[i]) raster.Add(lines[i]);
-    for (const TextBox& b : kept) raster.AddBox(b, f.margin);
+    LineRaster raster = RasterOf(f, lines, someLines ? &counts : nullptr, kept);
     if (r.Chance(50)) near.raster = &raster;
     const int nx = static_cast<int>(std::ceil((f.w + 40.0) / f.step));
     for (int k = -20; k <= 20; ++k)
@@ -775,9 +783,7 @@ TEST(LabelPlacementOrder, MarkSpotsPassedOverByTheirWayAreOnesTheirTestRejects) 
       s.x2 = s.x1 + at(-60.0, 60.0), s.y2 = s.y1 + at(-60.0, 60.0);
       leaders.push_back(s);
     }
-    LineRaster raster(f.roomW, f.roomH);
-    for (const LineSegment& s : lines) raster.Add(s);
-    for (const TextBox& b : kept) raster.AddBox(b, f.margin);
+    LineRaster raster = RasterOf(f, lines, nullptr, kept);
     const std::vector<LeaderBlock> blocks = LeaderBlocks(f.px, f.py, reach, kept, leaders);
     const std::vector<LeaderBlock> nearer =
         OtherCurveBlocks(f.px, f.py, reach, lines, lineCells, others);
