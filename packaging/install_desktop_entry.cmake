@@ -23,7 +23,12 @@ string(REPLACE "\nExec=quelmar %f\n" "\nExec=${_exec} %f\n" _written "${_entry}"
 if(_written STREQUAL _entry)
   message(FATAL_ERROR "${QUELMAR_DESKTOP_TEMPLATE} holds no line \"Exec=quelmar %f\"")
 endif()
-file(MAKE_DIRECTORY "${QUELMAR_DESKTOP_WORK}")
-file(WRITE "${QUELMAR_DESKTOP_WORK}/quelmar.desktop" "${_written}")
+# Written in a folder of the prefix's own: installs to other prefixes at the
+# same time (the tests run several) would otherwise write one file in turn
+# and install each other's entry.
+string(MD5 _key "${_prefix}")
+set(_work "${QUELMAR_DESKTOP_WORK}/${_key}")
+file(MAKE_DIRECTORY "${_work}")
+file(WRITE "${_work}/quelmar.desktop" "${_written}")
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-     FILES "${QUELMAR_DESKTOP_WORK}/quelmar.desktop")
+     FILES "${_work}/quelmar.desktop")
