@@ -7,10 +7,15 @@
 // the pile through all the stages of the movement (`stages` counts them,
 // `newton_steps` the Newton steps on a stage's equilibrium, `cycles_ended`
 // the iterations and passes that went round a cycle and ended early,
-// `second_runs` the movements carried again on the curves' tangents).
+// `second_runs` the movements carried again on the curves' tangents,
+// `looked_ahead` the stages whose tangent passes were tried on other
+// threads, `went_back` the stages taken again in turn after all). And the
+// slowest projects of the solver's regression set (tools/quelmar-corpus),
+// with the stages looked ahead as the program does and in turn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +23,8 @@
 #include "model/pile_mesh.h"
 #include "model/program_start.h"
 #include "model/project_file.h"
+#include "corpus_generator.h"
+#include "corpus_record.h"
 #include "runs/spread_pile_model.h"
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
@@ -28,19 +35,15 @@ namespace {
 
 const char* const kFiles[] = {"user-py-point-1e5", "point-load-moment-1e5", "p-multiplier-1e29"};
 
-// The standard run of `store` in wall time, with the work it took.
-void RunCounted(benchmark::State& state, ModelStore& store) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "quelmar_slow_runs_bench";
-  std::filesystem::create_directories(folder);
-  RunState runState;
-  runState.Project = {folder / "slow.kvx", folder / "slow.kvx"};
-  RunObserver silent;
+// `run` in wall time, with the work it took; lookAhead false: every stage
+// of a movement in turn.
+void TimeCounted(benchmark::State& state, const std::function<void()>& run, bool lookAhead = true) {
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   hooks = SolverIterationHooks{};
   SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
   stages = SoilMovementStageHooks{};
-  for (auto _ : state) benchmark::DoNotOptimize(RunStandardAnalysis(store, runState, silent));
+  if (!lookAhead) stages.LookAheadThreads = 0;
+  for (auto _ : state) run();
   state.counters["outer"] = static_cast<double>(hooks.BendingIterations);
   state.counters["load_steps"] = static_cast<double>(hooks.LoadStepIterations);
   long long carried = 0;
@@ -49,8 +52,22 @@ void RunCounted(benchmark::State& state, ModelStore& store) {
   state.counters["newton_steps"] = static_cast<double>(stages.NewtonSteps);
   state.counters["cycles_ended"] = static_cast<double>(hooks.CyclesEnded);
   state.counters["second_runs"] = static_cast<double>(stages.SecondRuns);
+  state.counters["looked_ahead"] = static_cast<double>(stages.TrialsConfirmed);
+  state.counters["went_back"] = static_cast<double>(stages.WentBack);
   hooks = SolverIterationHooks{};
   stages = SoilMovementStageHooks{};
+}
+
+// The standard run of `store` in wall time, with the work it took.
+void RunCounted(benchmark::State& state, ModelStore& store) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "quelmar_slow_runs_bench";
+  std::filesystem::create_directories(folder);
+  RunState runState;
+  runState.Project = {folder / "slow.kvx", folder / "slow.kvx"};
+  RunObserver silent;
+  TimeCounted(state,
+              [&] { benchmark::DoNotOptimize(RunStandardAnalysis(store, runState, silent)); });
 }
 
 void TimeSlowRun(benchmark::State& state, const char* name, bool setBack) {
@@ -88,6 +105,34 @@ BENCHMARK(BM_YieldingSpread)
     ->Arg(2)
     ->Arg(5)
     ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Project range(0) of the regression set, its stages looked ahead as the
+// program does (range(1) 1) or taken in turn (0): a moment-curvature pile in
+// weak rock under a movement (92), whose tangent passes fail every stage
+// after some 64 passes, and the next slowest (101, 6, 241).
+void BM_GeneratedSlowRun(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "quelmar_slow_runs_bench_set";
+  std::filesystem::create_directories(folder);
+  const int index = static_cast<int>(state.range(0));
+  if (!corpus::WriteCorpusProject(folder.string(), corpus::kCorpusSeed, index).empty()) {
+    state.SkipWithError("the project was refused");
+    return;
+  }
+  const std::filesystem::path file = folder / (corpus::CorpusProjectName(index) + ".kvx");
+  TimeCounted(
+      state, [&] { benchmark::DoNotOptimize(corpus::RunCorpusProject(file)); },
+      state.range(1) != 0);
+}
+BENCHMARK(BM_GeneratedSlowRun)
+    ->Args({92, 1})
+    ->Args({101, 1})
+    ->Args({6, 1})
+    ->Args({241, 1})
+    ->Args({92, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

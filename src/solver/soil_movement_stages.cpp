@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/codes.h"
 #include "solver/arc_length_iteration.h"
 #include "solver/iteration_cycles.h"
+#include "solver/look_ahead_workers.h"
 #include "solver/spring_forces.h"
 #include "solver/spring_moduli.h"
 #include "solver/vector_utils.h"
@@ -185,11 +190,32 @@ class MovementStages {
  private:
   using Way = StageOutcome (MovementStages::*)();
   static const Way kWays[kSoilMovementStageWayCount];
+  struct TangentTrial;
+  struct LookAhead;
 
   void BeginStage(int s);
-  bool Settle();
+  // Tries the ways from firstWay on; way_ is then the one that settled.
+  bool Settle(int firstWay);
   void EndStage();
   void GiveUp(int s);
+
+  // Once the tangent passes have failed a stage they seldom settle the
+  // next: the stages after it are carried on by the other ways at once,
+  // while each stage's tangent passes are tried on a thread of their own
+  // (TangentTrial). Every stage whose tangent passes are found not to
+  // settle it was carried as the ways in turn would have carried it; at the
+  // first that they settle, or at a stage the other ways do not settle,
+  // the stages go back to that stage's start and take it in turn. The
+  // results are those of the ways in turn to the bit, only sooner.
+  bool CanLookAhead() const;
+  void StartLookingAhead();
+  void PostTrial(int s);
+  void RunTrial(TangentTrial& trial, bool endCycles) const;
+  // Waits for the oldest trial; false when its tangent passes settled (or
+  // it could not tell), and the stages must go back to it.
+  bool ConfirmOldest();
+  // Back to the start of the trial's stage, to take it in turn; the stage.
+  int GoBackTo(TangentTrial& trial);
 
   StageOutcome TangentPasses();
   StageOutcome ChordPasses();
@@ -225,9 +251,68 @@ class MovementStages {
   const std::span<double> partMovement_, partIncrement_;
   int stage_ = 0;                 // the stage under way
   int span_ = 1;                  // the stages the way that settled it covered
+  int way_ = 0;                   // the way that settled it
+  int tangentPasses_ = 0;         // the passes its tangent passes made
   EquationSolveResult unsolved_;  // the last system no way could solve
   bool everySingular_ = true;     // every way tried on the stage met one
   const SoilMovementNewtonMatrix matrix_;
+  LookAhead* ahead_ = nullptr;  // taken at the first stage it serves
+  bool lookingAhead_ = false;
+  // Tangent passes in a row that failed their stages in many passes, and
+  // trials in a row that failed theirs in few: two of the first start the
+  // look-ahead, two of the others end it.
+  int longFailures_ = 0;
+  int shortTrials_ = 0;
+  long long aheadCycles_ = 0;  // cycles the confirmed trials ended
+};
+
+// One stage's tangent passes tried on a thread of its own, over copies of
+// the caller's arrays, and the caller's state at the stage's start to go
+// back to.
+struct MovementStages::TangentTrial {
+  LookAheadJob job;
+  int stage = 0;
+  std::array<double, kEquationBound> displacement{};
+  std::array<double, kMaxNodes> secant{};
+  LoadStepOutput out;
+  LoadStepWorkspace work;
+  std::optional<PyCurveSetSoilCurves> curves;
+  // The trial's end: its outcome, the cycles its passes ended, and whether
+  // it could not be run at all.
+  StageOutcome outcome = StageOutcome::kNotSettled;
+  int passes = 0;
+  long long cyclesEnded = 0;
+  bool failed = false;
+  // The caller at the stage's start.
+  std::array<double, kEquationBound> startDisplacement{};
+  std::array<double, kMaxNodes> startDeflection{}, startResistance{}, startTangent{};
+  SoilMovementStageHooks stageHooks;
+  SolverIterationHooks iterationHooks;
+};
+
+// The threads and trials of the movements a thread carries, kept from one
+// movement to the next (each load step of an outer iteration carries it).
+struct MovementStages::LookAhead {
+  // Declared before the workers, so that the threads are joined before the
+  // trials they work on are gone.
+  std::vector<std::unique_ptr<TangentTrial>> trials;
+  std::deque<TangentTrial*> inFlight;  // oldest first
+  std::vector<TangentTrial*> idle;
+  LookAheadWorkers workers;
+  explicit LookAhead(int threads) : workers(threads) {
+    for (int t = 0; t < threads; ++t) {
+      trials.push_back(std::make_unique<TangentTrial>());
+      idle.push_back(trials.back().get());
+    }
+  }
+  // Waits for the trials still out (a movement left by an exception).
+  void TakeAllBack() {
+    for (TangentTrial* t : inFlight) {
+      t->job.Wait();
+      idle.push_back(t);
+    }
+    inFlight.clear();
+  }
 };
 
 // The ways of settling a stage, in the order they are tried (the order of
@@ -278,6 +363,7 @@ StageOutcome MovementStages::TangentPasses() {
                           secant_);
   StartPassCycles();
   for (int j = 1;; ++j) {
+    tangentPasses_ = j;
     ComputeSpringForces(n_, in_.Pile.NodeDepth, tangent_, pu_, dys_, forces_);
     // A prescribed head deflection is already met: its increment is zero.
     if (fixedHeadDeflection_) forces_[0] = 0.0;
@@ -542,13 +628,14 @@ void MovementStages::BeginStage(int s) {
 
 // Tries the ways in turn until one settles the stage (and, by the last
 // way, perhaps the stages after it).
-bool MovementStages::Settle() {
+bool MovementStages::Settle(int firstWay) {
   SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
   everySingular_ = true;
-  for (int way = std::max(hooks.FirstWay, 0);
+  for (int way = std::max(hooks.FirstWay, firstWay);
        way <= std::min(hooks.LastWay, kSoilMovementStageWayCount - 1); ++way) {
     const StageOutcome outcome = (this->*kWays[way])();
     if (outcome == StageOutcome::kSettled) {
+      way_ = way;
       hooks.SettledBy[At(way)] += span_;
       if (way == static_cast<int>(SoilMovementStageWay::kJoinedStages))
         ++hooks.JoinedSpans[At(span_)];
@@ -582,6 +669,116 @@ void MovementStages::GiveUp(int s) {
   out_.SoilMovementCarried = kStageFraction * (s - 1) * LargestDeflection(in_.SoilMovement, nodes_);
 }
 
+bool MovementStages::CanLookAhead() const {
+  const SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+  // Only where every way is tried: the trials take the first, the caller
+  // the others.
+  return hooks.FirstWay <= 0 && hooks.LastWay >= kSoilMovementStageWayCount - 1 &&
+         (hooks.LookAheadThreads < 0 ? LookAheadThreadsOfThisMachine() : hooks.LookAheadThreads) >
+             0;
+}
+
+void MovementStages::StartLookingAhead() {
+  lookingAhead_ = true;
+  shortTrials_ = 0;
+  if (ahead_) return;
+  const SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+  const int threads =
+      hooks.LookAheadThreads < 0 ? LookAheadThreadsOfThisMachine() : hooks.LookAheadThreads;
+  thread_local std::unique_ptr<LookAhead> kept;
+  if (!kept || static_cast<int>(kept->trials.size()) != threads)
+    kept = std::make_unique<LookAhead>(threads);
+  ahead_ = kept.get();
+  // What a trial reads of the workspace besides the stage's start: the
+  // pile's matrix (its springs are rewritten) and the tributary lengths,
+  // the same over the movement. The rest it writes before it reads.
+  for (const auto& trial : ahead_->trials) {
+    trial->work.Stiffness = work_.Stiffness;
+    trial->work.Springs = work_.Springs;
+    trial->work.Tributary = work_.Tributary;
+    trial->curves.emplace(curves_);
+    trial->out.Displacement = std::span<double>(trial->displacement.data(), At(count_));
+    trial->out.SecantModulus = std::span<double>(trial->secant.data(), At(nodes_));
+  }
+}
+
+// Stage s begun (BeginStage): its tangent passes handed to a trial, with the
+// caller's state to come back to.
+void MovementStages::PostTrial(int s) {
+  TangentTrial& trial = *ahead_->idle.back();
+  ahead_->idle.pop_back();
+  ahead_->inFlight.push_back(&trial);
+  trial.stage = s;
+  std::copy_n(u_.begin(), count_, trial.startDisplacement.begin());
+  std::copy_n(yStart_.begin(), nodes_, trial.startDeflection.begin());
+  std::copy_n(startResistance_.begin(), nodes_, trial.startResistance.begin());
+  std::copy_n(startTangent_.begin(), nodes_, trial.startTangent.begin());
+  trial.stageHooks = SoilMovementStageHooksForTesting();
+  trial.iterationHooks = SolverIterationHooksForTesting();
+  // What the tangent passes read of the stage's start.
+  std::copy_n(u_.begin(), count_, trial.displacement.begin());
+  std::copy_n(yStart_.begin(), nodes_, trial.work.StageStartDeflection.begin());
+  std::copy_n(startResistance_.begin(), nodes_, trial.work.StageStartResistance.begin());
+  std::copy_n(startTangent_.begin(), nodes_, trial.work.StageStartTangent.begin());
+  trial.job.Begin();
+  const bool endCycles = trial.iterationHooks.EndCycles;
+  ahead_->workers.Post([this, &trial, endCycles] { RunTrial(trial, endCycles); });
+}
+
+// On the trial's thread: the tangent passes of its stage, as the caller
+// would have tried them.
+void MovementStages::RunTrial(TangentTrial& trial, bool endCycles) const {
+  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
+  hooks.EndCycles = endCycles;
+  const long long cyclesBefore = hooks.CyclesEnded;
+  try {
+    MovementStages stages(in_, trial.out, trial.work, *trial.curves, matrix_);
+    stages.BeginStage(trial.stage);
+    trial.outcome = stages.TangentPasses();
+    trial.passes = stages.tangentPasses_;
+    trial.failed = false;
+  } catch (...) {
+    trial.failed = true;  // the caller takes the stage in turn
+  }
+  trial.cyclesEnded = hooks.CyclesEnded - cyclesBefore;
+  trial.job.Finish();
+}
+
+bool MovementStages::ConfirmOldest() {
+  TangentTrial& trial = *ahead_->inFlight.front();
+  trial.job.Wait();
+  if (trial.failed || trial.outcome == StageOutcome::kSettled) return false;
+  aheadCycles_ += trial.cyclesEnded;
+  shortTrials_ =
+      trial.passes < SoilMovementStageHooksForTesting().LookAheadPasses ? shortTrials_ + 1 : 0;
+  ++SoilMovementStageHooksForTesting().TrialsConfirmed;
+  ahead_->inFlight.pop_front();
+  ahead_->idle.push_back(&trial);
+  return true;
+}
+
+int MovementStages::GoBackTo(TangentTrial& trial) {
+  for (TangentTrial* t : ahead_->inFlight) t->job.Wait();
+  std::copy_n(trial.startDisplacement.begin(), count_, u_.begin());
+  std::copy_n(trial.startDeflection.begin(), nodes_, yStart_.begin());
+  std::copy_n(trial.startResistance.begin(), nodes_, startResistance_.begin());
+  std::copy_n(trial.startTangent.begin(), nodes_, startTangent_.begin());
+  // The counts of the stages carried since, but those of the look-ahead.
+  SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
+  const long long confirmed = hooks.TrialsConfirmed;
+  const long long wentBack = hooks.WentBack;
+  hooks = trial.stageHooks;
+  hooks.TrialsConfirmed = confirmed;
+  hooks.WentBack = wentBack + 1;
+  SolverIterationHooksForTesting() = trial.iterationHooks;
+  const int s = trial.stage;
+  for (TangentTrial* t : ahead_->inFlight) ahead_->idle.push_back(t);
+  ahead_->inFlight.clear();
+  lookingAhead_ = false;
+  longFailures_ = 0;
+  return s;
+}
+
 void MovementStages::Run() {
   for (int i = 1; i <= nodes_; ++i)
     work_.Tributary[At(i - 1)] = NodeTributaryLength(n_, in_.Pile.NodeDepth, i);
@@ -590,15 +787,64 @@ void MovementStages::Run() {
   EvaluateSignedResistance(in_, curves_, yStart_, startTangent_,
                            std::span<double>(work_.StageEndSecant.data(), At(nodes_)),
                            startResistance_);
-  for (int s = 1; s <= kSoilMovementStageCount; ++s) {
+  const bool canLookAhead = CanLookAhead();
+  // No trial outlives the stages, however they end.
+  struct TrialsBack {
+    MovementStages& stages;
+    ~TrialsBack() {
+      if (stages.ahead_) stages.ahead_->TakeAllBack();
+    }
+  } trialsBack{*this};
+  int s = 1;
+  for (;;) {
+    if (s > kSoilMovementStageCount) {
+      // Every stage carried: done once the tangent passes of the stages
+      // looked ahead are found not to settle them.
+      if (!lookingAhead_ || ahead_->inFlight.empty()) break;
+      if (!ConfirmOldest()) s = GoBackTo(*ahead_->inFlight.front());
+      continue;
+    }
+    if (!lookingAhead_) {
+      BeginStage(s);
+      if (!Settle(0)) {
+        GiveUp(s);
+        break;
+      }
+      EndStage();
+      s += span_;  // the stages settled with it
+      const bool longFailure = way_ != static_cast<int>(SoilMovementStageWay::kTangentPasses) &&
+                               tangentPasses_ >= SoilMovementStageHooksForTesting().LookAheadPasses;
+      longFailures_ = longFailure ? longFailures_ + 1 : 0;
+      if (longFailures_ >= 2 && canLookAhead) StartLookingAhead();
+      continue;
+    }
+    if (shortTrials_ >= 2) {
+      // Back to the stages in turn once those looked ahead are confirmed.
+      if (ahead_->inFlight.empty()) {
+        lookingAhead_ = false;
+        longFailures_ = 0;
+      } else if (!ConfirmOldest()) {
+        s = GoBackTo(*ahead_->inFlight.front());
+      }
+      continue;
+    }
+    if (ahead_->idle.empty() && !ConfirmOldest()) {
+      s = GoBackTo(*ahead_->inFlight.front());
+      continue;
+    }
     BeginStage(s);
-    if (!Settle()) {
-      GiveUp(s);
-      return;
+    PostTrial(s);
+    if (!Settle(static_cast<int>(SoilMovementStageWay::kChordPasses))) {
+      // The stages before it first, in order; then this one in turn.
+      while (ahead_->inFlight.front()->stage != s && ConfirmOldest()) {
+      }
+      s = GoBackTo(*ahead_->inFlight.front());
+      continue;
     }
     EndStage();
-    s += span_ - 1;  // the stages settled with it
+    s += span_;
   }
+  SolverIterationHooksForTesting().CyclesEnded += aheadCycles_;
 }
 
 }  // namespace

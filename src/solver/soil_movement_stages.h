@@ -15,6 +15,10 @@
 // Every way ends settled, not settled or on a system it could not solve;
 // any end but settled hands the stage to the next way. The Newton steps of
 // ways 3 and 4 take the slope of the stretch of curve each node stands on.
+// Once the tangent passes have failed a stage, the stages after it try
+// theirs on other threads while the caller carries the pile on by the other
+// ways; a stage whose passes settle it after all is taken again in turn, so
+// every result is that of the ways tried in turn, to the bit.
 // A stage that no way settles ends that run of the movement, and the
 // movement is carried once more from the load phase's end with Newton steps
 // on the curves' tangents: each settles movements the other cannot. A stage
@@ -37,6 +41,11 @@ enum class SoilMovementStageWay {
   kJoinedStages = 3
 };
 inline constexpr int kSoilMovementStageWayCount = 4;
+
+// Tangent passes that fail a stage in fewer passes than this cost less
+// than handing them to a thread: the stages after such a stage are taken
+// in turn.
+inline constexpr int kLookAheadPasses = 12;
 
 // Settings the tests use to reach a way of settling a stage on purpose, and
 // a count of the stages each way settled. Held per thread; a run changes
@@ -61,6 +70,16 @@ struct SoilMovementStageHooks {
   int MostNewtonSteps = 0;
   // How often the joined stages settled k stages at once, by k.
   std::array<long long, kSoilMovementStageCount + 1> JoinedSpans{};
+  // The threads that try the tangent passes of the stages ahead: -1 as
+  // many as the machine offers, 0 none (every stage in turn); and the
+  // passes that tangent passes failing a stage must have made for the
+  // stages after it to be looked ahead (fewer: in turn). The stages
+  // whose passes were tried ahead and found not to settle them, and how
+  // often a stage's passes settled it after all and the stages went back.
+  int LookAheadThreads = -1;
+  int LookAheadPasses = kLookAheadPasses;
+  long long TrialsConfirmed = 0;
+  long long WentBack = 0;
 };
 SoilMovementStageHooks& SoilMovementStageHooksForTesting();
 

@@ -32,6 +32,7 @@
 #include "solver/soil_movement_stages.h"
 #include "elastic_subgrade_pile.h"
 #include "recording_observer.h"
+#include "stage_look_ahead_setting.h"
 #include "temp_folder.h"
 
 namespace quelmar {
@@ -1132,16 +1133,14 @@ TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStag
   }
 }
 
-// The passes of a stage that go round a cycle end at the pass of the cycle
-// their limit falls on: every run ends exactly as with every pass made (the
-// case's status and profiles to the bit, the stages each way settled, the
-// Newton steps), on the tangent passes and on the chords.
-TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
-  struct Case {
-    const char* name;
-    std::function<std::unique_ptr<ModelStore>()> project;
-  };
-  const Case cases[] = {
+// Movements whose stages' passes go round a cycle, on tangents and on
+// chords.
+struct MovementCase {
+  const char* name;
+  std::function<std::unique_ptr<ModelStore>()> project;
+};
+std::vector<MovementCase> MovementsThatGoRound() {
+  return {
       {"held head, elastic-plastic soil moved 1 m",
        [] {
          auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, 1, kElements + 1, 1.0);
@@ -1161,7 +1160,14 @@ TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
          return Pile({{kWeakRock, 25.0}}, 6.0 * kFoot, kCrustFirst, kCrustLast, 0.1);
        }},
   };
-  for (const Case& c : cases) {
+}
+
+// The passes of a stage that go round a cycle end at the pass of the cycle
+// their limit falls on: every run ends exactly as with every pass made (the
+// case's status and profiles to the bit, the stages each way settled, the
+// Newton steps), on the tangent passes and on the chords.
+TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
+  for (const MovementCase& c : MovementsThatGoRound()) {
     SCOPED_TRACE(c.name);
     const auto store = c.project();
     struct Ending {
@@ -1196,6 +1202,80 @@ TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
     std::printf("%-42s status %d, %lld cycles ended\n", c.name,
                 static_cast<int>(ended.outcome.status), ended.cyclesEnded);
   }
+}
+
+// The stages after two that the tangent passes failed try their tangent
+// passes on other threads while the pile is carried on by the other ways,
+// and go back to a stage whose passes settle it after all, or that no other
+// way settles. Every run ends as with the stages taken in turn, to the bit:
+// the case's status and profiles, the stages each way settled, the Newton
+// steps, the joined spans and the cycles ended. The cases look ahead, go
+// back to a stage that no other way settles (the unstable pile, in both
+// runs of its movement), and end passes on a cycle on the threads.
+TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
+  std::vector<MovementCase> cases = MovementsThatGoRound();
+  cases.push_back({"held head under 20 MN, soil moved 1 m", [] {
+                     auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, 1, kElements + 1, 1.0);
+                     SetElasticPlasticUserCurve(store->MaterialSets(1), 0.001);
+                     store->LoadCases(1).Condition = kHeadDeflectionAndMoment;
+                     store->LoadCases(1).AxialLoad = 20000.0;
+                     return store;
+                   }});
+  cases.push_back({"c-phi spread 2 m under 100 kN", [] { return SpreadPile(2.0, 100.0); }});
+  // Every stage in turn; every stage after two the passes failed looked
+  // ahead; and as the program looks ahead.
+  struct Setting {
+    int threads, passes;
+  };
+  const Setting settings[] = {{0, kLookAheadPasses}, {3, 1}, {3, kLookAheadPasses}};
+  struct Ending {
+    RunOutcome outcome;
+    SoilMovementStageHooks stages;
+    long long cyclesEnded = 0;
+  };
+  long long confirmed = 0, wentBack = 0, lookedAheadByDefault = 0;
+  for (const MovementCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store = c.project();
+    std::vector<Ending> endings;
+    for (const Setting& setting : settings) {
+      const test::StageLookAheadSetting scope(setting.threads, setting.passes);
+      Ending e;
+      e.outcome = RunCase(*store)->outcome;
+      e.stages = scope.Stages();
+      e.cyclesEnded = scope.CyclesEnded();
+      endings.push_back(std::move(e));
+    }
+    const Ending& inTurn = endings[0];
+    EXPECT_EQ(inTurn.stages.TrialsConfirmed, 0);
+    for (std::size_t k = 1; k < endings.size(); ++k) {
+      SCOPED_TRACE(k == 1 ? "every stage looked ahead" : "looked ahead as the program does");
+      const Ending& ahead = endings[k];
+      EXPECT_EQ(ahead.outcome.status, inTurn.outcome.status);
+      EXPECT_EQ(ahead.outcome.deflection, inTurn.outcome.deflection);
+      EXPECT_EQ(ahead.outcome.moment, inTurn.outcome.moment);
+      EXPECT_EQ(ahead.outcome.soilReaction, inTurn.outcome.soilReaction);
+      EXPECT_EQ(ahead.outcome.shear, inTurn.outcome.shear);
+      EXPECT_EQ(ahead.stages.SettledBy, inTurn.stages.SettledBy);
+      EXPECT_EQ(ahead.stages.NewtonSteps, inTurn.stages.NewtonSteps);
+      EXPECT_EQ(ahead.stages.MostNewtonSteps, inTurn.stages.MostNewtonSteps);
+      EXPECT_EQ(ahead.stages.MostPartsToSettle, inTurn.stages.MostPartsToSettle);
+      EXPECT_EQ(ahead.stages.JoinedSpans, inTurn.stages.JoinedSpans);
+      EXPECT_EQ(ahead.stages.SecondRuns, inTurn.stages.SecondRuns);
+      EXPECT_EQ(ahead.cyclesEnded, inTurn.cyclesEnded);
+    }
+    confirmed += endings[1].stages.TrialsConfirmed;
+    wentBack += endings[1].stages.WentBack;
+    lookedAheadByDefault += endings[2].stages.TrialsConfirmed;
+    std::printf(
+        "%-42s status %d, %lld stages looked ahead (%lld as the program does), went back "
+        "%lld times\n",
+        c.name, static_cast<int>(inTurn.outcome.status), endings[1].stages.TrialsConfirmed,
+        endings[2].stages.TrialsConfirmed, endings[1].stages.WentBack);
+  }
+  EXPECT_GT(confirmed, 0) << "stages looked ahead";
+  EXPECT_GT(wentBack, 0) << "a stage taken again in turn";
+  EXPECT_GT(lookedAheadByDefault, 0) << "stages looked ahead as the program does";
 }
 
 }  // namespace
