@@ -2,35 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <memory>
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "model/codes.h"
 #include "solver/arc_length_iteration.h"
 #include "solver/iteration_cycles.h"
-#include "solver/look_ahead_workers.h"
+#include "solver/movement_stages.h"
 #include "solver/spring_forces.h"
 #include "solver/spring_moduli.h"
 #include "solver/vector_utils.h"
 
 namespace quelmar {
+namespace movement_stages {
 
 namespace {
 
 constexpr double kStageFraction = 0.002;  // 1 / kSoilMovementStageCount
-
-inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
-
-bool PrescribesHeadDeflection(int pileHeadCondition) {
-  return pileHeadCondition == kHeadDeflectionAndMoment ||
-         pileHeadCondition == kHeadDeflectionAndRotation;
-}
-
-// How one way of settling a stage ended.
-enum class StageOutcome { kSettled, kNotSettled, kSingular };
 
 // The signed resistance p(y) of every node at the relative deflection y,
 // each node on the curve of its own direction, with the tangent and secant
@@ -150,170 +137,7 @@ constexpr double kSmallestLineStep = 1.0 / 4096.0;
 // out-of-balance force is rounding.
 constexpr double kNewtonForceFloor = 1e-12;
 
-// The stages of one soil movement, over the arrays of the caller's
-// workspace. Each way of settling a stage is one member routine; Settle
-// tries them in the order of kWays.
-class MovementStages {
- public:
-  MovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
-                 PyCurveSetSoilCurves& curves, SoilMovementNewtonMatrix matrix)
-      : in_(in),
-        out_(out),
-        work_(work),
-        curves_(curves),
-        n_(in.Pile.ElementCount),
-        count_(2 * n_ + 2),
-        nodes_(n_ + 1),
-        fixedHeadDeflection_(PrescribesHeadDeflection(in.PileHeadCondition)),
-        u_(out.Displacement.first(At(count_))),
-        secant_(out.SecantModulus.first(At(nodes_))),
-        y_(work.Deflection.data(), At(nodes_)),
-        tangent_(work.Tangent.data(), At(nodes_)),
-        trialTangent_(work.TrialTangent.data(), At(nodes_)),
-        trialSecant_(work.TrialSecant.data(), At(nodes_)),
-        stageMovement_(work.StageMovement.data(), At(count_)),
-        dys_(work.MovementIncrement.data(), At(nodes_)),
-        pu_(work.UltimateResistance.data(), At(nodes_)),
-        forces_(work.StageForces.data(), At(count_)),
-        du_(work.Increment.data(), At(count_)),
-        yStart_(work.StageStartDeflection.data(), At(nodes_)),
-        startResistance_(work.StageStartResistance.data(), At(nodes_)),
-        startTangent_(work.StageStartTangent.data(), At(nodes_)),
-        chord_(work.Chord.data(), At(nodes_)),
-        trialChord_(work.TrialChord.data(), At(nodes_)),
-        partMovement_(work.PartMovement.data(), At(nodes_)),
-        partIncrement_(work.PartIncrement.data(), At(count_)),
-        matrix_(matrix) {}
-
-  void Run();
-
- private:
-  using Way = StageOutcome (MovementStages::*)();
-  static const Way kWays[kSoilMovementStageWayCount];
-  struct TangentTrial;
-  struct LookAhead;
-
-  void BeginStage(int s);
-  // Tries the ways from firstWay on; way_ is then the one that settled.
-  bool Settle(int firstWay);
-  void EndStage();
-  void GiveUp(int s);
-
-  // Once the tangent passes have failed a stage they seldom settle the
-  // next: the stages after it are carried on by the other ways at once,
-  // while each stage's tangent passes are tried on a thread of their own
-  // (TangentTrial). Every stage whose tangent passes are found not to
-  // settle it was carried as the ways in turn would have carried it; at the
-  // first that they settle, or at a stage the other ways do not settle,
-  // the stages go back to that stage's start and take it in turn. The
-  // results are those of the ways in turn to the bit, only sooner.
-  bool CanLookAhead() const;
-  void StartLookingAhead();
-  void PostTrial(int s);
-  void RunTrial(TangentTrial& trial, bool endCycles) const;
-  // Waits for the oldest trial; false when its tangent passes settled (or
-  // it could not tell), and the stages must go back to it.
-  bool ConfirmOldest();
-  // Back to the start of the trial's stage, to take it in turn; the stage.
-  int GoBackTo(TangentTrial& trial);
-
-  StageOutcome TangentPasses();
-  StageOutcome ChordPasses();
-  StageOutcome EquilibriumParts();
-  StageOutcome JoinedStages();
-  void KeepNewtonEnd();
-  StageOutcome SolvePartForEquilibrium(std::span<const double> dS, std::span<double> du);
-
-  // The passes of a way are a fixed map of the increment the last one
-  // left: the pass's deflections follow from it, and from those the
-  // springs of the next pass (tangents and secants, or chords). A way whose
-  // increment comes back to the bit goes round to the pass limit without
-  // settling (iteration_cycles.h): it ends at the pass of the cycle the
-  // limit falls on, in the state it would have ended in.
-  void StartPassCycles();
-  bool PassCycleEnds(int pass);
-  void Assemble(std::span<const double> springs);
-  // Solves the matrix in work.Stiffness; a system it cannot solve is kept
-  // for the report should no way settle the stage.
-  bool Solve(std::span<const double> rhs, std::span<double> result);
-
-  const LoadStepInput& in_;
-  LoadStepOutput& out_;
-  LoadStepWorkspace& work_;
-  PyCurveSetSoilCurves& curves_;
-  const int n_, count_, nodes_;
-  const bool fixedHeadDeflection_;
-  const std::span<double> u_, secant_, y_;
-  std::span<double> tangent_, trialTangent_;
-  const std::span<double> trialSecant_, stageMovement_, dys_, pu_, forces_, du_;
-  const std::span<double> yStart_, startResistance_, startTangent_;
-  std::span<double> chord_, trialChord_;
-  const std::span<double> partMovement_, partIncrement_;
-  int stage_ = 0;                 // the stage under way
-  int span_ = 1;                  // the stages the way that settled it covered
-  int way_ = 0;                   // the way that settled it
-  int tangentPasses_ = 0;         // the passes its tangent passes made
-  EquationSolveResult unsolved_;  // the last system no way could solve
-  bool everySingular_ = true;     // every way tried on the stage met one
-  const SoilMovementNewtonMatrix matrix_;
-  LookAhead* ahead_ = nullptr;  // taken at the first stage it serves
-  bool lookingAhead_ = false;
-  // Tangent passes in a row that failed their stages in many passes, and
-  // trials in a row that failed theirs in few: two of the first start the
-  // look-ahead, two of the others end it.
-  int longFailures_ = 0;
-  int shortTrials_ = 0;
-  long long aheadCycles_ = 0;  // cycles the confirmed trials ended
-};
-
-// One stage's tangent passes tried on a thread of its own, over copies of
-// the caller's arrays, and the caller's state at the stage's start to go
-// back to.
-struct MovementStages::TangentTrial {
-  LookAheadJob job;
-  int stage = 0;
-  std::array<double, kEquationBound> displacement{};
-  std::array<double, kMaxNodes> secant{};
-  LoadStepOutput out;
-  LoadStepWorkspace work;
-  std::optional<PyCurveSetSoilCurves> curves;
-  // The trial's end: its outcome, the cycles its passes ended, and whether
-  // it could not be run at all.
-  StageOutcome outcome = StageOutcome::kNotSettled;
-  int passes = 0;
-  long long cyclesEnded = 0;
-  bool failed = false;
-  // The caller at the stage's start.
-  std::array<double, kEquationBound> startDisplacement{};
-  std::array<double, kMaxNodes> startDeflection{}, startResistance{}, startTangent{};
-  SoilMovementStageHooks stageHooks;
-  SolverIterationHooks iterationHooks;
-};
-
-// The threads and trials of the movements a thread carries, kept from one
-// movement to the next (each load step of an outer iteration carries it).
-struct MovementStages::LookAhead {
-  // Declared before the workers, so that the threads are joined before the
-  // trials they work on are gone.
-  std::vector<std::unique_ptr<TangentTrial>> trials;
-  std::deque<TangentTrial*> inFlight;  // oldest first
-  std::vector<TangentTrial*> idle;
-  LookAheadWorkers workers;
-  explicit LookAhead(int threads) : workers(threads) {
-    for (int t = 0; t < threads; ++t) {
-      trials.push_back(std::make_unique<TangentTrial>());
-      idle.push_back(trials.back().get());
-    }
-  }
-  // Waits for the trials still out (a movement left by an exception).
-  void TakeAllBack() {
-    for (TangentTrial* t : inFlight) {
-      t->job.Wait();
-      idle.push_back(t);
-    }
-    inFlight.clear();
-  }
-};
+}  // namespace
 
 // The ways of settling a stage, in the order they are tried (the order of
 // SoilMovementStageWay).
@@ -669,185 +493,18 @@ void MovementStages::GiveUp(int s) {
   out_.SoilMovementCarried = kStageFraction * (s - 1) * LargestDeflection(in_.SoilMovement, nodes_);
 }
 
-bool MovementStages::CanLookAhead() const {
-  const SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
-  // Only where every way is tried: the trials take the first, the caller
-  // the others.
-  return hooks.FirstWay <= 0 && hooks.LastWay >= kSoilMovementStageWayCount - 1 &&
-         (hooks.LookAheadThreads < 0 ? LookAheadThreadsOfThisMachine() : hooks.LookAheadThreads) >
-             0;
-}
-
-void MovementStages::StartLookingAhead() {
-  lookingAhead_ = true;
-  shortTrials_ = 0;
-  if (ahead_) return;
-  const SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
-  const int threads =
-      hooks.LookAheadThreads < 0 ? LookAheadThreadsOfThisMachine() : hooks.LookAheadThreads;
-  thread_local std::unique_ptr<LookAhead> kept;
-  if (!kept || static_cast<int>(kept->trials.size()) != threads)
-    kept = std::make_unique<LookAhead>(threads);
-  ahead_ = kept.get();
-  // What a trial reads of the workspace besides the stage's start: the
-  // pile's matrix (its springs are rewritten) and the tributary lengths,
-  // the same over the movement. The rest it writes before it reads.
-  for (const auto& trial : ahead_->trials) {
-    trial->work.Stiffness = work_.Stiffness;
-    trial->work.Springs = work_.Springs;
-    trial->work.Tributary = work_.Tributary;
-    trial->curves.emplace(curves_);
-    trial->out.Displacement = std::span<double>(trial->displacement.data(), At(count_));
-    trial->out.SecantModulus = std::span<double>(trial->secant.data(), At(nodes_));
-  }
-}
-
-// Stage s begun (BeginStage): its tangent passes handed to a trial, with the
-// caller's state to come back to.
-void MovementStages::PostTrial(int s) {
-  TangentTrial& trial = *ahead_->idle.back();
-  ahead_->idle.pop_back();
-  ahead_->inFlight.push_back(&trial);
-  trial.stage = s;
-  std::copy_n(u_.begin(), count_, trial.startDisplacement.begin());
-  std::copy_n(yStart_.begin(), nodes_, trial.startDeflection.begin());
-  std::copy_n(startResistance_.begin(), nodes_, trial.startResistance.begin());
-  std::copy_n(startTangent_.begin(), nodes_, trial.startTangent.begin());
-  trial.stageHooks = SoilMovementStageHooksForTesting();
-  trial.iterationHooks = SolverIterationHooksForTesting();
-  // What the tangent passes read of the stage's start.
-  std::copy_n(u_.begin(), count_, trial.displacement.begin());
-  std::copy_n(yStart_.begin(), nodes_, trial.work.StageStartDeflection.begin());
-  std::copy_n(startResistance_.begin(), nodes_, trial.work.StageStartResistance.begin());
-  std::copy_n(startTangent_.begin(), nodes_, trial.work.StageStartTangent.begin());
-  trial.job.Begin();
-  const bool endCycles = trial.iterationHooks.EndCycles;
-  ahead_->workers.Post([this, &trial, endCycles] { RunTrial(trial, endCycles); });
-}
-
-// On the trial's thread: the tangent passes of its stage, as the caller
-// would have tried them.
-void MovementStages::RunTrial(TangentTrial& trial, bool endCycles) const {
-  SolverIterationHooks& hooks = SolverIterationHooksForTesting();
-  hooks.EndCycles = endCycles;
-  const long long cyclesBefore = hooks.CyclesEnded;
-  try {
-    MovementStages stages(in_, trial.out, trial.work, *trial.curves, matrix_);
-    stages.BeginStage(trial.stage);
-    trial.outcome = stages.TangentPasses();
-    trial.passes = stages.tangentPasses_;
-    trial.failed = false;
-  } catch (...) {
-    trial.failed = true;  // the caller takes the stage in turn
-  }
-  trial.cyclesEnded = hooks.CyclesEnded - cyclesBefore;
-  trial.job.Finish();
-}
-
-bool MovementStages::ConfirmOldest() {
-  TangentTrial& trial = *ahead_->inFlight.front();
-  trial.job.Wait();
-  if (trial.failed || trial.outcome == StageOutcome::kSettled) return false;
-  aheadCycles_ += trial.cyclesEnded;
-  shortTrials_ =
-      trial.passes < SoilMovementStageHooksForTesting().LookAheadPasses ? shortTrials_ + 1 : 0;
-  ++SoilMovementStageHooksForTesting().TrialsConfirmed;
-  ahead_->inFlight.pop_front();
-  ahead_->idle.push_back(&trial);
-  return true;
-}
-
-int MovementStages::GoBackTo(TangentTrial& trial) {
-  for (TangentTrial* t : ahead_->inFlight) t->job.Wait();
-  std::copy_n(trial.startDisplacement.begin(), count_, u_.begin());
-  std::copy_n(trial.startDeflection.begin(), nodes_, yStart_.begin());
-  std::copy_n(trial.startResistance.begin(), nodes_, startResistance_.begin());
-  std::copy_n(trial.startTangent.begin(), nodes_, startTangent_.begin());
-  // The counts of the stages carried since, but those of the look-ahead.
-  SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
-  const long long confirmed = hooks.TrialsConfirmed;
-  const long long wentBack = hooks.WentBack;
-  hooks = trial.stageHooks;
-  hooks.TrialsConfirmed = confirmed;
-  hooks.WentBack = wentBack + 1;
-  SolverIterationHooksForTesting() = trial.iterationHooks;
-  const int s = trial.stage;
-  for (TangentTrial* t : ahead_->inFlight) ahead_->idle.push_back(t);
-  ahead_->inFlight.clear();
-  lookingAhead_ = false;
-  longFailures_ = 0;
-  return s;
-}
-
-void MovementStages::Run() {
+// The start of stage 1: the pile as the load phase left it, the soil at
+// rest.
+void MovementStages::StartMovement() {
   for (int i = 1; i <= nodes_; ++i)
     work_.Tributary[At(i - 1)] = NodeTributaryLength(n_, in_.Pile.NodeDepth, i);
-  // The start of stage 1: the pile as the load phase left it, the soil at rest.
   for (int i = 0; i < nodes_; ++i) yStart_[At(i)] = u_[At(2 * i)];
   EvaluateSignedResistance(in_, curves_, yStart_, startTangent_,
                            std::span<double>(work_.StageEndSecant.data(), At(nodes_)),
                            startResistance_);
-  const bool canLookAhead = CanLookAhead();
-  // No trial outlives the stages, however they end.
-  struct TrialsBack {
-    MovementStages& stages;
-    ~TrialsBack() {
-      if (stages.ahead_) stages.ahead_->TakeAllBack();
-    }
-  } trialsBack{*this};
-  int s = 1;
-  for (;;) {
-    if (s > kSoilMovementStageCount) {
-      // Every stage carried: done once the tangent passes of the stages
-      // looked ahead are found not to settle them.
-      if (!lookingAhead_ || ahead_->inFlight.empty()) break;
-      if (!ConfirmOldest()) s = GoBackTo(*ahead_->inFlight.front());
-      continue;
-    }
-    if (!lookingAhead_) {
-      BeginStage(s);
-      if (!Settle(0)) {
-        GiveUp(s);
-        break;
-      }
-      EndStage();
-      s += span_;  // the stages settled with it
-      const bool longFailure = way_ != static_cast<int>(SoilMovementStageWay::kTangentPasses) &&
-                               tangentPasses_ >= SoilMovementStageHooksForTesting().LookAheadPasses;
-      longFailures_ = longFailure ? longFailures_ + 1 : 0;
-      if (longFailures_ >= 2 && canLookAhead) StartLookingAhead();
-      continue;
-    }
-    if (shortTrials_ >= 2) {
-      // Back to the stages in turn once those looked ahead are confirmed.
-      if (ahead_->inFlight.empty()) {
-        lookingAhead_ = false;
-        longFailures_ = 0;
-      } else if (!ConfirmOldest()) {
-        s = GoBackTo(*ahead_->inFlight.front());
-      }
-      continue;
-    }
-    if (ahead_->idle.empty() && !ConfirmOldest()) {
-      s = GoBackTo(*ahead_->inFlight.front());
-      continue;
-    }
-    BeginStage(s);
-    PostTrial(s);
-    if (!Settle(static_cast<int>(SoilMovementStageWay::kChordPasses))) {
-      // The stages before it first, in order; then this one in turn.
-      while (ahead_->inFlight.front()->stage != s && ConfirmOldest()) {
-      }
-      s = GoBackTo(*ahead_->inFlight.front());
-      continue;
-    }
-    EndStage();
-    s += span_;
-  }
-  SolverIterationHooksForTesting().CyclesEnded += aheadCycles_;
 }
 
-}  // namespace
+}  // namespace movement_stages
 
 SoilMovementStageHooks& SoilMovementStageHooksForTesting() {
   thread_local SoilMovementStageHooks hooks;
@@ -856,6 +513,7 @@ SoilMovementStageHooks& SoilMovementStageHooksForTesting() {
 
 void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspace& work,
                            PyCurveSetSoilCurves& curves) {
+  using movement_stages::At;
   const int nodes = in.Pile.ElementCount + 1;
   const int count = 2 * nodes;
   // The pile as the load phase left it, to carry through the movement again.
@@ -864,7 +522,8 @@ void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadSte
   const RunStatus loaded = out.Status;
   // The curves stay as they are over the stages.
   curves.KeepResistances(true);
-  MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kStretchSlopes).Run();
+  movement_stages::MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kStretchSlopes)
+      .Run();
   const bool settled = out.Status == loaded;
   SoilMovementStageHooks& hooks = SoilMovementStageHooksForTesting();
   if (!settled && hooks.SecondRun) {
@@ -881,7 +540,8 @@ void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     for (int r = 0; r < count; ++r) out.Displacement[At(r)] = work.MovementStart[At(r)];
     for (int i = 0; i < nodes; ++i) out.SecantModulus[At(i)] = work.MovementStartSecant[At(i)];
     out.Status = loaded;
-    MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kTangents).Run();
+    movement_stages::MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kTangents)
+        .Run();
     if (out.Status == kRunStatusStructuralInstability &&
         firstStatus == kRunStatusSoilMovementNotSettled) {
       out.Status = firstStatus;
