@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "model/codes.h"
+#include "model/unit_conversion.h"
 #include "solver/iteration_cycles.h"
 #include "solver/look_ahead_workers.h"
 #include "solver/soil_movement_stages.h"
@@ -20,11 +20,6 @@
 namespace quelmar::movement_stages {
 
 inline std::size_t At(int k) { return static_cast<std::size_t>(k); }
-
-inline bool PrescribesHeadDeflection(int pileHeadCondition) {
-  return pileHeadCondition == kHeadDeflectionAndMoment ||
-         pileHeadCondition == kHeadDeflectionAndRotation;
-}
 
 // How one way of settling a stage ended.
 enum class StageOutcome { kSettled, kNotSettled, kSingular };
@@ -43,7 +38,7 @@ class MovementStages {
         n_(in.Pile.ElementCount),
         count_(2 * n_ + 2),
         nodes_(n_ + 1),
-        fixedHeadDeflection_(PrescribesHeadDeflection(in.PileHeadCondition)),
+        fixedHeadDeflection_(PileHeadDeflectionGiven(in.PileHeadCondition)),
         u_(out.Displacement.first(At(count_))),
         secant_(out.SecantModulus.first(At(nodes_))),
         y_(work.Deflection.data(), At(nodes_)),

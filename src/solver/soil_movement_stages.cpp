@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/codes.h"
+#include "model/unit_conversion.h"
 #include "solver/arc_length_iteration.h"
 #include "solver/iteration_cycles.h"
 #include "solver/movement_stages.h"
@@ -113,7 +113,7 @@ bool ChordStageBalances(const LoadStepInput& in, const LoadStepWorkspace& work,
                         std::span<const double> y) {
   const int nodes = in.Pile.ElementCount + 1;
   double error = 0.0, change = 0.0;
-  for (int i = PrescribesHeadDeflection(in.PileHeadCondition) ? 1 : 0; i < nodes; ++i) {
+  for (int i = PileHeadDeflectionGiven(in.PileHeadCondition) ? 1 : 0; i < nodes; ++i) {
     const double t = work.Tributary[At(i)];
     const double e =
         t * (fresh[At(i)] - used[At(i)]) * (y[At(i)] - work.StageStartDeflection[At(i)]);

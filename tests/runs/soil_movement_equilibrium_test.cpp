@@ -1133,6 +1133,29 @@ TEST(SoilMovementEquilibrium, AStageThatDoesNotSettleReportsTheMovementOfTheStag
   }
 }
 
+// How a run of one case ended, and the work of its movement's stages.
+struct MovementEnding {
+  RunOutcome outcome;
+  SoilMovementStageHooks stages;
+  long long cyclesEnded = 0;
+};
+
+// Two runs of one case that must end alike: the status and profiles to the
+// bit, and the stages settled by each way with the work they took.
+void ExpectTheSameEnd(const MovementEnding& a, const MovementEnding& b) {
+  EXPECT_EQ(a.outcome.status, b.outcome.status);
+  EXPECT_EQ(a.outcome.deflection, b.outcome.deflection);
+  EXPECT_EQ(a.outcome.moment, b.outcome.moment);
+  EXPECT_EQ(a.outcome.soilReaction, b.outcome.soilReaction);
+  EXPECT_EQ(a.outcome.shear, b.outcome.shear);
+  EXPECT_EQ(a.stages.SettledBy, b.stages.SettledBy);
+  EXPECT_EQ(a.stages.NewtonSteps, b.stages.NewtonSteps);
+  EXPECT_EQ(a.stages.MostNewtonSteps, b.stages.MostNewtonSteps);
+  EXPECT_EQ(a.stages.MostPartsToSettle, b.stages.MostPartsToSettle);
+  EXPECT_EQ(a.stages.JoinedSpans, b.stages.JoinedSpans);
+  EXPECT_EQ(a.stages.SecondRuns, b.stages.SecondRuns);
+}
+
 // Movements whose stages' passes go round a cycle, on tangents and on
 // chords.
 struct MovementCase {
@@ -1170,35 +1193,24 @@ TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
   for (const MovementCase& c : MovementsThatGoRound()) {
     SCOPED_TRACE(c.name);
     const auto store = c.project();
-    struct Ending {
-      RunOutcome outcome;
-      SoilMovementStageHooks stages;
-      long long cyclesEnded = 0;
-    };
-    Ending endings[2];
+    MovementEnding endings[2];
     for (const bool endCycles : {true, false}) {
       const StageWaysOnly ways(SoilMovementStageWay::kTangentPasses,
                                SoilMovementStageWay::kJoinedStages);
       SolverIterationHooks& hooks = SolverIterationHooksForTesting();
       hooks = SolverIterationHooks{};
       hooks.EndCycles = endCycles;
-      Ending& e = endings[endCycles ? 0 : 1];
+      MovementEnding& e = endings[endCycles ? 0 : 1];
       e.outcome = RunCase(*store)->outcome;
       e.stages = SoilMovementStageHooksForTesting();
       e.cyclesEnded = hooks.CyclesEnded;
       hooks = SolverIterationHooks{};
     }
-    const Ending& ended = endings[0];
-    const Ending& every = endings[1];
+    const MovementEnding& ended = endings[0];
+    const MovementEnding& every = endings[1];
     EXPECT_GT(ended.cyclesEnded, 0) << "a cycle gone round";
     EXPECT_EQ(every.cyclesEnded, 0);
-    EXPECT_EQ(ended.outcome.status, every.outcome.status);
-    EXPECT_EQ(ended.outcome.deflection, every.outcome.deflection);
-    EXPECT_EQ(ended.outcome.moment, every.outcome.moment);
-    EXPECT_EQ(ended.outcome.soilReaction, every.outcome.soilReaction);
-    EXPECT_EQ(ended.outcome.shear, every.outcome.shear);
-    EXPECT_EQ(ended.stages.SettledBy, every.stages.SettledBy);
-    EXPECT_EQ(ended.stages.NewtonSteps, every.stages.NewtonSteps);
+    ExpectTheSameEnd(ended, every);
     std::printf("%-42s status %d, %lld cycles ended\n", c.name,
                 static_cast<int>(ended.outcome.status), ended.cyclesEnded);
   }
@@ -1228,41 +1240,25 @@ TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
     int threads, passes;
   };
   const Setting settings[] = {{0, kLookAheadPasses}, {3, 1}, {3, kLookAheadPasses}};
-  struct Ending {
-    RunOutcome outcome;
-    SoilMovementStageHooks stages;
-    long long cyclesEnded = 0;
-  };
   long long confirmed = 0, wentBack = 0, lookedAheadByDefault = 0;
   for (const MovementCase& c : cases) {
     SCOPED_TRACE(c.name);
     const auto store = c.project();
-    std::vector<Ending> endings;
+    std::vector<MovementEnding> endings;
     for (const Setting& setting : settings) {
       const test::StageLookAheadSetting scope(setting.threads, setting.passes);
-      Ending e;
+      MovementEnding e;
       e.outcome = RunCase(*store)->outcome;
       e.stages = scope.Stages();
       e.cyclesEnded = scope.CyclesEnded();
       endings.push_back(std::move(e));
     }
-    const Ending& inTurn = endings[0];
+    const MovementEnding& inTurn = endings[0];
     EXPECT_EQ(inTurn.stages.TrialsConfirmed, 0);
     for (std::size_t k = 1; k < endings.size(); ++k) {
       SCOPED_TRACE(k == 1 ? "every stage looked ahead" : "looked ahead as the program does");
-      const Ending& ahead = endings[k];
-      EXPECT_EQ(ahead.outcome.status, inTurn.outcome.status);
-      EXPECT_EQ(ahead.outcome.deflection, inTurn.outcome.deflection);
-      EXPECT_EQ(ahead.outcome.moment, inTurn.outcome.moment);
-      EXPECT_EQ(ahead.outcome.soilReaction, inTurn.outcome.soilReaction);
-      EXPECT_EQ(ahead.outcome.shear, inTurn.outcome.shear);
-      EXPECT_EQ(ahead.stages.SettledBy, inTurn.stages.SettledBy);
-      EXPECT_EQ(ahead.stages.NewtonSteps, inTurn.stages.NewtonSteps);
-      EXPECT_EQ(ahead.stages.MostNewtonSteps, inTurn.stages.MostNewtonSteps);
-      EXPECT_EQ(ahead.stages.MostPartsToSettle, inTurn.stages.MostPartsToSettle);
-      EXPECT_EQ(ahead.stages.JoinedSpans, inTurn.stages.JoinedSpans);
-      EXPECT_EQ(ahead.stages.SecondRuns, inTurn.stages.SecondRuns);
-      EXPECT_EQ(ahead.cyclesEnded, inTurn.cyclesEnded);
+      ExpectTheSameEnd(endings[k], inTurn);
+      EXPECT_EQ(endings[k].cyclesEnded, inTurn.cyclesEnded);
     }
     confirmed += endings[1].stages.TrialsConfirmed;
     wentBack += endings[1].stages.WentBack;
