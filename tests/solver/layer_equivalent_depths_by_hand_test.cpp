@@ -2,6 +2,7 @@
 // crossed by the water table, against depths worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "solver/layer_equivalent_depths.h"
@@ -119,6 +120,39 @@ TEST(LayerEquivalentDepthsByHand, StiffClayWithWaterOverSoftClayOnASlopeAndUnder
     EXPECT_NEAR(store->ToolEquivalentDepths(2).PositiveDepth, row.positive, 3e-4);
     EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, row.negative, 3e-4);
   }
+}
+
+// Surcharges on the layers: D = 1 m, water at the ground, γ = 20 (γ' = 10).
+//   Layer 1, 2 m of non-liquefied cohesionless soil (φ = 30°, Kp = 3,
+//     αc = 1) under 20 kPa: Pu = αc Kp D (γ'z + q) = 60 + 30z, carries
+//     120 + 15·4 = 180 kN down (60 kN without its surcharge).
+//   Layer 2, soft clay (API, c = 30, J = 0.5) under 50 kPa, which its
+//     resistance does not take in: Pu = 3c + γ'z + J c z = 90 + 25z,
+//     90x + 12.5x² = 180 at x2 = (√17100 - 90) / 25 = 1.6306785 m
+//     (0.6142615 m without layer 1's surcharge).
+TEST(LayerEquivalentDepthsByHand, SurchargesCarryIntoTheDepthsBelow) {
+  auto store = std::make_unique<ModelStore>();
+  store->MaterialSets.Count = 2;
+  store->MaterialSets(1).Parameters = {20.0, 30.0, 1.0, 0.0, 0.0, 25.0, 0.0, 0.0};
+  store->MaterialSets(2).Parameters = {20.0, 30.0, 0.01, 0.5, 0.0, 2.0, 0.0, 0.0};
+  store->Layers.Count = 2;
+  const double t[2] = {2.0, 3.0}, q[2] = {20.0, 50.0};
+  for (int k = 1; k <= 2; ++k) {
+    store->Layers(k).MaterialSet = k;
+    store->Layers(k).Thickness = t[k - 1];
+    store->Layers(k).Surcharge = q[k - 1];
+  }
+  store->ModelPileDiameter = 1.0;
+  store->Site.WaterTableDepth = 0.0;
+  store->Site.SoilLayeringCorrection = 1;
+  store->LoadCases.Count = 1;
+  store->LoadCases(1).LoadCycleNumber = 1;
+  ComputeEquivalentDepthTable(*store);
+  const double x2 = (std::sqrt(17100.0) - 90.0) / 25.0;
+  EXPECT_EQ(store->ToolEquivalentDepths(2).CorrectionFlag, 1);
+  // Both resistances are linear in depth: the trapezoids are exact.
+  EXPECT_NEAR(store->ToolEquivalentDepths(2).PositiveDepth, x2, 1e-6);
+  EXPECT_NEAR(store->ToolEquivalentDepths(2).NegativeDepth, x2, 1e-6);
 }
 
 }  // namespace

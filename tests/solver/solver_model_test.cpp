@@ -233,5 +233,60 @@ TEST(SolverModelTest, LineLoadsAtNodesAndPMultipliersByLayer) {
   for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(q[i], line[i]) << i + 1;
 }
 
+// A line load whose last row names the tip node loads the pile down to its
+// tip. On a 20 m pile of 2 m elements, the consistent nodal loads of a
+// linear load w1 -> w2 over an element add up to its whole (w1 + w2) h / 2:
+//   10 kN/m from the head to the tip: 10 x 20 = 200 kN, 10 kN at the head
+//     and the tip, 20 kN at every node between; the end moments of a
+//     uniform load, w h^2 / 12 = 10/3 kN.m, cancel at the nodes between;
+//   10 kN/m from 10 m (node 6) to the tip: 100 kN;
+//   0 at the head rising to 20 kN/m at the tip: 20 x 20 / 2 = 200 kN.
+TEST(SolverModelTest, ALineLoadDownToTheTipLoadsTheWholeStretch) {
+  struct Row {
+    const char* what;
+    std::vector<LineLoad> rows;
+    double total;
+  };
+  const Row cases[] = {
+      {"10 kN/m from the head to the tip", {{1, 10.0}, {11, 10.0}}, 200.0},
+      {"10 kN/m from 10 m to the tip", {{6, 10.0}, {11, 10.0}}, 100.0},
+      {"0 at the head to 20 kN/m at the tip", {{1, 0.0}, {11, 20.0}}, 200.0},
+  };
+  for (const Row& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestModel m;
+    m.Mesh(10, 20.0);
+    m.AddSection(kSectionCircular, 3.0e7, 1.2, 0.0, 0.0, 0.0, 20.0);
+    m.AddLayer(30.0, 18.0, 2, 1.0);
+    m.AddLoadCase().LineLoadIncluded = 1;
+    m.store->LineLoads.Count = static_cast<int>(c.rows.size());
+    for (std::size_t r = 0; r < c.rows.size(); ++r)
+      m.store->LineLoads(static_cast<int>(r) + 1) = c.rows[r];
+    m.Build();
+    double total = 0.0;
+    for (int i = 1; i <= 11; ++i) total += m.data->CaseNodeForce(1, i);
+    EXPECT_NEAR(total, c.total, 1e-9);
+  }
+  // The uniform load node by node.
+  TestModel m;
+  m.Mesh(10, 20.0);
+  m.AddSection(kSectionCircular, 3.0e7, 1.2, 0.0, 0.0, 0.0, 20.0);
+  m.AddLayer(30.0, 18.0, 2, 1.0);
+  m.AddLoadCase().LineLoadIncluded = 1;
+  m.store->LineLoads.Count = 2;
+  m.store->LineLoads(1) = {1, 10.0};
+  m.store->LineLoads(2) = {11, 10.0};
+  m.Build();
+  for (int i = 1; i <= 11; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(m.data->CaseNodeForce(1, i), (i == 1 || i == 11) ? 10.0 : 20.0, 1e-12);
+    EXPECT_NEAR(m.data->CaseNodeMoment(1, i),
+                i == 1    ? 10.0 / 3.0
+                : i == 11 ? -10.0 / 3.0
+                          : 0.0,
+                1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
