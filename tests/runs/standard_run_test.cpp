@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -508,6 +509,74 @@ TEST(StandardRunTest, RunAllAnalysesRunsTheSwitchedOnAnalysesThenSaves) {
     EXPECT_FALSE(t.PileHeadStiffness.Doubtful);
   }
   EXPECT_EQ(store->SpecialResults.LengthVariation.Range.Steps, 0);
+}
+
+// "Run Analysis" with every special analysis switched off: each one's table
+// of an earlier run made for another model goes, from the store and from
+// the file saved after the run, so that switching it on shows no result
+// this model did not give.
+TEST(StandardRunTest, AnAnalysisSwitchedOffKeepsNoEarlierTable) {
+  struct Row {
+    const char* name;
+    std::function<void(SpecialAnalysisResults&)> earlier;
+    std::function<bool(const SpecialAnalysisResults&)> kept;
+  };
+  const Row rows[] = {
+      {"strength reduction",
+       [](SpecialAnalysisResults& t) {
+         t.StrengthReduction.Status(1) = kRunStatusSuccessful;
+         t.StrengthReduction.MaxUx(1) = 0.02;
+       },
+       [](const SpecialAnalysisResults& t) {
+         return t.StrengthReduction.Status(1) != 0 || t.StrengthReduction.MaxUx(1) != 0.0;
+       }},
+      {"pushover",
+       [](SpecialAnalysisResults& t) {
+         t.Pushover.Status(1) = kRunStatusSuccessful;
+         t.Pushover.Multiplier(1) = 1.5;
+         t.Pushover.TopUx(1) = 0.03;
+       },
+       [](const SpecialAnalysisResults& t) {
+         return t.Pushover.Status(1) != 0 || t.Pushover.Multiplier(1) != 0.0 ||
+                t.Pushover.TopUx(1) != 0.0;
+       }},
+      {"pile length variation",
+       [](SpecialAnalysisResults& t) {
+         t.LengthVariation.Range = {2, 30.0, 40.0};
+         t.LengthVariation.Status(1) = kRunStatusSuccessful;
+         t.LengthVariation.Length(1) = 30.0;
+       },
+       [](const SpecialAnalysisResults& t) {
+         return t.LengthVariation.Status(1) != 0 || t.LengthVariation.Length(1) != 0.0;
+       }},
+      {"pile-head stiffness",
+       [](SpecialAnalysisResults& t) {
+         t.PileHeadStiffness.Status(1) = kRunStatusSuccessful;
+         t.PileHeadStiffness.HeadShear(1) = 260.0;
+       },
+       [](const SpecialAnalysisResults& t) {
+         return t.PileHeadStiffness.Status(1) != 0 || t.PileHeadStiffness.HeadShear(1) != 0.0;
+       }},
+  };
+  TempFolder folder("off");
+  auto store = MakeLinearModel();
+  for (const Row& row : rows) row.earlier(store->SpecialResults);
+  store->Special.RunStrengthReduction = 0;
+  store->Special.RunPushover = 0;
+  store->Special.RunLengthVariation = 0;
+  store->Special.RunPileHeadStiffness = 0;
+  RunState state;
+  state.Project = {folder.path / "linear.kvx", folder.path / "linear.kvx"};
+  RecordingObserver observer;
+  EXPECT_EQ(RunAllAnalyses(*store, state, observer), StandardRunOutcome::AllSucceeded);
+  auto saved = std::make_unique<ModelStore>(*store);
+  ASSERT_EQ(ReadProjectFileBytes(EncodeProjectFile(*store), *saved).Status,
+            ProjectReadStatus::kDone);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(row.kept(store->SpecialResults)) << "in the store";
+    EXPECT_FALSE(row.kept(saved->SpecialResults)) << "in the saved file";
+  }
 }
 
 // A special analysis run alone and refused (a load case the model does not
