@@ -1223,7 +1223,10 @@ TEST(SoilMovementEquilibrium, PassesThatGoRoundEndAsAtTheirLimit) {
 // the case's status and profiles, the stages each way settled, the Newton
 // steps, the joined spans and the cycles ended. The cases look ahead, go
 // back to a stage that no other way settles (the unstable pile, in both
-// runs of its movement), and end passes on a cycle on the threads.
+// runs of its movement), go back to stages whose tangent passes settle them
+// after all, from the resistances those stages started with (the free
+// head in elastic-plastic soil, looked ahead at every stage), and end
+// passes on a cycle on the threads.
 TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
   std::vector<MovementCase> cases = MovementsThatGoRound();
   cases.push_back({"held head under 20 MN, soil moved 1 m", [] {
@@ -1234,6 +1237,11 @@ TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
                      return store;
                    }});
   cases.push_back({"c-phi spread 2 m under 100 kN", [] { return SpreadPile(2.0, 100.0); }});
+  cases.push_back({"free head, elastic-plastic soil of the upper half moved 5 mm", [] {
+                     auto store = Pile({{kUserClay, 25.0}}, 6.0 * kFoot, 1, 35, 0.005);
+                     SetElasticPlasticUserCurve(store->MaterialSets(1), 0.001);
+                     return store;
+                   }});
   // Every stage in turn; every stage after two the passes failed looked
   // ahead; and as the program looks ahead.
   struct Setting {
@@ -1241,6 +1249,8 @@ TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
   };
   const Setting settings[] = {{0, kLookAheadPasses}, {3, 1}, {3, kLookAheadPasses}};
   long long confirmed = 0, wentBack = 0, lookedAheadByDefault = 0;
+  // The case that goes back to stages whose passes settle them.
+  const std::string settlesAfterAll = cases.back().name;
   for (const MovementCase& c : cases) {
     SCOPED_TRACE(c.name);
     const auto store = c.project();
@@ -1260,6 +1270,7 @@ TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
       ExpectTheSameEnd(endings[k], inTurn);
       EXPECT_EQ(endings[k].cyclesEnded, inTurn.cyclesEnded);
     }
+    if (c.name == settlesAfterAll) EXPECT_GT(endings[1].stages.WentBack, 0);
     confirmed += endings[1].stages.TrialsConfirmed;
     wentBack += endings[1].stages.WentBack;
     lookedAheadByDefault += endings[2].stages.TrialsConfirmed;
