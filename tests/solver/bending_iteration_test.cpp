@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -327,6 +328,52 @@ TEST(BendingIterationTest, AMovementBesideAnyNodeIsCarried) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(CarriesSoilMovement(c.movement, 4), c.carried);
+  }
+}
+
+// A soil movement beside the tip node alone is a movement like any other.
+// On the elastic pile without a head load it acts through the tip's spring
+// alone (k times its half element, 2e4 x 0.1 = 2000 kN/m): the pile stands
+// as under a force P = 2000 kN/m x 1 mm = 2 kN at its tip with the soil
+// still, the tip deflecting 2 P lambda / k = 5.318e-5 m (Hetényi, the free
+// end of a long pile). On a pile that yields under its head shear
+// (Mp = 110 kN.m) the case is held to the rules of a movement, under which
+// the yielding elements' own stiffnesses must settle, some thirty
+// iterations after the stiffness ratio of the whole pile, ruled by its
+// elastic elements, has: it ends as with the soil also moved by a hair
+// (1e-12 m) at the head.
+TEST(BendingIterationTest, AMovementAtTheTipAloneIsCarriedAsAMovement) {
+  constexpr double kMove = 0.001;
+  {
+    SCOPED_TRACE("elastic pile");
+    BendingPile moved;
+    moved.headShear = 0.0;
+    moved.soilMovement[BendingPile::kN] = kMove;
+    ASSERT_EQ(moved.Iterate().Status, kRunStatusLoadStepConverged);
+    BendingPile pushed;
+    pushed.headShear = 0.0;
+    pushed.nodeForce[BendingPile::kN] = BendingPile::kSoil * 0.1 * kMove;
+    ASSERT_EQ(pushed.Iterate().Status, kRunStatusLoadStepConverged);
+    EXPECT_NEAR(moved.u[2 * BendingPile::kN], 2.0 * 2.0 * 0.26591479 / BendingPile::kSoil,
+                0.005 * 5.318e-5);
+    for (int r = 0; r < 2 * BendingPile::kN + 2; ++r)
+      EXPECT_NEAR(moved.u[r], pushed.u[r], 1e-9 * LargestAbs(pushed.u)) << "entry " << r + 1;
+  }
+  {
+    SCOPED_TRACE("yielding pile");
+    BendingPile tipAlone;
+    tipAlone.SetPlasticMoment(110.0);
+    tipAlone.soilMovement[BendingPile::kN] = kMove;
+    ASSERT_EQ(tipAlone.Iterate().Status, kRunStatusSuccessful);
+    BendingPile withHair;
+    withHair.SetPlasticMoment(110.0);
+    withHair.soilMovement[BendingPile::kN] = kMove;
+    withHair.soilMovement[0] = 1e-12;
+    ASSERT_EQ(withHair.Iterate().Status, kRunStatusSuccessful);
+    double apart = 0.0;
+    for (int r = 0; r < 2 * BendingPile::kN + 2; ++r)
+      apart = std::max(apart, std::fabs(tipAlone.u[r] - withHair.u[r]));
+    EXPECT_LE(apart, 1e-8 * LargestAbs(withHair.u));
   }
 }
 
