@@ -229,5 +229,61 @@ TEST(LabelPlacement, LongMarkStandsWithinItsReachOrIsTiedToItsPoint) {
   }
 }
 
+// The nearest distance between two segments that do not cross.
+double SegmentGap(const LineSegment& a, const LineSegment& b) {
+  const auto toSegment = [](const LineSegment& s, double x, double y) {
+    const double vx = s.x2 - s.x1, vy = s.y2 - s.y1, l2 = vx * vx + vy * vy;
+    const double t =
+        l2 > 0.0 ? std::clamp(((x - s.x1) * vx + (y - s.y1) * vy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(s.x1 + t * vx - x, s.y1 + t * vy - y);
+  };
+  return std::min({toSegment(a, b.x1, b.y1), toSegment(a, b.x2, b.y2), toSegment(b, a.x1, a.y1),
+                   toSegment(b, a.x2, a.y2)});
+}
+
+// Two long marks of two flat curves, their points close together in the
+// column left between two bands of other texts (as in the test above):
+// each must stand beyond a band, tied to its point by a leader; the first
+// takes the nearest spot below. A leader that runs within half a pixel of
+// another reads as tied to that one's point, whichever way the two run
+// (here the second's would leave upwards, apart from the first's bounds
+// by less than half a pixel): the second mark is then not placed. Two
+// pixels apart, both are tied.
+TEST(LabelPlacement, NoTwoLeadersRunWithinHalfAPixel) {
+  const struct {
+    const char* what;
+    double dx, dy;  // the second point from the first
+    bool bothTied;
+  } rows[] = {
+      {"0.3 px below and left", -0.3, -0.3, false},
+      {"0.3 px above and right", 0.3, 0.3, false},
+      {"0.4 px below", 0.0, -0.4, false},
+      {"2 px above and right", 2.0, 2.0, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    PlacementRoom room = Room(1.0);
+    room.leaderPixels = 60.0;
+    room.taken = {{0.0, 32.0, 90.0, 68.0}, {110.0, 32.0, 200.0, 68.0}};
+    const double x2 = 100.0 + row.dx, y2 = 50.0 + row.dy;
+    const std::vector<std::vector<LineSegment>> curves = {{{0.0, 50.0, 200.0, 50.0}},
+                                                          {{0.0, y2, 200.0, y2}}};
+    std::vector<CurveMark> marks(2);
+    marks[0].text = Text(100.0, 50.0);
+    marks[0].text.length = 80.0;
+    marks[0].px = 100.0, marks[0].py = 50.0;
+    marks[0].curves = {0};
+    marks[1].text = Text(x2, y2);
+    marks[1].text.length = 80.0;
+    marks[1].px = x2, marks[1].py = y2;
+    marks[1].curves = {1};
+    const std::vector<bool> placed = PlaceCurveMarks(marks, curves, room, 0.0);
+    ASSERT_TRUE(placed[0]);
+    ASSERT_TRUE(marks[0].tied);
+    EXPECT_EQ(placed[1] && marks[1].tied, row.bothTied);
+    if (placed[1] && marks[1].tied) EXPECT_GT(SegmentGap(marks[0].leader, marks[1].leader), 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
