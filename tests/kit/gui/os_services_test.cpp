@@ -522,6 +522,13 @@ TEST_F(OsServicesTest, TheDesktopToolIsWaitedForWhileItWorks) {
        false,
        true,
        DesktopAnswer::kProgram},
+      // Its first thread waits while a second one works.
+      {"a tool working a second on a second thread",
+       "'" QUELMAR_SECOND_THREAD_TOOL "' '" + go.string() + "'\n" + answers("good.desktop"),
+       {200, 60000},
+       false,
+       true,
+       DesktopAnswer::kProgram},
       {"a tool working a second before no program",
        "while [ ! -e '" + go.string() + "' ]; do :; done\n" + answers("none.desktop"),
        {200, 60000},
