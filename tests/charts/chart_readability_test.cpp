@@ -1182,38 +1182,76 @@ TEST_F(FewCaseKeyTest, OneColumnAsDrawnBefore) {
 
 // A key of many load cases in the dialog's picture, as it opens (530 x 700)
 // and maximised (1106 x 730), with and without the values of "Show min and
-// max location" under its entries: every text of the key at the legible
-// floor both ways, 7 pixels high and 3.5 pixels a character across (the
-// kit stretches the glyphs to the cell: narrower, "Load" reads "Iaad").
+// max location" under its entries; and the output window's legend of as
+// many beside three charts, at the same sizes: every text of the key at
+// the legible floor both ways, 7 pixels high and 3.5 pixels a character
+// across (the kit stretches the glyphs to the cell: narrower, "Load" reads
+// "Iaad").
 class ManyCaseKeyTest : public PlotsTest {};
 
 TEST_F(ManyCaseKeyTest, EveryTextAtTheFloorBothWays) {
+  struct Key {
+    const char* name;
+    // Draws it into the current target: the key's texts.
+    std::function<std::vector<GrPrimitive>(ModelStore&, const UnitTable&)> draw;
+  };
+  const auto texts = [](const DisplayList& list,
+                        const std::function<bool(const GrPrimitive&)>& in) {
+    std::vector<GrPrimitive> found;
+    for (const GrPrimitive& p : list.items)
+      if (p.kind == GrKind::kText && in(p)) found.push_back(p);
+    return found;
+  };
+  const auto multipleLoadCaseKey = [&](int marks) {
+    return [&texts, marks](ModelStore& store, const UnitTable& units) {
+      ComputeResultAxisLevels(store, units);
+      std::vector<MultipleLoadCaseRow> rows;
+      for (int c = 1; c <= 100; ++c) rows.push_back({LoadCaseLabel(c), 1});
+      const auto set = BuildMultipleLoadCaseCurves(store, units, rows, 1, {});
+      DrawMultipleLoadCaseChart(set, 1, store.AxisLevels, kUnitsSI, marks);
+      return texts(CurrentDisplayList(),
+                   [](const GrPrimitive& p) { return !p.user.empty() && p.user[0].x > 0.67; });
+    };
+  };
+  const Key keys[] = {
+      {"the multiple-load-case chart's key", multipleLoadCaseKey(0)},
+      {"the multiple-load-case chart's key with its marks", multipleLoadCaseKey(1)},
+      {"the results plot's legend beside three charts",
+       [&texts](ModelStore& store, const UnitTable& units) {
+         ResultChartSettings chart;
+         chart.ChartCount = 3;
+         chart.ChartQuantity = {1, 3, 4, 5, 1};
+         ResultsPlotSources src{store, units, chart, "Quelmar", "2.6.3", "/tmp/pier.kvx"};
+         std::vector<int> all;
+         for (int c = 1; c <= 100; ++c) all.push_back(c);
+         DrawResultsPlotOf(src, all, false);
+         // The entries and the count of those listed, between its headings.
+         bool inLegend = false, done = false;
+         return texts(CurrentDisplayList(), [&](const GrPrimitive& p) {
+           if (p.text == "Load Case ID") return (inLegend = true, false);
+           if (p.text.rfind("Load Case for ", 0) == 0) done = true;
+           return inLegend && !done;
+         });
+       }},
+  };
   for (const auto& [width, height] : {std::pair{530, 700}, std::pair{1106, 730}})
-    for (int marks : {0, 1}) {
-      SCOPED_TRACE(::testing::Message() << width << " x " << height << ", marks " << marks);
+    for (const Key& key : keys) {
+      SCOPED_TRACE(::testing::Message() << width << " x " << height << ", " << key.name);
       auto store = Project(kUnitsSI);
       const UnitTable units = UnitsOf(kUnitsSI);
       ManyCrossingCases(*store, 100);
-      ComputeResultAxisLevels(*store, units);
-      std::vector<MultipleLoadCaseRow> rows;
-      for (int c = 1; c <= 100; ++c) rows.push_back({LoadCaseLabel(c), 1});
-      const auto set = BuildMultipleLoadCaseCurves(*store, units, rows, 1, {});
       int bitmap = 0;
       WBitmapCreate(bitmap, width, height);
       IGrSelect(kTargetBitmap, bitmap);
       IGrArea(0.0, 0.0, 1.0, 1.0);
       IGrAreaClear();
-      DrawMultipleLoadCaseChart(set, 1, store->AxisLevels, kUnitsSI, marks);
-      const DisplayList list = CurrentDisplayList();
+      const std::vector<GrPrimitive> keyTexts = key.draw(*store, units);
       WBitmapDestroy(bitmap);
-      int keyTexts = 0;
-      for (const GrPrimitive& p : list.items) {
-        if (p.kind != GrKind::kText || p.user.empty() || !(p.user[0].x > 0.67)) continue;
-        ++keyTexts;
+      for (const GrPrimitive& p : keyTexts) {
         EXPECT_GE(p.font.cellHeight * height, kProfileTextFloorPixels - 1e-9) << p.text;
         EXPECT_GE(p.font.cellWidth * width, kKeyCharFloorPixelsWide - 1e-9) << p.text;
       }
-      EXPECT_GT(keyTexts, 30);
+      EXPECT_GT(keyTexts.size(), 30u);
     }
 }
 
