@@ -206,9 +206,12 @@ void DrawResultProfilesVsDepth(const ProfileChartData& d, const ProfileChartFram
         LayOutProfileLegend(entries, x0, labelChars, s, floorFactor, widthFloor, written);
     const double f = legend.TextFactor;
     Arial(0, 0.0007293577 * s * legend.WidthFactor, 0.0025305387 * s * f);
-    {
-      // Rows a label's measured height and a little apart where the room
-      // above the tabulated-case heading allows, so that they do not touch.
+    // Rows a label's measured height and a little apart where the room
+    // above the tabulated-case heading allows, so that they do not touch.
+    // Columns need none of it: their rows already stand the key's spacing
+    // (1.3 label cells) apart, more than 1.1 times a label's height (its
+    // cell, rounded to whole pixels at the legible floor).
+    if (legend.Columns == 0) {
       double length = 0.0, height = 0.0;
       IGrTextExtent("Load Case 0", length, height);
       const int rows = legend.RowCount();

@@ -141,10 +141,7 @@ LegendPosition ProfileLegendLayout::Position(int k) const {
   return p;
 }
 
-int ProfileLegendLayout::RowCount() const {
-  if (Columns > 0) return std::min(Listed, Rows);
-  return (Listed + PerRow - 1) / PerRow;
-}
+int ProfileLegendLayout::RowCount() const { return (Listed + PerRow - 1) / PerRow; }
 
 namespace {
 

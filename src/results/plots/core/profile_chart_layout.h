@@ -104,7 +104,8 @@ struct ProfileLegendLayout {
   int Listed = 0;  // entries listed
   // Entry k, 1-based.
   LegendPosition Position(int k) const;
-  // The rows the listed entries take.
+  // The rows the listed entries take, in rows (Columns 0); columns hold
+  // Rows each.
   int RowCount() const;
 };
 // m entries whose longest label has labelChars characters, drawn in the
