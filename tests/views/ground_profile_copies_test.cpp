@@ -135,7 +135,8 @@ TEST_F(GroundProfileCopiesTest, WithoutAnAxialForceThePrintKeepsItsWidth) {
 
 // The page tells whether it writes every section's dimensions and length
 // (the report follows it with the sections' pages where it does not); where
-// it says so, each of them stands on it.
+// it says so, each of them stands on it. A section whose dimension stands
+// on the page but whose length finds no room is not written whole.
 TEST_F(GroundProfileCopiesTest, ThePrintedPageTellsWhetherItKeepsEverySectionsDimensions) {
   const auto threeKinds = [](ModelStore& s) {
     s.Sections.Count = 3;
@@ -151,6 +152,8 @@ TEST_F(GroundProfileCopiesTest, ThePrintedPageTellsWhetherItKeepsEverySectionsDi
     const char* name;
     std::function<void(ModelStore&, ModelViewDisplayOptions&)> change;
     bool whole;
+    // A section whose dimensions stand on the page but its length does not.
+    int lengthOnlyDropped = 0;
   } cases[] = {
       {"one section", [](ModelStore&, ModelViewDisplayOptions&) {}, true},
       {"three sections of three kinds",
@@ -168,6 +171,21 @@ TEST_F(GroundProfileCopiesTest, ThePrintedPageTellsWhetherItKeepsEverySectionsDi
        },
        false},
       {"no section", [](ModelStore& s, ModelViewDisplayOptions&) { s.Sections.Count = 0; }, true},
+      // Its line drawn thick leaves its length no room beside the pile,
+      // and the layers' names none left of its line.
+      {"a circular section of 80 cm between two others, drawn 20 thick",
+       [](ModelStore& s, ModelViewDisplayOptions& o) {
+         s.Sections.Count = 3;
+         s.Sections(1).Length = 10.0;
+         s.Sections(2) = s.Sections(1);
+         s.Sections(2).Length = 0.8;
+         s.Sections(2).Dimensions(1) = 0.9;
+         s.Sections(3) = s.Sections(1);
+         s.Sections(3).Dimensions(1) = 0.7;
+         for (int i = 1; i <= 3; ++i) s.Sections(i).LineThickness = 20;
+         o.ShowLayerName = 1;
+       },
+       false, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,7 +194,7 @@ TEST_F(GroundProfileCopiesTest, ThePrintedPageTellsWhetherItKeepsEverySectionsDi
     c.change(*store, options);
     const DisplayList& page = Print(1);
     EXPECT_EQ(sectionsWhole, c.whole);
-    if (!c.whole) continue;
+    if (!c.whole && c.lengthOnlyDropped == 0) continue;
     std::string words = " " + AllTexts(page) + " ";
     std::replace(words.begin(), words.end(), '\r', ' ');
     for (int i = 1; i <= store->Sections.Count; ++i) {
@@ -190,7 +208,8 @@ TEST_F(GroundProfileCopiesTest, ThePrintedPageTellsWhetherItKeepsEverySectionsDi
       }
       const std::string length =
           FormatTrimmed(static_cast<float>(store->Sections(i).Length), "(F6.2)") + " m";
-      EXPECT_NE(words.find(" " + length + " "), std::string::npos) << length;
+      EXPECT_EQ(words.find(" " + length + " ") != std::string::npos, i != c.lengthOnlyDropped)
+          << length;
     }
   }
 }
