@@ -520,8 +520,10 @@ void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadSte
   for (int r = 0; r < count; ++r) work.MovementStart[At(r)] = out.Displacement[At(r)];
   for (int i = 0; i < nodes; ++i) work.MovementStartSecant[At(i)] = out.SecantModulus[At(i)];
   const RunStatus loaded = out.Status;
-  // The curves stay as they are over the stages.
+  // The curves stay as they are over the stages, and are those the load
+  // phase balanced on: its secants' linear range.
   curves.KeepResistances(true);
+  curves.TakeSecantRangeForTangents(true);
   movement_stages::MovementStages(in, out, work, curves, SoilMovementNewtonMatrix::kStretchSlopes)
       .Run();
   const bool settled = out.Status == loaded;
@@ -550,6 +552,7 @@ void RunSoilMovementStages(const LoadStepInput& in, LoadStepOutput& out, LoadSte
     }
   }
   curves.KeepResistances(false);
+  curves.TakeSecantRangeForTangents(false);
 }
 
 }  // namespace quelmar

@@ -60,9 +60,16 @@ void ForEachSpringNode(int elementCount, const NodeSoilCurves& curves,
     const std::size_t e = ElementOfNode(node, elementCount);
     const std::size_t i = static_cast<std::size_t>(node - 1);
     NodeSpringBasis b{node, diameter[e], bendingStiffness[e], 0.0, std::fabs(deflection[i])};
-    b.yr = rule == RangeRule::kTangent ? TangentLinearRange(curves, node, model, b.d)
-           : model == kPyModelWeakRock ? WeakRockLinearRange(b.d)
-                                       : LinearRange(model, b.d);
+    if (rule == RangeRule::kSecant) {
+      b.yr = model == kPyModelWeakRock ? WeakRockLinearRange(b.d) : LinearRange(model, b.d);
+    } else {
+      b.yr = TangentLinearRange(curves, node, model, b.d);
+      // Model 14's curve is straight up to its reference deflection: the
+      // secants' chord ends no sooner, and where it ends later it is the
+      // curve there.
+      if (model == kPyModelWeakRock && curves.TangentsOnSecantRange())
+        b.yr = TakeLarger(b.yr, WeakRockLinearRange(b.d));
+    }
     visit(i, b);
   }
 }

@@ -7,7 +7,8 @@
 // The spring is linear up to a reference deflection y_r (model 5: 0.0005;
 // model 14: the node's reference deflection for the tangent routine and
 // min(0.0000125 D, 0.0000125) for the secant routine; model 15:
-// min(0.000375 D, 0.000375); others 0.001). Beyond it the tangent is a
+// min(0.000375 D, 0.000375); others 0.001; the tangent routine may be told
+// to give the secant routine's curve). Beyond it the tangent is a
 // five-point forward difference. Null-material nodes (model 1) have zero
 // moduli. The moduli depend on |y| only: the caller carries the direction
 // of movement by the curves it hands in.
@@ -41,6 +42,10 @@ class NodeSoilCurves {
                                        double yr) const {
     return Resistance(node, diameter, bendingStiffness, yr);
   }
+  // Whether the tangent routines give the curve of the secant routine
+  // (the two differ for model 14 alone): model 14's linear range then ends
+  // at the larger of the two routines' reference deflections.
+  virtual bool TangentsOnSecantRange() const { return false; }
 };
 
 // The nodes' p-y curves from their NodePyCurveSet of each direction of
@@ -74,6 +79,15 @@ class PyCurveSetSoilCurves final : public NodeSoilCurves {
   // most nodes stand still while the soil beside a few moves: a stage asks
   // again for the resistances where the last one ended.
   void KeepResistances(bool keep);
+
+  // While set, the tangent routines read the curves the secant routine
+  // reads. A phase that carries on from the load phase's equilibrium,
+  // which the secants found, then starts from the resistances that
+  // equilibrium holds: with model 14's own linear range (its reference
+  // deflection) a node short of the secants' range would start elsewhere
+  // on another curve, a force no stage balances.
+  void TakeSecantRangeForTangents(bool take) { secantRange_ = take; }
+  bool TangentsOnSecantRange() const override { return secantRange_; }
 
  private:
   // What one node's curve in one direction gave for one width and bending
@@ -110,6 +124,7 @@ class PyCurveSetSoilCurves final : public NodeSoilCurves {
   std::span<const double> pMultiplier_;
   std::array<bool, kMaxNodes> useNegative_{};
   bool keep_ = false;
+  bool secantRange_ = false;
   // By node, then positive and negative set.
   mutable std::array<std::array<KeptCurve, 2>, kMaxNodes> kept_{};
 };

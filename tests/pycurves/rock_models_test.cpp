@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "model/unit_table.h"
+#include "pycurves/py_curve_evaluation.h"
 #include "pycurves/rock_models.h"
 
 namespace quelmar {
@@ -58,6 +59,50 @@ TEST_F(RockModelsTest, WeakRockTable) {
     ComputePuWeakRock(in, out, si_);
     ExpectAllFour(out, k.pu);
     EXPECT_NEAR(out.Yref, k.yA, 1e-9 * k.yA);
+  }
+}
+
+// The reference deflection the weak rock's routine writes is where its
+// curve's straight part p = Eir kir y meets the quarter-power part
+// 0.5 Pu (y / yrm)^0.25: the springs take the curve as linear up to it.
+// Hand values (python3) of the published curve at half, once and four
+// times yA, at yrm, 16 yrm and beyond, for the first and last rows above.
+TEST_F(RockModelsTest, WeakRockCurveIsStraightUpToItsReferenceDeflection) {
+  struct Case {
+    double qu, D, rqd, krm, eir, z;
+    double half, atYA, fourTimes, atYrm, plateau;
+  };
+  const Case cases[] = {
+      {5.0, 1.0, 50.0, 0.0005, 1e6, 1.0, 649.7322086517687, 1299.4644173035367, 1837.720202771913,
+       4000.0000000000005, 8000.000000000001},
+      {2.0, 0.8, 25.0, 0.0002, 5e5, 0.6, 300.94015901706, 601.8803180341198, 851.1873086892839,
+       1366.6666666666667, 2733.3333333333335},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "z=" << k.z << " D=" << k.D);
+    UltimateResistanceInputs in = MakeInputs(k.D, k.z, 10.0);
+    in.Qu = k.qu;
+    in.Rqd = k.rqd;
+    in.Krm = k.krm;
+    in.Eir = k.eir;
+    UltimateResistanceResult out;
+    ComputePuWeakRock(in, out, si_);
+    const PyMaterialParameters parameters{20.0, k.qu, k.krm, k.eir, k.rqd, 14.0, 0.0, 0.0};
+    PyDirectionResistances r;
+    r.PuPositive = r.PuNegative = r.SPositive = r.SNegative = out.PuPlus;
+    const auto p = [&](double y) {
+      return EvaluatePyCurve(1, k.D, k.z, parameters, 1e6, 10.0, r, UserPyPoints{}, 1.0, y);
+    };
+    const double yA = out.Yref;
+    const double yrm = k.krm * k.D;
+    const std::pair<double, double> table[] = {{0.5 * yA, k.half},      {yA, k.atYA},
+                                               {4.0 * yA, k.fourTimes}, {yrm, k.atYrm},
+                                               {16.0 * yrm, k.plateau}, {20.0 * yrm, k.plateau}};
+    for (const auto& [y, expected] : table) EXPECT_NEAR(p(y), expected, 1e-11 * expected) << y;
+    // The straight part's modulus reaches to yA and no further.
+    const double kir = std::min(500.0, 100.0 + 400.0 * k.z / (3.0 * k.D));
+    EXPECT_NEAR(p(yA) / yA, k.eir * kir, 1e-11 * k.eir * kir);
+    EXPECT_LT(p(1.01 * yA), k.eir * kir * 1.01 * yA);
   }
 }
 

@@ -602,6 +602,70 @@ TEST(SoilMovementEquilibrium, FarMovementPushesWithTheUltimateResistance) {
   }
 }
 
+// Weak rock stiff enough that its curve leaves its first straight part (at
+// its reference deflection) well before the secants' linear range ends
+// (1.25e-5 D): below that range the secants read the chord of the curve.
+// The load phase finds its equilibrium on those secants; the movement
+// carries it on. The soil reactions the run saves balance the head shear,
+// and the pile stands where the independent equilibrium on the same springs
+// stands, with nodes resting inside the range where the chord and the
+// curve differ.
+constexpr PyMaterialParameters kStiffWeakRock{21.0, 2000.0, 0.0005, 2.0e6, 50.0, 14.0, 0.0, 0.0};
+
+TEST(SoilMovementEquilibrium, StiffWeakRockMovedUnderALoadBalancesTheLoad) {
+  struct Case {
+    const char* name;
+    double headShear;
+    int first, last;
+    double movement;
+  };
+  const Case cases[] = {
+      {"300 kN, top 6 ft moved 1 mm", 300.0, kCrustFirst, kCrustLast, 0.001},
+      {"300 kN, top 6 ft moved against it by 1 cm", 300.0, kCrustFirst, kCrustLast, -0.01},
+      {"1000 kN, 6 ft at 40 ft moved 0.1 mm", 1000.0, kRockFirst, kRockLast, 1e-4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto store =
+        Pile({{kStiffWeakRock, 25.0}}, 6.0 * kFoot, c.first, c.last, c.movement, c.headShear);
+    const auto run = RunCase(*store);
+    ASSERT_EQ(run->outcome.status, kRunStatusSuccessful);
+    Springs springs(*run);
+    springs.headShear = c.headShear;
+    const std::vector<double> s = MovementOf(*store);
+
+    // The horizontal forces of the saved profiles: the soil's against the
+    // head shear.
+    double soil = 0.0, soilSize = 0.0;
+    int between = 0;
+    for (int i = 0; i <= springs.n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double f = springs.tributary[k] * run->outcome.soilReaction[k];
+      soil += f;
+      soilSize += std::fabs(f);
+      const double y = run->outcome.deflection[k] - s[k];
+      const std::size_t e = std::min(k, static_cast<std::size_t>(springs.n - 1));
+      const double chordEnd = 0.0000125 * springs.diameter[e];
+      const NodePyCurveSet& set = y >= 0.0 ? springs.positive[k] : springs.negative[k];
+      if (std::fabs(y) > set.ReferenceDeflection && std::fabs(y) < chordEnd) ++between;
+    }
+    const double outOfBalance = std::fabs(soil + c.headShear) / std::max(c.headShear, soilSize);
+    std::printf("%-44s soil %.7g kN against %.7g kN (%.2g out), %d nodes inside the chord\n",
+                c.name, soil, c.headShear, outOfBalance, between);
+    EXPECT_GE(between, 3) << "nodes where the chord and the curve differ";
+    EXPECT_LE(outOfBalance, 1e-4) << "the saved profiles' horizontal balance";
+
+    const std::vector<double> u = springs.Solve(s);
+    ASSERT_LE(springs.Imbalance(u, s), 1e-8) << "the independent equilibrium";
+    double head = 0.0, moment = 0.0;
+    springs.Measure(u, head, moment);
+    ExpectClose(run->outcome.headDeflection, head, 1e-4, "head deflection");
+    ExpectClose(run->outcome.largestMoment, moment, 1e-4, "largest moment");
+    EXPECT_LE(ProfileDeviation(run->outcome.soilReaction, springs.SoilReaction(u, s)), 1e-4)
+        << "soil reaction of a node";
+  }
+}
+
 // A movement that carries the pile past the maximum deflection is no
 // success, though the load alone stays within it.
 TEST(SoilMovementEquilibrium, MovementPastTheMaximumDeflectionIsNoSuccess) {

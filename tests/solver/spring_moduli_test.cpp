@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -332,6 +333,132 @@ TEST(SpringModuliTest, RealCurvesGiveTheClosedFormModuli) {
   EXPECT_FALSE(curves.UsesNegativeSet(1));
   EXPECT_TRUE(curves.UsesNegativeSet(2));
   EXPECT_FALSE(curves.UsesNegativeSet(3));
+}
+
+// ------------------------------------------------------- weak rock in both routines
+
+// Weak rock (Reese 1997) 1 m wide at 4.5 m: qur 5 MPa, RQD 50 (alpha 2/3),
+// krm 0.0005 (yrm 5e-4 m), kir 500, Pu = 2/3 x 5 x 1 x 5200 = 17333.33 kN/m.
+// The published curve: p = Eir kir y up to yA = (Pu / (2 Eir kir yrm^0.25))^(4/3),
+// then 0.5 Pu (y / yrm)^0.25 up to 16 yrm, then Pu. The secant routine's
+// linear range ends at 1.25e-5 m: with Eir 1e6 (yA 5.65e-6 m) it takes the
+// chord of the curve there, p(1.25e-5) y / 1.25e-5, below it; with Eir 1e5
+// (yA 1.22e-4 m) the range lies on the straight part and the chord is the
+// curve. Hand values (python3, the formulas above):
+//   Eir 1e6  y        curve                 chord below 1.25e-5
+//            2e-6     1000                  551.3877052784884
+//            8e-6     3082.3509774007994    2205.5508211139536
+//            1.25e-5  3446.1731579905527
+//            1e-4     5795.749309795657
+//            1e-3     10306.461663356915
+//            8e-3, 2e-2  17333.333333333332 (16 yrm and the plateau)
+//   Eir 1e5  y = 5e-6: 250; 5e-5: 2500; beyond yA as above.
+constexpr double kWeakRockPu = 17333.333333333332;
+constexpr double kWeakRock16Yrm = 0.008;
+constexpr double kSecantRange = 0.0000125;
+
+NodePyCurveSet WeakRockSet(double eir, double yA) {
+  NodePyCurveSet set;
+  set.CalculationDepth = 4.5;
+  set.AverageUnitWeight = 11.0;
+  set.Parameters = {21.0, 5.0, 0.0005, eir, 50.0, 14.0, 0.0, 0.0};
+  set.UltimateResistance = kWeakRockPu;
+  set.SecondResistance = kWeakRockPu;
+  set.ReferenceDeflection = yA;
+  return set;
+}
+
+// The integral of f over [a, b] (0 < a < b), Simpson's rule in ln y.
+double IntegralInLogSpace(const std::function<double(double)>& f, double a, double b) {
+  constexpr int kIntervals = 2000;
+  const double la = std::log(a), step = (std::log(b) - la) / kIntervals;
+  double sum = 0.0;
+  for (int k = 0; k <= kIntervals; ++k) {
+    const double y = k == kIntervals ? b : std::exp(la + k * step);
+    const double w = k == 0 || k == kIntervals ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
+    sum += w * f(y) * y;
+  }
+  return sum * step / 3.0;
+}
+
+// The springs that carry on from the secants' equilibrium describe one
+// curve in both routines: the secant times y is the resistance the tangent
+// integrates to, and the secant routine gives the same secant. On the
+// tangent routine's own range (the node's reference deflection) the
+// springs give the published curve itself, which the secant routine leaves
+// below 1.25e-5 m for the stiff rock.
+TEST(SpringModuliTest, WeakRockSecantsAreTheIntegralOfItsTangents) {
+  struct Point {
+    double y, curve, chord;  // chord: the secant routine's resistance
+  };
+  struct Case {
+    const char* name;
+    double eir, yA;
+    bool secantRange;
+    std::vector<Point> points;
+  };
+  const std::vector<Point> beyond = {{0.0001, 5795.749309795657, 5795.749309795657},
+                                     {0.001, 10306.461663356915, 10306.461663356915},
+                                     {kWeakRock16Yrm, kWeakRockPu, kWeakRockPu},
+                                     {0.02, kWeakRockPu, kWeakRockPu}};
+  std::vector<Point> stiff = {{2e-6, 1000.0, 551.3877052784884},
+                              {8e-6, 3082.3509774007994, 2205.5508211139536},
+                              {kSecantRange, 3446.1731579905527, 3446.1731579905527}};
+  stiff.insert(stiff.end(), beyond.begin(), beyond.end());
+  std::vector<Point> softer = {{5e-6, 250.0, 250.0}, {5e-5, 2500.0, 2500.0}};
+  softer.insert(softer.end(), beyond.begin() + 1, beyond.end());
+  const Case cases[] = {
+      {"stiff rock on the secants' range", 1e6, 5.651791307076779e-06, true, stiff},
+      {"stiff rock on its reference deflection", 1e6, 5.651791307076779e-06, false, stiff},
+      {"softer rock on the secants' range", 1e5, 0.00012176415252786853, true, softer},
+  };
+  const std::vector<double> d = {1.0}, ei = {1e6}, multiplier = {1.0, 1.0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<NodePyCurveSet> sets(2, WeakRockSet(c.eir, c.yA));
+    PyCurveSetSoilCurves curves(1, 1, sets, sets, multiplier);
+    curves.TakeSecantRangeForTangents(c.secantRange);
+    const auto springs = [&](double y, double& tangent, double& secant) {
+      const std::vector<double> deflection(2, y);
+      std::vector<double> kt(2), ks(2);
+      EvaluateNodeSoilSprings(1, curves, d, ei, deflection, kt, ks);
+      tangent = kt[0];
+      secant = ks[0];
+    };
+    const auto tangentAt = [&](double y) {
+      double kt = 0.0, ks = 0.0;
+      springs(y, kt, ks);
+      return kt;
+    };
+    const double linearEnd = c.secantRange ? std::max(kSecantRange, c.yA) : c.yA;
+    for (const Point& point : c.points) {
+      SCOPED_TRACE(point.y);
+      double tangent = 0.0, secant = 0.0;
+      springs(point.y, tangent, secant);
+      const double expected = c.secantRange || point.y > kSecantRange ? point.chord : point.curve;
+      EXPECT_NEAR(secant * point.y, expected, 1e-12 * expected) << "the springs' resistance";
+      std::vector<double> secantOnly(2);
+      EvaluateNodeSoilSecants(1, curves, d, ei, std::vector<double>(2, point.y), secantOnly);
+      EXPECT_NEAR(secantOnly[0] * point.y, point.chord, 1e-12 * point.chord)
+          << "the secant routine's resistance";
+      // The tangent integrated from 0: the linear range's modulus up to its
+      // end, then piece by piece between the curve's breaks.
+      double integral = tangentAt(0.0) * std::min(point.y, linearEnd);
+      double from = linearEnd;
+      for (const double to : {c.yA, kWeakRock16Yrm, point.y}) {
+        if (to <= from || from >= point.y) continue;
+        const double end = std::min(to, point.y);
+        integral += IntegralInLogSpace(tangentAt, from, end);
+        from = end;
+      }
+      std::printf("%-40s y %-8g p %.10g integral of the tangent %.10g\n", c.name, point.y,
+                  secant * point.y, integral);
+      // The five-point difference reaches across the curve's breaks and
+      // misses its bend just past yA by a few 1e-4 of p; the curves of the
+      // two ranges differ by half of it.
+      EXPECT_NEAR(integral, secant * point.y, 1e-3 * secant * point.y) << "the tangent's integral";
+    }
+  }
 }
 
 }  // namespace
