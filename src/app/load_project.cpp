@@ -175,6 +175,8 @@ bool LoadProject(int mode, const std::filesystem::path& path) {
   if (hooks != nullptr) hooks->CloseOutputWindow();
   store.ResultsAvailable = 0;
   ResetModelToDefaults(store, ProgramNewProjectServices());
+  // The run dialog's node results belonged to the project before.
+  app.Run.RunDialogNodes = {};
 
   bool read = true;
   bool needsAxisLevels = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "model/pile_mesh.h"
 #include "model/section_properties.h"
@@ -298,6 +299,40 @@ void ResetWorkingState(ModelStore& store, double bendingStiffness) {
   store.PyPileBendingStiffness = bendingStiffness;
 }
 
+// A record back to the zeros of program start, in place: the result
+// tables are megabytes, too large for a temporary on the stack.
+template <class T>
+void Renew(T& record) {
+  std::destroy_at(&record);
+  std::construct_at(&record);
+}
+
+// Every result of a run or a tool: a file that holds no results (or holds
+// a table only when its analysis is switched on, or is of a version without
+// it) and a new project then carry none of the project before, on show or
+// in a file saved later, in any field.
+void ResetResults(ModelStore& store) {
+  Renew(store.Results);
+  Renew(store.StepHistory);
+  Renew(store.SettlementCurve);
+  Renew(store.SpecialResults);
+  Renew(store.EquivalentDepths);
+  Renew(store.AxisLevels);
+  Renew(store.LengthVariationNodeDepths);
+  Renew(store.ToolEquivalentDepths);
+  Renew(store.PyOutput);
+  store.PlotSelection.PlottedCount = 0;
+  LegacyModelData& legacy = store.Legacy;
+  legacy.AxialSettlementCount = 0;
+  Renew(legacy.AxialSettlementLoadFraction);
+  Renew(legacy.AxialSettlement);
+  Renew(legacy.SingleCaseLevel);
+  Renew(legacy.SingleCaseUltimateResistance);
+  Renew(legacy.SingleCaseEffectiveStress);
+  Renew(legacy.SingleCaseBendingStiffness);
+  Renew(legacy.SingleCaseSoilModulus);
+}
+
 // The older single-section, single-load data.
 void ResetLegacyData(LegacyModelData& legacy) {
   legacy.PlasticPileSectionFlag = 1;
@@ -388,6 +423,7 @@ void ResetModelToDefaults(ModelStore& store, const NewProjectServices& services)
   ResetLoads(store);
   ResetCpt(store);
   ResetWorkingState(store, bendingStiffness);
+  ResetResults(store);
   ResetLegacyData(store.Legacy);
   if (services.InitLoadCaseLineStyles) services.InitLoadCaseLineStyles(store.LineStyles);
   if (services.ResetResultsPlotSettings) services.ResetResultsPlotSettings();

@@ -50,8 +50,11 @@ CptSoundingSetting DefaultCptSoundingSetting(double waterTableDepth);
 // default points, Pu at the layer top and its rate.
 void SetDefaultUserPyCurve(PyMaterialSet& set);
 
-// Puts the store into the state of a new project; cannot fail. Its last
-// step re-meshes the default pile (ComputeNodeCoordinates).
+// Puts the store into the state of a new project; cannot fail. Every result
+// table (the runs', the special analyses', the tools') is emptied, not only
+// hidden, so that nothing of the project before is shown or saved as this
+// one's; the settings of the special analyses carry over. Its last step
+// re-meshes the default pile (ComputeNodeCoordinates).
 void ResetModelToDefaults(ModelStore& store, const NewProjectServices& services = {});
 
 }  // namespace quelmar

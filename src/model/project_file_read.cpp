@@ -289,6 +289,10 @@ void ReadRunResults(ProjectByteReader& r, ModelStore& s, V v, ElementEndForceBuf
     }
     for (int j = 1; j <= elements; ++j)
       res.BendingStiffness(c)(j - 1) = r.Real("result bending stiffness");
+    // The file holds one value per element; the tip node carries the last
+    // element's, as the run that made the results left it, so that no
+    // entry keeps what stood there before.
+    if (elements >= 1) res.BendingStiffness(c)(elements) = res.BendingStiffness(c)(elements - 1);
     if (v >= V::kV252) {
       for (int k = 0; k <= elements; ++k) {
         res.BendingMoment(c)(k) = r.Real("result bending moment");

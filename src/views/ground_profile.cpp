@@ -1478,8 +1478,8 @@ void DrawElementSymbols(const ModelViewContext& v, const GroundProfileFrame& f, 
   }
 }
 
-// Whether every section's dimensions and its length are written where the
-// layout put them: the kind's name may give way, nothing else.
+// Whether every section's kind's name, its dimensions and its length are
+// written where the layout put them.
 bool SectionsWrittenWhole(const ModelViewContext& v, const std::vector<SectionTextPlace>& texts,
                           const std::vector<SectionLengthPlace>& lengths) {
   const ModelStore& s = v.Store;
@@ -1489,7 +1489,7 @@ bool SectionsWrittenWhole(const ModelViewContext& v, const std::vector<SectionTe
     const std::size_t k = static_cast<std::size_t>(i - 1);
     const std::string text = PileSectionText(s.Sections(i), v.Units);
     if (!text.empty() &&
-        (k >= texts.size() || !texts[k].shown || !KeepsEveryDimension(text, texts[k].runs)))
+        (k >= texts.size() || !texts[k].shown || !KeepsKindAndEveryDimension(text, texts[k].runs)))
       return false;
     if (k >= lengths.size()) return false;
     const SectionLengthPlace& length = lengths[k];

@@ -50,8 +50,8 @@ void DrawGroundProfileForClipboard(const ModelViewContext& view, int highlighted
 // onto the current hard-copy page, in the part of the page from 0.1 to 0.95;
 // arrow heads are outlined and everything after the axial-force arrow is
 // printed with hard-copy line width 3. True where the page writes every
-// section's dimensions and its length (a section's kind's name may give
-// way); false where it leaves any out, or shows no section's texts.
+// section's kind's name, its dimensions and its length; false where it
+// leaves any out, or shows no section's texts.
 bool DrawGroundProfileForPrint(const ModelViewContext& view, int loadCase);
 
 }  // namespace quelmar

@@ -347,8 +347,63 @@ TEST(NewProjectDefaults, NewKeepsTheSettingsOfThePreviousProject) {
   EXPECT_EQ(store->Special.PushoverSteps, 7);
   EXPECT_EQ(store->Special.RunPushover, 0);  // the run switches do go
   EXPECT_EQ(store->DesignApproaches(4).ApproachName.Trimmed(), "Mine");
-  EXPECT_EQ(store->Results.Deflection(1)(3), 0.25);  // hidden by ResultsAvailable 0
+  EXPECT_EQ(store->Results.Deflection(1)(3), 0.0);  // emptied, not only hidden
   EXPECT_EQ(store->ResultsAvailable, 0);
+}
+
+// Byte images of two records of the same type.
+template <class T>
+bool SameRecord(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(NewProjectDefaults, NewEmptiesEveryResultRecordAndKeepsTheSpecialSettings) {
+  // Every result record of an earlier project filled with garbage: after
+  // New each is as at program start, byte for byte, while the special
+  // analyses' settings stay as the earlier project left them.
+  auto store = StartedStore();
+  const auto dirty = [](auto& record) {
+    std::memset(static_cast<void*>(&record), 0x5A, sizeof(record));
+  };
+  dirty(store->Results);
+  dirty(store->StepHistory);
+  dirty(store->SettlementCurve);
+  dirty(store->SpecialResults);
+  dirty(store->EquivalentDepths);
+  dirty(store->AxisLevels);
+  dirty(store->LengthVariationNodeDepths);
+  dirty(store->ToolEquivalentDepths);
+  dirty(store->PyOutput);
+  dirty(store->Legacy.AxialSettlement);
+  dirty(store->Legacy.SingleCaseSoilModulus);
+  store->PlotSelection.PlottedCount = 7;
+  store->Special.LengthVariationSteps = 8;
+  store->Special.LengthVariationMinimum = 3.0;
+  store->Special.LengthVariationMaximum = 19.0;
+  store->Special.PileHeadStiffnessSteps = 6;
+  store->Special.PileHeadStiffnessLoadCase = 2;
+  ResetModelToDefaults(*store, AtTime(Morning));
+
+  const auto fresh = StartedStore();
+  EXPECT_TRUE(SameRecord(store->Results, fresh->Results));
+  EXPECT_TRUE(SameRecord(store->StepHistory, fresh->StepHistory));
+  EXPECT_TRUE(SameRecord(store->SettlementCurve, fresh->SettlementCurve));
+  EXPECT_TRUE(SameRecord(store->SpecialResults, fresh->SpecialResults));
+  EXPECT_TRUE(SameRecord(store->EquivalentDepths, fresh->EquivalentDepths));
+  EXPECT_TRUE(SameRecord(store->AxisLevels, fresh->AxisLevels));
+  EXPECT_TRUE(SameRecord(store->LengthVariationNodeDepths, fresh->LengthVariationNodeDepths));
+  EXPECT_TRUE(SameRecord(store->ToolEquivalentDepths, fresh->ToolEquivalentDepths));
+  EXPECT_TRUE(SameRecord(store->PyOutput, fresh->PyOutput));
+  EXPECT_TRUE(SameRecord(store->Legacy, fresh->Legacy));
+  EXPECT_EQ(store->PlotSelection.PlottedCount, 0);
+  EXPECT_EQ(store->SpecialResults.PileHeadStiffness.Status(1), 0);
+  EXPECT_EQ(store->StepHistory.StepsUsed(2), 0);
+
+  EXPECT_EQ(store->Special.LengthVariationSteps, 8);
+  EXPECT_EQ(store->Special.LengthVariationMinimum, 3.0);
+  EXPECT_EQ(store->Special.LengthVariationMaximum, 19.0);
+  EXPECT_EQ(store->Special.PileHeadStiffnessSteps, 6);
+  EXPECT_EQ(store->Special.PileHeadStiffnessLoadCase, 2);
 }
 
 // Byte images of two stores. Both come from an in-place rebuild, which

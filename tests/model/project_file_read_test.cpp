@@ -234,6 +234,9 @@ void ExpectRichModel(const ModelStore& s, const ModelStore& before, const kvx::M
       }
       for (int j = 1; j <= e; ++j)
         EXPECT_EQ(r.BendingStiffness(c)(j - 1), kvx::BendingStiffness(c, j));
+      // The tip node, which no file holds, carries the last element's, as
+      // after a run, not what stood there before.
+      EXPECT_EQ(r.BendingStiffness(c)(e), kvx::BendingStiffness(c, e));
       EXPECT_EQ(s.StepHistory.StepsUsed(c), m.stepsUsed[static_cast<std::size_t>(c - 1)]);
       for (int step = 1; step <= m.maxLoadSteps; ++step) {
         for (int j = 1; j <= 3; ++j)

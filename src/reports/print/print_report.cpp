@@ -150,8 +150,8 @@ DialogOutcome PrintCalculationReportCommand(DialogContext& ctx, int) {
     DrawReportPageTitleBox(store, path, program);
     IGrEndPage();
   }
-  // What a crowded profile leaves out of a section's text, the pages of the
-  // sections keep.
+  // What a crowded profile leaves out of a section's text, its kind's name
+  // too, the pages of the sections keep.
   if (!sectionsWhole)
     for (const std::vector<PageText>& page : PileSectionPages(store, ctx.Units)) {
       DrawPileSectionsPage(page);

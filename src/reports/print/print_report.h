@@ -1,9 +1,9 @@
 #pragma once
 // The printed calculation report: a title page, one page per soil layer,
 // the ground profile of every load case (followed by the pages of the pile
-// sections where a profile page leaves a section's dimension or length
-// out) and four pages of result charts, drawn through the hard copy the
-// user chooses.
+// sections where a profile page leaves a section's kind's name, a
+// dimension or its length out) and four pages of result charts, drawn
+// through the hard copy the user chooses.
 #include <array>
 #include <string_view>
 #include <vector>

@@ -256,8 +256,7 @@ DialogOutcome ShowSpecialResultsCommand(DialogContext& ctx, int kind) {
   const SpecialResultRows rows = BuildSpecialResultRows(ctx.Store, ctx.Units, kind, 1);
   if (kind == kSraResultsKind) WDebugTrace("FStep =", rows.N());
   if (rows.N() < 1) {
-    const std::string message = NoSpecialResultsMessage(kind);
-    if (!message.empty()) WMessageBox(kMessageOk, kMessageInformation, 1, message, "Information");
+    WMessageBox(kMessageOk, kMessageInformation, 1, NoSpecialResultsMessage(kind), "Information");
     return DialogOutcome::Done();
   }
   const std::vector<std::string> items = SpecialResultsComboItems(kind);

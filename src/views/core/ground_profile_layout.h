@@ -296,6 +296,11 @@ std::vector<std::vector<std::string>> SectionTextVersions(const std::vector<std:
 // order, on one line or broken over several. The kind's name may have
 // given way; a place not shown keeps none.
 bool KeepsEveryDimension(const std::string& text, const TextLines& written);
+// The same with the kind's name kept too (its first line): what a printed
+// profile must write of a section for the report to need no page of the
+// sections, since two kinds may have the same dimensions (an H section's
+// strong and weak axes).
+bool KeepsKindAndEveryDimension(const std::string& text, const TextLines& written);
 
 SectionTextPlace PlaceSectionText(const ProfileTextGauge& g, const ProfileFont& font, double left,
                                   double designRight, double wideRight, double sectionTop,

@@ -202,15 +202,26 @@ std::string SingleBlanks(const std::string& text) {
 }
 }  // namespace
 
-bool KeepsEveryDimension(const std::string& text, const TextLines& written) {
+namespace {
+// Whether the written lines keep the lines of `text` from line `first` on.
+bool KeepsLinesFrom(const std::string& text, const TextLines& written, std::size_t first) {
   std::string all;
   for (const std::vector<TextRun>& runs : written) all += LineText(runs) + ' ';
   // Between blanks, so that "0.60 m" is not found inside "10.60 m".
   all = ' ' + SingleBlanks(all) + ' ';
   const std::vector<std::string> parts = SplitLines(text);
-  for (std::size_t i = 1; i < parts.size(); ++i)
+  for (std::size_t i = first; i < parts.size(); ++i)
     if (all.find(' ' + SingleBlanks(parts[i]) + ' ') == std::string::npos) return false;
   return true;
+}
+}  // namespace
+
+bool KeepsEveryDimension(const std::string& text, const TextLines& written) {
+  return KeepsLinesFrom(text, written, 1);
+}
+
+bool KeepsKindAndEveryDimension(const std::string& text, const TextLines& written) {
+  return KeepsLinesFrom(text, written, 0);
 }
 
 namespace {

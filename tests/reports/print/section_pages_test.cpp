@@ -1,10 +1,11 @@
 // "Print Report" of crowded ground profiles, a pile of every section kind
 // in many layers beside a long CPT sounding and without one, in SI and
-// English units: every dimension and the length of every section stand on
-// a page of the report, read back both from what the pages draw and from
-// the PDF's text. Where the profile pages leave some out, the pages of the
-// pile sections follow them, each section's block whole and in order, its
-// texts apart, inside the page and above the title box.
+// English units: every section's kind, its dimensions and its length stand
+// on a page of the report, read back both from what the pages draw and from
+// the PDF's text. Where the profile pages leave some out (a kind's name
+// too: an H section's strong and weak axes have the same dimensions), the
+// pages of the pile sections follow them, each section's block whole and
+// in order, its texts apart, inside the page and above the title box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +159,25 @@ void SixKindsPile(ModelStore& s) {
   }
 }
 
+// Six H sections of 8 m, of the same four dimensions, about their strong
+// and weak axes in turn: only their kinds' names tell them apart, and the
+// crowded profile keeps every dimension but not every name.
+void StrongAndWeakPile(ModelStore& s) {
+  SixKindsPile(s);
+  for (int i = 1; i <= s.Sections.Count; ++i) {
+    s.Sections(i) = s.Sections(3);
+    s.Sections(i).Kind = i % 2 == 1 ? kSectionHStrongAxis : kSectionHWeakAxis;
+    s.Sections(i).Length = 8.0;
+  }
+}
+
+const std::vector<std::vector<std::string>>& StrongAndWeakSi() {
+  static const std::vector<std::vector<std::string>> lines(
+      6, {"Pile Width: 0.600 m", "Pile Height: 0.700 m", "Web Thk: 0.030 m", "Flange Thk: 0.040 m",
+          "Section Length: 8.000 m"});
+  return lines;
+}
+
 // Twelve sections of every kind in turn, 3.5 m each, drawn dimensions.
 void TwelveSectionPile(ModelStore& s) {
   Draw d(12);
@@ -176,17 +196,20 @@ const std::vector<Case>& Cases() {
       {"six kinds, 49 layers, 3000 readings, SI", kUnitsSI, 49, 3000, SixKindsPile, &SixKindsSi()},
       {"six kinds, 49 layers, 3000 readings, English", kUnitsEnglish, 49, 3000, SixKindsPile,
        &SixKindsEnglish()},
-      {"six kinds, 49 layers, no sounding, SI", kUnitsSI, 49, 0, SixKindsPile, &SixKindsSi(),
-       false},
+      // The profile pages keep every dimension and length but not every
+      // kind's name: the pages of the sections follow.
+      {"six kinds, 49 layers, no sounding, SI", kUnitsSI, 49, 0, SixKindsPile, &SixKindsSi()},
       {"six kinds, 49 layers, no sounding, English", kUnitsEnglish, 49, 0, SixKindsPile,
-       &SixKindsEnglish(), false},
+       &SixKindsEnglish()},
+      {"six kinds, 6 layers, no sounding, SI", kUnitsSI, 6, 0, SixKindsPile, &SixKindsSi(), false},
       {"twelve sections, 50 layers, 1000 readings, SI", kUnitsSI, 50, 1000, TwelveSectionPile},
       {"twelve sections, 50 layers, 1000 readings, English", kUnitsEnglish, 50, 1000,
        TwelveSectionPile},
-      {"twelve sections, 50 layers, no sounding, SI", kUnitsSI, 50, 0, TwelveSectionPile, nullptr,
-       false},
+      {"twelve sections, 50 layers, no sounding, SI", kUnitsSI, 50, 0, TwelveSectionPile},
       {"six kinds, the sections' texts hidden, English", kUnitsEnglish, 49, 0, SixKindsPile,
        &SixKindsEnglish(), true, true},
+      {"H sections strong and weak alike, 49 layers, no sounding, SI", kUnitsSI, 49, 0,
+       StrongAndWeakPile, &StrongAndWeakSi()},
   };
   return cases;
 }
@@ -300,6 +323,9 @@ TEST_P(SectionPagesTest, EveryDimensionOfEverySectionIsOnAPage) {
         std::string dimensions;
         for (std::size_t l = 1; l + 1 < blocks[i].size(); ++l) dimensions += blocks[i][l] + " ";
         EXPECT_TRUE(Holds(drawn, dimensions)) << dimensions;
+        // And its kind's name: two kinds may have the same dimensions.
+        EXPECT_TRUE(Holds(drawn, blocks[i][0])) << blocks[i][0];
+        if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfPages[k], blocks[i][0])) << blocks[i][0];
         if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfPages[k], dimensions)) << dimensions;
         EXPECT_TRUE(Holds(drawn, profileLengths[i])) << profileLengths[i];
         if (!pdfPages.empty()) EXPECT_TRUE(Holds(pdfPages[k], profileLengths[i]));
@@ -308,8 +334,8 @@ TEST_P(SectionPagesTest, EveryDimensionOfEverySectionIsOnAPage) {
     return;
   }
 
-  // The crowded profiles leave some dimension out: the sections' pages
-  // follow them, headed as such.
+  // The crowded profiles leave some dimension or kind's name out: the
+  // sections' pages follow them, headed as such.
   ASSERT_GE(sectionPages, 1u);
   const int w = static_cast<int>(2.0 * doc.page.PrintableWidth());
   const int h = static_cast<int>(2.0 * doc.page.PrintableHeight());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/run_status.h"
 #include "kit/graphics/bitmaps.h"
 #include "kit/gui/grids.h"
 #include "plots_test_support.h"
@@ -175,6 +176,7 @@ void StiffnessResults(ModelStore& s) {
   s.Special.PileHeadStiffnessSteps = 3;
   s.Special.PileHeadStiffnessLoadCase = 1;
   for (int k = 1; k <= 3; ++k) {
+    s.SpecialResults.PileHeadStiffness.Status(k) = kRunStatusSuccessful;
     s.SpecialResults.PileHeadStiffness.HeadShear(k) = 100.0 * k;
     s.SpecialResults.PileHeadStiffness.HeadMoment(k) = -20.0 * k;
     s.SpecialResults.PileHeadStiffness.HeadDeflection(k) = 0.01 * k;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/run_status.h"
 #include "kit/gui/dialogs.h"
 #include "kit/gui/event_loop.h"
 #include "kit/gui/grids.h"
@@ -279,8 +280,14 @@ TEST_F(MoreResultsTest, SpecialResultsListConvergedStepsOrSayThereAreNone) {
   ASSERT_EQ(KitTest::MessageBoxes().size(), 1u);
   EXPECT_EQ(KitTest::MessageBoxes()[0].title, "Information");
   EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
+  // The length variation without a table says so in the same words.
+  KitTest::AnswerMessageBox(1);
   ShowSpecialResultsCommand(ctx, kLengthVariationResultsKind);
-  EXPECT_EQ(KitTest::MessageBoxes().size(), 1u);
+  ASSERT_EQ(KitTest::MessageBoxes().size(), 2u);
+  EXPECT_EQ(KitTest::MessageBoxes()[1].title, "Information");
+  EXPECT_EQ(KitTest::MessageBoxes()[1].text,
+            "No pile length variation analysis results are available for displaying. Please "
+            "check the input files.");
   EXPECT_FALSE(KitTest::DialogShown(kSpecialResultsDialog));
 }
 
@@ -365,6 +372,7 @@ TEST_F(MoreResultsTest, SpecialResultRowsAreLabelledWithTheirSteps) {
 TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   store->Special.PileHeadStiffnessSteps = 10;
   for (int k = 1; k <= 10; ++k) {
+    store->SpecialResults.PileHeadStiffness.Status(k) = kRunStatusSuccessful;
     store->SpecialResults.PileHeadStiffness.HeadShear(k) = 10.0 * k;
     store->SpecialResults.PileHeadStiffness.HeadMoment(k) = 5.0 * k;
     store->SpecialResults.PileHeadStiffness.HeadDeflection(k) = 0.001 * k;
@@ -396,6 +404,44 @@ TEST_F(MoreResultsTest, PileHeadResultsAndStiffnessFillTheirGrids) {
   ShowEquivalentStiffnessCommand(ctx, 0);
   ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
   EXPECT_EQ(KitTest::MenuItems(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo).size(), 10u);
+}
+
+// A pile-head table not carried out (its count refused at 0, or no
+// increment with a status: a refused or switched-off analysis, a project
+// opened or made without one) shows no row in either window, not even the
+// origin, and the note says why the windows are empty.
+TEST_F(MoreResultsTest, PileHeadWindowsOfATableNotCarriedOutShowNoRowsAndSayWhy) {
+  const std::string why =
+      "The pile-head stiffness matrix analysis was not carried out in the last run.";
+  PileHeadStiffnessResults& t = store->SpecialResults.PileHeadStiffness;
+  for (int steps : {0, 4}) {
+    SCOPED_TRACE(std::to_string(steps) + " increments");
+    store->Special.PileHeadStiffnessSteps = steps;
+    DialogContext ctx = Context();
+    ShowPileHeadResultsCommand(ctx, 0);
+    ASSERT_TRUE(KitTest::DialogShown(kPileHeadResultsDialog));
+    EXPECT_EQ(KitTest::GridRowCount(kPileHeadResultsDialog, kPileHeadResultsGrid), 0);
+    EXPECT_EQ(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), why);
+    PressIn(PileHeadResultsDialog(), 2);
+
+    ShowEquivalentStiffnessCommand(ctx, 0);
+    ASSERT_TRUE(KitTest::DialogShown(kEquivalentStiffnessDialog));
+    for (int option : {2, 7, 10}) {
+      EXPECT_TRUE(KitTest::Choose(kEquivalentStiffnessDialog, kEquivalentStiffnessCombo, option));
+      Changed(EquivalentStiffnessDialog(), kEquivalentStiffnessCombo);
+      EXPECT_EQ(KitTest::GridRowCount(kEquivalentStiffnessDialog, kEquivalentStiffnessGrid), 0)
+          << option;
+    }
+    EXPECT_EQ(KitTest::FieldText(kEquivalentStiffnessDialog, kEquivalentStiffnessFailedNote), why);
+    PressIn(EquivalentStiffnessDialog(), 2);
+  }
+  // One increment with a status is a table carried out: the origin and
+  // its four rows.
+  t.Status(2) = 106;
+  DialogContext ctx = Context();
+  ShowPileHeadResultsCommand(ctx, 0);
+  EXPECT_EQ(KitTest::GridRowCount(kPileHeadResultsDialog, kPileHeadResultsGrid), 5);
+  EXPECT_NE(KitTest::FieldText(kPileHeadResultsDialog, kPileHeadResultsFailedNote), why);
 }
 
 // An English run of a specified head deflection (condition 4) of 0.01 m:

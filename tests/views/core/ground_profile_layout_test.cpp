@@ -1160,9 +1160,25 @@ TEST(GroundProfileLayout, WrittenSectionTextKeepsEveryDimensionOrNot) {
        {{{0, "Outer Diameter:"}}, {{0, "Inner Diameter: 1.300 m"}}, {{0, "1.400 m"}}},
        false},
   };
-  for (const auto& c : cases) EXPECT_EQ(KeepsEveryDimension(pipe, c.written), c.keeps) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeepsEveryDimension(pipe, c.written), c.keeps) << c.name;
+    // The kind's name kept too: of these, only the whole text and the
+    // name broken over lines with its dimensions (none here but "whole").
+    EXPECT_EQ(KeepsKindAndEveryDimension(pipe, c.written), std::string(c.name) == "whole")
+        << c.name;
+  }
+  // The name broken over lines, and an H section's strong axis never read
+  // in a text of its weak axis.
+  EXPECT_TRUE(KeepsKindAndEveryDimension(pipe, {{{0, "Section:"}},
+                                                {{0, "Pipe Section"}},
+                                                {{0, "Outer Diameter: 1.400 m"}},
+                                                {{0, "Inner Diameter: 1.300 m"}}}));
+  const std::string strong = JoinLines({"Section: H Section Strong", "Pile Width: 0.600 m"});
+  EXPECT_FALSE(KeepsKindAndEveryDimension(
+      strong, {{{0, "Section: H Section Weak"}}, {{0, "Pile Width: 0.600 m"}}}));
   // A text of no dimensions (a kind the program does not know) keeps all.
   EXPECT_TRUE(KeepsEveryDimension("", {}));
+  EXPECT_TRUE(KeepsKindAndEveryDimension("", {}));
 }
 
 }  // namespace

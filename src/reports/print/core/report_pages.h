@@ -71,7 +71,8 @@ struct SoilLayerPage {
 SoilLayerPage SoilLayerPageOf(const ModelStore& store, const UnitTable& units, int layer);
 
 // The pages of the pile sections, printed after the ground-profile pages
-// where those leave a section's dimension or its length out: each section,
+// where those leave a section's kind's name, a dimension or its length out
+// (two kinds may have the same dimensions): each section,
 // from the head down, as a block of its number, the lines of its text on
 // the ground profile (its kind's name and every dimension, with the
 // profile's labels) and its length. The blocks run down two columns, a

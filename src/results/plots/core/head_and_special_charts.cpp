@@ -124,9 +124,18 @@ ChartRange PileHeadChartRange(std::span<const float> x, std::span<const float> y
   return r;
 }
 
+bool PileHeadTableCarriedOut(const ModelStore& store) {
+  const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
+  for (int k = 1; k <= steps; ++k)
+    if (store.SpecialResults.PileHeadStiffness.Status(k) != 0) return true;
+  return false;
+}
+
 PileHeadStiffnessTerms ComputePileHeadStiffnessTerms(const ModelStore& store) {
   PileHeadStiffnessTerms t;
-  const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
+  const int steps = PileHeadTableCarriedOut(store)
+                        ? std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps)
+                        : 0;
   const int condition = PileHeadStiffnessCondition(store);
   for (int k = 1; k <= steps; ++k) {
     const PileHeadStiffnessEntry e = PileHeadStiffnessDisplayValues(

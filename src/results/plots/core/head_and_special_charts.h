@@ -98,8 +98,14 @@ struct PileHeadStiffnessTerms {
   std::vector<double> Load, Settlement;  // curve points 2..P, SI
   std::vector<double> K11;               // P - 1 entries, SI (kN/m)
 };
-// Terms of displacements below 1e-8 in magnitude are 0.
+// Terms of displacements below 1e-8 in magnitude are 0. A table that was
+// not carried out (PileHeadTableCarriedOut) gives no increment's terms.
 PileHeadStiffnessTerms ComputePileHeadStiffnessTerms(const ModelStore& store);
+// Whether the pile-head stiffness table holds an analysis: some increment
+// has a status. No increment at all (a count of 0), or none with a status
+// (the analysis refused or switched off in the last run, a project opened
+// or made without one), is a table not carried out: it has no rows.
+bool PileHeadTableCarriedOut(const ModelStore& store);
 struct ChartPoints {
   std::vector<float> X;
   std::vector<float> Y;

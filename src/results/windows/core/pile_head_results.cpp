@@ -16,9 +16,13 @@ PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, i
   const int condition = PileHeadStiffnessCondition(store);
   const bool byDeflection = choice == 1 || choice == 3;
   const bool shear = choice <= 2;
-  c.X.push_back(0.0f);
-  c.Y.push_back(0.0f);
-  for (int k = 1; k <= steps; ++k) {
+  // A table not carried out has no points, not even the origin.
+  const bool carriedOut = PileHeadTableCarriedOut(store);
+  if (carriedOut) {
+    c.X.push_back(0.0f);
+    c.Y.push_back(0.0f);
+  }
+  for (int k = 1; carriedOut && k <= steps; ++k) {
     const PileHeadStiffnessEntry e = PileHeadStiffnessDisplayValues(
         store.SpecialResults.PileHeadStiffness, k, condition, store.Options.UnitSystem);
     const double x = byDeflection ? e.HeadDeflection : e.HeadRotation;
@@ -41,15 +45,13 @@ std::vector<std::string> PileHeadCurveItems() {
 std::string FailedIncrementsNote(const ModelStore& store) {
   const int steps = std::clamp(store.Special.PileHeadStiffnessSteps, 0, kMaxSpecialSteps);
   const PileHeadStiffnessResults& t = store.SpecialResults.PileHeadStiffness;
-  std::vector<int> failed, unanalysed;
-  for (int k = 1; k <= steps; ++k) {
+  // No increment, or none with a status: the last run did not carry the
+  // analysis out (whatever refused it, or switched off), or the project
+  // was opened or made without its table.
+  if (!PileHeadTableCarriedOut(store)) return std::string(kPileHeadNotCarriedOut);
+  std::vector<int> failed;
+  for (int k = 1; k <= steps; ++k)
     if (t.Status(k) != kRunStatusSuccessful) failed.push_back(k);
-    if (t.Status(k) == 0) unanalysed.push_back(k);
-  }
-  // No increment has a status: the last run did not carry the analysis out
-  // (refused, or switched off), and its table holds nothing.
-  if (steps > 0 && static_cast<int>(unanalysed.size()) == steps)
-    return std::string(kPileHeadNotCarriedOut);
   return UnconvergedStepsText(t.Status, failed, "shown with no displacement", "increment", steps);
 }
 

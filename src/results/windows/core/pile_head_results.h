@@ -24,7 +24,8 @@ struct PileHeadCurve {
 
 // N + 1 points (N the increments of the stiffness analysis) in the current
 // display units, the head values converted and headed as what they are
-// under the table's condition; choice is held to 1..4.
+// under the table's condition; none for a table not carried out
+// (PileHeadTableCarriedOut); choice is held to 1..4.
 PileHeadCurve PileHeadCurveOf(const ModelStore& store, const UnitTable& units, int choice);
 
 std::vector<std::string> PileHeadCurveItems();
@@ -38,7 +39,8 @@ std::string PileHeadRowLabel(int row);
 // did not converge: their points stand at no deflection and no rotation
 // ("Not converged, shown with no displacement: increment 3 of 4."; "No
 // result" where one has no status at all); empty when all converged.
-// When no increment has a status at all, kPileHeadNotCarriedOut instead.
+// When no increment has a status at all, or there is none,
+// kPileHeadNotCarriedOut instead.
 std::string FailedIncrementsNote(const ModelStore& store);
 inline constexpr std::string_view kPileHeadNotCarriedOut =
     "The pile-head stiffness matrix analysis was not carried out in the last run.";

@@ -181,7 +181,9 @@ std::string NoSpecialResultsMessage(int kind) {
     case kPushoverResultsKind:
       return "No pushover analysis results are available for displaying. Please check the input "
              "files.";
-    default: return {};
+    default:
+      return "No pile length variation analysis results are available for displaying. Please "
+             "check the input files.";
   }
 }
 

@@ -59,8 +59,8 @@ std::string FailedStepsNote(const ModelStore& store, int kind);
 
 std::string SpecialResultsTitle(int kind);
 std::vector<std::string> SpecialResultsComboItems(int kind);
-// The message when no step converged; empty for the length variation,
-// which reports nothing.
+// The message when no step converged (or there is no table), in the same
+// words for the three analyses.
 std::string NoSpecialResultsMessage(int kind);
 
 }  // namespace quelmar

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/run_status.h"
 #include "kit/base/number_text.h"
 #include "kit/base/trim_text.h"
 #include "model/unit_table.h"
@@ -105,6 +106,8 @@ std::unique_ptr<ModelStore> StiffnessRun(int curvePoints) {
   s->Special.PileHeadStiffnessSteps = 3;
   s->Special.PileHeadStiffnessLoadCase = 1;
   PileHeadStiffnessResults& r = s->SpecialResults.PileHeadStiffness;
+  // Increment 2 failed: it keeps its loads and no displacement.
+  r.Status(1) = kRunStatusSuccessful, r.Status(2) = 106, r.Status(3) = kRunStatusSuccessful;
   r.HeadShear(1) = 100.0, r.HeadMoment(1) = -50.0, r.HeadRotation(1) = 0.001,
   r.HeadDeflection(1) = 1e-8;
   r.HeadShear(2) = 200.0, r.HeadMoment(2) = -100.0;

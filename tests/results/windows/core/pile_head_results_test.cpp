@@ -8,6 +8,7 @@
 
 #include "model/codes.h"
 #include "model/model_defaults.h"
+#include "solver/run_status.h"
 
 namespace quelmar {
 namespace {
@@ -179,6 +180,24 @@ TEST(PileHeadResults, FailedIncrementsNoteNamesThePointsAtNoDisplacement) {
     EXPECT_EQ(DoubtfulTableNote(*store), c.doubt);
     const std::string both = std::string(c.note) + (*c.note && !c.doubt.empty() ? " " : "");
     EXPECT_EQ(PileHeadTableNote(*store), both + c.doubt);
+  }
+}
+
+// A table not carried out has no points, not even the origin, whatever
+// left it so: no increment (a count of 0, which the run refuses) or none
+// with a status; one status makes it a table again.
+TEST(PileHeadResults, ATableNotCarriedOutHasNoPoints) {
+  for (int steps : {0, 1, 10}) {
+    SCOPED_TRACE(std::to_string(steps) + " increments");
+    auto store = Project(kUnitsSI, steps);
+    for (int k = 1; k <= steps; ++k) store->SpecialResults.PileHeadStiffness.Status(k) = 0;
+    for (int choice = 1; choice <= kPileHeadCurveChoices; ++choice)
+      EXPECT_EQ(PileHeadCurveOf(*store, Units(kUnitsSI), choice).N(), 0) << choice;
+    EXPECT_EQ(FailedIncrementsNote(*store), kPileHeadNotCarriedOut);
+    if (steps == 0) continue;
+    store->SpecialResults.PileHeadStiffness.Status(steps) = kRunStatusSuccessful;
+    EXPECT_EQ(PileHeadCurveOf(*store, Units(kUnitsSI), 1).N(), steps + 1);
+    EXPECT_NE(FailedIncrementsNote(*store), kPileHeadNotCarriedOut);
   }
 }
 

@@ -270,7 +270,9 @@ TEST(SpecialResultRows, TextsPerAnalysis) {
   EXPECT_EQ(NoSpecialResultsMessage(kPushoverResultsKind),
             "No pushover analysis results are available for displaying. Please check the input "
             "files.");
-  EXPECT_EQ(NoSpecialResultsMessage(kLengthVariationResultsKind), "");
+  EXPECT_EQ(NoSpecialResultsMessage(kLengthVariationResultsKind),
+            "No pile length variation analysis results are available for displaying. Please "
+            "check the input files.");
 }
 
 }  // namespace
