@@ -1482,5 +1482,42 @@ TEST(SoilMovementEquilibrium, ARestartThatDoesNotSettleTakesTheStagesFromRest) {
   EXPECT_EQ(a.bendingStiffness, b.bendingStiffness);
 }
 
+// A yielding pile that the outer iterations carry past the maximum
+// deflection fails as with the stages taken every time: the first outer
+// iteration (elastic stiffnesses) stays short of the bound, a restarted one
+// reaches it.
+TEST(SoilMovementEquilibrium, ARestartPastTheMaximumDeflectionIsNoSuccess) {
+  // The moment-curvature pipe: 0.05 m with its elastic stiffness, 0.22 m
+  // yielding.
+  const auto yielding = YieldingPilesUnderMovement()[3].project();
+  auto elastic = AtTolerance(*yielding, yielding->Options.ConvergenceTolerance);
+  elastic->Sections(1).BendingStiffnessOption = kBendingElastic;
+  const auto largest = [](const RunOutcome& o) {
+    double d = 0.0;
+    for (const double v : o.deflection) d = std::max(d, std::fabs(v));
+    return d;
+  };
+  const double first = largest(RunRestarted(*elastic, true).run->outcome);
+  const RestartedEnd settled = RunRestarted(*yielding, true);
+  ASSERT_EQ(settled.run->outcome.status, kRunStatusSuccessful);
+  const double last = largest(settled.run->outcome);
+  ASSERT_GT(last, 1.2 * first);
+  auto bounded = AtTolerance(*yielding, yielding->Options.ConvergenceTolerance);
+  bounded->Options.MaxDeflection = (first + last) / 2.0;
+  // Ended at the same outer iteration: the first whose end reaches the bound.
+  SolverIterationHooks& iterations = SolverIterationHooksForTesting();
+  iterations = SolverIterationHooks{};
+  const RestartedEnd staged = RunRestarted(*bounded, false);
+  const long long stagedIterations = iterations.BendingIterations;
+  iterations = SolverIterationHooks{};
+  const RestartedEnd restarted = RunRestarted(*bounded, true);
+  const long long restartedIterations = iterations.BendingIterations;
+  iterations = SolverIterationHooks{};
+  EXPECT_EQ(staged.run->outcome.status, kRunStatusMaxDeflectionExceeded);
+  EXPECT_EQ(restarted.run->outcome.status, kRunStatusMaxDeflectionExceeded);
+  EXPECT_GT(restarted.restarts.Restarts, 0);
+  EXPECT_EQ(restartedIterations, stagedIterations);
+}
+
 }  // namespace
 }  // namespace quelmar

@@ -97,6 +97,8 @@ TEST(StageRegressionsTest, ARestartedEndTheStagesFromRestJumpPastIsLeft) {
   EXPECT_EQ(restarted.statuses, staged.statuses);
   EXPECT_GT(restarted.restarts.Restarts, 0);
   EXPECT_EQ(restarted.restarts.StagesDiffer, 1);
+  // From there on no load step was restarted, so none ended restarted.
+  EXPECT_EQ(restarted.restarts.Confirmed, 0);
   ASSERT_EQ(restarted.largestMoments.size(), 2u);
   for (std::size_t c = 0; c < 2; ++c) {
     SCOPED_TRACE("load case " + std::to_string(c + 1));
