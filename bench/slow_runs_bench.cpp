@@ -28,6 +28,7 @@
 #include "runs/spread_pile_model.h"
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
+#include "solver/movement_restart.h"
 #include "solver/soil_movement_stages.h"
 
 namespace quelmar {
@@ -36,14 +37,24 @@ namespace {
 const char* const kFiles[] = {"user-py-point-1e5", "point-load-moment-1e5", "p-multiplier-1e29"};
 
 // `run` in wall time, with the work it took; lookAhead false: every stage
-// of a movement in turn.
-void TimeCounted(benchmark::State& state, const std::function<void()>& run, bool lookAhead = true) {
+// of a movement in turn; restart false: every outer iteration's load step
+// carries the movement's stages from the soil at rest (movement_restart.h).
+void TimeCounted(benchmark::State& state, const std::function<void()>& run, bool lookAhead = true,
+                 bool restart = true) {
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   hooks = SolverIterationHooks{};
   SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
   stages = SoilMovementStageHooks{};
+  MovementRestartHooks& restarts = MovementRestartHooksForTesting();
+  restarts = MovementRestartHooks{};
+  restarts.Restart = restart;
   if (!lookAhead) stages.LookAheadThreads = 0;
   for (auto _ : state) run();
+  state.counters["restarts"] = static_cast<double>(restarts.Restarts);
+  state.counters["whole_steps"] = static_cast<double>(restarts.FullSteps);
+  state.counters["confirmed"] = static_cast<double>(restarts.Confirmed);
+  state.counters["stages_differ"] = static_cast<double>(restarts.StagesDiffer);
+  restarts = MovementRestartHooks{};
   state.counters["outer"] = static_cast<double>(hooks.BendingIterations);
   state.counters["load_steps"] = static_cast<double>(hooks.LoadStepIterations);
   long long carried = 0;
@@ -109,10 +120,37 @@ BENCHMARK(BM_YieldingSpread)
     ->UseRealTime()
     ->Iterations(1);
 
+// The whole run of each slow file as the program makes it (the standard
+// run and the special analyses, as quelmar-corpus-run runs a project), in
+// processor time of the whole process (every thread): the three files
+// above and a moment-curvature pile under a soil movement with pushover and
+// length variation that took ten minutes of one core (3). range(1) 1: the
+// outer iterations restarted from the last end, as the program does; 0:
+// every load step carrying the movement's stages from the soil at rest.
+// Run on one core (taskset -c 0) each must end within 60 s.
+const char* const kOneCoreFiles[] = {"user-py-point-1e5", "point-load-moment-1e5",
+                                     "p-multiplier-1e29", "moment-curvature-spread-ten-minutes"};
+
+void BM_OneCoreRun(benchmark::State& state) {
+  const std::filesystem::path file = std::filesystem::path(QUELMAR_SLOW_RUNS) /
+                                     (std::string(kOneCoreFiles[state.range(0)]) + ".kvx");
+  TimeCounted(
+      state, [&] { benchmark::DoNotOptimize(corpus::RunCorpusProject(file)); }, true,
+      state.range(1) != 0);
+}
+BENCHMARK(BM_OneCoreRun)
+    ->ArgsProduct({{0, 1, 2, 3}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
+
 // Project range(0) of the regression set, its stages looked ahead as the
 // program does (range(1) 1) or taken in turn (0): a moment-curvature pile in
 // weak rock under a movement (92), whose tangent passes fail every stage
-// after some 64 passes, and the next slowest (101, 6, 241).
+// after some 64 passes, and the next slowest before the outer iterations
+// were restarted (101, 6, 241); the slowest since (37). Processor time
+// of the whole process.
 void BM_GeneratedSlowRun(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "quelmar_slow_runs_bench_set";
@@ -133,7 +171,9 @@ BENCHMARK(BM_GeneratedSlowRun)
     ->Args({6, 1})
     ->Args({241, 1})
     ->Args({92, 0})
+    ->Args({37, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(1);
 

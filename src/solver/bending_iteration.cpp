@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solver/load_vector.h"
+#include "solver/movement_restart.h"
 #include "solver/spring_forces.h"
 #include "solver/vector_utils.h"
 
@@ -106,9 +107,13 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
   SolverIterationHooks& hooks = SolverIterationHooksForTesting();
   work.Cycles.Start(n, limit);
   const bool carriesMovement = CarriesSoilMovement(in.SoilMovement, nodes);
+  OuterLoadSteps loadSteps(carriesMovement);
   for (int k = 1;; ++k) {
     ++hooks.BendingIterations;
-    IterateLoadStep(step, stepOut, work.Step);
+    // Under a soil movement an iteration after the first seeks the
+    // movement's end from the last one's (movement_restart.h).
+    loadSteps.Take(k, step, std::span<const double>(work.Previous.data(), At(count)), stepOut,
+                   work.Step);
     out.StepCount = stepOut.StepCount;
     ComputePileSecantBendingStiffness(in.Pile, in.Sections, latest, newEi);
     // Measured against the new stiffnesses (a zero reference: all
@@ -139,11 +144,26 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
     // by a share a hundred times the tolerance per iteration passes it.
     const bool stiffnessesSettled =
         rhoEi <= tolerance && (!carriesMovement || LargestElementChange(newEi, ei, n) <= tolerance);
-    if (stiffnessesSettled || rhoU <= tolerance) {
+    if ((stiffnessesSettled || rhoU <= tolerance) &&
+        loadSteps.EndStands(step, stepOut, work.Step)) {
       for (int r = 0; r < count; ++r) out.Displacement[At(r)] = latest[At(r)];
       for (int e = 0; e < n; ++e) ei[At(e)] = newEi[At(e)];
       out.Status = kRunStatusSuccessful;
       return;
+    }
+    if (stiffnessesSettled || rhoU <= tolerance) {
+      // A restarted end the stages from rest did not reach: on from theirs,
+      // whole load steps from here (a state of the restarts is no state of
+      // this iteration).
+      if (stepOut.Status != kRunStatusLoadStepConverged) {
+        out.Status = stepOut.Status;
+        out.Solve = stepOut.Solve;
+        out.SoilMovementStage = stepOut.SoilMovementStage;
+        out.SoilMovementCarried = stepOut.SoilMovementCarried;
+        return;
+      }
+      ComputePileSecantBendingStiffness(in.Pile, in.Sections, latest, newEi);
+      work.Cycles.Start(n, limit);
     }
     // The state the next outer iteration starts from: the stiffnesses its
     // load step is solved with and the displacement its change is measured

@@ -69,8 +69,8 @@ struct LoadCaseOutput {
 };
 
 // Whether any node, the head and the tip among them, has the soil moved
-// beside it (per node, m): such a case carries the movement's stages in
-// every outer iteration and is held to the rules below.
+// beside it (per node, m): such a case carries the movement in every outer
+// iteration (movement_restart.h) and is held to the rules below.
 bool CarriesSoilMovement(std::span<const double> nodeMovement, int nodes);
 
 // Fixed-capacity work storage of one load case: allocate it once (on the
@@ -86,12 +86,16 @@ struct LoadCaseWorkspace {
   BendingCycleWatch Cycles;
 };
 
-// Under a soil movement (every outer iteration then carries the pile through
-// all the stages of the movement) the stiffnesses count as settled only when
-// every element's own stiffness has: the ratio over the whole pile is ruled
-// by its stiff elastic elements. The iteration ends only by the tolerance,
-// the limit of MaxLoadSteps outer iterations, or a cycle found to the bit
-// (which ends only what the limit would end, with the limit's status).
+// Under a soil movement (the first outer iteration carries the pile through
+// all the stages of the movement, the later ones balance it from the last
+// end, movement_restart.h) the stiffnesses count as settled only when every
+// element's own stiffness has: the ratio over the whole pile is ruled by its
+// stiff elastic elements. A case that settles on a restarted end ends there
+// only where the stages from rest, with the same stiffnesses, end near it;
+// otherwise it goes on from their end. The iteration ends only by the
+// tolerance, the limit of MaxLoadSteps outer iterations, or a cycle found to
+// the bit (which ends only what the limit would end, with the limit's
+// status).
 //
 // Status on return: 107 the stiffnesses (or displacements) settled; the
 // load-step status (104 on convergence) after the single pass of an

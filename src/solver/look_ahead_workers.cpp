@@ -1,5 +1,7 @@
 #include "solver/look_ahead_workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -41,9 +43,18 @@ void LookAheadWorkers::Serve() {
   }
 }
 
+int CoresThisProcessMayUse() {
+  // The cores the process is allowed to run on (taskset, a container's
+  // share), not those the machine has: a process held to one core gains
+  // nothing from threads beside its own.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return CPU_COUNT(&allowed);
+  return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 int LookAheadThreadsOfThisMachine() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, kMostLookAheadThreads);
+  return std::clamp(CoresThisProcessMayUse() - 1, 0, kMostLookAheadThreads);
 }
 
 }  // namespace quelmar

@@ -49,8 +49,12 @@ class LookAheadWorkers {
   std::vector<std::thread> threads_;
 };
 
-// The threads a look-ahead may use besides the caller's own on this
-// machine: one fewer than it has, at most kMostLookAheadThreads.
+// The cores the calling thread may run on (its affinity), or the
+// machine's where that cannot be read.
+int CoresThisProcessMayUse();
+
+// The threads a look-ahead may use besides the caller's own: one fewer than
+// the cores it may run on, at most kMostLookAheadThreads (none on one core).
 inline constexpr int kMostLookAheadThreads = 7;
 int LookAheadThreadsOfThisMachine();
 

@@ -25,6 +25,7 @@
 #include "runs/temp_folder.h"
 #include "solver/bending_iteration.h"
 #include "solver/iteration_cycles.h"
+#include "solver/movement_restart.h"
 #include "solver/run_status.h"
 #include "solver/soil_movement_stages.h"
 
@@ -137,13 +138,15 @@ TEST(CyclingRunsTest, RunsThatSwingForGoodEndAsAtTheirLimitWithinABound) {
   }
 }
 
-// With the soil moving, every outer iteration on the bending stiffnesses
-// carries the pile through the 500 stages of the movement. The swing of the
+// With the soil moving, the first outer iteration on the bending
+// stiffnesses carries the pile through the 500 stages of the movement, and
+// each later one seeks the movement's end from the last one's, carrying the
+// stages again only where that fails (movement_restart.h). The swing of the
 // falling table never comes back to the bit, so the cycle watch never ends
 // it, and nothing else may: an iteration that does not settle runs on to
 // its limit (the least the input rules take, 100 outer iterations) and ends
 // there with 109, stage for stage as without the watch. The stages are
-// counted by the stages' own hooks.
+// counted by the stages' own hooks, the restarts by theirs.
 TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsOnToItsLimit) {
   TempFolder folder("cycling_runs_moving");
   constexpr int kLimit = 100;
@@ -156,10 +159,16 @@ TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsOnToItsLimit) {
     model->Options.MaxLoadSteps = kLimit;
     SoilMovementStageHooks& stages = SoilMovementStageHooksForTesting();
     stages = SoilMovementStageHooks{};
+    MovementRestartHooks& restarts = MovementRestartHooksForTesting();
+    restarts = MovementRestartHooks{};
     w = RunCase(*model, folder, endCycles);
     long long settled = 0;
     for (const long long s : stages.SettledBy) settled += s;
+    // Every load step that carried the movement's stages carried all 500.
+    EXPECT_EQ(settled, 500LL * (1 + restarts.FullSteps + restarts.Confirmed));
+    EXPECT_EQ(restarts.Restarts + restarts.FullSteps, kLimit - 1);
     stages = SoilMovementStageHooks{};
+    restarts = MovementRestartHooks{};
     return settled;
   };
   Work full, ended;
@@ -167,7 +176,6 @@ TEST(CyclingRunsTest, ASwingUnderMovingSoilThatNeverRepeatsRunsOnToItsLimit) {
   const long long endedStages = stagesOf(true, ended);
   EXPECT_EQ(full.status, kRunStatusBendingNotConverged);
   EXPECT_EQ(full.bendingIterations, kLimit);
-  EXPECT_EQ(fullStages, 500LL * kLimit);
   EXPECT_EQ(ended.status, full.status);
   EXPECT_EQ(ended.stepsUsed, full.stepsUsed);
   EXPECT_EQ(ended.bendingIterations, full.bendingIterations);

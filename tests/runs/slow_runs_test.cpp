@@ -23,6 +23,7 @@
 #include "model/project_file.h"
 #include "runs/standard_run.h"
 #include "solver/iteration_cycles.h"
+#include "solver/movement_restart.h"
 #include "solver/soil_movement_stages.h"
 #include "opened_project.h"
 #include "recording_observer.h"
@@ -71,17 +72,29 @@ RunWork RunCounted(ModelStore& store) {
 }
 
 // The project as it stood: layer 8 back at its p-multiplier of 0.95. Every
-// case converges within a few outer iterations, as it did before.
+// case converges within a few outer iterations, as it did before: with
+// every load step carrying the movement's stages from the soil at rest, to
+// the moments it had; with the outer iterations after the first restarted
+// from the last end (movement_restart.h), within the project's tolerance
+// (1e-5) of them.
 TEST(SlowRunsTest, TheProjectAsItStoodRunsAsBefore) {
-  auto store = OpenSlowRun("p-multiplier-1e29");
-  ASSERT_EQ(store->Layers(8).PMultiplier, 1e29);
-  store->Layers(8).PMultiplier = 0.95;
-  const RunWork work = RunCounted(*store);
-  EXPECT_EQ(work.statuses, (std::vector<RunStatus>(7, kRunStatusSuccessful)));
-  EXPECT_LE(work.bendingIterations, 12);
   const double moments[] = {1544.288, 1225.372, 11774.055, 744.077};
   const int cases[] = {2, 3, 5, 7};
-  for (int k = 0; k < 4; ++k) EXPECT_NEAR(LargestMoment(*store, cases[k]), moments[k], 1e-3);
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "restarted" : "stages from rest");
+    auto store = OpenSlowRun("p-multiplier-1e29");
+    ASSERT_EQ(store->Layers(8).PMultiplier, 1e29);
+    store->Layers(8).PMultiplier = 0.95;
+    MovementRestartHooksForTesting().Restart = restart;
+    const RunWork work = RunCounted(*store);
+    MovementRestartHooksForTesting() = MovementRestartHooks{};
+    EXPECT_EQ(work.statuses, (std::vector<RunStatus>(7, kRunStatusSuccessful)));
+    EXPECT_LE(work.bendingIterations, 12);
+    const double tolerance = store->Options.ConvergenceTolerance;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(LargestMoment(*store, cases[k]), moments[k],
+                  restart ? tolerance * moments[k] : 1e-3);
+  }
 }
 
 // Each file within a bound of outer iterations: no rule ends an outer
@@ -127,8 +140,10 @@ TEST(SlowRunsTest, TheUserPyPointCaseThatSettlesKeepsItsMoment) {
 // did. Under the movement a case ends successful only when the displacements
 // settle, or the stiffnesses settle element by element (a yielding element
 // whose stiffness still falls does not pass on the ratio of the whole pile);
-// the p-multiplier's cases 3 and 5 never settle and end not converged at
-// the limit of 1500 outer iterations.
+// the p-multiplier's case 5 never settles and ends not converged at the
+// limit of 1500 outer iterations. Its case 3 did the same while every outer
+// iteration carried the stages from the soil at rest; restarted from the
+// last end, it settles, its moment near those of cases 2 and 7.
 constexpr RunStatus kOk = kRunStatusSuccessful;
 constexpr RunStatus kNo = kRunStatusBendingNotConverged;
 constexpr RunStatus kFar = kRunStatusMaxDeflectionExceeded;
@@ -137,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SlowRun{"user-py-point-1e5", 600, 40000, {kOk, kOk, kOk, kOk, kOk, kOk, kOk}},
                     SlowRun{
                         "point-load-moment-1e5", 1000, 100, {kFar, kFar, kOk, kOk, kOk, kOk, kOk}},
-                    SlowRun{"p-multiplier-1e29", 4400, 3000, {kOk, kOk, kNo, kOk, kNo, kOk, kOk}}));
+                    SlowRun{"p-multiplier-1e29", 4400, 3000, {kOk, kOk, kOk, kOk, kNo, kOk, kOk}}));
 
 }  // namespace
 }  // namespace quelmar

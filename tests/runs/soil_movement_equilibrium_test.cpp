@@ -28,10 +28,12 @@
 #include "solver/design_factors.h"
 #include "solver/iteration_cycles.h"
 #include "solver/load_case_analysis.h"
+#include "solver/movement_restart.h"
 #include "solver/solver_model.h"
 #include "solver/soil_movement_stages.h"
 #include "elastic_subgrade_pile.h"
 #include "recording_observer.h"
+#include "spread_pile_model.h"
 #include "stage_look_ahead_setting.h"
 #include "temp_folder.h"
 
@@ -115,6 +117,7 @@ std::unique_ptr<ModelStore> Pile(const std::vector<LayerOf>& layers, double wate
 struct RunOutcome {
   RunStatus status = kRunStatusNone;
   std::vector<double> deflection, moment;
+  std::vector<double> rotation, bendingStiffness;  // per node, per element (at the end)
   std::vector<double> soilReaction, shear;
   double headDeflection = 0.0;
   double largestMoment = 0.0;
@@ -145,6 +148,10 @@ std::unique_ptr<Run> RunCase(const ModelStore& store) {
   const auto m = results.NodeRow(results.BendingMoment, 1);
   o.deflection.assign(d.begin(), d.end());
   o.moment.assign(m.begin(), m.end());
+  const auto rotation = results.NodeRow(results.Rotation, 1);
+  const auto ei = results.ElementRow(1);
+  o.rotation.assign(rotation.begin(), rotation.end());
+  o.bendingStiffness.assign(ei.begin(), ei.end());
   const auto p = results.NodeRow(results.SoilReaction, 1);
   const auto v = results.NodeRow(results.ShearForce, 1);
   o.soilReaction.assign(p.begin(), p.end());
@@ -211,6 +218,7 @@ struct Springs {
   std::vector<char> pushed;
   std::vector<double> pushForce;
   double headShear = 0.0;
+  double headMoment = 0.0;
   // Degrees of freedom held at a prescribed value (a held pile head): their
   // rows carry no balance, their values are given.
   std::vector<char> held;
@@ -297,6 +305,7 @@ struct Springs {
       r[2 * k] -= f;
     }
     r[0] -= headShear;
+    r[1] -= headMoment;
     for (std::size_t q = 0; q < count; ++q)
       if (held[q]) r[q] = 0.0;
     return r;
@@ -1347,6 +1356,242 @@ TEST(SoilMovementEquilibrium, StagesLookedAheadEndAsInTurn) {
   EXPECT_GT(confirmed, 0) << "stages looked ahead";
   EXPECT_GT(wentBack, 0) << "a stage taken again in turn";
   EXPECT_GT(lookedAheadByDefault, 0) << "stages looked ahead as the program does";
+}
+
+// ---------------------------------------------------------------- outer iterations restarted
+
+// A copy of `base` at another convergence tolerance.
+std::unique_ptr<ModelStore> AtTolerance(const ModelStore& base, double tolerance) {
+  auto store = std::make_unique<ModelStore>();
+  *store = base;
+  store->Options.ConvergenceTolerance = tolerance;
+  return store;
+}
+
+struct RestartedEnd {
+  std::unique_ptr<Run> run;
+  MovementRestartHooks restarts;
+};
+
+// The case run with its outer iterations restarted from the last end, or
+// (restart false) with every load step carrying the movement's stages from
+// the soil at rest.
+RestartedEnd RunRestarted(const ModelStore& store, bool restart,
+                          int stepLimit = kRestartStepLimit) {
+  MovementRestartHooks& hooks = MovementRestartHooksForTesting();
+  hooks = MovementRestartHooks{};
+  hooks.Restart = restart;
+  hooks.StepLimit = stepLimit;
+  RestartedEnd end;
+  end.run = RunCase(store);
+  end.restarts = hooks;
+  hooks = MovementRestartHooks{};
+  return end;
+}
+
+// The displacement vector of a run's end, from its deflections and
+// rotations.
+std::vector<double> DisplacementOf(const RunOutcome& o) {
+  std::vector<double> u;
+  for (std::size_t i = 0; i < o.deflection.size(); ++i) {
+    u.push_back(o.deflection[i]);
+    u.push_back(o.rotation[i]);
+  }
+  return u;
+}
+
+// The largest deviation of the profiles a user reads, each as a share of
+// its largest value.
+double ProfilesDeviation(const RunOutcome& a, const RunOutcome& b) {
+  return std::max({ProfileDeviation(a.deflection, b.deflection),
+                   ProfileDeviation(a.moment, b.moment), ProfileDeviation(a.shear, b.shear),
+                   ProfileDeviation(a.soilReaction, b.soilReaction)});
+}
+
+// A pile section bending by a moment-curvature table: elastic to half of
+// `peak`, the peak at 1.5 times its elastic curvature, then on to 1.1 and
+// 1.2 times it at 4 and 10 times.
+void SetMomentCurvature(PileSection& s, double peak) {
+  double perimeter = 0.0, gross = 0.0, material = 0.0, inertia = 0.0;
+  ComputeSectionProperties(s.Kind, s.Dimensions(1), s.Dimensions(2), s.Dimensions(3),
+                           s.Dimensions(4), perimeter, gross, material, inertia);
+  const double ei = s.ElasticModulus * inertia;
+  const double curvature[] = {0.0, 0.5 * peak / ei, 1.5 * peak / ei, 4.0 * peak / ei,
+                              10.0 * peak / ei};
+  const double moment[] = {0.0, 0.5 * peak, peak, 1.1 * peak, 1.2 * peak};
+  s.BendingStiffnessOption = kBendingMomentCurvature;
+  s.MomentCurvaturePairCount = 5;
+  for (int i = 1; i <= 5; ++i) {
+    s.MomentCurvatureCurvature(i) = curvature[i - 1];
+    s.MomentCurvatureMoment(i) = moment[i - 1];
+  }
+}
+
+struct RestartCase {
+  const char* name;
+  std::function<std::unique_ptr<ModelStore>()> project;
+  double headShear = 0.0, headMoment = 0.0;
+  // The head's shear is given (false for a held head); no axial load
+  // turns the moments.
+  bool forceChecked = true, momentChecked = true;
+};
+
+std::vector<RestartCase> YieldingPilesUnderMovement() {
+  return {
+      {"plastic moment 1800 kN.m, spread 0.4 m",
+       [] { return runs_test::SpreadPile(1800.0, 0.0, 0.4); }, 200.0, 150.0},
+      {"plastic moment 1800 kN.m, 8000 kN axial, spread 0.2 m",
+       [] { return runs_test::SpreadPile(1800.0, 8000.0, 0.2); }, 200.0, 150.0, true, false},
+      {"plastic moment, head held, spread 0.4 m",
+       [] {
+         auto store = runs_test::SpreadPile(1200.0, 0.0, 0.4);
+         store->LoadCases(1) = LoadCase{kHeadDeflectionAndMoment, 0.0, 0.0, 0.0, 0.0, 1, 0, 0, 1};
+         return store;
+       },
+       0.0, 0.0, false, true},
+      {"moment-curvature pipe, crust moved 0.5 ft",
+       [] {
+         auto store = Pile(LayeredSoil(), 6.0 * kFoot, kCrustFirst, kCrustLast, 0.5 * kFoot, 100.0);
+         SetMomentCurvature(store->Sections(1), 200.0);
+         return store;
+       },
+       100.0},
+      {"plastic moment in c-phi soil, spread 1.5 m",
+       [] {
+         auto store = SpreadPile(1.5, 200.0);
+         store->Sections(1).BendingStiffnessOption = kBendingPlasticMoment;
+         store->Sections(1).PlasticMoment = 2500.0;
+         return store;
+       },
+       200.0},
+  };
+}
+
+// How far a run's end is out of balance, from its soil reactions alone:
+// the horizontal forces on the pile and their moments about the head (the
+// head's shear and moment, the soil reaction per length times each node's
+// tributary length), each as a share of the largest of its terms. The
+// beam's own forces cancel in these sums whatever its stiffnesses.
+struct ProfileBalance {
+  double force = 0.0, moment = 0.0;
+};
+ProfileBalance BalanceOf(const Run& run, double headShear, double headMoment) {
+  const Springs springs(run);
+  const std::vector<double>& p = run.outcome.soilReaction;
+  double force = headShear, moment = headMoment;
+  double largestForce = std::fabs(headShear), largestMoment = std::fabs(headMoment);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const double f = springs.tributary[i] * p[i];
+    force += f;
+    moment -= f * springs.z[i];
+    largestForce = std::max(largestForce, std::fabs(f));
+    largestMoment = std::max(largestMoment, std::fabs(f * springs.z[i]));
+  }
+  return {std::fabs(force) / largestForce, std::fabs(moment) / largestMoment};
+}
+
+// Under a soil movement each outer iteration after the first seeks the
+// movement's end by Newton steps from the last one's. On yielding piles
+// (plastic moments, a moment-curvature table, an axial load, c-phi curves
+// falling past their peak, a held head) the case ends where the stages
+// carried from the soil at rest in every outer iteration end: at a tight
+// tolerance, within the stages' own accuracy of their end; at a looser
+// one, as near the tight end as the stages' own end is, or nearer. The end
+// balances its loads (horizontal forces and moments about the head from
+// the soil reactions) far more closely than the stages' end.
+TEST(SoilMovementEquilibrium, RestartedOuterIterationsReachTheStagesBalancedState) {
+  constexpr double kTolerance = 1e-4;
+  for (const RestartCase& c : YieldingPilesUnderMovement()) {
+    SCOPED_TRACE(c.name);
+    const auto base = c.project();
+    const auto loose = AtTolerance(*base, kTolerance);
+    const auto tight = AtTolerance(*base, kTolerance / 100.0);
+    const RestartedEnd staged = RunRestarted(*tight, false);
+    const RestartedEnd stagedLoose = RunRestarted(*loose, false);
+    const RestartedEnd restarted = RunRestarted(*loose, true);
+    const RestartedEnd restartedTight = RunRestarted(*tight, true);
+    ASSERT_EQ(staged.run->outcome.status, kRunStatusSuccessful);
+    ASSERT_EQ(restarted.run->outcome.status, stagedLoose.run->outcome.status);
+    ASSERT_EQ(restartedTight.run->outcome.status, kRunStatusSuccessful);
+    EXPECT_EQ(staged.restarts.Restarts, 0);
+    EXPECT_GT(restartedTight.restarts.Restarts, 0) << "no outer iteration restarted";
+    EXPECT_EQ(restartedTight.restarts.Confirmed, 1) << "the end confirmed by the stages";
+    const double atTight = ProfilesDeviation(restartedTight.run->outcome, staged.run->outcome);
+    const double restartedFromTight =
+        ProfilesDeviation(restarted.run->outcome, staged.run->outcome);
+    const double stagedFromTight = ProfilesDeviation(stagedLoose.run->outcome, staged.run->outcome);
+    const ProfileBalance balance = BalanceOf(*restartedTight.run, c.headShear, c.headMoment);
+    const ProfileBalance stagedBalance = BalanceOf(*staged.run, c.headShear, c.headMoment);
+    std::printf(
+        "%-52s %lld restarts (%lld Newton steps), %lld whole, %lld confirmed; within %.2g of "
+        "the stages at the tight tolerance; at the loose one %.2g from the tight end (stages "
+        "%.2g); out of balance %.2g, %.2g (stages %.2g, %.2g)\n",
+        c.name, restartedTight.restarts.Restarts, restartedTight.restarts.NewtonSteps,
+        restartedTight.restarts.FullSteps, restartedTight.restarts.Confirmed, atTight,
+        restartedFromTight, stagedFromTight, balance.force, balance.moment, stagedBalance.force,
+        stagedBalance.moment);
+    EXPECT_LE(atTight, 1e-5);
+    EXPECT_LE(restartedFromTight, stagedFromTight + 1e-5);
+    if (c.forceChecked) EXPECT_LE(balance.force, 1e-8);
+    if (c.momentChecked) EXPECT_LE(balance.moment, 1e-8);
+  }
+}
+
+// A restart whose Newton steps find no equilibrium (here: none allowed)
+// hands its load step to the stages from the soil at rest: the case ends
+// to the bit as with the stages carried in every outer iteration.
+TEST(SoilMovementEquilibrium, ARestartThatDoesNotSettleTakesTheStagesFromRest) {
+  const auto store = YieldingPilesUnderMovement().front().project();
+  const RestartedEnd staged = RunRestarted(*store, false);
+  const RestartedEnd handedOver = RunRestarted(*store, true, 0);
+  ASSERT_EQ(staged.run->outcome.status, kRunStatusSuccessful);
+  EXPECT_EQ(handedOver.restarts.Restarts, 0);
+  EXPECT_GT(handedOver.restarts.FullSteps, 0);
+  const RunOutcome& a = handedOver.run->outcome;
+  const RunOutcome& b = staged.run->outcome;
+  EXPECT_EQ(a.status, b.status);
+  EXPECT_EQ(a.deflection, b.deflection);
+  EXPECT_EQ(a.rotation, b.rotation);
+  EXPECT_EQ(a.moment, b.moment);
+  EXPECT_EQ(a.soilReaction, b.soilReaction);
+  EXPECT_EQ(a.bendingStiffness, b.bendingStiffness);
+}
+
+// A yielding pile that the outer iterations carry past the maximum
+// deflection fails as with the stages taken every time: the first outer
+// iteration (elastic stiffnesses) stays short of the bound, a restarted one
+// reaches it.
+TEST(SoilMovementEquilibrium, ARestartPastTheMaximumDeflectionIsNoSuccess) {
+  // The moment-curvature pipe: 0.05 m with its elastic stiffness, 0.22 m
+  // yielding.
+  const auto yielding = YieldingPilesUnderMovement()[3].project();
+  auto elastic = AtTolerance(*yielding, yielding->Options.ConvergenceTolerance);
+  elastic->Sections(1).BendingStiffnessOption = kBendingElastic;
+  const auto largest = [](const RunOutcome& o) {
+    double d = 0.0;
+    for (const double v : o.deflection) d = std::max(d, std::fabs(v));
+    return d;
+  };
+  const double first = largest(RunRestarted(*elastic, true).run->outcome);
+  const RestartedEnd settled = RunRestarted(*yielding, true);
+  ASSERT_EQ(settled.run->outcome.status, kRunStatusSuccessful);
+  const double last = largest(settled.run->outcome);
+  ASSERT_GT(last, 1.2 * first);
+  auto bounded = AtTolerance(*yielding, yielding->Options.ConvergenceTolerance);
+  bounded->Options.MaxDeflection = (first + last) / 2.0;
+  // Ended at the same outer iteration: the first whose end reaches the bound.
+  SolverIterationHooks& iterations = SolverIterationHooksForTesting();
+  iterations = SolverIterationHooks{};
+  const RestartedEnd staged = RunRestarted(*bounded, false);
+  const long long stagedIterations = iterations.BendingIterations;
+  iterations = SolverIterationHooks{};
+  const RestartedEnd restarted = RunRestarted(*bounded, true);
+  const long long restartedIterations = iterations.BendingIterations;
+  iterations = SolverIterationHooks{};
+  EXPECT_EQ(staged.run->outcome.status, kRunStatusMaxDeflectionExceeded);
+  EXPECT_EQ(restarted.run->outcome.status, kRunStatusMaxDeflectionExceeded);
+  EXPECT_GT(restarted.restarts.Restarts, 0);
+  EXPECT_EQ(restartedIterations, stagedIterations);
 }
 
 }  // namespace
