@@ -148,6 +148,10 @@ struct LoadStepWorkspace {
   LoadPhaseCycleWatch Cycles;
   // The increments of the last passes of a soil-movement stage, likewise.
   CycleWatch PassCycles;
+  // The sums of a state's balance (load_balance.h).
+  std::array<double, kMaxNodes> BalanceRelative{};
+  std::array<double, kMaxNodes> BalanceSecant{};
+  std::array<double, kEquationBound> BalanceSoil{};
 };
 
 inline constexpr int kLoadStepIterationCap = 1000;
@@ -168,6 +172,13 @@ inline constexpr int kSoilMovementSplitLimit = 20;
 // size would try some 2^21 parts, each up to a full Newton solve.
 inline constexpr int kSoilMovementPartLimit = 100;
 
+// Each node's spring is read on the side of the solution just found (its
+// deflection's sign), and the phase is converged only when the change ratio
+// is met, no node turned to a curve of its own in that iteration
+// (PyCurveSetSoilCurves::SelectDirectionsCountingTurns), and the solution
+// balances its loads within BalanceBound of the tolerance (load_balance.h);
+// a change met out of balance iterates on.
+//
 // Status on return: 104 converged (with the step count); 105 the iteration
 // cap (1000) or the MaxLoadSteps limit passed without convergence, or a
 // load phase whose state came back to the bit, so that it would have gone
