@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "solver/load_balance.h"
 #include "solver/load_vector.h"
 #include "solver/soil_movement_stages.h"
 #include "solver/spring_moduli.h"
@@ -29,6 +31,25 @@ void BeginLoadStep(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspa
     work.Deflection[At(i)] = 0.0;
   }
   BeginIterationOutput(out);
+}
+
+// A change ratio that no tolerance passes: the iteration has not settled
+// whatever its last change.
+constexpr double kUnsettled = std::numeric_limits<double>::infinity();
+
+// The state of the load phase as a free body: the soil does not move in it.
+LoadBalanceInput LoadPhaseBalanceOf(const LoadStepInput& in, std::span<const double> u) {
+  LoadBalanceInput b;
+  b.Pile = in.Pile;
+  b.ElementDiameter = in.ElementDiameter;
+  b.CurveStiffness = in.BendingStiffness;
+  b.SectionStiffness = in.BendingStiffness;
+  b.Curves = in.Curves;
+  b.PileHeadCondition = in.PileHeadCondition;
+  b.HeadValue2 = in.HeadValue2;
+  b.AppliedLoads = in.AppliedLoads;
+  b.Displacement = u;
+  return b;
 }
 
 // The secant iteration on the whole load. The first solution uses the
@@ -62,8 +83,8 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
   work.Cycles.Start(n, limit);
   for (int k = 1;; ++k) {
     ++hooks.LoadStepIterations;
-    curves.SelectDirections(u, 2);
     if (k == 1) {
+      curves.SelectDirections(u, 2);
       EvaluateNodeSoilSprings(n, curves, in.ElementDiameter, in.BendingStiffness, y, tangent,
                               secant);
       AssembleLoadStepSystem(in, tangent, work);
@@ -73,6 +94,10 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
     if (!SolveLoadStepSystem(rhs, x, out, work, n)) return;
 
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)];
+    // Each node's secant on the side of the solution just found: one taken
+    // from the side it stood on before would leave the next solution where
+    // this one is, in balance with a curve the node has left.
+    const int turned = curves.SelectDirectionsCountingTurns(x, 2);
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
     if (work.Springs.Usable) {
       UpdateSpringDiagonal(in.Pile, work.Springs, secant, work.Stiffness);
@@ -86,7 +111,11 @@ void RunLoadPhase(const LoadStepInput& in, LoadStepOutput& out, LoadStepWorkspac
     const double rho = size <= kNegligibleNorm ? 0.0 : change / size;
     const double largest = LargestDeflection(u, nodes);
 
-    if (EndSecantIteration(in.Limits, k, rho, largest, out)) return;
+    // Converged only on the sides it was solved on, and in balance.
+    const bool settled = turned == 0 && rho <= in.Limits.ConvergenceTolerance &&
+                         StateBalances(LoadPhaseBalanceOf(in, u), in.Limits.ConvergenceTolerance,
+                                       BalanceScratchOf(work, n));
+    if (EndSecantIteration(in.Limits, k, settled ? rho : kUnsettled, largest, out)) return;
     // The state the next iteration starts from: this solution and the
     // secants its matrix has just been made of.
     if (hooks.EndCycles && work.Cycles.Ends(k, u, secant)) {

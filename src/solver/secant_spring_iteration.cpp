@@ -1,6 +1,7 @@
 #include "solver/secant_spring_iteration.h"
 
 #include <cmath>
+#include <limits>
 
 #include "solver/load_vector.h"
 #include "solver/spring_moduli.h"
@@ -56,12 +57,16 @@ void IterateLoadStepSecant(const LoadStepInput& in, LoadStepOutput& out, LoadSte
                              work, n))
       return;
     for (int i = 0; i < nodes; ++i) y[At(i)] = x[At(2 * i)] - d[At(2 * i)];
+    // The secants on the side of the new solution; a node that turned to a
+    // curve of its own leaves the iteration unsettled.
+    const int turned = curves.SelectDirectionsCountingTurns(y, 1);
     EvaluateNodeSoilSecants(n, curves, in.ElementDiameter, in.BendingStiffness, y, secant);
     AssembleLoadStepSystem(in, secant, work);
     for (int r = 0; r < count; ++r) u[At(r)] = x[At(r)];
 
     out.Status = kStoppedByCallerLimit;
-    const double rho = RelativeChange(secant, oldSecant, nodes);
+    const double rho = turned == 0 ? RelativeChange(secant, oldSecant, nodes)
+                                   : std::numeric_limits<double>::infinity();
     const double largest = LargestDeflection(u, nodes);
     if (EndSecantIteration(in.Limits, k, rho, largest, out)) return;
     if (k >= in.Limits.MaxLoadSteps) return;

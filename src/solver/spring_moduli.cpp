@@ -97,6 +97,37 @@ void PyCurveSetSoilCurves::SelectDirections(std::span<const double> deflection, 
   }
 }
 
+int PyCurveSetSoilCurves::SelectDirectionsCountingTurns(std::span<const double> deflection,
+                                                        int stride) {
+  int turns = 0;
+  for (int i = 0; i <= elementCount_; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    const bool negative = deflection[at * static_cast<std::size_t>(stride)] < 0.0;
+    if (negative != useNegative_[at] && SidesDiffer(i + 1)) ++turns;
+    useNegative_[at] = negative;
+  }
+  return turns;
+}
+
+bool PyCurveSetSoilCurves::SidesDiffer(int node) const {
+  const std::size_t i = static_cast<std::size_t>(node - 1);
+  const NodePyCurveSet& a = positiveSets_[i];
+  const NodePyCurveSet& b = negativeSets_[i];
+  // Stored inputs of the curve, compared as stored: equal records give the
+  // same curve, whatever either value means.
+  if (a.CalculationDepth != b.CalculationDepth || a.AverageUnitWeight != b.AverageUnitWeight ||
+      a.Parameters != b.Parameters || a.UltimateResistance != b.UltimateResistance ||
+      a.SecondResistance != b.SecondResistance || a.ReferenceDeflection != b.ReferenceDeflection ||
+      a.UserPoints.Count != b.UserPoints.Count)
+    return true;
+  for (int j = 1; j <= kMaxUserPyPoints; ++j) {
+    if (a.UserPoints.Deflection(j) != b.UserPoints.Deflection(j) ||
+        a.UserPoints.Resistance(j) != b.UserPoints.Resistance(j))
+      return true;
+  }
+  return false;
+}
+
 const NodePyCurveSet& PyCurveSetSoilCurves::Set(int node) const {
   const std::size_t i = static_cast<std::size_t>(node - 1);
   return useNegative_[i] ? negativeSets_[i] : positiveSets_[i];

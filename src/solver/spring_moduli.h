@@ -62,6 +62,12 @@ class PyCurveSetSoilCurves final : public NodeSoilCurves {
   // deflection: n+1 node deflections (or a displacement vector read at its
   // deflection entries when stride is 2).
   void SelectDirections(std::span<const double> deflection, int stride = 1);
+  // The same, giving the number of nodes that turned to the other side where
+  // that side's curve is another: a node whose two sets are the same record
+  // (level ground, a plumb pile) reads the same curve on either side.
+  int SelectDirectionsCountingTurns(std::span<const double> deflection, int stride = 1);
+  // Whether node i's (1-based) two sets differ in anything that fixes its curve.
+  bool SidesDiffer(int node) const;
   // The set node i (1-based) now uses.
   const NodePyCurveSet& Set(int node) const;
   bool UsesNegativeSet(int node) const { return useNegative_[static_cast<std::size_t>(node - 1)]; }

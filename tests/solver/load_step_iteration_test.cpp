@@ -13,7 +13,9 @@
 
 #include "model/codes.h"
 #include "solver/element_forces.h"
+#include "solver/balance_bound.h"
 #include "solver/iteration_cycles.h"
+#include "solver/load_balance.h"
 #include "solver/load_vector.h"
 #include "solver/soil_movement_stages.h"
 #include "solver/spring_moduli.h"
@@ -472,6 +474,134 @@ TEST(LoadStepIterationTest, TheStagesEndOnTheTangentsWhereThePileStands) {
       EXPECT_NEAR(pile.work->StageStartTangent[i], tangent[i], c.tolerance * std::fabs(tangent[i]))
           << "node " << i + 1;
     }
+  }
+}
+
+// The state a load phase ends on, summed as a free body (load_balance.h).
+LoadBalance LoadPhaseBalance(StepPile& pile) {
+  LoadBalanceInput b;
+  b.Pile = pile.Structure();
+  b.ElementDiameter = pile.diameter;
+  b.CurveStiffness = pile.ei;
+  b.SectionStiffness = pile.ei;
+  b.Curves = PileNodeCurves{pile.positive, pile.negative, pile.pMultiplier, 1};
+  b.PileHeadCondition = pile.condition;
+  b.HeadValue2 = pile.value2;
+  b.AppliedLoads = pile.applied;
+  b.Displacement = pile.u;
+  return ComputeLoadBalance(b, BalanceScratchOf(*pile.work, pile.n));
+}
+
+// Where a node's curves differ by side (sloping ground, a battered pile) and
+// the pile stays on their straight first parts, each node's spring must be
+// read on the side of the solution just found: read on the side of the one
+// before, the second solution repeats the first to the bit, and the phase
+// ended there on a curve the node had left. A short stiff pile (4 m, EI =
+// 1e6 kN m2) under 100 kN at its free head turns about a point within it:
+// its lower part moves back, onto the softer negative curves (5e3 against
+// 2e4 kN/m2). It must end where the pile whose every node carries, on
+// either side, the curve of the side it ends on ends, in balance.
+TEST(LoadStepIterationTest, EachNodeEndsOnTheCurveOfItsOwnSide) {
+  StepPile pile(40, 4.0, 1.0e6);
+  pile.SetSoil([](double) { return LinearSet(2.0e4); });
+  for (auto& s : pile.negative) s = LinearSet(5.0e3);
+  pile.value1 = 100.0;
+  const LoadStepOutput out = pile.Iterate();
+  ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
+  EXPECT_GT(pile.u[0], 0.0);
+  EXPECT_LT(pile.u[2 * pile.n], 0.0);
+  // (Rounding of the stiff pile's internal forces: EI / L^3 = 1e9 kN/m.)
+  EXPECT_LE(LoadPhaseBalance(pile).ForceShare(), 1e-8);
+  EXPECT_LE(LoadPhaseBalance(pile).MomentShare(), 1e-8);
+
+  // The first solution (tangents at rest, every node on its positive curve)
+  // shows the sides; the second stands on them and moves the toe. Read one
+  // solution late, the second repeated the first to the bit.
+  std::vector<double> toe;
+  for (const int limit : {1, 2}) {
+    StepPile held(40, 4.0, 1.0e6);
+    held.SetSoil([](double) { return LinearSet(2.0e4); });
+    for (auto& s : held.negative) s = LinearSet(5.0e3);
+    held.value1 = 100.0;
+    held.limits.MaxLoadSteps = limit;
+    held.Iterate();
+    toe.push_back(held.u[2 * held.n]);
+  }
+  EXPECT_GT(std::fabs(toe[1] - toe[0]), 0.01 * std::fabs(toe[0]));
+
+  StepPile sided(40, 4.0, 1.0e6);
+  for (int i = 0; i <= sided.n; ++i) {
+    sided.positive[i] = pile.u[2 * i] < 0.0 ? pile.negative[i] : pile.positive[i];
+    sided.negative[i] = sided.positive[i];
+  }
+  sided.value1 = 100.0;
+  ASSERT_EQ(sided.Iterate().Status, kRunStatusLoadStepConverged);
+  for (int r = 0; r < 2 * pile.n + 2; ++r)
+    EXPECT_NEAR(pile.u[r], sided.u[r], 1e-12 * std::fabs(sided.u[0])) << "entry " << r + 1;
+}
+
+// The change test passed is not yet balance: a secant iteration on soft clay
+// at a tolerance of 1e-2 first passes it at a state out of balance by more
+// than BalanceBound(1e-2) = 1e-3 of its forces. It iterates on until it
+// balances; held to a limit at that state it ends not converged (105).
+TEST(LoadStepIterationTest, APassedChangeTestOutOfBalanceIteratesOn) {
+  auto make = [](int limit) {
+    auto pile = std::make_unique<StepPile>(40, 20.0, 2.0e5);
+    pile->SetSoil([](double z) { return SoftClaySet(20.0 + 15.0 * z, 0.02); });
+    pile->value1 = 150.0;
+    pile->limits.ConvergenceTolerance = 1e-2;
+    pile->limits.MaxLoadSteps = limit;
+    return pile;
+  };
+  // The state at the end of each iteration k (held to a limit of k), and the
+  // first whose change from the one before passes the tolerance.
+  std::vector<double> before;
+  int passed = 0;
+  for (int k = 1; k <= 50 && passed == 0; ++k) {
+    auto pile = make(k);
+    const RunStatus status = pile->Iterate().Status;
+    if (k > 1) {
+      double change = 0.0, size = 0.0;
+      for (std::size_t r = 0; r < pile->u.size(); ++r) {
+        change += (pile->u[r] - before[r]) * (pile->u[r] - before[r]);
+        size += pile->u[r] * pile->u[r];
+      }
+      if (std::sqrt(change) <= 1e-2 * std::sqrt(size)) {
+        passed = k;
+        EXPECT_FALSE(LoadPhaseBalance(*pile).Within(BalanceBound(1e-2)))
+            << "the fixture's state passing the change test balances";
+        EXPECT_EQ(status, kRunStatusToleranceNotMet);
+      }
+    }
+    before = pile->u;
+  }
+  ASSERT_GT(passed, 2);
+  auto pile = make(1500);
+  const LoadStepOutput out = pile->Iterate();
+  ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
+  EXPECT_GT(out.StepCount, passed);
+  EXPECT_TRUE(LoadPhaseBalance(*pile).Within(BalanceBound(1e-2)));
+}
+
+// The phase never ends in an iteration in which a node turned to a curve of
+// its own, however small the change and the imbalance: with a tolerance
+// every change passes (1) and negative curves 0.1 % softer than the
+// positive ones, the first solution, in which the lower nodes stood on the
+// positive curves they turn away from, is not the end. Where a node's two
+// sets are the same record its turning changes no curve and does not count.
+TEST(LoadStepIterationTest, ANodeThatTurnedToAnotherCurveIsNotTheEnd) {
+  for (const bool differ : {true, false}) {
+    SCOPED_TRACE(differ ? "the sides' curves differ" : "one curve on both sides");
+    StepPile pile(40, 4.0, 1.0e6);
+    pile.SetSoil([](double) { return LinearSet(2.0e4); });
+    if (differ)
+      for (auto& s : pile.negative) s = LinearSet(1.998e4);
+    pile.value1 = 100.0;
+    pile.limits.ConvergenceTolerance = 1.0;
+    const LoadStepOutput out = pile.Iterate();
+    ASSERT_EQ(out.Status, kRunStatusLoadStepConverged);
+    EXPECT_LT(pile.u[2 * pile.n], 0.0);
+    EXPECT_EQ(out.StepCount, differ ? 2 : 1);
   }
 }
 
