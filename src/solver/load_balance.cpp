@@ -42,12 +42,20 @@ void SumSoilForces(const LoadBalanceInput& in, std::span<const double> relative,
   for (int e = 0; e < n; ++e) {
     FormElementMatrix(soilTerms, 0.0, 0.0, 0.0, 0.0, 0.0, z[At(e + 1)] - z[At(e)], secant[At(e)],
                       secant[At(e + 1)], 0.0, true, m);
-    const double d[4] = {relative[At(e)], in.Displacement[At(2 * e + 1)], relative[At(e + 1)],
-                         in.Displacement[At(2 * e + 3)]};
+    // The pile's own deflection through the consistent terms; the pull of
+    // a soil movement stays at the nodes, as the solver applies it.
+    const double d[4] = {in.Displacement[At(2 * e)], in.Displacement[At(2 * e + 1)],
+                         in.Displacement[At(2 * e + 2)], in.Displacement[At(2 * e + 3)]};
     for (int r = 0; r < 4; ++r) {
       double f = 0.0;
       for (int c = 0; c < 4; ++c) f += m[At(r)][At(c)] * d[c];
       soil[At(2 * e + r)] -= f;
+    }
+    const double half = (z[At(e + 1)] - z[At(e)]) / 2.0;
+    for (int k = 0; k < 2; ++k) {
+      const int i = e + k;
+      const double moved = in.Displacement[At(2 * i)] - relative[At(i)];
+      soil[At(2 * i)] += secant[At(i)] * moved * half;
     }
   }
 }
