@@ -24,6 +24,14 @@ double LargestElementChange(std::span<const double> newEi, std::span<const doubl
   return largest;
 }
 
+// The case ends with its load step's outcome.
+void TakeLoadStepOutcome(const LoadStepOutput& stepOut, LoadCaseOutput& out) {
+  out.Status = stepOut.Status;
+  out.Solve = stepOut.Solve;
+  out.SoilMovementStage = stepOut.SoilMovementStage;
+  out.SoilMovementCarried = stepOut.SoilMovementCarried;
+}
+
 }  // namespace
 
 bool CarriesSoilMovement(std::span<const double> nodeMovement, int nodes) {
@@ -90,10 +98,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
     stepOut.Displacement = out.Displacement;
     IterateLoadStep(step, stepOut, work.Step);
     out.StepCount = stepOut.StepCount;
-    out.Status = stepOut.Status;
-    out.Solve = stepOut.Solve;
-    out.SoilMovementStage = stepOut.SoilMovementStage;
-    out.SoilMovementCarried = stepOut.SoilMovementCarried;
+    TakeLoadStepOutcome(stepOut, out);
     return;
   }
 
@@ -131,10 +136,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
     // Stiffnesses taken from a pile that did not carry its load prove
     // nothing: the failure of the load step is the failure of the case.
     if (stepOut.Status != kRunStatusLoadStepConverged) {
-      out.Status = stepOut.Status;
-      out.Solve = stepOut.Solve;
-      out.SoilMovementStage = stepOut.SoilMovementStage;
-      out.SoilMovementCarried = stepOut.SoilMovementCarried;
+      TakeLoadStepOutcome(stepOut, out);
       return;
     }
     const double tolerance = in.Limits.ConvergenceTolerance;
@@ -156,10 +158,7 @@ void IterateNonlinearBending(const LoadCaseInput& in, LoadCaseOutput& out, LoadC
       // whole load steps from here (a state of the restarts is no state of
       // this iteration).
       if (stepOut.Status != kRunStatusLoadStepConverged) {
-        out.Status = stepOut.Status;
-        out.Solve = stepOut.Solve;
-        out.SoilMovementStage = stepOut.SoilMovementStage;
-        out.SoilMovementCarried = stepOut.SoilMovementCarried;
+        TakeLoadStepOutcome(stepOut, out);
         return;
       }
       ComputePileSecantBendingStiffness(in.Pile, in.Sections, latest, newEi);
